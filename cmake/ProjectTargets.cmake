@@ -1,0 +1,78 @@
+# Helpers that turn a folder into a deliverable, a test area or a benchmark.
+#
+# Sources are collected from the folder tree, so a new class is picked up by
+# adding its files; CONFIGURE_DEPENDS re-runs the glob on every build.
+
+function(_veltrane_collect_sources out dir)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
+    ${dir}/*.cpp ${dir}/*.c ${dir}/*.h ${dir}/*.hpp ${dir}/*.ui ${dir}/*.qrc)
+  set(${out} ${_srcs} PARENT_SCOPE)
+endfunction()
+
+# veltrane_add_library(<Name> DEFINE <macro> [RESOURCES <dir>] LIBS <libs...>)
+# Builds <Name>_objects (an object library the tests link, so they can reach
+# internal classes) and the shared library <Name> made of those objects.
+function(veltrane_add_library name)
+  cmake_parse_arguments(ARG "" "DEFINE;RESOURCES" "LIBS" ${ARGN})
+  _veltrane_collect_sources(_srcs ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_RESOURCES)
+    file(GLOB_RECURSE _qrc CONFIGURE_DEPENDS ${ARG_RESOURCES}/*.qrc)
+    list(APPEND _srcs ${_qrc})
+  endif()
+  if(NOT _srcs)
+    # A library whose classes are still to come still has to link.
+    set(_empty ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${_empty} "")
+    list(APPEND _srcs ${_empty})
+  endif()
+  add_library(${name}_objects OBJECT ${_srcs})
+  target_compile_definitions(${name}_objects PRIVATE ${ARG_DEFINE})
+  target_include_directories(${name}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_objects PUBLIC ${ARG_LIBS})
+  add_library(${name} SHARED)
+  target_link_libraries(${name} PUBLIC ${name}_objects)
+  set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION 1)
+endfunction()
+
+# One Qt Test executable per area folder tests/<folder>/<area>/.
+function(veltrane_add_test_area folder area)
+  cmake_parse_arguments(ARG "XVFB" "" "LIBS" ${ARGN})
+  set(_dir ${CMAKE_CURRENT_SOURCE_DIR}/${area})
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${_dir}/*.cpp ${_dir}/*.h ${_dir}/*.qrc)
+  set(_name tst_${folder}_${area})
+  # Areas register their test classes with VELTRANE_TEST and share one main.
+  add_executable(${_name} ${_srcs} ${CMAKE_SOURCE_DIR}/tests/common/TestMain.cpp)
+  target_include_directories(${_name} PRIVATE ${_dir} ${CMAKE_SOURCE_DIR}/tests/common)
+  target_link_libraries(${_name} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_compile_definitions(${_name} PRIVATE
+    TEST_DATA_DIR="${_dir}/data" TEST_BINARY_DIR="${CMAKE_BINARY_DIR}/bin")
+  if(ARG_XVFB OR EXISTS ${_dir}/NEEDS_XVFB)
+    add_test(NAME ${_name} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24"
+      $<TARGET_FILE:${_name}>)
+    set(_platform xcb)
+  else()
+    add_test(NAME ${_name} COMMAND ${_name})
+    set(_platform offscreen)
+  endif()
+  set_tests_properties(${_name} PROPERTIES
+    TIMEOUT 600
+    ENVIRONMENT "QT_QPA_PLATFORM=${_platform};LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false"
+    LABELS ${folder})
+endfunction()
+
+# Every sub folder of the current tests/<folder> is a test area; a folder with
+# its own CMakeLists.txt describes itself.
+function(veltrane_add_test_areas folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB _entries RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _entries)
+  foreach(_area ${_entries})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_area} AND NOT _area STREQUAL "data")
+      if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_area}/CMakeLists.txt)
+        add_subdirectory(${_area})
+      else()
+        veltrane_add_test_area(${folder} ${_area} LIBS ${ARG_LIBS})
+      endif()
+    endif()
+  endforeach()
+endfunction()

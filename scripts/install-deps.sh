@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the program and the tests need.
+# Idempotent: packages already present are not touched, and the package
+# lists are refreshed only when something is missing.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  libqt6opengl6-dev libqt6svg6-dev qt6-multimedia-dev libqt6serialport6-dev
+  libqt6core5compat6-dev libqt6sql6-sqlite
+  libgl-dev libglx-dev libegl-dev mesa-utils libgl1-mesa-dri xvfb xauth
+  libopencv-dev libopencv-contrib-dev
+  libassimp-dev libssl-dev libzint-dev libqrencode-dev libpolyclipping-dev
+  libzstd-dev libnanoflann-dev libdxflib-dev libquazip1-qt6-dev libxlsxwriter-dev
+  libeigen3-dev
+  fonts-noto-cjk fonts-dejavu-core
+  zbar-tools libzbar-dev socat
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update
+  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+// Only classes marked with this macro leave the library; everything else
+// keeps the default hidden visibility.
+#if defined(TINDARA_LIBRARY)
+#define TINDARA_EXPORT Q_DECL_EXPORT
+#else
+#define TINDARA_EXPORT Q_DECL_IMPORT
+#endif
