@@ -34,10 +34,13 @@ function(veltrane_add_library name)
   set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION 1)
 endfunction()
 
-# One Qt Test executable per area folder tests/<folder>/<area>/.
+# One Qt Test executable per area folder tests/<folder>/<area>/ (or DIR).
 function(veltrane_add_test_area folder area)
-  cmake_parse_arguments(ARG "XVFB" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB" "DIR" "LIBS" ${ARGN})
   set(_dir ${CMAKE_CURRENT_SOURCE_DIR}/${area})
+  if(ARG_DIR)
+    set(_dir ${ARG_DIR})
+  endif()
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${_dir}/*.cpp ${_dir}/*.h ${_dir}/*.qrc)
   set(_name tst_${folder}_${area})
   # Areas register their test classes with VELTRANE_TEST and share one main.
