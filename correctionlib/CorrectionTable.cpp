@@ -15,7 +15,7 @@ struct WordLayout
 };
 
 // Word 1 pairs the two gains (X's term in x, Y's term in y) and word 2 the two
-// cross terms; the controller reads the words in this order.
+// cross terms (X's term in y, Y's term in x), so their Y halves swap terms.
 constexpr std::array<WordLayout, WordCount> Layout{{
     {0, 0, 0},
     {2, 1, 10},
