@@ -46,7 +46,7 @@ function(veltrane_add_test_area folder area)
   # Areas register their test classes with VELTRANE_TEST and share one main.
   add_executable(${_name} ${_srcs} ${CMAKE_SOURCE_DIR}/tests/common/TestMain.cpp)
   target_include_directories(${_name} PRIVATE ${_dir} ${CMAKE_SOURCE_DIR}/tests/common)
-  target_link_libraries(${_name} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_link_libraries(${_name} PRIVATE Qt6::Test Qt6::Widgets ${ARG_LIBS})
   target_compile_definitions(${_name} PRIVATE
     TEST_DATA_DIR="${_dir}/data" TEST_BINARY_DIR="${CMAKE_BINARY_DIR}/bin")
   if(ARG_XVFB OR EXISTS ${_dir}/NEEDS_XVFB)
