@@ -316,6 +316,20 @@ private slots:
         QCOMPARE(usb.receivedFiles().size(), 1);
         QVERIFY(usb.receivedFiles().first().data == data);
         QCOMPARE(usb.frames().size(), 4);
+
+        // Pulling the cable: the command port fails, both ports close, and a
+        // transfer over USB is not reset by it.
+        link.useTimeOut(false);
+        QVERIFY(link.sendFile(MarkDataB, pattern(100000, 8)));
+        QSignalSpy lost(&link, &ComNetwork::SPortError);
+        usb.closeSerial();
+        QVERIFY(lost.wait(5000));
+        QVERIFY(!link.isDeviceConnected());
+        QVERIFY(!link.isTelnetConnected());
+        QCOMPARE(link.isDataPortOpen(), 0);
+        QVERIFY(link.fileTransfer()->isSending());
+        link.cancelTransfer();
+        QVERIFY(!link.fileTransfer()->isSending());
     }
 
     void settingsOverridePorts()
