@@ -20,7 +20,8 @@ void UsbSerialPortFinder::find(QString &command, QString &data, const QString &t
 {
     for (const QString &name : portNames) {
         const int number = interfaceNumber(ttyClassRoot, name);
-        qDebug() << "硬件实例ID:" << name << "MI_" << number;
+        qDebug().noquote() << "硬件实例ID:" << name
+                           << (number >= 0 ? QStringLiteral("MI_%1").arg(number, 2, 10, QLatin1Char('0')) : QString());
         if (number == 0)
             command = name;
         else if (number == 2)
