@@ -1,0 +1,96 @@
+#pragma once
+
+#include "LinkSettings.h"
+#include "dev_info.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QSerialPort>
+
+#include <cstdint>
+
+class FileTransfer;
+class QTcpSocket;
+class QUdpSocket;
+
+// The program's one link to the controller: a command channel for "$" lines
+// and text replies, a data channel for framed files, over the network
+// (telnet and a data socket) or over the controller's two USB serial ports.
+// Discovery finds controllers on the local network by a UDP broadcast.
+class ComNetwork : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ComNetwork(const LinkSettings &settings = LinkSettings(), QObject *parent = nullptr);
+    ~ComNetwork() override;
+
+    void findDevice();
+    void connectDevice(const QHostAddress &address);
+    void connectTelnet(const QHostAddress &address);
+    void reconnectDevice();
+    void updateSerialPorts();
+    void SerialPortHardwareID(QString &command, QString &data);
+
+    bool isDeviceConnected() const;
+    bool isTelnetConnected() const;
+    int isDataPortOpen() const { return m_dataPortOpen; }
+    int getConnectType() const { return m_linkType; }
+    void setConnectType(int type) { m_linkType = type; }
+    QTcpSocket *getDeviceSocket() const { return m_dataSocket; }
+    QTcpSocket *getTelnetSocket() const { return m_telnetSocket; }
+
+    void cancelTransfer();
+    // True when the transfer took the file: the data channel is open, no
+    // earlier file still has frames to send, and the file is not empty.
+    bool sendFile(int type, const QByteArray &data);
+
+    FileTransfer *fileTransfer() const { return m_transfer; }
+    const LinkSettings &settings() const { return m_settings; }
+
+    // One discovery answer; a record with an empty Model is no controller.
+    static bool PackageParse(const QByteArray &datagram, const QHostAddress &sender, dev_info &device);
+
+signals:
+    void foundDevices(dev_info device);
+    void readData(uint8_t client, QByteArray data);
+    void readTelnet(QString text);
+    void updateProgress(int pct);
+    void sendFinish(int type);
+    void tcpError();
+    void sendOpen();
+    void sendOpenFail();
+    void SPortError();
+    // A file transfer was given up or the controller tried to send a file;
+    // the reason is the controller's text or the time-out that ended it.
+    void transferAborted(QString reason);
+
+public slots:
+    void DestroyConnection();
+    void DestroyTelnet();
+    void sendData(QByteArray data);
+    void sendTelnet(QByteArray data);
+    void useTimeOut(bool b);
+
+private slots:
+    void BroadcastReceive();
+    void TCPReceive();
+    void ReceiveTelnet();
+    void TCPError(QAbstractSocket::SocketError error);
+    void onCommandPortError(QSerialPort::SerialPortError error);
+
+private:
+    LinkSettings m_settings;
+    QTcpSocket *m_dataSocket = nullptr;
+    QHostAddress m_dataAddress;
+    QTcpSocket *m_telnetSocket = nullptr;
+    QHostAddress m_telnetAddress;
+    QUdpSocket *m_discoverySocket = nullptr;
+    QSerialPort m_commandPort;
+    QSerialPort m_dataPort;
+    FileTransfer *m_transfer = nullptr;
+    int32_t m_linkType = 0;
+    int32_t m_dataPortOpen = 0;
+    QByteArray m_lineBuffer;
+};

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+
+#include <cstdint>
+
+class QSocketNotifier;
+class QTcpServer;
+class QTcpSocket;
+class QUdpSocket;
+
+// A laser controller on loopback: answers discovery, holds a command channel
+// (telnet socket or a pseudo-terminal) that replies like the controller, and
+// a data channel that takes framed files and acknowledges them. Tests script
+// its replies, inject faults and read back what it received.
+class ControllerSimulator : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Fault {
+        DropAck,          // take the frame, send no acknowledgement
+        CorruptAck,       // take the frame, "Ok\n" with a wrong checksum
+        ChecksumErrorAck, // answer "ChecksumError\n" whatever arrived
+        ErrorText,        // answer with the given text and drop the file
+        Stall,            // read nothing more until resume()
+        CloseConnection,  // close the data channel instead of answering
+    };
+
+    struct ReceivedFile
+    {
+        uint32_t type = 0;
+        QByteArray data;
+    };
+
+    struct FrameRecord
+    {
+        uint32_t total = 0;
+        uint32_t type = 0;
+        uint32_t index = 0;
+        uint32_t length = 0;
+        QByteArray payload; // kept for acknowledgements only
+    };
+
+    explicit ControllerSimulator(QObject *parent = nullptr);
+    ~ControllerSimulator() override;
+
+    // Listens on 127.0.0.1; port 0 picks a free one.
+    bool start(quint16 telnetPort = 0, quint16 dataPort = 0, quint16 discoveryPort = 0);
+    quint16 telnetPort() const;
+    quint16 dataPort() const;
+    quint16 discoveryPort() const;
+
+    // Two pseudo-terminals standing for the USB command and data interfaces;
+    // the program opens the returned paths as serial ports.
+    bool startSerial();
+    QString commandPtyPath() const { return m_commandPty.path; }
+    QString dataPtyPath() const { return m_dataPty.path; }
+    void closeSerial();
+
+    // Scripting.
+    void setDeviceInfo(const QJsonObject &info) { m_deviceInfo = info; }
+    QJsonObject deviceInfo() const { return m_deviceInfo; }
+    void setDiscoveryAnswer(const QByteArray &datagram) { m_discoveryAnswer = datagram; }
+    void setParameters(const QList<QPair<QString, QString>> &parameters) { m_parameters = parameters; }
+    QList<QPair<QString, QString>> parameters() const { return m_parameters; }
+    void setStatus(const QString &state, double x, double y, double z, int fm, const QString &error);
+    QByteArray statusLine() const { return m_statusLine; }
+    // Replaces the answer to a command line (given without its "\n").
+    void setReply(const QByteArray &command, const QByteArray &reply) { m_replies.insert(command, reply); }
+    // Writes raw text on the command channel(s): status lines, key notices,
+    // replies cut at chosen places.
+    void sendTelnetText(const QByteArray &text);
+    // Writes raw bytes on the data channel(s), e.g. a frame of its own.
+    void sendRawData(const QByteArray &bytes);
+
+    void queueFault(Fault fault, const QByteArray &text = QByteArray());
+    void resume();
+    void closeDataConnection();
+    void closeTelnetConnection();
+
+    // What arrived.
+    QList<QByteArray> commandLines() const { return m_commandLines; }
+    QList<ReceivedFile> receivedFiles() const { return m_files; }
+    QList<FrameRecord> frames() const { return m_frames; }
+    QList<QByteArray> acksReceived() const { return m_acksReceived; }
+    qint64 noiseBytes() const { return m_noiseBytes; }
+    qint64 badFrames() const { return m_badFrames; }
+    int discoveryRequests() const { return m_discoveryRequests; }
+    bool dataConnected() const;
+    bool telnetConnected() const;
+    void clearRecords();
+
+    // A frame as the controller writes it.
+    static QByteArray frame(uint32_t total, uint32_t type, uint32_t index, const QByteArray &payload);
+    static QByteArray defaultStatusLine();
+
+signals:
+    void commandReceived(QByteArray line);
+    void frameReceived(uint32_t index);
+    void fileReceived(uint32_t type, QByteArray data);
+    void ackReceived(QByteArray text);
+    void dataChannelOpened();
+    void telnetChannelOpened();
+
+private:
+    enum class Channel { Telnet, Data };
+    struct Pty
+    {
+        int master = -1;
+        int slave = -1;
+        QString path;
+        QSocketNotifier *reader = nullptr;
+        QSocketNotifier *writer = nullptr;
+        QByteArray out;
+    };
+
+    void onDiscovery();
+    void onTelnetBytes(const QByteArray &bytes);
+    void onDataBytes(const QByteArray &bytes);
+    void parseFrames();
+    void handleFrame(const FrameRecord &frame);
+    void handleCommand(const QByteArray &line);
+    void writeChannel(Channel channel, const QByteArray &bytes);
+    void sendAck(const QByteArray &text, bool corrupt = false);
+    bool openPty(Pty &pty, Channel channel);
+    void closePty(Pty &pty);
+    void flushPty(Pty &pty);
+
+    QUdpSocket *m_discovery = nullptr;
+    QTcpServer *m_telnetServer = nullptr;
+    QTcpServer *m_dataServer = nullptr;
+    QTcpSocket *m_telnet = nullptr;
+    QTcpSocket *m_data = nullptr;
+    Pty m_commandPty;
+    Pty m_dataPty;
+
+    QJsonObject m_deviceInfo;
+    QByteArray m_discoveryAnswer;
+    QList<QPair<QString, QString>> m_parameters;
+    QByteArray m_statusLine;
+    QHash<QByteArray, QByteArray> m_replies;
+
+    QByteArray m_telnetBuffer;
+    QByteArray m_dataBuffer;
+    QList<QPair<Fault, QByteArray>> m_faults;
+    bool m_stalled = false;
+
+    // The file being received.
+    bool m_receiving = false;
+    uint32_t m_fileType = 0;
+    uint32_t m_fileTotal = 0;
+    uint32_t m_nextIndex = 0;
+    QByteArray m_fileData;
+
+    QList<QByteArray> m_commandLines;
+    QList<ReceivedFile> m_files;
+    QList<FrameRecord> m_frames;
+    QList<QByteArray> m_acksReceived;
+    qint64 m_noiseBytes = 0;
+    qint64 m_badFrames = 0;
+    int m_discoveryRequests = 0;
+};
