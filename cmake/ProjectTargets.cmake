@@ -9,6 +9,16 @@ function(_veltrane_collect_sources out dir)
   set(${out} ${_srcs} PARENT_SCOPE)
 endfunction()
 
+# AUTOMOC finds new headers only when its own inputs change: record the source
+# list in a file the code generator depends on, rewritten only when it changes.
+function(_veltrane_autogen_follows_sources target)
+  get_target_property(_srcs ${target} SOURCES)
+  string(JOIN "\n" _content ${_srcs})
+  set(_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  file(CONFIGURE OUTPUT ${_list} CONTENT "${_content}")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${_list})
+endfunction()
+
 # veltrane_add_library(<Name> DEFINE <macro> [RESOURCES <dir>] LIBS <libs...>)
 # Builds <Name>_objects (an object library the tests link, so they can reach
 # internal classes) and the shared library <Name> made of those objects.
@@ -29,6 +39,7 @@ function(veltrane_add_library name)
   target_compile_definitions(${name}_objects PRIVATE ${ARG_DEFINE})
   target_include_directories(${name}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name}_objects PUBLIC ${ARG_LIBS})
+  _veltrane_autogen_follows_sources(${name}_objects)
   add_library(${name} SHARED)
   target_link_libraries(${name} PUBLIC ${name}_objects)
   set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION 1)
@@ -47,6 +58,7 @@ function(veltrane_add_test_area folder area)
   add_executable(${_name} ${_srcs} ${CMAKE_SOURCE_DIR}/tests/common/TestMain.cpp)
   target_include_directories(${_name} PRIVATE ${_dir} ${CMAKE_SOURCE_DIR}/tests/common)
   target_link_libraries(${_name} PRIVATE Qt6::Test Qt6::Widgets ${ARG_LIBS})
+  _veltrane_autogen_follows_sources(${_name})
   target_compile_definitions(${_name} PRIVATE
     TEST_DATA_DIR="${_dir}/data" TEST_BINARY_DIR="${CMAKE_BINARY_DIR}/bin")
   if(ARG_XVFB OR EXISTS ${_dir}/NEEDS_XVFB)
