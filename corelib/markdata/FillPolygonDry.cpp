@@ -276,6 +276,9 @@ void pairIntoMap(const QList<QPointF> &sorted, QMap<QString, QPointF> &map)
 // closed rectilinear boundary and nothing is delivered.
 bool traceCornerOutlines(const QList<QPointF> &corners, QList<QPolygonF> &polygons)
 {
+    // With an odd count one corner has no partner in either map.
+    if (corners.size() % 2 != 0)
+        return false;
     QList<QPointF> byYX = corners;
     QList<QPointF> byXY = corners;
     std::sort(byYX.begin(), byYX.end(), pointLessYX);
