@@ -43,7 +43,9 @@ bool pointLessYX(const QPointF &a, const QPointF &b)
 
 double distance(const QPointF &a, const QPointF &b)
 {
-    return std::hypot(b.x() - a.x(), b.y() - a.y());
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 float distanceF(const QPointF &a, const QPointF &b)
