@@ -116,21 +116,27 @@ struct HatchEdge
     double x1, y1, x2, y2;
 };
 
+// Every edge of every polygon, the closing edge from the last point back to
+// the first included.
+template<typename Visit>
+void forEachClosedEdge(const QList<QPolygonF> &polygons, Visit visit)
+{
+    for (const QPolygonF &polygon : polygons) {
+        const qsizetype count = polygon.size();
+        for (qsizetype k = 0; k < count; ++k)
+            visit(polygon.at(k), polygon.at((k + 1) % count));
+    }
+}
+
 std::vector<HatchEdge> hatchEdges(const QList<QPolygonF> &polygons)
 {
     std::vector<HatchEdge> edges;
-    for (const QPolygonF &polygon : polygons) {
-        const qsizetype count = polygon.size();
-        for (qsizetype k = 0; k < count; ++k) {
-            const QPointF &a = polygon.at(k);
-            const QPointF &b = polygon.at((k + 1) % count);
-            // Horizontal edges never cross; NaN ends never compare true.
-            if (!(a.y() < b.y() || b.y() < a.y()))
-                continue;
+    forEachClosedEdge(polygons, [&edges](const QPointF &a, const QPointF &b) {
+        // Horizontal edges never cross; NaN ends never compare true.
+        if (a.y() < b.y() || b.y() < a.y())
             edges.push_back({std::min(a.y(), b.y()), std::max(a.y(), b.y()), a.x(), a.y(), b.x(),
                              b.y()});
-        }
-    }
+    });
     std::sort(edges.begin(), edges.end(),
               [](const HatchEdge &a, const HatchEdge &b) { return a.ylo < b.ylo; });
     return edges;
@@ -484,15 +490,10 @@ QList<QPointF> FillPolygonDry::scanLineIntersections(double y, const QList<QPoly
 {
     Q_UNUSED(angle);
     std::vector<double> xs;
-    for (const QPolygonF &polygon : polygons) {
-        const qsizetype count = polygon.size();
-        for (qsizetype k = 0; k < count; ++k) {
-            const QPointF &a = polygon.at(k);
-            const QPointF &b = polygon.at((k + 1) % count);
-            if ((a.y() <= y && y < b.y()) || (b.y() <= y && y < a.y()))
-                xs.push_back(crossingX(y, a.x(), a.y(), b.x(), b.y()));
-        }
-    }
+    forEachClosedEdge(polygons, [&xs, y](const QPointF &a, const QPointF &b) {
+        if ((a.y() <= y && y < b.y()) || (b.y() <= y && y < a.y()))
+            xs.push_back(crossingX(y, a.x(), a.y(), b.x(), b.y()));
+    });
     QList<QPointF> row;
     appendPairs(xs, y, row);
     if (reversesLine(method, index))
@@ -530,22 +531,17 @@ void FillPolygonDry::scanLineRows(QList<QPolygonF> polygons, QList<QPointF> &poi
     const double last = (top + (bottom - top)) - 0.001;
     for (double y = top + 0.001; y <= last;) {
         xs.clear();
-        for (const QPolygonF &polygon : std::as_const(polygons)) {
-            const qsizetype count = polygon.size();
-            for (qsizetype k = 0; k < count; ++k) {
-                const QPointF &a = polygon.at(k);
-                const QPointF &b = polygon.at((k + 1) % count);
-                const bool s1 = y + 1e-6 > a.y();
-                const bool s2 = y + 1e-6 > b.y();
-                if (s1 != s2 && std::fabs(b.y() - a.y()) > 1e-6) {
-                    xs.push_back(crossingX(y, a.x(), a.y(), b.x(), b.y()));
-                } else if (s1 == s2 && std::fabs(a.y() - y) < 1e-6 && std::fabs(b.y() - y) < 1e-6) {
-                    // A horizontal edge lying on the row contributes both ends.
-                    xs.push_back(a.x());
-                    xs.push_back(b.x());
-                }
+        forEachClosedEdge(polygons, [&xs, y](const QPointF &a, const QPointF &b) {
+            const bool s1 = y + 1e-6 > a.y();
+            const bool s2 = y + 1e-6 > b.y();
+            if (s1 != s2 && std::fabs(b.y() - a.y()) > 1e-6) {
+                xs.push_back(crossingX(y, a.x(), a.y(), b.x(), b.y()));
+            } else if (s1 == s2 && std::fabs(a.y() - y) < 1e-6 && std::fabs(b.y() - y) < 1e-6) {
+                // A horizontal edge lying on the row contributes both ends.
+                xs.push_back(a.x());
+                xs.push_back(b.x());
             }
-        }
+        });
         if (!xs.empty()) {
             QList<QPointF> row;
             appendPairs(xs, y, row);

@@ -1,5 +1,5 @@
 #include "markdata/FillPolygonDry.h"
-#include "PointListDiff.h"
+#include "FillTestSupport.h"
 
 #include <QObject>
 #include <QTest>
@@ -7,11 +7,6 @@
 #include "TestRegistry.h"
 
 namespace {
-
-QPolygonF closedSquare(double x0, double y0, double x1, double y1)
-{
-    return QPolygonF({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}});
-}
 
 QList<QPointF> codeHatch(const QList<QPolygonF> &polygons, float distance, int angle, int method,
                          bool shiftStart)

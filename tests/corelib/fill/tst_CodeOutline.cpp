@@ -1,5 +1,5 @@
 #include "markdata/FillPolygonDry.h"
-#include "PointListDiff.h"
+#include "FillTestSupport.h"
 
 #include <QObject>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "markdata/FillPolygonDry.h"
-#include "PointListDiff.h"
+#include "FillTestSupport.h"
 
 #include <QObject>
 #include <QRandomGenerator>
@@ -13,11 +13,6 @@
 #include <cmath>
 
 namespace {
-
-QPolygonF square(double x0, double y0, double x1, double y1)
-{
-    return QPolygonF({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}});
-}
 
 // y of scan line i when the band starts at 0: the engine accumulates the
 // distance, so the expectation does too.
@@ -127,14 +122,14 @@ private slots:
         QFETCH(int, angle);
         QFETCH(bool, shiftStart);
         QFETCH(QList<QPointF>, expected);
-        const Hatch h = hatch({square(0, 0, 10, 10)}, 1.0f, angle, method, shiftStart);
+        const Hatch h = hatch({closedSquare(0, 0, 10, 10)}, 1.0f, angle, method, shiftStart);
         const QString diff = pointListDifference(h.points, expected);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
     void indentShrinksOutlineBeforeHatching()
     {
-        const Hatch h = hatch({square(0, 0, 10, 10)}, 1.0f, 0, 0, false, 1.0);
+        const Hatch h = hatch({closedSquare(0, 0, 10, 10)}, 1.0f, 0, 0, false, 1.0);
         QCOMPARE(h.indentOutlines.size(), 1);
         const QPolygonF outline = h.indentOutlines.first();
         QVERIFY(outline.isClosed());
@@ -150,7 +145,7 @@ private slots:
         Hatch h;
         h.indentOutlines = sentinel;
         FillPolygonDry engine(0.0049);
-        engine.listScanLineGetPoints({square(0, 0, 10, 10)}, h.points, h.indentOutlines, 1.0f, 0, 0,
+        engine.listScanLineGetPoints({closedSquare(0, 0, 10, 10)}, h.points, h.indentOutlines, 1.0f, 0, 0,
                                      false);
         QCOMPARE(h.indentOutlines, sentinel);
         QCOMPARE(h.points.size(), 20);
@@ -158,7 +153,7 @@ private slots:
 
     void indentConsumingShapeLeavesNothing()
     {
-        const Hatch h = hatch({square(0, 0, 10, 1)}, 0.1f, 0, 0, false, 1.0);
+        const Hatch h = hatch({closedSquare(0, 0, 10, 1)}, 0.1f, 0, 0, false, 1.0);
         QVERIFY(h.indentOutlines.isEmpty());
         QVERIFY(h.points.isEmpty());
     }
@@ -236,9 +231,9 @@ private slots:
         QTest::addColumn<float>("distance");
         QTest::newRow("no polygons") << QList<QPolygonF>() << 1.0f;
         QTest::newRow("empty polygon") << QList<QPolygonF>{QPolygonF()} << 1.0f;
-        QTest::newRow("distance 0") << QList<QPolygonF>{square(0, 0, 10, 10)} << 0.0f;
-        QTest::newRow("negative distance") << QList<QPolygonF>{square(0, 0, 10, 10)} << -1.0f;
-        QTest::newRow("NaN distance") << QList<QPolygonF>{square(0, 0, 10, 10)} << float(NAN);
+        QTest::newRow("distance 0") << QList<QPolygonF>{closedSquare(0, 0, 10, 10)} << 0.0f;
+        QTest::newRow("negative distance") << QList<QPolygonF>{closedSquare(0, 0, 10, 10)} << -1.0f;
+        QTest::newRow("NaN distance") << QList<QPolygonF>{closedSquare(0, 0, 10, 10)} << float(NAN);
     }
 
     void nothingToHatch()
@@ -306,7 +301,7 @@ private slots:
         const QPolygonF peak({{0, -10}, {5, 0}, {10, -10}});
         QVERIFY(engine.scanLineIntersections(0.0, {peak}, 0, 0, 0).isEmpty());
         // A vertex with one neighbour above and one below counts once.
-        const QList<QPointF> row = engine.scanLineIntersections(5.0, {square(0, 5, 10, 15)}, 0, 0, 0);
+        const QList<QPointF> row = engine.scanLineIntersections(5.0, {closedSquare(0, 5, 10, 15)}, 0, 0, 0);
         QCOMPARE(row, (QList<QPointF>{{0, 5}, {10, 5}}));
         // Two-way: even lines reversed whole, odd lines ascending.
         const QPolygonF two = uShape(10, 3, 3, 10);
@@ -320,7 +315,7 @@ private slots:
     {
         // Rows 2.001 to 4.001 meet nothing and do not count.
         QList<QPointF> points;
-        FillPolygonDry().scanLineRows({square(0, 0, 10, 2), square(0, 5, 10, 7)}, points, 1.0f, 0,
+        FillPolygonDry().scanLineRows({closedSquare(0, 0, 10, 2), closedSquare(0, 5, 10, 7)}, points, 1.0f, 0,
                                       0, 1);
         const QList<QPointF> expected{{0, 0.001}, {10, 0.001}, {10, 1.001}, {0, 1.001},
                                       {0, 5.001}, {10, 5.001}, {10, 6.001}, {0, 6.001}};
@@ -328,7 +323,7 @@ private slots:
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
 
         QList<QPointF> plain;
-        FillPolygonDry().scanLineRows({square(0, 0, 10, 2), square(0, 5, 10, 7)}, plain, 1.0f, 0,
+        FillPolygonDry().scanLineRows({closedSquare(0, 0, 10, 2), closedSquare(0, 5, 10, 7)}, plain, 1.0f, 0,
                                       0, 0);
         QCOMPARE(plain.at(2), QPointF(0, 1.001));
     }
@@ -374,10 +369,10 @@ private slots:
         QList<QFuture<qsizetype>> futures;
         for (int i = 0; i < tasks; ++i) {
             futures << QtConcurrent::run(pool, []() {
-                return hatch({square(0, 0, 100, 100)}, 0.5f, 15, 0, false).points.size();
+                return hatch({closedSquare(0, 0, 100, 100)}, 0.5f, 15, 0, false).points.size();
             });
         }
-        const qsizetype expected = hatch({square(0, 0, 100, 100)}, 0.5f, 15, 0, false).points.size();
+        const qsizetype expected = hatch({closedSquare(0, 0, 100, 100)}, 0.5f, 15, 0, false).points.size();
         for (QFuture<qsizetype> &f : futures)
             QCOMPARE(f.result(), expected);
     }

@@ -1,5 +1,5 @@
 #include "markdata/FillPolygonDry.h"
-#include "PointListDiff.h"
+#include "FillTestSupport.h"
 
 #include <QObject>
 #include <QTest>
@@ -7,15 +7,6 @@
 #include "TestRegistry.h"
 
 #include <cmath>
-
-namespace {
-
-QPolygonF square(double x0, double y0, double x1, double y1)
-{
-    return QPolygonF({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}});
-}
-
-} // namespace
 
 // The two calls a shape's fill settings make: scan-line fill and ring fill.
 class TestShapeFillEntries : public QObject
@@ -43,7 +34,7 @@ private slots:
         if (!std::isfinite(angle) || std::fabs(angle) > 1000)
             return;
         // The hatch is the engine's hatch at the truncated angle.
-        const QList<QPolygonF> polygons{square(0, 0, 40, 30)};
+        const QList<QPolygonF> polygons{closedSquare(0, 0, 40, 30)};
         QList<QPointF> points, direct;
         QList<QPolygonF> outlines, directOutlines;
         FillPolygonDry::scanFill(polygons, 1.5f, angle, 1, 0.0, true, points, outlines);
@@ -59,16 +50,16 @@ private slots:
     {
         QList<QPointF> points{{1, 1}};
         QList<QPolygonF> outlines{QPolygonF({{2, 2}})};
-        FillPolygonDry::scanFill({square(0, 0, 10, 10)}, 1.0f, 0.0, 0, 1.0, false, points, outlines);
+        FillPolygonDry::scanFill({closedSquare(0, 0, 10, 10)}, 1.0f, 0.0, 0, 1.0, false, points, outlines);
         QCOMPARE(points.size(), 16);
         QCOMPARE(outlines.size(), 1);
         QCOMPARE(outlines.first().boundingRect(), QRectF(1, 1, 8, 8));
 
         // No indent: no outlines, whatever was passed in.
-        FillPolygonDry::scanFill({square(0, 0, 10, 10)}, 1.0f, 0.0, 0, 0.0, false, points, outlines);
+        FillPolygonDry::scanFill({closedSquare(0, 0, 10, 10)}, 1.0f, 0.0, 0, 0.0, false, points, outlines);
         QVERIFY(outlines.isEmpty());
         // A shape lower than the first line: an empty fill.
-        FillPolygonDry::scanFill({square(0, 0, 10, 0.0005)}, 1.0f, 0.0, 0, 0.0, false, points,
+        FillPolygonDry::scanFill({closedSquare(0, 0, 10, 0.0005)}, 1.0f, 0.0, 0, 0.0, false, points,
                                  outlines);
         QVERIFY(points.isEmpty());
     }
@@ -76,7 +67,7 @@ private slots:
     void ringsOfSquare()
     {
         QList<QPolygonF> rings;
-        QVERIFY(FillPolygonDry::ringFill({square(0, 0, 500, 500)}, 50.0f, 5000, rings));
+        QVERIFY(FillPolygonDry::ringFill({closedSquare(0, 0, 500, 500)}, 50.0f, 5000, rings));
         // Offsets 0, 50, 100, 150 and 200; 250 leaves nothing.
         QCOMPARE(rings.size(), 5);
         for (int k = 0; k < 5; ++k) {
@@ -90,7 +81,7 @@ private slots:
     void ringCoordinatesAreWholeUnits()
     {
         QList<QPolygonF> rings;
-        QVERIFY(FillPolygonDry::ringFill({square(0.7, 0.7, 100.9, 60.9)}, 7.3f, 5000, rings));
+        QVERIFY(FillPolygonDry::ringFill({closedSquare(0.7, 0.7, 100.9, 60.9)}, 7.3f, 5000, rings));
         QVERIFY(rings.size() > 1);
         QCOMPARE(rings.first().boundingRect(), QRectF(QPointF(0, 0), QPointF(100, 60)));
         for (const QPolygonF &ring : rings) {
@@ -104,7 +95,7 @@ private slots:
     void ringCountBoundedByWorkArea()
     {
         QList<QPolygonF> rings;
-        QVERIFY(FillPolygonDry::ringFill({square(0, 0, 500, 500)}, 0.5f, 12, rings));
+        QVERIFY(FillPolygonDry::ringFill({closedSquare(0, 0, 500, 500)}, 0.5f, 12, rings));
         QCOMPARE(rings.size(), 12);
     }
 
@@ -113,7 +104,7 @@ private slots:
         // Square with a square hole: the hole ring widens into the solid part
         // until both meet; every ring is a closed polygon.
         QList<QPolygonF> rings;
-        QVERIFY(FillPolygonDry::ringFill({square(0, 0, 300, 300), square(100, 100, 200, 200)}, 20.0f,
+        QVERIFY(FillPolygonDry::ringFill({closedSquare(0, 0, 300, 300), closedSquare(100, 100, 200, 200)}, 20.0f,
                                          5000, rings));
         // Offsets 0, 20 and 40 each give an outer ring and a hole ring; at 60
         // the band of width 100 would need 120.
@@ -134,7 +125,7 @@ private slots:
         QFETCH(float, distance);
         const QList<QPolygonF> untouched{QPolygonF({{1, 1}})};
         QList<QPolygonF> rings = untouched;
-        QVERIFY(!FillPolygonDry::ringFill({square(0, 0, 500, 500)}, distance, 5000, rings));
+        QVERIFY(!FillPolygonDry::ringFill({closedSquare(0, 0, 500, 500)}, distance, 5000, rings));
         QCOMPARE(rings, untouched);
     }
 

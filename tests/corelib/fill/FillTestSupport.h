@@ -47,6 +47,12 @@ inline QString pointListDifference(const QList<QPointF> &actual, const QList<QPo
     return text;
 }
 
+// Axis-parallel rectangle as a closed polygon (first point repeated).
+inline QPolygonF closedSquare(double x0, double y0, double x1, double y1)
+{
+    return QPolygonF({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}});
+}
+
 inline QList<QPointF> polygonPoints(const QPolygonF &polygon)
 {
     return QList<QPointF>(polygon.begin(), polygon.end());
