@@ -27,7 +27,7 @@ constexpr double kPi = 3.141592653589793;
 // Crossings beyond this are the remains of degenerate edges, not geometry.
 constexpr double kCoordinateLimit = 6e8;
 constexpr double kMinPairLength = 1e-12;
-// Sizes of the thousandths grid used for the indent offset.
+// The indent offset works on a grid of thousandths of a unit.
 constexpr double kIndentScale = 1000.0;
 constexpr int kNeighbourWindow = 50;
 
