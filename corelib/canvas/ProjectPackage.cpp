@@ -202,8 +202,11 @@ bool ProjectPackage::unpackFiles(const QString &packagePath)
         QString name = QString::fromUtf8(nameBytes);
         const QString reason = refusalReason(name);
         if (!reason.isEmpty()) {
-            qWarning().noquote() << "Refused package entry" << i << "of" << packagePath << "-" << reason << ":"
-                                 << nameBytes.toPercentEncoding(" ");
+            // Control bytes are escaped so the log shows what the package holds.
+            const QString shown = QString::fromLatin1(nameBytes.toPercentEncoding("/\\: "));
+            qWarning().noquote() << QStringLiteral("Refused package entry %1 \"%2\" of %3: %4")
+                                        .arg(i)
+                                        .arg(shown, packagePath, reason);
             return false;
         }
         if (name.toLower().endsWith(documentSuffix))
