@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTemporaryDir;
+
+// The ".pvkx" project package: a Qt data stream (big-endian) holding an int32
+// entry count, then per entry an int32 name length, the UTF-8 file name, an
+// int32 data length and the data. The canvas document is the last entry.
+//
+// The view owns one ProjectPackage. Each opened project unpacks into a folder
+// of its own under tempFolder(), kept until the project is closed or replaced,
+// so one project never overwrites files that another one's items point to.
+// Shape loaders rebuild a stored source path with sourcePath(fileName); it is
+// safe to call from the loading task while the view waits for it.
+class ProjectPackage
+{
+public:
+    ProjectPackage();
+    ~ProjectPackage();
+    ProjectPackage(const ProjectPackage &) = delete;
+    ProjectPackage &operator=(const ProjectPackage &) = delete;
+
+    // "temp" under the writable application-data folder, created if missing.
+    static QString tempFolder();
+    // File name of the canvas document inside a package: the package's file
+    // name with ".pvkx" (any letter case) replaced by ".prj".
+    static QString documentName(const QString &packagePath);
+    // Writes the package atomically: on any failure the previous package is
+    // left as it was and false is returned.
+    static bool packFiles(const QStringList &files, const QString &packagePath);
+
+    // Unpacks into a new project folder. On success that folder replaces this
+    // project's previous one (which is removed) and becomes the current one;
+    // on failure nothing is left behind and the previous folder stays.
+    bool unpackFiles(const QString &packagePath);
+    // Where the canvas document of the package is written and read: this
+    // project's folder (created for a project that has none yet) followed by
+    // documentName(). Empty when the folder cannot be created.
+    QString documentPath(const QString &packagePath);
+    // This project's folder; empty before the first save or open.
+    QString folder() const;
+    // Removes this project's folder.
+    void close();
+
+    // Folder of the project the view has open; empty when there is none.
+    static QString currentFolder();
+    // The current project's copy of a source file, from the stored path or
+    // file name of that file; empty when no project is open.
+    static QString sourcePath(const QString &fileName);
+
+private:
+    void adopt(std::unique_ptr<QTemporaryDir> folder);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
