@@ -84,8 +84,6 @@ private slots:
     void onNetworkError(QNetworkReply::NetworkError code);
 
 private:
-    friend class TestBrenlowClient;
-
     QString buildUrlWithToken(const QString &path, bool withToken) const;
     QNetworkReply *get(const QString &apiName, const QString &path, const QUrlQuery &query, bool withToken);
     QNetworkReply *postJson(const QString &path, const QJsonObject &body, bool withToken);
