@@ -1,7 +1,17 @@
 #include "ApiHandlerFactory.h"
 
-#include "ApiHandlers.h"
 #include "BrenlowText.h"
+
+#include "handlers/TokenHandler.h"
+#include "handlers/RsaKeyHandler.h"
+#include "handlers/LoginHandler.h"
+#include "handlers/RegisterHandler.h"
+#include "handlers/OrderListHandler.h"
+#include "handlers/OrderDetailHandler.h"
+#include "handlers/CreateOrderHandler.h"
+#include "handlers/WechatPayCodeHandler.h"
+#include "handlers/DownloadFileHandler.h"
+#include "handlers/LogoutHandler.h"
 
 using namespace BrenlowText;
 
