@@ -266,8 +266,7 @@ bool Brenlow::isValidTimeFormat(const QString &startTime, const QString &endTime
 
 std::optional<QString> Brenlow::validPaymentAmount(const QString &text)
 {
-    // \d would also take other scripts' digits; the service wants ASCII.
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]+(\\.[0-9]{1,2})?$"));
+    static const QRegularExpression pattern(PaymentPattern);
     if (text.isEmpty() || !pattern.match(text).hasMatch())
         return std::nullopt;
     return text;

@@ -66,5 +66,6 @@ const QString MsgFileEmpty = QStringLiteral("文件数据为空");
 const QString MsgNoHandler = QStringLiteral("未找到接口处理器");
 const QString MsgNoEndpoint = QStringLiteral("服务地址未配置");
 const QString PayCodePrefix = QStringLiteral("weixin://");
-const QString PaymentPattern = QStringLiteral("^\\d+(\\.\\d{1,2})?$");
+// ASCII digits only: QRegularExpression's \d would take any script's digits.
+const QString PaymentPattern = QStringLiteral("^[0-9]+(\\.[0-9]{1,2})?$");
 } // namespace BrenlowText
