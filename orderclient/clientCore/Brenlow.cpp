@@ -115,48 +115,43 @@ void Brenlow::getRSAKey()
     get(ApiRsaKey, ApiRsaKey, {}, true);
 }
 
-void Brenlow::login(const QString &account, const QString &password)
+std::optional<QJsonObject> Brenlow::encryptedCredentials(const QString &apiName, const QString &account,
+                                                         const QString &password)
 {
     if (m_token.isEmpty()) {
-        emit apiFailed(ApiLogin, MsgTokenInvalid, 200);
-        return;
+        emit apiFailed(apiName, MsgTokenInvalid, 200);
+        return std::nullopt;
     }
     if (m_rsaPubKey.modulus.isEmpty() || m_rsaPubKey.publicExponent.isEmpty()) {
-        emit apiFailed(ApiLogin, MsgRsaNotReady, 200);
-        return;
+        emit apiFailed(apiName, MsgRsaNotReady, 200);
+        return std::nullopt;
     }
     // Both are always tried so that each empty field is reported.
     const QByteArray encAccount = rsaEncryptToHex(account);
     const QByteArray encPassword = rsaEncryptToHex(password);
     if (encAccount.isEmpty() || encPassword.isEmpty())
-        return;
-    const QJsonObject body{{KeyAccount, QString::fromLatin1(encAccount)},
-                           {KeyPassword, QString::fromLatin1(encPassword)}};
-    postJson(ApiLogin, body, true);
+        return std::nullopt;
+    return QJsonObject{{KeyAccount, QString::fromLatin1(encAccount)},
+                       {KeyPassword, QString::fromLatin1(encPassword)}};
+}
+
+void Brenlow::login(const QString &account, const QString &password)
+{
+    if (const auto body = encryptedCredentials(ApiLogin, account, password))
+        postJson(ApiLogin, *body, true);
 }
 
 void Brenlow::registerUser(const QString &account, const QString &password, const QString &nickName,
                            const QString &phone)
 {
-    if (m_token.isEmpty()) {
-        emit apiFailed(ApiRegister, MsgTokenInvalid, 200);
+    std::optional<QJsonObject> body = encryptedCredentials(ApiRegister, account, password);
+    if (!body)
         return;
-    }
-    if (m_rsaPubKey.modulus.isEmpty() || m_rsaPubKey.publicExponent.isEmpty()) {
-        emit apiFailed(ApiRegister, MsgRsaNotReady, 200);
-        return;
-    }
-    const QByteArray encAccount = rsaEncryptToHex(account);
-    const QByteArray encPassword = rsaEncryptToHex(password);
-    if (encAccount.isEmpty() || encPassword.isEmpty())
-        return;
-    QJsonObject body{{KeyAccount, QString::fromLatin1(encAccount)},
-                     {KeyPassword, QString::fromLatin1(encPassword)}};
     if (!nickName.isEmpty())
-        body.insert(KeyNickName, nickName);
+        body->insert(KeyNickName, nickName);
     if (!phone.isEmpty())
-        body.insert(KeyPhone, phone);
-    postJson(ApiRegister, body, true);
+        body->insert(KeyPhone, phone);
+    postJson(ApiRegister, *body, true);
 }
 
 void Brenlow::getOrderList(int pageNo, int pageSize, const QString &startTime, const QString &endTime)

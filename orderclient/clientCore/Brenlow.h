@@ -91,6 +91,10 @@ private:
     bool parseApiResponse(QNetworkReply *reply, QString &message, QJsonValue &data, int &code);
     bool handleDownloadFileReply(QNetworkReply *reply, const QString &fileId);
     QByteArray rsaEncryptToHex(const QString &text);
+    // The token and key checks and the encrypted "account" and "password"
+    // of login and registration; no value after a reported failure.
+    std::optional<QJsonObject> encryptedCredentials(const QString &apiName, const QString &account,
+                                                    const QString &password);
     bool hasEndpoint(const QString &apiName);
     void track(QNetworkReply *reply, const QString &apiName);
 

@@ -31,6 +31,16 @@ Reply jsonReply(const QByteArray &body, int status = 200)
     return reply;
 }
 
+QStringList *s_logLines = nullptr;
+QtMessageHandler s_previousHandler = nullptr;
+
+void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (s_logLines)
+        s_logLines->append(message);
+    s_previousHandler(type, context, message);
+}
+
 QString describe(const QList<QVariant> &failure)
 {
     return QStringLiteral("apiFailed(%1, %2, %3)")
@@ -147,6 +157,30 @@ private slots:
         client->login(QStringLiteral("操作员01"), QStringLiteral("wrong"));
         QVERIFY(failed.wait(5000));
         QCOMPARE(describe(failed.first()), QStringLiteral("apiFailed(login, 账号或密码错误, 500)"));
+    }
+
+    void secretsStayOutOfTheLog()
+    {
+        QStringList lines;
+        s_logLines = &lines;
+        s_previousHandler = qInstallMessageHandler(captureLog);
+        auto client = readyClient();
+        QVERIFY(client);
+        QSignalSpy failed(client.get(), &Brenlow::apiFailed);
+        client->login(QStringLiteral("操作员01"), QStringLiteral("wrong-密码"));
+        QVERIFY(failed.wait(5000));
+        client->setRsaPubKey(QStringLiteral("zz"), QStringLiteral("10001"));
+        client->login(QStringLiteral("操作员01"), QStringLiteral("wrong-密码"));
+        qInstallMessageHandler(s_previousHandler);
+        s_logLines = nullptr;
+
+        QVERIFY(!lines.isEmpty()); // the broken key was logged
+        const QString log = lines.join(QLatin1Char('\n'));
+        const QByteArray body = m_server.requestsFor(QStringLiteral("login")).first().body;
+        const QString cipher = QJsonDocument::fromJson(body).object().value(QStringLiteral("password")).toString();
+        for (const QString &secret : {OrderTestServer::Token, OrderTestServer::AppSecret, QStringLiteral("wrong-密码"),
+                                      cipher.left(32)})
+            QVERIFY2(!log.contains(secret), qPrintable(secret));
     }
 
     void preconditionsSendNothing_data()
