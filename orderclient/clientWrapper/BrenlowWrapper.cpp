@@ -159,6 +159,10 @@ void BrenlowWrapper::logout()
 {
     if (!checkInitReady(ApiLogout))
         return;
+    // Not ready any more before the "logout" result goes out, so a receiver
+    // calling back from its slot is refused instead of meeting a client
+    // without token.
+    initState = TokenRequesting;
     if (tryLockOperation(ApiLogout))
         webClient->logout();
     startInitialisation();
@@ -286,9 +290,9 @@ void BrenlowWrapper::onApiFailed(const QString &apiName, const QString &msg, int
     if (code == -1) {
         emitError(apiName, MsgParseError, key, 500);
     } else if (code == 401) {
-        webClient->logout();
         // Token and key are gone; the next operation starts over.
         initState = NotStarted;
+        webClient->logout();
         emitError(apiName, msg, key, 401);
     } else {
         emitError(apiName, msg, key, 500);

@@ -448,10 +448,17 @@ private slots:
 
     void logoutStartsOver()
     {
+        // A receiver calling back from its slot for the logout is refused.
+        auto connection = connect(&facade(), &BrenlowWrapper::apiResult, this, [this](const ApiResult &r) {
+            if (r.apiName == "logout")
+                facade().getOrderList();
+        });
         facade().logout();
-        QCOMPARE(described(), QStringList{"logout ok 200 "});
-        facade().getOrderList();
+        disconnect(connection);
         QCOMPARE(described(), (QStringList{"logout ok 200 ", "getOrder fail 500 鉴权模块未初始化或正在初始化中"}));
+        facade().getOrderList();
+        QCOMPARE(described(), (QStringList{"logout ok 200 ", "getOrder fail 500 鉴权模块未初始化或正在初始化中",
+                                           "getOrder fail 500 鉴权模块未初始化或正在初始化中"}));
         QVERIFY(waitForReady());
         facade().login(QStringLiteral("op"), QStringLiteral("secret"));
         QVERIFY(waitForCount(1));
