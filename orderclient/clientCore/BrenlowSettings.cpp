@@ -1,0 +1,87 @@
+#include "BrenlowSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+const QString Group = QStringLiteral("Service");
+const QString EndpointKey = QStringLiteral("Endpoint");
+const QString AppKeyKey = QStringLiteral("AppKey");
+const QString AppSecretKey = QStringLiteral("AppSecret");
+const QString TimeoutKey = QStringLiteral("DownloadTimeoutMs");
+// The credentials the service issued to this application; a deployment with
+// its own pair overrides them in the settings file.
+const QString DefaultAppKey = QStringLiteral("7c5d90be62f84b1da3e60c29f57db8e4");
+const QString DefaultAppSecret = QStringLiteral("Hk7Tqe_Rm3vYx9LpWc2-ZsN8dFgA0jUb6KoQ5tMn_Ea");
+constexpr int DefaultDownloadTimeoutMs = 60000;
+
+QVariant readValue(const QString &key, const QVariant &fallback)
+{
+    QSettings settings(BrenlowSettings::filePath(), QSettings::IniFormat);
+    settings.beginGroup(Group);
+    return settings.value(key, fallback);
+}
+
+void writeValue(const QString &key, const QVariant &value)
+{
+    const QString path = BrenlowSettings::filePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup(Group);
+    settings.setValue(key, value);
+    settings.endGroup();
+    settings.sync();
+}
+} // namespace
+
+QString BrenlowSettings::filePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .filePath(QStringLiteral("MarkConfig/OrderService.ini"));
+}
+
+QUrl BrenlowSettings::normalisedEndpoint(const QUrl &endpoint)
+{
+    const QString scheme = endpoint.scheme().toLower();
+    if (!endpoint.isValid() || endpoint.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return {};
+    QUrl url;
+    url.setScheme(scheme);
+    url.setHost(endpoint.host());
+    url.setPort(endpoint.port());
+    return url;
+}
+
+QUrl BrenlowSettings::serviceEndpoint()
+{
+    return normalisedEndpoint(QUrl(readValue(EndpointKey, QString()).toString()));
+}
+
+void BrenlowSettings::setServiceEndpoint(const QUrl &endpoint)
+{
+    writeValue(EndpointKey, normalisedEndpoint(endpoint).toString());
+}
+
+QString BrenlowSettings::appKey()
+{
+    return readValue(AppKeyKey, DefaultAppKey).toString();
+}
+
+QString BrenlowSettings::appSecret()
+{
+    return readValue(AppSecretKey, DefaultAppSecret).toString();
+}
+
+int BrenlowSettings::downloadTimeoutMs()
+{
+    const int ms = readValue(TimeoutKey, DefaultDownloadTimeoutMs).toInt();
+    return ms > 0 ? ms : DefaultDownloadTimeoutMs;
+}
+
+void BrenlowSettings::setDownloadTimeoutMs(int ms)
+{
+    writeValue(TimeoutKey, ms);
+}

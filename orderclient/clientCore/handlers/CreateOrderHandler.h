@@ -1,0 +1,11 @@
+#pragma once
+
+#include "clientCore/ApiResponseHandler.h"
+
+class CreateOrderHandler : public ApiResponseHandler
+{
+public:
+    using ApiResponseHandler::ApiResponseHandler;
+    QString apiName() const override;
+    void handle(const QJsonValue &data) override;
+};
