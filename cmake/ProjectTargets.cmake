@@ -9,14 +9,21 @@ function(_veltrane_collect_sources out dir)
   set(${out} ${_srcs} PARENT_SCOPE)
 endfunction()
 
-# AUTOMOC finds new headers only when its own inputs change: record the source
-# list in a file the code generator depends on, rewritten only when it changes.
+# AUTOMOC finds new headers only when its own inputs change, and the Ninja
+# generator does not count a changed source list as one: when a folder gains
+# or loses sources, drop the generator's time stamp so it runs again.
 function(_veltrane_autogen_follows_sources target)
   get_target_property(_srcs ${target} SOURCES)
   string(JOIN "\n" _content ${_srcs})
   set(_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
-  file(CONFIGURE OUTPUT ${_list} CONTENT "${_content}")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${_list})
+  set(_old "")
+  if(EXISTS ${_list})
+    file(READ ${_list} _old)
+  endif()
+  if(NOT _old STREQUAL _content)
+    file(WRITE ${_list} "${_content}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
 endfunction()
 
 # veltrane_add_library(<Name> DEFINE <macro> [RESOURCES <dir>] LIBS <libs...>)
