@@ -4,6 +4,7 @@
 #include "markdata/GenerationEnvironment.h"
 #include "markdata/MarkWordDecoder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -55,6 +56,11 @@ inline void writeLineSettings(const QMap<QString, QString> &entries)
     file.write("[line]\n");
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         file.write((it.key() + QLatin1Char('=') + it.value() + QLatin1Char('\n')).toUtf8());
+    // QSettings keeps a process-wide cache keyed on size and modification
+    // time; a rewrite of the same size within a second must still be seen.
+    file.flush();
+    static int generation = 0;
+    file.setFileTime(QDateTime::currentDateTime().addSecs(++generation), QFileDevice::FileModificationTime);
 }
 
 } // namespace MarkTest
