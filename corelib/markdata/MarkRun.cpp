@@ -166,7 +166,19 @@ void MarkRun::laserWords(MarkItemView &item, double speed, double power, double 
         m_words << MarkWord::operand(MarkWord::PulseWidth, quint64(qMax(0.0, std::trunc(pulse))));
         m_words << MarkWord::wait(TenMillisecondWait);
     }
-    item.powerWord = DataGeneration::powerWord(item.source, freq, power, m_gen.m_run.laserType, item.powerWord);
+    applyPowerRule(item, power, freq);
+}
+
+void MarkRun::applyPowerRule(MarkItemView &item, double power, double freq)
+{
+    double word = DataGeneration::powerWord(item.source, freq, power, m_gen.m_run.laserType, item.powerWord);
+    if (word > double(MarkWord::ValueMask)) {
+        // Below about 0.763 kHz the prescaler exponent no longer fits its
+        // three bits; warn once here rather than on every point word.
+        qWarning("[%s]power word %.0f at %g kHz exceeds 8191, clamped", "DataGeneration::genMarkWords", word, freq);
+        word = double(MarkWord::ValueMask);
+    }
+    item.powerWord = word;
 }
 
 void MarkRun::itemParams(MarkItemView &item)
@@ -321,8 +333,7 @@ void MarkRun::writeItem(MarkItemView &item)
 
     QJsonObject parameters = openSegment(1);
     itemHeaderWords(item);
-    item.powerWord = DataGeneration::powerWord(item.source, item.freq, item.powerMin, m_gen.m_run.laserType,
-                                               item.powerWord);
+    applyPowerRule(item, item.powerMin, item.freq);
     // A geometry segment left open by a fill-only item ends only here, so the
     // header words above belong to both segments.
     if (geometryOpen())

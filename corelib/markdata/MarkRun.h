@@ -49,6 +49,7 @@ private:
     void itemHeaderWords(const MarkItemView &item);
     void delayWords(const MarkItemView &item);
     void laserWords(MarkItemView &item, double speed, double power, double freq, double pulse);
+    void applyPowerRule(MarkItemView &item, double power, double freq);
     void itemParams(MarkItemView &item);
     void switchLayer(MarkItemView &item, const QMap<int, QString> &layers, int firstIndex);
     void fillPolylines(MarkItemView &item, const QPolygonF &fillPoints, const QMap<int, QString> &layers);

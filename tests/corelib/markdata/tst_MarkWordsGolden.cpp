@@ -166,6 +166,30 @@ private slots:
                             R"({"len":16,"start":248,"times":1}])"));
     }
 
+    void powerBeyondTheValueFieldIsClamped()
+    {
+        // Source 0 at 0.5 kHz: eight halvings, exponent 8 above the count.
+        MarkItemView item = rectangle(Centre);
+        item.source = 0;
+        item.freq = 0.5;
+        QList<MarkItemView> items{item};
+        DataGeneration gen;
+        QJsonArray segments;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("power word 8660 at 0.5 kHz")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("power word 8660 at 0.5 kHz")));
+        const QList<quint64> words = gen.genMarkWords(items, segments);
+        QCOMPARE(items[0].powerWord, 8191.0);
+        int marked = 0;
+        for (quint64 w : words) {
+            if (MarkWord::opcodeOf(w) == MarkWord::MarkedMove) {
+                QCOMPARE(MarkWord::valueOf(w), 8191);
+                ++marked;
+            }
+        }
+        QCOMPARE(marked, 4);
+        QCOMPARE(MarkWordDecoder::describe(words.first()), QStringLiteral("CHANNEL 2"));
+    }
+
     void layerSwitches()
     {
         auto device = MarkTest::flatDevice();
