@@ -20,6 +20,18 @@ int rampSteps(double dist)
         return 10000000;
     return int(m);
 }
+
+// m steps of 0.1 mm along the axis from p, the squared speed changing by
+// dv2 per step.
+void appendSteps(QList<GCode::RampPoint> &ramp, GCode::RampPoint p, int axis, double step, int m, double dv2)
+{
+    ramp.reserve(ramp.size() + m + 1);
+    for (int k = 0; k < m; ++k) {
+        (axis == 0 ? p.x : p.y) += step;
+        p.v = std::sqrt(qMax(0.0, p.v * p.v + dv2));
+        ramp.append(p);
+    }
+}
 } // namespace
 
 GCode::RotaryState &GCode::rotaryState()
@@ -78,17 +90,9 @@ QList<GCode::RampPoint> GCode::calMotorAccInterpolation(double X, double Y, int 
             const int m = rampSteps(dist);
             if (m > 0) {
                 const double back = direction ? -dist : dist;
-                RampPoint p = axis == 0 ? RampPoint{X - back, Y, V0} : RampPoint{X, Y - back, V0};
-                ramp.reserve(m + 2);
+                const RampPoint p = axis == 0 ? RampPoint{X - back, Y, V0} : RampPoint{X, Y - back, V0};
                 ramp.append(p);
-                for (int k = 0; k < m; ++k) {
-                    if (axis == 0)
-                        p.x += step;
-                    else
-                        p.y += step;
-                    p.v = std::sqrt(p.v * p.v + 2.0 * acc * RampStep);
-                    ramp.append(p);
-                }
+                appendSteps(ramp, p, axis, step, m, 2.0 * acc * RampStep);
             }
         }
     }
@@ -110,17 +114,7 @@ QList<GCode::RampPoint> GCode::calMotorDecInterpolation(double X, double Y, int 
         if (dist < RampStep) {
             ramp.append(axis == 0 ? RampPoint{X + step, Y, V0} : RampPoint{X, Y + step, V0});
         } else {
-            const int m = rampSteps(dist);
-            RampPoint p{X, Y, V0};
-            ramp.reserve(m);
-            for (int k = 0; k < m; ++k) {
-                if (axis == 0)
-                    p.x += step;
-                else
-                    p.y += step;
-                p.v = std::sqrt(qMax(0.0, p.v * p.v - 2.0 * dec * RampStep));
-                ramp.append(p);
-            }
+            appendSteps(ramp, RampPoint{X, Y, V0}, axis, step, rampSteps(dist), -2.0 * dec * RampStep);
         }
     }
     return ramp;
