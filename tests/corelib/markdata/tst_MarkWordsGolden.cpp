@@ -122,6 +122,42 @@ private slots:
         QCOMPARE(items[1].powerWord, 153.0);
     }
 
+    void wrappedInTheHeaderBlock()
+    {
+        QList<MarkItemView> items{rectangle(Centre)};
+        DataGeneration gen;
+        QJsonArray segments;
+        const QList<quint64> words = gen.genMarkWords(items, segments);
+        const QByteArray bytes =
+            MarkDataHeader::assemble(MarkDataHeader::jobDescription(1, 0, 14.0, gen.estimatedTime(), segments), words);
+        const QJsonObject job = QJsonDocument::fromJson(bytes.left(bytes.indexOf('\0'))).object();
+        QCOMPARE(job.value(QStringLiteral("data")).toArray(), segments);
+        QCOMPARE(job.value(QStringLiteral("time")).toDouble(), gen.estimatedTime());
+        QCOMPARE(MarkWordDecoder::fromBytes(bytes.mid(MarkDataHeader::BlockSize)), words);
+    }
+
+    void rotaryJobStartsAtTheFieldCentre()
+    {
+        auto device = MarkTest::flatDevice();
+        device.insert(QStringLiteral("$M301"), 2); // motor moves the work along galvo x
+        GenerationEnvironment::setDeviceParams(device);
+        QList<MarkItemView> items{rectangle(Centre)};
+        DataGeneration gen;
+        gen.setMode(1);
+        QJsonArray segments;
+        const QList<quint64> words = gen.genMarkWords(items, segments);
+        QCOMPARE(gen.rotaryAxis(), 0);
+        // The rectangle's left edge is the job's lowest x: it lands on 32767.
+        QCOMPARE(GalvoMapping::rotaryMinX(), 26214.0);
+        for (quint64 w : words) {
+            if (MarkWord::opcodeOf(w) == MarkWord::Jump && MarkWord::valueOf(w) == 153) {
+                QCOMPARE(MarkWordDecoder::describe(w), QStringLiteral("JUMP 32767,26214 v=153"));
+                return;
+            }
+        }
+        QFAIL("no contour jump");
+    }
+
     void timeEstimate()
     {
         // A 10 mm line from the pen, repeated twice, then the jump home:
