@@ -1,0 +1,128 @@
+// Generates the mark data of a 100 mm field filled with hatched, text-like
+// outlines and prints how fast the words come and how much memory it took.
+
+#include "markdata/DataGeneration.h"
+#include "markdata/GenerationEnvironment.h"
+#include "markdata/MarkDataHeader.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Peak resident set of the process in kB, from the kernel.
+long peakResidentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (const QByteArray &l : lines) {
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// An "E"-like glyph of 2 x 3 mm (scene units, 50 per mm): a comb outline
+// with a hole, hatched by horizontal lines 0.02 mm apart that run across
+// the solid parts, alternating direction so neighbouring lines join.
+MarkItemView glyph(const QPointF &pos)
+{
+    MarkItemView item;
+    item.shapeId = 14;
+    item.pos = pos;
+    item.width = 100;
+    item.height = 150;
+    const double w = 50, h = 75;
+    item.polygons << QPolygonF({QPointF(-w, -h), QPointF(w, -h), QPointF(w, -h + 25), QPointF(-w + 25, -h + 25),
+                                QPointF(-w + 25, -12), QPointF(w - 10, -12), QPointF(w - 10, 12),
+                                QPointF(-w + 25, 12), QPointF(-w + 25, h - 25), QPointF(w, h - 25), QPointF(w, h),
+                                QPointF(-w, h), QPointF(-w, -h)});
+    item.polygons << QPolygonF({QPointF(-w + 8, -h + 8), QPointF(-w + 16, -h + 8), QPointF(-w + 16, h - 8),
+                                QPointF(-w + 8, h - 8), QPointF(-w + 8, -h + 8)});
+    QPolygonF fill;
+    bool forward = true;
+    for (double y = -h + 0.5; y < h; y += 1.0) {
+        const bool bar = y < -h + 25 || (y > -12 && y < 12) || y > h - 25;
+        const double x1 = bar ? w - (std::abs(y) < 12 ? 10 : 0) : -w + 25;
+        // Left spine, minus the hole between x -42 and -34.
+        const bool inHole = y > -h + 8 && y < h - 8;
+        QList<QPair<double, double>> runs;
+        if (inHole) {
+            runs << qMakePair(-w, -w + 8.0) << qMakePair(-w + 16.0, x1);
+        } else {
+            runs << qMakePair(-w, x1);
+        }
+        if (!forward)
+            std::reverse(runs.begin(), runs.end());
+        for (const auto &r : runs) {
+            if (forward)
+                fill << QPointF(r.first, y) << QPointF(r.second, y);
+            else
+                fill << QPointF(r.second, y) << QPointF(r.first, y);
+        }
+        forward = !forward;
+    }
+    item.fillPoints = fill;
+    return item;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    GenerationEnvironment::setDeviceParams({{QStringLiteral("$130"), 100}, {QStringLiteral("$CF07"), 1.0},
+                                            {QStringLiteral("$CF08"), 1.0}, {QStringLiteral("$LATY"), 1},
+                                            {QStringLiteral("$L101"), 4000}, {QStringLiteral("$L105"), 100},
+                                            {QStringLiteral("$L108"), 100}, {QStringLiteral("$L110"), 80}});
+    GenerationEnvironment::setWorkAreaSize(100);
+    GenerationEnvironment::setSceneRectSize(50000);
+
+    // 40 x 30 glyphs at 2.5 x 3.3 mm pitch fill the 100 mm field.
+    QList<MarkItemView> items;
+    const int cols = 40, rows = 30;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            items << glyph(QPointF(22500 + 62.5 + c * 125.0, 22500 + 82.5 + r * 165.0));
+    qsizetype points = 0;
+    for (const MarkItemView &i : items) {
+        points += i.fillPoints.size();
+        for (const QPolygonF &p : i.polygons)
+            points += p.size();
+    }
+
+    const long before = peakResidentKb();
+    QElapsedTimer timer;
+    timer.start();
+    DataGeneration gen;
+    gen.setFieldSize(100);
+    QJsonArray segments;
+    const QList<quint64> words = gen.genMarkWords(items, segments);
+    const double genSeconds = timer.nsecsElapsed() / 1e9;
+
+    timer.restart();
+    const QJsonObject job = MarkDataHeader::jobDescription(1, 0, 0.0, gen.estimatedTime(), segments);
+    const QByteArray bytes = MarkDataHeader::assemble(job, words);
+    const double packSeconds = timer.nsecsElapsed() / 1e9;
+
+    out << "items:             " << items.size() << " (" << points << " input points)\n";
+    out << "words:             " << words.size() << " (" << bytes.size() << " bytes with header, "
+        << segments.size() << " segments)\n";
+    out << "reserved ahead:    " << words.capacity() << " words\n";
+    out << "generation:        " << QString::number(genSeconds, 'f', 3) << " s, "
+        << QString::number(words.size() / genSeconds / 1e6, 'f', 2) << " M words/s\n";
+    out << "header and bytes:  " << QString::number(packSeconds, 'f', 3) << " s\n";
+    out << "estimated marking: " << QString::number(gen.estimatedTime(), 'f', 1) << " s\n";
+    out << "peak memory:       " << peakResidentKb() / 1024 << " MB (" << before / 1024 << " MB before generating)\n";
+    return words.size() >= 1000000 ? 0 : 1;
+}

@@ -1,0 +1,353 @@
+#include "DataGeneration.h"
+
+#include "GCode.h"
+#include "GalvoMapping.h"
+#include "GenerationEnvironment.h"
+#include "MarkRun.h"
+#include "MarkWord.h"
+
+#include <QDebug>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+// Operands are computed in double precision and truncated toward zero;
+// values outside the 64-bit range are clamped rather than left undefined.
+quint64 truncToU64(double v)
+{
+    if (!(v > 0.0))
+        return 0;
+    if (v >= 18446744073709551615.0)
+        return std::numeric_limits<quint64>::max();
+    return quint64(v);
+}
+
+bool isRotaryMode(int mode)
+{
+    return mode >= 1 && mode <= 3;
+}
+} // namespace
+
+DataGeneration::DataGeneration(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void DataGeneration::loadRunSettings()
+{
+    RunSettings s;
+    const int bits = GenerationEnvironment::devInt(QStringLiteral("$3"));
+    s.mirrorX = bits & 1;
+    s.mirrorY = bits & 2;
+    s.speedScale = GenerationEnvironment::devDouble(QStringLiteral("$CF07"));
+    if (s.speedScale == 0.0)
+        s.speedScale = 1.0;
+    s.scaleY = GenerationEnvironment::devDouble(QStringLiteral("$CF08"));
+    if (s.scaleY == 0.0)
+        s.scaleY = 1.0;
+    const int field = int(GenerationEnvironment::devDouble(QStringLiteral("$130")));
+    m_fieldWidth = field == 0 ? 110 : field;
+    s.hw05 = GenerationEnvironment::devInt(QStringLiteral("$HW05"));
+    s.line = AssemblyLineSettings::load();
+    s.laserType = GenerationEnvironment::devInt(QStringLiteral("$LATY"));
+    if (isRotaryMode(m_mode)) {
+        const QString p = QStringLiteral("$M%1").arg(m_mode + 2);
+        s.settle = GenerationEnvironment::devDouble(p + QStringLiteral("16"));
+        s.directionBits = GenerationEnvironment::devUInt(p + QStringLiteral("01"));
+    } else {
+        s.settle = 20.0;
+        s.directionBits = 0;
+    }
+    const qint64 halfUnits = qint64(2.0 * s.settle);
+    s.settleValue = halfUnits == 0 ? 0 : quint32(halfUnits - 1);
+    m_run = s;
+}
+
+void DataGeneration::setRunSettings(const RunSettings &settings)
+{
+    m_run = settings;
+}
+
+void DataGeneration::applySourceParams(int source)
+{
+    const QString p = source == 1 ? QStringLiteral("$L1") : QStringLiteral("$L2");
+    m_jumpSpeed = GenerationEnvironment::devDouble(p + QStringLiteral("01"));
+    m_jumpDelay = GenerationEnvironment::devDouble(p + QStringLiteral("05")) / 1e6;
+    m_cornerDelay = GenerationEnvironment::devDouble(p + QStringLiteral("08")) / 1e6;
+    const double laserOn = GenerationEnvironment::devDouble(p + QStringLiteral("09"));
+    // A negative laser-on delay switches the laser on before the move starts.
+    m_laserOnLead = laserOn < 0.0 ? -laserOn / 1e6 : 0.0;
+    m_laserOffDelay = GenerationEnvironment::devDouble(p + QStringLiteral("10")) / 1e6;
+}
+
+quint64 DataGeneration::speedValue(double speed, double scale, int workArea)
+{
+    if (workArea <= 0)
+        return 0;
+    const double v = double(float(speed));
+    return truncToU64(1048576.0 * 10.0 * (scale * 65535.0 / workArea / 1e6 * v));
+}
+
+quint64 DataGeneration::speedValue(double speed) const
+{
+    return speedValue(speed, m_run.speedScale, GenerationEnvironment::workAreaSize());
+}
+
+quint64 DataGeneration::pulsePeriod(double freqKHz)
+{
+    const double f = freqKHz == 0.0 ? 1.0 : freqKHz;
+    return truncToU64(100000.0 / f - 1.0);
+}
+
+quint64 DataGeneration::itemDelayOperand(double ddelayMicroseconds)
+{
+    return truncToU64(ddelayMicroseconds * 2.0);
+}
+
+quint32 DataGeneration::cornerDelayOperand(double seconds)
+{
+    return quint32(truncToU64(seconds * 1e6 * 2.0));
+}
+
+double DataGeneration::powerLookup(const QMap<int, double> &map, int percent)
+{
+    if (map.isEmpty())
+        return percent;
+    if (percent <= map.firstKey())
+        return map.first();
+    if (percent >= map.lastKey())
+        return map.last();
+    auto upper = map.lowerBound(percent); // first key >= percent
+    auto lower = std::prev(upper);
+    const double k1 = lower.key(), w1 = lower.value();
+    const double k2 = upper.key(), w2 = upper.value();
+    return (w2 - w1) * (percent - k1) / (k2 - k1) + w1;
+}
+
+double DataGeneration::powerWord(int source, double freqKHz, double powerPercent, int laserType, double previous)
+{
+    const double f = freqKHz == 0.0 ? 1.0 : freqKHz;
+    qint32 divider = qint32(qBound(-2147483648.0, std::trunc(100000.0 / f), 2147483647.0));
+    int e = 0;
+    // Prescale the period until its count fits ten bits.
+    while (divider >= 1024 && e < 8) {
+        divider >>= 1;
+        ++e;
+    }
+    const double p = powerLookup(GenerationEnvironment::powerMapForSource(source), int(powerPercent));
+    const auto onCount = [&]() { return double(qint64(std::trunc(divider * p / 100.0)) | (qint64(e) << 10)); };
+    if (source == 0)
+        return onCount();
+    if (laserType & 3)
+        return p * 255.0 / 100.0;
+    if (laserType & 4)
+        return onCount();
+    return previous;
+}
+
+double DataGeneration::moveTime(const QPointF &from, const QPointF &to, double speed, double scale, int workArea)
+{
+    if (fuzzyZero(float(qAbs(from.x() - to.x()))) && fuzzyZero(float(qAbs(from.y() - to.y()))))
+        return 0.0;
+    const double d = std::hypot(from.x() - to.x(), from.y() - to.y());
+    return (d / (scale * 65535.0 / workArea / 1e6 * speed) + 10.12) / 1e6;
+}
+
+double DataGeneration::moveTime(const QPointF &from, const QPointF &to, double speed) const
+{
+    return moveTime(from, to, speed, m_run.speedScale, GenerationEnvironment::workAreaSize());
+}
+
+double DataGeneration::vertexAngle(const QPointF &prev, const QPointF &vertex, const QPointF &next)
+{
+    const QPointF a = prev - vertex;
+    const QPointF b = next - vertex;
+    const double la = std::hypot(a.x(), a.y());
+    const double lb = std::hypot(b.x(), b.y());
+    if (la == 0.0 || lb == 0.0)
+        return 0.0;
+    const double c = (a.x() * b.x() + a.y() * b.y()) / (la * lb);
+    return std::acos(qBound(-1.0, c, 1.0));
+}
+
+double DataGeneration::axisSpeed(const QPointF &p, const QPointF &q, double speed, int axis) const
+{
+    const double w = GenerationEnvironment::workAreaSize();
+    const double dx = w * q.x() / 65535.0 - w * p.x() / 65535.0;
+    const double dy = w * q.y() / 65535.0 - w * p.y() / 65535.0;
+    const double length = std::hypot(dx, dy);
+    if (length == 0.0)
+        return 0.0;
+    return axis == 1 ? qAbs(dy) * speed / length : qAbs(dx) * speed / length;
+}
+
+QList<quint64> DataGeneration::accelerationWords(const QPointF &g, float targetSpeed, bool direction) const
+{
+    const GCode::RotaryState &rs = GCode::rotaryState();
+    const double w = GenerationEnvironment::workAreaSize();
+    const QList<GCode::RampPoint> ramp = GCode::calMotorAccInterpolation(
+        w * g.x() / 65535.0, w * g.y() / 65535.0, rs.rampAxis, direction, rs.startSpeed, targetSpeed, rs.acceleration);
+    QList<quint64> words;
+    const auto galvo = [w](double mm) { return mm * 65535.0 / w; };
+    if (ramp.size() >= 2) {
+        words.reserve(2 * ramp.size() + 1);
+        words << MarkWord::operand(MarkWord::AxisSpeed, speedValue(rs.rampSpeed));
+        words << MarkWord::point(MarkWord::Jump, galvo(ramp[0].x), galvo(ramp[0].y));
+        for (qsizetype k = 1; k < ramp.size(); ++k) {
+            words << MarkWord::operand(MarkWord::AxisSpeed, speedValue(ramp[k - 1].v));
+            words << MarkWord::point(MarkWord::MarkedMove, galvo(ramp[k].x), galvo(ramp[k].y));
+        }
+    }
+    words << MarkWord::operand(MarkWord::AxisSpeed, speedValue(rs.rampSpeed));
+    return words;
+}
+
+QList<quint64> DataGeneration::decelerationWords(const QPointF &g, float speed, bool direction) const
+{
+    const GCode::RotaryState &rs = GCode::rotaryState();
+    const double w = GenerationEnvironment::workAreaSize();
+    const QList<GCode::RampPoint> ramp = GCode::calMotorDecInterpolation(
+        w * g.x() / 65535.0, w * g.y() / 65535.0, rs.rampAxis, direction, speed, rs.startSpeed, rs.acceleration);
+    QList<quint64> words;
+    const auto galvo = [w](double mm) { return mm * 65535.0 / w; };
+    if (ramp.size() >= 2) {
+        words.reserve(2 * ramp.size() + 2);
+        for (qsizetype k = 1; k < ramp.size(); ++k) {
+            words << MarkWord::operand(MarkWord::AxisSpeed, speedValue(ramp[k - 1].v));
+            words << MarkWord::point(MarkWord::MarkedMove, galvo(ramp[k].x), galvo(ramp[k].y));
+        }
+    }
+    words << MarkWord::operand(MarkWord::AxisSpeed, speedValue(rs.rampSpeed));
+    words << MarkWord::point(MarkWord::Jump, g.x(), g.y());
+    return words;
+}
+
+void DataGeneration::genContourData(const QPolygonF &polyline, const QPointF &itemPos, double powerWord,
+                                    int rotaryAxis, quint32 settle, QPointF &currentPoint, QPointF &previousPoint,
+                                    bool mirrorX, bool mirrorY, QList<quint64> &words, double &segmentTime,
+                                    quint32 &lastCornerDelay)
+{
+    GalvoMapping::Options o;
+    o.mirrorX = mirrorX;
+    o.mirrorY = mirrorY;
+    o.mode = m_mode;
+    o.rotaryAxis = rotaryAxis;
+    const bool rotary = isRotaryMode(m_mode);
+    GCode::RotaryState &rs = GCode::rotaryState();
+    const qsizetype n = polyline.size();
+    const auto axisCoord = [rotaryAxis](const QPointF &p) { return rotaryAxis == 0 ? p.x() : p.y(); };
+
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF g = GalvoMapping::mapScenePoint(polyline[i], itemPos, m_fieldWidth, o);
+        currentPoint = g;
+        if (fuzzyZero(g.x() - previousPoint.x()) && fuzzyZero(g.y() - previousPoint.y()))
+            continue;
+
+        if (i == 0) {
+            words << MarkWord::point(MarkWord::Jump, g.x(), g.y(), powerWord);
+            words << MarkWord::wait(settle);
+            segmentTime += moveTime(previousPoint, g, m_jumpSpeed) + m_jumpDelay + m_laserOnLead;
+        } else {
+            words << MarkWord::point(MarkWord::MarkedMove, g.x(), g.y(), powerWord);
+            segmentTime += moveTime(previousPoint, g, m_markSpeed) + (i < n - 1 ? m_cornerDelay : m_laserOffDelay);
+            if (m_mode == 0 && i < n - 1) {
+                // Slow down at sharp corners only: the delay shrinks as the
+                // path straightens and vanishes near a straight line.
+                const double theta = vertexAngle(polyline[i - 1], polyline[i], polyline[i + 1]);
+                const quint32 full = cornerDelayOperand(m_cornerDelay);
+                quint32 k = full;
+                if (theta > 1.5708) {
+                    const double dev = 3.1415926 - theta;
+                    k = dev <= 0.01 ? 0 : quint32(truncToU64(dev / 1.5708 * full));
+                }
+                if (k != lastCornerDelay) {
+                    words << MarkWord::operand(MarkWord::CornerDelay, k);
+                    lastCornerDelay = k;
+                }
+            }
+        }
+
+        if (rotary) {
+            const bool interior = i > 0 && i < n - 1;
+            if (interior && (rotaryAxis == 0 || rotaryAxis == 1)
+                && !fuzzyZero(axisCoord(g) - axisCoord(previousPoint)))
+                rs.sharp = vertexAngle(polyline[i - 1], polyline[i], polyline[i + 1]) < 2.6178;
+
+            if (i == n - 1) {
+                // The contour ends: bring the axis to rest.
+                if (rs.moving) {
+                    words << decelerationWords(g, rs.subSpeed, rs.direction);
+                    words << MarkWord::wait(settle);
+                }
+                rs.moving = false;
+                rs.direction = false;
+            } else {
+                const QPointF next = GalvoMapping::mapScenePoint(polyline[i + 1], itemPos, m_fieldWidth, o);
+                bool along = true;
+                bool toward = true;
+                if (rotaryAxis == 0 || rotaryAxis == 1) {
+                    along = axisCoord(next) != axisCoord(g);
+                    toward = along && axisCoord(next) < axisCoord(g);
+                }
+                if (rs.moving && (!along || toward != rs.direction || rs.sharp)) {
+                    words << decelerationWords(g, rs.subSpeed, rs.direction);
+                    words << MarkWord::wait(settle);
+                }
+                rs.subSpeed = float(axisSpeed(g, next, rs.rampSpeed, rs.rampAxis));
+                if (rs.subSpeed < rs.startSpeed)
+                    rs.subSpeed = rs.startSpeed;
+                qDebug("[%s]Acc sub-speed:%f>%f", "DataGeneration::genContourData", double(rs.rampSpeed),
+                       double(rs.subSpeed));
+                if ((rs.moving && along && toward != rs.direction) || (!rs.moving && along) || rs.sharp)
+                    words << accelerationWords(g, rs.subSpeed, toward);
+                rs.moving = along;
+                rs.direction = toward;
+            }
+        }
+        previousPoint = g;
+    }
+}
+
+void DataGeneration::computeRotaryExtent(const QList<MarkItemView> &items, bool preview)
+{
+    GalvoMapping::setRotaryMinima(0.0, 0.0);
+    m_rotaryAxis = -1;
+    GalvoMapping::Extent extent;
+    const bool previewRotary = preview && isRotaryMode(m_mode);
+    for (const MarkItemView &item : items) {
+        if (!item.canvasItem || !item.print)
+            continue;
+        const int source = preview ? 3 : item.source;
+        GalvoMapping::setCurrentSource(source);
+        GalvoMapping::selectSet(m_run.hw05, source);
+        if (item.shapeId == MarkRun::DelayId)
+            continue;
+        if (item.shapeId == MarkRun::BarcodeId) {
+            GalvoMapping::addToExtent(extent, item.barcodeOutline, item.pos, m_fieldWidth, m_run.mirrorX,
+                                      m_run.mirrorY, previewRotary);
+        } else {
+            const QPolygonF rect(QRectF(-item.width / 2.0, -item.height / 2.0, item.width, item.height));
+            GalvoMapping::addToExtent(extent, {rect}, item.pos, m_fieldWidth, m_run.mirrorX, m_run.mirrorY,
+                                      previewRotary);
+        }
+    }
+    GalvoMapping::setRotaryMinima(extent.minX, extent.minY);
+}
+
+QList<quint64> DataGeneration::genMarkWords(QList<MarkItemView> &items, QJsonArray &segments)
+{
+    loadRunSettings();
+    computeRotaryExtent(items);
+    m_rotaryAxis = (m_run.directionBits & 2u) ? 0 : 1;
+
+    MarkRun run(*this, segments);
+    run.reserveFor(items);
+    for (MarkItemView &item : items) {
+        if (!item.canvasItem || !item.print)
+            continue;
+        run.writeItem(item);
+    }
+    run.finish();
+    return run.takeWords();
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "QuarvelGlobal.h"
+
+#include "AssemblyLineSettings.h"
+#include "MarkItemView.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointF>
+
+#include <functional>
+
+// One generation run: its settings, the conversions to controller units and
+// the word generators. Created per run on the worker thread.
+class QUARVEL_EXPORT DataGeneration : public QObject
+{
+    Q_OBJECT
+public:
+    // Settings read once at the start of a mark-data run.
+    struct RunSettings
+    {
+        bool mirrorX = false;
+        bool mirrorY = false;
+        double speedScale = 1.0; // "$CF07", the reference scale S
+        double scaleY = 1.0;     // "$CF08"
+        int hw05 = 0;
+        int laserType = 0; // "$LATY": bit 0 fibre, bit 1 MOPA, bit 2 UV
+        uint directionBits = 0;
+        double settle = 20.0;     // us after each contour's first jump
+        quint32 settleValue = 39; // its wait operand
+        AssemblyLineSettings line;
+    };
+
+    // Image and 3D-contour items are written by their own generators; they
+    // get the words, the segments, a copy of the pen position and the time
+    // to add to.
+    using ItemWordsHook = std::function<void(DataGeneration &, MarkItemView &, QList<quint64> &, QJsonArray &,
+                                             QPointF, double &)>;
+
+    explicit DataGeneration(QObject *parent = nullptr);
+
+    void setFieldSize(int millimetres) { m_fieldWidth = millimetres; }
+    int fieldWidth() const { return m_fieldWidth; }
+    void setMode(int mode) { m_mode = mode; }
+    int mode() const { return m_mode; }
+    double estimatedTime() const { return m_estimatedTime; }
+    int rotaryAxis() const { return m_rotaryAxis; }
+    double markSpeed() const { return m_markSpeed; }
+    double jumpSpeed() const { return m_jumpSpeed; }
+    double itemDelay() const { return m_itemDelay; }
+    double jumpDelay() const { return m_jumpDelay; }
+    double cornerDelay() const { return m_cornerDelay; }
+    double laserOnLead() const { return m_laserOnLead; }
+    double laserOffDelay() const { return m_laserOffDelay; }
+    const RunSettings &runSettings() const { return m_run; }
+
+    // Reads the device parameters and "asembly_line.ini" for a run; the
+    // extent pre-pass and the rotary axis follow in genMarkWords.
+    void loadRunSettings();
+    void setRunSettings(const RunSettings &settings);
+    // Laser source 1 has its own jump speed and delays; every other source
+    // shares the second set.
+    void applySourceParams(int source);
+    void setMarkSpeed(double speed) { m_markSpeed = speed; }
+    void setItemDelay(double seconds) { m_itemDelay = seconds; }
+    void setRotaryAxis(int axis) { m_rotaryAxis = axis; }
+
+    void setBitmapWordsHook(ItemWordsHook hook) { m_bitmapWords = std::move(hook); }
+    void set3DLayerWordsHook(ItemWordsHook hook) { m_layerWords = std::move(hook); }
+
+    // --- Conversions -----------------------------------------------------
+    // Galvo units per 10 us with 20 fraction bits (opcodes 7 and 12).
+    static quint64 speedValue(double speed, double scale, int workArea);
+    quint64 speedValue(double speed) const;
+    // 10 ns ticks minus one (opcode 8); 0 kHz counts as 1.
+    static quint64 pulsePeriod(double freqKHz);
+    static quint64 itemDelayOperand(double ddelayMicroseconds);
+    static quint32 cornerDelayOperand(double seconds);
+    static double powerLookup(const QMap<int, double> &map, int percent);
+    // Power word of an item or fill layer; previous is kept for sources
+    // whose laser type names none of fibre, MOPA or UV.
+    static double powerWord(int source, double freqKHz, double powerPercent, int laserType, double previous);
+    static double moveTime(const QPointF &from, const QPointF &to, double speed, double scale, int workArea);
+    double moveTime(const QPointF &from, const QPointF &to, double speed) const;
+    static bool fuzzyZero(float v) { return qAbs(v) <= 1e-5f; }
+    static bool fuzzyZero(double v) { return qAbs(v) <= 1e-12; }
+    static double vertexAngle(const QPointF &prev, const QPointF &vertex, const QPointF &next);
+
+    // --- Word generators -------------------------------------------------
+    // One polyline: first jump, settle wait, marked moves, and corner delays
+    // (flat) or axis ramps (rotary modes).
+    void genContourData(const QPolygonF &polyline, const QPointF &itemPos, double powerWord, int rotaryAxis,
+                        quint32 settle, QPointF &currentPoint, QPointF &previousPoint, bool mirrorX, bool mirrorY,
+                        QList<quint64> &words, double &segmentTime, quint32 &lastCornerDelay);
+
+    QList<quint64> accelerationWords(const QPointF &g, float targetSpeed, bool direction) const;
+    QList<quint64> decelerationWords(const QPointF &g, float speed, bool direction) const;
+    double axisSpeed(const QPointF &p, const QPointF &q, double speed, int axis) const;
+
+    // The job's words; the power word of each printed item is written back
+    // into its view.
+    QList<quint64> genMarkWords(QList<MarkItemView> &items, QJsonArray &segments);
+
+    // Extent pre-pass: sets the rotary minima from the printable items.
+    void computeRotaryExtent(const QList<MarkItemView> &items, bool preview = false);
+
+signals:
+    void updateProgress(int percent);
+
+private:
+    friend class MarkRun;
+
+    int m_fieldWidth = 100;
+    int m_mode = 0;
+    double m_markSpeed = 1000.0;
+    double m_jumpSpeed = 1000.0;
+    double m_itemDelay = 1000.0;
+    double m_jumpDelay = 1000.0;
+    double m_cornerDelay = 1000.0;
+    double m_laserOnLead = 1000.0;
+    double m_laserOffDelay = 1000.0;
+    double m_estimatedTime = 0.0;
+    int m_rotaryAxis = 1;
+    RunSettings m_run;
+    ItemWordsHook m_bitmapWords;
+    ItemWordsHook m_layerWords;
+};

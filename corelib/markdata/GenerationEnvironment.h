@@ -1,0 +1,41 @@
+#pragma once
+
+#include "QuarvelGlobal.h"
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+// Process-wide values that the host pushes through the facade and the
+// generators read: the device-parameter map, the two power maps, the work
+// area and the user unit. Written before a run, read without a lock; one
+// generation runs at a time.
+class QUARVEL_EXPORT GenerationEnvironment
+{
+public:
+    // Keys carry their leading "$"; an absent key reads as 0.
+    static void setDeviceParams(const QMap<QString, QVariant> &params);
+    static const QMap<QString, QVariant> &deviceParams();
+    static QVariant devParam(const QString &key);
+    static int devInt(const QString &key);
+    static uint devUInt(const QString &key);
+    static double devDouble(const QString &key);
+
+    // Map 1 serves every laser source other than 0, map 2 serves source 0.
+    static void setSource1PowerMap(const QMap<int, double> &map);
+    static void setSource2PowerMap(const QMap<int, double> &map);
+    static const QMap<int, double> &powerMapForSource(int source);
+
+    // Work-area side in millimetres (W), 100 at load.
+    static int workAreaSize();
+    static void setWorkAreaSize(int millimetres);
+    // Side of the scene rectangle in scene units (E), fixed when the canvas
+    // was created: ten times the work area then (50000 at load).
+    static int sceneRectSize();
+    static void setSceneRectSize(int sceneUnits);
+
+    // Unit shown to the user; points leave the scene through it.
+    static void setUnitName(const QString &name);
+    static QString unitName();
+    static double toUserUnit(double sceneUnits);
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "MarkItemView.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+class DataGeneration;
+
+// State of one mark-data run: the words, the open segments, the pen and the
+// layer in force. DataGeneration::genMarkWords feeds it the items in order.
+class MarkRun
+{
+public:
+    enum ShapeIds { TextId = 9, QrCodeId = 10, BarcodeId = 11, ImageId = 12, DelayId = 15, Model3DId = 19 };
+
+    struct FillPolyline
+    {
+        int firstIndex;
+        QPolygonF points;
+    };
+
+    MarkRun(DataGeneration &gen, QJsonArray &segments);
+
+    // Reserves the output ahead from the item sizes, so long jobs are not
+    // grown word by word.
+    void reserveFor(const QList<MarkItemView> &items);
+    void writeItem(MarkItemView &item);
+    void finish();
+    QList<quint64> takeWords() { return std::move(m_words); }
+
+    // Joins consecutive hatch lines that share an end point into polylines.
+    static QList<FillPolyline> joinFillPolylines(const QPolygonF &fillPoints);
+    // Layer key for a polyline starting at fill-point index; empty when the
+    // map names none.
+    static QString layerForIndex(const QMap<int, QString> &layers, int index);
+    // Conveyor order ("LtoR" 1 lowest x first, 2 highest x first).
+    static QList<int> conveyorOrder(const QList<QPolygonF> &polygons, int order);
+    static QList<int> conveyorOrderCharacters(const QList<QList<QPolygonF>> &characters, int order);
+
+    const QList<quint64> &words() const { return m_words; }
+    QPointF currentPoint() const { return m_current; }
+    QPointF previousPoint() const { return m_previous; }
+
+private:
+    void itemHeaderWords(const MarkItemView &item);
+    void delayWords(const MarkItemView &item);
+    void laserWords(MarkItemView &item, double speed, double power, double freq, double pulse);
+    void applyPowerRule(MarkItemView &item, double power, double freq);
+    void itemParams(MarkItemView &item);
+    void switchLayer(MarkItemView &item, const QMap<int, QString> &layers, int firstIndex);
+    void fillPolylines(MarkItemView &item, const QPolygonF &fillPoints, const QMap<int, QString> &layers);
+    void contour(const MarkItemView &item, const QPolygonF &polyline);
+    bool generalPath(MarkItemView &item);
+    void characterPath(MarkItemView &item);
+    bool outlineMarked(const MarkItemView &item) const;
+    QList<int> outlineOrder(const MarkItemView &item) const;
+
+    QJsonObject openSegment(double times) const;
+    void closeSegment(QJsonObject &segment);
+    bool geometryOpen() const;
+    void closeGeometryAtItemStart();
+    void closeGeometryAtItemEnd(double repeat);
+    void closeGeometryAtRunEnd();
+    void closingJump();
+
+    DataGeneration &m_gen;
+    QJsonArray &m_segments;
+    QList<quint64> m_words;
+    QPointF m_current{0.0, 0.0};
+    QPointF m_previous{32767.5, 32767.5};
+    QJsonObject m_geometry;
+    double m_segmentTime = 0.0;
+    double m_previousRepeat = 1.0;
+    quint32 m_lastCornerDelay = 0;
+    QString m_currentLayer = QStringLiteral("0");
+};

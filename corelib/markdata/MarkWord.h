@@ -1,0 +1,73 @@
+#pragma once
+
+#include "QuarvelGlobal.h"
+
+#include <QtGlobal>
+
+// One 64-bit word of mark or preview data:
+//   bits 0..22  x (or the low part of an operand)
+//   bits 23..45 y
+//   bits 46..58 value field (laser power value of point words)
+//   bits 59..63 opcode
+// Words travel little-endian, 8 bytes each.
+class QUARVEL_EXPORT MarkWord
+{
+public:
+    enum Opcode : quint8 {
+        Jump = 1,
+        MarkedMove = 2,
+        End = 3,
+        Wait = 4,
+        LaserSource = 5,
+        SecondMove = 6,
+        MarkSpeed = 7,
+        PulsePeriod = 8,
+        OutputChannel = 9,
+        ItemDelay = 10,
+        PulseWidth = 11,
+        AxisSpeed = 12,
+        ZStep = 13,
+        CornerDelay = 14
+    };
+
+    static constexpr int OpcodeShift = 59;
+    static constexpr int YShift = 23;
+    static constexpr int ValueShift = 46;
+    static constexpr quint64 CoordMask = 0x7FFFFFu;
+    static constexpr quint64 ValueMask = 0x1FFFu;
+    static constexpr quint64 OperandMask = (quint64(1) << OpcodeShift) - 1;
+    static constexpr quint64 WaitCountMask = 0x7FFFFFFFu;
+    static constexpr quint64 WaitKindBit = quint64(1) << 31;
+
+    // Point word: coordinates rounded half away from zero, low 23 bits kept
+    // (a negative coordinate lands in 23-bit two's complement).
+    static quint64 point(Opcode op, double x, double y, double value = 0.0);
+    // Same, with the coordinates truncated toward zero (the pen-position jump
+    // of a delay item).
+    static quint64 pointTruncated(Opcode op, double x, double y, double value = 0.0);
+    // Non-point word: operand in bits 0..58.
+    static quint64 operand(Opcode op, quint64 operand);
+    // Wait word: count in bits 0..30, kind in bit 31.
+    static quint64 wait(quint32 count, int kind = 0);
+    // Operand of a kind-0 wait of the given milliseconds (0.5 us units minus one).
+    static quint32 waitMillisecondsOperand(double milliseconds);
+
+    static qint32 roundCoordinate(double v);
+    static qint32 truncateCoordinate(double v);
+    // Power value to the 13-bit field: truncated; values above 8191 (which
+    // would reach the opcode) are clamped with a warning, negatives become 0.
+    static quint64 valueField(double value);
+
+    static int opcodeOf(quint64 word) { return int(word >> OpcodeShift); }
+    static qint32 xOf(quint64 word) { return signExtend23(word & CoordMask); }
+    static qint32 yOf(quint64 word) { return signExtend23((word >> YShift) & CoordMask); }
+    static int valueOf(quint64 word) { return int((word >> ValueShift) & ValueMask); }
+    static quint64 operandOf(quint64 word) { return word & OperandMask; }
+
+private:
+    static qint32 signExtend23(quint64 v)
+    {
+        return (v & 0x400000u) ? qint32(v) - 0x800000 : qint32(v);
+    }
+    static quint64 pack(Opcode op, qint32 x, qint32 y, double value);
+};
