@@ -1,0 +1,25 @@
+#pragma once
+
+#include "QuarvelGlobal.h"
+
+#include <QPointF>
+#include <QSize>
+
+#include <functional>
+
+// Small shared functions of the library: unit conversions, the screen size
+// and the two point orderings used when sorting hatch and array points.
+
+// Millimetres to scene units (50 per millimetre) and back.
+QUARVEL_EXPORT double toSceneUnit(double mm);
+QUARVEL_EXPORT double toUserUnit(double sceneUnits);
+
+// Size of the primary screen's geometry (not its available area); an empty
+// size without a screen.
+QUARVEL_EXPORT QSize screenSize();
+// Replaces the screen query, for tests; an empty function restores it.
+QUARVEL_EXPORT void setScreenSizeProvider(std::function<QSize()> provider);
+
+// x then y, and y then x; strict, plain double comparisons.
+QUARVEL_EXPORT bool pointLessByX(const QPointF &a, const QPointF &b);
+QUARVEL_EXPORT bool pointLessByY(const QPointF &a, const QPointF &b);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "QuarvelGlobal.h"
+
+#include <QColor>
+#include <QList>
+
+// Process-wide canvas values, user-interface thread only.
+
+// Side of the square work area in millimetres (100 at load) and the same
+// side in scene units (50 per millimetre).
+QUARVEL_EXPORT extern int workAreaSize;
+QUARVEL_EXPORT extern int workAreaUnits;
+// Side of the square scene rectangle: ten work areas as they were at load;
+// never changes afterwards.
+QUARVEL_EXPORT extern int sceneRectSize;
+
+// Entry n - 1 is the colour of layer n; the facade fills it.
+QUARVEL_EXPORT extern QList<QColor> layerColorList;
+
+// Stores a new work-area side and its scene-unit value.
+QUARVEL_EXPORT void setWorkAreaSize(int millimetres);

@@ -1,0 +1,238 @@
+#include "GraphicsBaseShape.h"
+
+#include "ItemPainting.h"
+#include "ItemXml.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtMath>
+
+#include <cmath>
+
+GraphicsBaseShape::GraphicsBaseShape(QGraphicsItem *parent, const QRect &rect) : GraphicsRectItem(rect, false, parent)
+{
+    setFlags(ItemIsMovable | ItemIsSelectable);
+    resetArrayOffsets();
+}
+
+void GraphicsBaseShape::setPath(QPainterPath path)
+{
+    const QPointF c = path.boundingRect().center();
+    path.translate(-c.x(), -c.y());
+    const QRectF r = path.boundingRect();
+    if (shapeId == LineShapeId)
+        cornerPolygon = QPolygonF({r.topLeft(), r.topRight()});
+    else
+        cornerPolygon = QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+    mappedCornerPolygon = cornerPolygon;
+    outline = path;
+    outlineWidth = r.width();
+    outlineHeight = r.height();
+}
+
+void GraphicsBaseShape::bakeTransform()
+{
+    prepareGeometryChange();
+    QPainterPath path;
+    const QList<QPolygonF> mapped = outline.toSubpathPolygons(m_transform);
+    for (const QPolygonF &polygon : mapped)
+        path.addPolygon(polygon);
+    bakedPath = path;
+    mappedCornerPolygon = m_transform.map(cornerPolygon);
+
+    const QPointF c = bakedPath.boundingRect().center();
+    bakedPath.translate(-c.x(), -c.y());
+    mappedCornerPolygon.translate(-c.x(), -c.y());
+    m_polygons = bakedPath.toSubpathPolygons();
+
+    generateFill();
+
+    localRect = bakedPath.boundingRect();
+    width = std::abs(localRect.width()) < 1e-5 ? 0.0 : localRect.width();
+    height = std::abs(localRect.height()) < 1e-5 ? 0.0 : localRect.height();
+    displayPath = bakedPath;
+    updateHandles();
+
+    const QTransform &t = m_transform;
+    const double coefficients[9] = {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
+    std::copy(std::begin(coefficients), std::end(coefficients), matrix);
+}
+
+void GraphicsBaseShape::generateFill()
+{
+    // Hatching comes with the fill engine; until then a shape has no fill.
+}
+
+void GraphicsBaseShape::rebuildAfterEdit(bool shear)
+{
+    const bool fromParameters = shapeId == TextShapeId || shapeId == QRCodeShapeId || shapeId == BarcodeShapeId
+                                || shapeId == Text2ShapeId || (!shear && shapeId == ImageShapeId);
+    if (fromParameters) {
+        rebuild();
+    } else {
+        bakeTransform();
+        rebuildArray();
+    }
+}
+
+bool GraphicsBaseShape::cornersDegenerate() const
+{
+    const QRectF r = cornerPolygon.boundingRect();
+    return r.width() == 0 || r.height() == 0;
+}
+
+void GraphicsBaseShape::control(int handle, const QPointF &scenePos)
+{
+    rotating = true;
+    const QPointF p = mapFromScene(scenePos);
+    double a = 0;
+    if (handle == SizeHandleRect::Rotate || handle == SizeHandleRect::Left) {
+        const QPointF c = localRect.center();
+        a = qRadiansToDegrees(std::atan2(p.y() - c.y(), p.x() - c.x()));
+    }
+    prepareGeometryChange();
+    QTransform turn;
+    turn.rotate(a - handleAngle);
+    rotationPreview = turn.map(rotationPreview);
+    handleAngle = a;
+    updateHandles();
+}
+
+void GraphicsBaseShape::stretch(int handle, double sx, double sy, const QPointF &origin)
+{
+    if (!sideFactors(handle, sx, sy))
+        return;
+    stretched = true;
+    double scaleX = sx;
+    double scaleY = sy;
+    if (width == 0) {
+        scaleX = 1;
+    } else if (height == 0) {
+        scaleY = 1;
+    } else if ((keepRatio || cornersDegenerate()) && handle != -1) {
+        scaleY = sx;
+    }
+    QTransform t;
+    t.translate(origin.x(), origin.y());
+    t.scale(scaleX, scaleY);
+    t.translate(-origin.x(), -origin.y());
+    prepareGeometryChange();
+    displayPath = t.map(bakedPath);
+    localRect = displayPath.boundingRect();
+    updateHandles();
+}
+
+void GraphicsBaseShape::updateCoordinate(bool force)
+{
+    const QPainterPath scenePath = mapToScene(displayPath);
+    if (parentItem() && !force)
+        return;
+
+    const QRectF baked = bakedPath.boundingRect();
+    const double wl = localRect.width();
+    const double hl = localRect.height();
+    // A baked side of zero length cannot be scaled; keep it.
+    const double fx = (std::abs(wl) <= 0.001 || baked.width() == 0) ? 1.0 : wl / baked.width();
+    double fy = (std::abs(hl) <= 0.001 || baked.height() == 0) ? 1.0 : hl / baked.height();
+
+    if (!cornersDegenerate()) {
+        mappedCornerPolygon = QTransform::fromScale(fx, fy).map(mappedCornerPolygon);
+        mapCornersQuad();
+    } else {
+        if (fy == 1)
+            fy = fx;
+        mappedCornerPolygon = QTransform::fromScale(fy, fy).map(mappedCornerPolygon);
+        m_transform = lineTransform(cornerPolygon, mappedCornerPolygon);
+    }
+    rebuild();
+    setPos(scenePath.boundingRect().center());
+    updateHandles();
+}
+
+void GraphicsBaseShape::updateHandles()
+{
+    GraphicsItem::updateHandles();
+    QTransform turn;
+    turn.rotate(handleAngle);
+    const QPointF rotatePos = turn.map(QPointF(width * 0.5 + 200, 0));
+    for (SizeHandleRect *handle : std::as_const(handles)) {
+        if (handle->dir() == SizeHandleRect::Rotate)
+            handle->setPos(rotatePos);
+    }
+    update();
+}
+
+QRectF GraphicsBaseShape::boundingRect() const
+{
+    if (arrayCols > 1 || arrayRows > 1)
+        return arrayPath.boundingRect();
+    if (shapeId == QRCodeShapeId || shapeId == BarcodeShapeId)
+        return bakedPath.boundingRect().adjusted(-10, -10, 10, 10);
+    const double m = cornersDegenerate() ? 100 : 10;
+    return localRect.adjusted(-m, -m, m, m);
+}
+
+QPainterPath GraphicsBaseShape::shape() const
+{
+    QPainterPath path;
+    if (arrayCols > 1 || arrayRows > 1) {
+        path.addRect(arrayPath.boundingRect().adjusted(-30, -30, 30, 30));
+    } else if (shapeId == LineShapeId) {
+        path.addRect(outline.boundingRect().adjusted(-30, -30, 30, 30));
+        path.closeSubpath();
+    } else if (shapeId == QRCodeShapeId || shapeId == BarcodeShapeId) {
+        path.addRect(bakedPath.boundingRect().adjusted(-10, -10, 10, 10));
+        path.closeSubpath();
+    } else if (!cornersDegenerate()) {
+        path.addPolygon(mappedCornerPolygon);
+        path.closeSubpath();
+    } else {
+        path.addRect(bakedPath.boundingRect().adjusted(-100, -100, 100, 100));
+        path.closeSubpath();
+    }
+    if (path.isEmpty() || pen.style() == Qt::NoPen)
+        return path;
+    const QPainterPath widened = ItemPainting::shapeFromPath(path, pen);
+    return widened.united(widened);
+}
+
+void GraphicsBaseShape::writeMarkParamXml(QXmlStreamWriter *xml) const
+{
+    using ItemXml::number;
+    xml->writeAttribute(QStringLiteral("rotate"), number(rotation()));
+    xml->writeAttribute(QStringLiteral("x"), number(pos().x()));
+    xml->writeAttribute(QStringLiteral("y"), number(pos().y()));
+    xml->writeAttribute(QStringLiteral("z"), number(zValue()));
+    xml->writeAttribute(QStringLiteral("DPI"), number(markParam.DPI));
+    xml->writeAttribute(QStringLiteral("SPEED"), number(markParam.SPEED));
+    xml->writeAttribute(QStringLiteral("DDELAY"), number(markParam.DDELAY));
+    xml->writeAttribute(QStringLiteral("REPEAT"), number(markParam.REPEAT));
+    xml->writeAttribute(QStringLiteral("POWER_MAX"), number(markParam.POWER_MAX));
+    xml->writeAttribute(QStringLiteral("POWER_MIN"), number(markParam.POWER_MIN));
+    xml->writeAttribute(QStringLiteral("FREQ"), number(markParam.FREQ));
+    xml->writeAttribute(QStringLiteral("BLUE_LIGHT"), ItemXml::integer(markParam.BLUE_LIGHT));
+    xml->writeAttribute(QStringLiteral("PLUSE"), number(markParam.PLUSE));
+    xml->writeAttribute(QStringLiteral("MSPEED"), number(markParam.MSPEED));
+}
+
+void readMarkParamXml(GraphicsItem *item, QXmlStreamReader *xml)
+{
+    const QXmlStreamAttributes a = xml->attributes();
+    const auto value = [&a](const char *name) { return ItemXml::toDouble(a, QLatin1String(name)); };
+    const double x = value("x");
+    const double y = value("y");
+    MARK_PARAM param;
+    param.LASER_POWER = 50;
+    param.DPI = value("DPI");
+    param.SPEED = value("SPEED");
+    param.DDELAY = value("DDELAY");
+    param.REPEAT = value("REPEAT");
+    param.POWER_MAX = value("POWER_MAX");
+    param.POWER_MIN = value("POWER_MIN");
+    param.PLUSE = value("PLUSE");
+    param.FREQ = value("FREQ");
+    param.BLUE_LIGHT = ItemXml::toInt(a, QStringLiteral("BLUE_LIGHT"));
+    param.MSPEED = value("MSPEED");
+    item->setBaseParam(param);
+    item->setPos(x, y);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "GraphicsRectItem.h"
+
+// Base of every shape the laser marks: the laser parameters and the geometry
+// all marking shapes share. A shape sets its outline (setPath) and bakes it
+// through its own transform into the marking polygons; every later edit
+// changes mappedCornerPolygon and m_transform and re-derives the rest.
+class QUARVEL_EXPORT GraphicsBaseShape : public GraphicsRectItem
+{
+    Q_OBJECT
+public:
+    GraphicsBaseShape(QGraphicsItem *parent, const QRect &rect);
+
+    MARK_PARAM baseParam() const override { return markParam; }
+    void setBaseParam(const MARK_PARAM &param) override { markParam = param; }
+    void setNetCount(int count) { netCount = count; }
+
+    // New outline, recentred on the origin; the shape bakes afterwards.
+    void setPath(QPainterPath path);
+    virtual void bakeTransform();
+    // Hatch points and layer runs from the marking polygons and fillParams.
+    void generateFill();
+
+    void writeMarkParamXml(QXmlStreamWriter *xml) const;
+
+    QString displayName() const override { return tr("rectangle"); }
+    void control(int handle, const QPointF &scenePos) override;
+    void stretch(int handle, double sx, double sy, const QPointF &origin) override;
+    void updateCoordinate(bool force = false) override;
+    void updateHandles() override;
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+
+    MARK_PARAM markParam;
+    bool serialEvaluation = false;
+
+protected:
+    void rebuildAfterEdit(bool shear) override;
+    bool cornersDegenerate() const;
+};
+
+// Reads the mark-parameter group and the position from the current element
+// into a marking shape.
+QUARVEL_EXPORT void readMarkParamXml(GraphicsItem *item, QXmlStreamReader *xml);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QPen>
+
+class QPainter;
+
+// Drawing helpers shared by the canvas items.
+namespace ItemPainting {
+
+// The path widened by the pen's outline the way Qt's own shape items do it;
+// the path alone when it is empty or the pen has no style.
+QPainterPath shapeFromPath(const QPainterPath &path, const QPen &pen);
+
+// Cosmetic solid pen (square cap, bevel join) in the colour of layer n
+// (entry n - 1 of the layer colour list); black when the list has no entry.
+QPen layerPen(int layer);
+QPen layerPen(const QString &layerIndex);
+
+// The item's bounding rectangle grown by 10 scene units, in "lightskyblue".
+void drawSelectionFrame(QPainter *painter, const QRectF &boundingRect);
+
+} // namespace ItemPainting

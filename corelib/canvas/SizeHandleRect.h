@@ -1,0 +1,46 @@
+#pragma once
+
+#include "QuarvelGlobal.h"
+
+#include <QColor>
+#include <QGraphicsRectItem>
+
+// Selection handle: a child item of a canvas item, drawn at a fixed size on
+// the screen whatever the zoom. Codes: 1 top-left, 2 top, 3 top-right,
+// 4 right, 5 bottom-right, 6 bottom, 7 bottom-left, 8 rotation, 9 left,
+// 10 + n vertex n.
+class QUARVEL_EXPORT SizeHandleRect : public QGraphicsRectItem
+{
+public:
+    enum Direction { LeftTop = 1, Top, RightTop, Right, RightBottom, Bottom, LeftBottom, Rotate, Left, FirstVertex };
+
+    SizeHandleRect(QGraphicsItem *parent, int direction, int kind);
+
+    int dir() const { return m_direction; }
+    int kind() const { return m_kind; }
+    int state() const { return m_state; }
+    QColor color() const { return m_color; }
+    double displayScale() const { return m_displayScale; }
+    bool isLockedHidden() const { return m_lockedHidden; }
+
+    // 0 hides, 1 and 2 show; a locked handle and a repeated state change nothing.
+    void setState(int state);
+    void lockHidden() { m_lockedHidden = true; }
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+
+private:
+    int m_direction;
+    int m_kind; // 0 square, anything else round
+    int m_state = 0;
+    QColor m_color = QColor(QStringLiteral("white"));
+    double m_displayScale = 1.0;
+    QRectF m_localRect = QRectF(-5, -5, 10, 10);
+    bool m_lockedHidden = false;
+};
