@@ -11,9 +11,7 @@
 #include <QJsonDocument>
 #include <QTest>
 
-#include <functional>
 #include <memory>
-#include <tuple>
 
 #include "TestRegistry.h"
 
@@ -55,7 +53,9 @@ struct Job
     double time = 0.0;
 };
 
-Job generate(const QList<QGraphicsItem *> &items)
+// Items are canvas items or the generator's own views.
+template<typename Items>
+Job generate(Items items)
 {
     DataGeneration gen;
     QJsonArray segments;
@@ -65,16 +65,30 @@ Job generate(const QList<QGraphicsItem *> &items)
     job.time = gen.estimatedTime();
     return job;
 }
-
-Job generate(QList<MarkItemView> views)
+// One polyline through the contour generator, from a fresh pen.
+struct Contour
 {
-    DataGeneration gen;
-    QJsonArray segments;
-    Job job;
-    job.words = gen.genMarkWords(views, segments);
-    job.segments = QJsonDocument(segments).toJson(QJsonDocument::Compact);
-    job.time = gen.estimatedTime();
-    return job;
+    QList<quint64> words;
+    QPointF current;
+    QPointF previous{32767.5, 32767.5};
+    double time = 0.0;
+    quint32 corner = 0;
+};
+
+Contour contourOf(const QPolygonF &polyline, const QGraphicsItem *item)
+{
+    Contour c;
+    DataGeneration().genContourData(polyline, item, 1, 39, c.current, c.previous, false, false, c.words, c.time,
+                                    c.corner);
+    return c;
+}
+
+Contour contourAt(const QPolygonF &polyline, const QPointF &pos, double powerWord)
+{
+    Contour c;
+    DataGeneration().genContourData(polyline, pos, powerWord, 1, 39, c.current, c.previous, false, false, c.words,
+                                    c.time, c.corner);
+    return c;
 }
 } // namespace
 
@@ -98,7 +112,8 @@ private slots:
         auto first = rectangleItem(Centre);
         auto second = rectangleItem(Centre + QPointF(1000, 0), 2.0);
         const Job real = generate(QList<QGraphicsItem *>{first.get(), second.get()});
-        const Job expected = generate(QList<MarkItemView>{rectangleView(Centre), rectangleView(Centre + QPointF(1000, 0), 2.0)});
+        const Job expected =
+            generate(QList<MarkItemView>{rectangleView(Centre), rectangleView(Centre + QPointF(1000, 0), 2.0)});
         COMPARE_WORDS(real.words, MarkWordDecoder::describe(expected.words));
         QCOMPARE(real.segments, expected.segments);
         QCOMPARE(real.segments,
@@ -122,7 +137,8 @@ private slots:
         QGraphicsRectItem foreign(0, 0, 10, 10);
 
         const Job alone = generate(QList<QGraphicsItem *>{marked.get()});
-        const Job mixed = generate(QList<QGraphicsItem *>{nullptr, &foreign, unprinted.get(), text.get(), marked.get()});
+        const Job mixed =
+            generate(QList<QGraphicsItem *>{nullptr, &foreign, unprinted.get(), text.get(), marked.get()});
         COMPARE_WORDS(mixed.words, MarkWordDecoder::describe(alone.words));
         QCOMPARE(mixed.segments, alone.segments);
         // Only the marked item learns its power word.
@@ -229,7 +245,8 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<StringMap>("line");
         QTest::addColumn<QString>("wait");
-        QTest::newRow("50 ms") << int(GraphicsDelayShape::TimeDelay) << 50 << StringMap() << QStringLiteral("WAIT 99999");
+        QTest::newRow("50 ms") << int(GraphicsDelayShape::TimeDelay) << 50 << StringMap()
+                               << QStringLiteral("WAIT 99999");
         QTest::newRow("conveyor 10 mm at 600 mm/min")
             << int(GraphicsDelayShape::ConveyorDelay) << 10
             << StringMap{{QStringLiteral("LineSpeed"), QStringLiteral("600")}} << QStringLiteral("WAIT 1024 bit31");
@@ -259,34 +276,22 @@ private slots:
         item->setBaseParam(param);
         const QPolygonF polyline({QPointF(-500, -500), QPointF(500, -500), QPointF(500, 500)});
 
-        const auto run = [&](const std::function<void(DataGeneration &, QPointF &, QPointF &, QList<quint64> &,
-                                                       double &, quint32 &)> &call) {
-            DataGeneration gen;
-            QPointF current, previous(32767.5, 32767.5);
-            QList<quint64> words;
-            double time = 0.0;
-            quint32 corner = 0;
-            call(gen, current, previous, words, time, corner);
-            return std::make_tuple(words, current, previous, time, corner);
-        };
-        const auto viaItem = run([&](DataGeneration &g, QPointF &c, QPointF &p, QList<quint64> &w, double &t,
-                                     quint32 &k) { g.genContourData(polyline, item.get(), 1, 39, c, p, false, false, w, t, k); });
-        const auto direct = run([&](DataGeneration &g, QPointF &c, QPointF &p, QList<quint64> &w, double &t,
-                                    quint32 &k) {
-            g.genContourData(polyline, Centre + QPointF(500, 0), 77.0, 1, 39, c, p, false, false, w, t, k);
-        });
-        QVERIFY(!std::get<0>(direct).isEmpty());
-        COMPARE_WORDS(std::get<0>(viaItem), MarkWordDecoder::describe(std::get<0>(direct)));
-        QVERIFY(viaItem == direct);
+        const Contour viaItem = contourOf(polyline, item.get());
+        const Contour direct = contourAt(polyline, Centre + QPointF(500, 0), 77.0);
+        QVERIFY(!direct.words.isEmpty());
+        COMPARE_WORDS(viaItem.words, MarkWordDecoder::describe(direct.words));
+        QCOMPARE(viaItem.current, direct.current);
+        QCOMPARE(viaItem.previous, direct.previous);
+        QCOMPARE(viaItem.time, direct.time);
+        QCOMPARE(viaItem.corner, direct.corner);
 
         // Anything but a shape writes nothing and leaves the pen alone.
         QGraphicsRectItem foreign(0, 0, 10, 10);
         for (const QGraphicsItem *notAShape : {static_cast<const QGraphicsItem *>(nullptr),
                                                static_cast<const QGraphicsItem *>(&foreign)}) {
-            const auto none = run([&](DataGeneration &g, QPointF &c, QPointF &p, QList<quint64> &w, double &t,
-                                      quint32 &k) { g.genContourData(polyline, notAShape, 1, 39, c, p, false, false, w, t, k); });
-            QVERIFY(std::get<0>(none).isEmpty());
-            QCOMPARE(std::get<2>(none), QPointF(32767.5, 32767.5));
+            const Contour none = contourOf(polyline, notAShape);
+            QVERIFY(none.words.isEmpty());
+            QCOMPARE(none.previous, Contour().previous);
         }
     }
 };
