@@ -34,6 +34,8 @@ public:
     // was created: ten times the work area then (50000 at load).
     static int sceneRectSize();
     static void setSceneRectSize(int sceneUnits);
+
+    // Unit shown to the user; points leave the scene through it.
     static void setUnitName(const QString &name);
     static QString unitName();
     static double toUserUnit(double sceneUnits);
