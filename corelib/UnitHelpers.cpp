@@ -9,16 +9,40 @@ std::function<QSize()> &screenSizeProvider()
     static std::function<QSize()> provider;
     return provider;
 }
+
+// Inches per millimetre, to five places.
+constexpr double InchPerMillimetre = 0.03937;
+
+QString &currentUnitName()
+{
+    static QString name = QStringLiteral("mm");
+    return name;
+}
+
+bool millimetres()
+{
+    return currentUnitName() == QLatin1String("mm");
+}
 } // namespace
 
-double toSceneUnit(double mm)
+void setUnitName(const QString &name)
 {
-    return mm * 50.0;
+    currentUnitName() = name;
+}
+
+QString unitName()
+{
+    return currentUnitName();
+}
+
+double toSceneUnit(double userUnits)
+{
+    return millimetres() ? userUnits * 50.0 : userUnits * 50.0 / InchPerMillimetre;
 }
 
 double toUserUnit(double sceneUnits)
 {
-    return sceneUnits / 50.0;
+    return millimetres() ? sceneUnits / 50.0 : sceneUnits * InchPerMillimetre / 50.0;
 }
 
 QSize screenSize()

@@ -4,14 +4,20 @@
 
 #include <QPointF>
 #include <QSize>
+#include <QString>
 
 #include <functional>
 
 // Small shared functions of the library: unit conversions, the screen size
 // and the two point orderings used when sorting hatch and array points.
 
-// Millimetres to scene units (50 per millimetre) and back.
-QUARVEL_EXPORT double toSceneUnit(double mm);
+// The unit lengths are shown in: "mm" (at load) or, for any other name,
+// inches. Process-wide; set before the canvas and the generators use it.
+QUARVEL_EXPORT void setUnitName(const QString &name);
+QUARVEL_EXPORT QString unitName();
+
+// The user's unit to scene units (50 per millimetre) and back.
+QUARVEL_EXPORT double toSceneUnit(double userUnits);
 QUARVEL_EXPORT double toUserUnit(double sceneUnits);
 
 // Size of the primary screen's geometry (not its available area); an empty

@@ -1,7 +1,9 @@
 #include "GraphicsBaseShape.h"
 
+#include "CanvasValues.h"
 #include "ItemPainting.h"
 #include "ItemXml.h"
+#include "markdata/FillPolygonDry.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -58,9 +60,58 @@ void GraphicsBaseShape::bakeTransform()
     std::copy(std::begin(coefficients), std::end(coefficients), matrix);
 }
 
+namespace {
+// Fill method of concentric offset rings; every other method hatches.
+constexpr int RingFillMethod = 5;
+// Layer key of the first custom fill setting; the next two follow it.
+constexpr int CustomFillLayerBase = 100009;
+
+// Layer key under which the hatch of the fill setting at position is marked.
+QString fillLayerKey(const QString &itemLayer, int position, const fillParam &setting)
+{
+    if (!setting.useCustom)
+        return itemLayer;
+    // The generator reads the custom laser values of fill setting
+    // key - 100009; only the first three settings have a key.
+    if (position < 3)
+        return QString::number(CustomFillLayerBase + position);
+    return QString();
+}
+} // namespace
+
 void GraphicsBaseShape::generateFill()
 {
-    // Hatching comes with the fill engine; until then a shape has no fill.
+    fillPoints.clear();
+    m_subPathLayers.clear();
+    indentOutlines.clear();
+
+    for (qsizetype i = 0; i < fillParams.size(); ++i) {
+        const fillParam setting = fillParams.at(i);
+        if (!setting.enableFill)
+            continue;
+
+        if (setting.index == RingFillMethod) {
+            // A ring distance of zero or less makes no rings: the outline
+            // and the hatch of earlier settings stay as they are.
+            QList<QPolygonF> rings;
+            if (FillPolygonDry::ringFill(m_polygons, setting.dist, workAreaUnits, rings)) {
+                m_polygons = rings;
+                fillPoints.clear();
+            }
+            continue;
+        }
+
+        QList<QPointF> points;
+        QList<QPolygonF> indented;
+        FillPolygonDry::scanFill(m_polygons, setting.dist, setting.angle, setting.index, setting.indent,
+                                 setting.enableOutline, points, indented);
+        fillPoints += points;
+        if (setting.enbaleindentOutline)
+            indentOutlines += indented.isEmpty() ? m_polygons : indented;
+        // Written even for an empty fill: the key then takes over the run of
+        // the setting before it.
+        m_subPathLayers.insert(int(fillPoints.size()), fillLayerKey(layerIndex, int(i), setting));
+    }
 }
 
 void GraphicsBaseShape::rebuildAfterEdit(bool shear)

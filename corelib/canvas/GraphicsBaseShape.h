@@ -19,7 +19,11 @@ public:
     // New outline, recentred on the origin; the shape bakes afterwards.
     void setPath(QPainterPath path);
     virtual void bakeTransform();
-    // Hatch points and layer runs from the marking polygons and fillParams.
+    // Rebuilds fillPoints, the layer runs and indentOutlines from the
+    // marking polygons and fillParams, in list order. A ring fill replaces
+    // the marking polygons by its rings (widest first) and drops the hatch
+    // of earlier settings. Call it on freshly baked polygons only: a second
+    // call would ring the rings.
     void generateFill();
 
     void writeMarkParamXml(QXmlStreamWriter *xml) const;

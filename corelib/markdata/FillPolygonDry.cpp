@@ -1,5 +1,7 @@
 #include "FillPolygonDry.h"
 
+#include "UnitHelpers.h"
+
 #include <QFuture>
 #include <QThread>
 #include <QThreadPool>
@@ -30,16 +32,6 @@ constexpr double kMinPairLength = 1e-12;
 // The indent offset works on a grid of thousandths of a unit.
 constexpr double kIndentScale = 1000.0;
 constexpr int kNeighbourWindow = 50;
-
-bool pointLessXY(const QPointF &a, const QPointF &b)
-{
-    return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
-}
-
-bool pointLessYX(const QPointF &a, const QPointF &b)
-{
-    return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x());
-}
 
 double distance(const QPointF &a, const QPointF &b)
 {
@@ -289,8 +281,8 @@ bool traceCornerOutlines(const QList<QPointF> &corners, QList<QPolygonF> &polygo
         return false;
     QList<QPointF> byYX = corners;
     QList<QPointF> byXY = corners;
-    std::sort(byYX.begin(), byYX.end(), pointLessYX);
-    std::sort(byXY.begin(), byXY.end(), pointLessXY);
+    std::sort(byYX.begin(), byYX.end(), pointLessByY);
+    std::sort(byXY.begin(), byXY.end(), pointLessByX);
     QMap<QString, QPointF> horizontal;
     QMap<QString, QPointF> vertical;
     pairIntoMap(byYX, horizontal);

@@ -1,14 +1,14 @@
 #include "GenerationEnvironment.h"
 
+#include "UnitHelpers.h"
+#include "canvas/CanvasValues.h"
+
 namespace {
 struct Values
 {
     QMap<QString, QVariant> deviceParams;
     QMap<int, double> source1Map;
     QMap<int, double> source2Map;
-    int workAreaSize = 100;
-    int sceneRectSize = 50000;
-    QString unitName = QStringLiteral("mm");
 };
 
 Values &values()
@@ -65,37 +65,35 @@ const QMap<int, double> &GenerationEnvironment::powerMapForSource(int source)
 
 int GenerationEnvironment::workAreaSize()
 {
-    return values().workAreaSize;
+    return ::workAreaSize;
 }
 
 void GenerationEnvironment::setWorkAreaSize(int millimetres)
 {
-    values().workAreaSize = millimetres;
+    ::setWorkAreaSize(millimetres);
 }
 
 int GenerationEnvironment::sceneRectSize()
 {
-    return values().sceneRectSize;
+    return ::sceneRectSize;
 }
 
 void GenerationEnvironment::setSceneRectSize(int sceneUnits)
 {
-    values().sceneRectSize = sceneUnits;
+    ::sceneRectSize = sceneUnits;
 }
 
 void GenerationEnvironment::setUnitName(const QString &name)
 {
-    values().unitName = name;
+    ::setUnitName(name);
 }
 
 QString GenerationEnvironment::unitName()
 {
-    return values().unitName;
+    return ::unitName();
 }
 
 double GenerationEnvironment::toUserUnit(double sceneUnits)
 {
-    if (values().unitName == QLatin1String("mm"))
-        return sceneUnits / 50.0;
-    return sceneUnits * 0.03937 / 50.0;
+    return ::toUserUnit(sceneUnits);
 }

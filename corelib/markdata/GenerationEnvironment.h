@@ -7,9 +7,8 @@
 #include <QVariant>
 
 // Process-wide values that the host pushes through the facade and the
-// generators read: the device-parameter map, the two power maps, the work
-// area and the user unit. Written before a run, read without a lock; one
-// generation runs at a time.
+// generators read: the device-parameter map and the two power maps. Written
+// before a run, read without a lock; one generation runs at a time.
 class QUARVEL_EXPORT GenerationEnvironment
 {
 public:
@@ -26,6 +25,8 @@ public:
     static void setSource2PowerMap(const QMap<int, double> &map);
     static const QMap<int, double> &powerMapForSource(int source);
 
+    // The work area, the scene rectangle and the user unit are canvas
+    // values; these read and write them there (CanvasValues, UnitHelpers).
     // Work-area side in millimetres (W), 100 at load.
     static int workAreaSize();
     static void setWorkAreaSize(int millimetres);
