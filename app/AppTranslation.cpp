@@ -41,7 +41,7 @@ QString inFolder(const char *name)
 
 void installExtension(QApplication *app, const QString &path)
 {
-    auto *translator = new QTranslator;
+    auto *translator = new QTranslator(app);
     if (translator->load(path)) {
         app->installTranslator(translator);
     } else {
@@ -66,12 +66,16 @@ int defaultLanguageFor(const QString &executableBaseName)
 
 bool applyTranslation(QApplication *app)
 {
-    auto *mainTranslator = new QTranslator;
+    // Every translator is a child of the application, so a second call
+    // replaces the catalogues of the first instead of stacking on them.
+    auto *mainTranslator = new QTranslator(app);
     ConfigSettings settings(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
                             + QStringLiteral("/MarkConfig/SystemSeting.ini"));
 
     const QList<QTranslator *> old = app->findChildren<QTranslator *>();
     for (QTranslator *translator : old) {
+        if (translator == mainTranslator)
+            continue;
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }

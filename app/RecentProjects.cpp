@@ -50,5 +50,7 @@ QString RecentProjects::elideProjectPath(const QString &path)
     const int separator = right.lastIndexOf(QDir::separator());
     if (separator >= 0)
         right = right.mid(separator);
-    return QStringLiteral("%1...%2%3").arg(left, right, name);
+    // The folder part carries no trailing separator; without one here the
+    // last folder and the file name would run together.
+    return QStringLiteral("%1...%2%3%4").arg(left, right, QDir::separator(), name);
 }

@@ -467,6 +467,7 @@ void TolvicWidget::setCurrentFile(const QString &path)
     m_currentFile = path;
     setWindowFilePath(path);
     RecentProjects::add(*m_settings, path);
+    m_settings->sync();
     updateRecentFileActions();
 }
 
