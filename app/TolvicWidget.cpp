@@ -36,6 +36,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -529,6 +530,15 @@ void TolvicWidget::buildCentralLayout()
     auto *barLayout = new QVBoxLayout(barArea);
     barLayout->setContentsMargins(0, 0, 0, 0);
     barLayout->setSpacing(0);
+    // The menu bar and tool bars leave the main window's own layout and sit
+    // in the bar area under the title bar.
+    layout()->setMenuBar(nullptr);
+    for (QToolBar *bar : {ui->toolBar, ui->topToolBar, ui->topToolBar_2})
+        removeToolBar(bar);
+    // The form fixes the menu bar at 21 pixels, which the CJK fonts here
+    // overflow: the titles would all move into the overflow arrow. Let it
+    // grow with its font instead.
+    ui->menubar->setMaximumHeight(QWIDGETSIZE_MAX);
     barLayout->addWidget(ui->menubar);
     barLayout->addWidget(ui->toolBar);
     auto *secondRow = new QHBoxLayout;
@@ -553,6 +563,8 @@ void TolvicWidget::buildCentralLayout()
     centralLayout->addWidget(barArea, 1);
     centralLayout->addLayout(canvasRow, 8);
 
+    for (QWidget *bar : std::initializer_list<QWidget *>{ui->menubar, ui->toolBar, ui->topToolBar, ui->topToolBar_2})
+        bar->show();
     m_centralWidget->setObjectName(QStringLiteral("CentralWidget"));
     setCentralWidget(m_centralWidget);
     ui->actionaction_MaterialDepot->setVisible(false);

@@ -77,6 +77,12 @@ private slots:
         QVERIFY(!store.value("RightSplitter/State").toByteArray().isEmpty());
         QVERIFY(!store.value("CenterSplitter/State").toByteArray().isEmpty());
 
+        // Every menu title fits in the bar, none hides behind its overflow
+        // arrow.
+        auto *overflow = window.findChild<QMenuBar *>(QStringLiteral("menubar"))
+                             ->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(!overflow || !overflow->isVisible());
+
         // The window as the user meets it.
         const QPixmap shot = window.grab();
         QCOMPARE(shot.size(), window.size());
