@@ -1,6 +1,7 @@
 #include "AppTranslation.h"
 #include "CrashHandler.h"
 #include "FileAssociation.h"
+#include "FontFallback.h"
 #include "LaserApplication.h"
 #include "LogHandler.h"
 #include "TerminationSignals.h"
@@ -38,8 +39,9 @@ int main(int argc, char *argv[])
     app.setWidget(&window);
     window.showMaximized();
 
-    // The family stays as named; fontconfig substitutes an installed CJK
-    // font where it is missing.
+    // The family stays as named; an installed CJK font stands in for it.
+    FontFallback::substitute(QStringLiteral("微软雅黑"));
+    FontFallback::substitute(QStringLiteral("Microsoft YaHei UI"));
     QApplication::setFont(QFont(QStringLiteral("微软雅黑"), 10, QFont::Normal));
 
     LogHandler::instance().installMessageHandler();

@@ -1,8 +1,11 @@
+#include "FontFallback.h"
 #include "MiddleButtonPan.h"
 #include "UpwardComboBox.h"
 #include "WaitForTheLoading.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
@@ -78,6 +81,18 @@ private slots:
         QVERIFY(loading->movie()->frameCount() > 1);
         QCOMPARE(loading->findChild<QLabel *>(QStringLiteral("label"))->movie(), loading->movie());
         delete loading;
+    }
+
+    void missingWindowsFontFallsBackToCjk()
+    {
+        const QStringList cjk = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        if (cjk.isEmpty())
+            QSKIP("no font covering Simplified Chinese is installed");
+        const QString family = QStringLiteral("微软雅黑");
+        FontFallback::substitute(family);
+        QCOMPARE(QFont(family).family(), family);
+        const QString shown = QFontInfo(QFont(family)).family();
+        QVERIFY2(cjk.contains(shown), qPrintable(shown));
     }
 
     void middleButtonDragScrollsAgainstTheMouse()
