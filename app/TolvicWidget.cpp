@@ -70,7 +70,8 @@
 //   - the main window's signals that carry their records:
 //     updateObjSizePosSignal (s_itemPropety), sendBatchMarkingResult
 //     (MatchResult)
-//   - the selection handler, side panels, canvas background, test patterns
+//   - the selection handler (its action states: SelectionActionStates),
+//     side panels, canvas background, test patterns
 //     and correction coefficients, which act on the facade and the panels
 
 namespace {
