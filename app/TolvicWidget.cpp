@@ -383,24 +383,27 @@ void TolvicWidget::onUpdateStatusBar()
     setCrossLineStatus(m_crossLineShown);
 }
 
+bool TolvicWidget::invertViewSwitch(bool &shown, bool &switchValue, const QString &key)
+{
+    shown = !shown;
+    switchValue = shown;
+    m_settings->setValue(QStringLiteral("System"), key, shown);
+    m_settings->sync();
+    return shown;
+}
+
 void TolvicWidget::toggleGrid()
 {
-    m_gridShown = !m_gridShown;
-    SystemSwitches::Grid = m_gridShown;
-    // Still to come: Quarvel::setGrid(m_gridShown) draws the canvas grid.
-    m_settings->setValue(QStringLiteral("System"), QStringLiteral("Grid"), m_gridShown);
-    m_settings->sync();
-    setGridStatus(m_gridShown);
+    const bool on = invertViewSwitch(m_gridShown, SystemSwitches::Grid, QStringLiteral("Grid"));
+    // Still to come: Quarvel::setGrid(on) draws the canvas grid.
+    setGridStatus(on);
 }
 
 void TolvicWidget::toggleCrossLine()
 {
-    m_crossLineShown = !m_crossLineShown;
-    SystemSwitches::CrossLine = m_crossLineShown;
-    // Still to come: Quarvel::setCrosshair(m_crossLineShown) draws it.
-    m_settings->setValue(QStringLiteral("System"), QStringLiteral("CrossLine"), m_crossLineShown);
-    m_settings->sync();
-    setCrossLineStatus(m_crossLineShown);
+    const bool on = invertViewSwitch(m_crossLineShown, SystemSwitches::CrossLine, QStringLiteral("CrossLine"));
+    // Still to come: Quarvel::setCrosshair(on) draws the auxiliary line.
+    setCrossLineStatus(on);
 }
 
 void TolvicWidget::wireFormActions()

@@ -107,6 +107,8 @@ private:
     void applyStyleSheet();
     void firstShowSettle();
 
+    // Inverts a view flag, its process-wide switch and its stored key.
+    bool invertViewSwitch(bool &shown, bool &switchValue, const QString &key);
     void toggleGrid();
     void toggleCrossLine();
     void setGridStatus(bool on);

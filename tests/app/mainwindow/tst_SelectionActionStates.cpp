@@ -34,25 +34,19 @@ private slots:
         QFETCH(bool, keep);
         QFETCH(int, member);
         QFETCH(QString, expected);
-        QAction actions[6];
-        for (QAction &action : actions)
-            action.setEnabled(true);
-        SelectionActionStates::forSelection(any, shape, keep, member)
-            .applyTo(&actions[0], &actions[1], &actions[2], &actions[3], &actions[4], &actions[5]);
-        QString got;
-        for (const QAction &action : actions)
-            got += action.isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-        const QString resolved = QString(expected).replace(QLatin1Char('-'), QLatin1Char('1'));
-        QCOMPARE(got, resolved);
-
-        for (QAction &action : actions)
-            action.setEnabled(false);
-        SelectionActionStates::forSelection(any, shape, keep, member)
-            .applyTo(&actions[0], &actions[1], &actions[2], &actions[3], &actions[4], &actions[5]);
-        got.clear();
-        for (const QAction &action : actions)
-            got += action.isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-        QCOMPARE(got, QString(expected).replace(QLatin1Char('-'), QLatin1Char('0')));
+        // Run once with every action on and once with every action off, so a
+        // kept state shows as either.
+        for (const bool before : {true, false}) {
+            QAction actions[6];
+            for (QAction &action : actions)
+                action.setEnabled(before);
+            SelectionActionStates::forSelection(any, shape, keep, member)
+                .applyTo(&actions[0], &actions[1], &actions[2], &actions[3], &actions[4], &actions[5]);
+            QString got;
+            for (const QAction &action : actions)
+                got += action.isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+            QCOMPARE(got, QString(expected).replace(QLatin1Char('-'), before ? QLatin1Char('1') : QLatin1Char('0')));
+        }
     }
 };
 
