@@ -64,8 +64,8 @@
 //     "FillWidget")
 //   - DrawToolBar
 //   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
-//   - ZoomInAndOutWidget
-//   - ImgRCLibrary with its resize strip
+//   - ZoomInAndOutWidget (placed by SidePanelGeometry::zoomWidgetPosition)
+//   - ImgRCLibrary with its resize strip (widths: SidePanelGeometry)
 //   - GeneralTitleWidget (the frameless window's title bar)
 //   - the main window's signals that carry their records:
 //     updateObjSizePosSignal (s_itemPropety), sendBatchMarkingResult
@@ -205,8 +205,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_undoStack, &QUndoStack::canUndoChanged, ui->UndoAction, &QAction::setEnabled);
     connect(m_undoStack, &QUndoStack::canRedoChanged, ui->redoAction, &QAction::setEnabled);
 
-    // Still to come: the camera window's signals (test patterns, background
-    // images, correction coefficients, guide light back to the centre).
+    // Still to come: the camera window's signals: test patterns, correction
+    // coefficients, SendResultImg to onReceiveResultImg, SendCorrectImg to
+    // onSetBackGoundImg, windowHidden to onCameraWindowHidden.
 
     m_centralWidget->setAcceptDrops(true);
     setAcceptDrops(true);
@@ -717,6 +718,45 @@ void TolvicWidget::on_actionFrench_triggered() { changeLanguage(French); }
 void TolvicWidget::on_actionJapanese_triggered() { changeLanguage(Japanese); }
 void TolvicWidget::on_actionGerman_triggered() { changeLanguage(German); }
 void TolvicWidget::on_actionItalian_triggered() { changeLanguage(Italian); }
+
+QImage TolvicWidget::backgroundImageFor(const QImage &img, bool closeBackground)
+{
+    if (!closeBackground)
+        return img;
+    QImage blank(800, 600, QImage::Format_ARGB32);
+    blank.fill(Qt::white);
+    return blank;
+}
+
+bool TolvicWidget::acceptsCorrectionImage(const QImage &img, const QString &mode)
+{
+    return !img.isNull() && mode == QString::fromUtf8(SystemSwitches::planarMarkingMode);
+}
+
+void TolvicWidget::onReceiveResultImg(QImage img)
+{
+    const QImage background = backgroundImageFor(img, m_closeBackgroundImg);
+    // Still to come: Quarvel::setSceneBackground(background, 1.0); with the
+    // background closed also Quarvel::setCrosshair(SystemSwitches::CrossLine)
+    // and Quarvel::setGrid(SystemSwitches::Grid).
+    Q_UNUSED(background)
+}
+
+void TolvicWidget::onSetBackGoundImg(QImage img)
+{
+    if (!acceptsCorrectionImage(img, SystemSwitches::mode))
+        return;
+    onReceiveResultImg(img);
+}
+
+void TolvicWidget::onCameraWindowHidden()
+{
+    if (!m_comNetwork || !m_comNetwork->isTelnetConnected())
+        return;
+    const QString command = QStringLiteral("$VO=%1\n").arg(0);
+    m_comNetwork->sendTelnet(command.toUtf8());
+    qInfo() << "设置模版窗口关闭，把蓝光移回中心send cmd : " << command;
+}
 
 void TolvicWidget::on_actionExport_logs_triggered()
 {

@@ -2,6 +2,7 @@
 
 #include "MiddleButtonPan.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <QVector>
@@ -62,6 +63,16 @@ public:
     // The text the marking panel reports for its pause button.
     void setPauseButtonText(const QString &text);
 
+    ComNetwork *comNetwork() const { return m_comNetwork; }
+
+    // The canvas background for a camera result image: white while the
+    // marking panel has closed the background.
+    static QImage backgroundImageFor(const QImage &img, bool closeBackground);
+    // Correction images show only in planar marking; the mode is compared
+    // with its stored, untranslated name.
+    static bool acceptsCorrectionImage(const QImage &img, const QString &mode);
+    void setCloseBackgroundImg(bool closed) { m_closeBackgroundImg = closed; }
+
     bool gridShown() const { return m_gridShown; }
     bool crossLineShown() const { return m_crossLineShown; }
 
@@ -77,6 +88,10 @@ public slots:
     void onUpdateStatusBar();
     void onSaveProject(QString fileName);
     void onUpdateBtn(bool symbol);
+    void onSetBackGoundImg(QImage img);
+    void onReceiveResultImg(QImage img);
+    // The camera window was hidden: the guide light goes back to the centre.
+    void onCameraWindowHidden();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
