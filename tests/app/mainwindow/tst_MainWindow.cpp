@@ -232,6 +232,15 @@ private slots:
         cross->trigger();
         QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value("System/CrossLine").toBool(), true);
         QVERIFY(statusTexts(window).contains(QStringLiteral("辅助线: 开")));
+
+        // The settings page changes the switches and asks for a refresh.
+        SystemSwitches::Grid = true;
+        SystemSwitches::CrossLine = false;
+        window.onUpdateStatusBar();
+        QVERIFY(window.gridShown());
+        QVERIFY(!window.crossLineShown());
+        QVERIFY(statusTexts(window).contains(QStringLiteral("网格: 开")));
+        QVERIFY(statusTexts(window).contains(QStringLiteral("辅助线: 关")));
     }
 
     void storedGridShowsAtStart()
