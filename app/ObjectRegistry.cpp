@@ -29,3 +29,11 @@ QObject *ObjectRegistry::findObject(QString name)
     }
     return nullptr;
 }
+
+QStringList ObjectRegistry::registeredNames()
+{
+    QStringList names;
+    for (const Entry &entry : entries())
+        names.append(entry.name);
+    return names;
+}

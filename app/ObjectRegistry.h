@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QObject;
 
@@ -12,6 +13,8 @@ class ObjectRegistry
 public:
     static void registerObject(QObject *object, QString name);
     static QObject *findObject(QString name);
+    // Every registered name, in registration order (duplicates included).
+    static QStringList registeredNames();
 
     template <typename T>
     static T *find(const QString &name) { return static_cast<T *>(findObject(name)); }

@@ -1,11 +1,176 @@
 #pragma once
 
-#include <QWidget>
+#include "MiddleButtonPan.h"
 
-// The main window. It hosts the canvas, the work panel and the tool bars.
-class TolvicWidget : public QWidget
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+#include <QVector>
+
+class ComNetwork;
+class ConfigSettings;
+class QAction;
+class QGraphicsItem;
+class QGraphicsView;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QTabWidget;
+class QUndoStack;
+
+namespace Ui {
+class TolvicWidget;
+}
+
+// The main window: builds the program's long-lived components in their fixed
+// order, registers them by name, lays out menus, tool bars, the canvas and
+// the work panel, and keeps the recent-project list and splitter layout.
+class TolvicWidget : public QMainWindow
 {
     Q_OBJECT
 public:
+    enum Language { Chinese = 0, English, Portuguese, Spanish, French, Japanese, German, Italian };
+    Q_ENUM(Language)
+
     explicit TolvicWidget(QWidget *parent = nullptr);
+    ~TolvicWidget() override;
+
+    // Opens a project named on the command line or by the desktop.
+    void DoubleClickedPrj(const QString &path);
+
+    void setCurrentFile(const QString &path);
+    QString currentFile() const { return m_currentFile; }
+    void updateRecentFileActions();
+    static QString elideProjectPath(const QString &path);
+
+    void saveSplitterStates();
+    void restoreSplitterStates();
+    static QString markConfigFolder();
+    static QString systemSettingsPath();
+    static QString splitterStatePath();
+
+    void changeLanguage(Language type);
+    int currentLanguage() const { return m_currentLanguage; }
+    // The confirmation box's name of a language; empty for unknown codes.
+    static QString languageName(int type);
+
+    // Makes the main window the event filter of every combo box and slider
+    // below the widget, so the mouse wheel never changes them.
+    void installWheelGuard(QWidget *widget);
+
+    // The text the marking panel reports for its pause button.
+    void setPauseButtonText(const QString &text);
+
+    ComNetwork *comNetwork() const { return m_comNetwork; }
+
+    // The canvas background for a camera result image: white while the
+    // marking panel has closed the background.
+    static QImage backgroundImageFor(const QImage &img, bool closeBackground);
+    // Correction images show only in planar marking; the mode is compared
+    // with its stored, untranslated name.
+    static bool acceptsCorrectionImage(const QImage &img, const QString &mode);
+    void setCloseBackgroundImg(bool closed) { m_closeBackgroundImg = closed; }
+
+    bool gridShown() const { return m_gridShown; }
+    bool crossLineShown() const { return m_crossLineShown; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void deleteObjSignal(QGraphicsItem *item);
+    void openRecentPrjSiganl();
+    void CutSignal();
+    void updateVisCorSymbol();
+
+public slots:
+    void onUpdateStatusBar();
+    void onSaveProject(QString fileName);
+    void onUpdateBtn(bool symbol);
+    void onSetBackGoundImg(QImage img);
+    void onReceiveResultImg(QImage img);
+    // The camera window was hidden: the guide light goes back to the centre.
+    void onCameraWindowHidden();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void onRecentProjectTriggered();
+    void on_actionChinese_triggered();
+    void on_actionEnglise_triggered();
+    void on_actionPortugal_triggered();
+    void on_actionSpain_triggered();
+    void on_actionFrench_triggered();
+    void on_actionJapanese_triggered();
+    void on_actionGerman_triggered();
+    void on_actionItalian_triggered();
+    void on_actionExport_logs_triggered();
+
+private:
+    void loadSystemSwitches();
+    void buildWorkPanel();
+    void buildStatusBar();
+    void wireFormActions();
+    void setupRecentFileMenu();
+    void buildCentralLayout();
+    void applyStyleSheet();
+    void firstShowSettle();
+
+    // Inverts a view flag, its process-wide switch and its stored key.
+    bool invertViewSwitch(bool &shown, bool &switchValue, const QString &key);
+    void toggleGrid();
+    void toggleCrossLine();
+    void setGridStatus(bool on);
+    void setCrossLineStatus(bool on);
+
+    // Hands the path to the facade's project opener; false while it fails.
+    bool openProject(const QString &path);
+
+    Ui::TolvicWidget *ui;
+
+    QGraphicsView *m_view = nullptr; // made by the facade
+    QUndoStack *m_undoStack = nullptr;
+    ComNetwork *m_comNetwork = nullptr;
+    ConfigSettings *m_settings = nullptr;
+
+    QWidget *m_workPanel = nullptr;
+    QScrollArea *m_workScrollArea = nullptr;
+    QGridLayout *m_buttonGrid = nullptr;
+    QSplitter *m_rightSplitter = nullptr;
+    QTabWidget *m_tabWidget = nullptr;
+    QPushButton *m_previewBtn = nullptr;
+    QPushButton *m_sendPreviewBtn = nullptr;
+    QPushButton *m_startWorkBtn = nullptr;
+    QPushButton *m_sendLaserDateBtn = nullptr;
+    QPushButton *m_pauseBtn = nullptr;
+    QPushButton *m_stopBtn = nullptr;
+
+    QLabel *m_selectionLabel = nullptr;
+    QLabel *m_coordinateLabel = nullptr;
+    QLabel *m_gridLabel = nullptr;
+    QLabel *m_crossLineLabel = nullptr;
+
+    QAction *m_exitAction = nullptr;
+    QVector<QAction *> m_recentActions;
+    QAction *m_recentSeparator = nullptr;
+
+    QWidget *m_centralWidget = nullptr;
+    QSplitter *m_centerSplitter = nullptr;
+
+    QString m_currentFile;
+    int m_currentLanguage = 0;
+    int m_selectedShapeId = 0;
+    bool m_privatePanelShown = false;
+    bool m_resLibraryShown = false;
+    bool m_gridShown = false;
+    bool m_crossLineShown = false;
+    bool m_closeBackgroundImg = false;
+
+    MiddleButtonPan m_pan;
 };

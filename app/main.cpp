@@ -1,20 +1,60 @@
+#include "AppTranslation.h"
+#include "CrashHandler.h"
+#include "FileAssociation.h"
+#include "FontFallback.h"
+#include "LaserApplication.h"
 #include "LogHandler.h"
 #include "TerminationSignals.h"
 #include "TolvicWidget.h"
 
-#include <QApplication>
 #include <QDebug>
+#include <QFileInfo>
+#include <QFont>
+#include <QSettings>
+#include <QStandardPaths>
 
+#include <cstdio>
+
+// Start-up order matters: later steps rely on earlier ones (the translators
+// must exist before any widget text is made, the main window registers the
+// components everything else looks up).
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    LaserApplication app(argc, argv);
     TerminationSignals terminationSignals;
 
+    // The per-user store holds only "FileTypeRegistered"; it lives under the
+    // executable's own name like every other per-user folder.
+    QSettings settings(QSettings::UserScope, QCoreApplication::applicationName());
+    FileAssociation::ensureRegistered(settings,
+                                      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                                      QCoreApplication::applicationFilePath());
+
+    // Still to come: qRegisterMetaType<CuttingParams>("CuttingParams") with
+    // the material library's record.
+
+    applyTranslation(&app);
+
     TolvicWidget window;
+    app.setWidget(&window);
     window.showMaximized();
 
+    // The family stays as named; an installed CJK font stands in for it.
+    FontFallback::substitute(QStringLiteral("微软雅黑"));
+    FontFallback::substitute(QStringLiteral("Microsoft YaHei UI"));
+    QApplication::setFont(QFont(QStringLiteral("微软雅黑"), 10, QFont::Normal));
+
     LogHandler::instance().installMessageHandler();
+    CrashHandler::install(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
     qInfo() << "[main] Veltrane started";
+
+    if (argc > 1) {
+        QString path = QString::fromLocal8Bit(argv[1]);
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        window.DoubleClickedPrj(path);
+    }
 
     const int result = app.exec();
     LogHandler::flush();

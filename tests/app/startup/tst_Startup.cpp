@@ -1,31 +1,151 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFile>
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 #include "TestRegistry.h"
 
-// Starts the real program offscreen, waits for its start-up line and asks it
-// to quit the way a session logout does.
+// Starts the real program offscreen with per-user folders of its own.
 class TestStartup : public QObject
 {
     Q_OBJECT
-private slots:
-    void startsAndQuitsCleanly()
+private:
+    struct Home
     {
-        QProcess process;
+        QTemporaryDir dir;
+        QString data() const { return dir.filePath(QStringLiteral("data")); }
+        QString config() const { return dir.filePath(QStringLiteral("config")); }
+        QString appData() const { return data() + QStringLiteral("/Veltrane"); }
+    };
+
+    static void start(QProcess &process, const Home &home, const QString &program, const QStringList &arguments = {})
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.data());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.config());
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(TEST_BINARY_DIR "/Veltrane"));
-        QVERIFY2(process.waitForStarted(10000), qPrintable(process.errorString()));
+        process.start(program, arguments);
+    }
 
-        QByteArray output;
-        QTRY_VERIFY_WITH_TIMEOUT((output += process.readAllStandardOutput()).contains("Veltrane started"), 20000);
-        QCOMPARE(process.state(), QProcess::Running);
+    static bool waitForLine(QProcess &process, QByteArray &output, const QByteArray &line, int timeout = 20000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeout) {
+            output += process.readAllStandardOutput();
+            output += process.readAllStandardError();
+            if (output.contains(line))
+                return true;
+            process.waitForReadyRead(100);
+        }
+        return false;
+    }
 
+    static void quit(QProcess &process)
+    {
         process.terminate();
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
+    }
+
+private slots:
+    void startsAndQuitsCleanly()
+    {
+        Home home;
+        QProcess process;
+        start(process, home, QStringLiteral(TEST_BINARY_DIR "/Veltrane"));
+        QVERIFY2(process.waitForStarted(10000), qPrintable(process.errorString()));
+        QByteArray output;
+        QVERIFY2(waitForLine(process, output, "Veltrane started"), output.constData());
+        QCOMPARE(process.state(), QProcess::Running);
+        quit(process);
+
+        // First start: switch defaults, English for the product's own name,
+        // and the file association, registered once.
+        QSettings system(home.appData() + QStringLiteral("/MarkConfig/SystemSeting.ini"), QSettings::IniFormat);
+        QCOMPARE(system.value("System/currentLanguage").toInt(), 1);
+        QCOMPARE(system.value("System/autoSend").toBool(), true);
+        QCOMPARE(system.value("System/mode").toString(), QStringLiteral("平面标刻"));
+        QCOMPARE(QSettings(home.config() + QStringLiteral("/Veltrane.conf"), QSettings::IniFormat)
+                     .value("FileTypeRegistered")
+                     .toBool(),
+                 true);
+        const QString entry = home.data() + QStringLiteral("/applications/veltrane-project.desktop");
+        QVERIFY(QFile::exists(entry));
+        QVERIFY(QFile::exists(home.data() + QStringLiteral("/mime/packages/x-veltrane-project.xml")));
+
+        QFile::remove(entry);
+        QProcess second;
+        start(second, home, QStringLiteral(TEST_BINARY_DIR "/Veltrane"));
+        output.clear();
+        QVERIFY2(waitForLine(second, output, "Veltrane started"), output.constData());
+        quit(second);
+        QVERIFY(!QFile::exists(entry));
+    }
+
+    void commandLineProjectIsHandedOver()
+    {
+        Home home;
+        QProcess process;
+        start(process, home, QStringLiteral(TEST_BINARY_DIR "/Veltrane"), {QStringLiteral("C:\\jobs\\plate.pvkx")});
+        QByteArray output;
+        QVERIFY2(waitForLine(process, output, "DoubleClickedPrj: \"C:/jobs/plate.pvkx\""), output.constData());
+        quit(process);
+        // It could not be opened, so it is neither recent nor current.
+        QSettings system(home.appData() + QStringLiteral("/MarkConfig/SystemSeting.ini"), QSettings::IniFormat);
+        QVERIFY(system.value("Project/recentFileList").isNull());
+    }
+
+    void crashWritesDump()
+    {
+        Home home;
+        QProcess process;
+        start(process, home, QStringLiteral(TEST_BINARY_DIR "/Veltrane"));
+        QByteArray output;
+        QVERIFY2(waitForLine(process, output, "Veltrane started"), output.constData());
+        ::kill(pid_t(process.processId()), SIGSEGV);
+        const QString dump = home.appData() + QStringLiteral("/crash.dmp");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dump) && QFileInfo(dump).size() > 0, 10000);
+        QTest::qWait(200);
+        QFile file(dump);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("signal 11 (SIGSEGV)"), text.constData());
+        QVERIFY2(text.contains("backtrace:\n"), text.constData());
+        // The crash box waits for the user; nobody answers it here.
+        process.kill();
+        process.waitForFinished(10000);
+    }
+
+    void fileOpenEventsBeforeAndAfterTheWindow()
+    {
+        Home home;
+        QProcess process;
+        start(process, home, QStringLiteral(TEST_BINARY_DIR "/laser-app-probe"),
+              {QStringLiteral("/jobs/early.pvkx"), QStringLiteral("--widget"), QStringLiteral("C:\\jobs\\late.pvkx"),
+               QString()});
+        QVERIFY(process.waitForFinished(30000));
+        const QString log = QString::fromUtf8(process.readAllStandardError() + process.readAllStandardOutput());
+        QCOMPARE(process.exitCode(), 0);
+
+        const int early = log.indexOf(QStringLiteral("[LaserApplication] QFileOpenEvent: \"/jobs/early.pvkx\""));
+        const int abort = log.indexOf(QStringLiteral("[LaserApplication] m_widget is NULL, abort."));
+        const int widget = log.indexOf(QStringLiteral("[LaserApplication] setWidget called"));
+        const int late = log.indexOf(QStringLiteral("[LaserApplication] Calling DoubleClickedPrj: \"C:/jobs/late.pvkx\""));
+        const int opened = log.indexOf(QStringLiteral("[TolvicWidget] DoubleClickedPrj: \"C:/jobs/late.pvkx\""));
+        QVERIFY2(early >= 0 && abort > early && widget > abort && late > widget && opened > late, qPrintable(log));
+        // The early path is not retried by itself, and the empty event logs
+        // nothing.
+        QVERIFY2(!log.contains(QStringLiteral("DoubleClickedPrj: \"/jobs/early.pvkx\"")), qPrintable(log));
+        QCOMPARE(log.count(QStringLiteral("QFileOpenEvent:")), 2);
     }
 };
 

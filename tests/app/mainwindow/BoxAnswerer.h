@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QObject>
+#include <QTimer>
+
+// Answers the modal message boxes that open while it lives, in turn, with the
+// given buttons; counts the boxes it saw.
+class BoxAnswerer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers)
+        : m_answers(std::move(answers))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::poll);
+        m_timer.start(10);
+    }
+
+    int seen() const { return m_seen; }
+    QStringList texts() const { return m_texts; }
+
+private slots:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == m_last)
+            return;
+        m_last = box;
+        ++m_seen;
+        m_texts.append(box->text());
+        const QMessageBox::StandardButton answer =
+            m_answers.isEmpty() ? QMessageBox::Cancel : m_answers.takeFirst();
+        if (QAbstractButton *button = box->button(answer))
+            button->click();
+        else
+            box->reject();
+    }
+
+private:
+    QList<QMessageBox::StandardButton> m_answers;
+    QTimer m_timer;
+    QMessageBox *m_last = nullptr;
+    int m_seen = 0;
+    QStringList m_texts;
+};

@@ -1,0 +1,91 @@
+#include "ControllerSimulator.h"
+#include "Device/ComNetwork.h"
+#include "SystemSwitches.h"
+#include "TolvicWidget.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "TestRegistry.h"
+
+// The main window's use of the device link and its camera-image rules.
+class TestMainWindowLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() { QDir(TolvicWidget::markConfigFolder()).removeRecursively(); }
+
+    void hiddenCameraWindowCentresTheGuideLight()
+    {
+        ControllerSimulator simulator;
+        QVERIFY(simulator.start());
+        {
+            QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
+            file.setValue("Link/TelnetPort", simulator.telnetPort());
+            // Names that cannot exist keep the machine's serial ports closed.
+            file.setValue("Link/CommandSerialPort", "/nonexistent/command");
+            file.setValue("Link/DataSerialPort", "/nonexistent/data");
+        }
+        TolvicWidget window;
+        ComNetwork *link = window.comNetwork();
+        QCOMPARE(link->settings().telnetPort, simulator.telnetPort());
+
+        // Without a command link nothing goes out.
+        window.onCameraWindowHidden();
+
+        QSignalSpy opened(&simulator, &ControllerSimulator::telnetChannelOpened);
+        link->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+        QVERIFY(opened.wait(5000));
+        QTRY_VERIFY(link->isTelnetConnected());
+        QSignalSpy received(&simulator, &ControllerSimulator::commandReceived);
+        window.onCameraWindowHidden();
+        QVERIFY(received.wait(5000));
+        QCOMPARE(simulator.commandLines(), QList<QByteArray>{"$VO=0"});
+        link->DestroyTelnet();
+    }
+
+    void resultImageBackground()
+    {
+        QImage camera(64, 48, QImage::Format_RGB32);
+        camera.fill(Qt::darkGray);
+        QCOMPARE(TolvicWidget::backgroundImageFor(camera, false), camera);
+        const QImage closed = TolvicWidget::backgroundImageFor(camera, true);
+        QCOMPARE(closed.size(), QSize(800, 600));
+        QCOMPARE(closed.format(), QImage::Format_ARGB32);
+        QCOMPARE(closed.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(closed.pixelColor(799, 599), QColor(Qt::white));
+    }
+
+    void correctionImageOnlyInPlanarMode_data()
+    {
+        QTest::addColumn<bool>("nullImage");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("planar") << false << QStringLiteral("平面标刻") << true;
+        QTest::newRow("null image") << true << QStringLiteral("平面标刻") << false;
+        QTest::newRow("rotary") << false << QStringLiteral("旋转标刻") << false;
+        // The stored name is never translated, so a translated name is no
+        // planar mode.
+        QTest::newRow("translated name") << false << QStringLiteral("Planar marking") << false;
+    }
+
+    void correctionImageOnlyInPlanarMode()
+    {
+        QFETCH(bool, nullImage);
+        QFETCH(QString, mode);
+        QFETCH(bool, accepted);
+        QImage image;
+        if (!nullImage) {
+            image = QImage(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::black);
+        }
+        QCOMPARE(TolvicWidget::acceptsCorrectionImage(image, mode), accepted);
+    }
+};
+
+VELTRANE_TEST(TestMainWindowLink)
+#include "tst_MainWindowLink.moc"

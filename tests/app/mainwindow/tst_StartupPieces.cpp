@@ -1,0 +1,132 @@
+#include "AppTranslation.h"
+#include "Device/ConfigSettings.h"
+#include "FileAssociation.h"
+#include "TolvicWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include "TestRegistry.h"
+
+class TestStartupPieces : public QObject
+{
+    Q_OBJECT
+private:
+    static void storeLanguage(int code)
+    {
+        QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
+        file.setValue("System/currentLanguage", code);
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void catalogues_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Chinese") << 0 << QStringList{"qtbase_zh_CN.qm", "", "", ""};
+        QTest::newRow("English") << 1 << QStringList{"qtbase_en.qm", "Language_en.qm", "vLanguage_en.qm", "DLanguage_en.qm"};
+        QTest::newRow("Spanish") << 3 << QStringList{"qtbase_es.qm", "Language_es.qm", "vLanguage_spa.qm", "DLanguage_es.qm"};
+        QTest::newRow("Japanese") << 5 << QStringList{"qtbase_ja.qm", "Language_jp.qm", "vLanguage_jp.qm", "DLanguage_jp.qm"};
+        QTest::newRow("out of range") << 8 << QStringList{"", "", "", ""};
+    }
+
+    void catalogues()
+    {
+        QFETCH(int, code);
+        QFETCH(QStringList, names);
+        const LanguageCatalogues c = LanguageCatalogues::forLanguage(code);
+        const QStringList got = {c.framework.section('/', -1), c.main.section('/', -1), c.vision.section('/', -1),
+                                 c.model3d.section('/', -1)};
+        QCOMPARE(got, names);
+        if (!c.main.isEmpty()) {
+            QVERIFY2(QFile::exists(c.main), qPrintable(c.main));
+            QVERIFY2(QFile::exists(c.vision), qPrintable(c.vision));
+            QVERIFY2(QFile::exists(c.model3d), qPrintable(c.model3d));
+        }
+    }
+
+    void defaultLanguageFollowsExecutableName()
+    {
+        QCOMPARE(defaultLanguageFor(QStringLiteral("VELTRANE")), 1);
+        QCOMPARE(defaultLanguageFor(QStringLiteral("Veltrane")), 1);
+        QCOMPARE(defaultLanguageFor(QStringLiteral("laser")), 0);
+    }
+
+    void translationFollowsStoredLanguage()
+    {
+        QDir(TolvicWidget::markConfigFolder()).removeRecursively();
+        // Nothing stored: this executable is not the product, so Chinese.
+        QVERIFY(applyTranslation(qApp));
+        QCOMPARE(QSettings(TolvicWidget::systemSettingsPath(), QSettings::IniFormat).value("System/currentLanguage").toInt(), 0);
+        QCOMPARE(QCoreApplication::translate("TolvicWidget", "文件"), QStringLiteral("文件"));
+
+        storeLanguage(1);
+        applyTranslation(qApp);
+        QCOMPARE(QCoreApplication::translate("TolvicWidget", "文件"), QStringLiteral("File"));
+        QCOMPARE(QCoreApplication::translate("TolvicWidget", "语言设置已保存。请重启应用使更改生效。"),
+                 QStringLiteral("The language setting is saved. Restart the application to apply it."));
+        // Not yet translated: the source text shows.
+        QCOMPARE(QCoreApplication::translate("TolvicWidget", "流水线移动..."), QStringLiteral("流水线移动..."));
+
+        storeLanguage(2);
+        applyTranslation(qApp);
+        QCOMPARE(QCoreApplication::translate("TolvicWidget", "文件"), QStringLiteral("文件"));
+
+        storeLanguage(0);
+        applyTranslation(qApp);
+        QDir(TolvicWidget::markConfigFolder()).removeRecursively();
+    }
+
+    void fileAssociationIsWrittenOnce()
+    {
+        QTemporaryDir dir;
+        QSettings settings(dir.filePath(QStringLiteral("user.conf")), QSettings::IniFormat);
+        const QString dataHome = dir.filePath(QStringLiteral("share"));
+        const QString exe = QStringLiteral("/opt/laser tools/Veltrane");
+        QVERIFY(FileAssociation::ensureRegistered(settings, dataHome, exe));
+        QCOMPARE(settings.value("FileTypeRegistered").toBool(), true);
+
+        QFile mime(dataHome + QStringLiteral("/mime/packages/x-veltrane-project.xml"));
+        QVERIFY(mime.open(QIODevice::ReadOnly));
+        QVERIFY(mime.readAll().contains("<glob pattern=\"*.pvkx\"/>"));
+        QFile entry(dataHome + QStringLiteral("/applications/veltrane-project.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(entry.readAll());
+        QVERIFY2(text.contains(QStringLiteral("Exec=\"/opt/laser tools/Veltrane\" %f\n")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("MimeType=application/x-veltrane-project;\n")));
+        entry.close();
+
+        // A second start writes nothing, even when the files are gone.
+        QFile::remove(entry.fileName());
+        QVERIFY(!FileAssociation::ensureRegistered(settings, dataHome, exe));
+        QVERIFY(!QFile::exists(entry.fileName()));
+    }
+
+    void execQuoting_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("plain") << "/usr/bin/Veltrane" << "\"/usr/bin/Veltrane\"";
+        QTest::newRow("dollar and quote") << "/opt/a$b\"c/V" << "\"/opt/a\\\\$b\\\\\"c/V\"";
+        QTest::newRow("percent") << "/opt/100%/V" << "\"/opt/100%%/V\"";
+        QTest::newRow("backslash") << "/opt/a\\b/V" << "\"/opt/a\\\\\\\\b/V\"";
+    }
+
+    void execQuoting()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, quoted);
+        QCOMPARE(FileAssociation::quoteExecArgument(path), quoted);
+    }
+};
+
+VELTRANE_TEST(TestStartupPieces)
+#include "tst_StartupPieces.moc"
