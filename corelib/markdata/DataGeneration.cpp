@@ -1,10 +1,13 @@
 #include "DataGeneration.h"
 
+#include "BitmapWords.h"
 #include "GCode.h"
 #include "GalvoMapping.h"
 #include "GenerationEnvironment.h"
 #include "MarkRun.h"
 #include "MarkWord.h"
+#include "ModelLayerWords.h"
+#include "PreviewRun.h"
 
 #include <QDebug>
 
@@ -32,6 +35,18 @@ bool isRotaryMode(int mode)
 DataGeneration::DataGeneration(QObject *parent)
     : QObject(parent)
 {
+    m_bitmapWords = [](DataGeneration &gen, MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
+                       QPointF pen, double &time) {
+        QPointF current = pen;
+        gen.genBitmapWords(current, item, words, segments, pen, 65535.0, gen.fieldWidth(), true,
+                           gen.m_run.mirrorX, gen.m_run.mirrorY, time);
+    };
+    m_layerWords = [](DataGeneration &gen, MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
+                      QPointF pen, double &time) {
+        QPointF current = pen;
+        gen.gen3DLayerWords(current, item, words, segments, pen, 65535.0, gen.fieldWidth(), true, gen.m_run.mirrorX,
+                            gen.m_run.mirrorY, time);
+    };
 }
 
 void DataGeneration::loadRunSettings()
@@ -341,13 +356,69 @@ QList<quint64> DataGeneration::genMarkWords(QList<MarkItemView> &items, QJsonArr
     computeRotaryExtent(items);
     m_rotaryAxis = (m_run.directionBits & 2u) ? 0 : 1;
 
+    m_error.clear();
+    const qsizetype segmentsBefore = segments.size();
     MarkRun run(*this, segments);
     run.reserveFor(items);
     for (MarkItemView &item : items) {
         if (!item.canvasItem || !item.print)
             continue;
         run.writeItem(item);
+        if (!m_error.isEmpty()) {
+            // A job that cannot be written whole is not written at all.
+            while (segments.size() > segmentsBefore)
+                segments.removeLast();
+            return {};
+        }
     }
     run.finish();
     return run.takeWords();
+}
+
+QPointF DataGeneration::genBitmapWords(QPointF &current, const MarkItemView &item, QList<quint64> &words,
+                                       QJsonArray &segments, QPointF &working, double galvoRange, double fieldWidth,
+                                       bool keepOrder, bool mirrorX, bool mirrorY, double &estimatedTime)
+{
+    BitmapWords::Scan scan;
+    scan.galvoRange = galvoRange;
+    scan.fieldWidth = fieldWidth;
+    scan.keepOrder = keepOrder;
+    scan.mirrorX = mirrorX;
+    scan.mirrorY = mirrorY;
+    scan.set = GalvoMapping::scaleSetFor(GenerationEnvironment::devInt(QStringLiteral("$HW05")), item.source);
+    scan.mode = m_mode;
+    scan.rotaryAxis = isRotaryMode(m_mode) ? m_rotaryAxis : -1;
+    scan.pixelStep = BitmapWords::pixelStep(item.dpi);
+    scan.bidirectional = item.fillIndex >= 1;
+    BitmapWords bitmap(*this, item, words, segments, scan);
+    bitmap.run(working, estimatedTime);
+    current = working;
+    return current;
+}
+
+QPointF DataGeneration::gen3DLayerWords(QPointF &current, const MarkItemView &item, QList<quint64> &words,
+                                        QJsonArray &segments, QPointF &working, double galvoRange, double fieldWidth,
+                                        bool keepOrder, bool mirrorX, bool mirrorY, double &estimatedTime)
+{
+    ModelLayerWords::Mapping mapping{galvoRange, fieldWidth, keepOrder, mirrorX, mirrorY};
+    ModelLayerWords layers(*this, item, words, segments, mapping);
+    if (!layers.run(working, estimatedTime))
+        m_error = layers.errorString();
+    current = working;
+    return current;
+}
+
+QList<quint64> DataGeneration::genPreviewWords(const QList<MarkItemView> &items, int reserved, bool frameOnly)
+{
+    Q_UNUSED(reserved)
+    PreviewRun run(*this, nullptr);
+    return run.generate(items, frameOnly);
+}
+
+QList<quint64> DataGeneration::genPreviewProjectWords(const QList<MarkItemView> &items, QJsonArray &segments,
+                                                      int reserved, bool frameOnly)
+{
+    Q_UNUSED(reserved)
+    PreviewRun run(*this, &segments);
+    return run.generate(items, frameOnly);
 }
