@@ -19,6 +19,23 @@ QJsonObject openSegment(const QList<quint64> &words, double times)
     return s;
 }
 
+// Grey by the 11:16:5 weighting the power rule is made for, rather than
+// the colour-managed luminance of QImage's own conversion.
+QImage greyOf(const QImage &image)
+{
+    if (image.isNull() || image.format() == QImage::Format_Grayscale8)
+        return image;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QImage grey(rgb.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *out = grey.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x)
+            out[x] = uchar(qGray(in[x]));
+    }
+    return grey;
+}
+
 void closeSegment(QJsonObject &segment, const QList<quint64> &words, QJsonArray &segments)
 {
     const qint64 start = segment.value(QStringLiteral("start")).toInteger();
@@ -381,7 +398,7 @@ void BitmapWords::netDotColumns(QPointF &working, double &time, ProgressThrottle
 void BitmapWords::run(QPointF &working, double &estimatedTime)
 {
     const MarkImageData &img = m_item.image;
-    m_grey = img.processed.convertToFormat(QImage::Format_Grayscale8);
+    m_grey = greyOf(img.processed);
     if (m_grey.isNull() || m_grey.width() == 0 || m_grey.height() == 0) {
         qWarning("[%s]image item without a processed image; nothing written", "DataGeneration::genBitmapWords");
         return;

@@ -125,6 +125,15 @@ private slots:
                                          + QByteArrayLiteral(",\"start\":0,\"times\":1}]"));
     }
 
+    void colourPixelsGreyedEleven16Five()
+    {
+        // Pure green is (16 x 255) / 32 = 127: dark for black and white.
+        QImage green(10, 1, QImage::Format_RGB32);
+        green.fill(qRgb(0, 255, 0));
+        const QStringList lines = MarkWordDecoder::describe(generate(imageItem(green, 2)).words);
+        QCOMPARE(lines.value(1), QStringLiteral("MOVE 32820,32768 v=153"));
+    }
+
     void fractionalPercentWritesAtEveryPixel()
     {
         // The lookup turns 50 % into 37.5 %, which never equals a run value.
