@@ -2,6 +2,7 @@
 
 #include "DataGeneration.h"
 #include "GenerationEnvironment.h"
+#include "MarkDataHeader.h"
 #include "MarkWord.h"
 #include "ProgressThrottle.h"
 #include "ReliefLayers.h"
@@ -11,14 +12,6 @@
 #include <cmath>
 
 namespace {
-QJsonObject openSegment(const QList<quint64> &words, double times)
-{
-    QJsonObject s;
-    s.insert(QStringLiteral("start"), qint64(words.size()) * 8);
-    s.insert(QStringLiteral("times"), times);
-    return s;
-}
-
 // Grey by the 11:16:5 weighting the power rule is made for, rather than
 // the colour-managed luminance of QImage's own conversion.
 QImage greyOf(const QImage &image)
@@ -36,12 +29,6 @@ QImage greyOf(const QImage &image)
     return grey;
 }
 
-void closeSegment(QJsonObject &segment, const QList<quint64> &words, QJsonArray &segments)
-{
-    const qint64 start = segment.value(QStringLiteral("start")).toInteger();
-    segment.insert(QStringLiteral("len"), qint64(words.size()) * 8 - start);
-    segments.append(segment);
-}
 } // namespace
 
 QPointF BitmapWords::Scan::map(double sceneX, double sceneY) const
@@ -172,17 +159,6 @@ QList<int> BitmapWords::linePositions(int length, int step, bool reversed)
             positions << p;
     }
     return positions;
-}
-
-void BitmapWords::periodDivider(double freqKHz, int &divider, int &exponent)
-{
-    const double f = freqKHz == 0.0 ? 1.0 : freqKHz;
-    divider = int(qBound(-2147483648.0, std::trunc(100000.0 / f), 2147483647.0));
-    exponent = 0;
-    while (divider >= 1024 && exponent < 8) {
-        divider >>= 1;
-        ++exponent;
-    }
 }
 
 double BitmapWords::powerWordFor(double p) const
@@ -425,7 +401,7 @@ void BitmapWords::run(QPointF &working, double &estimatedTime)
     }
 
     const QList<Tile> tileList = tiles(m_grey.width(), m_grey.height(), img.partition, img.partitionSize);
-    periodDivider(m_item.freq, m_divider, m_exponent);
+    DataGeneration::periodDivider(m_item.freq, m_divider, m_exponent);
     m_laserType = GenerationEnvironment::devInt(QStringLiteral("$LATY"));
     const QMap<int, double> &map = GenerationEnvironment::powerMapForSource(m_item.source);
     const bool greyCase = img.imgMode == 0 || img.imgMode == 2;
@@ -441,14 +417,14 @@ void BitmapWords::run(QPointF &working, double &estimatedTime)
     const bool netDots = img.imgMode == 1 || img.imgMode == 3 || img.imgMode == 4 || img.imgMode == 5;
     if (netDots) {
         qDebug("[%s]Net dot : %d", "DataGeneration::genBitmapWords", int(tileList.size()));
-        QJsonObject segment = openSegment(m_words, m_item.repeat);
+        QJsonObject segment = MarkDataHeader::openSegment(m_words, m_item.repeat);
         double time = 0.0;
         if (m_columns)
             netDotColumns(working, time, progress);
         else
             netDotRows(working, time, progress);
         m_words << MarkWord::pointTruncated(MarkWord::Jump, working.x(), working.y());
-        closeSegment(segment, m_words, m_segments);
+        MarkDataHeader::closeSegment(segment, m_words, m_segments);
         estimatedTime += time * m_item.repeat;
     } else {
         qDebug("[%s]listGray size : %d", "DataGeneration::genBitmapWords", int(tileList.size()));
@@ -456,14 +432,14 @@ void BitmapWords::run(QPointF &working, double &estimatedTime)
         for (const Tile &tile : tileList) {
             qDebug("[%s]grayImage width %d grayImage height %d", "DataGeneration::genBitmapWords",
                    tile.rect.width(), tile.rect.height());
-            QJsonObject segment = openSegment(m_words, m_item.repeat);
+            QJsonObject segment = MarkDataHeader::openSegment(m_words, m_item.repeat);
             if (greyCase) {
                 greyTile(tile, working, estimatedTime, progress);
             } else {
                 // An unknown mode marks nothing but keeps the tile's frame.
                 m_words << MarkWord::pointTruncated(MarkWord::Jump, working.x(), working.y());
             }
-            closeSegment(segment, m_words, m_segments);
+            MarkDataHeader::closeSegment(segment, m_words, m_segments);
         }
     }
     progress.finish();

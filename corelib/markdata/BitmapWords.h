@@ -56,8 +56,6 @@ public:
     // Pixel positions along a line of the given length; reversed lines visit
     // the same positions from the far end.
     static QList<int> linePositions(int length, int step, bool reversed);
-    // Pulse-count divider of a frequency and its prescaler exponent.
-    static void periodDivider(double freqKHz, int &divider, int &exponent);
 
 private:
     struct Pixel

@@ -140,16 +140,23 @@ double DataGeneration::powerLookup(const QMap<int, double> &map, int percent)
     return (w2 - w1) * (percent - k1) / (k2 - k1) + w1;
 }
 
-double DataGeneration::powerWord(int source, double freqKHz, double powerPercent, int laserType, double previous)
+void DataGeneration::periodDivider(double freqKHz, int &divider, int &exponent)
 {
     const double f = freqKHz == 0.0 ? 1.0 : freqKHz;
-    qint32 divider = qint32(qBound(-2147483648.0, std::trunc(100000.0 / f), 2147483647.0));
-    int e = 0;
+    divider = qint32(qBound(-2147483648.0, std::trunc(100000.0 / f), 2147483647.0));
+    exponent = 0;
     // Prescale the period until its count fits ten bits.
-    while (divider >= 1024 && e < 8) {
+    while (divider >= 1024 && exponent < 8) {
         divider >>= 1;
-        ++e;
+        ++exponent;
     }
+}
+
+double DataGeneration::powerWord(int source, double freqKHz, double powerPercent, int laserType, double previous)
+{
+    int divider = 0;
+    int e = 0;
+    periodDivider(freqKHz, divider, e);
     const double p = powerLookup(GenerationEnvironment::powerMapForSource(source), int(powerPercent));
     const auto onCount = [&]() { return double(qint64(std::trunc(divider * p / 100.0)) | (qint64(e) << 10)); };
     if (source == 0)
@@ -400,7 +407,12 @@ QPointF DataGeneration::gen3DLayerWords(QPointF &current, const MarkItemView &it
                                         QJsonArray &segments, QPointF &working, double galvoRange, double fieldWidth,
                                         bool keepOrder, bool mirrorX, bool mirrorY, double &estimatedTime)
 {
-    ModelLayerWords::Mapping mapping{galvoRange, fieldWidth, keepOrder, mirrorX, mirrorY};
+    ModelLayerWords::Mapping mapping;
+    mapping.galvoRange = galvoRange;
+    mapping.fieldWidth = fieldWidth;
+    mapping.keepOrder = keepOrder;
+    mapping.mirrorX = mirrorX;
+    mapping.mirrorY = mirrorY;
     ModelLayerWords layers(*this, item, words, segments, mapping);
     if (!layers.run(working, estimatedTime))
         m_error = layers.errorString();

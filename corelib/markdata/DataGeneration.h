@@ -81,6 +81,9 @@ public:
     static quint64 itemDelayOperand(double ddelayMicroseconds);
     static quint32 cornerDelayOperand(double seconds);
     static double powerLookup(const QMap<int, double> &map, int percent);
+    // Pulse count of one period (10 ns ticks) and the prescaler exponent
+    // that brings it under 1024; 0 kHz counts as 1.
+    static void periodDivider(double freqKHz, int &divider, int &exponent);
     // Power word of an item or fill layer; previous is kept for sources
     // whose laser type names none of fibre, MOPA or UV.
     static double powerWord(int source, double freqKHz, double powerPercent, int laserType, double previous);

@@ -2,6 +2,7 @@
 
 #include "DataGeneration.h"
 #include "GenerationEnvironment.h"
+#include "MarkDataHeader.h"
 #include "MarkWord.h"
 #include "ProgressThrottle.h"
 
@@ -71,14 +72,15 @@ bool ModelLayerWords::run(QPointF &working, double &estimatedTime)
     }
 
     const int hw05 = GenerationEnvironment::devInt(QStringLiteral("$HW05"));
-    GalvoMapping::ScaleSet set = GalvoMapping::scaleSetFor(hw05, m_item.source);
-    if (set.scaleX == 0.0)
-        set.scaleX = 1.0;
-    if (set.scaleY == 0.0)
-        set.scaleY = 1.0;
-    QJsonObject segment;
-    segment.insert(QStringLiteral("start"), qint64(m_words.size()) * 8);
-    segment.insert(QStringLiteral("times"), m_item.repeat);
+    BitmapWords::Scan scan = m_mapping;
+    scan.set = GalvoMapping::scaleSetFor(hw05, m_item.source);
+    if (scan.set.scaleX == 0.0)
+        scan.set.scaleX = 1.0;
+    if (scan.set.scaleY == 0.0)
+        scan.set.scaleY = 1.0;
+    scan.mode = m_gen.mode();
+    scan.rotaryAxis = m_gen.rotaryAxis();
+    QJsonObject segment = MarkDataHeader::openSegment(m_words, m_item.repeat);
 
     const int laserType = GenerationEnvironment::devInt(QStringLiteral("$LATY"));
     const double centre = qBound(0.0, m_item.powerMin, 100.0);
@@ -90,13 +92,6 @@ bool ModelLayerWords::run(QPointF &working, double &estimatedTime)
     const double dotPower =
         DataGeneration::powerWord(m_item.source, m_item.freq, centre, laserType, m_item.powerWord);
 
-    GalvoMapping::Options o;
-    o.mirrorX = m_mapping.mirrorX;
-    o.mirrorY = m_mapping.mirrorY;
-    o.keepOrder = m_mapping.keepOrder;
-    o.mode = m_gen.mode();
-    o.rotaryAxis = m_gen.rotaryAxis();
-
     ProgressThrottle progress([this](int p) { emit m_gen.updateProgress(p); });
     const qsizetype layers = model.slices.size();
     for (qsizetype k = 0; k < layers; ++k) {
@@ -106,10 +101,7 @@ bool ModelLayerWords::run(QPointF &working, double &estimatedTime)
                                                               | (steps.at(k - 1) & MarkWord::WaitCountMask));
         for (const QList<QPointF> &contour : model.slices.at(layers - 1 - k)) {
             for (const QPointF &p : contour) {
-                const QPointF g = GalvoMapping::mapUserPoint(
-                    GenerationEnvironment::toUserUnit(p.x() + m_item.pos.x()),
-                    GenerationEnvironment::toUserUnit(p.y() + m_item.pos.y()), m_mapping.galvoRange,
-                    m_mapping.fieldWidth, set, o);
+                const QPointF g = scan.map(p.x() + m_item.pos.x(), p.y() + m_item.pos.y());
                 // Dots that land on the same galvo point are burned once.
                 if (std::round(g.x()) == std::round(working.x()) && std::round(g.y()) == std::round(working.y()))
                     continue;
@@ -125,7 +117,6 @@ bool ModelLayerWords::run(QPointF &working, double &estimatedTime)
     if (layers > 1)
         m_words << MarkWord::operand(MarkWord::ZStep, (back & MarkWord::WaitCountMask) | MarkWord::WaitKindBit);
     estimatedTime += model.extraTime;
-    segment.insert(QStringLiteral("len"), qint64(m_words.size()) * 8 - segment.value(QStringLiteral("start")).toInteger());
-    m_segments.append(segment);
+    MarkDataHeader::closeSegment(segment, m_words, m_segments);
     return true;
 }

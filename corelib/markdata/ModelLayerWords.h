@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GalvoMapping.h"
+#include "BitmapWords.h"
 #include "MarkItemView.h"
 
 #include <QJsonArray>
@@ -15,14 +15,9 @@ class DataGeneration;
 class ModelLayerWords
 {
 public:
-    struct Mapping
-    {
-        double galvoRange = 65535.0;
-        double fieldWidth = 100.0;
-        bool keepOrder = true;
-        bool mirrorX = false;
-        bool mirrorY = false;
-    };
+    // Range, width, mirrors and order; the scale set, mode and rotary axis
+    // are filled in per item.
+    using Mapping = BitmapWords::Scan;
 
     ModelLayerWords(DataGeneration &gen, const MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
                     const Mapping &mapping);

@@ -4,6 +4,7 @@
 #include "DataGeneration.h"
 #include "GalvoMapping.h"
 #include "GenerationEnvironment.h"
+#include "MarkDataHeader.h"
 #include "MarkWord.h"
 
 #include <QDebug>
@@ -67,13 +68,9 @@ double PreviewRun::powerValueFor(int frty, double freqKHz, double powerPercent)
         return 10.0;
     if (!(frty & 6))
         return 0.0;
-    const double f = freqKHz == 0.0 ? 1.0 : freqKHz;
-    qint64 d = qint64(qBound(-9e18, std::trunc(100000.0 / f), 9e18));
+    int d = 0;
     int h = 0;
-    while (d >= 1024 && h < 8) {
-        d >>= 1;
-        ++h;
-    }
+    DataGeneration::periodDivider(freqKHz, d, h);
     return double((qint64(h) << 10) | qint64(std::trunc(d * powerPercent / 100.0)));
 }
 
@@ -115,19 +112,13 @@ QList<int> PreviewRun::unitOrder(const QList<QList<QPolygonF>> &units, int order
 
 QJsonObject PreviewRun::openSegment(double times) const
 {
-    QJsonObject s;
-    s.insert(QStringLiteral("start"), qint64(m_words.size()) * 8);
-    s.insert(QStringLiteral("times"), qint64(times));
-    return s;
+    return MarkDataHeader::openSegment(m_words, qint64(times));
 }
 
 void PreviewRun::closeSegment(QJsonObject &segment)
 {
-    if (!m_segments)
-        return;
-    segment.insert(QStringLiteral("len"),
-                   qint64(m_words.size()) * 8 - segment.value(QStringLiteral("start")).toInteger());
-    m_segments->append(segment);
+    if (m_segments)
+        MarkDataHeader::closeSegment(segment, m_words, *m_segments);
 }
 
 void PreviewRun::parameterWords(std::initializer_list<int> order)

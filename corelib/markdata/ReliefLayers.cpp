@@ -2,6 +2,7 @@
 
 #include "DataGeneration.h"
 #include "FillPolygonDry.h"
+#include "MarkDataHeader.h"
 #include "MarkWord.h"
 #include "ProgressThrottle.h"
 #include "TaskRunnable.h"
@@ -134,9 +135,7 @@ void ReliefLayers::run(QList<quint64> &words, QJsonArray &segments, double &esti
     // A layer count of 0 would leave the pool without a thread to run on.
     pool.setMaxThreadCount(qMax(1, qMin(2 * QThread::idealThreadCount(), img.laminationSize)));
 
-    QJsonObject segment;
-    segment.insert(QStringLiteral("start"), qint64(words.size()) * 8);
-    segment.insert(QStringLiteral("times"), m_item.repeat);
+    QJsonObject segment = MarkDataHeader::openSegment(words, m_item.repeat);
 
     ReliefTable table;
     qDebug("[%s]miInterval : %d nLayer : %d", "DataGeneration::genBitmapWords", interval, levelCount);
@@ -190,6 +189,5 @@ void ReliefLayers::run(QList<quint64> &words, QJsonArray &segments, double &esti
     estimatedTime += times * table.time * m_item.repeat;
     progress.finish();
 
-    segment.insert(QStringLiteral("len"), qint64(words.size()) * 8 - segment.value(QStringLiteral("start")).toInteger());
-    segments.append(segment);
+    MarkDataHeader::closeSegment(segment, words, segments);
 }
