@@ -28,6 +28,16 @@ public:
     // Where the mapping and the scan come from, shared with the relief.
     struct Scan
     {
+        Scan() = default;
+        Scan(double range, double width, bool keep, bool mirrorXAxis, bool mirrorYAxis)
+            : galvoRange(range)
+            , fieldWidth(width)
+            , keepOrder(keep)
+            , mirrorX(mirrorXAxis)
+            , mirrorY(mirrorYAxis)
+        {
+        }
+
         double galvoRange = 65535.0;
         double fieldWidth = 100.0;
         bool keepOrder = true;

@@ -386,12 +386,7 @@ QPointF DataGeneration::genBitmapWords(QPointF &current, const MarkItemView &ite
                                        QJsonArray &segments, QPointF &working, double galvoRange, double fieldWidth,
                                        bool keepOrder, bool mirrorX, bool mirrorY, double &estimatedTime)
 {
-    BitmapWords::Scan scan;
-    scan.galvoRange = galvoRange;
-    scan.fieldWidth = fieldWidth;
-    scan.keepOrder = keepOrder;
-    scan.mirrorX = mirrorX;
-    scan.mirrorY = mirrorY;
+    BitmapWords::Scan scan(galvoRange, fieldWidth, keepOrder, mirrorX, mirrorY);
     scan.set = GalvoMapping::scaleSetFor(GenerationEnvironment::devInt(QStringLiteral("$HW05")), item.source);
     scan.mode = m_mode;
     scan.rotaryAxis = isRotaryMode(m_mode) ? m_rotaryAxis : -1;
@@ -407,13 +402,8 @@ QPointF DataGeneration::gen3DLayerWords(QPointF &current, const MarkItemView &it
                                         QJsonArray &segments, QPointF &working, double galvoRange, double fieldWidth,
                                         bool keepOrder, bool mirrorX, bool mirrorY, double &estimatedTime)
 {
-    ModelLayerWords::Mapping mapping;
-    mapping.galvoRange = galvoRange;
-    mapping.fieldWidth = fieldWidth;
-    mapping.keepOrder = keepOrder;
-    mapping.mirrorX = mirrorX;
-    mapping.mirrorY = mirrorY;
-    ModelLayerWords layers(*this, item, words, segments, mapping);
+    ModelLayerWords layers(*this, item, words, segments,
+                           ModelLayerWords::Mapping(galvoRange, fieldWidth, keepOrder, mirrorX, mirrorY));
     if (!layers.run(working, estimatedTime))
         m_error = layers.errorString();
     current = working;
