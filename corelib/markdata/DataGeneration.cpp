@@ -375,6 +375,7 @@ QList<quint64> DataGeneration::genMarkWords(QList<MarkItemView> &items, QJsonArr
             // A job that cannot be written whole is not written at all.
             while (segments.size() > segmentsBefore)
                 segments.removeLast();
+            m_estimatedTime = 0.0;
             return {};
         }
     }

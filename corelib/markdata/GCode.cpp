@@ -241,8 +241,8 @@ QByteArray GCode::circle81Text(const GCodePatternParams &params, int radius)
     QByteArray out = circleHead(params).join();
     for (int r = 1; r <= 9; ++r) {
         for (int col = 1; col <= 9; ++col) {
-            const float cx = col * params.fieldWidth / 10;
-            const float cy = r * params.fieldHeight / 10;
+            const double cx = col * double(params.fieldWidth) / 10;
+            const double cy = r * double(params.fieldHeight) / 10;
             circle(out, cx, cy, radius, codes);
         }
     }
@@ -287,14 +287,14 @@ QList<QByteArray> GCode::circle9List(const GCodePatternParams &params, int radiu
 QList<QByteArray> GCode::genCircle81Commands(const GCodePatternParams &params, int radius)
 {
     const QList<QByteArray> list = circle81List(params, radius);
-    qDebug() << "gcodes size : " << list.size();
+    qDebug("gcodes size : %lld", qint64(list.size()));
     return list;
 }
 
 QList<QByteArray> GCode::genCircle9Commands(const GCodePatternParams &params, int radius)
 {
     const QList<QByteArray> list = circle9List(params, radius);
-    qDebug() << "gcodes size : " << list.size();
+    qDebug("gcodes size : %lld", qint64(list.size()));
     return list;
 }
 

@@ -39,7 +39,7 @@ ReliefLayers::ReliefLayers(DataGeneration &gen, const MarkItemView &item, const 
 int ReliefLayers::levelInterval(int maxGrey, int layers)
 {
     // No layer count wanted: one layer over the whole range.
-    if (layers <= 0)
+    if (layers == 0)
         return 256;
     const double interval = double(maxGrey + 1) / layers;
     if (interval <= 1.0)
@@ -177,12 +177,11 @@ void ReliefLayers::run(QList<quint64> &words, QJsonArray &segments, double &esti
     pool.waitForDone();
 
     const int times = qMax(0, img.laminationTimes);
-    QList<quint64> joined;
+    const qsizetype before = words.size();
     for (const QList<quint64> &layer : table.layers)
         for (int r = 0; r < times; ++r)
-            joined += layer;
-    qDebug("[%s]finish dataResults %d", "DataGeneration::genBitmapWords", int(joined.size()));
-    words += joined;
+            words += layer;
+    qDebug("[%s]finish dataResults %lld", "DataGeneration::genBitmapWords", qint64(words.size() - before));
     words << MarkWord::point(MarkWord::Jump, Centre.x(), Centre.y());
     if (img.stepDeep != 0 && started > 1)
         words << zStep(quint32(started - 1) * quint32(times) * quint32(img.stepDeep), false);

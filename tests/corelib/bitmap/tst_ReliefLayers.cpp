@@ -77,6 +77,7 @@ private slots:
         QTest::newRow("255/0, 4 layers") << 255 << 0 << 4 << 64 << 4 << 193;
         QTest::newRow("one grey value: no layer") << 90 << 90 << 16 << 5 << 0 << -1;
         QTest::newRow("no layer count wanted") << 255 << 0 << 0 << 256 << 1 << 1;
+        QTest::newRow("negative layer count: one level each") << 255 << 0 << -3 << 1 << 255 << 255;
     }
     void layerPlan()
     {
@@ -126,6 +127,15 @@ private slots:
         const Output flat = generate(reliefItem(halves(64, 64), 4, 3, 0));
         for (const QString &l : MarkWordDecoder::describe(flat.words))
             QVERIFY2(!l.startsWith(QLatin1String("ZSTEP")), qPrintable(l));
+    }
+
+    void noLayerCountStillRuns()
+    {
+        // A layer count of 0 must not leave the pool without a thread.
+        const Output out = generate(reliefItem(halves(32, 32), 0, 1, 5));
+        const QStringList lines = MarkWordDecoder::describe(out.words);
+        QVERIFY(lines.size() > 2);
+        QCOMPARE(lines.last(), QStringLiteral("JUMP 32767,32767 v=0")); // one layer: no final step
     }
 
     void singleGreyValue()

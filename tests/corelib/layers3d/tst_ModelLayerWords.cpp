@@ -185,6 +185,7 @@ private slots:
         QVERIFY(gen.genMarkWords(items, segments).isEmpty());
         QVERIFY(segments.isEmpty());
         QVERIFY(!gen.errorString().isEmpty());
+        QCOMPARE(gen.estimatedTime(), 0.0);
     }
 };
 
