@@ -134,7 +134,7 @@ void PreviewRun::parameterWords(std::initializer_list<int> order)
         case MarkWord::PulsePeriod:
             // Without a pointer frequency there is no period to give.
             if (m_freq != 0.0)
-                m_words << MarkWord::operand(MarkWord::PulsePeriod, truncOperand(100000.0 / m_freq - 1.0));
+                m_words << MarkWord::operand(MarkWord::PulsePeriod, DataGeneration::pulsePeriod(m_freq));
             break;
         case MarkWord::AxisSpeed:
             m_words << MarkWord::operand(MarkWord::AxisSpeed,
