@@ -17,7 +17,7 @@ class ProgressThrottle;
 class BitmapWords
 {
 public:
-    // One piece of the processed image; offset is its centre relative to the
+    // A rectangle of the processed image; offset is its centre relative to the
     // image centre.
     struct Tile
     {
