@@ -1,11 +1,14 @@
 #include "DataGeneration.h"
 
+#include "BitmapWords.h"
 #include "GCode.h"
 #include "GalvoMapping.h"
 #include "GenerationEnvironment.h"
 #include "MarkItemAdapter.h"
 #include "MarkRun.h"
 #include "MarkWord.h"
+#include "ModelLayerWords.h"
+#include "PreviewRun.h"
 #include "canvas/GraphicsItem.h"
 
 #include <QDebug>
@@ -34,6 +37,18 @@ bool isRotaryMode(int mode)
 DataGeneration::DataGeneration(QObject *parent)
     : QObject(parent)
 {
+    m_bitmapWords = [](DataGeneration &gen, MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
+                       QPointF pen, double &time) {
+        QPointF current = pen;
+        gen.genBitmapWords(current, item, words, segments, pen, 65535.0, gen.fieldWidth(), true,
+                           gen.m_run.mirrorX, gen.m_run.mirrorY, time);
+    };
+    m_layerWords = [](DataGeneration &gen, MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
+                      QPointF pen, double &time) {
+        QPointF current = pen;
+        gen.gen3DLayerWords(current, item, words, segments, pen, 65535.0, gen.fieldWidth(), true, gen.m_run.mirrorX,
+                            gen.m_run.mirrorY, time);
+    };
 }
 
 void DataGeneration::loadRunSettings()
@@ -127,16 +142,23 @@ double DataGeneration::powerLookup(const QMap<int, double> &map, int percent)
     return (w2 - w1) * (percent - k1) / (k2 - k1) + w1;
 }
 
-double DataGeneration::powerWord(int source, double freqKHz, double powerPercent, int laserType, double previous)
+void DataGeneration::periodDivider(double freqKHz, int &divider, int &exponent)
 {
     const double f = freqKHz == 0.0 ? 1.0 : freqKHz;
-    qint32 divider = qint32(qBound(-2147483648.0, std::trunc(100000.0 / f), 2147483647.0));
-    int e = 0;
+    divider = qint32(qBound(-2147483648.0, std::trunc(100000.0 / f), 2147483647.0));
+    exponent = 0;
     // Prescale the period until its count fits ten bits.
-    while (divider >= 1024 && e < 8) {
+    while (divider >= 1024 && exponent < 8) {
         divider >>= 1;
-        ++e;
+        ++exponent;
     }
+}
+
+double DataGeneration::powerWord(int source, double freqKHz, double powerPercent, int laserType, double previous)
+{
+    int divider = 0;
+    int e = 0;
+    periodDivider(freqKHz, divider, e);
     const double p = powerLookup(GenerationEnvironment::powerMapForSource(source), int(powerPercent));
     const auto onCount = [&]() { return double(qint64(std::trunc(divider * p / 100.0)) | (qint64(e) << 10)); };
     if (source == 0)
@@ -355,12 +377,21 @@ QList<quint64> DataGeneration::genMarkWords(QList<MarkItemView> &items, QJsonArr
     computeRotaryExtent(items);
     m_rotaryAxis = (m_run.directionBits & 2u) ? 0 : 1;
 
+    m_error.clear();
+    const qsizetype segmentsBefore = segments.size();
     MarkRun run(*this, segments);
     run.reserveFor(items);
     for (MarkItemView &item : items) {
         if (!item.canvasItem || !item.print)
             continue;
         run.writeItem(item);
+        if (!m_error.isEmpty()) {
+            // A job that cannot be written whole is not written at all.
+            while (segments.size() > segmentsBefore)
+                segments.removeLast();
+            m_estimatedTime = 0.0;
+            return {};
+        }
     }
     run.finish();
     return run.takeWords();
@@ -372,4 +403,47 @@ QList<quint64> DataGeneration::genMarkWords(const QList<QGraphicsItem *> &items,
     const QList<quint64> words = genMarkWords(views, segments);
     MarkItemAdapter::writePowerWords(items, views);
     return words;
+}
+
+QPointF DataGeneration::genBitmapWords(QPointF &current, const MarkItemView &item, QList<quint64> &words,
+                                       QJsonArray &segments, QPointF &working, double galvoRange, double fieldWidth,
+                                       bool keepOrder, bool mirrorX, bool mirrorY, double &estimatedTime)
+{
+    BitmapWords::Scan scan(galvoRange, fieldWidth, keepOrder, mirrorX, mirrorY);
+    scan.set = GalvoMapping::scaleSetFor(GenerationEnvironment::devInt(QStringLiteral("$HW05")), item.source);
+    scan.mode = m_mode;
+    scan.rotaryAxis = isRotaryMode(m_mode) ? m_rotaryAxis : -1;
+    scan.pixelStep = BitmapWords::pixelStep(item.dpi);
+    scan.bidirectional = item.fillIndex >= 1;
+    BitmapWords bitmap(*this, item, words, segments, scan);
+    bitmap.run(working, estimatedTime);
+    current = working;
+    return current;
+}
+
+QPointF DataGeneration::gen3DLayerWords(QPointF &current, const MarkItemView &item, QList<quint64> &words,
+                                        QJsonArray &segments, QPointF &working, double galvoRange, double fieldWidth,
+                                        bool keepOrder, bool mirrorX, bool mirrorY, double &estimatedTime)
+{
+    ModelLayerWords layers(*this, item, words, segments,
+                           ModelLayerWords::Mapping(galvoRange, fieldWidth, keepOrder, mirrorX, mirrorY));
+    if (!layers.run(working, estimatedTime))
+        m_error = layers.errorString();
+    current = working;
+    return current;
+}
+
+QList<quint64> DataGeneration::genPreviewWords(const QList<MarkItemView> &items, int reserved, bool frameOnly)
+{
+    Q_UNUSED(reserved)
+    PreviewRun run(*this, nullptr);
+    return run.generate(items, frameOnly);
+}
+
+QList<quint64> DataGeneration::genPreviewProjectWords(const QList<MarkItemView> &items, QJsonArray &segments,
+                                                      int reserved, bool frameOnly)
+{
+    Q_UNUSED(reserved)
+    PreviewRun run(*this, &segments);
+    return run.generate(items, frameOnly);
 }

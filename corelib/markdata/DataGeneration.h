@@ -83,6 +83,9 @@ public:
     static quint64 itemDelayOperand(double ddelayMicroseconds);
     static quint32 cornerDelayOperand(double seconds);
     static double powerLookup(const QMap<int, double> &map, int percent);
+    // Pulse count of one period (10 ns ticks) and the prescaler exponent
+    // that brings it under 1024; 0 kHz counts as 1.
+    static void periodDivider(double freqKHz, int &divider, int &exponent);
     // Power word of an item or fill layer; previous is kept for sources
     // whose laser type names none of fibre, MOPA or UV.
     static double powerWord(int source, double freqKHz, double powerPercent, int laserType, double previous);
@@ -118,6 +121,29 @@ public:
     // Extent pre-pass: sets the rotary minima from the printable items.
     void computeRotaryExtent(const QList<MarkItemView> &items, bool preview = false);
 
+    // One image item: grey, black-and-white, net-dot or relief words. current
+    // receives the last position; working is the pen, read and updated.
+    QPointF genBitmapWords(QPointF &current, const MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
+                           QPointF &working, double galvoRange, double fieldWidth, bool keepOrder, bool mirrorX,
+                           bool mirrorY, double &estimatedTime);
+    // One 3D-contour item: a dot per contour point, layers last to first.
+    // Sets the run's error and writes nothing when the item's per-layer
+    // values do not cover its layers.
+    QPointF gen3DLayerWords(QPointF &current, const MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
+                            QPointF &working, double galvoRange, double fieldWidth, bool keepOrder, bool mirrorX,
+                            bool mirrorY, double &estimatedTime);
+
+    // Pointer-light trace of the items: their outlines, or (frameOnly, and
+    // always in rotary modes) the frame around the job.
+    QList<quint64> genPreviewWords(const QList<MarkItemView> &items, int reserved, bool frameOnly);
+    // The same with the segment list of the project preview header.
+    QList<quint64> genPreviewProjectWords(const QList<MarkItemView> &items, QJsonArray &segments, int reserved,
+                                          bool frameOnly);
+
+    // Why the last run ended without words; empty when it did not fail.
+    QString errorString() const { return m_error; }
+    void setError(const QString &error) { m_error = error; }
+
 signals:
     void updateProgress(int percent);
 
@@ -138,4 +164,5 @@ private:
     RunSettings m_run;
     ItemWordsHook m_bitmapWords;
     ItemWordsHook m_layerWords;
+    QString m_error;
 };

@@ -3,6 +3,7 @@
 #include "GenerationEnvironment.h"
 
 #include <QDebug>
+#include <QString>
 
 #include <cmath>
 
@@ -118,4 +119,232 @@ QList<GCode::RampPoint> GCode::calMotorDecInterpolation(double X, double Y, int 
         }
     }
     return ramp;
+}
+
+
+namespace {
+// Slightly below 2 pi, so the last point of a circle stops short of its
+// start and the closing line draws the final arc.
+constexpr double FullTurn = 6.2831852;
+
+struct Codes
+{
+    quint32 s, f, q, p;
+    explicit Codes(const GCodePatternParams &params)
+        : s(quint32(params.power * 10))
+        , f(quint32(params.speed * 60))
+        , q(quint32(params.frequency * 1000))
+        , p(quint32(params.pulseWidth))
+    {
+    }
+};
+
+void laserModeLine(const GCodePatternParams &params, QList<QByteArray> &lines)
+{
+    if (params.laserMode == 0)
+        lines << QByteArrayLiteral("M106 S0 L0\n");
+    else if (params.laserMode == 1)
+        lines << QByteArrayLiteral("M106 S0 L1\n");
+}
+
+QList<QByteArray> circleHead(const GCodePatternParams &params)
+{
+    QList<QByteArray> lines;
+    laserModeLine(params, lines);
+    lines << QByteArrayLiteral("G00 G17 G40 G21 G54\n") << QByteArrayLiteral("G90\n") << QByteArrayLiteral("M4\n")
+          << QByteArrayLiteral("M8\n");
+    return lines;
+}
+
+const QList<QByteArray> &circleTail()
+{
+    static const QList<QByteArray> tail{QByteArrayLiteral("M9\n"), QByteArrayLiteral("G1 S0\n"),
+                                        QByteArrayLiteral("M5\n"), QByteArrayLiteral("G90\n"),
+                                        QByteArrayLiteral("M2\n")};
+    return tail;
+}
+
+QList<QByteArray> lineHead(const GCodePatternParams &params)
+{
+    QList<QByteArray> lines;
+    laserModeLine(params, lines);
+    lines << QByteArrayLiteral("G00 G17 G40 G21 G54\n") << QByteArrayLiteral("G90\n");
+    if (params.laserMode != 2)
+        lines << QByteArrayLiteral("M4\n") << QByteArrayLiteral("M8\n");
+    return lines;
+}
+
+void lineTail(const GCodePatternParams &params, QList<QByteArray> &lines)
+{
+    if (params.laserMode == 2)
+        lines << QByteArrayLiteral("M5\n") << QByteArrayLiteral("G0\n") << QByteArrayLiteral("G90\n")
+              << QByteArrayLiteral("M2\n");
+    else
+        lines << circleTail();
+}
+
+QByteArray fixed(const char *format, float x, float y)
+{
+    return QString::asprintf(format, double(x), double(y)).toUtf8();
+}
+
+QByteArray fixedWithCodes(float x, float y, const Codes &c)
+{
+    return QString::asprintf("G1 X%0.3fY%0.3fS%dF%dQ%dP%d\n", double(x), double(y), int(c.s), int(c.f), int(c.q),
+                             int(c.p))
+        .toUtf8();
+}
+
+// The 36 points of one circle and its closing line; the second point
+// carries the laser codes.
+void circle(QByteArray &out, double cx, double cy, double r, const QString &codes)
+{
+    for (int i = 0; i < 36; ++i) {
+        const double a = i * FullTurn / 36;
+        const double x = cx + r * std::cos(a);
+        const double y = cy + r * std::sin(a);
+        if (i == 0)
+            out += QStringLiteral("G0 X%1Y%2\n").arg(x).arg(y).toUtf8();
+        else if (i == 1)
+            out += (QStringLiteral("G1 X%1Y%2").arg(x).arg(y) + codes).toUtf8();
+        else
+            out += QStringLiteral("G1 X%1Y%2\n").arg(x).arg(y).toUtf8();
+    }
+    out += (QStringLiteral("G1 X%1Y%2").arg(cx + r).arg(cy) + codes).toUtf8();
+}
+} // namespace
+
+const QList<GCode::Stroke> &GCode::textPatternStrokes()
+{
+    static const QList<Stroke> strokes{
+        {1, 6.565f, 15.0f},    {1, 4.684f, 15.0f},    {1, 4.684f, 1.77f},    {1, 0.0f, 1.77f},
+        {1, 0.0f, 0.0f},       {1, 11.269f, 0.0f},    {1, 11.269f, 1.77f},   {0, 23.7f, 1.77f},
+        {1, 15.301f, 1.77f},   {1, 15.301f, 6.364f},  {1, 23.167f, 6.364f},  {1, 23.167f, 8.124f},
+        {1, 15.3017f, 8.124f}, {1, 15.3017f, 13.23f}, {1, 24.03f, 13.23f},   {1, 24.03f, 15.0f},
+        {1, 13.42f, 15.0f},    {1, 13.42f, 0.0f},     {1, 23.7f, 0.0f},      {1, 23.7f, 1.77f},
+        {0, 30.907f, 4.138f},  {1, 31.4f, 4.901f},    {1, 31.857f, 5.689f},  {1, 32.106f, 5.275f},
+        {1, 32.533f, 4.619f},  {1, 32.982f, 3.98f},   {1, 35.844f, 0.0f},    {1, 37.89f, 0.0f},
+        {1, 32.896f, 7.07f},   {1, 38.278f, 15.0f},   {1, 35.95f, 15.0f},    {1, 32.372f, 9.649f},
+        {1, 32.056f, 9.151f},  {1, 31.751f, 8.646f},  {1, 31.361f, 9.312f},  {1, 31.072f, 9.772f},
+        {1, 27.503f, 15.0f},   {1, 25.244f, 15.0f},   {1, 30.742f, 7.183f},  {1, 25.893f, 0.0f},
+        {1, 28.134f, 0.0f},    {1, 30.907f, 4.138f},  {0, 50.0f, 1.77f},     {1, 45.296f, 1.77f},
+        {1, 45.296f, 15.0f},   {1, 43.415f, 15.0f},   {1, 43.415f, 1.77f},   {1, 38.73f, 1.77f},
+        {1, 38.73f, 0.0f},     {1, 50.0f, 0.0f},      {1, 50.0f, 1.77f},
+    };
+    return strokes;
+}
+
+QByteArray GCode::circle81Text(const GCodePatternParams &params, int radius)
+{
+    const Codes c(params);
+    const QString codes = QStringLiteral("S%1F%2\n").arg(c.s).arg(c.f);
+    QByteArray out = circleHead(params).join();
+    for (int r = 1; r <= 9; ++r) {
+        for (int col = 1; col <= 9; ++col) {
+            const double cx = col * double(params.fieldWidth) / 10;
+            const double cy = r * double(params.fieldHeight) / 10;
+            circle(out, cx, cy, radius, codes);
+        }
+    }
+    out += circleTail().join();
+    return out;
+}
+
+QByteArray GCode::circle9Text(const GCodePatternParams &params, int radius)
+{
+    const Codes c(params);
+    const QString codes = QStringLiteral("S%1F%2Q%3P%4\n").arg(c.s).arg(c.f).arg(c.q).arg(c.p);
+    QByteArray out = circleHead(params).join();
+    const double m = 0.2 * params.fieldWidth;
+    const double w = params.fieldWidth - 2 * m;
+    const double h = params.fieldHeight - 2 * m;
+    const double t = 0.3 * radius;
+    for (int u = 0; u <= 2; ++u) {
+        for (int k = 0; k <= 2; ++k) {
+            const double cx = k * w * 0.5 + m;
+            const double cy = u * h * 0.5 + m;
+            circle(out, cx, cy, radius, codes);
+            out += QStringLiteral("G0 X%1Y%2\n").arg(cx - t).arg(cy).toUtf8();
+            out += (QStringLiteral("G1 X%1Y%2").arg(cx + t).arg(cy) + codes).toUtf8();
+            out += QStringLiteral("G0 X%1Y%2\n").arg(cx).arg(cy - t).toUtf8();
+            out += (QStringLiteral("G1 X%1Y%2").arg(cx).arg(cy + t) + codes).toUtf8();
+        }
+    }
+    out += circleTail().join();
+    return out;
+}
+
+QList<QByteArray> GCode::circle81List(const GCodePatternParams &params, int radius)
+{
+    return {circle81Text(params, radius)};
+}
+
+QList<QByteArray> GCode::circle9List(const GCodePatternParams &params, int radius)
+{
+    return {circle9Text(params, radius)};
+}
+
+QList<QByteArray> GCode::genCircle81Commands(const GCodePatternParams &params, int radius)
+{
+    const QList<QByteArray> list = circle81List(params, radius);
+    qDebug("gcodes size : %lld", qint64(list.size()));
+    return list;
+}
+
+QList<QByteArray> GCode::genCircle9Commands(const GCodePatternParams &params, int radius)
+{
+    const QList<QByteArray> list = circle9List(params, radius);
+    qDebug("gcodes size : %lld", qint64(list.size()));
+    return list;
+}
+
+QList<QByteArray> GCode::genDotCommands(const GCodePatternParams &params, unsigned dwell)
+{
+    const Codes c(params);
+    QList<QByteArray> lines = lineHead(params);
+    lines << fixed("G0 X%0.3fY%0.3f\n", params.fieldWidth * 0.5f + 1.0f, params.fieldHeight * 0.5f + 1.0f);
+    if (params.laserMode == 2)
+        lines << QByteArrayLiteral("M3\n");
+    lines << fixedWithCodes(params.fieldWidth * 0.5f, params.fieldHeight * 0.5f, c);
+    lines << QString::asprintf("G4 P%d\n", int(dwell)).toUtf8();
+    lineTail(params, lines);
+    return lines;
+}
+
+QList<QByteArray> GCode::genRectCommands(const GCodePatternParams &params, float side)
+{
+    const Codes c(params);
+    QList<QByteArray> lines = lineHead(params);
+    const float s = qMin(side, qMin(params.fieldWidth, params.fieldHeight));
+    const float left = (params.fieldWidth - s) * 0.5f;
+    const float bottom = (params.fieldHeight - s) * 0.5f;
+    const float right = left + s;
+    const float top = bottom + s;
+    lines << fixed("G0 X%0.3fY%0.3f\n", left, bottom);
+    if (params.laserMode == 2)
+        lines << QByteArrayLiteral("M3\n");
+    const int laps = params.laserMode == 2 ? 10 : 1;
+    for (int k = 0; k < laps; ++k) {
+        lines << fixedWithCodes(right, bottom, c);
+        lines << fixed("G1 X%0.3fY%0.3f\n", right, top) << fixed("G1 X%0.3fY%0.3f\n", left, top)
+              << fixed("G1 X%0.3fY%0.3f\n", left, bottom);
+    }
+    lineTail(params, lines);
+    return lines;
+}
+
+QList<QByteArray> GCode::genTextCommands(const GCodePatternParams &params)
+{
+    const Codes c(params);
+    QList<QByteArray> lines = lineHead(params);
+    const float ox = (params.fieldWidth - 50.0f) * 0.5f;
+    const float oy = (params.fieldHeight - 15.0f) * 0.5f;
+    lines << fixed("G0 X%0.3fY%0.3f\n", ox + 11.269f, oy + 1.77f);
+    if (params.laserMode == 2)
+        lines << QByteArrayLiteral("M3\n");
+    lines << fixedWithCodes(ox + 6.565f, oy + 1.77f, c);
+    for (const Stroke &st : textPatternStrokes())
+        lines << QString::asprintf("G%d X%0.3fY%0.3f\n", st.g, double(ox + st.dx), double(oy + st.dy)).toUtf8();
+    lineTail(params, lines);
+    return lines;
 }

@@ -73,3 +73,18 @@ QByteArray MarkDataHeader::assemble(const QJsonObject &description, const QList<
     appendWords(out, words);
     return out;
 }
+
+QJsonObject MarkDataHeader::openSegment(const QList<quint64> &words, const QJsonValue &times)
+{
+    QJsonObject s;
+    s.insert(QStringLiteral("start"), qint64(words.size()) * 8);
+    s.insert(QStringLiteral("times"), times);
+    return s;
+}
+
+void MarkDataHeader::closeSegment(QJsonObject &segment, const QList<quint64> &words, QJsonArray &segments)
+{
+    const qint64 start = segment.value(QStringLiteral("start")).toInteger();
+    segment.insert(QStringLiteral("len"), qint64(words.size()) * 8 - start);
+    segments.append(segment);
+}

@@ -30,4 +30,9 @@ public:
     // The words alone (data without a header).
     static QByteArray wordBytes(const QList<quint64> &words);
     static void appendWords(QByteArray &out, const QList<quint64> &words);
+
+    // A segment of the "data" array: opened at the current end of the words
+    // ("start", bytes), closed by its length ("len") and appended.
+    static QJsonObject openSegment(const QList<quint64> &words, const QJsonValue &times);
+    static void closeSegment(QJsonObject &segment, const QList<quint64> &words, QJsonArray &segments);
 };

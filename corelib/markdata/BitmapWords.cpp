@@ -1,0 +1,446 @@
+#include "BitmapWords.h"
+
+#include "DataGeneration.h"
+#include "GenerationEnvironment.h"
+#include "MarkDataHeader.h"
+#include "MarkWord.h"
+#include "ProgressThrottle.h"
+#include "ReliefLayers.h"
+
+#include <QDebug>
+
+#include <cmath>
+
+namespace {
+// Grey by the 11:16:5 weighting the power rule is made for, rather than
+// the colour-managed luminance of QImage's own conversion.
+QImage greyOf(const QImage &image)
+{
+    if (image.isNull() || image.format() == QImage::Format_Grayscale8)
+        return image;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QImage grey(rgb.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *out = grey.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x)
+            out[x] = uchar(qGray(in[x]));
+    }
+    return grey;
+}
+
+} // namespace
+
+QPointF BitmapWords::Scan::map(double sceneX, double sceneY) const
+{
+    GalvoMapping::Options o;
+    o.mirrorX = mirrorX;
+    o.mirrorY = mirrorY;
+    o.keepOrder = keepOrder;
+    o.mode = mode;
+    o.rotaryAxis = rotaryAxis;
+    return GalvoMapping::mapUserPoint(GenerationEnvironment::toUserUnit(sceneX),
+                                      GenerationEnvironment::toUserUnit(sceneY), galvoRange, fieldWidth, set, o);
+}
+
+// Run encoding: words only where the power changes. A run is named by the
+// truncated percent of the pixel that opened it, so a fractional percent
+// never matches and writes at every pixel.
+struct BitmapWords::Encoder
+{
+    const DataGeneration &gen;
+    QList<quint64> &words;
+    QPointF &working;
+    double &time;
+    int run = 0;
+    double runWord = 0.0;
+
+    void open(const Pixel &px)
+    {
+        run = int(px.percent);
+        runWord = px.word;
+    }
+
+    void jump(const QPointF &g, const Pixel &px, bool truncate)
+    {
+        words << (truncate ? MarkWord::pointTruncated(MarkWord::Jump, g.x(), g.y())
+                           : MarkWord::point(MarkWord::Jump, g.x(), g.y()));
+        time += gen.moveTime(working, g, gen.jumpSpeed()) + gen.jumpDelay();
+        working = g;
+        open(px);
+    }
+
+    // The word that ends the current run at g; the pixel opens the next.
+    void close(const QPointF &g, const Pixel &px)
+    {
+        if (run != 0) {
+            words << MarkWord::point(MarkWord::MarkedMove, g.x(), g.y(), runWord);
+            time += gen.moveTime(working, g, gen.markSpeed()) + gen.cornerDelay();
+        } else {
+            words << MarkWord::point(MarkWord::Jump, g.x(), g.y());
+            time += gen.moveTime(working, g, gen.jumpSpeed()) + gen.jumpDelay() + gen.laserOffDelay();
+        }
+        working = g;
+        open(px);
+    }
+
+    void markTo(const QPointF &g)
+    {
+        words << MarkWord::point(MarkWord::MarkedMove, g.x(), g.y(), runWord);
+        time += gen.moveTime(working, g, gen.markSpeed()) + gen.laserOffDelay();
+        working = g;
+    }
+};
+
+BitmapWords::BitmapWords(DataGeneration &gen, const MarkItemView &item, QList<quint64> &words,
+                         QJsonArray &segments, const Scan &scan)
+    : m_gen(gen)
+    , m_item(item)
+    , m_words(words)
+    , m_segments(segments)
+    , m_scan(scan)
+    , m_columns(item.fillAngle == 0.0)
+{
+}
+
+int BitmapWords::pixelStep(double dpi)
+{
+    if (!(dpi > 0.0))
+        return 1;
+    const double s = std::trunc(1270.0 / dpi);
+    return s < 1.0 ? 1 : s > 1e6 ? 1000000 : int(s);
+}
+
+QList<BitmapWords::Tile> BitmapWords::tiles(int width, int height, bool partition, double partitionSize)
+{
+    QList<Tile> list;
+    const int t = int(qBound(-2147483647.0, std::trunc(partitionSize), 2147483647.0));
+    if (!partition || t < 1 || width <= 0 || height <= 0) {
+        if (partition && t < 1)
+            qWarning("[%s]tile size %g is below one pixel; the image is one tile", "DataGeneration::genBitmapWords",
+                     partitionSize);
+        list.append(Tile{QRect(0, 0, width, height), QPoint(0, 0)});
+        return list;
+    }
+    const int tx = qMin(t, width);
+    const int ty = qMin(t, height);
+    const int cols = (width + tx - 1) / tx;
+    const int rows = (height + ty - 1) / ty;
+    for (int k = 0; k < cols; ++k) {
+        for (int l = 0; l < rows; ++l) {
+            int x0 = k * tx, y0 = l * ty;
+            int w = qMin(tx, width - x0), h = qMin(ty, height - y0);
+            // Neighbouring tiles share one pixel so no seam stays unmarked.
+            if (k > 0) {
+                --x0;
+                ++w;
+            }
+            if (l > 0) {
+                --y0;
+                ++h;
+            }
+            list.append(Tile{QRect(x0, y0, w, h), QPoint(x0 - width / 2 + w / 2, y0 - height / 2 + h / 2)});
+        }
+    }
+    return list;
+}
+
+QList<int> BitmapWords::linePositions(int length, int step, bool reversed)
+{
+    QList<int> positions;
+    if (length <= 0 || step < 1)
+        return positions;
+    positions.reserve((length + step - 1) / step);
+    if (!reversed) {
+        for (int p = 0; p < length; p += step)
+            positions << p;
+    } else {
+        for (int p = length - 1 - ((length - 1) % step); p >= 0; p -= step)
+            positions << p;
+    }
+    return positions;
+}
+
+double BitmapWords::powerWordFor(double p) const
+{
+    const double onCount = double((qint64(m_exponent) << 10) | qint64(std::trunc(m_divider * p / 100.0)));
+    if (m_item.source != 0) {
+        if (m_laserType & 3)
+            return std::trunc(p * 255.0 / 100.0);
+        if (m_laserType & 4)
+            return onCount;
+        return 0.0;
+    }
+    return onCount;
+}
+
+bool BitmapWords::clipped(const QPointF &pos) const
+{
+    if (!m_clipSet)
+        return false;
+    bool inside = false;
+    for (const QPolygonF &poly : m_clip)
+        if (poly.containsPoint(pos, Qt::OddEvenFill))
+            inside = !inside;
+    return !inside;
+}
+
+bool BitmapWords::transparent(double x, double y) const
+{
+    if (m_mask.isNull())
+        return false;
+    const int mx = int(std::round(x * m_maskRatioX));
+    const int my = int(std::round(y * m_maskRatioY));
+    if (mx < 0 || my < 0 || mx >= m_mask.width() || my >= m_mask.height())
+        return false;
+    return m_mask.constScanLine(my)[mx] < 128;
+}
+
+BitmapWords::Pixel BitmapWords::pixelPower(double p, const QPointF &clipPos, double maskX, double maskY) const
+{
+    if (p != 0.0 && (clipped(clipPos) || transparent(maskX, maskY)))
+        p = 0.0;
+    return Pixel{p, powerWordFor(p)};
+}
+
+void BitmapWords::buildClip()
+{
+    m_clip.clear();
+    const MarkImageData &img = m_item.image;
+    if (!img.cropPath.isEmpty() && img.cropPath.elementCount() > 0) {
+        m_clip = img.transform.map(img.cropPath).toFillPolygons();
+    } else if (img.mappedCornerPolygon.size() >= 3) {
+        QPolygonF corner = img.mappedCornerPolygon;
+        if (corner.first() != corner.last())
+            corner << corner.first();
+        m_clip << corner;
+    }
+    m_clipSet = !m_clip.isEmpty();
+}
+
+void BitmapWords::buildMask()
+{
+    m_mask = QImage();
+    const MarkImageData &img = m_item.image;
+    if (!img.keepTransparency || img.source.isNull())
+        return;
+    const QImage mapped = img.source.transformed(img.transform, Qt::FastTransformation);
+    if (!mapped.hasAlphaChannel())
+        return;
+    m_mask = mapped.convertToFormat(QImage::Format_Alpha8);
+    m_maskRatioX = float(m_mask.width()) / float(m_grey.width());
+    m_maskRatioY = float(m_mask.height()) / float(m_grey.height());
+}
+
+void BitmapWords::greyTile(const Tile &tile, QPointF &working, double &estimatedTime, ProgressThrottle &progress)
+{
+    const QRect r = tile.rect;
+    const int w = r.width(), h = r.height();
+    const double itemX = m_item.pos.x(), itemY = m_item.pos.y();
+    // Scene and clip coordinates of pixel (x, y) of this tile.
+    const double sx0 = -w / 2 + tile.offset.x(), sy0 = -h / 2 + tile.offset.y();
+    const auto galvo = [&](int x, int y) { return m_scan.map(x + sx0 + itemX, y + sy0 + itemY); };
+
+    double tileTime = 0.0;
+    Encoder enc{m_gen, m_words, working, tileTime};
+    const int across = m_columns ? w : h;
+    const int along = m_columns ? h : w;
+    const QList<int> forward = linePositions(along, m_scan.pixelStep, false);
+    const QList<int> backward = linePositions(along, m_scan.pixelStep, true);
+    int lastX = -1, lastY = -1;
+    int lineNumber = 0;
+    for (int c = 0; c < across; c += m_scan.pixelStep) {
+        ++lineNumber;
+        const QList<int> &positions = (m_scan.bidirectional && lineNumber % 2 == 0) ? backward : forward;
+        bool first = true;
+        bool wrote = false;
+        for (int a : positions) {
+            const int x = m_columns ? c : a;
+            const int y = m_columns ? a : c;
+            const uchar v = m_grey.constScanLine(r.y() + y)[r.x() + x];
+            const Pixel px = pixelPower(m_percentOfGrey[v], QPointF(float(x + sx0), float(y + sy0)), r.x() + x,
+                                        r.y() + y);
+            if (first) {
+                enc.jump(galvo(x, y), px, true);
+                first = false;
+                wrote = true;
+            } else if (px.percent != double(enc.run)) {
+                enc.close(galvo(x, y), px);
+                wrote = true;
+            } else {
+                wrote = false;
+            }
+            lastX = x;
+            lastY = y;
+        }
+        if (!first && !wrote && enc.run != 0)
+            enc.markTo(galvo(lastX, lastY));
+        progress.report(int(qint64(c) * 100 / across));
+    }
+    const QPointF last = lastX >= 0 ? galvo(lastX, lastY) : working;
+    m_words << MarkWord::pointTruncated(MarkWord::Jump, last.x(), last.y());
+    working = last;
+    estimatedTime += tileTime * m_item.repeat;
+}
+
+double BitmapWords::netDotPercent(float grey, bool asFloat) const
+{
+    const float g = m_item.image.reversal ? 255.0f - grey : grey;
+    const bool dark = asFloat ? g <= 127.0f : int(g) <= 127;
+    const double percent = dark ? m_item.powerMin : 0.0;
+    return DataGeneration::powerLookup(GenerationEnvironment::powerMapForSource(m_item.source), int(percent));
+}
+
+QPointF BitmapWords::netDotPoint(const NetDot &d) const
+{
+    return QPointF(d.x - m_grey.width() / 2, d.y - m_grey.height() / 2);
+}
+
+void BitmapWords::netDotRows(QPointF &working, double &time, ProgressThrottle &progress)
+{
+    const QList<QList<NetDot>> &rows = m_item.image.netDots;
+    Encoder enc{m_gen, m_words, working, time};
+    const QPointF itemPos = m_item.pos;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QList<NetDot> &row = rows[r];
+        const bool reversed = m_scan.bidirectional && (r + 1) % 2 == 0;
+        bool first = true, wrote = false;
+        QPointF last;
+        for (qsizetype k = 0; k < row.size(); ++k) {
+            const NetDot &d = row[reversed ? row.size() - 1 - k : k];
+            const QPointF local = netDotPoint(d);
+            const Pixel px = pixelPower(netDotPercent(d.grey, false), QPointF(float(local.x()), float(local.y())),
+                                        d.x, d.y);
+            const QPointF g = m_scan.map(local.x() + itemPos.x(), local.y() + itemPos.y());
+            if (first) {
+                enc.jump(g, px, false);
+                first = false;
+                wrote = true;
+            } else if (px.percent != double(enc.run)) {
+                enc.close(g, px);
+                wrote = true;
+            } else {
+                wrote = false;
+            }
+            last = g;
+        }
+        if (!first && !wrote && enc.run != 0)
+            enc.markTo(last);
+        progress.report(int(qint64(r) * 100 / rows.size()));
+    }
+}
+
+void BitmapWords::netDotColumns(QPointF &working, double &time, ProgressThrottle &progress)
+{
+    const QList<QList<NetDot>> &rows = m_item.image.netDots;
+    Encoder enc{m_gen, m_words, working, time};
+    const QPointF itemPos = m_item.pos;
+    qsizetype longest = 0;
+    for (const QList<NetDot> &row : rows)
+        longest = qMax(longest, row.size());
+    const qsizetype n = rows.size();
+    bool closedLast = false;
+    for (qsizetype i = 0; i < longest; ++i) {
+        const bool reversed = m_scan.bidirectional && (i + 1) % 2 == 0;
+        for (qsizetype k = 0; k < n; ++k) {
+            const qsizetype r = reversed ? n - 1 - k : k;
+            const QList<NetDot> &row = rows[r];
+            if (row.size() < i + 1) {
+                // The run goes on over a row that has no dot here.
+                if (!closedLast && enc.run != 0)
+                    enc.markTo(working);
+                continue;
+            }
+            const NetDot &d = row[i];
+            const QPointF local = netDotPoint(d);
+            const Pixel px = pixelPower(netDotPercent(d.grey, true), QPointF(float(local.x()), float(local.y())),
+                                        d.x, d.y);
+            const QPointF g = m_scan.map(local.x() + itemPos.x(), local.y() + itemPos.y());
+            if (r == 0)
+                enc.jump(g, px, false);
+            if (px.percent != double(enc.run)) {
+                enc.close(g, px);
+                closedLast = true;
+            } else {
+                closedLast = false;
+                if (enc.run != 0)
+                    enc.markTo(g);
+            }
+            progress.report(n == 0 ? 100 : int(qint64(i) * 100 / n));
+        }
+    }
+}
+
+void BitmapWords::run(QPointF &working, double &estimatedTime)
+{
+    const MarkImageData &img = m_item.image;
+    m_grey = greyOf(img.processed);
+    if (m_grey.isNull() || m_grey.width() == 0 || m_grey.height() == 0) {
+        qWarning("[%s]image item without a processed image; nothing written", "DataGeneration::genBitmapWords");
+        return;
+    }
+    const auto emitter = [this](int p) { emit m_gen.updateProgress(p); };
+    ProgressThrottle progress(emitter);
+    buildClip();
+    buildMask();
+
+    // Distinct grey values bound the relief's levels.
+    int maxGrey = 0, minGrey = 255;
+    for (int y = 0; y < m_grey.height(); ++y) {
+        const uchar *line = m_grey.constScanLine(y);
+        for (int x = 0; x < m_grey.width(); ++x) {
+            maxGrey = qMax(maxGrey, int(line[x]));
+            minGrey = qMin(minGrey, int(line[x]));
+        }
+    }
+
+    if (img.lamination && img.imgMode == 0) {
+        ReliefLayers relief(m_gen, m_item, m_grey, m_scan, maxGrey, minGrey);
+        relief.run(m_words, m_segments, estimatedTime, progress);
+        return;
+    }
+
+    const QList<Tile> tileList = tiles(m_grey.width(), m_grey.height(), img.partition, img.partitionSize);
+    DataGeneration::periodDivider(m_item.freq, m_divider, m_exponent);
+    m_laserType = GenerationEnvironment::devInt(QStringLiteral("$LATY"));
+    const QMap<int, double> &map = GenerationEnvironment::powerMapForSource(m_item.source);
+    const bool greyCase = img.imgMode == 0 || img.imgMode == 2;
+    for (int v = 0; v < 256; ++v) {
+        double percent = 0.0;
+        if (img.imgMode == 2)
+            percent = v > 128 ? 0.0 : m_item.powerMin;
+        else
+            percent = m_item.powerMin + (255 - v) * (m_item.powerMax - m_item.powerMin) / 255.0;
+        m_percentOfGrey[v] = DataGeneration::powerLookup(map, int(percent));
+    }
+
+    const bool netDots = img.imgMode == 1 || img.imgMode == 3 || img.imgMode == 4 || img.imgMode == 5;
+    if (netDots) {
+        qDebug("[%s]Net dot : %d", "DataGeneration::genBitmapWords", int(tileList.size()));
+        QJsonObject segment = MarkDataHeader::openSegment(m_words, m_item.repeat);
+        double time = 0.0;
+        if (m_columns)
+            netDotColumns(working, time, progress);
+        else
+            netDotRows(working, time, progress);
+        m_words << MarkWord::pointTruncated(MarkWord::Jump, working.x(), working.y());
+        MarkDataHeader::closeSegment(segment, m_words, m_segments);
+        estimatedTime += time * m_item.repeat;
+    } else {
+        qDebug("[%s]listGray size : %d", "DataGeneration::genBitmapWords", int(tileList.size()));
+        qDebug("[%s]gray mode", "DataGeneration::genBitmapWords");
+        for (const Tile &tile : tileList) {
+            qDebug("[%s]grayImage width %d grayImage height %d", "DataGeneration::genBitmapWords",
+                   tile.rect.width(), tile.rect.height());
+            QJsonObject segment = MarkDataHeader::openSegment(m_words, m_item.repeat);
+            if (greyCase) {
+                greyTile(tile, working, estimatedTime, progress);
+            } else {
+                // An unknown mode marks nothing but keeps the tile's frame.
+                m_words << MarkWord::pointTruncated(MarkWord::Jump, working.x(), working.y());
+            }
+            MarkDataHeader::closeSegment(segment, m_words, m_segments);
+        }
+    }
+    progress.finish();
+}

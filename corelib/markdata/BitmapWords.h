@@ -1,0 +1,107 @@
+#pragma once
+
+#include "GalvoMapping.h"
+#include "MarkItemView.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QList>
+#include <QPointF>
+#include <QRect>
+
+class DataGeneration;
+class ProgressThrottle;
+
+// Mark words of one image item: run-encoded grey or black-and-white lines
+// per tile, dithered net dots, or a relief handed to ReliefLayers.
+class BitmapWords
+{
+public:
+    // A rectangle of the processed image; offset is its centre relative to the
+    // image centre.
+    struct Tile
+    {
+        QRect rect;
+        QPoint offset;
+    };
+
+    // Where the mapping and the scan come from, shared with the relief.
+    struct Scan
+    {
+        Scan() = default;
+        Scan(double range, double width, bool keep, bool mirrorXAxis, bool mirrorYAxis)
+            : galvoRange(range)
+            , fieldWidth(width)
+            , keepOrder(keep)
+            , mirrorX(mirrorXAxis)
+            , mirrorY(mirrorYAxis)
+        {
+        }
+
+        double galvoRange = 65535.0;
+        double fieldWidth = 100.0;
+        bool keepOrder = true;
+        bool mirrorX = false;
+        bool mirrorY = false;
+        GalvoMapping::ScaleSet set;
+        int mode = 0;
+        int rotaryAxis = -1;
+        int pixelStep = 1;
+        bool bidirectional = false;
+
+        // Scene point (item position included) to galvo units.
+        QPointF map(double sceneX, double sceneY) const;
+    };
+
+    BitmapWords(DataGeneration &gen, const MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
+                const Scan &scan);
+
+    // Appends the item's words and segments, adds its time; working is the
+    // pen position, read and left at the last word.
+    void run(QPointF &working, double &estimatedTime);
+
+    // 1270 scene units are one inch.
+    static int pixelStep(double dpi);
+    static QList<Tile> tiles(int width, int height, bool partition, double partitionSize);
+    // Pixel positions along a line of the given length; reversed lines visit
+    // the same positions from the far end.
+    static QList<int> linePositions(int length, int step, bool reversed);
+
+private:
+    struct Pixel
+    {
+        double percent;
+        double word;
+    };
+
+    struct Encoder;
+
+    Pixel pixelPower(double percentBeforeLookup, const QPointF &clipPos, double maskX, double maskY) const;
+    double powerWordFor(double p) const;
+    bool clipped(const QPointF &pos) const;
+    bool transparent(double x, double y) const;
+    void buildClip();
+    void buildMask();
+    void greyTile(const Tile &tile, QPointF &working, double &estimatedTime, ProgressThrottle &progress);
+    void netDotRows(QPointF &working, double &time, ProgressThrottle &progress);
+    void netDotColumns(QPointF &working, double &time, ProgressThrottle &progress);
+    double netDotPercent(float grey, bool asFloat) const;
+    QPointF netDotPoint(const NetDot &d) const;
+
+    DataGeneration &m_gen;
+    const MarkItemView &m_item;
+    QList<quint64> &m_words;
+    QJsonArray &m_segments;
+    Scan m_scan;
+    QImage m_grey;
+    int m_divider = 0;
+    int m_exponent = 0;
+    int m_laserType = 0;
+    bool m_columns = false;
+    QList<QPolygonF> m_clip; // even-odd region; empty: nothing is clipped
+    bool m_clipSet = false;
+    QImage m_mask;
+    float m_maskRatioX = 1.0f;
+    float m_maskRatioY = 1.0f;
+    double m_percentOfGrey[256];
+};

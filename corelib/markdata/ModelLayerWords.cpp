@@ -1,0 +1,122 @@
+#include "ModelLayerWords.h"
+
+#include "DataGeneration.h"
+#include "GenerationEnvironment.h"
+#include "MarkDataHeader.h"
+#include "MarkWord.h"
+#include "ProgressThrottle.h"
+
+#include <QDebug>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+quint32 countOf(double v)
+{
+    if (!(v > 0.0))
+        return 0;
+    return v >= 2147483647.0 ? 2147483647u : quint32(v);
+}
+} // namespace
+
+ModelLayerWords::ModelLayerWords(DataGeneration &gen, const MarkItemView &item, QList<quint64> &words,
+                                 QJsonArray &segments, const Mapping &mapping)
+    : m_gen(gen)
+    , m_item(item)
+    , m_words(words)
+    , m_segments(segments)
+    , m_mapping(mapping)
+{
+}
+
+bool ModelLayerWords::layerSteps(const Mark3DData &model, QList<quint32> &steps, quint32 &back)
+{
+    steps.clear();
+    back = 0;
+    const qsizetype layers = model.slices.size();
+    if (layers < 2)
+        return true;
+    if (model.layerValues.isEmpty()) {
+        const quint32 step = countOf(std::trunc(model.stepDeep * model.scale3D * model.refractive));
+        for (qsizetype k = 1; k < layers; ++k)
+            steps << step;
+        back = quint32(layers - 1) * step;
+        return true;
+    }
+    if (model.layerValues.size() < layers - 1)
+        return false;
+    double sum = 0.0;
+    for (qsizetype k = 1; k < layers; ++k) {
+        const double v = model.layerValues.at(k - 1);
+        steps << countOf(std::round(v * model.refractive));
+        sum += v;
+    }
+    // The way back comes from the sum, not from the rounded steps.
+    back = countOf(std::round(sum * model.refractive));
+    qDebug("[%s]customAllStepDeep:%f stepDeep:%u", "DataGeneration::gen3DLayerWords", sum, back);
+    return true;
+}
+
+bool ModelLayerWords::run(QPointF &working, double &estimatedTime)
+{
+    const Mark3DData &model = m_item.model;
+    QList<quint32> steps;
+    quint32 back = 0;
+    if (!layerSteps(model, steps, back)) {
+        m_error = QStringLiteral("3D item has %1 layer values for %2 layer steps")
+                      .arg(model.layerValues.size())
+                      .arg(model.slices.size() - 1);
+        qWarning("[%s]%s", "DataGeneration::gen3DLayerWords", qPrintable(m_error));
+        return false;
+    }
+
+    const int hw05 = GenerationEnvironment::devInt(QStringLiteral("$HW05"));
+    BitmapWords::Scan scan = m_mapping;
+    scan.set = GalvoMapping::scaleSetFor(hw05, m_item.source);
+    if (scan.set.scaleX == 0.0)
+        scan.set.scaleX = 1.0;
+    if (scan.set.scaleY == 0.0)
+        scan.set.scaleY = 1.0;
+    scan.mode = m_gen.mode();
+    scan.rotaryAxis = m_gen.rotaryAxis();
+    QJsonObject segment = MarkDataHeader::openSegment(m_words, m_item.repeat);
+
+    const int laserType = GenerationEnvironment::devInt(QStringLiteral("$LATY"));
+    const double centre = qBound(0.0, m_item.powerMin, 100.0);
+    if (m_item.powerMin < 0.0 || m_item.powerMin > 85.0) {
+        const double maximum = qBound(centre, m_item.powerMin + 15.0, 100.0);
+        std::printf("[提示] 功率约束已自动校准：中心功率[%g%%]，最大功率[%g%%]！\n", centre, maximum);
+        std::fflush(stdout);
+    }
+    const double dotPower =
+        DataGeneration::powerWord(m_item.source, m_item.freq, centre, laserType, m_item.powerWord);
+
+    ProgressThrottle progress([this](int p) { emit m_gen.updateProgress(p); });
+    const qsizetype layers = model.slices.size();
+    for (qsizetype k = 0; k < layers; ++k) {
+        if (k >= 1)
+            m_words << MarkWord::operand(MarkWord::ZStep, (MarkWord::valueField(m_item.powerWord)
+                                                           << MarkWord::ValueShift)
+                                                              | (steps.at(k - 1) & MarkWord::WaitCountMask));
+        for (const QList<QPointF> &contour : model.slices.at(layers - 1 - k)) {
+            for (const QPointF &p : contour) {
+                const QPointF g = scan.map(p.x() + m_item.pos.x(), p.y() + m_item.pos.y());
+                // Dots that land on the same galvo point are burned once.
+                if (std::round(g.x()) == std::round(working.x()) && std::round(g.y()) == std::round(working.y()))
+                    continue;
+                m_words << MarkWord::point(MarkWord::Jump, g.x(), g.y(), dotPower);
+                m_words << MarkWord::point(MarkWord::SecondMove, g.x(), g.y(), dotPower);
+                estimatedTime +=
+                    m_gen.moveTime(working, g, m_gen.jumpSpeed()) + m_gen.jumpDelay() + m_item.ddelay / 1e6;
+                working = g;
+            }
+        }
+        progress.report(int(k * 100 / layers));
+    }
+    if (layers > 1)
+        m_words << MarkWord::operand(MarkWord::ZStep, (back & MarkWord::WaitCountMask) | MarkWord::WaitKindBit);
+    estimatedTime += model.extraTime;
+    MarkDataHeader::closeSegment(segment, m_words, m_segments);
+    return true;
+}

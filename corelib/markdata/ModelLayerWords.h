@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BitmapWords.h"
+#include "MarkItemView.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QPointF>
+
+class DataGeneration;
+
+// Mark words of a 3D-contour item engraved inside a transparent block:
+// every contour point one dot, the layers from the last slice to the
+// first with a Z step between two layers and one step back at the end.
+class ModelLayerWords
+{
+public:
+    // Range, width, mirrors and order; the scale set, mode and rotary axis
+    // are filled in per item.
+    using Mapping = BitmapWords::Scan;
+
+    ModelLayerWords(DataGeneration &gen, const MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
+                    const Mapping &mapping);
+
+    // False (nothing written) when the item's per-layer values do not cover
+    // its layers; errorString() then says why.
+    bool run(QPointF &working, double &estimatedTime);
+    QString errorString() const { return m_error; }
+
+    // Z steps before the layers after the first, in marking order, and the
+    // step back; empty steps when the values cannot cover the layers.
+    static bool layerSteps(const Mark3DData &model, QList<quint32> &steps, quint32 &back);
+
+private:
+    DataGeneration &m_gen;
+    const MarkItemView &m_item;
+    QList<quint64> &m_words;
+    QJsonArray &m_segments;
+    Mapping m_mapping;
+    QString m_error;
+};

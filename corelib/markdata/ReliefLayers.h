@@ -1,0 +1,39 @@
+#pragma once
+
+#include "BitmapWords.h"
+#include "ReliefTask.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QList>
+
+class DataGeneration;
+class ProgressThrottle;
+
+// A grey image engraved as a relief: its grey range cut into layers, each
+// layer the hatched mask of the pixels at least as dark as its level,
+// computed in parallel and joined in layer order with Z steps between.
+// The layer table belongs to one relief, so reliefs never share results.
+class ReliefLayers
+{
+public:
+    ReliefLayers(DataGeneration &gen, const MarkItemView &item, const QImage &grey, const BitmapWords::Scan &scan,
+                 int maxGrey, int minGrey);
+
+    void run(QList<quint64> &words, QJsonArray &segments, double &estimatedTime, ProgressThrottle &progress);
+
+    // Grey levels per layer for the wanted number of layers.
+    static int levelInterval(int maxGrey, int layers);
+    // Start levels of the layers, in marking order.
+    static QList<int> startLevels(int maxGrey, int minGrey, int layers);
+    // One layer's words (on a pool thread).
+    static ReliefLayerResult reliefLayerWords(const ReliefTask &task);
+
+private:
+    DataGeneration &m_gen;
+    const MarkItemView &m_item;
+    const QImage &m_grey;
+    BitmapWords::Scan m_scan;
+    int m_maxGrey;
+    int m_minGrey;
+};

@@ -1,0 +1,342 @@
+#include "BitmapTestSupport.h"
+
+#include "markdata/BitmapWords.h"
+
+#include <QPainterPath>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "TestRegistry.h"
+
+using namespace BitmapTest;
+
+namespace {
+QList<int> pixelsOfWords(const QList<quint64> &words, int size, bool alongY)
+{
+    QList<int> px;
+    for (quint64 w : words)
+        if (MarkWord::opcodeOf(w) != MarkWord::ZStep)
+            px << pixelOf(alongY ? MarkWord::yOf(w) : MarkWord::xOf(w), size);
+    return px;
+}
+
+// A ramp whose every pixel differs from its neighbours, so each visited
+// pixel writes a word.
+QImage ramp(int w, int h)
+{
+    QImage img(w, h, QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.scanLine(y)[x] = uchar((x * 23 + y * 7) % 256);
+    return img;
+}
+} // namespace
+
+class TestBitmapWords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { MarkTest::resetEnvironment(); }
+
+    void pixelStep_data()
+    {
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<int>("step");
+        QTest::newRow("300 dpi") << 300.0 << 4;
+        QTest::newRow("2000 dpi truncates to 0, raised to 1") << 2000.0 << 1;
+        QTest::newRow("1270 dpi") << 1270.0 << 1;
+        QTest::newRow("635 dpi") << 635.0 << 2;
+        QTest::newRow("0 dpi") << 0.0 << 1;
+    }
+    void pixelStep()
+    {
+        QFETCH(double, dpi);
+        QFETCH(int, step);
+        QCOMPARE(BitmapWords::pixelStep(dpi), step);
+    }
+
+    void linePositions()
+    {
+        QCOMPARE(BitmapWords::linePositions(10, 4, false), (QList<int>{0, 4, 8}));
+        QCOMPARE(BitmapWords::linePositions(10, 4, true), (QList<int>{8, 4, 0}));
+        QCOMPARE(BitmapWords::linePositions(9, 4, true), (QList<int>{8, 4, 0}));
+        QCOMPARE(BitmapWords::linePositions(3, 1, true), (QList<int>{2, 1, 0}));
+    }
+
+    void tiles()
+    {
+        const QList<BitmapWords::Tile> t = BitmapWords::tiles(250, 120, true, 100);
+        QList<QRect> rects;
+        for (const auto &tile : t)
+            rects << tile.rect;
+        QCOMPARE(rects, (QList<QRect>{QRect(0, 0, 100, 100), QRect(0, 99, 100, 21), QRect(99, 0, 101, 100),
+                                      QRect(99, 99, 101, 21), QRect(199, 0, 51, 100), QRect(199, 99, 51, 21)}));
+        // Centre of tile (199, 99, 51, 21) relative to the image centre.
+        QCOMPARE(t.last().offset, QPoint(199 - 125 + 25, 99 - 60 + 10));
+        // Without tiling, or with a tile below one pixel, the image is one tile.
+        QCOMPARE(BitmapWords::tiles(250, 120, false, 100).size(), 1);
+        const QList<BitmapWords::Tile> tiny = BitmapWords::tiles(250, 120, true, 0.5);
+        QCOMPARE(tiny.size(), 1);
+        QCOMPARE(tiny.first().rect, QRect(0, 0, 250, 120));
+        // A tile larger than the image is the image.
+        QCOMPARE(BitmapWords::tiles(50, 40, true, 100).first().rect, QRect(0, 0, 50, 40));
+    }
+
+    void runEncoding_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("row");
+        QTest::addColumn<QStringList>("expected");
+        const QList<int> white(10, 255);
+        QList<int> darkThenWhite = QList<int>(5, 0) + QList<int>(5, 255);
+        QList<int> whiteThenDark = QList<int>(5, 255) + QList<int>(5, 0);
+        // The first jump and the tile's closing jump are truncated, the
+        // other words rounded.
+        const QString first = QStringLiteral("JUMP 32701,32767 v=0");
+        const QString close = QStringLiteral("JUMP 32819,32767 v=0");
+        QTest::newRow("black-white, all white: the jump only") << 2 << white << QStringList{first, close};
+        QTest::newRow("black-white, dark then white: one closing move")
+            << 2 << darkThenWhite << QStringList{first, QStringLiteral("MOVE 32768,32768 v=153"), close};
+        QTest::newRow("black-white, ending dark: a move to the last pixel")
+            << 2 << whiteThenDark
+            << QStringList{first, QStringLiteral("JUMP 32768,32768 v=0"), QStringLiteral("MOVE 32820,32768 v=153"),
+                           close};
+        QTest::newRow("black-white, 128 is dark and 129 light")
+            << 2 << (QList<int>(5, 128) + QList<int>(5, 129))
+            << QStringList{first, QStringLiteral("MOVE 32768,32768 v=153"), close};
+        QTest::newRow("grey, all white: marked at the minimum power")
+            << 0 << white << QStringList{first, QStringLiteral("MOVE 32820,32768 v=153"), close};
+        QTest::newRow("grey, white then black")
+            << 0 << (QList<int>(5, 255) + QList<int>(5, 0))
+            << QStringList{first, QStringLiteral("MOVE 32768,32768 v=153"), QStringLiteral("MOVE 32820,32768 v=255"),
+                           close};
+        QTest::newRow("unknown mode: no pixel words") << 7 << darkThenWhite
+                                                      << QStringList{QStringLiteral("JUMP 32767,32767 v=0")};
+    }
+    void runEncoding()
+    {
+        QFETCH(int, mode);
+        QFETCH(QList<int>, row);
+        QFETCH(QStringList, expected);
+        const Output out = generate(imageItem(greyImage({row}), mode));
+        COMPARE_WORDS(out.words, expected);
+        QCOMPARE(json(out.segments), QByteArrayLiteral("[{\"len\":") + QByteArray::number(expected.size() * 8)
+                                         + QByteArrayLiteral(",\"start\":0,\"times\":1}]"));
+    }
+
+    void colourPixelsGreyedEleven16Five()
+    {
+        // Pure green is (16 x 255) / 32 = 127: dark for black and white.
+        QImage green(10, 1, QImage::Format_RGB32);
+        green.fill(qRgb(0, 255, 0));
+        const QStringList lines = MarkWordDecoder::describe(generate(imageItem(green, 2)).words);
+        QCOMPARE(lines.value(1), QStringLiteral("MOVE 32820,32768 v=153"));
+    }
+
+    void fractionalPercentWritesAtEveryPixel()
+    {
+        // The lookup turns 50 % into 37.5 %, which never equals a run value.
+        GenerationEnvironment::setSource1PowerMap({{0, 0.0}, {100, 75.0}});
+        MarkItemView item = imageItem(uniform(10, 1, 100));
+        item.powerMin = item.powerMax = 50;
+        const QStringList lines = MarkWordDecoder::describe(generate(item).words);
+        QCOMPARE(lines.size(), 11);
+        for (int x = 1; x < 10; ++x)
+            QVERIFY2(lines[x].startsWith(QLatin1String("MOVE")) && lines[x].endsWith(QLatin1String("v=95")),
+                     qPrintable(lines[x]));
+    }
+
+    void bidirectionalRows()
+    {
+        MarkItemView item = imageItem(ramp(10, 8));
+        item.dpi = 300; // step 4: rows 0 and 4, pixels 0, 4, 8
+        item.fillIndex = 1;
+        const Output out = generate(item);
+        const QList<quint64> body = out.words.mid(0, out.words.size() - 1);
+        QCOMPARE(pixelsOfWords(body, 10, false), (QList<int>{0, 4, 8, 8, 4, 0}));
+        QCOMPARE(pixelsOfWords(body, 8, true), (QList<int>{0, 0, 0, 4, 4, 4}));
+        // One-way scanning starts every row at 0.
+        item.fillIndex = 0;
+        const Output oneWay = generate(item);
+        QCOMPARE(pixelsOfWords(oneWay.words.mid(0, 6), 10, false), (QList<int>{0, 4, 8, 0, 4, 8}));
+    }
+
+    void columnsAtAngleZero_data()
+    {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<bool>("columns");
+        QTest::newRow("0: columns") << 0.0 << true;
+        QTest::newRow("0.001: rows") << 0.001 << false;
+        QTest::newRow("90: rows") << 90.0 << false;
+    }
+    void columnsAtAngleZero()
+    {
+        QFETCH(double, angle);
+        QFETCH(bool, columns);
+        MarkItemView item = imageItem(ramp(4, 3));
+        item.fillAngle = angle;
+        const Output out = generate(item);
+        const QList<int> xs = pixelsOfWords(out.words.mid(0, 3), 4, false);
+        const QList<int> ys = pixelsOfWords(out.words.mid(0, 3), 3, true);
+        if (columns) {
+            QCOMPARE(xs, (QList<int>{0, 0, 0}));
+            QCOMPARE(ys, (QList<int>{0, 1, 2}));
+        } else {
+            QCOMPARE(xs, (QList<int>{0, 1, 2}));
+            QCOMPARE(ys, (QList<int>{0, 0, 0}));
+        }
+    }
+
+    void tilesInTheirOwnSegments()
+    {
+        MarkItemView item = imageItem(uniform(250, 120, 0));
+        item.dpi = 127; // step 10
+        item.repeat = 3;
+        item.image.partition = true;
+        item.image.partitionSize = 100;
+        const Output out = generate(item);
+        QCOMPARE(out.segments.size(), 6);
+        const QList<QPoint> origins{QPoint(0, 0),  QPoint(0, 99),  QPoint(99, 0),
+                                    QPoint(99, 99), QPoint(199, 0), QPoint(199, 99)};
+        qint64 expectedStart = 0;
+        for (int k = 0; k < 6; ++k) {
+            const QJsonObject s = out.segments[k].toObject();
+            QCOMPARE(s.value(QStringLiteral("start")).toInteger(), expectedStart);
+            QCOMPARE(s.value(QStringLiteral("times")).toDouble(), 3.0);
+            expectedStart += s.value(QStringLiteral("len")).toInteger();
+            // Each tile begins with a jump to its own first pixel.
+            const quint64 first = out.words.at(s.value(QStringLiteral("start")).toInteger() / 8);
+            QCOMPARE(MarkWord::opcodeOf(first), int(MarkWord::Jump));
+            QCOMPARE(QPoint(qRound((MarkWord::xOf(first) + 0.5 - 32767.5) / GalvoPerSceneUnit) + 125,
+                            qRound((MarkWord::yOf(first) + 0.5 - 32767.5) / GalvoPerSceneUnit) + 60),
+                     origins[k]);
+        }
+        QCOMPARE(expectedStart, qint64(out.words.size()) * 8);
+    }
+
+    void cropRegionAndTransparencyBreakRuns()
+    {
+        // Black 10 x 1 row; the right half is cut away, first by a crop
+        // path, then by a transparent source image.
+        MarkItemView cropped = imageItem(uniform(10, 1, 0));
+        QPainterPath crop;
+        crop.addRect(QRectF(-5.5, -1, 5, 2)); // pixels 0..4
+        cropped.image.cropPath = crop;
+        const QStringList expected{QStringLiteral("JUMP 32701,32767 v=0"), QStringLiteral("MOVE 32768,32768 v=255"),
+                                   QStringLiteral("JUMP 32819,32767 v=0")};
+        COMPARE_WORDS(generate(cropped).words, expected);
+
+        MarkItemView transparent = imageItem(uniform(10, 1, 0));
+        QImage source(10, 1, QImage::Format_ARGB32);
+        source.fill(Qt::black);
+        for (int x = 5; x < 10; ++x)
+            source.setPixel(x, 0, qRgba(0, 0, 0, 0));
+        transparent.image.source = source;
+        transparent.image.keepTransparency = true;
+        COMPARE_WORDS(generate(transparent).words, expected);
+        // Without the switch the alpha channel is ignored.
+        transparent.image.keepTransparency = false;
+        QCOMPARE(generate(transparent).words.size(), 3);
+        QCOMPARE(MarkWordDecoder::describe(generate(transparent).words).at(1),
+                 QStringLiteral("MOVE 32820,32768 v=255"));
+    }
+
+    void netDots_data()
+    {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<bool>("bidirectional");
+        QTest::addColumn<bool>("reversal");
+        QTest::addColumn<QStringList>("expected");
+        // Dots on a 10 x 10 image: row 0 holds (0,0) dark and (4,0) light,
+        // row 1 holds (0,4) dark and (4,4) light.
+        const QString d00 = QStringLiteral("32702,32702"), d40 = QStringLiteral("32754,32702"),
+                      d04 = QStringLiteral("32702,32754"), d44 = QStringLiteral("32754,32754");
+        const auto w = [](const char *op, const QString &at, int v) {
+            return QStringLiteral("%1 %2 v=%3").arg(QLatin1String(op), at).arg(v);
+        };
+        // The final jump goes to the last position, truncated.
+        QTest::newRow("rows") << 90.0 << false << false
+                              << QStringList{w("JUMP", d00, 0), w("MOVE", d40, 153), w("JUMP", d04, 0),
+                                             w("MOVE", d44, 153), QStringLiteral("JUMP 32754,32754 v=0")};
+        QTest::newRow("rows, reversed greys")
+            << 90.0 << false << true
+            << QStringList{w("JUMP", d00, 0), w("JUMP", d40, 0), w("JUMP", d04, 0), w("JUMP", d44, 0),
+                           QStringLiteral("JUMP 32754,32754 v=0")};
+        QTest::newRow("rows, bidirectional: the second row from its last dot")
+            << 90.0 << true << false
+            << QStringList{w("JUMP", d00, 0), w("MOVE", d40, 153), w("JUMP", d44, 0), w("JUMP", d04, 0),
+                           QStringLiteral("JUMP 32701,32754 v=0")};
+        // Dot columns: each dark dot of an unbroken run is a move in place.
+        QTest::newRow("dot columns")
+            << 0.0 << false << false
+            << QStringList{w("JUMP", d00, 0), w("MOVE", d00, 153), w("MOVE", d04, 153), w("JUMP", d40, 0),
+                           QStringLiteral("JUMP 32754,32701 v=0")};
+        QTest::newRow("dot columns, second pass backward")
+            << 0.0 << true << false
+            << QStringList{w("JUMP", d00, 0), w("MOVE", d00, 153), w("MOVE", d04, 153), w("MOVE", d44, 153),
+                           w("JUMP", d40, 0), QStringLiteral("JUMP 32754,32701 v=0")};
+    }
+    void netDots()
+    {
+        QFETCH(double, angle);
+        QFETCH(bool, bidirectional);
+        QFETCH(bool, reversal);
+        QFETCH(QStringList, expected);
+        MarkItemView item = imageItem(uniform(10, 10, 255), 1);
+        item.fillAngle = angle;
+        item.fillIndex = bidirectional ? 1 : 0;
+        item.image.reversal = reversal;
+        item.image.netDots = {{NetDot{0, 0, 0.0f}, NetDot{4, 0, 200.0f}}, {NetDot{0, 4, 10.0f}, NetDot{4, 4, 250.0f}}};
+        const Output out = generate(item);
+        COMPARE_WORDS(out.words, expected);
+        QCOMPARE(out.segments.size(), 1);
+    }
+
+    void netDotsWithoutDots()
+    {
+        const Output out = generate(imageItem(uniform(10, 10, 255), 3));
+        COMPARE_WORDS(out.words, QStringList{QStringLiteral("JUMP 32767,32767 v=0")});
+        QCOMPARE(out.segments.size(), 1);
+    }
+
+    void emptyImageWritesNothing()
+    {
+        const Output out = generate(imageItem(QImage()));
+        QVERIFY(out.words.isEmpty());
+        QVERIFY(out.segments.isEmpty());
+    }
+
+    void timeScalesWithRepeat()
+    {
+        MarkItemView item = imageItem(ramp(20, 5));
+        const double once = generate(item).time;
+        QVERIFY(once > 0.0);
+        item.repeat = 2;
+        QCOMPARE(generate(item).time, 2 * once);
+    }
+
+    void progressIsThrottledAndEndsAt100()
+    {
+        DataGeneration gen;
+        QSignalSpy spy(&gen, &DataGeneration::updateProgress);
+        generate(imageItem(ramp(8, 3000)), &gen);
+        QVERIFY(!spy.isEmpty());
+        QVERIFY2(spy.size() < 40, qPrintable(QString::number(spy.size())));
+        QCOMPARE(spy.last().first().toInt(), 100);
+    }
+
+    void throughTheMarkDataGenerator()
+    {
+        // The generator's own hook writes the image after its parameters.
+        QList<MarkItemView> items{imageItem(greyImage({QList<int>(10, 255)}), 2)};
+        DataGeneration gen;
+        QJsonArray segments;
+        const QStringList lines = MarkWordDecoder::describe(gen.genMarkWords(items, segments));
+        QVERIFY(lines.contains(QStringLiteral("JUMP 32701,32767 v=0")));
+        QCOMPARE(segments.size(), 3);
+    }
+};
+
+VELTRANE_TEST(TestBitmapWords)
+#include "tst_BitmapWords.moc"
