@@ -22,6 +22,9 @@ DrawView::DrawView(QGraphicsScene *scene)
       m_corner(new QtCornerBox(this))
 {
     setViewport(new QWidget);
+    // The position readout and the ruler markers follow the mouse without a
+    // button held, whatever the scene's items ask for.
+    viewport()->setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose);
     Original();
 }
@@ -122,6 +125,11 @@ void DrawView::wheelEvent(QWheelEvent *event)
     about.scale(k, k);
     about.translate(-anchor.x(), -anchor.y());
     setTransform(about * transform());
+    // The base view re-centres after a new transform (its anchor), which
+    // would drop the translation above: scroll the point back under the cursor.
+    const QPoint drift = mapFromScene(anchor) - pixel;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + drift.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + drift.y());
     updateRulers();
 }
 
