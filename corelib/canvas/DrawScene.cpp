@@ -192,11 +192,7 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     auto *group = new GraphicsItemGroup(parent);
     if (!parent && addToScene)
         addItem(group);
-    for (QGraphicsItem *item : images + others) {
-        item->setSelected(false);
-        if (!CanvasItemCast::isGroup(item->parentItem()))
-            group->addToGroup(item);
-    }
+    group->addMembers(images + others);
     group->updateCoordinate(false);
     return group;
 }
@@ -207,13 +203,15 @@ void DrawScene::destroyGroup(GraphicsItemGroup *group)
         return;
     group->setSelected(false);
     const QList<QGraphicsItem *> children = group->childItems();
+    QList<QGraphicsItem *> members;
     for (QGraphicsItem *child : children) {
         // The handles belong to the group object, which undo may bring back.
         if (group->isHandle(child))
             continue;
         child->setSelected(false);
-        group->removeFromGroup(child);
+        members.append(child);
     }
+    group->removeMembers(members);
     removeItem(group);
 }
 
@@ -250,9 +248,9 @@ void DrawScene::removeAddItems(GraphicsItemGroup *group, const QList<QGraphicsIt
 
     for (auto it = visits.crbegin(); it != visits.crend(); ++it) {
         it->group->setSelected(false);
+        it->group->removeMembers(it->children);
         for (int i = 0; i < it->children.size(); ++i) {
             QGraphicsItem *child = it->children.at(i);
-            it->group->removeFromGroup(child);
             if (!CanvasItemCast::isShapeOrGroup(child))
                 continue;
             if (CanvasItemCast::isShape(child))
@@ -269,11 +267,16 @@ void DrawScene::removeAddItems(GraphicsItemGroup *group, const QList<QGraphicsIt
         v.group->setScale(1);
         v.group->setTransform(QTransform());
         v.group->recreateHandles();
+        QList<QGraphicsItem *> members;
         for (QGraphicsItem *child : v.children) {
             if (CanvasItemCast::isShapeOrGroup(child))
-                v.group->addToGroup(child);
-            v.group->updateCoordinate(false);
+                members.append(child);
         }
+        // Taking a member out of a nested group hands it to the outer group,
+        // so members are re-added whatever their parent. Recentring after
+        // every single member would give the same result at n squared cost.
+        v.group->addMembers(members, false);
+        v.group->updateCoordinate(false);
     }
     group->setSelected(true);
 }

@@ -85,13 +85,54 @@ QGraphicsItem *GraphicsItemGroup::commonAncestor(const QList<QGraphicsItem *> &i
 GraphicsItemGroup *GraphicsItemGroup::groupItems(const QList<QGraphicsItem *> &items)
 {
     auto *group = new GraphicsItemGroup(commonAncestor(items));
-    for (QGraphicsItem *item : items) {
-        item->setSelected(false);
-        QGraphicsItem *parent = item->parentItem();
-        if (!parent || !CanvasItemCast::isGroup(parent))
-            group->addToGroup(item);
-    }
+    group->addMembers(items);
     return group;
+}
+
+void GraphicsItemGroup::removeMembers(const QList<QGraphicsItem *> &items)
+{
+    // Qt's removeFromGroup recomputes the rectangle over all remaining
+    // children after every removal, which makes dissolving a large selection
+    // group take seconds. This does the same re-parenting (the item keeps its
+    // scene geometry and goes to the group's parent) without that step; the
+    // group's own rectangle is the members' union anyway.
+    QGraphicsItem *newParent = parentItem();
+    m_bulkChange = true;
+    prepareGeometryChange();
+    for (QGraphicsItem *item : items) {
+        if (item->parentItem() != this)
+            continue;
+        QTransform itemTransform = newParent ? item->itemTransform(newParent) : item->sceneTransform();
+        const QPointF oldPos = item->mapToItem(newParent, QPointF(0, 0));
+        item->setParentItem(newParent);
+        item->setPos(oldPos);
+        if (!item->pos().isNull())
+            itemTransform *= QTransform::fromTranslate(-item->x(), -item->y());
+        // The item's own rotation and scale about its origin apply on top of
+        // its transform again, so take them out of the combined one.
+        const QPointF origin = item->transformOriginPoint();
+        itemTransform.translate(origin.x(), origin.y());
+        itemTransform.rotate(-item->rotation());
+        itemTransform.scale(1 / item->scale(), 1 / item->scale());
+        itemTransform.translate(-origin.x(), -origin.y());
+        item->setTransform(itemTransform);
+    }
+    m_bulkChange = false;
+}
+
+void GraphicsItemGroup::addMembers(const QList<QGraphicsItem *> &items, bool skipGrouped)
+{
+    m_bulkChange = true;
+    for (QGraphicsItem *item : items) {
+        if (!skipGrouped) {
+            addToGroup(item);
+            continue;
+        }
+        item->setSelected(false);
+        if (!CanvasItemCast::isGroup(item->parentItem()))
+            addToGroup(item);
+    }
+    m_bulkChange = false;
 }
 
 void GraphicsItemGroup::addMemberRects(const QGraphicsItem *group, QPainterPath &path) const
@@ -119,6 +160,8 @@ void GraphicsItemGroup::addMemberRects(const QGraphicsItem *group, QPainterPath 
 
 QRectF GraphicsItemGroup::boundingRect() const
 {
+    if (m_bulkChange)
+        return localRect;
     QPainterPath path;
     addMemberRects(this, path);
     return path.boundingRect();

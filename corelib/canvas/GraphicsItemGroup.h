@@ -28,6 +28,12 @@ public:
     // fewer than two items).
     static QGraphicsItem *commonAncestor(const QList<QGraphicsItem *> &items);
 
+    // Adds the items in order, keeping their scene positions; with
+    // skipGrouped, items whose parent is a group stay where they are. The
+    // group is not recentred.
+    void addMembers(const QList<QGraphicsItem *> &items, bool skipGrouped = true);
+    // Takes the items out of the group, keeping their scene positions.
+    void removeMembers(const QList<QGraphicsItem *> &items);
     // Replaces the nine handles, e.g. after the group's transform was reset.
     void recreateHandles();
     // Child items that are shapes or groups, in child order.
@@ -53,5 +59,9 @@ protected:
 
 private:
     void createHandles();
+    // Set while members are added or removed in bulk: Qt asks for the bounding rectangle
+    // on every addition, and the union over all members would make adding n
+    // members cost n squared. The stored rectangle stands in meanwhile.
+    bool m_bulkChange = false;
     void addMemberRects(const QGraphicsItem *group, QPainterPath &path) const;
 };

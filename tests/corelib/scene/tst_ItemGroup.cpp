@@ -108,6 +108,41 @@ private slots:
         QCOMPARE(keeps, (QStringList{"1", "0"}));
     }
 
+    // Members leave with the scene geometry Qt's own group removal gives them.
+    void removeMembersMatchesQtRemoval()
+    {
+        DrawScene scene;
+        QList<QGraphicsItem *> ours;
+        QList<QGraphicsItem *> qts;
+        for (int i = 0; i < 2; ++i) {
+            BakedShape *a = addSquare(scene, {0, 0});
+            BakedShape *b = addSquare(scene, {300, 100});
+            b->setRotation(15);
+            b->setScale(0.5);
+            GraphicsItemGroup *group = scene.createGroup({a, b});
+            group->setTransformOriginPoint(100, 50);
+            group->setRotation(30);
+            group->setScale(1.5);
+            group->setPos(40, -20);
+            if (i == 0) {
+                group->removeMembers({a, b});
+                ours = {a, b};
+            } else {
+                group->removeFromGroup(a);
+                group->removeFromGroup(b);
+                qts = {a, b};
+            }
+        }
+        for (int k = 0; k < 2; ++k) {
+            QCOMPARE(ours.at(k)->parentItem(), nullptr);
+            const QTransform t1 = ours.at(k)->sceneTransform();
+            const QTransform t2 = qts.at(k)->sceneTransform();
+            const QPointF probe(37, -11);
+            QVERIFY2((t1.map(probe) - t2.map(probe)).manhattanLength() < 1e-9, qPrintable(QString::number(k)));
+            QCOMPARE(ours.at(k)->pos(), qts.at(k)->pos());
+        }
+    }
+
     void duplicateCopiesMembersAndKeep()
     {
         DrawScene scene;
