@@ -9,6 +9,7 @@
 #include <QXmlStreamWriter>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 GraphicsBaseShape::GraphicsBaseShape(QGraphicsItem *parent, const QRect &rect) : GraphicsRectItem(rect, false, parent)
@@ -245,6 +246,145 @@ QPainterPath GraphicsBaseShape::shape() const
         return path;
     const QPainterPath widened = ItemPainting::shapeFromPath(path, pen);
     return widened.united(widened);
+}
+
+QList<QPoint> GraphicsBaseShape::arrayCellOrder() const
+{
+    QList<QPoint> cells;
+    if (arrayCols <= 0 || arrayRows <= 0)
+        return cells;
+    cells.reserve(arrayCols * arrayRows);
+    // Serpentine: every second column runs upward so the galvo never jumps
+    // back across the whole array between columns.
+    for (int k = 0; k < arrayCols; ++k) {
+        const int column = arrayMode == 0 ? k : arrayCols - 1 - k;
+        for (int i = 0; i < arrayRows; ++i)
+            cells.append(QPoint(column, k % 2 == 0 ? i : arrayRows - 1 - i));
+    }
+    return cells;
+}
+
+QPointF GraphicsBaseShape::arrayCellOffset(int column, int row) const
+{
+    // A grid whose offset lists were not resized yet places the missing
+    // cells without an extra offset.
+    const auto offset = [column, row](const QList<QList<double>> &offsets) {
+        return column < offsets.size() && row < offsets.at(column).size() ? offsets.at(column).at(row) : 0.0;
+    };
+    return QPointF(column * arrayColMargin + offset(arrayOffsetX), row * arrayRowMargin + offset(arrayOffsetY));
+}
+
+void GraphicsBaseShape::buildArray()
+{
+    m_polygons = cellPolygons;
+    fillPoints = cellFillPoints;
+    const QMap<int, QString> layers = cellLayers;
+    arrayPath = QPainterPath();
+
+    const QList<QPoint> cells = arrayCellOrder();
+    QList<QPolygonF> polygons;
+    QList<QPointF> points;
+    polygons.reserve(cells.size() * m_polygons.size());
+    points.reserve(cells.size() * fillPoints.size());
+    for (const QPoint &cell : cells) {
+        const QPointF d = arrayCellOffset(cell.x(), cell.y());
+        for (int i = 0; i < m_polygons.size(); ++i) {
+            const QPolygonF &source = m_polygons.at(arrayMode != 0 ? m_polygons.size() - 1 - i : i);
+            polygons.append(source.translated(d));
+            arrayPath.addPolygon(polygons.constLast());
+        }
+        for (const QPointF &p : std::as_const(fillPoints))
+            points.append(p + d);
+    }
+
+    if (!polygons.isEmpty())
+        m_polygons = polygons;
+    if (polygons.isEmpty()) {
+        if (points.isEmpty()) {
+            arrayPath = bakedPath;
+        } else {
+            double left = points.first().x(), right = left, top = points.first().y(), bottom = top;
+            for (const QPointF &p : std::as_const(points)) {
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+                top = std::min(top, p.y());
+                bottom = std::max(bottom, p.y());
+            }
+            arrayPath.addRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+        }
+    }
+    if (!points.isEmpty()) {
+        fillPoints = points;
+        if (!layers.isEmpty()) {
+            // Cell i's points sit at i * n ... (i + 1) * n - 1 of the new list,
+            // so each layer run's end index moves by i * n.
+            const int n = cellFillPoints.size();
+            m_subPathLayers.clear();
+            for (int i = 0; i < cells.size(); ++i) {
+                for (auto it = layers.cbegin(); it != layers.cend(); ++it)
+                    m_subPathLayers.insert(it.key() + i * n, it.value());
+            }
+        }
+    }
+}
+
+void GraphicsBaseShape::buildArrayFromCellPaths(QList<QList<QPolygonF>> &polygonGroups,
+                                                QList<QList<QPointF>> &pointGroups,
+                                                QList<QMap<int, QString>> &layerMaps)
+{
+    const QList<QList<QPolygonF>> groups = polygonGroups;
+    const QList<QList<QPointF>> pointSets = pointGroups;
+    const QList<QMap<int, QString>> maps = layerMaps;
+    polygonGroups.clear();
+    pointGroups.clear();
+    arrayPath = QPainterPath();
+
+    QList<QPolygonF> allPolygons;
+    QList<QPointF> allPoints;
+    const QList<QPoint> cells = arrayCellOrder();
+    for (const QPoint &cell : cells) {
+        const QPointF d = arrayCellOffset(cell.x(), cell.y());
+        for (int g = 0; g < groups.size(); ++g) {
+            const QList<QPolygonF> &source = groups.at(arrayMode != 0 ? groups.size() - 1 - g : g);
+            QList<QPolygonF> placed;
+            placed.reserve(source.size());
+            for (const QPolygonF &polygon : source) {
+                placed.append(polygon.translated(d));
+                allPolygons.append(placed.constLast());
+                arrayPath.addPolygon(placed.constLast());
+            }
+            polygonGroups.append(placed);
+        }
+        for (int g = 0; g < pointSets.size(); ++g) {
+            const QList<QPointF> &source = pointSets.at(arrayMode != 0 ? pointSets.size() - 1 - g : g);
+            QList<QPointF> placed;
+            placed.reserve(source.size());
+            for (const QPointF &p : source) {
+                placed.append(p + d);
+                allPoints.append(placed.constLast());
+            }
+            pointGroups.append(placed);
+        }
+    }
+
+    if (!allPolygons.isEmpty())
+        m_polygons = allPolygons;
+    else
+        arrayPath = bakedPath;
+    if (!allPoints.isEmpty())
+        fillPoints = allPoints;
+    if (!pointSets.isEmpty() && !maps.isEmpty()) {
+        layerMaps.clear();
+        const int t = pointSets.first().size();
+        for (int i = 0; i < cells.size(); ++i) {
+            for (const QMap<int, QString> &map : maps) {
+                QMap<int, QString> shifted;
+                for (auto it = map.cbegin(); it != map.cend(); ++it)
+                    shifted.insert(it.key() + i * t, it.value());
+                layerMaps.append(shifted);
+            }
+        }
+    }
 }
 
 void GraphicsBaseShape::writeMarkParamXml(QXmlStreamWriter *xml) const

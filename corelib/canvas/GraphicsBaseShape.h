@@ -28,6 +28,19 @@ public:
 
     void writeMarkParamXml(QXmlStreamWriter *xml) const;
 
+    // Array copies: rebuild polygons, hatch points, layer runs and arrayPath
+    // for every cell from the saved cell (cellPolygons, cellFillPoints,
+    // cellLayers), in the order the laser marks the cells.
+    void buildArray();
+    // The same placement for content handed in as groups (the text shape):
+    // the groups come back with one copy per cell, cell by cell.
+    void buildArrayFromCellPaths(QList<QList<QPolygonF>> &polygonGroups, QList<QList<QPointF>> &pointGroups,
+                                 QList<QMap<int, QString>> &layerMaps);
+    // (column, row) of every cell in marking order.
+    QList<QPoint> arrayCellOrder() const;
+    // Offset of cell (column, row) from the first cell, in item coordinates.
+    QPointF arrayCellOffset(int column, int row) const;
+
     QString displayName() const override { return tr("rectangle"); }
     void control(int handle, const QPointF &scenePos) override;
     void stretch(int handle, double sx, double sy, const QPointF &origin) override;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "QuarvelGlobal.h"
+
+#include <QGraphicsView>
+#include <QList>
+
+class QtCornerBox;
+class QtRuleBar;
+
+// View of a DrawScene with millimetre rulers: fits the work area to the
+// screen, zooms by buttons and by the wheel about the cursor, and keeps the
+// canvas's project state (file path, untitled mark, the items the next save
+// writes, the job's generation parameters).
+class QUARVEL_EXPORT DrawView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit DrawView(QGraphicsScene *scene);
+
+    void zoomIn();
+    void zoomOut();
+    void updateRulers();
+
+    void setDataMode(int mode) { m_dataMode = mode; }
+    int dataMode() const { return m_dataMode; }
+    void setDataCycle(int cycle) { m_dataCycle = cycle; }
+    int dataCycle() const { return m_dataCycle; }
+    void setDataDiam(double diameter) { m_dataDiam = diameter; }
+    double dataDiam() const { return m_dataDiam; }
+
+    QString filePath() const { return m_filePath; }
+    void setFilePath(const QString &path) { m_filePath = path; }
+    bool isUntitled() const { return m_untitled; }
+    void setUntitled(bool untitled) { m_untitled = untitled; }
+    bool isModified() const { return m_modified; }
+    QList<QGraphicsItem *> saveItems() const { return m_saveItems; }
+    void setSaveItems(const QList<QGraphicsItem *> &items) { m_saveItems = items; }
+
+    void setCurrentProject(const QString &path);
+    // Names the next untitled document "drawing<n>.xml", n counting per process.
+    void newFile();
+    bool maybeSave() const { return !m_modified; }
+
+    QtRuleBar *horizontalRuler() const { return m_hRuler; }
+    QtRuleBar *verticalRuler() const { return m_vRuler; }
+    QtCornerBox *cornerBox() const { return m_corner; }
+
+    // The scale that fits the work area into the primary screen.
+    static double fitFactor();
+
+public slots:
+    void Original();
+    void adjustZoom();
+
+signals:
+    void positionChanged(double x, double y);
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QList<QGraphicsItem *> m_saveItems;
+    QtRuleBar *m_hRuler;
+    QtRuleBar *m_vRuler;
+    QtCornerBox *m_corner;
+    QString m_filePath;
+    bool m_untitled = true;
+    bool m_modified = false;
+    int m_dataMode = 0;
+    int m_dataCycle = 0;
+    double m_dataDiam = 10.0;
+};

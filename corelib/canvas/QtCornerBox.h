@@ -1,0 +1,16 @@
+#pragma once
+
+#include "QuarvelGlobal.h"
+
+#include <QWidget>
+
+// The square where the two rulers of the canvas view meet.
+class QUARVEL_EXPORT QtCornerBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QtCornerBox(QWidget *parent = nullptr) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,206 @@
+#include "SceneTestSupport.h"
+#include "UnitHelpers.h"
+#include "canvas/CanvasValues.h"
+#include "canvas/DrawView.h"
+#include "canvas/QtRuleBar.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "TestRegistry.h"
+
+namespace {
+
+struct Canvas
+{
+    Canvas()
+    {
+        scene.setSceneRect(0, 0, sceneRectSize, sceneRectSize);
+        view = new DrawView(&scene);
+        scene.setView(view);
+    }
+    ~Canvas() { delete view; }
+
+    DrawScene scene;
+    DrawView *view;
+};
+
+} // namespace
+
+class TestDrawView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        setScreenSizeProvider([] { return QSize(1920, 1080); });
+    }
+
+    void cleanupTestCase() { setScreenSizeProvider({}); }
+
+    // Runs first: the names count per process.
+    void newFileNamesCount()
+    {
+        Canvas canvas;
+        QVERIFY(canvas.view->isUntitled());
+        canvas.view->newFile();
+        QCOMPARE(canvas.view->filePath(), QStringLiteral("drawing1.xml"));
+        canvas.view->newFile();
+        QCOMPARE(canvas.view->filePath(), QStringLiteral("drawing2.xml"));
+        QCOMPARE(canvas.view->windowTitle(), QStringLiteral("drawing2.xml[*]"));
+    }
+
+    void fitUsesTheScreenSize()
+    {
+        Canvas canvas;
+        QCOMPARE(DrawView::fitFactor(), 0.11616);
+        QCOMPARE(canvas.view->transform().m11(), 0.11616);
+        QCOMPARE(canvas.view->transform().m22(), 0.11616);
+        canvas.view->zoomIn();
+        canvas.view->Original();
+        QCOMPARE(canvas.view->transform().m11(), 0.11616);
+    }
+
+    void noScreenLeavesTheViewUnscaled()
+    {
+        setScreenSizeProvider([] { return QSize(); });
+        Canvas canvas;
+        setScreenSizeProvider([] { return QSize(1920, 1080); });
+        QVERIFY(canvas.view->transform().isIdentity());
+    }
+
+    void zoomInThenOutRestoresTheTransform()
+    {
+        Canvas canvas;
+        const QTransform before = canvas.view->transform();
+        canvas.view->zoomIn();
+        QCOMPARE(canvas.view->transform().m11(), before.m11() * 1.2);
+        canvas.view->zoomOut();
+        QCOMPARE(canvas.view->transform().m11(), before.m11());
+        QCOMPARE(canvas.view->transform().m22(), before.m22());
+    }
+
+    void wheelZoomsAboutTheCursor_data()
+    {
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("forward") << 120 << 1.1;
+        QTest::newRow("backward") << -120 << 0.9;
+        QTest::newRow("zero counts as backward") << 0 << 0.9;
+    }
+
+    void wheelZoomsAboutTheCursor()
+    {
+        QFETCH(int, delta);
+        QFETCH(double, factor);
+        Canvas canvas;
+        canvas.view->resize(800, 600);
+        canvas.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(canvas.view));
+        canvas.view->centerOn(25000, 25000);
+        const QPointF target(24000, 24500);
+        const QPoint pixel = canvas.view->mapFromScene(target);
+        const double scale = canvas.view->transform().m11();
+        QWheelEvent event(QPointF(pixel), canvas.view->viewport()->mapToGlobal(QPointF(pixel)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(canvas.view->viewport(), &event);
+        QVERIFY(qFuzzyCompare(canvas.view->transform().m11(), scale * factor));
+        const QPointF after = canvas.view->mapToScene(pixel);
+        // One viewport pixel spans 1 / scale scene units.
+        QVERIFY2((after - target).manhattanLength() < 2 / (scale * factor),
+                 qPrintable(QStringLiteral("%1, %2").arg(after.x()).arg(after.y())));
+    }
+
+    void rulerLabels_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("centre") << 25000.0 << "0";
+        QTest::newRow("one millimetre right") << 25050.0 << "1";
+        QTest::newRow("one millimetre left") << 24950.0 << "-1";
+        QTest::newRow("half a millimetre left cuts to 0") << 24975.0 << "0";
+        QTest::newRow("scene origin") << 0.0 << "-500";
+    }
+
+    void rulerLabels()
+    {
+        QFETCH(double, x);
+        QFETCH(QString, label);
+        QCOMPARE(QtRuleBar::labelText(x), label);
+    }
+
+    void rulerTickScale_data()
+    {
+        QTest::addColumn<double>("increment");
+        QTest::addColumn<double>("labelWidth");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1 px per unit") << 1.0 << 30.0 << 50.0;
+        QTest::newRow("negative increment") << -1.0 << 30.0 << 50.0;
+        QTest::newRow("fitted view") << 0.11616 << 50.0 << 500.0;
+        QTest::newRow("nothing fits: largest scale") << 1e-6 << 50.0 << 100000.0;
+    }
+
+    void rulerTickScale()
+    {
+        QFETCH(double, increment);
+        QFETCH(double, labelWidth);
+        QFETCH(double, scale);
+        QCOMPARE(QtRuleBar::tickScale(increment, labelWidth), scale);
+    }
+
+    void rulersFollowTheView()
+    {
+        Canvas canvas;
+        canvas.view->resize(800, 600);
+        canvas.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(canvas.view));
+        QtRuleBar *h = canvas.view->horizontalRuler();
+        QtRuleBar *v = canvas.view->verticalRuler();
+        QCOMPARE(h->geometry(), QRect(30, 0, 769, 30));
+        QCOMPARE(v->geometry(), QRect(0, 30, 30, 569));
+        const double s = canvas.view->transform().m11();
+        const QPointF topLeft = canvas.view->mapToScene(QPoint(0, 0));
+        QVERIFY(std::abs(h->lower() - topLeft.x()) < 1 / s);
+        QVERIFY(std::abs(v->lower() - topLeft.y()) < 1 / s);
+        QVERIFY(std::abs(h->maxSize() - 770 / s) < 1e-6);
+        canvas.view->zoomIn();
+        QVERIFY(std::abs(h->maxSize() - 770 / (s * 1.2)) < 1e-6);
+        // Painting the rulers at this zoom must end and draw something.
+        const QImage ruler = h->grab().toImage();
+        QVERIFY(!ruler.isNull());
+
+        QSignalSpy moved(canvas.view, &DrawView::positionChanged);
+        QMouseEvent move(QEvent::MouseMove, QPointF(100, 80), canvas.view->viewport()->mapToGlobal(QPointF(100, 80)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas.view->viewport(), &move);
+        QCOMPARE(h->cursorPos(), QPoint(100, 80));
+        QVERIFY(!moved.isEmpty());
+        const QPointF scenePos = canvas.view->mapToScene(QPoint(100, 80));
+        QCOMPARE(moved.last().at(0).toDouble(), scenePos.x());
+
+        canvas.view->resize(90, 600);
+        QCoreApplication::processEvents();
+        QCOMPARE(h->geometry(), QRect(30, 0, 769, 30));
+    }
+
+    void currentProjectSetsTheFileState()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.pvkx"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        Canvas canvas;
+        canvas.view->setCurrentProject(dir.path() + QStringLiteral("/./job.pvkx"));
+        QCOMPARE(canvas.view->filePath(), QFileInfo(path).canonicalFilePath());
+        QVERIFY(!canvas.view->isUntitled());
+        QCOMPARE(canvas.view->windowTitle(), QStringLiteral("job.pvkx[*]"));
+        QVERIFY(canvas.view->maybeSave());
+    }
+};
+
+VELTRANE_TEST(TestDrawView)
+#include "tst_DrawView.moc"
