@@ -4,6 +4,7 @@
 #include "canvas/DrawScene.h"
 #include "canvas/GraphicsItemGroup.h"
 #include "canvas/GraphicsShapeRectItem.h"
+#include "facade/ItemSummary.h"
 #include "facade/Quarvel.h"
 #include "markdata/GalvoMapping.h"
 #include "markdata/GCode.h"
