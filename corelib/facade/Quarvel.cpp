@@ -435,57 +435,54 @@ QList<QGraphicsItem *> Quarvel::collectItems(const QList<QGraphicsItem *> &items
     return collected;
 }
 
-void Quarvel::genMarkData(s_genDataParam param, QList<QGraphicsItem *> items, bool asGiven)
+void Quarvel::requestMark(int kind, const s_genDataParam &param, const QList<QGraphicsItem *> &items, bool asGiven)
 {
+    const QList<QGraphicsItem *> collected = asGiven ? items : collectItems(items, true);
+    // Without items no run starts and no finish signal follows.
+    if (collected.isEmpty())
+        return;
     GenerationJob job;
-    job.kind = GenerationJob::MarkData;
+    job.kind = GenerationJob::Kind(kind);
     job.mode = param.mode == 4 ? 0 : param.mode;
     job.diam = param.diam;
     job.cycle = param.cycle;
-    const QList<QGraphicsItem *> collected = asGiven ? items : collectItems(items, true);
-    if (collected.isEmpty())
-        return;
     job.takeItems(collected);
     enqueue(std::move(job));
 }
 
+void Quarvel::genMarkData(s_genDataParam param, QList<QGraphicsItem *> items, bool asGiven)
+{
+    requestMark(GenerationJob::MarkData, param, items, asGiven);
+}
+
 void Quarvel::genMarkProject(s_genDataParam param, QList<QGraphicsItem *> items, bool asGiven)
 {
+    requestMark(GenerationJob::MarkProject, param, items, asGiven);
+}
+
+void Quarvel::requestPreview(int kind, int mode, const s_genDataParam &param, const QList<QGraphicsItem *> &items,
+                             bool outline)
+{
+    // A preview runs even without items: the host always gets its answer.
     GenerationJob job;
-    job.kind = GenerationJob::MarkProject;
-    job.mode = param.mode == 4 ? 0 : param.mode;
+    job.kind = GenerationJob::Kind(kind);
+    job.mode = mode;
     job.diam = param.diam;
     job.cycle = param.cycle;
-    const QList<QGraphicsItem *> collected = asGiven ? items : collectItems(items, true);
-    if (collected.isEmpty())
-        return;
-    job.takeItems(collected);
+    job.outline = outline;
+    job.takeItems(collectItems(items, true));
     enqueue(std::move(job));
 }
 
 void Quarvel::genPreviewData(s_genDataParam param, QList<QGraphicsItem *> items, bool outline)
 {
-    GenerationJob job;
-    job.kind = GenerationJob::PreviewData;
-    job.mode = param.mode == 4 ? 0 : param.mode;
-    job.diam = param.diam;
-    job.cycle = param.cycle;
-    job.outline = outline;
-    job.takeItems(collectItems(items, true));
-    enqueue(std::move(job));
+    requestPreview(GenerationJob::PreviewData, param.mode == 4 ? 0 : param.mode, param, items, outline);
 }
 
 void Quarvel::genPreviewProject(s_genDataParam param, QList<QGraphicsItem *> items, bool outline)
 {
-    GenerationJob job;
-    job.kind = GenerationJob::PreviewProject;
     // The pointer runs rotary mode 4 as it is; 5 is traced flat.
-    job.mode = param.mode == 5 ? 0 : param.mode;
-    job.diam = param.diam;
-    job.cycle = param.cycle;
-    job.outline = outline;
-    job.takeItems(collectItems(items, true));
-    enqueue(std::move(job));
+    requestPreview(GenerationJob::PreviewProject, param.mode == 5 ? 0 : param.mode, param, items, outline);
 }
 
 void Quarvel::enqueue(GenerationJob &&job)

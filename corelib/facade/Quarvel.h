@@ -127,6 +127,9 @@ signals:
 
 private:
     QList<QGraphicsItem *> collectItems(const QList<QGraphicsItem *> &items, bool fromScene) const;
+    void requestMark(int kind, const s_genDataParam &param, const QList<QGraphicsItem *> &items, bool asGiven);
+    void requestPreview(int kind, int mode, const s_genDataParam &param, const QList<QGraphicsItem *> &items,
+                        bool outline);
     void enqueue(GenerationJob &&job);
     void startNext();
     void handBack();

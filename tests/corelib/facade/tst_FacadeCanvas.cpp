@@ -4,6 +4,7 @@
 #include <QPointingDevice>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUndoStack>
 
 #include "TestRegistry.h"
 
@@ -158,9 +159,9 @@ private slots:
     {
         FacadeTest::Canvas c;
         QVERIFY(!c.facade->getUndoStack());
-        QUndoStack *stack = reinterpret_cast<QUndoStack *>(&c.host);
-        c.facade->setUndoStack(stack);
-        QCOMPARE(c.facade->getUndoStack(), stack);
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        QCOMPARE(c.facade->getUndoStack(), &stack);
         c.facade->genItemByParam(nullptr);
         c.facade->genItemByParam(c.scene->addRect(0, 0, 1, 1));
         c.facade->setMarkData("m");
