@@ -93,6 +93,9 @@ void Quarvel::restack(QGraphicsItem *item)
     const double height = item->boundingRect().height();
     const QList<QGraphicsItem *> colliding = item->collidingItems(Qt::IntersectsItemShape);
     for (QGraphicsItem *other : colliding) {
+        // Only siblings can change places; Qt refuses the others.
+        if (other->parentItem() != item->parentItem())
+            continue;
         if (other->boundingRect().height() > height)
             other->stackBefore(item);
         else
