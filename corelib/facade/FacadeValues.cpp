@@ -1,0 +1,3 @@
+#include "FacadeValues.h"
+
+QString fontsRootPath;

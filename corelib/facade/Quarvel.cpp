@@ -1,0 +1,616 @@
+#include "Quarvel.h"
+
+#include "canvas/CanvasValues.h"
+#include "canvas/DrawScene.h"
+#include "canvas/DrawView.h"
+#include "canvas/GraphicsItem.h"
+#include "facade/DeviceLogin.h"
+#include "facade/FacadeValues.h"
+#include "facade/GenerationJob.h"
+#include "facade/ItemSummary.h"
+#include "facade/SceneEventFilter.h"
+#include "markdata/DataGeneration.h"
+#include "markdata/GCode.h"
+#include "markdata/GenerationEnvironment.h"
+#include "markdata/MarkItemAdapter.h"
+
+#include <QDebug>
+#include <QFutureWatcher>
+#include <QGraphicsRectItem>
+#include <QPainter>
+#include <QQueue>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+struct Quarvel::Jobs
+{
+    QQueue<GenerationJob> waiting;
+    GenerationJob running;
+};
+
+Quarvel::Quarvel(QObject *parent) : QObject(nullptr), m_hostParent(parent), m_jobs(std::make_unique<Jobs>())
+{
+    fontsRootPath.clear();
+    layerColorList << QColor(0, 0, 0) << QColor(0, 0, 255) << QColor(255, 0, 0) << QColor(0, 255, 0)
+                   << QColor(208, 208, 0) << QColor(255, 128, 0) << QColor(0, 224, 224) << QColor(255, 0, 255);
+    for (int i = 0; i < 260; ++i)
+        layerColorList << QColor(255, 0, 255);
+}
+
+Quarvel::~Quarvel()
+{
+    // A run reads only its own copy of the job, but it reports progress to
+    // this object: it has to end first.
+    m_jobs->waiting.clear();
+    if (m_watcher) {
+        m_watcher->disconnect(this);
+        m_watcher->waitForFinished();
+    }
+}
+
+// --- Canvas ------------------------------------------------------------------
+
+QGraphicsView *Quarvel::CreateGraphicsView()
+{
+    m_scene = new DrawScene(m_hostParent);
+    m_scene->setSceneRect(0, 0, sceneRectSize, sceneRectSize);
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+
+    auto *view = new DrawView(m_scene);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setCacheMode(QGraphicsView::CacheBackground);
+    view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+
+    m_scene->setView(view);
+    m_scene->setBackgroundBrush(QColor(243, 244, 248));
+
+    connect(m_scene, &DrawScene::mouseRelease, this, &Quarvel::itemSelected);
+    connect(m_scene, &DrawScene::itemTapAndHold, this, [this] {
+        qDebug() << "itemTapAndHold";
+        emit itemTapAndHold();
+    });
+    connect(m_scene, qOverload<QGraphicsItem *, int, double, double>(&DrawScene::itemResize), this,
+            [this](QGraphicsItem *item, int, double, double) {
+                if (item)
+                    restack(item);
+            });
+
+    m_view = view;
+    m_scene->installEventFilter(new SceneEventFilter(view, view));
+    return view;
+}
+
+void Quarvel::setUndoStack(QUndoStack *stack)
+{
+    m_undoStack = stack;
+}
+
+void Quarvel::restack(QGraphicsItem *item)
+{
+    // Of two overlapping items the taller one goes behind, so a small item
+    // drawn on a large one stays reachable.
+    const double height = item->boundingRect().height();
+    const QList<QGraphicsItem *> colliding = item->collidingItems(Qt::IntersectsItemShape);
+    for (QGraphicsItem *other : colliding) {
+        // Only siblings can change places; Qt refuses the others.
+        if (other->parentItem() != item->parentItem())
+            continue;
+        if (other->boundingRect().height() > height)
+            other->stackBefore(item);
+        else
+            item->stackBefore(other);
+    }
+}
+
+void Quarvel::sceneOriginal()
+{
+    if (m_view)
+        m_view->Original();
+}
+
+void Quarvel::sceneZoom(bool in)
+{
+    if (!m_view)
+        return;
+    if (in)
+        m_view->zoomIn();
+    else
+        m_view->zoomOut();
+}
+
+void Quarvel::setGrid(bool on)
+{
+    if (m_scene)
+        m_scene->setGrid(on);
+}
+
+void Quarvel::setGridSize(double size)
+{
+    if (size == 0.0)
+        size = 1.0;
+    if (m_scene)
+        m_scene->setGridSize(QSizeF(size, size));
+}
+
+void Quarvel::setCrosshair(bool on)
+{
+    if (m_scene)
+        m_scene->setCrosshair(on);
+}
+
+void Quarvel::setRotateSceneSize(double size, int mode)
+{
+    if (m_scene)
+        m_scene->setRotateSceneSize(size, mode);
+}
+
+void Quarvel::setViewDragMode(DragMode mode)
+{
+    if (!m_view)
+        return;
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    for (QGraphicsItem *item : selected)
+        item->setSelected(false);
+    emit itemSelected();
+    // The selection tool restores the drag mode from this property.
+    if (mode == RubberBandDrag) {
+        m_view->setDragMode(QGraphicsView::RubberBandDrag);
+        m_view->setProperty("DragMode", QStringLiteral("Rubber"));
+    } else {
+        m_view->setDragMode(QGraphicsView::ScrollHandDrag);
+        m_view->setProperty("DragMode", QStringLiteral("Scroll"));
+    }
+}
+
+void Quarvel::setSceneBackground(const QImage &image, double opacity)
+{
+    if (!m_scene)
+        return;
+    QImage background(image.size(), QImage::Format_ARGB32);
+    background.fill(Qt::transparent);
+    if (!background.isNull()) {
+        QPainter painter(&background);
+        painter.setOpacity(opacity);
+        painter.drawImage(0, 0, image);
+    }
+    m_scene->setSceneBackground(background);
+}
+
+void Quarvel::setSceneSize(int millimetres)
+{
+    if (millimetres == getSceneSize())
+        return;
+    if (runActive())
+        m_pendingSceneSize = millimetres;
+    else
+        applySceneSize(millimetres);
+}
+
+void Quarvel::applySceneSize(int millimetres)
+{
+    if (millimetres == workAreaSize)
+        return;
+    setWorkAreaSize(millimetres);
+    if (m_view) {
+        m_scene->setSceneRect(0, 0, sceneRectSize, sceneRectSize);
+        m_view->Original();
+    }
+}
+
+int Quarvel::getSceneSize() const
+{
+    return m_pendingSceneSize.value_or(workAreaSize);
+}
+
+void Quarvel::setDataParam(s_genDataParam param)
+{
+    if (!m_view)
+        return;
+    m_view->setDataCycle(param.cycle);
+    m_view->setDataDiam(param.diam);
+    m_view->setDataMode(param.mode);
+}
+
+s_genDataParam Quarvel::getDataParam() const
+{
+    s_genDataParam param;
+    if (!m_view)
+        return param;
+    param.mode = m_view->dataMode();
+    param.diam = m_view->dataDiam() == 0.0 ? 14.0 : m_view->dataDiam();
+    param.cycle = m_view->dataCycle() == 0 ? 1 : m_view->dataCycle();
+    return param;
+}
+
+void Quarvel::setSelected(QGraphicsItem *item, bool selected)
+{
+    if (!m_scene)
+        return;
+    m_scene->clearSelection();
+    const QList<QGraphicsItem *> still = m_scene->selectedItems();
+    for (QGraphicsItem *other : still)
+        other->setSelected(false);
+    if (item)
+        item->setSelected(selected);
+    emit itemSelected();
+}
+
+void Quarvel::setSelecteds(QList<QGraphicsItem *> items, bool)
+{
+    if (!m_scene)
+        return;
+    m_scene->clearSelection();
+    const QList<QGraphicsItem *> still = m_scene->selectedItems();
+    for (QGraphicsItem *other : still)
+        other->setSelected(false);
+    for (QGraphicsItem *item : std::as_const(items)) {
+        if (item)
+            item->setSelected(true);
+    }
+    emit itemSelected();
+}
+
+void Quarvel::genItemByParam(QGraphicsItem *item)
+{
+    if (ItemSummary::isShape(item))
+        static_cast<GraphicsItem *>(item)->rebuild();
+}
+
+// --- Device parameters and power maps ------------------------------------------
+
+const QMap<QString, QVariant> &Quarvel::currentDevParams() const
+{
+    return m_pendingDevParams ? *m_pendingDevParams : GenerationEnvironment::deviceParams();
+}
+
+void Quarvel::setGlobaDevParam(const QMap<QString, QVariant> &params)
+{
+    if (runActive())
+        m_pendingDevParams = params;
+    else
+        GenerationEnvironment::setDeviceParams(params);
+    // The work area follows the controller's field size.
+    double field = params.value(QStringLiteral("$130")).toDouble();
+    if (field < 1)
+        field = 110;
+    setSceneSize(int(field));
+}
+
+void Quarvel::setSource1PM(QMap<int, double> map)
+{
+    if (map.size() <= 10)
+        return;
+    if (runActive())
+        m_pendingSource1Map = map;
+    else
+        GenerationEnvironment::setSource1PowerMap(map);
+}
+
+void Quarvel::setSource2PM(QMap<int, double> map)
+{
+    if (map.size() <= 10)
+        return;
+    if (runActive())
+        m_pendingSource2Map = map;
+    else
+        GenerationEnvironment::setSource2PowerMap(map);
+}
+
+void Quarvel::applyPendingValues()
+{
+    if (m_pendingDevParams) {
+        GenerationEnvironment::setDeviceParams(*m_pendingDevParams);
+        m_pendingDevParams.reset();
+    }
+    if (m_pendingSource1Map) {
+        GenerationEnvironment::setSource1PowerMap(*m_pendingSource1Map);
+        m_pendingSource1Map.reset();
+    }
+    if (m_pendingSource2Map) {
+        GenerationEnvironment::setSource2PowerMap(*m_pendingSource2Map);
+        m_pendingSource2Map.reset();
+    }
+    if (m_pendingSceneSize) {
+        const int size = *m_pendingSceneSize;
+        m_pendingSceneSize.reset();
+        applySceneSize(size);
+    }
+}
+
+QList<int> Quarvel::getLaserSources() const
+{
+    const QMap<QString, QVariant> &params = currentDevParams();
+    if (params.isEmpty())
+        return {1, 0};
+    // "$LATY" bits in the order the sources are offered.
+    static const QList<QPair<int, int>> bits = {{0x001, 1}, {0x100, 0}, {0x002, 2}, {0x200, 3},
+                                                 {0x004, 4}, {0x400, 5}, {0x800, 7}};
+    const int types = params.value(QStringLiteral("$LATY")).toInt();
+    QList<int> sources;
+    for (const auto &bit : bits) {
+        if (types & bit.first)
+            sources.append(bit.second);
+    }
+    return sources;
+}
+
+void Quarvel::setMarkParams(int source, QMap<PrintParamType, double> params, QString &lines)
+{
+    lines.clear();
+    const QString prefix = source == 2 ? QStringLiteral("$L2") : source == 3 ? QStringLiteral("$L3")
+                                                                            : QStringLiteral("$L1");
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        lines += prefix
+            + QStringLiteral("%1=%2\r\n")
+                  .arg(int(it.key()), 2, 10, QLatin1Char('0'))
+                  .arg(QString::number(it.value(), 'g', QLocale::FloatingPointShortest));
+    }
+}
+
+// --- Item queries ----------------------------------------------------------------
+
+s_itemPropety Quarvel::getItemPropety(QGraphicsItem *item)
+{
+    return ItemSummary::record(item);
+}
+
+QList<QMap<QGraphicsItem *, s_itemPropety>> Quarvel::allGraphicsItems() const
+{
+    QList<QMap<QGraphicsItem *, s_itemPropety>> all;
+    if (!m_scene)
+        return all;
+    const QList<QGraphicsItem *> items = m_scene->items(Qt::AscendingOrder);
+    for (QGraphicsItem *item : items) {
+        if (item->type() == QGraphicsRectItem::Type || ItemSummary::isGroupMember(item))
+            continue;
+        if (ItemSummary::hasRecord(item))
+            all.append({{item, ItemSummary::record(item)}});
+    }
+    return all;
+}
+
+QMap<QGraphicsItem *, s_itemPropety> Quarvel::selectedItems() const
+{
+    if (!m_scene)
+        return {};
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    if (selected.isEmpty())
+        return {};
+    QGraphicsItem *first = selected.first();
+    const bool reported = ItemSummary::isShape(first) ? !ItemSummary::isGroupMember(first)
+                                                       : ItemSummary::isGroup(first) && ItemSummary::hasRecord(first);
+    if (!reported)
+        return {};
+    return {{first, ItemSummary::record(first)}};
+}
+
+QList<QGraphicsItem *> Quarvel::getGraphicsItems() const
+{
+    QList<QGraphicsItem *> shapes;
+    if (!m_scene)
+        return shapes;
+    const QList<QGraphicsItem *> items = m_scene->items();
+    for (QGraphicsItem *item : items) {
+        if (ItemSummary::isShape(item))
+            shapes.append(item);
+    }
+    return shapes;
+}
+
+QList<QGraphicsItem *> Quarvel::getGroupItems(QGraphicsItem *item) const
+{
+    QList<QGraphicsItem *> children;
+    if (!ItemSummary::isGroup(item))
+        return children;
+    const QList<QGraphicsItem *> all = item->childItems();
+    for (QGraphicsItem *child : all) {
+        if (child->type() != QGraphicsRectItem::Type)
+            children.append(child);
+    }
+    return children;
+}
+
+QList<QGraphicsItem *> Quarvel::getGroupSingleItems(QGraphicsItem *item) const
+{
+    return ItemSummary::shapesOf(item);
+}
+
+// --- Job data ----------------------------------------------------------------------
+
+QList<QGraphicsItem *> Quarvel::collectItems(const QList<QGraphicsItem *> &items, bool fromScene) const
+{
+    QList<QGraphicsItem *> source = items;
+    if (fromScene && source.isEmpty() && m_scene) {
+        // Top-level items only: a group brings its shapes below, so each
+        // shape is taken once.
+        const QList<QGraphicsItem *> all = m_scene->items();
+        for (QGraphicsItem *item : all) {
+            if (!ItemSummary::isGroupMember(item))
+                source.append(item);
+        }
+    }
+    QList<QGraphicsItem *> collected;
+    for (QGraphicsItem *item : std::as_const(source)) {
+        if (item && item->type() != QGraphicsRectItem::Type)
+            collected.append(ItemSummary::shapesOf(item));
+    }
+    return collected;
+}
+
+void Quarvel::requestMark(int kind, const s_genDataParam &param, const QList<QGraphicsItem *> &items, bool asGiven)
+{
+    const QList<QGraphicsItem *> collected = asGiven ? items : collectItems(items, true);
+    // Without items no run starts and no finish signal follows.
+    if (collected.isEmpty())
+        return;
+    GenerationJob job;
+    job.kind = GenerationJob::Kind(kind);
+    job.mode = param.mode == 4 ? 0 : param.mode;
+    job.diam = param.diam;
+    job.cycle = param.cycle;
+    job.takeItems(collected);
+    enqueue(std::move(job));
+}
+
+void Quarvel::genMarkData(s_genDataParam param, QList<QGraphicsItem *> items, bool asGiven)
+{
+    requestMark(GenerationJob::MarkData, param, items, asGiven);
+}
+
+void Quarvel::genMarkProject(s_genDataParam param, QList<QGraphicsItem *> items, bool asGiven)
+{
+    requestMark(GenerationJob::MarkProject, param, items, asGiven);
+}
+
+void Quarvel::requestPreview(int kind, int mode, const s_genDataParam &param, const QList<QGraphicsItem *> &items,
+                             bool outline)
+{
+    // A preview runs even without items: the host always gets its answer.
+    GenerationJob job;
+    job.kind = GenerationJob::Kind(kind);
+    job.mode = mode;
+    job.diam = param.diam;
+    job.cycle = param.cycle;
+    job.outline = outline;
+    job.takeItems(collectItems(items, true));
+    enqueue(std::move(job));
+}
+
+void Quarvel::genPreviewData(s_genDataParam param, QList<QGraphicsItem *> items, bool outline)
+{
+    requestPreview(GenerationJob::PreviewData, param.mode == 4 ? 0 : param.mode, param, items, outline);
+}
+
+void Quarvel::genPreviewProject(s_genDataParam param, QList<QGraphicsItem *> items, bool outline)
+{
+    // The pointer runs rotary mode 4 as it is; 5 is traced flat.
+    requestPreview(GenerationJob::PreviewProject, param.mode == 5 ? 0 : param.mode, param, items, outline);
+}
+
+void Quarvel::enqueue(GenerationJob &&job)
+{
+    m_jobs->waiting.enqueue(std::move(job));
+    startNext();
+}
+
+void Quarvel::startNext()
+{
+    if (runActive() || m_jobs->waiting.isEmpty())
+        return;
+    applyPendingValues();
+    m_jobs->running = m_jobs->waiting.dequeue();
+
+    // The worker gets the views alone; the item handles stay on this thread.
+    GenerationJob work = m_jobs->running;
+    work.items.clear();
+    work.fieldSize = workAreaSize;
+    const auto progress = work.isMark() ? &Quarvel::genMDataProgress : &Quarvel::genPDataProgress;
+
+    m_watcher = new QFutureWatcher<GenerationResult>(this);
+    connect(m_watcher, &QFutureWatcherBase::finished, this, &Quarvel::handBack);
+    m_watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, work, progress]() mutable {
+        DataGeneration gen;
+        connect(&gen, &DataGeneration::updateProgress, this, progress);
+        return GenerationTask::run(std::move(work), gen);
+    }));
+}
+
+void Quarvel::handBack()
+{
+    const GenerationResult result = m_watcher->result();
+    m_watcher->deleteLater();
+    m_watcher = nullptr;
+    const GenerationJob job = std::exchange(m_jobs->running, GenerationJob());
+
+    if (job.isMark()) {
+        m_markData = result.bytes;
+        m_markTime = result.time;
+        MarkItemAdapter::writePowerWords(job.liveItems(), result.views);
+    } else {
+        m_previewData = result.bytes;
+    }
+    applyPendingValues();
+    if (job.isMark())
+        emit genMDataFinish();
+    else
+        emit genPDataFinish();
+    startNext();
+}
+
+// --- Test patterns and login -----------------------------------------------------------
+
+int Quarvel::patternFieldSize() const
+{
+    const int field = int(currentDevParams().value(QStringLiteral("$130")).toDouble());
+    return field == 0 ? 110 : field;
+}
+
+namespace {
+GCodePatternParams patternParams(int mode, int power, int speed, int frequency, int pulse, int field)
+{
+    GCodePatternParams p;
+    p.laserMode = mode;
+    p.power = power;
+    p.speed = speed;
+    p.frequency = frequency;
+    p.pulseWidth = pulse;
+    p.fieldWidth = float(field);
+    p.fieldHeight = float(field);
+    return p;
+}
+
+QByteArray joined(const QList<QByteArray> &lines)
+{
+    QByteArray out;
+    for (const QByteArray &line : lines)
+        out += line;
+    return out;
+}
+} // namespace
+
+QByteArray Quarvel::genGRBLCircle81(int mode, int size, int power, int speed, int frequency, int pulse)
+{
+    return joined(GCode::genCircle81Commands(
+        patternParams(mode, power, speed, frequency, pulse, patternFieldSize()), size));
+}
+
+QByteArray Quarvel::genGRBLCircle9(int mode, int size, int power, int speed, int frequency, int pulse)
+{
+    return joined(GCode::genCircle9Commands(
+        patternParams(mode, power, speed, frequency, pulse, patternFieldSize()), size));
+}
+
+QByteArray Quarvel::genGRBLRect(int mode, int size, int power, int speed, int frequency, int pulse)
+{
+    return joined(GCode::genRectCommands(patternParams(mode, power, speed, frequency, pulse, patternFieldSize()),
+                                         float(size)));
+}
+
+QByteArray Quarvel::genGRBLText(int mode, int, int power, int speed, int frequency, int pulse)
+{
+    return joined(GCode::genTextCommands(patternParams(mode, power, speed, frequency, pulse, patternFieldSize())));
+}
+
+QByteArray Quarvel::genGRBLDot(int mode, int, int power, int speed, unsigned int dwell, int frequency, int pulse)
+{
+    return joined(GCode::genDotCommands(patternParams(mode, power, speed, frequency, pulse, patternFieldSize()),
+                                        dwell));
+}
+
+QByteArray Quarvel::grblLogin(QString text)
+{
+    if (text.isEmpty())
+        return {};
+    const QByteArray key = DeviceLogin::configuredKey();
+    if (!DeviceLogin::isValidKey(key)) {
+        qWarning() << "Device login refused: no valid \"LoginKey\" in" << DeviceLogin::settingsFileName();
+        return {};
+    }
+    return DeviceLogin::loginCommand(text, key);
+}
+
+QByteArray Quarvel::grblLogout()
+{
+    return DeviceLogin::logoutCommand();
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "QuarvelGlobal.h"
+
+#include "canvas/ItemRecords.h"
+#include "facade/GenDataParam.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+class DrawScene;
+class DrawView;
+class QGraphicsItem;
+class QGraphicsView;
+class QUndoStack;
+struct GenerationJob;
+struct GenerationResult;
+template<typename T>
+class QFutureWatcher;
+
+// The core library as the program sees it: the canvas, its settings and
+// selection, item summaries, job data, test patterns and the device login.
+// One per process, made by the main window; everything runs on the
+// user-interface thread except the generation runs, which are queued and
+// run one at a time on the global thread pool.
+class QUARVEL_EXPORT Quarvel : public QObject
+{
+    Q_OBJECT
+public:
+    enum DragMode : int { RubberBandDrag = 0, ScrollHandDrag = 1 };
+
+    // Numbers of the per-source laser parameters, the two digits after
+    // "$L1", "$L2" or "$L3".
+    enum PrintParamType : int {
+        JumpSpeed = 1,
+        JumpDelay = 5,
+        CornerDelay = 8,
+        LaserOnDelay = 9,
+        LaserOffDelay = 10,
+        JumpSettle = 16,
+    };
+
+    explicit Quarvel(QObject *parent = nullptr);
+    ~Quarvel() override;
+
+    // --- Canvas ------------------------------------------------------------
+    QGraphicsView *CreateGraphicsView();
+    void setUndoStack(QUndoStack *stack);
+    QUndoStack *getUndoStack() const { return m_undoStack; }
+
+    void sceneOriginal();
+    void sceneZoom(bool in);
+    void setGrid(bool on);
+    void setGridSize(double size);
+    void setCrosshair(bool on);
+    void setRotateSceneSize(double size, int mode);
+    void setViewDragMode(DragMode mode);
+    void setSceneBackground(const QImage &image, double opacity);
+    void setSceneSize(int millimetres);
+    int getSceneSize() const;
+    void setDataParam(s_genDataParam param);
+    s_genDataParam getDataParam() const;
+
+    void setSelected(QGraphicsItem *item, bool selected);
+    void setSelecteds(QList<QGraphicsItem *> items, bool selected);
+
+    void genItemByParam(QGraphicsItem *item);
+    void addTTFFont() {}
+    void getUpdateFile() {}
+
+    // --- Device parameters and power maps ----------------------------------
+    void setGlobaDevParam(const QMap<QString, QVariant> &params);
+    void setSource1PM(QMap<int, double> map);
+    void setSource2PM(QMap<int, double> map);
+    QList<int> getLaserSources() const;
+    void setMarkParams(int source, QMap<PrintParamType, double> params, QString &lines);
+
+    // --- Item queries -------------------------------------------------------
+    s_itemPropety getItemPropety(QGraphicsItem *item);
+    QList<QMap<QGraphicsItem *, s_itemPropety>> allGraphicsItems() const;
+    QMap<QGraphicsItem *, s_itemPropety> selectedItems() const;
+    QList<QGraphicsItem *> getGraphicsItems() const;
+    QList<QGraphicsItem *> getGroupItems(QGraphicsItem *item) const;
+    QList<QGraphicsItem *> getGroupSingleItems(QGraphicsItem *item) const;
+
+    // --- Job data -----------------------------------------------------------
+    // Requests are queued and run one at a time in the order made; each is
+    // taken whole when it is made, so later edits do not reach it.
+    void genMarkData(s_genDataParam param, QList<QGraphicsItem *> items, bool asGiven);
+    void genMarkProject(s_genDataParam param, QList<QGraphicsItem *> items, bool asGiven);
+    void genPreviewData(s_genDataParam param, QList<QGraphicsItem *> items, bool outline);
+    void genPreviewProject(s_genDataParam param, QList<QGraphicsItem *> items, bool outline);
+    QByteArray getMarkData() const { return m_markData; }
+    QByteArray gePreviewData() const { return m_previewData; }
+    void setMarkData(const QByteArray &data) { m_markData = data; }
+    void setPreviewData(const QByteArray &data) { m_previewData = data; }
+    double getMarkEVTime() const { return m_markTime; }
+
+    // --- Test patterns and login ---------------------------------------------
+    QByteArray genGRBLCircle81(int mode, int size, int power, int speed, int frequency, int pulse);
+    QByteArray genGRBLCircle9(int mode, int size, int power, int speed, int frequency, int pulse);
+    QByteArray genGRBLRect(int mode, int size, int power, int speed, int frequency, int pulse);
+    QByteArray genGRBLText(int mode, int unused, int power, int speed, int frequency, int pulse);
+    QByteArray genGRBLDot(int mode, int unused, int power, int speed, unsigned int dwell, int frequency, int pulse);
+    QByteArray grblLogin(QString text);
+    QByteArray grblLogout();
+
+signals:
+    void itemSelected();
+    void itemTapAndHold();
+    void itemAdded(QGraphicsItem *item);
+    void arrayItemSelectd(QList<QPair<int, int>> cells);
+    void genMDataProgress(int pct);
+    void genMDataFinish();
+    void genPDataProgress(int pct);
+    void genPDataFinish();
+    void mobileFileSelected(QString path);
+
+private:
+    QList<QGraphicsItem *> collectItems(const QList<QGraphicsItem *> &items, bool fromScene) const;
+    void requestMark(int kind, const s_genDataParam &param, const QList<QGraphicsItem *> &items, bool asGiven);
+    void requestPreview(int kind, int mode, const s_genDataParam &param, const QList<QGraphicsItem *> &items,
+                        bool outline);
+    void enqueue(GenerationJob &&job);
+    void startNext();
+    void handBack();
+    // Device values that the generators read arrive while a run may be
+    // reading them: they wait for its end.
+    bool runActive() const { return m_watcher != nullptr; }
+    void applyPendingValues();
+    void applySceneSize(int millimetres);
+    const QMap<QString, QVariant> &currentDevParams() const;
+    int patternFieldSize() const;
+    void restack(QGraphicsItem *item);
+
+    QObject *m_hostParent;
+    QUndoStack *m_undoStack = nullptr;
+    DrawScene *m_scene = nullptr;
+    DrawView *m_view = nullptr;
+    QByteArray m_markData;
+    QByteArray m_previewData;
+    double m_markTime = 0.0;
+
+    struct Jobs;
+    std::unique_ptr<Jobs> m_jobs; // waiting requests and the running one
+    QFutureWatcher<GenerationResult> *m_watcher = nullptr;
+    std::optional<QMap<QString, QVariant>> m_pendingDevParams;
+    std::optional<QMap<int, double>> m_pendingSource1Map;
+    std::optional<QMap<int, double>> m_pendingSource2Map;
+    std::optional<int> m_pendingSceneSize;
+};

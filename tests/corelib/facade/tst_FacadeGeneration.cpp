@@ -1,0 +1,256 @@
+#include "FacadeTestSupport.h"
+
+#include "markdata/MarkDataHeader.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "TestRegistry.h"
+
+using FacadeTest::Centre;
+
+namespace {
+
+// Words of the flat fibre device's two test rectangles: one at the centre,
+// one 20 mm to the right marked twice.
+QStringList twoRectangleWords()
+{
+    const QStringList header = {QStringLiteral("CHANNEL 1"), QStringLiteral("SOURCE 1"),
+                                QStringLiteral("AXIS_SPEED 206155")};
+    const QStringList tail = {QStringLiteral("PERIOD 3332"), QStringLiteral("CORNER 200"),
+                              QStringLiteral("SPEED 6871842"), QStringLiteral("DELAY 240")};
+    const QStringList params = {QStringLiteral("PERIOD 3332"), QStringLiteral("SPEED 6871842")};
+    const auto square = [](int x0, int y0, int x1, int y1) {
+        const auto w = [](const char *op, int x, int y) {
+            return QStringLiteral("%1 %2,%3 v=153").arg(QLatin1String(op)).arg(x).arg(y);
+        };
+        return QStringList{w("JUMP", x0, y0), QStringLiteral("WAIT 39"), w("MOVE", x1, y0), w("MOVE", x1, y1),
+                           w("MOVE", x0, y1), w("MOVE", x0, y0)};
+    };
+    return header + tail + params + square(26214, 26214, 39321, 39321)
+        + QStringList{QStringLiteral("JUMP 26214,26214 v=0")} + header + tail + params
+        + square(39321, 26214, 52428, 39321)
+        + QStringList{QStringLiteral("JUMP 39321,26214 v=0"), QStringLiteral("JUMP 32768,32768 v=0"),
+                      QStringLiteral("END 32768,32768 v=0")};
+}
+
+QJsonObject description(const QByteArray &bytes)
+{
+    const QByteArray block = bytes.left(MarkDataHeader::BlockSize);
+    return QJsonDocument::fromJson(block.left(block.indexOf('\0'))).object();
+}
+
+s_genDataParam params(int mode, int cycle = 1, double diam = 14.0)
+{
+    s_genDataParam p;
+    p.mode = mode;
+    p.cycle = cycle;
+    p.diam = diam;
+    return p;
+}
+
+// What the facade delivered, in the order its finish signals came.
+struct Deliveries
+{
+    explicit Deliveries(Quarvel *facade)
+    {
+        QObject::connect(facade, &Quarvel::genMDataFinish, facade,
+                         [this, facade] { results.append({QStringLiteral("mark"), facade->getMarkData()}); });
+        QObject::connect(facade, &Quarvel::genPDataFinish, facade,
+                         [this, facade] { results.append({QStringLiteral("preview"), facade->gePreviewData()}); });
+    }
+    bool waitFor(int count) { return QTest::qWaitFor([&] { return results.size() >= count; }, 20000); }
+    QList<QPair<QString, QByteArray>> results;
+};
+
+} // namespace
+
+class TestFacadeGeneration : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void markDataOfTwoRectangles()
+    {
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+        GraphicsShapeRectItem *a = c.addRectangle(Centre);
+        GraphicsShapeRectItem *b = c.addRectangle(Centre + QPointF(1000, 0), 2.0);
+        QSignalSpy finished(c.facade.get(), &Quarvel::genMDataFinish);
+        QSignalSpy previews(c.facade.get(), &Quarvel::genPDataFinish);
+
+        c.facade->genMarkData(params(4, 3, 20.5), {a, b}, false);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(previews.count(), 0);
+
+        const QByteArray bytes = c.facade->getMarkData();
+        FACADE_COMPARE_WORDS(MarkWordDecoder::fromBytes(bytes.mid(MarkDataHeader::BlockSize)), twoRectangleWords());
+        const QJsonObject job = description(bytes);
+        QCOMPARE(job.value(QStringLiteral("cycle")).toInt(), 3);
+        QCOMPARE(job.value(QStringLiteral("mode")).toInt(), 0); // 4 runs as flat work
+        QCOMPARE(job.value(QStringLiteral("diam")).toDouble(), 20.5);
+        QCOMPARE(QJsonDocument(job.value(QStringLiteral("data")).toArray()).toJson(QJsonDocument::Compact),
+                 QByteArray(R"([{"len":56,"start":0,"times":1},{"len":72,"start":56,"times":1},)"
+                            R"({"len":56,"start":128,"times":1},{"len":72,"start":184,"times":2},)"
+                            R"({"len":16,"start":256,"times":1}])"));
+        QVERIFY(c.facade->getMarkEVTime() > 0);
+        QCOMPARE(job.value(QStringLiteral("time")).toDouble(), c.facade->getMarkEVTime());
+        // The power words the run computed reach the items.
+        QCOMPARE(a->baseParam().LASER_POWER, 153.0);
+        QCOMPARE(b->baseParam().LASER_POWER, 153.0);
+
+        // The project variant carries the same words without the header.
+        c.facade->genMarkProject(params(0), {a, b}, true);
+        QVERIFY(finished.wait(20000));
+        FACADE_COMPARE_WORDS(MarkWordDecoder::fromBytes(c.facade->getMarkData()), twoRectangleWords());
+    }
+
+    void groupsAndEmptyLists()
+    {
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+        Deliveries d(c.facade.get());
+
+        // An empty scene: the mark requests start nothing; the preview runs.
+        c.facade->genMarkData(params(0), {}, false);
+        c.facade->genMarkProject(params(0), {}, true);
+        c.facade->genPreviewData(params(0), {}, true);
+        QVERIFY(d.waitFor(1));
+        QCOMPARE(d.results.first().first, QStringLiteral("preview"));
+
+        // A group in the list marks its shapes; an empty list takes every
+        // shape once, the grouped ones included.
+        GraphicsShapeRectItem *a = c.addRectangle(Centre);
+        GraphicsShapeRectItem *b = c.addRectangle(Centre + QPointF(1000, 0), 2.0);
+        auto *group = new GraphicsItemGroup;
+        c.scene->addItem(group);
+        group->addMembers(QList<QGraphicsItem *>{a, b});
+        c.facade->genMarkData(params(0), {group}, false);
+        c.facade->genMarkProject(params(0), {}, false);
+        QVERIFY(d.waitFor(3));
+        FACADE_COMPARE_WORDS(MarkWordDecoder::fromBytes(d.results[1].second.mid(MarkDataHeader::BlockSize)),
+                             twoRectangleWords());
+        QCOMPARE(MarkWordDecoder::fromBytes(d.results[2].second).size(), twoRectangleWords().size());
+    }
+
+    void previewProjectHeader_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("cycle");
+        QTest::newRow("flat") << 0 << 99999999;
+        QTest::newRow("rotary 1") << 1 << 1;
+        QTest::newRow("5 runs flat") << 5 << 99999999;
+        QTest::newRow("4 stays 4") << 4 << 1;
+    }
+    void previewProjectHeader()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, cycle);
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+        GraphicsShapeRectItem *a = c.addRectangle(Centre);
+        QSignalSpy finished(c.facade.get(), &Quarvel::genPDataFinish);
+        c.facade->genPreviewProject(params(mode, 7, 30.0), {a}, true);
+        QVERIFY(finished.wait(20000));
+        const QJsonObject job = description(c.facade->gePreviewData());
+        QCOMPARE(job.value(QStringLiteral("cycle")).toInt(), cycle);
+        QCOMPARE(job.value(QStringLiteral("mode")).toInt(), 0);
+        QCOMPARE(job.value(QStringLiteral("diam")).toDouble(), 30.0);
+        QVERIFY(!job.contains(QStringLiteral("time")));
+        QVERIFY(job.value(QStringLiteral("data")).isArray());
+        QCOMPARE(c.facade->getMarkEVTime(), 0.0);
+    }
+
+    // Requests made while one runs wait for it and come back in order; an
+    // item edited or deleted meanwhile changes no result.
+    void overlappingRequestsAndADeletion()
+    {
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+        GraphicsShapeRectItem *a = c.addRectangle(Centre);
+        GraphicsShapeRectItem *b = c.addRectangle(Centre + QPointF(1000, 0), 2.0);
+        Deliveries d(c.facade.get());
+
+        // Each request alone.
+        c.facade->genMarkData(params(0), {a, b}, true);
+        QVERIFY(d.waitFor(1));
+        c.facade->genPreviewProject(params(0), {a, b}, true);
+        QVERIFY(d.waitFor(2));
+        c.facade->genMarkProject(params(0), {a}, true);
+        QVERIFY(d.waitFor(3));
+        const auto alone = d.results;
+        d.results.clear();
+        QPointer<GraphicsShapeRectItem> survivor = a;
+        MARK_PARAM p = a->baseParam();
+        p.LASER_POWER = 50;
+        a->setBaseParam(p);
+
+        // The same requests at once; the first is running when the others
+        // arrive, and the items change under all three.
+        c.facade->genMarkData(params(0), {a, b}, true);
+        c.facade->genPreviewProject(params(0), {a, b}, true);
+        c.facade->genMarkProject(params(0), {a}, true);
+        delete b;
+        a->setPos(Centre + QPointF(-2000, 3000));
+        a->m_polygons.clear();
+        QVERIFY(d.waitFor(3));
+        QCOMPARE(d.results.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(d.results[i].first, alone[i].first);
+            QVERIFY2(d.results[i].second == alone[i].second, qPrintable(QString::number(i)));
+        }
+        QVERIFY(survivor);
+        QCOMPARE(survivor->baseParam().LASER_POWER, 153.0);
+    }
+
+    // Device values that arrive during a run reach the next run, not this
+    // one; queries see them at once.
+    void deviceValuesWaitForTheRun()
+    {
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+        GraphicsShapeRectItem *a = c.addRectangle(Centre);
+        GraphicsShapeRectItem *b = c.addRectangle(Centre + QPointF(1000, 0), 2.0);
+        Deliveries d(c.facade.get());
+
+        c.facade->genMarkData(params(0), {a, b}, true);
+        auto device = FacadeTest::flatDevice();
+        device.insert(QStringLiteral("$130"), 150);
+        device.insert(QStringLiteral("$LATY"), 0x103);
+        c.facade->setGlobaDevParam(device);
+        QMap<int, double> map;
+        for (int i = 0; i <= 100; i += 10)
+            map.insert(i, i / 2.0);
+        c.facade->setSource1PM(map);
+        QCOMPARE(c.facade->getSceneSize(), 150);
+        QCOMPARE(c.facade->getLaserSources(), (QList<int>{1, 0, 2}));
+        QCOMPARE(workAreaSize, 100);
+
+        QVERIFY(d.waitFor(1));
+        FACADE_COMPARE_WORDS(MarkWordDecoder::fromBytes(d.results[0].second.mid(MarkDataHeader::BlockSize)),
+                             twoRectangleWords());
+        QCOMPARE(workAreaSize, 150);
+        QCOMPARE(GenerationEnvironment::devInt(QStringLiteral("$130")), 150);
+        QCOMPARE(GenerationEnvironment::powerMapForSource(1), map);
+    }
+
+    // A facade destroyed with requests waiting ends its run first.
+    void destroyedWhileRunning()
+    {
+        auto c = std::make_unique<FacadeTest::Canvas>();
+        c->facade->setGlobaDevParam(FacadeTest::flatDevice());
+        GraphicsShapeRectItem *a = c->addRectangle(Centre);
+        c->facade->genMarkData(params(0), {a}, true);
+        c->facade->genPreviewData(params(0), {a}, false);
+        c.reset();
+    }
+};
+
+VELTRANE_TEST(TestFacadeGeneration)
+#include "tst_FacadeGeneration.moc"

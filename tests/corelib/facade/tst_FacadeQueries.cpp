@@ -1,0 +1,127 @@
+#include "FacadeTestSupport.h"
+
+#include <QTest>
+
+#include "TestRegistry.h"
+
+using FacadeTest::Centre;
+
+class TestFacadeQueries : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shapeRecord_data()
+    {
+        QTest::addColumn<QPointF>("offset");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QPointF>("pos");
+        QTest::addColumn<double>("size");
+        QTest::newRow("centre") << QPointF(0, 0) << 1000 << QPointF(0, 0) << 20.0;
+        QTest::newRow("right and below") << QPointF(500, 250) << 1000 << QPointF(10, 5) << 20.0;
+        QTest::newRow("left and above") << QPointF(-617, -1) << 617 << QPointF(-12.34, -0.02) << double(12.34f);
+    }
+    void shapeRecord()
+    {
+        QFETCH(QPointF, offset);
+        QFETCH(int, side);
+        QFETCH(QPointF, pos);
+        QFETCH(double, size);
+        FacadeTest::Canvas c;
+        GraphicsShapeRectItem *a = c.addRectangle(Centre + offset, 1.0, side);
+        a->setIndexLayer(QStringLiteral("3"));
+        a->hMirror = true;
+        a->angle = 33.3333;
+        a->setProperty("useLayer", true);
+        MARK_PARAM param = a->baseParam();
+        param.SPEED = 777;
+        a->setBaseParam(param);
+
+        const s_itemPropety r = c.facade->getItemPropety(a);
+        QCOMPARE(r.id, int(RectShapeId));
+        QCOMPARE(r.layer, QStringLiteral("3"));
+        QCOMPARE(r.pos.x(), double(float(pos.x())));
+        QCOMPARE(r.pos.y(), double(float(pos.y())));
+        QCOMPARE(r.width, size);
+        QCOMPARE(r.height, size);
+        QCOMPARE(r.angle, 33.3333);
+        QVERIFY(r.hMirror && !r.vMirror && r.print && r.useLayer && !r.keep);
+        QCOMPARE(r.markParam.SPEED, 777.0);
+    }
+
+    void nullAndForeignItems()
+    {
+        FacadeTest::Canvas c;
+        auto *plain = c.scene->addRect(0, 0, 10, 10);
+        for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(nullptr), static_cast<QGraphicsItem *>(plain)}) {
+            const s_itemPropety r = c.facade->getItemPropety(item);
+            QCOMPARE(r.id, 0);
+            QVERIFY(r.layer.isEmpty());
+            QCOMPARE(r.markParam.SPEED, 1000.0);
+            QCOMPARE(r.fill.fillLayer, QStringLiteral("1"));
+            QVERIFY(c.facade->getGroupItems(item).isEmpty());
+            QVERIFY(c.facade->getGroupSingleItems(item).isEmpty());
+        }
+        QVERIFY(c.facade->allGraphicsItems().isEmpty());
+    }
+
+    // A loose shape, and a group of two shapes plus a nested group of one.
+    void groups()
+    {
+        FacadeTest::Canvas c;
+        GraphicsShapeRectItem *loose = c.addRectangle(Centre + QPointF(-5000, 0));
+        GraphicsShapeRectItem *a = c.addRectangle(Centre);
+        GraphicsShapeRectItem *b = c.addRectangle(Centre + QPointF(1000, 0));
+        GraphicsShapeRectItem *n = c.addRectangle(Centre + QPointF(0, 1000));
+        a->setIndexLayer(QStringLiteral("4"));
+        auto *inner = new GraphicsItemGroup;
+        c.scene->addItem(inner);
+        inner->addMembers(QList<QGraphicsItem *>{n});
+        auto *group = new GraphicsItemGroup;
+        c.scene->addItem(group);
+        group->addMembers(QList<QGraphicsItem *>{a, b, inner});
+        group->setProperty("keep", true);
+
+        QCOMPARE(c.facade->getGroupItems(group), (QList<QGraphicsItem *>{a, b, inner}));
+        QCOMPARE(c.facade->getGroupSingleItems(group), (QList<QGraphicsItem *>{a, b, n}));
+        QCOMPARE(c.facade->getGroupSingleItems(loose), (QList<QGraphicsItem *>{loose}));
+        QCOMPARE(c.facade->getGraphicsItems().size(), 4);
+
+        const s_itemPropety r = c.facade->getItemPropety(group);
+        QCOMPARE(r.id, 18);
+        QCOMPARE(r.layer, QStringLiteral("4")); // the first shape's
+        QCOMPARE(r.angle, 0.0);
+        QVERIFY(r.keep);
+        const QRectF bounds = group->boundingRect();
+        QCOMPARE(r.width, ItemSummary::toMm(bounds.width()));
+        QCOMPARE(r.pos.x(), ItemSummary::toMm(bounds.center().x() - 25000));
+
+        // One entry per top-level item, bottom-most first; none for members.
+        const auto all = c.facade->allGraphicsItems();
+        QCOMPARE(all.size(), 2);
+        QCOMPARE(all[0].firstKey(), static_cast<QGraphicsItem *>(loose));
+        QCOMPARE(all[1].firstKey(), static_cast<QGraphicsItem *>(group));
+
+        // Selection: the first selected item only, never a group member.
+        c.facade->setSelecteds({loose, group}, false);
+        QCOMPARE(c.facade->selectedItems().size(), 1);
+        c.facade->setSelected(a, true);
+        QVERIFY(c.facade->selectedItems().isEmpty());
+    }
+
+    void groupOfEmptyGroups()
+    {
+        FacadeTest::Canvas c;
+        auto *inner = new GraphicsItemGroup;
+        auto *outer = new GraphicsItemGroup;
+        c.scene->addItem(outer);
+        c.scene->addItem(inner);
+        outer->addMembers(QList<QGraphicsItem *>{inner});
+        QVERIFY(c.facade->allGraphicsItems().isEmpty());
+        c.facade->setSelected(outer, true);
+        QVERIFY(c.facade->selectedItems().isEmpty());
+        QCOMPARE(c.facade->getItemPropety(outer).id, 0);
+    }
+};
+
+VELTRANE_TEST(TestFacadeQueries)
+#include "tst_FacadeQueries.moc"
