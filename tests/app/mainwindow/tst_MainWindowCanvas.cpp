@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
 
@@ -12,6 +13,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
@@ -247,6 +249,28 @@ private slots:
         item->setSelected(false);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onItem);
         QCOMPARE(selectionText(shown.window), QStringLiteral("没有对象被选取"));
+    }
+
+    // Files dragged onto the canvas get the window's drag and drop rules.
+    void dropsOnTheCanvasReachTheWindow()
+    {
+        TolvicWidget window;
+        QWidget *port = window.canvasView()->viewport();
+        QMimeData data;
+        data.setUrls({QUrl(QStringLiteral("file:///tmp/art.png")), QUrl(QStringLiteral("file:///tmp/job.pvkx"))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QApplication::sendEvent(port, &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+
+        LogCapture log;
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setAccepted(false);
+        QApplication::sendEvent(port, &drop);
+        QVERIFY(drop.isAccepted());
+        QVERIFY(log.contains(QStringLiteral("处理文件: \"/tmp/art.png\"")));
+        QVERIFY(log.contains(QStringLiteral("不支持的文件类型: \"/tmp/job.pvkx\" 后缀: \"pvkx\"")));
     }
 
     void middleDragPansTheCanvas()
