@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -143,6 +144,18 @@ private slots:
         QTRY_VERIFY2(nonWhite(shown.centre()) > 0, "nothing drawn after switching on");
         toggle->trigger();
         QTRY_COMPARE(nonWhite(shown.centre()), 0);
+    }
+
+    void storedGridIsDrawnFromTheStart()
+    {
+        {
+            QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
+            file.setValue("System/redOutline", false);
+            file.setValue("System/Grid", true);
+        }
+        ShownWindow shown;
+        QVERIFY(shown.exposed());
+        QTRY_VERIFY2(nonWhite(shown.centre()) > 0, "no grid on the canvas");
     }
 
     void zoomActionsStepTheView()
