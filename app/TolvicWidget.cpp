@@ -5,9 +5,11 @@
 #include "Device/ConfigSettings.h"
 #include "Device/LinkSettings.h"
 #include "DropRules.h"
+#include "facade/Quarvel.h"
 #include "LogHandlerPrivate.h"
 #include "ObjectRegistry.h"
 #include "RecentProjects.h"
+#include "SelectionActionStates.h"
 #include "SystemSwitches.h"
 
 #include <QSlider>
@@ -43,8 +45,6 @@
 // Components that other parts of the program still have to deliver, in the
 // order the constructor builds them; each is added at its place below (the
 // "Still to come" notes) and wired there:
-//   - the facade Quarvel ["Quarvel"], its canvas view ["QGraphicsView"] and
-//     the undo stack hand-over (Quarvel::setUndoStack)
 //   - MarkTipDialog ["MarkTipDialog"]
 //   - the camera window MainWindow of Tindara ["MainWindow"]
 //   - ConnectDevicesWidget ["ConnectDevicesWidget"] (registers "QTimer")
@@ -67,12 +67,11 @@
 //   - ZoomInAndOutWidget (placed by SidePanelGeometry::zoomWidgetPosition)
 //   - ImgRCLibrary with its resize strip (widths: SidePanelGeometry)
 //   - GeneralTitleWidget (the frameless window's title bar)
-//   - the main window's signals that carry their records:
-//     updateObjSizePosSignal (s_itemPropety), sendBatchMarkingResult
-//     (MatchResult)
-//   - the selection handler (its action states: SelectionActionStates),
-//     side panels, canvas background, test patterns
-//     and correction coefficients, which act on the facade and the panels
+//   - the main window's signal sendBatchMarkingResult (MatchResult)
+//   - the facade's project operations (open, save, new) and editing exports
+//     (copy, paste, group, delete, ...), reached through the tool bars
+//   - the private property bar's part of the selection handler, the side
+//     panels, test patterns and correction coefficients
 
 namespace {
 // A process-wide flag: only the first show of the process settles the layout.
@@ -115,12 +114,22 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     ui->setupUi(this);
     qRegisterMetaType<QList<QPointF>>("QList<QPointF>");
 
-    // Still to come: the facade Quarvel ["Quarvel"] and its canvas view
-    // ["QGraphicsView"]; the view gets this window as event filter of itself
-    // and its viewport, accepts drops and centres the scene.
+    // The facade takes the window only as the owner of its scene; it has no
+    // Qt parent itself and lives until the process ends.
+    m_quarvel = new Quarvel(this);
+    ObjectRegistry::registerObject(m_quarvel, QStringLiteral("Quarvel"));
+
+    m_view = m_quarvel->CreateGraphicsView();
+    ObjectRegistry::registerObject(m_view, QStringLiteral("QGraphicsView"));
+    // Drops and middle-button pans land on the viewport, not on the view.
+    m_view->installEventFilter(this);
+    m_view->viewport()->installEventFilter(this);
+    m_view->setAcceptDrops(true);
+    m_view->viewport()->setAcceptDrops(true);
+    m_view->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     m_undoStack = new QUndoStack; // lives until the process ends
-    // Still to come: Quarvel::setUndoStack(m_undoStack) hands it over.
+    m_quarvel->setUndoStack(m_undoStack);
     ObjectRegistry::registerObject(m_undoStack, QStringLiteral("QUndoStack"));
 
     {
@@ -186,7 +195,7 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     buildCentralLayout();
     ui->actionCorrectingDeviations->setVisible(false);
 
-    // Still to come: the facade's itemSelected to the selection handler.
+    connect(m_quarvel, &Quarvel::itemSelected, this, &TolvicWidget::onItemSelected);
 
     applyStyleSheet();
 
@@ -376,6 +385,44 @@ void TolvicWidget::setCrossLineStatus(bool on)
     m_crossLineLabel->setText(on ? tr("辅助线: 开") : tr("辅助线: 关"));
 }
 
+void TolvicWidget::onItemSelected()
+{
+    const QMap<QGraphicsItem *, s_itemPropety> selected = m_quarvel->selectedItems();
+    if (!selected.isEmpty()) {
+        m_selectedShapeId = selected.first().id;
+        m_selectionLabel->setText(tr("对象被选取"));
+        // Still to come: ObjPrivatePropertyBar::showPageForType for shape ids
+        // 4, 9, 10, 11, 12, 15, 19 and 20, anchored at the view's right edge;
+        // any other shape id hides the private property panel.
+    } else {
+        // Still to come: hiding the private property panel.
+        m_selectionLabel->setText(tr("没有对象被选取"));
+    }
+    updateSelectionActions();
+}
+
+void TolvicWidget::updateSelectionActions()
+{
+    const QMap<QGraphicsItem *, s_itemPropety> selected = m_quarvel->selectedItems();
+    int shapeId = 0;
+    bool keep = false;
+    int firstMemberShapeId = -1;
+    if (!selected.isEmpty()) {
+        shapeId = selected.first().id;
+        keep = selected.first().keep;
+        // A temporary group holding an image cannot be combined: only the
+        // first member decides.
+        if (shapeId == SelectionActionStates::groupShape && !keep) {
+            const QList<QGraphicsItem *> members = m_quarvel->getGroupItems(selected.firstKey());
+            if (!members.isEmpty())
+                firstMemberShapeId = m_quarvel->getItemPropety(members.first()).id;
+        }
+    }
+    SelectionActionStates::forSelection(!selected.isEmpty(), shapeId, keep, firstMemberShapeId)
+        .applyTo(ui->FillAction, ui->Arrayaction, ui->GroupAction, ui->SeparateGAction, ui->ComposObjAction,
+                 ui->SeparateAction);
+}
+
 void TolvicWidget::onUpdateStatusBar()
 {
     m_gridShown = SystemSwitches::Grid;
@@ -396,14 +443,14 @@ bool TolvicWidget::invertViewSwitch(bool &shown, bool &switchValue, const QStrin
 void TolvicWidget::toggleGrid()
 {
     const bool on = invertViewSwitch(m_gridShown, SystemSwitches::Grid, QStringLiteral("Grid"));
-    // Still to come: Quarvel::setGrid(on) draws the canvas grid.
+    m_quarvel->setGrid(on);
     setGridStatus(on);
 }
 
 void TolvicWidget::toggleCrossLine()
 {
     const bool on = invertViewSwitch(m_crossLineShown, SystemSwitches::CrossLine, QStringLiteral("CrossLine"));
-    // Still to come: Quarvel::setCrosshair(on) draws the auxiliary line.
+    m_quarvel->setCrosshair(on);
     setCrossLineStatus(on);
 }
 
@@ -423,12 +470,14 @@ void TolvicWidget::wireFormActions()
         action->setMenuRole(QAction::NoRole);
 
     // Still to come: New, Open, Save, Save As, Copy, Paste, Undo, Redo,
-    // Group, Ungroup, Combine and Split through ShortcutToolbar; Enlarge,
-    // Downsizing and OriginalSize through Quarvel::sceneZoom and
-    // sceneOriginal; the twelve drawing actions through DrawToolBar; Array
-    // and Fill through TopPropertyBar; updateFirmware through
+    // Group, Ungroup, Combine and Split through ShortcutToolbar; the twelve
+    // drawing actions through DrawToolBar; Array and Fill through
+    // TopPropertyBar; updateFirmware through
     // ConnectDevicesWidget::onUpdateFirmWare; System settings through
     // SystemSettingWidget; About through HelpWidget.
+    connect(ui->EnlargeAction, &QAction::triggered, m_quarvel, [this] { m_quarvel->sceneZoom(true); });
+    connect(ui->DownsizingAction, &QAction::triggered, m_quarvel, [this] { m_quarvel->sceneZoom(false); });
+    connect(ui->OriginalSizeAction, &QAction::triggered, m_quarvel, &Quarvel::sceneOriginal);
     connect(ui->DisplayGridAction, &QAction::triggered, this, &TolvicWidget::toggleGrid);
     connect(ui->DisplayAuxiliaryLine, &QAction::triggered, this, &TolvicWidget::toggleCrossLine);
 
@@ -485,7 +534,7 @@ void TolvicWidget::onSaveProject(QString fileName)
 bool TolvicWidget::openProject(const QString &path)
 {
     // Still to come: Quarvel::openProject(path) opens the package and
-    // reports success; until the facade exists nothing can be opened.
+    // reports success; until the facade offers it nothing can be opened.
     qWarning() << "[TolvicWidget] no project opener yet, cannot open" << path;
     return false;
 }
@@ -553,7 +602,7 @@ void TolvicWidget::buildCentralLayout()
     barLayout->addLayout(secondRow);
 
     m_centerSplitter = new QSplitter(Qt::Horizontal, this);
-    // Still to come: the canvas view as the splitter's first widget.
+    m_centerSplitter->addWidget(m_view);
     m_centerSplitter->addWidget(m_workPanel);
     m_centerSplitter->setChildrenCollapsible(false);
     m_workPanel->setMinimumWidth(50);
@@ -735,11 +784,11 @@ bool TolvicWidget::acceptsCorrectionImage(const QImage &img, const QString &mode
 
 void TolvicWidget::onReceiveResultImg(QImage img)
 {
-    const QImage background = backgroundImageFor(img, m_closeBackgroundImg);
-    // Still to come: Quarvel::setSceneBackground(background, 1.0); with the
-    // background closed also Quarvel::setCrosshair(SystemSwitches::CrossLine)
-    // and Quarvel::setGrid(SystemSwitches::Grid).
-    Q_UNUSED(background)
+    m_quarvel->setSceneBackground(backgroundImageFor(img, m_closeBackgroundImg), 1.0);
+    if (m_closeBackgroundImg) {
+        m_quarvel->setCrosshair(SystemSwitches::CrossLine);
+        m_quarvel->setGrid(SystemSwitches::Grid);
+    }
 }
 
 void TolvicWidget::onSetBackGoundImg(QImage img)

@@ -2,7 +2,11 @@
 
 #include "MiddleButtonPan.h"
 
+#include "canvas/ItemRecords.h"
+
+#include <QGraphicsItem>
 #include <QImage>
+#include <QMap>
 #include <QMainWindow>
 #include <QString>
 #include <QVector>
@@ -10,10 +14,10 @@
 class ComNetwork;
 class ConfigSettings;
 class QAction;
-class QGraphicsItem;
 class QGraphicsView;
 class QGridLayout;
 class QLabel;
+class Quarvel;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
@@ -64,6 +68,8 @@ public:
     void setPauseButtonText(const QString &text);
 
     ComNetwork *comNetwork() const { return m_comNetwork; }
+    Quarvel *quarvel() const { return m_quarvel; }
+    QGraphicsView *canvasView() const { return m_view; }
 
     // The canvas background for a camera result image: white while the
     // marking panel has closed the background.
@@ -79,6 +85,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
+    void updateObjSizePosSignal(QMap<QGraphicsItem *, s_itemPropety> items);
     void deleteObjSignal(QGraphicsItem *item);
     void openRecentPrjSiganl();
     void CutSignal();
@@ -132,8 +139,13 @@ private:
     // Hands the path to the facade's project opener; false while it fails.
     bool openProject(const QString &path);
 
+    // Follows the canvas selection: status text and the editing actions.
+    void onItemSelected();
+    void updateSelectionActions();
+
     Ui::TolvicWidget *ui;
 
+    Quarvel *m_quarvel = nullptr; // lives until the process ends
     QGraphicsView *m_view = nullptr; // made by the facade
     QUndoStack *m_undoStack = nullptr;
     ComNetwork *m_comNetwork = nullptr;

@@ -5,6 +5,7 @@
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
+#include "facade/Quarvel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,13 +102,12 @@ private slots:
     {
         TolvicWidget window;
         const QStringList names = ObjectRegistry::registeredNames();
-        const QStringList order = {"QUndoStack", "ComNetwork", "ConfigSettings"};
-        int last = -1;
-        for (const QString &name : order) {
-            const int at = names.indexOf(name);
-            QVERIFY2(at > last, qPrintable(name + " out of order in " + names.join(',')));
-            last = at;
-        }
+        // Earlier windows of this process registered the same names first.
+        const int start = names.lastIndexOf(QStringLiteral("Quarvel"));
+        QVERIFY(start >= 0);
+        QCOMPARE(names.mid(start, 5),
+                 (QStringList{"Quarvel", "QGraphicsView", "QUndoStack", "ComNetwork", "ConfigSettings"}));
+        QVERIFY(window.quarvel()->getUndoStack());
         auto *settings = ObjectRegistry::find<ConfigSettings>(QStringLiteral("ConfigSettings"));
         QVERIFY(settings);
         QCOMPARE(QFileInfo(settings->fileName()).fileName(), QStringLiteral("SystemSeting.ini"));

@@ -1,0 +1,312 @@
+#include "LogCapture.h"
+#include "SystemSwitches.h"
+#include "TolvicWidget.h"
+
+#include "canvas/DrawTool.h"
+#include "canvas/GraphicsItemGroup.h"
+#include "canvas/GraphicsShapeRectItem.h"
+#include "facade/Quarvel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+
+#include <functional>
+
+#include "TestRegistry.h"
+
+// The main window with the library's canvas in it, offscreen.
+class TestMainWindowCanvas : public QObject
+{
+    Q_OBJECT
+private:
+    static constexpr double canvasCentre = 25000; // scene units
+
+    static void resetFiles() { QDir(TolvicWidget::markConfigFolder()).removeRecursively(); }
+
+    struct ShownWindow
+    {
+        ShownWindow()
+        {
+            window.resize(1600, 900);
+            window.show();
+        }
+        bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+        QGraphicsView *view() const { return window.canvasView(); }
+        // The middle of the canvas as the user sees it.
+        QImage centre(int half = 100) const
+        {
+            const QImage shot = view()->viewport()->grab().toImage();
+            const QPoint mid = shot.rect().center();
+            return shot.copy(mid.x() - half, mid.y() - half, 2 * half, 2 * half);
+        }
+        TolvicWidget window;
+    };
+
+    static int countPixels(const QImage &image, const std::function<bool(QColor)> &match)
+    {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                n += match(image.pixelColor(x, y)) ? 1 : 0;
+        }
+        return n;
+    }
+    static int nonWhite(const QImage &image)
+    {
+        return countPixels(image, [](QColor c) { return c != QColor(Qt::white); });
+    }
+
+    static QString selectionText(TolvicWidget &window)
+    {
+        // The selection label is the status bar's only ordinary field.
+        const QList<QLabel *> labels = window.statusBar()->findChildren<QLabel *>();
+        return labels.isEmpty() ? QString() : labels.first()->text();
+    }
+
+    static GraphicsShapeRectItem *addRectangle(QGraphicsScene *scene, const QPointF &offset)
+    {
+        auto *item = new GraphicsShapeRectItem(QRect(-500, -500, 1000, 1000), false);
+        item->bakeTransform();
+        item->setPos(QPointF(canvasCentre, canvasCentre) + offset);
+        scene->addItem(item);
+        return item;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        resetFiles();
+    }
+
+    void cleanup()
+    {
+        resetFiles();
+        SystemSwitches::Grid = false;
+        SystemSwitches::CrossLine = false;
+        SystemSwitches::mode = QString::fromUtf8(SystemSwitches::planarMarkingMode);
+        DrawTool::currentShapeId = 0;
+    }
+
+    void canvasSitsLeftOfTheWorkPanel()
+    {
+        ShownWindow shown;
+        QVERIFY(shown.exposed());
+        QGraphicsView *view = shown.view();
+        QVERIFY(view && view->isVisible());
+        auto *splitter = qobject_cast<QSplitter *>(view->parentWidget());
+        QVERIFY(splitter);
+        QCOMPARE(splitter->indexOf(view), 0);
+        QCOMPARE(splitter->count(), 2);
+        QCOMPARE(view->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+        QVERIFY(view->acceptDrops());
+        QVERIFY(view->viewport()->acceptDrops());
+
+        // The white work area shows in the window as the user meets it.
+        const QImage shot = shown.window.grab().toImage();
+        const QRect area(view->viewport()->mapTo(&shown.window, QPoint(0, 0)), view->viewport()->size());
+        const QPoint mid = area.center();
+        const QImage middle = shot.copy(mid.x() - 100, mid.y() - 100, 200, 200);
+        QCOMPARE(nonWhite(middle), 0);
+        // Around the work area the canvas keeps its grey.
+        const QImage canvas = shot.copy(area);
+        const int grey = countPixels(canvas, [](QColor c) { return c == QColor(243, 244, 248); });
+        QVERIFY2(grey > 0, "no canvas grey around the work area");
+    }
+
+    void viewTogglesDrawOnTheCanvas_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("grid") << "DisplayGridAction";
+        QTest::newRow("auxiliary line") << "DisplayAuxiliaryLine";
+    }
+
+    void viewTogglesDrawOnTheCanvas()
+    {
+        QFETCH(QString, action);
+        ShownWindow shown;
+        QVERIFY(shown.exposed());
+        QCOMPARE(nonWhite(shown.centre()), 0);
+        auto *toggle = shown.window.findChild<QAction *>(action);
+        toggle->trigger();
+        QTRY_VERIFY2(nonWhite(shown.centre()) > 0, "nothing drawn after switching on");
+        toggle->trigger();
+        QTRY_COMPARE(nonWhite(shown.centre()), 0);
+    }
+
+    void storedGridIsDrawnFromTheStart()
+    {
+        {
+            QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
+            file.setValue("System/redOutline", false);
+            file.setValue("System/Grid", true);
+        }
+        ShownWindow shown;
+        QVERIFY(shown.exposed());
+        QTRY_VERIFY2(nonWhite(shown.centre()) > 0, "no grid on the canvas");
+    }
+
+    void zoomActionsStepTheView()
+    {
+        ShownWindow shown;
+        QVERIFY(shown.exposed());
+        QGraphicsView *view = shown.view();
+        auto action = [&](const char *name) { return shown.window.findChild<QAction *>(QLatin1String(name)); };
+        const double fitted = view->transform().m11();
+        action("EnlargeAction")->trigger();
+        QCOMPARE(view->transform().m11(), fitted * 1.2);
+        action("EnlargeAction")->trigger();
+        action("DownsizingAction")->trigger();
+        QCOMPARE(view->transform().m11(), fitted * 1.2);
+        action("OriginalSizeAction")->trigger();
+        QCOMPARE(view->transform().m11(), fitted);
+    }
+
+    void cameraImagesBecomeTheBackground()
+    {
+        ShownWindow shown;
+        QVERIFY(shown.exposed());
+        QImage camera(64, 48, QImage::Format_RGB32);
+        camera.fill(Qt::blue);
+        auto blue = [](QColor c) { return c == QColor(Qt::blue); };
+
+        shown.window.onReceiveResultImg(camera);
+        QTRY_COMPARE(countPixels(shown.centre(10), blue), 400);
+
+        // A correction image outside planar marking leaves it as it is.
+        camera.fill(Qt::red);
+        SystemSwitches::mode = QStringLiteral("旋转标刻");
+        shown.window.onSetBackGoundImg(camera);
+        QTest::qWait(50);
+        QCOMPARE(countPixels(shown.centre(10), blue), 400);
+
+        // With the background closed the camera image never shows: the
+        // canvas goes white.
+        shown.window.setCloseBackgroundImg(true);
+        shown.window.onReceiveResultImg(camera);
+        QTRY_COMPARE(countPixels(shown.centre(), blue), 0);
+        QCOMPARE(countPixels(shown.centre(), [](QColor c) { return c == QColor(Qt::red); }), 0);
+    }
+
+    void selectionUpdatesStatusAndActions_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("label");
+        // Fill, Array, Group, Ungroup, Combine, Split.
+        QTest::addColumn<QString>("enabled");
+        QTest::newRow("nothing") << "none" << "没有对象被选取" << "000000";
+        QTest::newRow("rectangle") << "rectangle" << "对象被选取" << "110000";
+        QTest::newRow("kept group") << "kept group" << "对象被选取" << "000100";
+        QTest::newRow("two shapes") << "temporary group" << "对象被选取" << "001010";
+    }
+
+    void selectionUpdatesStatusAndActions()
+    {
+        QFETCH(QString, selection);
+        QFETCH(QString, label);
+        QFETCH(QString, enabled);
+        TolvicWidget window;
+        Quarvel *facade = window.quarvel();
+        QGraphicsScene *scene = window.canvasView()->scene();
+        GraphicsShapeRectItem *a = addRectangle(scene, QPointF(0, 0));
+        GraphicsShapeRectItem *b = addRectangle(scene, QPointF(2000, 0));
+
+        // Start from a selection that enables the other actions.
+        facade->setSelected(a, true);
+        QCOMPARE(selectionText(window), QStringLiteral("对象被选取"));
+
+        if (selection == QLatin1String("none")) {
+            facade->setSelected(nullptr, false);
+        } else if (selection == QLatin1String("rectangle")) {
+            facade->setSelected(b, true);
+        } else {
+            auto *group = new GraphicsItemGroup;
+            scene->addItem(group);
+            group->addMembers(QList<QGraphicsItem *>{a, b});
+            group->setProperty("keep", selection == QLatin1String("kept group"));
+            facade->setSelected(group, true);
+        }
+        QCOMPARE(selectionText(window), label);
+        QString states;
+        for (const char *name :
+             {"FillAction", "Arrayaction", "GroupAction", "SeparateGAction", "ComposObjAction", "SeparateAction"})
+            states += window.findChild<QAction *>(QLatin1String(name))->isEnabled() ? '1' : '0';
+        QCOMPARE(states, enabled);
+    }
+
+    // Every mouse release on the canvas reports the selection as it stands.
+    void mouseReleaseOnTheCanvasRefreshesTheStatus()
+    {
+        ShownWindow shown;
+        QVERIFY(shown.exposed());
+        QGraphicsView *view = shown.view();
+        GraphicsShapeRectItem *item = addRectangle(view->scene(), QPointF(0, 0));
+        item->setSelected(true);
+        QCOMPARE(selectionText(shown.window), QStringLiteral("没有对象被选取"));
+        const QPoint onItem = view->mapFromScene(item->scenePos());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onItem);
+        QCOMPARE(selectionText(shown.window), QStringLiteral("对象被选取"));
+
+        item->setSelected(false);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onItem);
+        QCOMPARE(selectionText(shown.window), QStringLiteral("没有对象被选取"));
+    }
+
+    // Files dragged onto the canvas get the window's drag and drop rules.
+    void dropsOnTheCanvasReachTheWindow()
+    {
+        TolvicWidget window;
+        QWidget *port = window.canvasView()->viewport();
+        QMimeData data;
+        data.setUrls({QUrl(QStringLiteral("file:///tmp/art.png")), QUrl(QStringLiteral("file:///tmp/job.pvkx"))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QApplication::sendEvent(port, &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+
+        LogCapture log;
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setAccepted(false);
+        QApplication::sendEvent(port, &drop);
+        QVERIFY(drop.isAccepted());
+        QVERIFY(log.contains(QStringLiteral("处理文件: \"/tmp/art.png\"")));
+        QVERIFY(log.contains(QStringLiteral("不支持的文件类型: \"/tmp/job.pvkx\" 后缀: \"pvkx\"")));
+    }
+
+    void middleDragPansTheCanvas()
+    {
+        ShownWindow shown;
+        QVERIFY(shown.exposed());
+        QGraphicsView *view = shown.view();
+        // Zoomed in, so both scroll bars have room either way.
+        for (int i = 0; i < 4; ++i)
+            shown.window.quarvel()->sceneZoom(true);
+        const int x0 = view->horizontalScrollBar()->value();
+        const int y0 = view->verticalScrollBar()->value();
+        QWidget *port = view->viewport();
+        const QPoint start(200, 200);
+        QTest::mousePress(port, Qt::MiddleButton, Qt::NoModifier, start);
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(40, -10)), port->mapToGlobal(QPointF(start + QPoint(40, -10))),
+                         Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &move);
+        QTest::mouseRelease(port, Qt::MiddleButton, Qt::NoModifier, start + QPoint(40, -10));
+        QCOMPARE(view->horizontalScrollBar()->value() - x0, -40);
+        QCOMPARE(view->verticalScrollBar()->value() - y0, 10);
+    }
+};
+
+VELTRANE_TEST(TestMainWindowCanvas)
+#include "tst_MainWindowCanvas.moc"
