@@ -554,7 +554,7 @@ QGraphicsItem *DrawSceneModule::itemOffset(const QPainterPath &outline, const QP
                                               mode == 3 ? d + toSceneUnit(extraDistance) : 0, mode);
     else
         path = ContourOffset::polygonOffset(outline, d, second, joinKind, mode);
-    if (path.elementCount() == 0 || !canvasScene)
+    if (path.isEmpty() || !canvasScene)
         return nullptr;
 
     GraphicsPLTShape *item = pathItem(path, position);

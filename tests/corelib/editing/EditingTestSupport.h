@@ -34,7 +34,7 @@ public:
         view.reset();
     }
 
-    // Top-level shapes and groups of the scene.
+    // Top-level shapes and groups of the scene, in no particular order.
     QList<QGraphicsItem *> topItems() const
     {
         QList<QGraphicsItem *> items;
