@@ -22,7 +22,10 @@ QPointF GroupedRotateCommand::pivot() const
 
 void GroupedRotateCommand::turn(double direction)
 {
-    m_centre = pivot();
+    // The bounds of turned members are not centred where the unturned ones
+    // were, so undo turns back about the pivot the redo used.
+    if (direction > 0)
+        m_centre = pivot();
     if (CanvasItemCast::isGroup(m_item)) {
         const QList<GraphicsItem *> shapes = CommandSupport::memberShapes(m_item);
         for (GraphicsItem *shape : shapes) {

@@ -198,6 +198,22 @@ private slots:
         QCOMPARE(shape->pos(), QPointF(1000, 1000));
     }
 
+    void groupTurnIsUndoneExactly()
+    {
+        CanvasFixture canvas;
+        GraphicsPLTShape *a = addRect(*canvas.scene, {1000, 1000}, 400, 100);
+        GraphicsPLTShape *b = addRect(*canvas.scene, {1800, 1300}, 100, 300);
+        GraphicsItemGroup *group = canvas.scene->createGroup({a, b});
+        group->setProperty("keep", true);
+        group->setSelected(true);
+        DrawSceneModule::rotateSelected(30);
+        QCOMPARE(a->angle, 30.0);
+        canvas.stack->undo();
+        QCOMPARE(a->angle, 0.0);
+        QVERIFY(QLineF(a->scenePos(), QPointF(1000, 1000)).length() < 1e-6);
+        QVERIFY(QLineF(b->scenePos(), QPointF(1800, 1300)).length() < 1e-6);
+    }
+
     void deleteIsUndone()
     {
         CanvasFixture canvas;
