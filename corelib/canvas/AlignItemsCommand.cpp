@@ -105,16 +105,10 @@ void AlignItemsCommand::distribute()
 
 void AlignItemsCommand::redo()
 {
-    for (MoveShapeCommand *move : std::as_const(m_moves))
-        move->redo();
-    CommandSupport::refreshGroup(m_scene, m_groupItem);
-    CommandSupport::announce(m_scene);
+    CommandSupport::runMoves(m_moves, true, m_scene, m_groupItem);
 }
 
 void AlignItemsCommand::undo()
 {
-    for (auto it = m_moves.crbegin(); it != m_moves.crend(); ++it)
-        (*it)->undo();
-    CommandSupport::refreshGroup(m_scene, m_groupItem);
-    CommandSupport::announce(m_scene);
+    CommandSupport::runMoves(m_moves, false, m_scene, m_groupItem);
 }

@@ -4,4 +4,4 @@ namespace {
 BarCodeTool tool;
 }
 
-BarCodeTool::BarCodeTool() : PlacingTool(BarcodeShapeId) {}
+BarCodeTool::BarCodeTool() : RecordTool(BarcodeShapeId) {}

@@ -4,4 +4,4 @@ namespace {
 CImgTool tool;
 }
 
-CImgTool::CImgTool() : PlacingTool(ColorImageShapeId) {}
+CImgTool::CImgTool() : FileTool(ColorImageShapeId) {}

@@ -41,4 +41,17 @@ void appendChildMoves(QUndoCommand *parent, QList<MoveShapeCommand *> &moves, QG
         moves.append(new MoveShapeCommand(shape, offset, alreadyMoved ? 1 : 0, parent));
 }
 
+void runMoves(const QList<MoveShapeCommand *> &moves, bool redo, DrawScene *scene, QGraphicsItem *group)
+{
+    if (redo) {
+        for (MoveShapeCommand *move : moves)
+            move->redo();
+    } else {
+        for (auto it = moves.crbegin(); it != moves.crend(); ++it)
+            (*it)->undo();
+    }
+    refreshGroup(scene, group);
+    announce(scene);
+}
+
 } // namespace CommandSupport

@@ -28,4 +28,8 @@ void announce(DrawScene *scene);
 void appendChildMoves(QUndoCommand *parent, QList<MoveShapeCommand *> &moves, QGraphicsItem *item,
                       const QPointF &offset, bool alreadyMoved);
 
+// Runs the moves' redo in order, or their undo in reverse order, then
+// refreshes the group among the moved items and announces.
+void runMoves(const QList<MoveShapeCommand *> &moves, bool redo, DrawScene *scene, QGraphicsItem *group);
+
 } // namespace CommandSupport

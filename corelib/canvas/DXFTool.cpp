@@ -4,4 +4,4 @@ namespace {
 DXFTool tool;
 }
 
-DXFTool::DXFTool() : PlacingTool(DxfShapeId) {}
+DXFTool::DXFTool() : FileTool(DxfShapeId) {}

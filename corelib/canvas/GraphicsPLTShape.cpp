@@ -172,20 +172,7 @@ bool GraphicsPLTShape::saveToXml(QXmlStreamWriter *xml)
     xml->writeStartElement(elementName(shapeId));
     if (shapeId == RoundRectShapeId)
         xml->writeAttribute(QStringLiteral("round"), number(property("round").toDouble()));
-    xml->writeAttribute(QStringLiteral("rotate"), number(rotation()));
-    xml->writeAttribute(QStringLiteral("x"), number(pos().x()));
-    xml->writeAttribute(QStringLiteral("y"), number(pos().y()));
-    xml->writeAttribute(QStringLiteral("z"), number(zValue()));
-    xml->writeAttribute(QStringLiteral("DPI"), number(markParam.DPI));
-    xml->writeAttribute(QStringLiteral("SPEED"), number(markParam.SPEED));
-    xml->writeAttribute(QStringLiteral("DDELAY"), number(markParam.DDELAY));
-    xml->writeAttribute(QStringLiteral("REPEAT"), number(markParam.REPEAT));
-    xml->writeAttribute(QStringLiteral("POWER_MAX"), number(markParam.POWER_MAX));
-    xml->writeAttribute(QStringLiteral("POWER_MIN"), number(markParam.POWER_MIN));
-    xml->writeAttribute(QStringLiteral("PLUSE"), number(markParam.PLUSE));
-    xml->writeAttribute(QStringLiteral("FREQ"), number(markParam.FREQ));
-    xml->writeAttribute(QStringLiteral("BLUE_LIGHT"), ItemXml::integer(markParam.BLUE_LIGHT));
-    xml->writeAttribute(QStringLiteral("MSPEED"), number(markParam.MSPEED));
+    writeMarkParamXml(xml, true);
     writeTransformXml(xml);
     writeElementBody(xml);
     xml->writeEndElement();

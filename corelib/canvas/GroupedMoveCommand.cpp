@@ -16,16 +16,10 @@ GroupedMoveCommand::GroupedMoveCommand(DrawScene *scene, QUndoStack *undoStack, 
 
 void GroupedMoveCommand::redo()
 {
-    for (MoveShapeCommand *move : std::as_const(m_moves))
-        move->redo();
-    CommandSupport::refreshGroup(m_scene, m_item);
-    CommandSupport::announce(m_scene);
+    CommandSupport::runMoves(m_moves, true, m_scene, m_item);
 }
 
 void GroupedMoveCommand::undo()
 {
-    for (auto it = m_moves.crbegin(); it != m_moves.crend(); ++it)
-        (*it)->undo();
-    CommandSupport::refreshGroup(m_scene, m_item);
-    CommandSupport::announce(m_scene);
+    CommandSupport::runMoves(m_moves, false, m_scene, m_item);
 }

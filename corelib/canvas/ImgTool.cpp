@@ -4,4 +4,4 @@ namespace {
 ImgTool tool;
 }
 
-ImgTool::ImgTool() : PlacingTool(ImageShapeId) {}
+ImgTool::ImgTool() : FileTool(ImageShapeId) {}

@@ -6,10 +6,9 @@ namespace {
 PLTTool pltTool;
 }
 
-PLTTool::PLTTool() : PlacingTool(VectorFileShapeId) {}
+PLTTool::PLTTool() : FileTool(VectorFileShapeId) {}
 
 QGraphicsItem *PLTTool::createItem()
 {
-    filePath = QString::fromUtf8(toolData);
-    return new GraphicsPLTShape(filePath, true, QPainterPath());
+    return new GraphicsPLTShape(takePath(), true, QPainterPath());
 }

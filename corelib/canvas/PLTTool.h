@@ -1,19 +1,13 @@
 #pragma once
 
-#include "PlacingTool.h"
-
-#include <QString>
+#include "FileTool.h"
 
 // Shape id 14: places a vector-file shape read from the file named by the
-// tool data (UTF-8).
-class QUARVEL_EXPORT PLTTool : public PlacingTool
+// tool data.
+class QUARVEL_EXPORT PLTTool : public FileTool
 {
 public:
     PLTTool();
-    void setToolData(const QByteArray &data) override { toolData = data; }
-
-    QString filePath;
-    QByteArray toolData;
 
 protected:
     QGraphicsItem *createItem() override;

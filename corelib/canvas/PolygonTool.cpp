@@ -126,18 +126,22 @@ void PolygonTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *
         reset(scene);
         return;
     }
-    if (!presetPoints.isEmpty()) {
-        GraphicsPLTShape *shape = vectorCopy(item, item->displayPath);
-        emit scene->itemAdded(shape);
+    if (!presetPoints.isEmpty())
+        finishWith(vectorCopy(item, item->displayPath), true, scene);
+}
+
+void PolygonTool::finishWith(GraphicsPLTShape *shape, bool select, DrawScene *scene)
+{
+    emit scene->itemAdded(shape);
+    if (select)
         shape->setSelected(true);
-        if (item->scene())
-            item->scene()->removeItem(item);
-        delete item;
-        item = nullptr;
-        selectMode = NoMode;
-        currentShapeId = SelectShapeId;
-        pointCount = 0;
-    }
+    if (item->scene())
+        item->scene()->removeItem(item);
+    delete item;
+    item = nullptr;
+    selectMode = NoMode;
+    currentShapeId = SelectShapeId;
+    pointCount = 0;
 }
 
 void PolygonTool::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
@@ -156,14 +160,6 @@ void PolygonTool::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event, DrawSce
         for (qsizetype i = 1; i < points.size(); ++i)
             path.lineTo(points.at(i));
     }
-    emit scene->itemAdded(vectorCopy(item, path));
-
-    if (item->scene())
-        item->scene()->removeItem(item);
-    delete item;
-    item = nullptr;
-    selectMode = NoMode;
-    currentShapeId = SelectShapeId;
-    pointCount = 0;
+    finishWith(vectorCopy(item, path), false, scene);
     finished = true;
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointF>
 
+class GraphicsPLTShape;
 class GraphicsPolygonItem;
 
 // Shape ids 2 (line), 6 (bezier), 7 (polygon) and 8 (polyline), drawn point
@@ -35,4 +36,6 @@ public:
 
 private:
     void reset(DrawScene *scene);
+    // Announces the vector shape that replaces the item and drops the item.
+    void finishWith(GraphicsPLTShape *shape, bool select, DrawScene *scene);
 };

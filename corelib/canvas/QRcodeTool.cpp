@@ -4,4 +4,4 @@ namespace {
 QRcodeTool tool;
 }
 
-QRcodeTool::QRcodeTool() : PlacingTool(QRCodeShapeId) {}
+QRcodeTool::QRcodeTool() : RecordTool(QRCodeShapeId) {}

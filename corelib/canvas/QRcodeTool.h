@@ -1,22 +1,13 @@
 #pragma once
 
-#include "PlacingTool.h"
+#include "RecordTool.h"
 
-#include <QByteArray>
-#include <QString>
-
-// Places 2D codes (id 10). Its tool data (byte copy of one parameter record) is kept for the press; the item
-// kind it builds joins the library later, and until then the tool places
-// nothing.
-class QUARVEL_EXPORT QRcodeTool : public PlacingTool
+// Places 2D codes (id 10). The item kind joins the library later;
+// until then the tool places nothing.
+class QUARVEL_EXPORT QRcodeTool : public RecordTool
 {
 public:
     QRcodeTool();
-    void setToolData(const QByteArray &data) override { toolData = data; }
-    void setToolValue(int v) override { value = v; }
-
-    int value = 0;
-    QByteArray toolData;
 
 protected:
     QGraphicsItem *createItem() override { return nullptr; }

@@ -5,4 +5,4 @@ TextTool tool0(TextShapeId);
 TextTool tool1(Text2ShapeId);
 }
 
-TextTool::TextTool(int shapeId) : PlacingTool(shapeId) {}
+TextTool::TextTool(int shapeId) : RecordTool(shapeId) {}
