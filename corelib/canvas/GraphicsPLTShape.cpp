@@ -18,6 +18,21 @@ bool flag(const QXmlStreamAttributes &a, const QString &name)
     return ItemXml::toInt(a, name) != 0;
 }
 
+// The fill fields written both with an index and, for the first setting,
+// without one.
+void readFillBasics(const QXmlStreamAttributes &a, const QString &suffix, fillParam &f)
+{
+    const auto key = [&suffix](const char *name) { return QString::fromLatin1(name) + suffix; };
+    f.dist = float(ItemXml::toDouble(a, key("dist")));
+    f.type = ItemXml::toInt(a, key("type"));
+    f.angle = ItemXml::toDouble(a, key("angle"));
+    f.enableFill = flag(a, key("enableFill"));
+    f.enableOutline = flag(a, key("enableOutline"));
+    f.indent = ItemXml::toDouble(a, key("indent"));
+    f.index = ItemXml::toInt(a, key("index"));
+    f.useCustom = flag(a, key("useCustom"));
+}
+
 QString flagText(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -317,14 +332,7 @@ void GraphicsPLTShape::readFill(QXmlStreamReader *xml)
     for (int i = 0; i < 3; ++i) {
         const auto key = [i](const char *name) { return QString::fromLatin1(name) + QString::number(i); };
         fillParam f;
-        f.dist = float(ItemXml::toDouble(a, key("dist")));
-        f.type = ItemXml::toInt(a, key("type"));
-        f.angle = ItemXml::toDouble(a, key("angle"));
-        f.enableFill = flag(a, key("enableFill"));
-        f.enableOutline = flag(a, key("enableOutline"));
-        f.indent = ItemXml::toDouble(a, key("indent"));
-        f.index = ItemXml::toInt(a, key("index"));
-        f.useCustom = flag(a, key("useCustom"));
+        readFillBasics(a, QString::number(i), f);
         f.speed = ItemXml::toDouble(a, key("speed"));
         f.power = ItemXml::toDouble(a, key("power"));
         f.freq = ItemXml::toDouble(a, key("freq"));
@@ -336,14 +344,7 @@ void GraphicsPLTShape::readFill(QXmlStreamReader *xml)
     if (settings.at(0).dist == 0) {
         // The older single-fill form.
         fillParam &f = settings[0];
-        f.dist = float(ItemXml::toDouble(a, QStringLiteral("dist")));
-        f.type = ItemXml::toInt(a, QStringLiteral("type"));
-        f.angle = ItemXml::toDouble(a, QStringLiteral("angle"));
-        f.enableFill = flag(a, QStringLiteral("enableFill"));
-        f.enableOutline = flag(a, QStringLiteral("enableOutline"));
-        f.indent = ItemXml::toDouble(a, QStringLiteral("indent"));
-        f.index = ItemXml::toInt(a, QStringLiteral("index"));
-        f.useCustom = flag(a, QStringLiteral("useCustom"));
+        readFillBasics(a, QString(), f);
         settings[1] = f;
         settings[2] = f;
         settings[1].enableFill = false;
