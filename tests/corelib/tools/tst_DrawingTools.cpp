@@ -94,6 +94,58 @@ private slots:
         QCOMPARE(a->pos(), QPointF(1000, 1000));
     }
 
+    void handleDragsStretchAndRotate_data()
+    {
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<QPointF>("drag"); // relative to the handle
+        QTest::addColumn<int>("resizeReports");
+        QTest::newRow("corner") << 5 << QPointF(60, 35) << 2;
+        QTest::newRow("side") << 4 << QPointF(60, 0) << 0;
+    }
+
+    void handleDragsStretchAndRotate()
+    {
+        QFETCH(int, handle);
+        QFETCH(QPointF, drag);
+        QFETCH(int, resizeReports);
+        CanvasFixture canvas;
+        GraphicsPLTShape *shape = addRect(*canvas.scene, {1000, 1000}, 100, 50);
+        shape->setSelected(true);
+        QSignalSpy resized(canvas.scene.get(), qOverload<QGraphicsItem *, int, const QPointF &>(&DrawScene::itemResize));
+        const QPointF start = shape->mapToScene(shape->handlePos(handle));
+        // Hovering over a handle keeps the selection at the press.
+        send(*canvas.scene, QEvent::GraphicsSceneMouseMove, start);
+        send(*canvas.scene, QEvent::GraphicsSceneMousePress, start);
+        QCOMPARE(DrawTool::selectMode, int(DrawTool::ResizeMode));
+        send(*canvas.scene, QEvent::GraphicsSceneMouseMove, start + drag / 2);
+        send(*canvas.scene, QEvent::GraphicsSceneMouseMove, start + drag);
+        send(*canvas.scene, QEvent::GraphicsSceneMouseRelease, start + drag);
+        // The handles sit on the bounds, 10 outside the 100 x 50 outline, so
+        // the drag stretches by 1.5 about the opposite handle; a shape keeps
+        // its aspect ratio.
+        QCOMPARE(resized.size(), resizeReports);
+        if (resizeReports)
+            QCOMPARE(resized.constLast().at(2).toPointF(), QPointF(1.5, 1.5));
+        QCOMPARE(QSizeF(shape->width, shape->height), QSizeF(150, 75));
+        QVERIFY(!shape->stretched);
+    }
+
+    void rotationHandleReportsTheNewAngle()
+    {
+        CanvasFixture canvas;
+        GraphicsPLTShape *shape = addRect(*canvas.scene, {1000, 1000}, 100, 50);
+        shape->setSelected(true);
+        QSignalSpy rotated(canvas.scene.get(), &DrawScene::itemRotate);
+        const QPointF start = shape->mapToScene(shape->handlePos(SizeHandleRect::Rotate));
+        send(*canvas.scene, QEvent::GraphicsSceneMouseMove, start);
+        send(*canvas.scene, QEvent::GraphicsSceneMousePress, start);
+        QCOMPARE(DrawTool::selectMode, int(DrawTool::RotateMode));
+        send(*canvas.scene, QEvent::GraphicsSceneMouseMove, {1000, 1000 + 250});
+        send(*canvas.scene, QEvent::GraphicsSceneMouseRelease, {1000, 1000 + 250});
+        QCOMPARE(rotated.size(), 1);
+        QCOMPARE(rotated.constFirst().at(1).toDouble(), 90.0);
+    }
+
     void rectangleToolDrawsAVectorShape()
     {
         CanvasFixture canvas;
