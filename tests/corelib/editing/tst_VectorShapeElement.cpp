@@ -1,6 +1,8 @@
 #include "../items/ItemTestSupport.h"
 #include "EditingTestSupport.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include "TestRegistry.h"
@@ -117,6 +119,29 @@ private slots:
         QCOMPARE(read.commandList(), (QStringList{"IN", "", "SP1"}));
         QCOMPARE(read.width, 100.0);
         QCOMPARE(read.layerIndex, QStringLiteral("1"));
+    }
+
+    void customFillLayersPaintInTheirColours()
+    {
+        const QList<QColor> saved = layerColorList;
+        layerColorList = {Qt::red, Qt::green};
+        QPainterPath path;
+        path.addRect(0, 0, 100, 100);
+        GraphicsPLTShape shape(QString(), true, path);
+        shape.fillParam1.enableOutline = false;
+        shape.fillParams[0].useCustom = true;
+        shape.fillParams[0].fillLayer = QStringLiteral("2");
+        shape.fillPoints = {{-40, -20}, {40, -20}, {-40, 20}, {40, 20}};
+        shape.m_subPathLayers = {{2, QStringLiteral("1")}, {4, QStringLiteral("100009")}};
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(50, 50);
+        shape.paint(&painter, nullptr, nullptr);
+        painter.end();
+        layerColorList = saved;
+        QCOMPARE(image.pixelColor(50, 30), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(50, 70), QColor(Qt::green));
     }
 
     void duplicateKeepsIdRoundAndOutline()
