@@ -430,8 +430,10 @@ void DrawSceneModule::unGroupSelected()
             auto *group = static_cast<GraphicsItemGroup *>(item);
             canvasScene->destroyGroup(group);
             group->setSelected(false);
-            // A temporary group is never brought back.
-            delete group;
+            // Commands on the stack may still refer to the group (its
+            // creation can be undone), so it is not deleted here; the scene
+            // frees it at the end.
+            group->setParent(canvasScene);
         }
     }
 }

@@ -73,8 +73,11 @@ void GroupCommand::undo()
             }
             m_group->removeMembers(added);
             m_scene->removeAddItems(m_group, m_group->members());
-        } else if (m_group) {
+        } else if (m_group && m_group->scene()) {
             m_scene->destroyGroup(m_group);
+        } else if (m_group) {
+            // Dissolved meanwhile outside the history (a temporary group).
+            m_group->removeMembers(m_group->members());
         }
         break;
     case Dissolve:

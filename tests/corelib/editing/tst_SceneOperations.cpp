@@ -169,6 +169,24 @@ private slots:
         QCOMPARE(a->parentItem(), group);
     }
 
+    void temporaryGroupDissolvedDirectlyCanStillBeUndone()
+    {
+        CanvasFixture canvas;
+        GraphicsPLTShape *a = addRect(*canvas.scene, {1000, 1000}, 100, 100);
+        GraphicsPLTShape *b = addRect(*canvas.scene, {1500, 1300}, 100, 200);
+        a->setSelected(true);
+        b->setSelected(true);
+        DrawSceneModule::groupSelected(false);
+        QCOMPARE(canvas.topItems().size(), 1);
+        DrawSceneModule::unGroupSelected();
+        QCOMPARE(canvas.topItems().size(), 2);
+        QCOMPARE(canvas.stack->count(), 1);
+        canvas.stack->undo();
+        canvas.stack->redo();
+        QCOMPARE(a->scenePos(), QPointF(1000, 1000));
+        QCOMPARE(b->scenePos(), QPointF(1500, 1300));
+    }
+
     void getSelectedItemsFlattensTheFirstGroup()
     {
         CanvasFixture canvas;
