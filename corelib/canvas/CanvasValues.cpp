@@ -8,6 +8,10 @@ int sceneRectSize = 10 * workAreaUnits;
 
 QList<QColor> layerColorList;
 
+DrawScene *canvasScene = nullptr;
+DrawView *canvasView = nullptr;
+QUndoStack *canvasUndoStack = nullptr;
+
 void setWorkAreaSize(int millimetres)
 {
     workAreaSize = millimetres;

@@ -5,6 +5,10 @@
 #include <QColor>
 #include <QList>
 
+class DrawScene;
+class DrawView;
+class QUndoStack;
+
 // Process-wide canvas values, user-interface thread only.
 
 // Side of the square work area in millimetres (100 at load) and the same
@@ -17,6 +21,12 @@ QUARVEL_EXPORT extern int sceneRectSize;
 
 // Entry n - 1 is the colour of layer n; the facade fills it.
 QUARVEL_EXPORT extern QList<QColor> layerColorList;
+
+// The design canvas the scene operations act on, and the stack their
+// commands go to; the facade sets them when it creates the canvas.
+QUARVEL_EXPORT extern DrawScene *canvasScene;
+QUARVEL_EXPORT extern DrawView *canvasView;
+QUARVEL_EXPORT extern QUndoStack *canvasUndoStack;
 
 // Stores a new work-area side and its scene-unit value.
 QUARVEL_EXPORT void setWorkAreaSize(int millimetres);

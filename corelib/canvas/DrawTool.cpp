@@ -1,5 +1,9 @@
 #include "DrawTool.h"
 
+#include "DrawScene.h"
+#include "GraphicsPolygonItem.h"
+#include "PolygonTool.h"
+
 int DrawTool::currentShapeId = 0;
 QPointF DrawTool::pressPoint;
 QPointF DrawTool::lastPoint;
@@ -39,3 +43,18 @@ void DrawTool::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *, DrawScene *) {}
 void DrawTool::setToolData(const QByteArray &) {}
 
 void DrawTool::setToolValue(int) {}
+
+void DrawTool::dropUnfinishedItems()
+{
+    for (DrawTool *tool : std::as_const(registry())) {
+        if (tool->m_shapeId != BezierShapeId && tool->m_shapeId != PolylineShapeId)
+            continue;
+        auto *polygonTool = static_cast<PolygonTool *>(tool);
+        if (polygonTool->finished || !polygonTool->scene || !polygonTool->item)
+            continue;
+        if (polygonTool->item->scene())
+            polygonTool->item->scene()->removeItem(polygonTool->item);
+        delete polygonTool->item;
+        polygonTool->item = nullptr;
+    }
+}

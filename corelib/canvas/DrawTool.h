@@ -29,6 +29,9 @@ public:
     // The first tool registered for the shape id, or null (1, 17, 18 have none).
     static DrawTool *findTool(int shapeId);
     static QList<DrawTool *> &registry();
+    // Takes an unfinished bezier or polyline off its scene, so that the next
+    // press starts a new one; polygons and lines in progress stay.
+    static void dropUnfinishedItems();
 
     int shapeId() const { return m_shapeId; }
 

@@ -387,7 +387,7 @@ void GraphicsBaseShape::buildArrayFromCellPaths(QList<QList<QPolygonF>> &polygon
     }
 }
 
-void GraphicsBaseShape::writeMarkParamXml(QXmlStreamWriter *xml) const
+void GraphicsBaseShape::writeMarkParamXml(QXmlStreamWriter *xml, bool pulseFirst) const
 {
     using ItemXml::number;
     xml->writeAttribute(QStringLiteral("rotate"), number(rotation()));
@@ -400,9 +400,12 @@ void GraphicsBaseShape::writeMarkParamXml(QXmlStreamWriter *xml) const
     xml->writeAttribute(QStringLiteral("REPEAT"), number(markParam.REPEAT));
     xml->writeAttribute(QStringLiteral("POWER_MAX"), number(markParam.POWER_MAX));
     xml->writeAttribute(QStringLiteral("POWER_MIN"), number(markParam.POWER_MIN));
+    if (pulseFirst)
+        xml->writeAttribute(QStringLiteral("PLUSE"), number(markParam.PLUSE));
     xml->writeAttribute(QStringLiteral("FREQ"), number(markParam.FREQ));
     xml->writeAttribute(QStringLiteral("BLUE_LIGHT"), ItemXml::integer(markParam.BLUE_LIGHT));
-    xml->writeAttribute(QStringLiteral("PLUSE"), number(markParam.PLUSE));
+    if (!pulseFirst)
+        xml->writeAttribute(QStringLiteral("PLUSE"), number(markParam.PLUSE));
     xml->writeAttribute(QStringLiteral("MSPEED"), number(markParam.MSPEED));
 }
 

@@ -26,7 +26,8 @@ public:
     // call would ring the rings.
     void generateFill();
 
-    void writeMarkParamXml(QXmlStreamWriter *xml) const;
+    // pulseFirst: "PLUSE" before "FREQ", as the vector-file element has it.
+    void writeMarkParamXml(QXmlStreamWriter *xml, bool pulseFirst = false) const;
 
     // Array copies: rebuild polygons, hatch points, layer runs and arrayPath
     // for every cell from the saved cell (cellPolygons, cellFillPoints,

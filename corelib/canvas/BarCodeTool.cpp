@@ -1,0 +1,7 @@
+#include "BarCodeTool.h"
+
+namespace {
+BarCodeTool tool;
+}
+
+BarCodeTool::BarCodeTool() : RecordTool(BarcodeShapeId) {}

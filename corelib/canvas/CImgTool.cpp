@@ -1,0 +1,7 @@
+#include "CImgTool.h"
+
+namespace {
+CImgTool tool;
+}
+
+CImgTool::CImgTool() : FileTool(ColorImageShapeId) {}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "FileTool.h"
+
+// Places colour images (id 20). The item kind joins the library later;
+// until then the tool places nothing.
+class QUARVEL_EXPORT CImgTool : public FileTool
+{
+public:
+    CImgTool();
+
+protected:
+    QGraphicsItem *createItem() override { return nullptr; }
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CanvasItemCast.h"
+#include "DrawScene.h"
+
+#include <QList>
+#include <QPointF>
+
+class MoveShapeCommand;
+class QUndoCommand;
+
+// Steps the canvas undo commands and scene operations share.
+namespace CommandSupport {
+
+// The shapes of a group, walking nested groups in child order; a shape
+// alone for a shape; nothing for other items.
+QList<GraphicsItem *> memberShapes(QGraphicsItem *item);
+
+// Makes a group's geometry follow its members again; other items are left
+// alone.
+void refreshGroup(DrawScene *scene, QGraphicsItem *item);
+
+// Tells the facade that the selection or the geometry may have changed.
+void announce(DrawScene *scene);
+
+// One MoveShapeCommand under parent per shape of item (all members of a
+// group get the group's offset), appended to moves.
+void appendChildMoves(QUndoCommand *parent, QList<MoveShapeCommand *> &moves, QGraphicsItem *item,
+                      const QPointF &offset, bool alreadyMoved);
+
+// Runs the moves' redo in order, or their undo in reverse order, then
+// refreshes the group among the moved items and announces.
+void runMoves(const QList<MoveShapeCommand *> &moves, bool redo, DrawScene *scene, QGraphicsItem *group);
+
+} // namespace CommandSupport

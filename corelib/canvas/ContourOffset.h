@@ -1,0 +1,24 @@
+#pragma once
+
+#include "QuarvelGlobal.h"
+
+#include <QPainterPath>
+
+// Contours around an outline at a distance, as one path (winding fill):
+// mode 0 one inner contour, 1 one outer, 2 inner then outer, 3 two outer at
+// distance and secondDistance. Lengths in scene units. Empty when nothing
+// results (an inner contour wider than the shape, an unknown mode).
+class QUARVEL_EXPORT ContourOffset
+{
+public:
+    enum JoinKind { SquareJoin = 0, RoundJoin = 1, BoundingRectangle = 2 };
+
+    // Overlapping outlines are merged first and outlines inside another
+    // become its holes, so that the contour follows the visible shape.
+    static QPainterPath polygonOffset(const QPainterPath &outline, double distance, double secondDistance,
+                                      int joinKind, int mode);
+    // The outline's bounding rectangle grown by the distance in all (each
+    // side of an outline centred on the origin moves by half of it).
+    static QPainterPath rectangleOffset(const QPainterPath &outline, double distance, double secondDistance,
+                                        int mode);
+};

@@ -1,0 +1,7 @@
+#include "DXFTool.h"
+
+namespace {
+DXFTool tool;
+}
+
+DXFTool::DXFTool() : FileTool(DxfShapeId) {}

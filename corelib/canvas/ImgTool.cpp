@@ -1,0 +1,7 @@
+#include "ImgTool.h"
+
+namespace {
+ImgTool tool;
+}
+
+ImgTool::ImgTool() : FileTool(ImageShapeId) {}

@@ -1,0 +1,7 @@
+#include "QRcodeTool.h"
+
+namespace {
+QRcodeTool tool;
+}
+
+QRcodeTool::QRcodeTool() : RecordTool(QRCodeShapeId) {}

@@ -1,0 +1,3 @@
+#include "RecordTool.h"
+
+RecordTool::RecordTool(int shapeId) : PlacingTool(shapeId) {}
