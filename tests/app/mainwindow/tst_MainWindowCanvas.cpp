@@ -259,8 +259,8 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onItem);
         QCOMPARE(selectionText(shown.window), QStringLiteral("对象被选取"));
 
-        item->setSelected(false);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onItem);
+        // A click on empty canvas clears the selection.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(selectionText(shown.window), QStringLiteral("没有对象被选取"));
     }
 
