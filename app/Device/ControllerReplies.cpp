@@ -68,7 +68,10 @@ QMap<QString, QString> ControllerReplies::collectCodes(const QString &text)
 {
     QMap<QString, QString> codes;
     const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
+    for (QString line : lines) {
+        // The controller ends its lines with "\r\n".
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
         const QStringList pieces = line.split(QLatin1Char('='));
         if (pieces.size() == 2)
             codes.insert(pieces.at(0), pieces.at(1));
