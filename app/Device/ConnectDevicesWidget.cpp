@@ -7,11 +7,25 @@
 #include "DeviceState.h"
 #include "JobDataShaper.h"
 #include "MarkingFlags.h"
+#include "FirmwareFiles.h"
 #include "ObjectRegistry.h"
+#include "PowerEventMonitor.h"
 #include "RegisteredComponents.h"
+#include "ScreenScaleManager.h"
 #include "SystemSwitches.h"
 
+#include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -31,6 +45,7 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ConnectDevicesWidget)
 {
+    qRegisterMetaType<DeviceInfo>("DeviceInfo");
     ui->setupUi(this);
     // The facade ("Quarvel") is looked up here once it exists; its
     // genPDataFinish / genMDataFinish go to onPreviewDataReady /
@@ -38,25 +53,42 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
     m_settings = qobject_cast<ConfigSettings *>(ObjectRegistry::findObject(QStringLiteral("ConfigSettings")));
     m_link = qobject_cast<ComNetwork *>(ObjectRegistry::findObject(QStringLiteral("ComNetwork")));
 
-    InitSystemSetting();
-    initializeTimer();
+    m_connectTimer = new QTimer(this);
+    m_connectTimer->setObjectName(QStringLiteral("connectTimer"));
+    m_connectTimer->setInterval(100);
 
+    InitSystemSetting();
+    ReadSuccessedIp();
+    if (ConnectMode == 1)
+        startDiscovery();
+    initializeTimer();
+    initPowerEventHandling();
+    updateStyleSheet();
+
+    connect(m_connectTimer, &QTimer::timeout, this, &ConnectDevicesWidget::checkConnection);
     if (m_link) {
+        connect(m_link, &ComNetwork::foundDevices, this, &ConnectDevicesWidget::onFoundDevice);
         connect(m_link, &ComNetwork::readTelnet, this, &ConnectDevicesWidget::handleReply);
+        connect(m_link->getDeviceSocket(), &QTcpSocket::connected, this, [this] {
+            qInfo() << "注：网络设备连接成功";
+            showConnected();
+            SaveSuccessedIp();
+        });
         // The controller exchange begins with the device information.
         connect(m_link->getTelnetSocket(), &QTcpSocket::connected, this,
                 [this] { m_link->sendTelnet(QByteArrayLiteral("$AI\n")); });
+        connect(m_link, &ComNetwork::tcpError, this, &ConnectDevicesWidget::onTcpError);
+        connect(m_link, &ComNetwork::SPortError, this, &ConnectDevicesWidget::onSerialPortError);
+        connect(m_link, &ComNetwork::sendOpenFail, this, &ConnectDevicesWidget::onOpenFail);
     }
+
+    ScreenScaleManager::instance()->registerWidget(this);
 }
 
 ConnectDevicesWidget::~ConnectDevicesWidget()
 {
+    ScreenScaleManager::instance()->unregisterWidget(this);
     delete ui;
-}
-
-void ConnectDevicesWidget::applyScale(double factor)
-{
-    Q_UNUSED(factor)
 }
 
 void ConnectDevicesWidget::setLabel(const QString &text)
@@ -661,4 +693,431 @@ void ConnectDevicesWidget::onTipCloseTimeout()
         return;
     qInfo() << "打标完成，1秒后自动关闭标刻提示窗口";
     QMetaObject::invokeMethod(dialog, "close", Qt::DirectConnection);
+}
+
+// ---------------------------------------------------------------------------
+// Discovery and connecting
+
+void ConnectDevicesWidget::startDiscovery()
+{
+    m_deviceList.clear();
+    ui->DevicesComboBox->clear();
+    if (m_link)
+        m_link->findDevice();
+}
+
+void ConnectDevicesWidget::onFoundDevice(const dev_info &device)
+{
+    // A controller that answers twice is listed twice, as it answered.
+    const QString text = ControllerReplies::discoveryItemText(device.Model, device.MAC);
+    const DeviceInfo entry{device.Model, device.address, device.MAC};
+    m_deviceList.append(entry);
+    qInfo() << "设备名" << text << "m_deviceList个数" << m_deviceList.size();
+    const QSignalBlocker blocker(ui->DevicesComboBox);
+    ui->DevicesComboBox->addItem(QIcon(), text, QVariant::fromValue(entry));
+}
+
+void ConnectDevicesWidget::on_ConnectionMethodCB_currentIndexChanged(int index)
+{
+    ConnectMode = index;
+    if (m_settings)
+        m_settings->setValue(QStringLiteral("System"), QStringLiteral("connectMode"), index);
+    if (index == 1) {
+        if (m_link && ui->ConnectionMethodCB->currentText() == tr("网络"))
+            m_link->setConnectType(0);
+        startDiscovery();
+        ui->pushButton->show();
+    } else if (index == 0) {
+        // The link type changes only at the next Connect.
+        ui->DevicesComboBox->clear();
+        ui->pushButton->hide();
+    }
+}
+
+void ConnectDevicesWidget::on_pushButton_clicked()
+{
+    if (m_link && ui->ConnectionMethodCB->currentText() == tr("网络"))
+        m_link->setConnectType(0);
+    startDiscovery();
+}
+
+void ConnectDevicesWidget::on_ConnectBtn_clicked()
+{
+    if (!m_link)
+        return;
+    const int method = ui->ConnectionMethodCB->currentIndex();
+    if (method == 0) {
+        m_link->setConnectType(1);
+        m_link->updateSerialPorts();
+        m_link->sendTelnet(QByteArrayLiteral("$AI\n"));
+    } else if (method == 1) {
+        const int i = ui->DevicesComboBox->currentIndex();
+        if (i < 0 || i >= m_deviceList.size())
+            return;
+        const DeviceInfo entry = ui->DevicesComboBox->itemData(i).value<DeviceInfo>();
+        qInfo() << "正在连接设备：" << entry.model << "IP:" << entry.address.toString();
+        connectToDevice(entry.address);
+    }
+}
+
+void ConnectDevicesWidget::connectToDevice(const QHostAddress &address)
+{
+    m_link->DestroyTelnet();
+    m_link->connectTelnet(address);
+    m_link->DestroyConnection();
+    m_link->connectDevice(address);
+    m_connectAttempts = 0;
+    setLabel(tr("正在连接网络，请稍等..."));
+    m_connectTimer->start();
+}
+
+void ConnectDevicesWidget::checkConnection()
+{
+    if (m_link && m_link->isDeviceConnected()) {
+        m_connectTimer->stop();
+        showConnected();
+        return;
+    }
+    if (++m_connectAttempts >= 4) {
+        m_connectTimer->stop();
+        setLabel(tr("网络重连失败，请重试"));
+        qWarning() << "重连失败，已达到最大重试次数";
+    }
+}
+
+void ConnectDevicesWidget::showConnected()
+{
+    setLabel(QStringLiteral("%1:%2").arg(tr("设备已连接"), ui->DevicesComboBox->currentText()));
+}
+
+// ---------------------------------------------------------------------------
+// Link loss
+
+void ConnectDevicesWidget::onTcpError()
+{
+    if (ui->ConnectionMethodCB->currentIndex() == 1)
+        setLabel(tr("网络已断开，请重新连接"));
+    checkRunningJob(true);
+}
+
+void ConnectDevicesWidget::onSerialPortError()
+{
+    setLabel(tr("USB连接已断开，请重新连接"));
+    checkRunningJob(false);
+}
+
+void ConnectDevicesWidget::onOpenFail()
+{
+    setLabel(tr("USB连接失败"));
+}
+
+void ConnectDevicesWidget::checkRunningJob(bool network)
+{
+    if (DeviceStatusMap.value(QStringLiteral("status")).toString() != QLatin1String("Run"))
+        return;
+    qWarning() << (network ? "tcp错误发生，当前激光器状态是运行状态，关闭标刻提示框"
+                           : "串口发生错误，当前激光器状态是运行状态，关闭标刻提示框");
+    RegisteredComponents::invoke(TipDialog, "close");
+    // Link notices keep arriving while the box's own event loop runs.
+    if (m_lostBoxShown)
+        return;
+    m_lostBoxShown = true;
+    QMessageBox box(this);
+    box.setObjectName(QStringLiteral("connectionLostBox"));
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(tr("提示"));
+    box.setText(tr("设备连接已断开，如需停止加工请按急停键"));
+    QPushButton *ok = box.addButton(tr("确定"), QMessageBox::AcceptRole);
+    ok->setMinimumSize(40, 25);
+    ok->setStyleSheet(QStringLiteral("QPushButton {background-color: #158cc5;color: white;border-radius: 4px;}"
+                                     "QPushButton:hover{background-color: #02b5ec;}"));
+    box.setMinimumSize(300, 100);
+    box.setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 10));
+    box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.exec();
+    m_lostBoxShown = false;
+}
+
+// ---------------------------------------------------------------------------
+// Reconnect after the display wakes
+
+void ConnectDevicesWidget::initPowerEventHandling()
+{
+    m_wakeTimer = new QTimer(this);
+    m_wakeTimer->setObjectName(QStringLiteral("wakeTimer"));
+    m_wakeTimer->setInterval(5000);
+    m_wakeTimer->setSingleShot(true);
+    connect(m_wakeTimer, &QTimer::timeout, this, &ConnectDevicesWidget::onWakeTimeout);
+    connect(PowerEventMonitor::instance(), &PowerEventMonitor::displayTurnedOn, this,
+            &ConnectDevicesWidget::onDisplayTurnedOn);
+}
+
+void ConnectDevicesWidget::onDisplayTurnedOn()
+{
+    qInfo() << "显示器打开，准备检查USB连接";
+    if (m_reconnecting)
+        return;
+    m_reconnecting = true;
+    m_wakeTimer->start();
+}
+
+void ConnectDevicesWidget::onWakeTimeout()
+{
+    m_reconnecting = false;
+    checkAndReconnect();
+}
+
+void ConnectDevicesWidget::checkAndReconnect()
+{
+    if (m_reconnecting || !m_link)
+        return;
+    m_reconnecting = true;
+    if ((ConnectMode == 0 && m_link->isDataPortOpen()) || !m_link->isDeviceConnected()) {
+        qInfo() << "息屏自动重连";
+        on_ConnectBtn_clicked();
+    } else if (ConnectMode == 1 && ui->DevicesComboBox->currentIndex() != 0) {
+        qInfo() << "息屏自动重连";
+        on_ConnectBtn_clicked();
+    }
+    m_reconnecting = false;
+}
+
+// ---------------------------------------------------------------------------
+// Remembered device
+
+QString ConnectDevicesWidget::deviceConnectFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/MarkConfig")
+        + QStringLiteral("/") + QStringLiteral("DeviceConnect") + QStringLiteral(".ini");
+}
+
+void ConnectDevicesWidget::ReadSuccessedIp()
+{
+    const QString path = deviceConnectFilePath();
+    if (!QFileInfo::exists(path)) {
+        qInfo() << "配置文件不存在";
+        return;
+    }
+    const QSettings file(path, QSettings::IniFormat);
+    m_lastDeviceIp = QHostAddress(file.value(QStringLiteral("NetWork/Ip")).toString());
+    m_lastDeviceMac = file.value(QStringLiteral("NetWork/mac")).toString();
+    qInfo() << "读取上一次ip内容：" << m_lastDeviceIp.toString();
+    qInfo() << "读取上一次的Mac名称：" << m_lastDeviceMac;
+}
+
+void ConnectDevicesWidget::SaveSuccessedIp()
+{
+    qInfo() << "创建文件";
+    const QString path = deviceConnectFilePath();
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            qInfo() << "配置文件创建成功";
+        else
+            qWarning() << " 创建配置文件失败";
+    }
+    QSettings file(path, QSettings::IniFormat);
+    const int i = ui->DevicesComboBox->currentIndex();
+    if (i >= 0 && i < m_deviceList.size()) {
+        const DeviceInfo &entry = m_deviceList.at(i);
+        file.setValue(QStringLiteral("NetWork/Ip"), entry.address.toString());
+        file.setValue(QStringLiteral("NetWork/Name"), entry.model);
+        file.setValue(QStringLiteral("NetWork/mac"), entry.mac);
+    }
+    file.sync();
+}
+
+// ---------------------------------------------------------------------------
+// Scaling
+
+void ConnectDevicesWidget::applyScale(double factor)
+{
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    if (!m_baseSizesRecorded) {
+        m_baseSizesRecorded = true;
+        for (QWidget *w : widgets) {
+            w->setProperty("baseMinHeight", w->minimumHeight());
+            w->setProperty("baseMinWidth", w->minimumWidth());
+            w->setProperty("baseMaxWidth", w->maximumWidth());
+            w->setProperty("baseMaxHeight", w->maximumHeight());
+            if (w->font().pointSizeF() > 0 && !w->property("baseFontSize").isValid())
+                w->setProperty("baseFontSize", w->font().pointSizeF());
+        }
+    }
+    for (QWidget *w : widgets) {
+        // The device drop-down keeps its width on small screens: the item
+        // texts are fixed-length and would be cut.
+        const bool keepWidth = w == ui->DevicesComboBox && factor < 1.0;
+        const int minH = w->property("baseMinHeight").toInt();
+        if (minH > 0)
+            w->setMinimumHeight(int(minH * factor));
+        const int minW = w->property("baseMinWidth").toInt();
+        if (minW > 0) {
+            if (keepWidth)
+                continue;
+            w->setMinimumWidth(int(minW * factor));
+        }
+        const QVariant maxW = w->property("baseMaxWidth");
+        if (maxW.isValid()) {
+            if (keepWidth)
+                continue;
+            if (maxW.toInt() >= 1 && maxW.toInt() <= 9999)
+                w->setMaximumWidth(int(maxW.toInt() * factor));
+        }
+        const QVariant maxH = w->property("baseMaxHeight");
+        if (maxH.isValid() && maxH.toInt() >= 1 && maxH.toInt() <= 9999)
+            w->setMaximumHeight(int(maxH.toInt() * factor));
+    }
+    updateStyleSheet();
+}
+
+void ConnectDevicesWidget::updateStyleSheet()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize size = screen->availableSize();
+    const double r = qMin(size.width() / 1920.0, size.height() / 1080.0);
+    const auto round = [](double v) { return int(std::lround(v)); };
+    const int B = qMax(1, round(r));
+    const int R = round(3 * r);
+    const int P = round(6 * r);
+    const int F = qMax(10, round(9 * r));
+    const int L = round(10 * r);
+    const int D = round(25 * r);
+    const int AW = round(18 * r);
+    const int AH = round(20 * r);
+    QString sheet;
+    sheet += QStringLiteral("QWidget#ConnectDevicesWidget{border:%1px;}").arg(B);
+    sheet += QStringLiteral("QGroupBox{background-color:white;border:0px;font:%1px;}").arg(F + 9);
+    sheet += QStringLiteral("QComboBox{border:%1px solid gray;border-radius:%2px;padding-left:%3px;}").arg(B).arg(R).arg(L);
+    sheet += QStringLiteral("QComboBox::drop-down{width:%1px;background:white;}").arg(D);
+    sheet += QStringLiteral("QComboBox::down-arrow{image:url(:/image/downArrow.png);width:%1px;height:%2px;}")
+                 .arg(AW)
+                 .arg(AH);
+    sheet += QStringLiteral("QLabel#label{font:%1pt;border:0px;color:#158cc5;}").arg(F);
+    sheet += QStringLiteral("QPushButton#pushButton{background:white;color:black;border:%1px solid #158cc5;"
+                            "border-radius:%2px;padding-left:%3px;padding-right:%3px;}")
+                 .arg(B)
+                 .arg(R)
+                 .arg(P);
+    sheet += QStringLiteral("QPushButton#pushButton:hover{border:0px;border-radius:%1px;background:#158cc5;color:white;}")
+                 .arg(R);
+    sheet += QStringLiteral("QPushButton#pushButton:pressed{border:0px;border-radius:%1px;background:#106c96;color:white;}")
+                 .arg(R);
+    sheet += QStringLiteral("QPushButton#ConnectBtn{border:0px;border-radius:%1px;background:#158cc5;color:white;"
+                            "padding-left:%2px;padding-right:%2px;}")
+                 .arg(R)
+                 .arg(P);
+    sheet += QStringLiteral("QPushButton#ConnectBtn:hover{border:0px;border-radius:%1px;background:#02b5ec;color:white;}")
+                 .arg(R);
+    sheet += QStringLiteral("QPushButton#ConnectBtn:pressed{border:0px;border-radius:%1px;background:#106c96;color:white;}")
+                 .arg(R);
+    setStyleSheet(sheet);
+
+    if (!property("baseArrowSize").isValid())
+        setProperty("baseArrowSize", QSize(18, 20));
+    if (QComboBox *combo = findChild<QComboBox *>()) {
+        if (!property("baseArrowSize").toSize().isEmpty()) {
+            combo->setIconSize(QSize(AW, AH));
+            combo->setFixedHeight(round(24 * r) + 2 * B);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Firmware update
+
+void ConnectDevicesWidget::onUpdateFirmWare()
+{
+    const QString dir = FirmwareFiles::folder();
+    const QString prefix = FirmwareFiles::prefixFor(ConnectedDevice);
+    const QString preselected = FirmwareFiles::preselect(dir, prefix);
+    const QString filter = QStringLiteral("Binary Files (*.zz)");
+    QString path;
+    if (preselected.isEmpty()) {
+        path = QFileDialog::getOpenFileName(this, tr("升级固件"), dir, filter);
+    } else {
+        QFileDialog dialog(this, tr("升级固件"), dir, filter);
+        dialog.setObjectName(QStringLiteral("firmwareDialog"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.selectFile(preselected);
+        dialog.setStyleSheet(QStringLiteral(
+            "QFileDialog{background-color:#f5f5f5;}"
+            "QTreeView,QListView{background-color:white;alternate-background-color:#f0f0f0;"
+            "selection-background-color:#158cc5;selection-color:black;border:1px solid #d0d0d0;outline:0;}"
+            "QTreeView::item:hover,QListView::item:hover{background-color:#e5f1fb;}"
+            "QPushButton{background-color:#158cc5;color:white;border:none;border-radius:3px;padding:6px 16px;}"
+            "QPushButton:hover{background-color:#02b5ec;}QPushButton:pressed{background-color:#106c96;}"
+            "QPushButton:disabled{background-color:rgb(145,145,145);}"
+            "QLineEdit,QComboBox{border:1px solid #d0d0d0;padding:4px;border-radius:3px;}"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().first();
+    }
+    if (path.isEmpty())
+        return;
+    sendFirmwareFile(path);
+}
+
+void ConnectDevicesWidget::sendFirmwareFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (!m_link)
+        return;
+
+    if (!m_link->isDeviceConnected()) {
+        // The file is not sent after the reconnect: the operator starts the
+        // update again on a link that is known to be up.
+        setLabel(tr("正在连接网络 请稍等..."));
+        m_link->reconnectDevice();
+        auto *timer = new QTimer(this);
+        timer->setInterval(1000);
+        connect(timer, &QTimer::timeout, this, [this, timer] { checkFirmwareReconnect(timer); });
+        timer->start();
+        return;
+    }
+
+    const QString prefix = FirmwareFiles::prefixFor(ConnectedDevice);
+    const QString name = QFileInfo(path).fileName();
+    const QString refusal = FirmwareFiles::refusal(path, bytes.size(), prefix);
+    if (!refusal.isEmpty()) {
+        qWarning() << "固件文件被拒绝:" << name << refusal;
+        QMessageBox::warning(this, tr("升级固件"), refusal);
+        return;
+    }
+    const QString question = tr("确认将固件发送到设备？\n文件：%1\n大小：%2 字节\n型号：%3")
+                                 .arg(name)
+                                 .arg(bytes.size())
+                                 .arg(prefix);
+    if (QMessageBox::question(this, tr("升级固件"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+
+    if (m_link->sendFile(5, bytes))
+        qInfo() << "固件发送成功，大小:" << bytes.size() << "字节";
+    else
+        emit m_link->tcpError();
+}
+
+void ConnectDevicesWidget::checkFirmwareReconnect(QTimer *timer)
+{
+    if (m_link->isDeviceConnected()) {
+        qInfo() << "设备连接成功";
+        m_firmwareChecks = 0;
+        timer->stop();
+        timer->deleteLater();
+        return;
+    }
+    if (++m_firmwareChecks >= 4) {
+        m_firmwareChecks = 0;
+        timer->stop();
+        timer->deleteLater();
+        setLabel(tr("网络重连，请重试"));
+    }
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "DeviceInfo.h"
 #include "IResizable.h"
 #include "MarkingClock.h"
+#include "dev_info.h"
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QVariantMap>
 #include <QWidget>
@@ -65,14 +68,33 @@ signals:
     void sendMPreviewInterrupt();
 
 public slots:
+    void onUpdateFirmWare();
     void onResetTimingTime();
+    void checkAndReconnect();
+    void on_ConnectionMethodCB_currentIndexChanged(int index);
+    void on_ConnectBtn_clicked();
+    void on_pushButton_clicked();
 
     void handleReply(QString reply);
     // Finished job data; the bytes are what the core library generated.
     void onPreviewDataReady(const QByteArray &data);
     void onMarkDataReady(const QByteArray &data);
 
+public:
+    // Confirms the chosen firmware file with the operator and sends it; the
+    // file dialog of onUpdateFirmWare ends here.
+    void sendFirmwareFile(const QString &path);
+    QList<DeviceInfo> deviceList() const { return m_deviceList; }
+    static QString deviceConnectFilePath();
+
 private slots:
+    void onFoundDevice(const dev_info &device);
+    void checkConnection();
+    void onTcpError();
+    void onSerialPortError();
+    void onOpenFail();
+    void onDisplayTurnedOn();
+    void onWakeTimeout();
     void onStatusPoll();
     void onMarkTimerTick();
     void onTipCloseTimeout();
@@ -80,6 +102,15 @@ private slots:
     void onConfirmBtnClicked();
 
 private:
+    void startDiscovery();
+    void connectToDevice(const QHostAddress &address);
+    void showConnected();
+    void ReadSuccessedIp();
+    void SaveSuccessedIp();
+    void checkRunningJob(bool network);
+    void initPowerEventHandling();
+    void updateStyleSheet();
+    void checkFirmwareReconnect(QTimer *timer);
     void InitSystemSetting();
     void initializeTimer();
     void processTelnetString(const QString &reply);
@@ -103,6 +134,11 @@ private:
     QByteArray m_markData;
     QByteArray m_previewData;
     ComNetwork *m_link = nullptr;
+    QList<DeviceInfo> m_deviceList;
+    QHostAddress m_lastDeviceIp;
+    QString m_lastDeviceMac;
+    QTimer *m_connectTimer = nullptr;
+    int32_t m_connectAttempts = 0;
     ConfigSettings *m_settings = nullptr;
     QVariantMap m_globalParams;
     int32_t m_lensSize = -1;
@@ -112,8 +148,13 @@ private:
     MarkingClock m_markClock;
     double m_markSeconds = 0.0;
     bool m_timingRunning = false;
+    QTimer *m_wakeTimer = nullptr;
+    bool m_reconnecting = false;
+    bool m_lostBoxShown = false;
     bool m_itemsRefreshed = false;
     QVariantMap m_statusCopy;
+    bool m_baseSizesRecorded = false;
+    int32_t m_firmwareChecks = 0;
     int32_t m_previewRetries = 0;
     int32_t m_markRetries = 0;
 };

@@ -80,8 +80,8 @@ private slots:
         QCOMPARE(fixture().settings->value(QStringLiteral("System"), QStringLiteral("SceneSize")).toInt(), 110);
         QCOMPARE(panel.getSceneSize(), 110);
         QVERIFY(fixture().link->fileTransfer()->timeOutsEnabled());
-        // The network link leaves the USB-only connected text alone.
-        QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("未连接设备"));
+        // The network link keeps its own connected text, not the USB one.
+        QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("设备已连接:"));
     }
 
     void usbSessionNamesTheDevice()
