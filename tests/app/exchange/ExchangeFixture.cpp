@@ -8,7 +8,11 @@
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
 
+#include <QStandardPaths>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 ExchangeFixture &ExchangeFixture::instance()
 {
@@ -18,6 +22,8 @@ ExchangeFixture &ExchangeFixture::instance()
 
 ExchangeFixture::ExchangeFixture()
 {
+    // The panel and the tables write their files below the per-user data folder.
+    QStandardPaths::setTestModeEnabled(true);
     const bool started = simulator.start() && simulator.startSerial();
     Q_ASSERT(started);
     Q_UNUSED(started)
@@ -86,4 +92,19 @@ bool ExchangeFixture::useUsb()
     link->setConnectType(1);
     link->updateSerialPorts();
     return link->isDeviceConnected() && link->isTelnetConnected();
+}
+
+void answerNextModal(const char *className, std::function<void(QWidget *)> answer)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, className] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->inherits(className) || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(modal);
+    });
+    poll->start();
 }

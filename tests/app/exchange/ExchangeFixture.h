@@ -5,7 +5,14 @@
 #include <QObject>
 #include <QTemporaryDir>
 
+#include <functional>
+
 class ComNetwork;
+class QWidget;
+
+// Runs `answer` on the next application-modal window of the given class
+// once it shows.
+void answerNextModal(const char *className, std::function<void(QWidget *)> answer);
 class ConfigSettings;
 
 // Stands in for the marking-tip dialog, which the panel reaches only by name:
