@@ -847,6 +847,7 @@ void ConnectDevicesWidget::initPowerEventHandling()
     m_wakeTimer->setObjectName(QStringLiteral("wakeTimer"));
     m_wakeTimer->setInterval(5000);
     m_wakeTimer->setSingleShot(true);
+    m_wakeTimer->setTimerType(Qt::PreciseTimer);
     connect(m_wakeTimer, &QTimer::timeout, this, &ConnectDevicesWidget::onWakeTimeout);
     connect(PowerEventMonitor::instance(), &PowerEventMonitor::displayTurnedOn, this,
             &ConnectDevicesWidget::onDisplayTurnedOn);

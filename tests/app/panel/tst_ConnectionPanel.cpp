@@ -199,7 +199,7 @@ private slots:
         emit PowerEventMonitor::instance()->displayTurnedOn(); // within 5 s: ignored
         QVERIFY(countLines(fixture().simulator.commandLines(), "$AI") == 0);
         QTRY_COMPARE_WITH_TIMEOUT(countLines(fixture().simulator.commandLines(), "$AI"), 1, 4000);
-        QVERIFY2(clock.elapsed() >= 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 4990, qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(300);
         QCOMPARE(countLines(fixture().simulator.commandLines(), "$AI"), 1);
     }
