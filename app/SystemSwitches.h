@@ -28,8 +28,10 @@ inline double Roller_diameter = 10.0;
 inline double diameter = 66.0;
 inline int azimuth = 5;
 
-// The planar marking mode's name as stored in "mode".
+// The planar and batch marking modes' names as stored in "mode".
 inline const char *const planarMarkingMode = "平面标刻";
+inline const QString BatchMarkingMode = QStringLiteral("批量打标");
+inline bool isBatchMarking() { return mode == BatchMarkingMode; }
 
 // Writes the missing defaults and reads every switch from group "System".
 // Returns the stored "currentLanguage" (0 when missing).

@@ -68,7 +68,7 @@ QList<QPair<QString, QString>> defaultParameters()
         {QStringLiteral("$VC116"), QStringLiteral("1")},   {QStringLiteral("$M502"), QStringLiteral("3")},
     };
     for (int i = 0; i <= 30; ++i)
-        list.append({QStringLiteral("PM%1").arg(i, 2, 10, QLatin1Char('0')), QString::number(i * 3)});
+        list.append({QStringLiteral("$PM%1").arg(i, 2, 10, QLatin1Char('0')), QString::number(i * 3)});
     for (int i = 0; i < 32; ++i)
         list.append({QStringLiteral("$P%1").arg(100 + i), QString::number(i)});
     return list;

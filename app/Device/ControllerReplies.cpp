@@ -1,0 +1,194 @@
+#include "ControllerReplies.h"
+
+#include "DeviceState.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ConnectDevicesWidget", text);
+}
+
+QString macTail(const QString &mac)
+{
+    QString plain = mac;
+    plain.remove(QLatin1Char(':'));
+    return plain.right(6);
+}
+} // namespace
+
+dev_info ControllerReplies::deviceFromJson(const QJsonObject &object)
+{
+    auto text = [&object](const char *key) { return object.value(QLatin1String(key)).toString(); };
+    dev_info device;
+    device.Model = text("Model");
+    device.SN = text("SN");
+    device.DevModel = text("DevModel");
+    device.address = QHostAddress(text("IP"));
+    device.MAC = text("MAC");
+    device.HWVer = text("HW Ver");
+    device.SWVer = text("SW Ver");
+    device.Firmware = text("Firmware");
+    device.Kernel = text("Kernel");
+    device.WiFiMode = text("WiFi");
+    device.ID = text("ID");
+    return device;
+}
+
+bool ControllerReplies::extractDeviceInfo(const QString &text, dev_info &device)
+{
+    qDebug() << "收到原始回复:" << text;
+    const qsizetype first = text.indexOf(QLatin1Char('{'));
+    const qsizetype last = text.lastIndexOf(QLatin1Char('}'));
+    if (first < 0 || last < 0 || last <= first)
+        return false;
+    const QString json = text.mid(first, last - first + 1);
+    qDebug() << "提取的JSON:" << json;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qDebug() << "JSON解析错误:" << error.errorString() << "错误位置:" << error.offset;
+        return false;
+    }
+    if (!document.isObject()) {
+        qDebug() << "错误：JSON不是对象类型";
+        return false;
+    }
+    device = deviceFromJson(document.object());
+    if (device.SN.isEmpty() || device.address.isNull())
+        qWarning() << "警告：关键字段缺失";
+    return true;
+}
+
+QMap<QString, QString> ControllerReplies::collectCodes(const QString &text)
+{
+    QMap<QString, QString> codes;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        // The controller ends its lines with "\r\n".
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QStringList pieces = line.split(QLatin1Char('='));
+        if (pieces.size() == 2)
+            codes.insert(pieces.at(0), pieces.at(1));
+    }
+    return codes;
+}
+
+bool ControllerReplies::isIncrementalDump(const QMap<QString, QString> &codes, const QString &text)
+{
+    return codes.size() < 60 && text.contains(QLatin1String("$IPF"));
+}
+
+bool ControllerReplies::isFieldSizeInRange(double mm)
+{
+    // The largest field lenses made are well under a metre across.
+    return mm > 0.0 && mm <= 1000.0;
+}
+
+void ControllerReplies::dropOutOfRange(QMap<QString, QString> &codes)
+{
+    static const char *const sizeCodes[] = {"$130", "$FM01", "$FM11"};
+    for (const char *code : sizeCodes) {
+        const auto it = codes.find(QLatin1String(code));
+        if (it == codes.end())
+            continue;
+        bool ok = false;
+        const double value = it.value().trimmed().toDouble(&ok);
+        if (!ok || !isFieldSizeInRange(value)) {
+            qWarning().noquote() << "controller reported" << code << "=" << it.value() << "out of range; not stored";
+            codes.erase(it);
+        }
+    }
+}
+
+void ControllerReplies::applyStatusLines(const QString &reply)
+{
+    const QStringList lines = reply.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &part : lines) {
+        const QString line = part.trimmed();
+        if (line.isEmpty()) {
+            qDebug() << "line为空";
+            continue;
+        }
+        if (!line.startsWith(QLatin1Char('<')) || !line.endsWith(QLatin1Char('>')))
+            continue;
+        const QStringList fields = line.mid(1, line.size() - 2).split(QLatin1Char('|'));
+        const QString state = fields.first().trimmed();
+        if (state.startsWith(QLatin1String("IRQ:"), Qt::CaseInsensitive))
+            continue;
+        if (!state.isEmpty()) {
+            qDebug() << "更新运行状态:" << state;
+            DeviceStatusMap.insert(QStringLiteral("status"), state);
+        }
+        for (const QString &field : fields) {
+            if (field.startsWith(QLatin1String("WPos:"))) {
+                const QStringList values = field.mid(5).split(QLatin1Char(','));
+                bool ok = false;
+                const double z = values.size() >= 3 ? values.at(2).toDouble(&ok) : 0.0;
+                if (ok) {
+                    DeviceStatusMap.insert(QStringLiteral("thickness"), z);
+                    CommonApi::GlobaDevParam.insert(QStringLiteral("$M206"), z);
+                }
+            } else if (field.startsWith(QLatin1String("FM:"))) {
+                // Only "VK-B" boards switch between two lenses on their own.
+                if (!DeviceModel::isVkB())
+                    continue;
+                const bool first = field.mid(3) == QLatin1String("0");
+                const QString lensCode = first ? QStringLiteral("$FM01") : QStringLiteral("$FM11");
+                const QVariant lens = CommonApi::GlobaDevParam.value(lensCode);
+                bool ok = false;
+                const double size = lens.toString().trimmed().toDouble(&ok);
+                if (!ok || !isFieldSizeInRange(size)) {
+                    qWarning().noquote() << "lens" << lensCode << "=" << lens.toString()
+                                         << "out of range; field size not changed";
+                    continue;
+                }
+                CommonApi::GlobaDevParam.insert(QStringLiteral("$130"), lens);
+                CommonApi::GlobaDevParam.insert(QStringLiteral("$HW05"), first ? 0 : 1);
+            } else if (field.startsWith(QLatin1String("Er:"))) {
+                DeviceStatusMap.insert(QStringLiteral("errorCode"), field.mid(3).trimmed());
+            }
+        }
+    }
+}
+
+QString ControllerReplies::statusText(const QString &status, const QString &errorCode)
+{
+    if (status == QLatin1String("Ready"))
+        return tr("状态：就绪");
+    if (status == QLatin1String("Idle"))
+        return tr("状态：空闲");
+    if (status == QLatin1String("Frame"))
+        return tr("状态：走边框");
+    if (status == QLatin1String("Run"))
+        return tr("状态：加工中");
+    if (status == QLatin1String("Hold"))
+        return tr("状态：暂停");
+    if (status == QLatin1String("Alarm"))
+        return errorCode.isEmpty() ? tr("状态：报警") : tr("状态：报警（E%1）").arg(errorCode);
+    if (status == QLatin1String("Finish"))
+        return tr("状态：加工完成");
+    return QString();
+}
+
+QString ControllerReplies::usbDeviceItemText(const dev_info &device)
+{
+    QString tail;
+    if (!device.MAC.isEmpty())
+        tail = macTail(device.MAC);
+    else if (!device.SN.isEmpty())
+        tail = device.SN.right(6);
+    else
+        tail = QStringLiteral("000000");
+    return QStringLiteral("%1_%2").arg(device.DevModel, tail);
+}
+
+QString ControllerReplies::discoveryItemText(const QString &model, const QString &mac)
+{
+    return QStringLiteral("%1_%2").arg(model, macTail(mac));
+}

@@ -1,0 +1,64 @@
+#include "FirmwareFiles.h"
+
+#include "DeviceState.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+QString FirmwareFiles::folder()
+{
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/firmware");
+    QDir dir(path);
+    if (dir.exists())
+        return path;
+    if (dir.mkpath(QStringLiteral("."))) {
+        qInfo() << "自动创建固件目录:" << path;
+        return path;
+    }
+    qWarning() << "警告：固件目录创建失败";
+    return QString();
+}
+
+QString FirmwareFiles::prefixFor(const dev_info &device)
+{
+    if (DeviceModel::isVkA(device))
+        return QStringLiteral("VK-AN");
+    if (DeviceModel::isVkB(device))
+        return QStringLiteral("VK-Bq");
+    return QString();
+}
+
+QString FirmwareFiles::preselect(const QString &folder, const QString &prefix)
+{
+    if (prefix.isEmpty() || folder.isEmpty())
+        return QString();
+    QDir dir(folder);
+    if (!dir.exists()) {
+        qInfo() << "固件目录不存在:" << folder;
+        return QString();
+    }
+    const QString pattern = prefix + QStringLiteral("*.zz");
+    dir.setNameFilters({pattern});
+    dir.setFilter(QDir::Files);
+    dir.setSorting(QDir::Name);
+    const QStringList files = dir.entryList();
+    if (files.isEmpty()) {
+        qInfo() << "在" << folder << "未找到匹配" << pattern << "的固件";
+        return QString();
+    }
+    return dir.filePath(files.first());
+}
+
+QString FirmwareFiles::refusal(const QString &path, qint64 size, const QString &prefix)
+{
+    auto tr = [](const char *text) { return QCoreApplication::translate("ConnectDevicesWidget", text); };
+    if (size <= 0)
+        return tr("固件文件为空");
+    if (prefix.isEmpty())
+        return tr("未连接设备或设备型号未知，无法确认固件型号");
+    if (!QFileInfo(path).fileName().startsWith(prefix, Qt::CaseInsensitive))
+        return tr("固件文件名与设备型号（%1）不符").arg(prefix);
+    return QString();
+}

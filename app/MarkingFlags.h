@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+// Run flags the marking panel and the 3D pages set while they prepare or
+// send a job, read by the connection panel's reply handling and data
+// delivery.
+namespace MarkingFlags {
+// A static preview runs: the marking-tip dialog stays open on status replies.
+inline bool staticPreview = false;
+// Batch marking shows its red-light preview; the start key only asks to start.
+inline bool batchPreviewActive = false;
+inline bool batchStartRequested = false;
+// Repetitions of a "VK-A" mark job sent over USB.
+inline int32_t markCount = 1;
+// The 3D engraving and relief pages send their own data while these are set.
+inline bool engraving3DActive = false;
+inline bool relief3DActive = false;
+
+inline bool any3DActive() { return engraving3DActive || relief3DActive; }
+} // namespace MarkingFlags

@@ -1,0 +1,110 @@
+#include "ExchangeFixture.h"
+
+#include "Device/ComNetwork.h"
+#include "Device/ConfigSettings.h"
+#include "Device/ConnectDevicesWidget.h"
+#include "Device/DeviceState.h"
+#include "MarkingFlags.h"
+#include "ObjectRegistry.h"
+#include "SystemSwitches.h"
+
+#include <QStandardPaths>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+ExchangeFixture &ExchangeFixture::instance()
+{
+    static ExchangeFixture fixture;
+    return fixture;
+}
+
+ExchangeFixture::ExchangeFixture()
+{
+    // The panel and the tables write their files below the per-user data folder.
+    QStandardPaths::setTestModeEnabled(true);
+    const bool started = simulator.start() && simulator.startSerial();
+    Q_ASSERT(started);
+    Q_UNUSED(started)
+    settings = new ConfigSettings(dir.filePath(QStringLiteral("SystemSeting.ini")));
+    LinkSettings linkSettings;
+    linkSettings.telnetPort = simulator.telnetPort();
+    linkSettings.dataPort = simulator.dataPort();
+    linkSettings.discoveryPort = simulator.discoveryPort();
+    linkSettings.discoveryAddress = QHostAddress(QHostAddress::LocalHost);
+    linkSettings.commandPortName = simulator.commandPtyPath();
+    linkSettings.dataPortName = simulator.dataPtyPath();
+    link = new ComNetwork(linkSettings);
+    tip = new TipDialogProbe;
+    ObjectRegistry::registerObject(settings, QStringLiteral("ConfigSettings"));
+    ObjectRegistry::registerObject(link, QStringLiteral("ComNetwork"));
+    ObjectRegistry::registerObject(tip, QStringLiteral("MarkTipDialog"));
+}
+
+void ExchangeFixture::reset()
+{
+    link->cancelTransfer();
+    link->DestroyTelnet();
+    link->DestroyConnection();
+    link->setConnectType(0);
+    QTest::qWait(20); // let the simulator see the sockets go
+    simulator.clearRecords();
+    simulator.setStatus(QStringLiteral("Idle"), 0, 0, 3.25, 0, QStringLiteral("0"));
+
+    CommonApi::GlobaDevParam.clear();
+    DeviceStatusMap.clear();
+    ConnectedDevice = dev_info();
+    ConnectMode = 0;
+    ConnectDevicesWidget::pendingRequest = 0;
+    ConnectDevicesWidget::interruptLocked = false;
+    MarkingFlags::staticPreview = false;
+    MarkingFlags::batchPreviewActive = false;
+    MarkingFlags::batchStartRequested = false;
+    MarkingFlags::markCount = 1;
+    MarkingFlags::engraving3DActive = false;
+    MarkingFlags::relief3DActive = false;
+    SystemSwitches::autoUpdate = false;
+    SystemSwitches::continuousMarking = false;
+    SystemSwitches::mode = QStringLiteral("平面标刻");
+
+    const QStringList keys{QStringLiteral("System/GlobalParam"), QStringLiteral("System/SceneSize"),
+                           QStringLiteral("System/connectMode")};
+    for (const QString &key : keys)
+        settings->remove(key);
+    tip->times.clear();
+    tip->closeDialogCalls = 0;
+    tip->closeCalls = 0;
+}
+
+bool ExchangeFixture::connectNetwork()
+{
+    link->setConnectType(0);
+    link->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+    link->connectDevice(QHostAddress(QHostAddress::LocalHost));
+    return QTest::qWaitFor([this] { return link->isTelnetConnected() && link->isDeviceConnected()
+                                           && simulator.dataConnected() && simulator.telnetConnected(); },
+                           5000);
+}
+
+bool ExchangeFixture::useUsb()
+{
+    link->setConnectType(1);
+    link->updateSerialPorts();
+    return link->isDeviceConnected() && link->isTelnetConnected();
+}
+
+void answerNextModal(const char *className, std::function<void(QWidget *)> answer)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, className] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->inherits(className) || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(modal);
+    });
+    poll->start();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ControllerSimulator.h"
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <functional>
+
+class ComNetwork;
+class QWidget;
+
+// Runs `answer` on the next application-modal window of the given class
+// once it shows.
+void answerNextModal(const char *className, std::function<void(QWidget *)> answer);
+class ConfigSettings;
+
+// Stands in for the marking-tip dialog, which the panel reaches only by name:
+// records what it is told and lets a test press its buttons.
+class TipDialogProbe : public QObject
+{
+    Q_OBJECT
+public:
+    QList<double> times;
+    int closeDialogCalls = 0;
+    int closeCalls = 0;
+
+public slots:
+    void setTimingTime(double seconds) { times.append(seconds); }
+    void CloseDialog() { ++closeDialogCalls; }
+    bool close()
+    {
+        ++closeCalls;
+        return true;
+    }
+
+signals:
+    void pauseTiming(bool paused);
+    void confirmBtnClicked();
+};
+
+// One simulator, link, settings file and tip dialog for the whole test
+// program: the registry keeps the first object of a name for the process.
+// The link reaches the simulator over loopback and over two pseudo-terminals.
+class ExchangeFixture
+{
+public:
+    static ExchangeFixture &instance();
+
+    // Clears the shared device state, the switches and the records, and puts
+    // the link back on the network with both sockets closed.
+    void reset();
+    // Opens the telnet and data sockets to the simulator.
+    bool connectNetwork();
+    // Reopens the two serial ports and selects the USB link.
+    bool useUsb();
+
+    ControllerSimulator simulator;
+    QTemporaryDir dir;
+    ConfigSettings *settings = nullptr;
+    ComNetwork *link = nullptr;
+    TipDialogProbe *tip = nullptr;
+
+private:
+    ExchangeFixture();
+};

@@ -1,0 +1,554 @@
+#include "ExchangeFixture.h"
+
+#include "Device/ComNetwork.h"
+#include "Device/ConfigSettings.h"
+#include "Device/ConnectDevicesWidget.h"
+#include "Device/DeviceState.h"
+#include "Device/FileTransfer.h"
+#include "MarkingFlags.h"
+#include "SystemSwitches.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QJsonObject>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
+
+#include "TestRegistry.h"
+
+namespace {
+QByteArray words(int count, char base)
+{
+    QByteArray data;
+    for (int i = 0; i < count; ++i)
+        data.append(QByteArray(8, char(base + i % 40)));
+    return data;
+}
+
+QString statusText(ConnectDevicesWidget &panel)
+{
+    return panel.findChild<QLabel *>(QStringLiteral("StatusLabel"))->text();
+}
+} // namespace
+
+class TestExchange : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        fixture().reset();
+    }
+
+    void scriptedSession()
+    {
+        ConnectDevicesWidget panel;
+        QSignalSpy dumps(&panel, &ConnectDevicesWidget::sendUpdateDrawToolBar);
+        QSignalSpy steps(&panel, &ConnectDevicesWidget::updateStepDistance);
+        auto *method = panel.findChild<QComboBox *>(QStringLiteral("ConnectionMethodCB"));
+        {
+            const QSignalBlocker blocker(method);
+            method->setCurrentIndex(1);
+        }
+        QVERIFY(fixture().connectNetwork());
+
+        // The device-login line is made by the core library and joins here
+        // once the panel has it.
+        const QList<QByteArray> expected{"$AI", "$$A", "?", "$$H"};
+        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines(), expected, 5000);
+        QTRY_COMPARE(statusText(panel), QStringLiteral("状态：空闲"));
+        QTest::qWait(50);
+        QCOMPARE(fixture().simulator.commandLines(), expected);
+
+        QCOMPARE(ConnectedDevice.DevModel, QStringLiteral("VK-B"));
+        QCOMPARE(ConnectedDevice.ID, QStringLiteral("SIMID0001"));
+        QCOMPARE(ConnectedDevice.address, QHostAddress(QHostAddress::LocalHost));
+        QCOMPARE(CommonApi::GlobaDevParam.size(), fixture().simulator.parameters().size());
+        QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$FM11")).toString(), QStringLiteral("200"));
+        QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toDouble(), 3.25);
+        QCOMPARE(DeviceStatusMap.value(QStringLiteral("fm")).toInt(), 0);
+        QCOMPARE(DeviceStatusMap.value(QStringLiteral("status")).toString(), QStringLiteral("Idle"));
+        QCOMPARE(dumps.count(), 1);
+        QCOMPARE(steps.count(), 1);
+        QCOMPARE(steps.first().first().toDouble(), 0.5); // "$VC016" of the first lens
+        QCOMPARE(fixture().settings->value(QStringLiteral("System"), QStringLiteral("GlobalParam")).toMap().size(),
+                 CommonApi::GlobaDevParam.size());
+        QCOMPARE(fixture().settings->value(QStringLiteral("System"), QStringLiteral("SceneSize")).toInt(), 110);
+        QCOMPARE(panel.getSceneSize(), 110);
+        QVERIFY(fixture().link->fileTransfer()->timeOutsEnabled());
+        // The network link keeps its own connected text, not the USB one.
+        QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("设备已连接:"));
+    }
+
+    void usbSessionNamesTheDevice()
+    {
+        ConnectDevicesWidget panel;
+        QVERIFY(fixture().useUsb());
+        fixture().link->sendTelnet("$AI\n");
+        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        auto *devices = panel.findChild<QComboBox *>(QStringLiteral("DevicesComboBox"));
+        QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("USB连接成功"));
+        QCOMPARE(devices->count(), 1);
+        QCOMPARE(devices->itemText(0), QStringLiteral("VK-B_123456"));
+    }
+
+    void staticBoardSwitchesTimeOutsOff()
+    {
+        QJsonObject info = fixture().simulator.deviceInfo();
+        info.insert(QStringLiteral("DevModel"), QStringLiteral("VK-A"));
+        fixture().simulator.setDeviceInfo(info);
+        ConnectDevicesWidget panel;
+        QVERIFY(fixture().connectNetwork());
+        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QVERIFY(!fixture().link->fileTransfer()->timeOutsEnabled());
+        info.insert(QStringLiteral("DevModel"), QStringLiteral("VK-B"));
+        fixture().simulator.setDeviceInfo(info);
+        fixture().link->useTimeOut(true);
+    }
+
+    void statusLineTexts_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Ready") << QByteArray("<Ready|Er:0>") << QStringLiteral("状态：就绪");
+        QTest::newRow("Idle") << QByteArray("<Idle|WPos:1.5,2,3.25>") << QStringLiteral("状态：空闲");
+        QTest::newRow("Frame") << QByteArray("<Frame>") << QStringLiteral("状态：走边框");
+        QTest::newRow("Run") << QByteArray("<Run|WPos:0,0,1>") << QStringLiteral("状态：加工中");
+        QTest::newRow("Hold") << QByteArray("<Hold>") << QStringLiteral("状态：暂停");
+        QTest::newRow("Alarm") << QByteArray("<Alarm|Er:12>") << QStringLiteral("状态：报警（E12）");
+        QTest::newRow("Finish") << QByteArray("<Finish>") << QStringLiteral("状态：加工完成");
+        QTest::newRow("unknown keeps the line") << QByteArray("<Door>") << QStringLiteral("状态：就绪");
+    }
+    void statusLineTexts()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, text);
+        ConnectDevicesWidget panel;
+        QVERIFY(fixture().connectNetwork());
+        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QTRY_COMPARE(statusText(panel), QStringLiteral("状态：空闲"));
+        fixture().simulator.sendTelnetText("<Ready>\r\n");
+        QTRY_COMPARE(statusText(panel), QStringLiteral("状态：就绪"));
+        fixture().simulator.sendTelnetText(line + "\r\n");
+        QTRY_COMPARE(DeviceStatusMap.value(QStringLiteral("status")).toString(),
+                     QString::fromUtf8(line.mid(1, line.indexOf('|') > 0 ? line.indexOf('|') - 1 : line.size() - 2)));
+        QCOMPARE(statusText(panel), text);
+    }
+
+    void incrementalDumpMerges()
+    {
+        ConnectDevicesWidget panel;
+        QSignalSpy ports(&panel, &ConnectDevicesWidget::updatePortParams);
+        QSignalSpy full(&panel, &ConnectDevicesWidget::sendUpdateDrawToolBar);
+        CommonApi::GlobaDevParam.insert(QStringLiteral("$KEEP"), QStringLiteral("1"));
+        QString text;
+        for (int i = 0; i < 29; ++i)
+            text += QStringLiteral("$P%1=%2\r\n").arg(i).arg(i);
+        panel.handleReply(text + QStringLiteral("$IPF=1\r\nok\r\n"));
+        QCOMPARE(ports.count(), 1);
+        QCOMPARE(full.count(), 0);
+        QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$KEEP")).toString(), QStringLiteral("1"));
+        QCOMPARE(CommonApi::GlobaDevParam.size(), 31);
+
+        panel.handleReply(text + QStringLiteral("$XY=1\r\nok\r\n"));
+        QCOMPARE(full.count(), 1);
+        QVERIFY(!CommonApi::GlobaDevParam.contains(QStringLiteral("$KEEP")));
+        QCOMPARE(CommonApi::GlobaDevParam.size(), 30);
+
+        const QVariantMap before = CommonApi::GlobaDevParam;
+        panel.handleReply(QStringLiteral("$A=1\r\n$B=2\r\n$C=3\r\n$D=4\r\n$E=5\r\n$F=6\r\n$G=7\r\n$H=8\r\n$I=9\r\nok\r\n"));
+        QCOMPARE(CommonApi::GlobaDevParam, before);
+    }
+
+    void outOfRangeFieldSizeIsNotStored()
+    {
+        ConnectDevicesWidget panel;
+        QString text = QStringLiteral("$130=-3\r\n$FM01=100000\r\n$FM11=200\r\n");
+        for (int i = 0; i < 70; ++i)
+            text += QStringLiteral("$P%1=%2\r\n").arg(i).arg(i);
+        panel.handleReply(text + QStringLiteral("ok\r\n"));
+        QVERIFY(!CommonApi::GlobaDevParam.contains(QStringLiteral("$130")));
+        QVERIFY(!CommonApi::GlobaDevParam.contains(QStringLiteral("$FM01")));
+        QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$FM11")).toString(), QStringLiteral("200"));
+        // No first-lens size: the lens size falls back to 150 mm.
+        QCOMPARE(panel.getSceneSize(), 150);
+    }
+
+    void finishAdvancesOnceAndClosesTip()
+    {
+        SystemSwitches::autoUpdate = true;
+        ConnectDevicesWidget panel;
+        QVERIFY(fixture().connectNetwork());
+        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        auto *markTimer = panel.findChild<QTimer *>(QStringLiteral("markTimer"));
+        auto *closeTimer = panel.findChild<QTimer *>(QStringLiteral("tipCloseTimer"));
+        panel.onResetTimingTime();
+        QVERIFY(markTimer->isActive());
+        panel.handleReply(QStringLiteral("<Finish>\r\nFinish\r\n"));
+        QVERIFY(panel.itemsRefreshed());
+        QVERIFY(!markTimer->isActive());
+        QVERIFY(closeTimer->isActive());
+        QCOMPARE(closeTimer->interval(), 1000);
+        const int closes = fixture().tip->closeCalls;
+        QTRY_COMPARE_WITH_TIMEOUT(fixture().tip->closeCalls, closes + 1, 3000);
+
+        // Framing with the link up keeps the dialog open.
+        panel.handleReply(QStringLiteral("<Frame>\r\nFinish\r\n"));
+        QTest::qWait(1200);
+        QCOMPARE(fixture().tip->closeCalls, closes + 1);
+    }
+
+    void batchMarkingKeepsTheClockRunning()
+    {
+        SystemSwitches::mode = SystemSwitches::BatchMarkingMode;
+        ConnectDevicesWidget panel;
+        auto *markTimer = panel.findChild<QTimer *>(QStringLiteral("markTimer"));
+        panel.onResetTimingTime();
+        panel.handleReply(QStringLiteral("Finish\r\nok\r\n"));
+        QVERIFY(markTimer->isActive());
+        QVERIFY(!panel.findChild<QTimer *>(QStringLiteral("tipCloseTimer"))->isActive());
+    }
+
+    void startKey_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("batchPreview");
+        QTest::addColumn<bool>("served");
+        QTest::newRow("idle") << "Idle" << false << true;
+        QTest::newRow("running") << "Run" << false << false;
+        QTest::newRow("alarm") << "Alarm" << false << false;
+        QTest::newRow("batch preview") << "Idle" << true << false;
+    }
+    void startKey()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, batchPreview);
+        QFETCH(bool, served);
+        ConnectedDevice.DevModel = QStringLiteral("VK-A");
+        MarkingFlags::batchPreviewActive = batchPreview;
+        MarkingFlags::engraving3DActive = false;
+        QVERIFY(fixture().connectNetwork());
+        ConnectDevicesWidget panel;
+        QSignalSpy work(&panel, &ConnectDevicesWidget::sendMWorkInterrupt);
+        panel.handleReply(QStringLiteral("<%1>\r\nok\r\n").arg(status));
+        fixture().simulator.clearRecords();
+
+        panel.handleReply(QStringLiteral("<IRQ:2>\r\nok\r\n"));
+        QCOMPARE(work.count(), served ? 1 : 0);
+        QCOMPARE(MarkingFlags::batchStartRequested, batchPreview);
+        if (served) {
+            QCOMPARE(ConnectDevicesWidget::pendingRequest, 2);
+            QTRY_COMPARE(fixture().simulator.commandLines(), QList<QByteArray>{"\x18"});
+        } else {
+            QTest::qWait(50);
+            QVERIFY(fixture().simulator.commandLines().isEmpty());
+        }
+    }
+
+    void frameKey_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("served");
+        QTest::newRow("idle") << "Idle" << true;
+        QTest::newRow("framing") << "Frame" << false;
+        QTest::newRow("running") << "Run" << false;
+    }
+    void frameKey()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, served);
+        ConnectedDevice.DevModel = QStringLiteral("VK-A");
+        QVERIFY(fixture().connectNetwork());
+        ConnectDevicesWidget panel;
+        QSignalSpy preview(&panel, &ConnectDevicesWidget::sendMPreviewInterrupt);
+        panel.handleReply(QStringLiteral("<%1>\r\n<IRQ:4>\r\nok\r\n").arg(status));
+        QCOMPARE(preview.count(), served ? 1 : 0);
+        QCOMPARE(ConnectDevicesWidget::pendingRequest, served ? 1 : 0);
+        QCOMPARE(ConnectDevicesWidget::interruptLocked, served);
+    }
+
+    void motorStopNeverClosesTheTip()
+    {
+        QVERIFY(fixture().connectNetwork());
+        ConnectDevicesWidget panel;
+        panel.handleReply(QStringLiteral("<Idle>\r\nIRQ:1\r\n"));
+        QCOMPARE(statusText(panel), QStringLiteral("状态：空闲"));
+        QCOMPARE(fixture().tip->closeDialogCalls, 0);
+        panel.handleReply(QStringLiteral("<Idle>\r\nok\r\n"));
+        QCOMPARE(fixture().tip->closeDialogCalls, 1);
+    }
+
+    void repliesIgnoredWhile3DSends()
+    {
+        QVERIFY(fixture().connectNetwork());
+        ConnectDevicesWidget panel;
+        MarkingFlags::relief3DActive = true;
+        panel.handleReply(QStringLiteral("<Alarm|Er:3>\r\nok\r\n"));
+        QVERIFY(DeviceStatusMap.isEmpty());
+        QVERIFY(statusText(panel).isEmpty());
+    }
+
+    void deliveryTypes_data()
+    {
+        QTest::addColumn<QString>("devModel");
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<uint>("markType");
+        QTest::addColumn<uint>("previewType");
+        QTest::newRow("VK-A network") << "VK-A" << false << 0u << 1u;
+        QTest::newRow("VK-B network") << "VK-B" << false << 2u << 7u;
+        QTest::newRow("VK-A USB") << "VK-A" << true << 0u << 1u;
+        QTest::newRow("VK-B USB") << "VK-B" << true << 2u << 7u;
+    }
+    void deliveryTypes()
+    {
+        QFETCH(QString, devModel);
+        QFETCH(bool, usb);
+        QFETCH(uint, markType);
+        QFETCH(uint, previewType);
+        ConnectedDevice.DevModel = devModel;
+        QVERIFY(usb ? fixture().useUsb() : fixture().connectNetwork());
+        ConnectDevicesWidget panel;
+        QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
+        QSignalSpy progress(&panel, &ConnectDevicesWidget::sendProgressDialogSignal);
+
+        const QByteArray preview = words(8000, 'p');
+        ConnectDevicesWidget::pendingRequest = 1;
+        panel.onPreviewDataReady(preview);
+        QVERIFY(files.wait(5000));
+        QCOMPARE(files.last().at(0).toUInt(), previewType);
+        QCOMPARE(files.last().at(1).toByteArray(), preview);
+
+        const QByteArray mark = words(1300, 'm');
+        ConnectDevicesWidget::pendingRequest = 2;
+        panel.onMarkDataReady(mark);
+        QVERIFY(files.wait(5000));
+        QCOMPARE(files.last().at(0).toUInt(), markType);
+        QCOMPARE(files.last().at(1).toByteArray(), mark);
+        QCOMPARE(progress.count(), 1);
+        QCOMPARE(progress.first().first().toString(), QStringLiteral("发送激光数据"));
+        QCOMPARE(ConnectDevicesWidget::pendingRequest, devModel == QLatin1String("VK-A") ? 0 : 2);
+    }
+
+    void repeatedJobOverUsb_data()
+    {
+        QTest::addColumn<int>("markCount");
+        QTest::addColumn<bool>("continuous");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("markCount 3") << 3 << false << 3;
+        QTest::newRow("markCount 0") << 0 << false << 0;
+        QTest::newRow("continuous") << 3 << true << 999;
+    }
+    void repeatedJobOverUsb()
+    {
+        QFETCH(int, markCount);
+        QFETCH(bool, continuous);
+        QFETCH(int, copies);
+        ConnectedDevice.DevModel = QStringLiteral("VK-A");
+        MarkingFlags::markCount = markCount;
+        SystemSwitches::continuousMarking = continuous;
+        QVERIFY(fixture().useUsb());
+        ConnectDevicesWidget panel;
+        QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
+        const QByteArray body = words(1280 + 3, 'a');
+        const QByteArray tail("TAILWORD");
+        ConnectDevicesWidget::pendingRequest = 2;
+        panel.onMarkDataReady(body + tail);
+        QVERIFY(files.wait(20000));
+        const QByteArray file = files.last().at(1).toByteArray();
+        QCOMPARE(files.last().at(0).toUInt(), 0u);
+        QCOMPARE(file.size(), body.size() * copies + 8);
+        QVERIFY(file.endsWith(tail));
+        QVERIFY(copies == 0 || file.left(body.size()) == body);
+    }
+
+    void shortPreviewIsLengthened_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("61439 bytes") << 61439 << int((0xA00000 / 61431 + 1) * 61431 + 8);
+        QTest::newRow("61440 bytes") << 61440 << 61440;
+    }
+    void shortPreviewIsLengthened()
+    {
+        QFETCH(int, size);
+        QFETCH(int, sent);
+        ConnectedDevice.DevModel = QStringLiteral("VK-A");
+        QVERIFY(fixture().connectNetwork());
+        ConnectDevicesWidget panel;
+        QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
+        ConnectDevicesWidget::pendingRequest = 1;
+        panel.onPreviewDataReady(QByteArray(size, 'x'));
+        QVERIFY(files.wait(20000));
+        QCOMPARE(files.last().at(1).toByteArray().size(), sent);
+    }
+
+    void staleResults_data()
+    {
+        QTest::addColumn<QString>("devModel");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("VK-A drops a superseded mark") << "VK-A" << false;
+        QTest::newRow("VK-B sends every result") << "VK-B" << true;
+    }
+    void staleResults()
+    {
+        QFETCH(QString, devModel);
+        QFETCH(bool, sent);
+        ConnectedDevice.DevModel = devModel;
+        QVERIFY(fixture().connectNetwork());
+        ConnectDevicesWidget panel;
+        QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
+        ConnectDevicesWidget::pendingRequest = 1; // F1 after the mark request
+        panel.onMarkDataReady(words(1300, 'm'));
+        QCOMPARE(files.wait(sent ? 5000 : 300), sent);
+        QCOMPARE(ConnectDevicesWidget::pendingRequest, 1);
+    }
+
+    void markDataStandAsideFor3D()
+    {
+        ConnectedDevice.DevModel = QStringLiteral("VK-B");
+        MarkingFlags::engraving3DActive = true;
+        QVERIFY(fixture().connectNetwork());
+        ConnectDevicesWidget panel;
+        QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
+        panel.onMarkDataReady(words(1300, 'm'));
+        QVERIFY(!files.wait(300));
+        panel.onPreviewDataReady(words(100, 'p'));
+        QVERIFY(files.wait(5000));
+        QCOMPARE(files.last().at(0).toUInt(), 7u);
+    }
+
+    void unknownModelFailsTheSend()
+    {
+        ConnectedDevice.DevModel = QStringLiteral("XY-9");
+        QVERIFY(fixture().connectNetwork());
+        ConnectDevicesWidget panel;
+        QSignalSpy lost(fixture().link, &ComNetwork::tcpError);
+        QSignalSpy progress(&panel, &ConnectDevicesWidget::sendProgressDialogSignal);
+        panel.onMarkDataReady(words(1300, 'm'));
+        QCOMPARE(lost.count(), 1);
+        QCOMPARE(progress.first().first().toString(), QStringLiteral("数据发送失败"));
+    }
+
+    void networkRetryAfterReconnect()
+    {
+        ConnectedDevice.DevModel = QStringLiteral("VK-B");
+        QVERIFY(fixture().connectNetwork());
+        ConnectDevicesWidget panel;
+        fixture().link->DestroyConnection();
+        QVERIFY(!fixture().link->isDeviceConnected());
+        auto *method = panel.findChild<QComboBox *>(QStringLiteral("ConnectionMethodCB"));
+        {
+            const QSignalBlocker blocker(method);
+            method->setCurrentIndex(1);
+        }
+        QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
+        QSignalSpy progress(&panel, &ConnectDevicesWidget::sendProgressDialogSignal);
+        const QByteArray mark = words(1300, 'm');
+        panel.onMarkDataReady(mark);
+        QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("正在连接网络 请稍等..."));
+        QVERIFY(files.wait(5000));
+        QCOMPARE(files.last().at(1).toByteArray(), mark);
+        QCOMPARE(progress.count(), 1);
+        QCOMPARE(progress.first().first().toString(), QStringLiteral("发送激光数据"));
+    }
+
+    void statusPoll()
+    {
+        ConnectDevicesWidget panel;
+        auto *poll = panel.findChild<QTimer *>(QStringLiteral("statusTimer"));
+        QVERIFY(poll->isActive());
+        QCOMPARE(poll->interval(), 60000);
+
+        // No link: nothing goes out.
+        QMetaObject::invokeMethod(&panel, "onStatusPoll");
+        QVERIFY(fixture().link->getTelnetSocket()->state() != QAbstractSocket::ConnectedState);
+
+        QVERIFY(fixture().connectNetwork());
+        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QTest::qWait(50);
+        fixture().simulator.clearRecords();
+        MarkingFlags::engraving3DActive = true;
+        QMetaObject::invokeMethod(&panel, "onStatusPoll");
+        MarkingFlags::engraving3DActive = false;
+        MarkingFlags::relief3DActive = true;
+        QMetaObject::invokeMethod(&panel, "onStatusPoll");
+        QTest::qWait(100);
+        QVERIFY(fixture().simulator.commandLines().isEmpty());
+
+        MarkingFlags::relief3DActive = false;
+        QMetaObject::invokeMethod(&panel, "onStatusPoll");
+        QTRY_COMPARE(fixture().simulator.commandLines(), QList<QByteArray>{"?"});
+    }
+
+    void pauseAndResume()
+    {
+        qint64 now = 1000;
+        ConnectDevicesWidget panel;
+        panel.markClock().setTimeSource([&now] { return now; });
+        auto *markTimer = panel.findChild<QTimer *>(QStringLiteral("markTimer"));
+        TipDialogProbe *tip = fixture().tip;
+
+        panel.onResetTimingTime();
+        QCOMPARE(tip->times, QList<double>{0.0});
+        QVERIFY(markTimer->isActive());
+        now += 12300;
+        emit tip->pauseTiming(true);
+        QVERIFY(!markTimer->isActive());
+        now += 40000; // paused time does not count
+        emit tip->pauseTiming(false);
+        QVERIFY(markTimer->isActive());
+        now += 2000;
+        QMetaObject::invokeMethod(&panel, "onMarkTimerTick");
+        QCOMPARE(tip->times.size(), 2);
+        QVERIFY2(qAbs(tip->times.last() - 14.3) < 1e-9, qPrintable(QString::number(tip->times.last())));
+
+        // A reset during a pause shows 0 at once and runs from zero.
+        emit tip->pauseTiming(true);
+        panel.onResetTimingTime();
+        QCOMPARE(tip->times.last(), 0.0);
+        now += 500;
+        QMetaObject::invokeMethod(&panel, "onMarkTimerTick");
+        QCOMPARE(tip->times.last(), 0.5);
+
+        // Stop halts the display only.
+        emit tip->confirmBtnClicked();
+        QVERIFY(!markTimer->isActive());
+    }
+
+    void settingsAtFirstAndNextStart()
+    {
+        {
+            ConnectDevicesWidget panel;
+            QCOMPARE(panel.getSceneSize(), -1);
+        }
+        ConfigSettings *settings = fixture().settings;
+        QVERIFY(settings->containsPath(QStringLiteral("System/GlobalParam")));
+        QVERIFY(settings->value(QStringLiteral("System"), QStringLiteral("GlobalParam")).toMap().isEmpty());
+        QCOMPARE(settings->value(QStringLiteral("System"), QStringLiteral("SceneSize")).toInt(), -1);
+        QCOMPARE(settings->value(QStringLiteral("System"), QStringLiteral("connectMode")).toInt(), 0);
+
+        QVariantMap stored;
+        for (int i = 0; i < 120; ++i)
+            stored.insert(QStringLiteral("$P%1").arg(i), QString::number(i));
+        settings->setValue(QStringLiteral("System"), QStringLiteral("GlobalParam"), stored);
+        settings->setValue(QStringLiteral("System"), QStringLiteral("SceneSize"), 70);
+        settings->setValue(QStringLiteral("System"), QStringLiteral("connectMode"), 1);
+        ConnectDevicesWidget panel;
+        QCOMPARE(panel.globalParams().size(), 120);
+        QCOMPARE(panel.getSceneSize(), 70);
+        QCOMPARE(ConnectMode, 1);
+        QCOMPARE(panel.findChild<QComboBox *>(QStringLiteral("ConnectionMethodCB"))->currentIndex(), 1);
+        // The stored map is the panel's own; the device pages wait for a dump.
+        QVERIFY(CommonApi::GlobaDevParam.isEmpty());
+    }
+
+private:
+    static ExchangeFixture &fixture() { return ExchangeFixture::instance(); }
+};
+
+VELTRANE_TEST(TestExchange)
+#include "tst_Exchange.moc"

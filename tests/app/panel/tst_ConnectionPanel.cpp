@@ -1,0 +1,350 @@
+#include "ExchangeFixture.h"
+
+#include "Device/ComNetwork.h"
+#include "Device/ConfigSettings.h"
+#include "Device/ConnectDevicesWidget.h"
+#include "Device/DeviceState.h"
+#include "Device/FirmwareFiles.h"
+#include "PowerEventMonitor.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+
+#include "TestRegistry.h"
+
+namespace {
+QLabel *stateLine(ConnectDevicesWidget &panel)
+{
+    return panel.findChild<QLabel *>(QStringLiteral("label"));
+}
+
+QComboBox *combo(ConnectDevicesWidget &panel, const char *name)
+{
+    return panel.findChild<QComboBox *>(QString::fromLatin1(name));
+}
+
+int countLines(const QList<QByteArray> &lines, const QByteArray &line)
+{
+    return int(std::count(lines.cbegin(), lines.cend(), line));
+}
+
+void pressButton(QWidget *box, QMessageBox::StandardButton which)
+{
+    auto *message = qobject_cast<QMessageBox *>(box);
+    QVERIFY(message);
+    if (QAbstractButton *button = message->button(which))
+        button->click();
+    else
+        message->buttons().first()->click();
+}
+} // namespace
+
+class TestConnectionPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ExchangeFixture::instance().reset();
+        QFile::remove(ConnectDevicesWidget::deviceConnectFilePath());
+        fixture().simulator.setDiscoveryAnswer(
+            R"({"Model":"Model","MAC":"AA:BB:CC:DD:EE:FF","SN":"S1"})");
+    }
+
+    void discoverSelectConnect()
+    {
+        ConnectDevicesWidget panel;
+        QCOMPARE(stateLine(panel)->text(), QStringLiteral("未连接设备"));
+        auto *pushButton = panel.findChild<QPushButton *>(QStringLiteral("pushButton"));
+        QVERIFY(pushButton->isHidden());
+        combo(panel, "ConnectionMethodCB")->setCurrentIndex(1);
+        QVERIFY(!pushButton->isHidden());
+        QCOMPARE(ConnectMode, 1);
+        QCOMPARE(fixture().settings->value(QStringLiteral("System"), QStringLiteral("connectMode")).toInt(), 1);
+
+        QComboBox *devices = combo(panel, "DevicesComboBox");
+        QTRY_COMPARE(devices->count(), 1);
+        QCOMPARE(devices->itemText(0), QStringLiteral("Model_DDEEFF"));
+        QCOMPARE(panel.deviceList().first().address, QHostAddress(QHostAddress::LocalHost));
+
+        // Find again: a second answer of the same controller is listed again.
+        panel.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        QTRY_COMPARE(devices->count(), 1);
+        fixture().link->findDevice();
+        QTRY_COMPARE(devices->count(), 2);
+        QCOMPARE(devices->itemText(1), devices->itemText(0));
+
+        devices->setCurrentIndex(1);
+        panel.findChild<QPushButton *>(QStringLiteral("ConnectBtn"))->click();
+        QCOMPARE(stateLine(panel)->text(), QStringLiteral("正在连接网络，请稍等..."));
+        QTRY_COMPARE(stateLine(panel)->text(), QStringLiteral("设备已连接:Model_DDEEFF"));
+        QTRY_VERIFY(!fixture().simulator.commandLines().isEmpty());
+        QCOMPARE(fixture().simulator.commandLines().first(), QByteArray("$AI"));
+
+        const QSettings remembered(ConnectDevicesWidget::deviceConnectFilePath(), QSettings::IniFormat);
+        QCOMPARE(remembered.value(QStringLiteral("NetWork/Ip")).toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(remembered.value(QStringLiteral("NetWork/Name")).toString(), QStringLiteral("Model"));
+        QCOMPARE(remembered.value(QStringLiteral("NetWork/mac")).toString(), QStringLiteral("AA:BB:CC:DD:EE:FF"));
+    }
+
+    void connectWithoutEntryDoesNothing()
+    {
+        ConnectDevicesWidget panel;
+        {
+            const QSignalBlocker blocker(combo(panel, "ConnectionMethodCB"));
+            combo(panel, "ConnectionMethodCB")->setCurrentIndex(1);
+        }
+        panel.on_ConnectBtn_clicked();
+        QCOMPARE(stateLine(panel)->text(), QStringLiteral("未连接设备"));
+        QVERIFY(!fixture().link->isTelnetConnected());
+    }
+
+    void connectPollGivesUp()
+    {
+        ConnectDevicesWidget panel;
+        for (int i = 0; i < 3; ++i)
+            QMetaObject::invokeMethod(&panel, "checkConnection");
+        QCOMPARE(stateLine(panel)->text(), QStringLiteral("未连接设备"));
+        QMetaObject::invokeMethod(&panel, "checkConnection");
+        QCOMPARE(stateLine(panel)->text(), QStringLiteral("网络重连失败，请重试"));
+        QCOMPARE(panel.findChild<QTimer *>(QStringLiteral("connectTimer"))->interval(), 100);
+    }
+
+    void choosingUsbEmptiesTheList()
+    {
+        ConnectDevicesWidget panel;
+        combo(panel, "ConnectionMethodCB")->setCurrentIndex(1);
+        QTRY_COMPARE(combo(panel, "DevicesComboBox")->count(), 1);
+        combo(panel, "ConnectionMethodCB")->setCurrentIndex(0);
+        QCOMPARE(combo(panel, "DevicesComboBox")->count(), 0);
+        QCOMPARE(fixture().link->getConnectType(), 0); // changes at the next Connect
+        QVERIFY(panel.findChild<QPushButton *>(QStringLiteral("pushButton"))->isHidden());
+    }
+
+    void linkLossTexts_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("notice");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("network lost") << 1 << 0 << QStringLiteral("网络已断开，请重新连接");
+        QTest::newRow("network error in USB mode") << 0 << 0 << QStringLiteral("未连接设备");
+        QTest::newRow("USB lost") << 0 << 1 << QStringLiteral("USB连接已断开，请重新连接");
+        QTest::newRow("USB ports failed") << 0 << 2 << QStringLiteral("USB连接失败");
+    }
+    void linkLossTexts()
+    {
+        QFETCH(int, method);
+        QFETCH(int, notice);
+        QFETCH(QString, text);
+        ConnectDevicesWidget panel;
+        {
+            const QSignalBlocker blocker(combo(panel, "ConnectionMethodCB"));
+            combo(panel, "ConnectionMethodCB")->setCurrentIndex(method);
+        }
+        if (notice == 0)
+            emit fixture().link->tcpError();
+        else if (notice == 1)
+            emit fixture().link->SPortError();
+        else
+            emit fixture().link->sendOpenFail();
+        QCOMPARE(stateLine(panel)->text(), text);
+        QCOMPARE(fixture().tip->closeCalls, 0);
+    }
+
+    void linkLossDuringAJob()
+    {
+        ConnectDevicesWidget panel;
+        DeviceStatusMap.insert(QStringLiteral("status"), QStringLiteral("Run"));
+        int boxes = 0;
+        QString shown;
+        answerNextModal("QMessageBox", [&](QWidget *box) {
+            ++boxes;
+            shown = qobject_cast<QMessageBox *>(box)->text();
+            // A second notice while the box is open opens no second box.
+            emit fixture().link->SPortError();
+            pressButton(box, QMessageBox::Ok);
+        });
+        emit fixture().link->tcpError();
+        QCOMPARE(boxes, 1);
+        QCOMPARE(shown, QStringLiteral("设备连接已断开，如需停止加工请按急停键"));
+        QCOMPARE(fixture().tip->closeCalls, 2);
+    }
+
+    void wakeReconnectsOnce()
+    {
+        ConnectDevicesWidget panel;
+        QVERIFY(fixture().useUsb());
+        auto *wake = panel.findChild<QTimer *>(QStringLiteral("wakeTimer"));
+        QCOMPARE(wake->interval(), 5000);
+        QVERIFY(wake->isSingleShot());
+
+        QElapsedTimer clock;
+        clock.start();
+        emit PowerEventMonitor::instance()->displayTurnedOn();
+        QTest::qWait(2500);
+        emit PowerEventMonitor::instance()->displayTurnedOn(); // within 5 s: ignored
+        QVERIFY(countLines(fixture().simulator.commandLines(), "$AI") == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(countLines(fixture().simulator.commandLines(), "$AI"), 1, 4000);
+        QVERIFY2(clock.elapsed() >= 4990, qPrintable(QString::number(clock.elapsed())));
+        QTest::qWait(300);
+        QCOMPARE(countLines(fixture().simulator.commandLines(), "$AI"), 1);
+    }
+
+    void wakeLeavesALiveNetworkLink()
+    {
+        ConnectDevicesWidget panel;
+        combo(panel, "ConnectionMethodCB")->setCurrentIndex(1);
+        QTRY_COMPARE(combo(panel, "DevicesComboBox")->count(), 1);
+        panel.on_ConnectBtn_clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QTest::qWait(50);
+        const qsizetype before = fixture().simulator.commandLines().size();
+        panel.checkAndReconnect();
+        QTest::qWait(100);
+        QCOMPARE(fixture().simulator.commandLines().size(), before);
+        QVERIFY(fixture().link->isDeviceConnected());
+    }
+
+    void scaling_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<int>("comboWidth");
+        QTest::addColumn<int>("comboHeight");
+        QTest::addColumn<int>("labelWidth");
+        QTest::newRow("0.8") << 0.8 << 121 << 22 << 272;
+        QTest::newRow("1.25") << 1.25 << 151 << 35 << 426;
+        QTest::newRow("1.0") << 1.0 << 121 << 28 << 341;
+    }
+    void scaling()
+    {
+        QFETCH(double, factor);
+        QFETCH(int, comboWidth);
+        QFETCH(int, comboHeight);
+        QFETCH(int, labelWidth);
+        ConnectDevicesWidget panel;
+        panel.applyScale(factor);
+        QComboBox *devices = combo(panel, "DevicesComboBox");
+        QCOMPARE(devices->minimumWidth(), comboWidth);
+        QCOMPARE(devices->maximumWidth(), comboWidth);
+        QCOMPARE(devices->minimumHeight(), comboHeight);
+        QCOMPARE(stateLine(panel)->minimumWidth(), labelWidth);
+        // Unbounded maxima stay unbounded.
+        QCOMPARE(stateLine(panel)->maximumWidth(), QWIDGETSIZE_MAX);
+        QVERIFY(panel.styleSheet().contains(QLatin1String("QPushButton#ConnectBtn")));
+    }
+
+    void firmwarePreselectionAndSend()
+    {
+        const QString dir = FirmwareFiles::folder();
+        QVERIFY(!dir.isEmpty());
+        const QStringList names{QStringLiteral("VK-AN_2.zz"), QStringLiteral("VK-AN_1.zz"), QStringLiteral("VK-Bq_1.zz")};
+        for (const QString &name : names) {
+            QFile file(dir + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name.toUtf8().repeated(5000));
+        }
+        auto cleanup = qScopeGuard([&] {
+            for (const QString &name : names)
+                QFile::remove(dir + QLatin1Char('/') + name);
+        });
+        ConnectedDevice.DevModel = QStringLiteral("VK-A");
+        QCOMPARE(QFileInfo(FirmwareFiles::preselect(dir, QStringLiteral("VK-AN"))).fileName(), QStringLiteral("VK-AN_1.zz"));
+
+        QVERIFY(fixture().connectNetwork());
+        ConnectDevicesWidget panel;
+        QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
+        QString preselected;
+        QString question;
+        answerNextModal("QFileDialog", [&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            preselected = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            answerNextModal("QMessageBox", [&](QWidget *box) {
+                question = qobject_cast<QMessageBox *>(box)->text();
+                pressButton(box, QMessageBox::Yes);
+            });
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        panel.onUpdateFirmWare();
+        QCOMPARE(preselected, QStringLiteral("VK-AN_1.zz"));
+        QVERIFY2(question.contains(QLatin1String("VK-AN_1.zz")) && question.contains(QLatin1String("50000"))
+                     && question.contains(QLatin1String("VK-AN")),
+                 qPrintable(question));
+        QVERIFY(files.wait(5000));
+        QCOMPARE(files.last().at(0).toUInt(), 5u);
+        QCOMPARE(files.last().at(1).toByteArray(), QByteArray("VK-AN_1.zz").repeated(5000));
+    }
+
+    void firmwareRefusals_data()
+    {
+        QTest::addColumn<QString>("devModel");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("size");
+        QTest::newRow("other family") << "VK-A" << "VK-Bq_1.zz" << 100;
+        QTest::newRow("empty file") << "VK-A" << "VK-AN_9.zz" << 0;
+        QTest::newRow("unknown model") << "XY" << "VK-AN_9.zz" << 100;
+    }
+    void firmwareRefusals()
+    {
+        QFETCH(QString, devModel);
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(size, 'f'));
+        file.close();
+        ConnectedDevice.DevModel = devModel;
+        QVERIFY(fixture().connectNetwork());
+        ConnectDevicesWidget panel;
+        QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
+        QString shown;
+        answerNextModal("QMessageBox", [&](QWidget *box) {
+            shown = qobject_cast<QMessageBox *>(box)->text();
+            pressButton(box, QMessageBox::Ok);
+        });
+        panel.sendFirmwareFile(path);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(!files.wait(200));
+    }
+
+    void firmwareOnADeadLinkIsNotSent()
+    {
+        // A data address for the reconnect, then the link goes down.
+        QVERIFY(fixture().connectNetwork());
+        fixture().link->DestroyConnection();
+        ConnectedDevice.DevModel = QStringLiteral("VK-A");
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("VK-AN_1.zz")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("firmware");
+        file.close();
+        ConnectDevicesWidget panel;
+        QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
+        panel.sendFirmwareFile(file.fileName());
+        QCOMPARE(stateLine(panel)->text(), QStringLiteral("正在连接网络 请稍等..."));
+        QTRY_VERIFY(fixture().link->isDeviceConnected());
+        QVERIFY(!files.wait(1500));
+    }
+
+private:
+    static ExchangeFixture &fixture() { return ExchangeFixture::instance(); }
+};
+
+VELTRANE_TEST(TestConnectionPanel)
+#include "tst_ConnectionPanel.moc"
