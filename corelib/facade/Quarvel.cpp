@@ -78,12 +78,14 @@ QGraphicsView *Quarvel::CreateGraphicsView()
 
     m_view = view;
     m_scene->installEventFilter(new SceneEventFilter(view, view));
+    wireCanvas();
     return view;
 }
 
 void Quarvel::setUndoStack(QUndoStack *stack)
 {
     m_undoStack = stack;
+    canvasUndoStack = stack;
 }
 
 void Quarvel::restack(QGraphicsItem *item)
