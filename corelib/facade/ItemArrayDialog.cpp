@@ -42,8 +42,10 @@ ItemArrayDialog::ItemArrayDialog(GraphicsItem *shape, QWidget *parent)
 
 ItemArrayDialog::~ItemArrayDialog()
 {
-    // The view has no parent: the host may have taken it into its layout,
-    // where it lives on with a scene that is gone.
+    // A view the host took into its layout lives on there, without the
+    // scene that goes with this preview.
+    if (!m_view)
+        return;
     if (!m_view->parent())
         delete m_view;
     else
@@ -108,7 +110,8 @@ void ItemArrayDialog::rebuild()
             m_scene->addItem(cell);
         }
     }
-    m_view->viewport()->update();
+    if (m_view)
+        m_view->viewport()->update();
 }
 
 void ItemArrayDialog::collectSelection()
@@ -190,7 +193,8 @@ void ItemArrayDialog::moveSelected(const QString &text, bool alongX)
         item->moveBy(alongX ? step : 0.0, alongX ? 0.0 : step);
         offset = units;
     }
-    m_view->viewport()->update();
+    if (m_view)
+        m_view->viewport()->update();
 }
 
 void ItemArrayDialog::on_lineEdit_x_offset_textChanged(const QString &text)

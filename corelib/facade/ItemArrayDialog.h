@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QWidget>
 
 class DrawScene;
@@ -60,7 +61,8 @@ private:
     QList<QList<double>> m_xOffsets; // [column][row]
     QList<QList<double>> m_yOffsets;
     DrawScene *m_scene;
-    DrawView *m_view;
+    // The host may take the view into its dialog and delete it there.
+    QPointer<DrawView> m_view;
     QList<QList<QGraphicsItem *>> m_cells; // [column][row]
     QList<QPair<int, int>> m_selected; // (column, row)
     bool m_built = false;
