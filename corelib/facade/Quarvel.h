@@ -130,6 +130,9 @@ public:
     void addPLineToScene(bool snap);
     void addPolygonToScene(bool draw, int count);
     void addLineToScene();
+    void addImgToScene(QString path);
+    void addCImgToScene(QString path);
+    void addDxfToScene(QString path);
     void addShapeToScene(QString path);
     void addDelayToScene(unsigned int delay);
     void addPhoneToScene();
@@ -247,6 +250,7 @@ private:
     void restack(QGraphicsItem *item);
     void wireCanvas();
     void placeWithTool(int shapeId);
+    void placeFile(int shapeId, const QString &path);
     void selectTool(int shapeId);
     ItemArrayDialog *arrayPreview(QGraphicsItem *item);
     ItemArrayDialog *storePreview(ItemArrayDialog *preview);

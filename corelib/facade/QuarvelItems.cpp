@@ -153,15 +153,46 @@ void Quarvel::addLineToScene()
     emit itemSelected();
 }
 
+void Quarvel::placeFile(int shapeId, const QString &path)
+{
+    if (DrawTool *tool = DrawTool::findTool(shapeId))
+        tool->setToolData(path.toUtf8());
+    placeWithTool(shapeId);
+}
+
+void Quarvel::addImgToScene(QString path)
+{
+    DrawTool::dropUnfinishedItems();
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        placeFile(12, path);
+}
+
+void Quarvel::addCImgToScene(QString path)
+{
+    DrawTool::dropUnfinishedItems();
+    if (QImage(path).isNull()) {
+        qDebug() << "Failed to load image!";
+        return;
+    }
+    qDebug() << "Image loaded successfully!";
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        placeFile(20, path);
+}
+
+void Quarvel::addDxfToScene(QString path)
+{
+    DrawTool::dropUnfinishedItems();
+    if (!path.isEmpty() && QFileInfo::exists(path)
+        && suffixPasses(path, {QStringLiteral("dwg"), QStringLiteral("dxf")}))
+        placeFile(13, path);
+}
+
 void Quarvel::addShapeToScene(QString path)
 {
     DrawTool::dropUnfinishedItems();
-    if (path.isEmpty() || !QFileInfo::exists(path)
-        || !suffixPasses(path, {QStringLiteral("plt"), QStringLiteral("svg"), QStringLiteral("ai")}))
-        return;
-    if (DrawTool *tool = DrawTool::findTool(14))
-        tool->setToolData(path.toUtf8());
-    placeWithTool(14);
+    if (!path.isEmpty() && QFileInfo::exists(path)
+        && suffixPasses(path, {QStringLiteral("plt"), QStringLiteral("svg"), QStringLiteral("ai")}))
+        placeFile(14, path);
 }
 
 void Quarvel::addDelayToScene(unsigned int delay)

@@ -1,6 +1,7 @@
 #include "FacadeTestSupport.h"
 
 #include "canvas/CanvasItemCast.h"
+#include "canvas/DXFTool.h"
 #include "canvas/DrawTool.h"
 #include "canvas/GraphicsDelayShape.h"
 #include "canvas/GraphicsPLTShape.h"
@@ -219,6 +220,40 @@ private slots:
         QCOMPARE(DrawTool::currentShapeId, 0);
     }
 
+    // The drawing kind places nothing yet; the tool's data shows whether
+    // the path passed the checks.
+    void drawingSuffixTest_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("capitals") << QStringLiteral("PART.DXF") << true;
+        QTest::newRow("dwg") << QStringLiteral("part.dwg") << true;
+        QTest::newRow("containing") << QStringLiteral("part.dxfx") << true;
+        QTest::newRow("other") << QStringLiteral("part.dx") << false;
+        QTest::newRow("dot in folder only") << QStringLiteral("dxf") << false;
+    }
+    void drawingSuffixTest()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, passes);
+        FacadeTest::Canvas c;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        auto *tool = dynamic_cast<DXFTool *>(DrawTool::findTool(13));
+        QVERIFY(tool);
+        tool->toolData.clear();
+        c.facade->addDxfToScene(path);
+        QCOMPARE(tool->toolData, passes ? path.toUtf8() : QByteArray());
+        QCOMPARE(DrawTool::currentShapeId, 0);
+        QVERIFY(c.view->isEnabled());
+        tool->toolData.clear();
+        c.facade->addDxfToScene(dir.filePath(QStringLiteral("missing.dxf")));
+        QVERIFY(tool->toolData.isEmpty());
+    }
+
     void gettersGiveDefaultsForNonShapes_data()
     {
         QTest::addColumn<int>("kind");
@@ -393,6 +428,33 @@ private slots:
         QCOMPARE(a->scene(), nullptr);
         c.facade->removeSceneItem(a);
         c.scene->addItem(a);
+    }
+
+    void canvasEditsBecomeUndoable()
+    {
+        FacadeTest::Canvas c;
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        QCOMPARE(canvasScene, c.scene);
+        QCOMPARE(canvasUndoStack, &stack);
+        GraphicsItem *shape = c.addRectangle(Centre);
+
+        // The select tool has moved the item already when it reports.
+        shape->setPos(Centre + QPointF(100, 0));
+        emit c.scene->itemMoved(shape, QPointF(100, 0));
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(shape->pos(), Centre + QPointF(100, 0));
+        stack.undo();
+        QCOMPARE(shape->pos(), Centre);
+
+        emit c.scene->itemRotate(shape, 90.0);
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(shape->angle, 90.0);
+        stack.undo();
+        QCOMPARE(shape->angle, 0.0);
+
+        emit c.scene->itemResize(shape, 5, QPointF(2.0, 2.0));
+        QCOMPARE(stack.count(), 1);
     }
 
     void refreshKeepsSelection()
