@@ -39,6 +39,15 @@ void Quarvel::wireCanvas()
     canvasView = m_view;
     canvasUndoStack = m_undoStack;
     DrawSceneModule::instance();
+    // The scene module must not reach a canvas that is gone.
+    connect(m_scene, &QObject::destroyed, [scene = m_scene] {
+        if (canvasScene == scene)
+            canvasScene = nullptr;
+    });
+    connect(m_view, &QObject::destroyed, [view = m_view] {
+        if (canvasView == view)
+            canvasView = nullptr;
+    });
 
     connect(m_scene, &DrawScene::itemAdded, this, [this](QGraphicsItem *item) {
         if (!item)
