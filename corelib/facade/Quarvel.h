@@ -26,7 +26,6 @@ class DrawView;
 class ItemArrayDialog;
 class QGraphicsItem;
 class QPainterPath;
-class QSize;
 class QGraphicsView;
 class QUndoStack;
 struct GenerationJob;
@@ -81,6 +80,7 @@ public:
     void setSelecteds(QList<QGraphicsItem *> items, bool selected);
 
     void genItemByParam(QGraphicsItem *item);
+    void addTTFFont() {}
     void getUpdateFile() {}
 
     // --- Device parameters and power maps ----------------------------------
@@ -217,7 +217,6 @@ public:
                          QMap<QString, QVariant> weekDays, QMap<QString, QVariant> hours,
                          QMap<QString, QVariant> minutes, QMap<QString, QVariant> seconds);
     void setLayerColor(QList<QColor> colors);
-    void addTTFFont() {}
     void updateAllItems();
     void updateTimeItems();
 
