@@ -1,3 +1,7 @@
 #include "FacadeValues.h"
 
 QString fontsRootPath;
+QList<QString> ttfFontList;
+QList<QString> shxSmallFontList;
+QList<QString> shxBigFontList;
+QList<QMap<QString, QVariant>> dateTextMaps(7);

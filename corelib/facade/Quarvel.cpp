@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QQueue>
 #include <QThreadPool>
+#include <QUndoStack>
 #include <QtConcurrent/QtConcurrentRun>
 
 struct Quarvel::Jobs
@@ -78,12 +79,23 @@ QGraphicsView *Quarvel::CreateGraphicsView()
 
     m_view = view;
     m_scene->installEventFilter(new SceneEventFilter(view, view));
+    wireCanvas();
     return view;
 }
 
 void Quarvel::setUndoStack(QUndoStack *stack)
 {
     m_undoStack = stack;
+    canvasUndoStack = stack;
+    if (!stack)
+        return;
+    // Edits made after the host dropped its stack still happen, unrecorded.
+    connect(stack, &QObject::destroyed, this, [this, stack] {
+        if (m_undoStack == stack)
+            m_undoStack = nullptr;
+        if (canvasUndoStack == stack)
+            canvasUndoStack = nullptr;
+    });
 }
 
 void Quarvel::restack(QGraphicsItem *item)

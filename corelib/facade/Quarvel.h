@@ -6,20 +6,26 @@
 #include "facade/GenDataParam.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QPointF>
+#include <QPolygonF>
 #include <QString>
 #include <QVariant>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class DrawScene;
 class DrawView;
+class ItemArrayDialog;
 class QGraphicsItem;
+class QPainterPath;
 class QGraphicsView;
 class QUndoStack;
 struct GenerationJob;
@@ -114,6 +120,106 @@ public:
     QByteArray grblLogin(QString text);
     QByteArray grblLogout();
 
+    // --- Adding items ---------------------------------------------------------
+    // Tool selections arm a drawing tool for the user's next press; the
+    // placements play one click at the canvas centre through a tool.
+    void addRectToScene();
+    void addRectRoundToScene();
+    void addEllipseToScene();
+    void addBezierToScene(bool snap);
+    void addPLineToScene(bool snap);
+    void addPolygonToScene(bool draw, int count);
+    void addLineToScene();
+    void addImgToScene(QString path);
+    void addCImgToScene(QString path);
+    void addDxfToScene(QString path);
+    void addShapeToScene(QString path);
+    void addDelayToScene(unsigned int delay);
+    void addPhoneToScene();
+    QGraphicsItem *addScenePathItem(QPainterPath path, bool announce);
+    void addSceneItem(QGraphicsItem *item);
+
+    // --- Item parameters (no undo) ----------------------------------------------
+    MARK_PARAM getBaseParam(QGraphicsItem *item);
+    QList<fillParam> getFillParam(QGraphicsItem *item);
+    QList<fillParam> getFillParam();
+    QList<int> getCIMGParam(QGraphicsItem *item);
+    QImage getCQImage(QGraphicsItem *item);
+    QImage getItemImage(QGraphicsItem *item);
+    QList<QPointF> getItemFillPoints(QGraphicsItem *item);
+    QList<QPolygonF> getItemPolygons(QGraphicsItem *item);
+    QList<double> getTextPosList(QGraphicsItem *item);
+    unsigned int getDelay(QGraphicsItem *item);
+    bool getHMirror(QGraphicsItem *item);
+    bool getVMirror(QGraphicsItem *item);
+    bool getItemWHLock(QGraphicsItem *item);
+    double getRectRoundRatio(QGraphicsItem *item);
+
+    void setBaseParam(QGraphicsItem *item, MARK_PARAM param);
+    void setBaseParam(MARK_PARAM param);
+    void setFillParam(QGraphicsItem *item, fillParam param, bool rebuild, int index);
+    void setFillParam(fillParam param, bool rebuild, int index);
+    void setFillParams(QGraphicsItem *item, QList<fillParam> params, bool rebuild);
+    void setCIMGParam(QGraphicsItem *item, QList<int> params);
+    void setDelay(QGraphicsItem *item, unsigned int delay);
+    void setVarText(QGraphicsItem *item, bool on);
+    void setUseLayer(QGraphicsItem *item, bool on);
+    void setPrint(QGraphicsItem *item, bool on);
+    void setPrint(bool on);
+    void setItemWHLock(QGraphicsItem *item, bool on);
+    void setItemWHLock(bool on);
+    void setIndexLayer(QGraphicsItem *item, int layer);
+    void setIndexLayer(int layer);
+    void setRectRoundRatio(QGraphicsItem *item, double ratio);
+
+    // --- Scene editing (undoable through the scene module) ----------------------
+    void sceneItemDel();
+    void sceneItemToComile();
+    void sceneItemUnCombile();
+    void sceneItemToGroup(bool keep);
+    void sceneItemUnGroup();
+    void selectedUnGroup();
+    void setItemAlign(int kind);
+    void setItemCenter();
+    void setItemRotate(double angle);
+    void setItemWH(double w, double h);
+    void setItemWH(QGraphicsItem *item, double w, double h);
+    void setItemXY(double x, double y, bool useX, bool useY);
+    void setItemXY(QGraphicsItem *item, double x, double y, bool useX, bool useY, double angle);
+    void setHMirror(bool on);
+    void setVMirror(bool on);
+    QGraphicsItem *setItemOffset(QGraphicsItem *item, QGraphicsItem *old, double distance, int a, int b, double c);
+    QGraphicsItem *itemCopy(QGraphicsItem *item);
+    void itemCopy();
+    void itemPaste(QGraphicsItem *item);
+    void removeSceneItem(QGraphicsItem *item);
+
+    // --- Item arrays ------------------------------------------------------------
+    QGraphicsView *CreateItemArray(QGraphicsItem *item);
+    void DeleteItemArray(QGraphicsItem *item);
+    QList<QList<QGraphicsItem *>> getArrayItems(QGraphicsItem *item);
+    QList<QPair<int, int>> getArraySubIndx(QGraphicsItem *item);
+    s_arrayParam getItemArrayParam(QGraphicsItem *item);
+    void setItemArrayParam(QGraphicsItem *item, s_arrayParam param);
+    void setItemArrayCols(QGraphicsItem *item, int n);
+    void setItemArrayRows(QGraphicsItem *item, int n);
+    void setItemArrayColMagin(QGraphicsItem *item, double mm);
+    void setItemArrayRowMagin(QGraphicsItem *item, double mm);
+    void setItemArrayCMOffset(QGraphicsItem *item, double mm);
+    void setItemArrayRMOffset(QGraphicsItem *item, double mm);
+
+    // --- Fonts, date texts, layer colours, refresh --------------------------------
+    void setFontsRootPath(QString path);
+    void setTTFFonts(QList<QString> fonts);
+    void setSHXSmallFonts(QList<QString> fonts);
+    void setSHXBigFonts(QList<QString> fonts);
+    void setDateTimeMaps(QMap<QString, QVariant> years, QMap<QString, QVariant> months, QMap<QString, QVariant> days,
+                         QMap<QString, QVariant> weekDays, QMap<QString, QVariant> hours,
+                         QMap<QString, QVariant> minutes, QMap<QString, QVariant> seconds);
+    void setLayerColor(QList<QColor> colors);
+    void updateAllItems();
+    void updateTimeItems();
+
 signals:
     void itemSelected();
     void itemTapAndHold();
@@ -141,6 +247,13 @@ private:
     const QMap<QString, QVariant> &currentDevParams() const;
     int patternFieldSize() const;
     void restack(QGraphicsItem *item);
+    void wireCanvas();
+    void placeWithTool(int shapeId);
+    void placeFile(int shapeId, const QString &path);
+    void selectTool(int shapeId);
+    ItemArrayDialog *arrayPreview(QGraphicsItem *item);
+    ItemArrayDialog *storePreview(ItemArrayDialog *preview);
+    void refreshItems(bool timeOnly);
 
     QObject *m_hostParent;
     QUndoStack *m_undoStack = nullptr;
@@ -157,4 +270,11 @@ private:
     std::optional<QMap<int, double>> m_pendingSource1Map;
     std::optional<QMap<int, double>> m_pendingSource2Map;
     std::optional<int> m_pendingSceneSize;
+    struct PreviewDeleter
+    {
+        void operator()(ItemArrayDialog *preview) const;
+    };
+    QMap<QGraphicsItem *, ItemArrayDialog *> m_arrayPreviews;
+    // Every preview made, kept in the map or not, lives until the facade goes.
+    std::vector<std::unique_ptr<ItemArrayDialog, PreviewDeleter>> m_previewStore;
 };

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QWidget>
+
+class DrawScene;
+class DrawView;
+class GraphicsItem;
+class QGraphicsItem;
+
+// Preview of one shape's array: copies of the shape laid out as the array's
+// cells in a scene and view of their own, which the host embeds in its array
+// dialog. The user clicks cells; the host moves the selected ones and
+// changes counts and margins through the facade. The shape itself is never
+// changed here. Lengths in scene units.
+class ItemArrayDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ItemArrayDialog(GraphicsItem *shape = nullptr, QWidget *parent = nullptr);
+    ~ItemArrayDialog() override;
+
+    DrawView *view() const { return m_view; }
+    DrawScene *scene() const { return m_scene; }
+    QList<QList<QGraphicsItem *>> cells() const { return m_cells; }
+    QList<QPair<int, int>> selectedCells() const { return m_selected; }
+
+    int columns() const { return m_columns; }
+    int rows() const { return m_rows; }
+    double columnMargin() const { return m_columnMargin; }
+    double rowMargin() const { return m_rowMargin; }
+    QList<QList<double>> xOffsets() const { return m_xOffsets; }
+    QList<QList<double>> yOffsets() const { return m_yOffsets; }
+
+    void rebuild();
+
+public slots:
+    void on_lineEdit_cols_textChanged(const QString &text);
+    void on_lineEdit_rows_textChanged(const QString &text);
+    void on_lineEdit_col_margin_textChanged(const QString &text);
+    void on_lineEdit_row_magin_textChanged(const QString &text);
+    void on_lineEdit_x_offset_textChanged(const QString &text);
+    void on_lineEdit_y_offset_textChanged(const QString &text);
+
+signals:
+    void arrayItemSelectd(QList<QPair<int, int>> cells);
+
+private:
+    void collectSelection();
+    void resizeOffsets(int columns, int rows);
+    void moveSelected(const QString &text, bool alongX);
+
+    GraphicsItem *m_shape;
+    int m_columns = 1;
+    int m_rows = 1;
+    double m_columnMargin = 400.0;
+    double m_rowMargin = 400.0;
+    int m_mode = 0;
+    QList<QList<double>> m_xOffsets; // [column][row]
+    QList<QList<double>> m_yOffsets;
+    DrawScene *m_scene;
+    // The host may take the view into its dialog and delete it there.
+    QPointer<DrawView> m_view;
+    QList<QList<QGraphicsItem *>> m_cells; // [column][row]
+    QList<QPair<int, int>> m_selected; // (column, row)
+    bool m_built = false;
+};

@@ -1,0 +1,467 @@
+// Adding items and the item parameter exports of the facade.
+#include "Quarvel.h"
+
+#include "canvas/CanvasItemCast.h"
+#include "canvas/CanvasValues.h"
+#include "canvas/DelayTool.h"
+#include "canvas/DrawScene.h"
+#include "canvas/DrawSceneModule.h"
+#include "canvas/DrawTool.h"
+#include "canvas/DrawView.h"
+#include "canvas/GraphicsBaseShape.h"
+#include "canvas/GraphicsDelayShape.h"
+#include "canvas/GraphicsItem.h"
+#include "canvas/PolygonTool.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QGraphicsSceneMouseEvent>
+#include <QtMath>
+
+namespace {
+
+GraphicsItem *shapeOf(QGraphicsItem *item)
+{
+    return CanvasItemCast::isShape(item) ? static_cast<GraphicsItem *>(item) : nullptr;
+}
+
+template<typename Kind>
+Kind *kindOf(QGraphicsItem *item)
+{
+    return qobject_cast<Kind *>(shapeOf(item));
+}
+
+double canvasCentre()
+{
+    return double(sceneRectSize / 2);
+}
+
+void deselectAll(DrawScene *scene)
+{
+    if (!scene)
+        return;
+    const QList<QGraphicsItem *> selected = scene->selectedItems();
+    for (QGraphicsItem *item : selected)
+        item->setSelected(false);
+}
+
+// Lower-cased suffix after the last dot; passes when it contains a word.
+bool suffixPasses(const QString &path, const QStringList &words)
+{
+    const QString lower = path.toLower();
+    const int dot = lower.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot < 0 ? QString() : lower.mid(dot + 1);
+    for (const QString &word : words) {
+        if (suffix.contains(word))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// --- Adding items -------------------------------------------------------------------
+
+void Quarvel::selectTool(int shapeId)
+{
+    DrawTool::dropUnfinishedItems();
+    deselectAll(m_scene);
+    DrawTool::currentShapeId = shapeId;
+    if (m_scene)
+        m_scene->clearSelection();
+}
+
+void Quarvel::placeWithTool(int shapeId)
+{
+    DrawTool *tool = DrawTool::findTool(shapeId);
+    if (!tool || !m_scene || !m_view)
+        return;
+    DrawTool::currentShapeId = shapeId;
+    // No real mouse input may come between the press and the release.
+    m_view->setEnabled(false);
+    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMousePress);
+    event.setButton(Qt::LeftButton);
+    event.setButtons(Qt::LeftButton);
+    event.setScenePos(QPointF(canvasCentre(), canvasCentre()));
+    tool->mousePressEvent(&event, m_scene);
+    event.setButtons(Qt::NoButton);
+    tool->mouseReleaseEvent(&event, m_scene);
+    m_view->setEnabled(true);
+}
+
+void Quarvel::addRectToScene()
+{
+    selectTool(3);
+}
+
+void Quarvel::addRectRoundToScene()
+{
+    selectTool(4);
+}
+
+void Quarvel::addEllipseToScene()
+{
+    selectTool(5);
+}
+
+void Quarvel::addBezierToScene(bool snap)
+{
+    if (auto *tool = dynamic_cast<PolygonTool *>(DrawTool::findTool(6)))
+        tool->snapToGrid = snap;
+    selectTool(6);
+}
+
+void Quarvel::addPLineToScene(bool snap)
+{
+    if (auto *tool = dynamic_cast<PolygonTool *>(DrawTool::findTool(8)))
+        tool->snapToGrid = snap;
+    selectTool(8);
+}
+
+void Quarvel::addPolygonToScene(bool draw, int count)
+{
+    DrawTool::dropUnfinishedItems();
+    if (draw) {
+        if (m_scene)
+            m_scene->clearSelection();
+        deselectAll(m_scene);
+        emit itemSelected();
+        DrawTool::currentShapeId = 7;
+        return;
+    }
+    auto *tool = dynamic_cast<PolygonTool *>(DrawTool::findTool(7));
+    if (!tool || count < 3)
+        return;
+    deselectAll(m_scene);
+    QList<QPointF> vertices;
+    for (int i = 0; i < count; ++i) {
+        const double a = M_PI / count + M_PI / 2 + i * 2 * M_PI / count;
+        vertices << QPointF(800 * qCos(a), 800 * qSin(a));
+    }
+    tool->presetPoints = vertices;
+    placeWithTool(7);
+    emit itemSelected();
+}
+
+void Quarvel::addLineToScene()
+{
+    DrawTool::dropUnfinishedItems();
+    QPainterPath path(QPointF(-1000, 0));
+    path.lineTo(1000, 0);
+    DrawSceneModule::instance();
+    DrawSceneModule::addScenePathItem(path, true);
+    emit itemSelected();
+}
+
+void Quarvel::placeFile(int shapeId, const QString &path)
+{
+    if (DrawTool *tool = DrawTool::findTool(shapeId))
+        tool->setToolData(path.toUtf8());
+    placeWithTool(shapeId);
+}
+
+void Quarvel::addImgToScene(QString path)
+{
+    DrawTool::dropUnfinishedItems();
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        placeFile(12, path);
+}
+
+void Quarvel::addCImgToScene(QString path)
+{
+    DrawTool::dropUnfinishedItems();
+    if (QImage(path).isNull()) {
+        qDebug() << "Failed to load image!";
+        return;
+    }
+    qDebug() << "Image loaded successfully!";
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        placeFile(20, path);
+}
+
+void Quarvel::addDxfToScene(QString path)
+{
+    DrawTool::dropUnfinishedItems();
+    if (!path.isEmpty() && QFileInfo::exists(path)
+        && suffixPasses(path, {QStringLiteral("dwg"), QStringLiteral("dxf")}))
+        placeFile(13, path);
+}
+
+void Quarvel::addShapeToScene(QString path)
+{
+    DrawTool::dropUnfinishedItems();
+    if (!path.isEmpty() && QFileInfo::exists(path)
+        && suffixPasses(path, {QStringLiteral("plt"), QStringLiteral("svg"), QStringLiteral("ai")}))
+        placeFile(14, path);
+}
+
+void Quarvel::addDelayToScene(unsigned int delay)
+{
+    DrawTool::dropUnfinishedItems();
+    auto *tool = dynamic_cast<DelayTool *>(DrawTool::findTool(15));
+    if (!tool)
+        return;
+    tool->delayValue = delay;
+    tool->setDelay(0);
+    placeWithTool(15);
+}
+
+void Quarvel::addPhoneToScene()
+{
+    DrawTool::dropUnfinishedItems();
+}
+
+QGraphicsItem *Quarvel::addScenePathItem(QPainterPath path, bool announce)
+{
+    if (path.isEmpty())
+        return nullptr;
+    DrawSceneModule::instance();
+    return DrawSceneModule::addScenePathItem(path, announce && m_scene);
+}
+
+void Quarvel::addSceneItem(QGraphicsItem *item)
+{
+    if (!item)
+        return;
+    DrawSceneModule::instance();
+    DrawSceneModule::convertToPathItem(item);
+}
+
+// --- Item parameters ---------------------------------------------------------------
+
+MARK_PARAM Quarvel::getBaseParam(QGraphicsItem *item)
+{
+    if (GraphicsItem *shape = shapeOf(item))
+        return shape->baseParam();
+    if (item)
+        qDebug() << "getBaseParam error";
+    return MARK_PARAM();
+}
+
+QList<fillParam> Quarvel::getFillParam(QGraphicsItem *item)
+{
+    GraphicsItem *shape = shapeOf(item);
+    return shape ? shape->fillParams : QList<fillParam>();
+}
+
+QList<fillParam> Quarvel::getFillParam()
+{
+    const QList<GraphicsBaseShape *> selected = DrawSceneModule::getSelectedItems();
+    return selected.isEmpty() ? QList<fillParam>() : selected.first()->fillParams;
+}
+
+// No colour-image, bitmap or text shapes exist in the library yet: their
+// exports answer as for any other item.
+QList<int> Quarvel::getCIMGParam(QGraphicsItem *)
+{
+    return {};
+}
+
+QImage Quarvel::getCQImage(QGraphicsItem *)
+{
+    return {};
+}
+
+QImage Quarvel::getItemImage(QGraphicsItem *)
+{
+    return {};
+}
+
+QList<double> Quarvel::getTextPosList(QGraphicsItem *)
+{
+    return {};
+}
+
+void Quarvel::setCIMGParam(QGraphicsItem *, QList<int>) {}
+
+QList<QPointF> Quarvel::getItemFillPoints(QGraphicsItem *item)
+{
+    GraphicsItem *shape = shapeOf(item);
+    return shape ? shape->fillPoints : QList<QPointF>();
+}
+
+QList<QPolygonF> Quarvel::getItemPolygons(QGraphicsItem *item)
+{
+    GraphicsItem *shape = shapeOf(item);
+    return shape ? shape->polygons() : QList<QPolygonF>();
+}
+
+unsigned int Quarvel::getDelay(QGraphicsItem *item)
+{
+    auto *delay = kindOf<GraphicsDelayShape>(item);
+    return delay ? unsigned(delay->delayTime()) : 0u;
+}
+
+bool Quarvel::getHMirror(QGraphicsItem *item)
+{
+    GraphicsItem *shape = shapeOf(item);
+    return shape && shape->hMirror;
+}
+
+bool Quarvel::getVMirror(QGraphicsItem *item)
+{
+    GraphicsItem *shape = shapeOf(item);
+    return shape && shape->vMirror;
+}
+
+bool Quarvel::getItemWHLock(QGraphicsItem *item)
+{
+    GraphicsItem *shape = shapeOf(item);
+    return shape && shape->keepRatio;
+}
+
+double Quarvel::getRectRoundRatio(QGraphicsItem *item)
+{
+    GraphicsItem *shape = shapeOf(item);
+    return shape ? shape->property("round").toDouble() : 0.0;
+}
+
+void Quarvel::setBaseParam(QGraphicsItem *item, MARK_PARAM param)
+{
+    if (GraphicsItem *shape = shapeOf(item))
+        shape->setBaseParam(param);
+    else if (item)
+        qDebug() << "setBaseParam error";
+}
+
+void Quarvel::setBaseParam(MARK_PARAM param)
+{
+    const QList<GraphicsBaseShape *> selected = DrawSceneModule::getSelectedItems();
+    for (GraphicsBaseShape *shape : selected)
+        setBaseParam(shape, param);
+}
+
+void Quarvel::setFillParam(QGraphicsItem *item, fillParam param, bool rebuild, int index)
+{
+    GraphicsItem *shape = shapeOf(item);
+    if (!shape)
+        return;
+    while (shape->fillParams.size() < 3)
+        shape->fillParams.append(fillParam());
+    switch (index) {
+    case 1:
+        shape->fillParam1 = param;
+        shape->fillParams[0] = param;
+        break;
+    case 2:
+        shape->fillParam2 = param;
+        shape->fillParams[1] = shape->fillParam2;
+        break;
+    case 3:
+        shape->fillParam3 = param;
+        shape->fillParams[2] = shape->fillParam3;
+        break;
+    default:
+        break;
+    }
+    if (rebuild)
+        shape->rebuild();
+    shape->update();
+}
+
+void Quarvel::setFillParam(fillParam param, bool rebuild, int index)
+{
+    const QList<GraphicsBaseShape *> selected = DrawSceneModule::getSelectedItems();
+    for (GraphicsBaseShape *shape : selected)
+        setFillParam(shape, param, rebuild, index);
+}
+
+void Quarvel::setFillParams(QGraphicsItem *item, QList<fillParam> params, bool rebuild)
+{
+    GraphicsItem *shape = shapeOf(item);
+    // An empty list has no first setting to take.
+    if (!shape || params.isEmpty())
+        return;
+    shape->fillParam1 = params.first();
+    if (params.size() < 3) {
+        fillParam added = params.first();
+        added.enableFill = false;
+        added.enableOutline = false;
+        while (params.size() < 3)
+            params.append(added);
+        for (const fillParam &entry : std::as_const(params)) {
+            shape->fillParam1.enableOutline = shape->fillParam1.enableOutline || entry.enableOutline;
+            shape->fillParam1.enableFill = shape->fillParam1.enableFill || entry.enableFill;
+        }
+    }
+    shape->fillParams = params;
+    if (rebuild)
+        shape->rebuild();
+    shape->update();
+}
+
+void Quarvel::setDelay(QGraphicsItem *item, unsigned int delay)
+{
+    if (auto *shape = kindOf<GraphicsDelayShape>(item))
+        shape->setDelayTime(int(delay));
+}
+
+void Quarvel::setVarText(QGraphicsItem *item, bool on)
+{
+    GraphicsItem *shape = shapeOf(item);
+    if (!shape)
+        return;
+    shape->varText = on;
+    shape->buildVarText();
+    shape->rebuild();
+}
+
+void Quarvel::setUseLayer(QGraphicsItem *item, bool on)
+{
+    if (GraphicsItem *shape = shapeOf(item))
+        shape->setProperty("useLayer", on);
+}
+
+void Quarvel::setPrint(QGraphicsItem *item, bool on)
+{
+    if (GraphicsItem *shape = shapeOf(item))
+        shape->print = on;
+}
+
+void Quarvel::setPrint(bool on)
+{
+    const QList<GraphicsBaseShape *> selected = DrawSceneModule::getSelectedItems();
+    for (GraphicsBaseShape *shape : selected)
+        shape->print = on;
+}
+
+void Quarvel::setItemWHLock(QGraphicsItem *item, bool on)
+{
+    if (GraphicsItem *shape = shapeOf(item))
+        shape->keepRatio = on;
+}
+
+void Quarvel::setItemWHLock(bool on)
+{
+    const QList<GraphicsBaseShape *> selected = DrawSceneModule::getSelectedItems();
+    for (GraphicsBaseShape *shape : selected)
+        shape->keepRatio = on;
+}
+
+void Quarvel::setIndexLayer(QGraphicsItem *item, int layer)
+{
+    GraphicsItem *shape = shapeOf(item);
+    if (!shape)
+        return;
+    shape->setIndexLayer(QString::number(layer));
+    shape->update();
+}
+
+void Quarvel::setIndexLayer(int layer)
+{
+    const QList<GraphicsBaseShape *> selected = DrawSceneModule::getSelectedItems();
+    for (GraphicsBaseShape *shape : selected)
+        setIndexLayer(shape, layer);
+}
+
+void Quarvel::setRectRoundRatio(QGraphicsItem *item, double ratio)
+{
+    GraphicsItem *shape = shapeOf(item);
+    // Only rounded rectangles carry the ratio; other outlines would be
+    // replaced by a rectangle.
+    if (!shape || shape->shapeId != 4)
+        return;
+    shape->setProperty("round", ratio);
+    DrawSceneModule::instance();
+    DrawSceneModule::setRectRoundRatio(item, ratio);
+}

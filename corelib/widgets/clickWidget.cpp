@@ -1,0 +1,7 @@
+#include "clickWidget.h"
+
+void clickWidget::mousePressEvent(QMouseEvent *event)
+{
+    emit clicked();
+    QWidget::mousePressEvent(event);
+}

@@ -1,0 +1,487 @@
+#include "FacadeTestSupport.h"
+
+#include "canvas/CanvasItemCast.h"
+#include "canvas/DXFTool.h"
+#include "canvas/DrawTool.h"
+#include "canvas/GraphicsDelayShape.h"
+#include "canvas/GraphicsPLTShape.h"
+#include "canvas/PolygonTool.h"
+#include "facade/FacadeValues.h"
+
+#include <QFile>
+#include <QGraphicsRectItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <cmath>
+
+#include "TestRegistry.h"
+
+using FacadeTest::Centre;
+
+namespace {
+
+// Collects debug lines while it lives.
+class DebugLines
+{
+public:
+    DebugLines() { m_previous = qInstallMessageHandler(&DebugLines::handler); current() = &m_lines; }
+    ~DebugLines()
+    {
+        qInstallMessageHandler(m_previous);
+        current() = nullptr;
+    }
+    const QStringList &lines() const { return m_lines; }
+
+private:
+    static QStringList *&current()
+    {
+        static QStringList *lines = nullptr;
+        return lines;
+    }
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &text)
+    {
+        if (current())
+            current()->append(text);
+    }
+    QtMessageHandler m_previous;
+    QStringList m_lines;
+};
+
+QList<QPointF> scenePoints(GraphicsItem *item)
+{
+    QList<QPointF> points;
+    const QList<QPolygonF> polygons = item->polygons();
+    for (const QPolygonF &polygon : polygons) {
+        for (const QPointF &p : polygon)
+            points << item->mapToScene(p);
+    }
+    return points;
+}
+
+bool hasPoint(const QList<QPointF> &points, const QPointF &wanted)
+{
+    for (const QPointF &p : points) {
+        if (QLineF(p, wanted).length() < 0.5)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestFacadeItems : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { DrawTool::currentShapeId = 0; }
+
+    void toolSelectionArmsToolOnly_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("shapeId");
+        QTest::newRow("rectangle") << 0 << 3;
+        QTest::newRow("rounded rectangle") << 1 << 4;
+        QTest::newRow("ellipse") << 2 << 5;
+        QTest::newRow("bezier") << 3 << 6;
+        QTest::newRow("polyline") << 4 << 8;
+    }
+    void toolSelectionArmsToolOnly()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, shapeId);
+        FacadeTest::Canvas c;
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        GraphicsItem *rect = c.addRectangle(Centre);
+        rect->setSelected(true);
+        QSignalSpy added(c.facade.get(), &Quarvel::itemAdded);
+        switch (operation) {
+        case 0: c.facade->addRectToScene(); break;
+        case 1: c.facade->addRectRoundToScene(); break;
+        case 2: c.facade->addEllipseToScene(); break;
+        case 3: c.facade->addBezierToScene(true); break;
+        default: c.facade->addPLineToScene(true); break;
+        }
+        QCOMPARE(DrawTool::currentShapeId, shapeId);
+        QVERIFY(c.scene->selectedItems().isEmpty());
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(stack.count(), 0);
+        if (shapeId == 6 || shapeId == 8) {
+            auto *tool = dynamic_cast<PolygonTool *>(DrawTool::findTool(shapeId));
+            QVERIFY(tool->snapToGrid);
+            tool->snapToGrid = false;
+        }
+        DrawTool::currentShapeId = 0;
+    }
+
+    void regularHexagon()
+    {
+        FacadeTest::Canvas c;
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        QSignalSpy added(c.facade.get(), &Quarvel::itemAdded);
+        QSignalSpy selected(c.facade.get(), &Quarvel::itemSelected);
+        c.facade->addPolygonToScene(false, 6);
+        QCOMPARE(added.count(), 1);
+        QVERIFY(selected.count() >= 1);
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(DrawTool::currentShapeId, 0);
+        auto *item = added.first().first().value<QGraphicsItem *>();
+        QVERIFY(CanvasItemCast::isShape(item));
+        auto *shape = static_cast<GraphicsItem *>(item);
+        QCOMPARE(shape->shapeId, 7);
+        QCOMPARE(shape->scene(), c.scene);
+        QVERIFY(shape->isSelected());
+        const QList<QPointF> points = scenePoints(shape);
+        QVERIFY(!points.isEmpty());
+        for (const QPointF &p : points)
+            QVERIFY2(std::abs(QLineF(p, Centre).length() - 800) < 0.5,
+                     qPrintable(QStringLiteral("vertex %1,%2").arg(p.x()).arg(p.y())));
+        QVERIFY(hasPoint(points, Centre + QPointF(800, 0)));
+        QVERIFY(hasPoint(points, Centre - QPointF(800, 0)));
+
+        // Undo takes it out again.
+        stack.undo();
+        QCOMPARE(shape->scene(), nullptr);
+        stack.redo();
+    }
+
+    void delayPlacedOutsideCanvas()
+    {
+        FacadeTest::Canvas c;
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        QSignalSpy added(c.facade.get(), &Quarvel::itemAdded);
+        c.facade->addDelayToScene(2000);
+        QCOMPARE(added.count(), 1);
+        auto *item = added.first().first().value<QGraphicsItem *>();
+        auto *delay = qobject_cast<GraphicsDelayShape *>(static_cast<GraphicsItem *>(item));
+        QVERIFY(delay);
+        QCOMPARE(delay->pos(), QPointF(-100000, -100000));
+        QCOMPARE(delay->delayType(), 0);
+        QCOMPARE(c.facade->getDelay(item), 2000u);
+        c.facade->setDelay(item, 35);
+        QCOMPARE(c.facade->getDelay(item), 35u);
+        QCOMPARE(DrawTool::currentShapeId, 0);
+        QVERIFY(c.view->isEnabled());
+    }
+
+    void lineAndPathItems()
+    {
+        FacadeTest::Canvas c;
+        QSignalSpy added(c.facade.get(), &Quarvel::itemAdded);
+        QSignalSpy selected(c.facade.get(), &Quarvel::itemSelected);
+        c.facade->addLineToScene();
+        QCOMPARE(added.count(), 1);
+        QVERIFY(selected.count() >= 1);
+        auto *line = added.first().first().value<QGraphicsItem *>();
+        QCOMPARE(line->scene(), c.scene);
+        QVERIFY(line->isSelected());
+        const QList<QPointF> points = scenePoints(static_cast<GraphicsItem *>(line));
+        QVERIFY(hasPoint(points, Centre + QPointF(1000, 0)));
+        QVERIFY(hasPoint(points, Centre - QPointF(1000, 0)));
+        // A line has no area to offset.
+        QCOMPARE(c.facade->setItemOffset(line, nullptr, 1.0, 0, 1, 0.0), nullptr);
+
+        QCOMPARE(c.facade->addScenePathItem(QPainterPath(), true), nullptr);
+        QPainterPath square;
+        square.addRect(-100, -100, 200, 200);
+        std::unique_ptr<QGraphicsItem> unattached(c.facade->addScenePathItem(square, false));
+        QVERIFY(unattached);
+        QCOMPARE(unattached->scene(), nullptr);
+        QCOMPARE(unattached->pos(), Centre);
+        QCOMPARE(added.count(), 1);
+    }
+
+    void vectorFileNeedsExistingFileAndSuffix_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing file") << QString();
+        QTest::newRow("other suffix") << QStringLiteral("drawing.txt");
+    }
+    void vectorFileNeedsExistingFileAndSuffix()
+    {
+        QFETCH(QString, name);
+        FacadeTest::Canvas c;
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("missing.plt"));
+        if (!name.isEmpty()) {
+            path = dir.filePath(name);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("IN;PU0,0;PD100,0;");
+        }
+        QSignalSpy added(c.facade.get(), &Quarvel::itemAdded);
+        c.facade->addShapeToScene(path);
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(DrawTool::currentShapeId, 0);
+    }
+
+    // The drawing kind places nothing yet; the tool's data shows whether
+    // the path passed the checks.
+    void drawingSuffixTest_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("capitals") << QStringLiteral("PART.DXF") << true;
+        QTest::newRow("dwg") << QStringLiteral("part.dwg") << true;
+        QTest::newRow("containing") << QStringLiteral("part.dxfx") << true;
+        QTest::newRow("other") << QStringLiteral("part.dx") << false;
+        QTest::newRow("dot in folder only") << QStringLiteral("dxf") << false;
+    }
+    void drawingSuffixTest()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, passes);
+        FacadeTest::Canvas c;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        auto *tool = dynamic_cast<DXFTool *>(DrawTool::findTool(13));
+        QVERIFY(tool);
+        tool->toolData.clear();
+        c.facade->addDxfToScene(path);
+        QCOMPARE(tool->toolData, passes ? path.toUtf8() : QByteArray());
+        QCOMPARE(DrawTool::currentShapeId, 0);
+        QVERIFY(c.view->isEnabled());
+        tool->toolData.clear();
+        c.facade->addDxfToScene(dir.filePath(QStringLiteral("missing.dxf")));
+        QVERIFY(tool->toolData.isEmpty());
+    }
+
+    void gettersGiveDefaultsForNonShapes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("logs");
+        QTest::newRow("null") << 0 << false;
+        QTest::newRow("group") << 1 << true;
+        QTest::newRow("plain rectangle item") << 2 << true;
+    }
+    void gettersGiveDefaultsForNonShapes()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, logs);
+        FacadeTest::Canvas c;
+        QGraphicsRectItem plain(0, 0, 10, 10);
+        QGraphicsItem *item = nullptr;
+        if (kind == 1) {
+            GraphicsItem *a = c.addRectangle(Centre);
+            GraphicsItem *b = c.addRectangle(Centre + QPointF(2000, 0));
+            item = c.scene->createGroup({a, b});
+        } else if (kind == 2) {
+            item = &plain;
+        }
+        Quarvel &f = *c.facade;
+        MARK_PARAM param;
+        {
+            DebugLines log;
+            param = f.getBaseParam(item);
+            QCOMPARE(log.lines().contains(QStringLiteral("getBaseParam error")), logs);
+        }
+        const MARK_PARAM d;
+        QCOMPARE(param.SPEED, 1000.0);
+        QCOMPARE(param.POWER_MIN, 60.0);
+        QCOMPARE(param.POWER_MAX, 100.0);
+        QCOMPARE(param.REPEAT, d.REPEAT);
+        QCOMPARE(param.DDELAY, 120.0);
+        QCOMPARE(param.DPI, 300.0);
+        QCOMPARE(param.LASER_POWER, 50.0);
+        QCOMPARE(param.BLUE_LIGHT, 1);
+        QCOMPARE(param.FREQ, 30.0);
+        QCOMPARE(param.PLUSE, 200.0);
+        QCOMPARE(param.MSPEED, 20.0);
+        QVERIFY(f.getFillParam(item).isEmpty());
+        QVERIFY(f.getItemFillPoints(item).isEmpty());
+        QVERIFY(f.getItemPolygons(item).isEmpty());
+        QVERIFY(f.getTextPosList(item).isEmpty());
+        QVERIFY(f.getCIMGParam(item).isEmpty());
+        QVERIFY(f.getCQImage(item).isNull());
+        QVERIFY(f.getItemImage(item).isNull());
+        QCOMPARE(f.getDelay(item), 0u);
+        QCOMPARE(f.getHMirror(item), false);
+        QCOMPARE(f.getVMirror(item), false);
+        QCOMPARE(f.getItemWHLock(item), false);
+        QCOMPARE(f.getRectRoundRatio(item), 0.0);
+        const s_arrayParam array = f.getItemArrayParam(item);
+        QCOMPARE(array.cols, 0);
+        QCOMPARE(array.rows, 0);
+        QCOMPARE(array.colMargin, 0.0);
+        QVERIFY(array.xOffsets.isEmpty());
+        QCOMPARE(f.CreateItemArray(item), nullptr);
+        QVERIFY(f.getArrayItems(item).isEmpty());
+        {
+            DebugLines log;
+            f.setBaseParam(item, MARK_PARAM());
+            QCOMPARE(log.lines().contains(QStringLiteral("setBaseParam error")), logs);
+        }
+    }
+
+    void fillSettings()
+    {
+        FacadeTest::Canvas c;
+        GraphicsItem *shape = c.addRectangle(Centre);
+        const float record2 = shape->fillParam2.dist;
+        fillParam single;
+        single.enableFill = true;
+        single.enableOutline = false;
+        single.dist = 0.05f;
+        c.facade->setFillParams(shape, {single}, false);
+        const QList<fillParam> fills = c.facade->getFillParam(shape);
+        QCOMPARE(fills.size(), 3);
+        QVERIFY(fills[0].enableFill);
+        for (int i = 1; i < 3; ++i) {
+            QVERIFY2(!fills[i].enableFill && !fills[i].enableOutline, qPrintable(QString::number(i)));
+            QCOMPARE(fills[i].dist, 0.05f);
+        }
+        QCOMPARE(shape->fillParam1.enableFill, true);
+        QCOMPARE(shape->fillParam1.enableOutline, false);
+
+        // Numbers outside 1 to 3 change nothing.
+        fillParam other;
+        other.dist = 2.0f;
+        for (int index : {0, 4})
+            c.facade->setFillParam(shape, other, false, index);
+        QCOMPARE(c.facade->getFillParam(shape)[0].dist, 0.05f);
+        QCOMPARE(shape->fillParam2.dist, record2);
+        c.facade->setFillParam(shape, other, false, 2);
+        QCOMPARE(shape->fillParam2.dist, 2.0f);
+        QCOMPARE(c.facade->getFillParam(shape)[1].dist, 2.0f);
+
+        // The selection form reads the first selected shape.
+        shape->setSelected(true);
+        QCOMPARE(c.facade->getFillParam().size(), 3);
+    }
+
+    void flagsAndLayer()
+    {
+        FacadeTest::Canvas c;
+        GraphicsItem *shape = c.addRectangle(Centre);
+        c.facade->setIndexLayer(shape, -3);
+        QCOMPARE(shape->indexLayer(), QStringLiteral("-3"));
+        shape->setSelected(true);
+        c.facade->setIndexLayer(12);
+        QCOMPARE(shape->indexLayer(), QStringLiteral("12"));
+        c.facade->setPrint(false);
+        QCOMPARE(shape->print, false);
+        c.facade->setItemWHLock(false);
+        QCOMPARE(c.facade->getItemWHLock(shape), false);
+        c.facade->setUseLayer(shape, true);
+        QCOMPARE(shape->property("useLayer").toBool(), true);
+        MARK_PARAM param;
+        param.SPEED = 321;
+        c.facade->setBaseParam(param);
+        QCOMPARE(c.facade->getBaseParam(shape).SPEED, 321.0);
+    }
+
+    void wrongKindLeavesItemAlone()
+    {
+        FacadeTest::Canvas c;
+        GraphicsItem *shape = c.addRectangle(Centre);
+        const QList<QPolygonF> before = shape->polygons();
+        const double ratio = c.facade->getRectRoundRatio(shape);
+        c.facade->setDelay(shape, 500);
+        QCOMPARE(c.facade->getDelay(shape), 0u);
+        // A plain rectangle has no corner ratio: its outline stays.
+        c.facade->setRectRoundRatio(shape, 0.3);
+        QCOMPARE(shape->polygons(), before);
+        QCOMPARE(c.facade->getRectRoundRatio(shape), ratio);
+    }
+
+    void singleMemberAlignPushesNothing()
+    {
+        FacadeTest::Canvas c;
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        GraphicsItem *a = c.addRectangle(Centre);
+        GraphicsItemGroup *group = c.scene->createGroup({a});
+        group->setProperty("keep", false);
+        group->setSelected(true);
+        c.facade->setItemAlign(0);
+        QCOMPARE(stack.count(), 0);
+    }
+
+    void sceneEditsGoOnTheHostStack()
+    {
+        FacadeTest::Canvas c;
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        GraphicsItem *a = c.addRectangle(Centre + QPointF(1000, 1000));
+        a->setSelected(true);
+        QSignalSpy selected(c.facade.get(), &Quarvel::itemSelected);
+        c.facade->setItemCenter();
+        QVERIFY(selected.count() >= 1);
+        QCOMPARE(a->pos(), Centre);
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(stack.text(0), QStringLiteral("Move Graphics Items"));
+        c.facade->sceneItemDel();
+        QCOMPARE(a->scene(), nullptr);
+        stack.undo();
+        QCOMPARE(a->scene(), c.scene);
+
+        // Removal outside the history only takes the item out.
+        c.facade->removeSceneItem(a);
+        QCOMPARE(a->scene(), nullptr);
+        c.facade->removeSceneItem(a);
+        c.scene->addItem(a);
+    }
+
+    void canvasEditsBecomeUndoable()
+    {
+        FacadeTest::Canvas c;
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        QCOMPARE(canvasScene, c.scene);
+        QCOMPARE(canvasUndoStack, &stack);
+        GraphicsItem *shape = c.addRectangle(Centre);
+
+        // The select tool has moved the item already when it reports.
+        shape->setPos(Centre + QPointF(100, 0));
+        emit c.scene->itemMoved(shape, QPointF(100, 0));
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(shape->pos(), Centre + QPointF(100, 0));
+        stack.undo();
+        QCOMPARE(shape->pos(), Centre);
+
+        emit c.scene->itemRotate(shape, 90.0);
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(shape->angle, 90.0);
+        stack.undo();
+        QCOMPARE(shape->angle, 0.0);
+
+        emit c.scene->itemResize(shape, 5, QPointF(2.0, 2.0));
+        QCOMPARE(stack.count(), 1);
+    }
+
+    void refreshKeepsSelection()
+    {
+        FacadeTest::Canvas c;
+        GraphicsItem *a = c.addRectangle(Centre);
+        GraphicsItem *b = c.addRectangle(Centre + QPointF(3000, 0));
+        GraphicsItem *d = c.addRectangle(Centre + QPointF(6000, 0));
+        c.scene->createGroup({b, d});
+        a->setSelected(true);
+        c.facade->updateAllItems();
+        QCOMPARE(c.scene->selectedItems(), QList<QGraphicsItem *>{a});
+        c.facade->updateTimeItems();
+        QCOMPARE(c.scene->selectedItems(), QList<QGraphicsItem *>{a});
+    }
+
+    void fontsAndColours()
+    {
+        Quarvel facade;
+        facade.setFontsRootPath(QStringLiteral("/fonts"));
+        QCOMPARE(fontsRootPath, QStringLiteral("/fonts"));
+        const QList<QColor> saved = layerColorList;
+        facade.setLayerColor({Qt::red});
+        QCOMPARE(layerColorList, QList<QColor>{QColor(Qt::red)});
+        layerColorList = saved;
+    }
+};
+
+VELTRANE_TEST(TestFacadeItems)
+#include "tst_FacadeItems.moc"
