@@ -12,7 +12,7 @@ class QGraphicsItem;
 // Puts an item into the scene (and the caller's item list) at the position
 // it had when the command was made. Destroyed while the addition is undone,
 // it deletes the item, which nothing else refers to then.
-class QUARVEL_EXPORT AddShapeCommand : public QUndoCommand
+class AddShapeCommand : public QUndoCommand
 {
 public:
     AddShapeCommand(QGraphicsItem *item, DrawScene *scene, QList<QGraphicsItem *> *itemList = nullptr,

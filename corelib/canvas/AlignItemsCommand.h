@@ -14,7 +14,7 @@ class QUndoStack;
 
 // Aligns items to a reference rectangle (kinds 0 to 6) or spreads them with
 // equal gaps or centre distances (7 to 10, first and last stay).
-class QUARVEL_EXPORT AlignItemsCommand : public QUndoCommand
+class AlignItemsCommand : public QUndoCommand
 {
 public:
     AlignItemsCommand(const QList<QGraphicsItem *> &items, int kind, const QPointF &centre, const QRectF &reference,

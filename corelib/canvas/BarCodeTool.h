@@ -4,7 +4,7 @@
 
 // Places barcodes (id 11). The item kind joins the library later;
 // until then the tool places nothing.
-class QUARVEL_EXPORT BarCodeTool : public RecordTool
+class BarCodeTool : public RecordTool
 {
 public:
     BarCodeTool();

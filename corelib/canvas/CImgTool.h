@@ -4,7 +4,7 @@
 
 // Places colour images (id 20). The item kind joins the library later;
 // until then the tool places nothing.
-class QUARVEL_EXPORT CImgTool : public FileTool
+class CImgTool : public FileTool
 {
 public:
     CImgTool();

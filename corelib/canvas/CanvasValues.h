@@ -13,20 +13,20 @@ class QUndoStack;
 
 // Side of the square work area in millimetres (100 at load) and the same
 // side in scene units (50 per millimetre).
-QUARVEL_EXPORT extern int workAreaSize;
-QUARVEL_EXPORT extern int workAreaUnits;
+extern int workAreaSize;
+extern int workAreaUnits;
 // Side of the square scene rectangle: ten work areas as they were at load;
 // never changes afterwards.
-QUARVEL_EXPORT extern int sceneRectSize;
+extern int sceneRectSize;
 
 // Entry n - 1 is the colour of layer n; the facade fills it.
-QUARVEL_EXPORT extern QList<QColor> layerColorList;
+extern QList<QColor> layerColorList;
 
 // The design canvas the scene operations act on, and the stack their
 // commands go to; the facade sets them when it creates the canvas.
-QUARVEL_EXPORT extern DrawScene *canvasScene;
-QUARVEL_EXPORT extern DrawView *canvasView;
-QUARVEL_EXPORT extern QUndoStack *canvasUndoStack;
+extern DrawScene *canvasScene;
+extern DrawView *canvasView;
+extern QUndoStack *canvasUndoStack;
 
 // Stores a new work-area side and its scene-unit value.
-QUARVEL_EXPORT void setWorkAreaSize(int millimetres);
+void setWorkAreaSize(int millimetres);

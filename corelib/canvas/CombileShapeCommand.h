@@ -10,7 +10,7 @@ class QGraphicsItem;
 
 // Replaces one set of items by another: combining, splitting and deleting.
 // The removed items stay allocated so that undo can bring them back.
-class QUARVEL_EXPORT CombileShapeCommand : public QUndoCommand
+class CombileShapeCommand : public QUndoCommand
 {
 public:
     CombileShapeCommand(const QList<QGraphicsItem *> &itemsToAdd, const QList<QGraphicsItem *> &itemsToRemove,

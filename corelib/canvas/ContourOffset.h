@@ -8,7 +8,7 @@
 // mode 0 one inner contour, 1 one outer, 2 inner then outer, 3 two outer at
 // distance and secondDistance. Lengths in scene units. Empty when nothing
 // results (an inner contour wider than the shape, an unknown mode).
-class QUARVEL_EXPORT ContourOffset
+class ContourOffset
 {
 public:
     enum JoinKind { SquareJoin = 0, RoundJoin = 1, BoundingRectangle = 2 };

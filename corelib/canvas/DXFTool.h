@@ -4,7 +4,7 @@
 
 // Places DXF and DWG drawings (id 13). The item kind joins the library later;
 // until then the tool places nothing.
-class QUARVEL_EXPORT DXFTool : public FileTool
+class DXFTool : public FileTool
 {
 public:
     DXFTool();

@@ -4,7 +4,7 @@
 
 // Shape id 15: places a delay object. It lies far outside the scene
 // rectangle, since it marks nothing and must not show in the work area.
-class QUARVEL_EXPORT DelayTool : public PlacingTool
+class DelayTool : public PlacingTool
 {
 public:
     DelayTool();

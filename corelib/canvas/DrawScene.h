@@ -16,7 +16,7 @@ class SceneGrid;
 // crosshair and background image, hands every mouse event to the tool of the
 // current shape id and nudges the selection with the arrow keys. Scene units,
 // 50 per millimetre.
-class QUARVEL_EXPORT DrawScene : public QGraphicsScene
+class DrawScene : public QGraphicsScene
 {
     Q_OBJECT
 public:

@@ -15,7 +15,7 @@ class QGraphicsItem;
 // canvasUndoStack (CanvasValues.h), all set before the first call. Lengths
 // handed in are in the user's unit; positions are relative to the work-area
 // centre. User-interface thread only.
-class QUARVEL_EXPORT DrawSceneModule
+class DrawSceneModule
 {
 public:
     // A process-wide object; it carries no data.
@@ -62,5 +62,5 @@ private:
     DrawSceneModule() = default;
 };
 
-QUARVEL_EXPORT QRectF itemBoundingRect(QGraphicsItem *item);
-QUARVEL_EXPORT double groupFirstShapeAngle(QGraphicsItem *item);
+QRectF itemBoundingRect(QGraphicsItem *item);
+double groupFirstShapeAngle(QGraphicsItem *item);

@@ -12,7 +12,7 @@ class QGraphicsSceneMouseEvent;
 // Root of the canvas tools: one static tool object per shape id enters
 // itself in the registry when the library loads and lives for the process.
 // The scene hands each mouse event to the tool of the current shape id.
-class QUARVEL_EXPORT DrawTool
+class DrawTool
 {
 public:
     enum SelectMode { NoMode = 0, RubberBand = 1, MoveMode = 2, ResizeMode = 3, RotateMode = 4, VertexEdit = 5 };

@@ -12,7 +12,7 @@ class QtRuleBar;
 // screen, zooms by buttons and by the wheel about the cursor, and keeps the
 // canvas's project state (file path, untitled mark, the items the next save
 // writes, the job's generation parameters).
-class QUARVEL_EXPORT DrawView : public QGraphicsView
+class DrawView : public QGraphicsView
 {
     Q_OBJECT
 public:

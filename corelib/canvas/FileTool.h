@@ -7,7 +7,7 @@
 
 // Base of the tools that place an item read from a file: the tool data is
 // the file path in UTF-8.
-class QUARVEL_EXPORT FileTool : public PlacingTool
+class FileTool : public PlacingTool
 {
 public:
     explicit FileTool(int shapeId);

@@ -6,7 +6,7 @@
 // all marking shapes share. A shape sets its outline (setPath) and bakes it
 // through its own transform into the marking polygons; every later edit
 // changes mappedCornerPolygon and m_transform and re-derives the rest.
-class QUARVEL_EXPORT GraphicsBaseShape : public GraphicsRectItem
+class GraphicsBaseShape : public GraphicsRectItem
 {
     Q_OBJECT
 public:
@@ -60,4 +60,4 @@ protected:
 
 // Reads the mark-parameter group and the position from the current element
 // into a marking shape.
-QUARVEL_EXPORT void readMarkParamXml(GraphicsItem *item, QXmlStreamReader *xml);
+void readMarkParamXml(GraphicsItem *item, QXmlStreamReader *xml);

@@ -4,7 +4,7 @@
 
 // Bezier (id 6, flag set: cubic segments through the points in groups of
 // three) or polyline (id 8, flag clear: straight segments).
-class QUARVEL_EXPORT GraphicsBezier : public GraphicsPolygonItem
+class GraphicsBezier : public GraphicsPolygonItem
 {
     Q_OBJECT
 public:

@@ -5,7 +5,7 @@
 // A pause in the job (id 15): the controller waits for a time or for a
 // conveyor travel at this place in the marking order. It marks nothing and
 // has no outline.
-class QUARVEL_EXPORT GraphicsDelayShape : public GraphicsBaseShape
+class GraphicsDelayShape : public GraphicsBaseShape
 {
     Q_OBJECT
 public:

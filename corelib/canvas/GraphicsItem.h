@@ -19,7 +19,7 @@ class QXmlStreamWriter;
 // variable-text state). Lengths in scene units, angles in degrees. Code that
 // holds a QGraphicsItem checks type() == ShapeItemType and then converts
 // statically.
-class QUARVEL_EXPORT GraphicsItem : public QObject, public AbstractShapeType<QGraphicsItem>
+class GraphicsItem : public QObject, public AbstractShapeType<QGraphicsItem>
 {
     Q_OBJECT
     Q_PROPERTY(QColor pen READ penColor WRITE setPenColor)
@@ -152,4 +152,4 @@ protected:
 
 // Maps P onto Q for outlines whose corner rectangle has no width or height:
 // along the longest edges when both are valid quads, otherwise a translation.
-QUARVEL_EXPORT QTransform lineTransform(const QPolygonF &from, const QPolygonF &to);
+QTransform lineTransform(const QPolygonF &from, const QPolygonF &to);

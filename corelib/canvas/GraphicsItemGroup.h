@@ -11,7 +11,7 @@
 // copied and saved together. Its members are its child items except the
 // selection handles. The dynamic property "keep" is true for a group the
 // user made and false for the temporary group holding a multiple selection.
-class QUARVEL_EXPORT GraphicsItemGroup : public QObject, public AbstractShapeType<QGraphicsItemGroup>
+class GraphicsItemGroup : public QObject, public AbstractShapeType<QGraphicsItemGroup>
 {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@
 
 // Straight line (id 2) between its first two points. It has only its two
 // vertex handles and stays a line on the canvas and in the project.
-class QUARVEL_EXPORT GraphicsLineItem : public GraphicsPolygonItem
+class GraphicsLineItem : public GraphicsPolygonItem
 {
     Q_OBJECT
 public:

@@ -10,7 +10,7 @@
 // and what combining, splitting and contour offsets make. Built from a given
 // path, or empty for the project reader, which fills it from its element.
 // Its id only names the project element ("rect" ... "polyline", else "plt").
-class QUARVEL_EXPORT GraphicsPLTShape : public GraphicsBaseShape
+class GraphicsPLTShape : public GraphicsBaseShape
 {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@
 
 // Point-based outline built click by click: the polygon (id 7) and the base
 // of the bezier, polyline and line. Vertex n has the handle code 10 + n.
-class QUARVEL_EXPORT GraphicsPolygonItem : public GraphicsBaseShape
+class GraphicsPolygonItem : public GraphicsBaseShape
 {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@
 
 // Rectangle geometry under every marking shape; never created on its own.
 // The delay object paints with its routine.
-class QUARVEL_EXPORT GraphicsRectItem : public GraphicsItem
+class GraphicsRectItem : public GraphicsItem
 {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@
 
 // Rubber band of the ellipse tool (id 5). It is drawn from the smaller to
 // the larger of its two angles, but always marks the full ellipse.
-class QUARVEL_EXPORT GraphicsShapeEllipseItem : public GraphicsShapeRectItem
+class GraphicsShapeEllipseItem : public GraphicsShapeRectItem
 {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@
 
 // Rubber band of the rectangle tool: rectangle (id 3) or rounded rectangle
 // (id 4). The tool turns it into a vector-file shape at the release.
-class QUARVEL_EXPORT GraphicsShapeRectItem : public GraphicsBaseShape
+class GraphicsShapeRectItem : public GraphicsBaseShape
 {
     Q_OBJECT
 public:

@@ -12,7 +12,7 @@ class QGraphicsItem;
 // Makes a group of items (mode 0), dissolves a group (1) or sets a group's
 // "keep" flag (2). The group object outlives an undone creation so that the
 // redo brings back the same group.
-class QUARVEL_EXPORT GroupCommand : public QUndoCommand
+class GroupCommand : public QUndoCommand
 {
 public:
     enum Mode { Create = 0, Dissolve = 1, SetKeep = 2 };

@@ -12,7 +12,7 @@ class QGraphicsItem;
 class QUndoStack;
 
 // Moves a shape, or every member shape of a group, by one offset.
-class QUARVEL_EXPORT GroupedMoveCommand : public QUndoCommand
+class GroupedMoveCommand : public QUndoCommand
 {
 public:
     GroupedMoveCommand(DrawScene *scene, QUndoStack *undoStack, QGraphicsItem *item, const QPointF &offset,

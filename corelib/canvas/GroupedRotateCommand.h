@@ -10,7 +10,7 @@ class QGraphicsItem;
 
 // Turns a shape to an angle about its position, or every member shape of a
 // group by an angle about the group's centre.
-class QUARVEL_EXPORT GroupedRotateCommand : public QUndoCommand
+class GroupedRotateCommand : public QUndoCommand
 {
 public:
     GroupedRotateCommand(DrawScene *scene, QGraphicsItem *item, double angle);

@@ -9,7 +9,7 @@ class QGraphicsItem;
 class QUndoStack;
 
 // Scales an item's width and height about its centre.
-class QUARVEL_EXPORT GroupedWHCommand : public QUndoCommand
+class GroupedWHCommand : public QUndoCommand
 {
 public:
     GroupedWHCommand(DrawScene *scene, QUndoStack *undoStack, QGraphicsItem *item, int value, double sx, double sy,

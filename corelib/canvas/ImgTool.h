@@ -4,7 +4,7 @@
 
 // Places bitmap images (id 12). The item kind joins the library later;
 // until then the tool places nothing.
-class QUARVEL_EXPORT ImgTool : public FileTool
+class ImgTool : public FileTool
 {
 public:
     ImgTool();

@@ -11,7 +11,7 @@ class QGraphicsItem;
 // Sets the horizontal (kind 0) or vertical (other kinds) mirror of a shape
 // about its centre, or of every member of a group about the group's centre
 // line.
-class QUARVEL_EXPORT MirrorItemsCommand : public QUndoCommand
+class MirrorItemsCommand : public QUndoCommand
 {
 public:
     MirrorItemsCommand(DrawScene *scene, QGraphicsItem *item, bool mirrored, int kind);

@@ -8,7 +8,7 @@
 // Places 3D contour stacks (id 19) from the contour layers, step count,
 // layer spacing and per-layer values the caller sets. The item kind joins
 // the library later; until then the tool places nothing.
-class QUARVEL_EXPORT Model3DTool : public PlacingTool
+class Model3DTool : public PlacingTool
 {
 public:
     Model3DTool();

@@ -9,7 +9,7 @@ class QGraphicsItem;
 
 // Moves one item by an offset. With the skip switch set the first redo
 // leaves the item alone: the mouse has already moved it.
-class QUARVEL_EXPORT MoveShapeCommand : public QUndoCommand
+class MoveShapeCommand : public QUndoCommand
 {
 public:
     MoveShapeCommand(QGraphicsItem *item, const QPointF &offset, int skipFirstRedo, QUndoCommand *parent = nullptr);

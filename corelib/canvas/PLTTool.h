@@ -4,7 +4,7 @@
 
 // Shape id 14: places a vector-file shape read from the file named by the
 // tool data.
-class QUARVEL_EXPORT PLTTool : public FileTool
+class PLTTool : public FileTool
 {
 public:
     PLTTool();

@@ -15,7 +15,7 @@ class QGraphicsItem;
 // combined width plus 20). The copies are made once; undo and redo take the
 // same copies out and put them back. A reference group (the selection's
 // temporary group) is dissolved while the copies are on the canvas.
-class QUARVEL_EXPORT PasteCommand : public QUndoCommand
+class PasteCommand : public QUndoCommand
 {
 public:
     PasteCommand(DrawScene *scene, DrawView *view, QGraphicsItem *referenceItem,

@@ -12,7 +12,7 @@ class QGraphicsItem;
 // press builds the item at the click and announces it through
 // DrawScene::itemAdded; the receiver puts it into the scene. The facade
 // places items this way with a synthetic press and release.
-class QUARVEL_EXPORT PlacingTool : public DrawTool
+class PlacingTool : public DrawTool
 {
 public:
     explicit PlacingTool(int shapeId);

@@ -12,7 +12,7 @@ class GraphicsPolygonItem;
 // by point: each press adds a vertex and a rubber point that follows the
 // mouse; a double-click ends the outline (a line ends at its release). With
 // preset points every press places that closed polygon instead.
-class QUARVEL_EXPORT PolygonTool : public DrawTool
+class PolygonTool : public DrawTool
 {
 public:
     explicit PolygonTool(int shapeId);

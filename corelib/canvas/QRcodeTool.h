@@ -4,7 +4,7 @@
 
 // Places 2D codes (id 10). The item kind joins the library later;
 // until then the tool places nothing.
-class QUARVEL_EXPORT QRcodeTool : public RecordTool
+class QRcodeTool : public RecordTool
 {
 public:
     QRcodeTool();

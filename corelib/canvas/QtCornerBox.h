@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // The square where the two rulers of the canvas view meet.
-class QUARVEL_EXPORT QtCornerBox : public QWidget
+class QtCornerBox : public QWidget
 {
     Q_OBJECT
 public:

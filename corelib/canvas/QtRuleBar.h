@@ -11,7 +11,7 @@ class QPainter;
 // Millimetre ruler along one side of the canvas view. lower and upper are
 // the scene coordinates shown at the ruler's two ends; labels count
 // millimetres from the centre of the scene.
-class QUARVEL_EXPORT QtRuleBar : public QWidget
+class QtRuleBar : public QWidget
 {
     Q_OBJECT
 public:

@@ -7,7 +7,7 @@
 // Base of the tools that place an item from a parameter record: the tool
 // data is a byte copy of one whole record, and the value becomes the new
 // item's net-text count.
-class QUARVEL_EXPORT RecordTool : public PlacingTool
+class RecordTool : public PlacingTool
 {
 public:
     explicit RecordTool(int shapeId);

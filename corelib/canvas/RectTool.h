@@ -7,7 +7,7 @@ class GraphicsBaseShape;
 // Shape ids 3, 4 and 5: a rectangle, rounded rectangle or ellipse dragged
 // open from its top-left corner. The rubber band is replaced by a vector
 // shape with the same id when the mouse is released.
-class QUARVEL_EXPORT RectTool : public DrawTool
+class RectTool : public DrawTool
 {
 public:
     explicit RectTool(int shapeId);

@@ -12,7 +12,7 @@ class QGraphicsItem;
 // handle merge, and a merge remembers the handle that ends up opposite when
 // the stretch turned the item over, so that undo pulls the right side.
 // A zero factor cannot be undone and is refused: the command does nothing.
-class QUARVEL_EXPORT ResizeShapeCommandScale : public QUndoCommand
+class ResizeShapeCommandScale : public QUndoCommand
 {
 public:
     enum { Id = 1234 };

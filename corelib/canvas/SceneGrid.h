@@ -9,7 +9,7 @@ class QPainter;
 
 // Painter of the canvas grid: dashed lines every spacing units, counted out
 // from the centre of the work area so a line always runs through the centre.
-class QUARVEL_EXPORT SceneGrid
+class SceneGrid
 {
 public:
     explicit SceneGrid(const QSize &spacing = QSize(250, 250)) : m_spacing(spacing) {}

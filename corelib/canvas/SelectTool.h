@@ -10,7 +10,7 @@ class QGraphicsItem;
 // rotates by the rotation handle and drags vertices. It never edits the undo
 // stack: it reports through the scene's signals, and the receiver records.
 // The drawing and placing tools run its move and release for their items.
-class QUARVEL_EXPORT SelectTool : public DrawTool
+class SelectTool : public DrawTool
 {
 public:
     SelectTool();

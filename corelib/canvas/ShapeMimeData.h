@@ -10,7 +10,7 @@ class QGraphicsItem;
 // Copies of canvas items on the clipboard, readable only by this program. It
 // owns the copies (they belong to no scene) and deletes them with itself; the
 // source items are never touched.
-class QUARVEL_EXPORT ShapeMimeData : public QMimeData
+class ShapeMimeData : public QMimeData
 {
     Q_OBJECT
 public:

@@ -9,7 +9,7 @@
 // the screen whatever the zoom. Codes: 1 top-left, 2 top, 3 top-right,
 // 4 right, 5 bottom-right, 6 bottom, 7 bottom-left, 8 rotation, 9 left,
 // 10 + n vertex n.
-class QUARVEL_EXPORT SizeHandleRect : public QGraphicsRectItem
+class SizeHandleRect : public QGraphicsRectItem
 {
 public:
     enum Direction { LeftTop = 1, Top, RightTop, Right, RightBottom, Bottom, LeftBottom, Rotate, Left, FirstVertex };

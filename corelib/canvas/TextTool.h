@@ -4,7 +4,7 @@
 
 // Places text items (id 9); under id 16 it takes a batch of text records apart. The item kind joins the library later;
 // until then the tool places nothing.
-class QUARVEL_EXPORT TextTool : public RecordTool
+class TextTool : public RecordTool
 {
 public:
     explicit TextTool(int shapeId);

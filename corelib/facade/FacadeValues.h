@@ -9,7 +9,7 @@
 
 // Folder of the font files the text shapes load; emptied when the facade is
 // made.
-QUARVEL_EXPORT extern QString fontsRootPath;
+extern QString fontsRootPath;
 
 // Font lists the host hands over; their first entries are the fonts of new
 // texts, barcodes and 2D codes.

@@ -18,7 +18,7 @@ class QGraphicsItem;
 
 // One generation run: its settings, the conversions to controller units and
 // the word generators. Created per run on the worker thread.
-class QUARVEL_EXPORT DataGeneration : public QObject
+class DataGeneration : public QObject
 {
     Q_OBJECT
 public:

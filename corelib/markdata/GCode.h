@@ -21,7 +21,7 @@ struct GCodePatternParams
 // of the mark-data generator. The motor that turns the
 // work (roller, gripper or extended-range axis) cannot jump to speed, so
 // moves along it are led in and out by short ramps of axis-speed words.
-class QUARVEL_EXPORT GCode
+class GCode
 {
 public:
     struct RampPoint

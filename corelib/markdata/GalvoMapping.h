@@ -10,7 +10,7 @@
 // The scale and offset set, the current laser source and the rotary minima
 // are process-wide: every generator of a run reads the set chosen for the
 // item it is writing.
-class QUARVEL_EXPORT GalvoMapping
+class GalvoMapping
 {
 public:
     struct ScaleSet

@@ -9,7 +9,7 @@
 // Process-wide values that the host pushes through the facade and the
 // generators read: the device-parameter map and the two power maps. Written
 // before a run, read without a lock; one generation runs at a time.
-class QUARVEL_EXPORT GenerationEnvironment
+class GenerationEnvironment
 {
 public:
     // Keys carry their leading "$"; an absent key reads as 0.

@@ -10,7 +10,7 @@
 // The 10240-byte block in front of mark data and project preview data. It
 // carries the job description as compact JSON; a description that does not
 // fit is moved behind the block and the block points at it instead.
-class QUARVEL_EXPORT MarkDataHeader
+class MarkDataHeader
 {
 public:
     static constexpr int BlockSize = 10240;

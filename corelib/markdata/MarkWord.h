@@ -10,7 +10,7 @@
 //   bits 46..58 value field (laser power value of point words)
 //   bits 59..63 opcode
 // Words travel little-endian, 8 bytes each.
-class QUARVEL_EXPORT MarkWord
+class MarkWord
 {
 public:
     enum Opcode : quint8 {

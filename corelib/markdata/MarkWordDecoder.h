@@ -9,7 +9,7 @@
 
 // Turns words back into readable lines ("JUMP 32768,32768 v=0",
 // "WAIT 19999"), for tests, logs and checking a job file by eye.
-class QUARVEL_EXPORT MarkWordDecoder
+class MarkWordDecoder
 {
 public:
     static QString opcodeName(int opcode);

@@ -2,9 +2,6 @@
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
 
-#include "canvas/DrawTool.h"
-#include "canvas/GraphicsItemGroup.h"
-#include "canvas/GraphicsShapeRectItem.h"
 #include "facade/Quarvel.h"
 
 #include <QAction>
@@ -75,13 +72,12 @@ private:
         return labels.isEmpty() ? QString() : labels.first()->text();
     }
 
-    static GraphicsShapeRectItem *addRectangle(QGraphicsScene *scene, const QPointF &offset)
+    // A 20 mm square made through the facade, as the drawing tools make one.
+    static QGraphicsItem *addRectangle(Quarvel *facade, const QPointF &offset)
     {
-        auto *item = new GraphicsShapeRectItem(QRect(-500, -500, 1000, 1000), false);
-        item->bakeTransform();
-        item->setPos(QPointF(canvasCentre, canvasCentre) + offset);
-        scene->addItem(item);
-        return item;
+        QPainterPath path;
+        path.addRect(QRectF(QPointF(-500, -500) + offset, QSizeF(1000, 1000)));
+        return facade->addScenePathItem(path, true);
     }
 
 private slots:
@@ -97,7 +93,6 @@ private slots:
         SystemSwitches::Grid = false;
         SystemSwitches::CrossLine = false;
         SystemSwitches::mode = QString::fromUtf8(SystemSwitches::planarMarkingMode);
-        DrawTool::currentShapeId = 0;
     }
 
     void canvasSitsLeftOfTheWorkPanel()
@@ -207,9 +202,10 @@ private slots:
         // Fill, Array, Group, Ungroup, Combine, Split.
         QTest::addColumn<QString>("enabled");
         QTest::newRow("nothing") << "none" << "没有对象被选取" << "000000";
-        QTest::newRow("rectangle") << "rectangle" << "对象被选取" << "110000";
+        // A path item is a vector shape (id 14), which can also be split.
+        QTest::newRow("vector shape") << "vector shape" << "对象被选取" << "110001";
         QTest::newRow("kept group") << "kept group" << "对象被选取" << "000100";
-        QTest::newRow("two shapes") << "temporary group" << "对象被选取" << "001010";
+        QTest::newRow("two shapes") << "temporary group" << "对象被选取" << "001011";
     }
 
     void selectionUpdatesStatusAndActions()
@@ -219,9 +215,9 @@ private slots:
         QFETCH(QString, enabled);
         TolvicWidget window;
         Quarvel *facade = window.quarvel();
-        QGraphicsScene *scene = window.canvasView()->scene();
-        GraphicsShapeRectItem *a = addRectangle(scene, QPointF(0, 0));
-        GraphicsShapeRectItem *b = addRectangle(scene, QPointF(2000, 0));
+        QGraphicsItem *a = addRectangle(facade, QPointF(0, 0));
+        QGraphicsItem *b = addRectangle(facade, QPointF(2000, 0));
+        QVERIFY(a && b);
 
         // Start from a selection that enables the other actions.
         facade->setSelected(a, true);
@@ -229,13 +225,13 @@ private slots:
 
         if (selection == QLatin1String("none")) {
             facade->setSelected(nullptr, false);
-        } else if (selection == QLatin1String("rectangle")) {
+        } else if (selection == QLatin1String("vector shape")) {
             facade->setSelected(b, true);
         } else {
-            auto *group = new GraphicsItemGroup;
-            scene->addItem(group);
-            group->addMembers(QList<QGraphicsItem *>{a, b});
-            group->setProperty("keep", selection == QLatin1String("kept group"));
+            facade->setSelecteds({a, b}, true);
+            facade->sceneItemToGroup(selection == QLatin1String("kept group"));
+            QGraphicsItem *group = a->parentItem();
+            QVERIFY(group && group == b->parentItem());
             facade->setSelected(group, true);
         }
         QCOMPARE(selectionText(window), label);
@@ -252,16 +248,15 @@ private slots:
         ShownWindow shown;
         QVERIFY(shown.exposed());
         QGraphicsView *view = shown.view();
-        GraphicsShapeRectItem *item = addRectangle(view->scene(), QPointF(0, 0));
-        item->setSelected(true);
-        QCOMPARE(selectionText(shown.window), QStringLiteral("没有对象被选取"));
-        const QPoint onItem = view->mapFromScene(item->scenePos());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onItem);
-        QCOMPARE(selectionText(shown.window), QStringLiteral("对象被选取"));
-
+        QGraphicsItem *item = addRectangle(shown.window.quarvel(), QPointF(0, 0));
+        QVERIFY(item);
         // A click on empty canvas clears the selection.
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(selectionText(shown.window), QStringLiteral("没有对象被选取"));
+
+        const QPoint onItem = view->mapFromScene(item->sceneBoundingRect().center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onItem);
+        QCOMPARE(selectionText(shown.window), QStringLiteral("对象被选取"));
     }
 
     // Files dragged onto the canvas get the window's drag and drop rules.
