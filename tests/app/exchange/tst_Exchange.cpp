@@ -7,6 +7,7 @@
 #include "Device/FileTransfer.h"
 #include "MarkingFlags.h"
 #include "SystemSwitches.h"
+#include "facade/Quarvel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -56,9 +57,12 @@ private slots:
         }
         QVERIFY(fixture().connectNetwork());
 
-        // The device-login line is made by the core library and joins here
-        // once the panel has it.
-        const QList<QByteArray> expected{"$AI", "$$A", "?", "$$H"};
+        // Every reply past the device information renews the login: the
+        // dump, then the status line that answers "?".
+        const QByteArray login = fixture().quarvel->grblLogin(QStringLiteral("SIMID0001")).trimmed();
+        QCOMPARE(login.size(), 44);
+        QVERIFY(login.startsWith("$LI="));
+        const QList<QByteArray> expected{"$AI", "$$A", login, "?", "$$H", login};
         QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines(), expected, 5000);
         QTRY_COMPARE(statusText(panel), QStringLiteral("状态：空闲"));
         QTest::qWait(50);
@@ -89,7 +93,7 @@ private slots:
         ConnectDevicesWidget panel;
         QVERIFY(fixture().useUsb());
         fixture().link->sendTelnet("$AI\n");
-        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QVERIFY(fixture().waitForHandshake());
         auto *devices = panel.findChild<QComboBox *>(QStringLiteral("DevicesComboBox"));
         QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("USB连接成功"));
         QCOMPARE(devices->count(), 1);
@@ -103,7 +107,7 @@ private slots:
         fixture().simulator.setDeviceInfo(info);
         ConnectDevicesWidget panel;
         QVERIFY(fixture().connectNetwork());
-        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QVERIFY(fixture().waitForHandshake());
         QVERIFY(!fixture().link->fileTransfer()->timeOutsEnabled());
         info.insert(QStringLiteral("DevModel"), QStringLiteral("VK-B"));
         fixture().simulator.setDeviceInfo(info);
@@ -129,7 +133,7 @@ private slots:
         QFETCH(QString, text);
         ConnectDevicesWidget panel;
         QVERIFY(fixture().connectNetwork());
-        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QVERIFY(fixture().waitForHandshake());
         QTRY_COMPARE(statusText(panel), QStringLiteral("状态：空闲"));
         fixture().simulator.sendTelnetText("<Ready>\r\n");
         QTRY_COMPARE(statusText(panel), QStringLiteral("状态：就绪"));
@@ -183,7 +187,7 @@ private slots:
         SystemSwitches::autoUpdate = true;
         ConnectDevicesWidget panel;
         QVERIFY(fixture().connectNetwork());
-        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QVERIFY(fixture().waitForHandshake());
         auto *markTimer = panel.findChild<QTimer *>(QStringLiteral("markTimer"));
         auto *closeTimer = panel.findChild<QTimer *>(QStringLiteral("tipCloseTimer"));
         panel.onResetTimingTime();
@@ -468,7 +472,7 @@ private slots:
         QVERIFY(fixture().link->getTelnetSocket()->state() != QAbstractSocket::ConnectedState);
 
         QVERIFY(fixture().connectNetwork());
-        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QVERIFY(fixture().waitForHandshake());
         QTest::qWait(50);
         fixture().simulator.clearRecords();
         MarkingFlags::engraving3DActive = true;
@@ -481,7 +485,9 @@ private slots:
 
         MarkingFlags::relief3DActive = false;
         QMetaObject::invokeMethod(&panel, "onStatusPoll");
-        QTRY_COMPARE(fixture().simulator.commandLines(), QList<QByteArray>{"?"});
+        // The status line that answers renews the login.
+        const QByteArray login = fixture().quarvel->grblLogin(QStringLiteral("SIMID0001")).trimmed();
+        QTRY_COMPARE(fixture().simulator.commandLines(), (QList<QByteArray>{"?", login}));
     }
 
     void pauseAndResume()
