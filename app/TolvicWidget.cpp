@@ -624,6 +624,9 @@ void TolvicWidget::buildCentralLayout()
     // overflow: the titles would all move into the overflow arrow. Let it
     // grow with its font instead.
     ui->menubar->setMaximumHeight(QWIDGETSIZE_MAX);
+    // The connection panel makes the second row tall; the bar area must not
+    // take the menu bar's height for it.
+    ui->menubar->setMinimumHeight(ui->menubar->sizeHint().height());
     barLayout->addWidget(ui->menubar);
     barLayout->addWidget(ui->toolBar);
     auto *secondRow = new QHBoxLayout;

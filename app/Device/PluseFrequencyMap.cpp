@@ -34,7 +34,7 @@ PluseFrequencyMap::PluseFrequencyMap(QWidget *parent)
 
     // Registered under the settings name like every settings object; the
     // application's own was registered first and keeps the name.
-    m_settings = new ConfigSettings(filePath());
+    m_settings = new ConfigSettings(filePath(), this);
     ObjectRegistry::registerObject(m_settings, QStringLiteral("ConfigSettings"));
     ui->ResetBtn->hide();
     m_settings->setValue(QStringLiteral("General"), QStringLiteral("DataCount"), 23);

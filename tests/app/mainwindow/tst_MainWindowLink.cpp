@@ -41,10 +41,11 @@ private slots:
         link->connectTelnet(QHostAddress(QHostAddress::LocalHost));
         QVERIFY(opened.wait(5000));
         QTRY_VERIFY(link->isTelnetConnected());
-        QSignalSpy received(&simulator, &ControllerSimulator::commandReceived);
+        // The connection panel opens the exchange on the same link.
+        QTRY_VERIFY(simulator.commandLines().contains("$AI"));
+        QVERIFY(!simulator.commandLines().contains("$VO=0"));
         window.onCameraWindowHidden();
-        QVERIFY(received.wait(5000));
-        QCOMPARE(simulator.commandLines(), QList<QByteArray>{"$VO=0"});
+        QTRY_COMPARE(simulator.commandLines().count("$VO=0"), 1);
         link->DestroyTelnet();
     }
 
