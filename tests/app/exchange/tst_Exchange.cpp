@@ -50,6 +50,7 @@ private slots:
         ConnectDevicesWidget panel;
         QSignalSpy dumps(&panel, &ConnectDevicesWidget::sendUpdateDrawToolBar);
         QSignalSpy steps(&panel, &ConnectDevicesWidget::updateStepDistance);
+        QSignalSpy sources(&panel, &ConnectDevicesWidget::sendSource);
         auto *method = panel.findChild<QComboBox *>(QStringLiteral("ConnectionMethodCB"));
         {
             const QSignalBlocker blocker(method);
@@ -83,6 +84,11 @@ private slots:
                  CommonApi::GlobaDevParam.size());
         QCOMPARE(fixture().settings->value(QStringLiteral("System"), QStringLiteral("SceneSize")).toInt(), 110);
         QCOMPARE(panel.getSceneSize(), 110);
+        // The core library took the dump: its work area follows "$130" and
+        // the panel announced its laser sources.
+        QCOMPARE(fixture().quarvel->getSceneSize(), 110);
+        QCOMPARE(sources.count(), 1);
+        QCOMPARE(sources.first().first().value<QList<int>>(), fixture().quarvel->getLaserSources());
         QVERIFY(fixture().link->fileTransfer()->timeOutsEnabled());
         // The network link keeps its own connected text, not the USB one.
         QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("设备已连接:"));
