@@ -84,9 +84,9 @@
 //   - the canvas test patterns' items: Quarvel::addScenePathItem,
 //     getBaseParam, setBaseParam and setItemWH (the paths are built by
 //     TestPatterns; see sendPatternJob)
-//   - the field-correction page AreaMirrorCorrect (on_actioncorrection,
-//     the offset dialog) and MainWindow::applyViewOffset,
-//     SetFieldMirrorSize and SetPhysicalLength
+//   - the field-correction page AreaMirrorCorrect (the "actioncorrection"
+//     action's page, the offset dialog's page) and the camera window's
+//     applyViewOffset, SetFieldMirrorSize and SetPhysicalLength
 
 namespace {
 // A process-wide flag: only the first show of the process settles the layout.
@@ -227,18 +227,22 @@ TolvicWidget::TolvicWidget(QWidget *parent)
         action->setVisible(false);
 
     // Still to come: the component wiring between the object list, marking
-    // panel, tool bars, property bars, connection panel, system settings,
-    // 3D pages, matching page and resource library, and the library's
-    // excluded strip.
+    // panel, tool bars, property bars, system settings, 3D pages, matching
+    // page, camera window and resource library (the connection panel's
+    // signals all go to those), and the library's excluded strip.
 
     connect(ui->redoAction, &QAction::triggered, m_undoStack, &QUndoStack::redo);
     connect(ui->UndoAction, &QAction::triggered, m_undoStack, &QUndoStack::undo);
     connect(m_undoStack, &QUndoStack::canUndoChanged, ui->UndoAction, &QAction::setEnabled);
     connect(m_undoStack, &QUndoStack::canRedoChanged, ui->redoAction, &QAction::setEnabled);
 
-    // Still to come: the camera window's signals: test patterns, correction
-    // coefficients, SendResultImg to onReceiveResultImg, SendCorrectImg to
-    // onSetBackGoundImg, windowHidden to onCameraWindowHidden.
+    // Still to come: the camera window's signals, to slots that are ready:
+    // SendRNinePoints, SendRect, SendR81Points, SendText, SendTestRect,
+    // TestGrid and SendStandardRect to the onDraw... test patterns;
+    // sendFinishVisCor, sendDirectionCoefficient, sendClearParams and
+    // sendParams to the coefficient slots; SendResultImg to
+    // onReceiveResultImg, SendCorrectImg to onSetBackGoundImg, windowHidden
+    // to onCameraWindowHidden.
 
     m_centralWidget->setAcceptDrops(true);
     setAcceptDrops(true);
