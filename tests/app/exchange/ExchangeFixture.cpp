@@ -84,6 +84,7 @@ void ExchangeFixture::reset()
     for (const QString &key : keys)
         settings->remove(key);
     tip->times.clear();
+    tip->estimates.clear();
     tip->closeDialogCalls = 0;
     tip->closeCalls = 0;
 }

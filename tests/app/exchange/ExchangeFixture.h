@@ -23,11 +23,13 @@ class TipDialogProbe : public QObject
     Q_OBJECT
 public:
     QList<double> times;
+    QList<double> estimates;
     int closeDialogCalls = 0;
     int closeCalls = 0;
 
 public slots:
     void setTimingTime(double seconds) { times.append(seconds); }
+    void setEstimatedTime(double seconds) { estimates.append(seconds); }
     void CloseDialog() { ++closeDialogCalls; }
     bool close()
     {

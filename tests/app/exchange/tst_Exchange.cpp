@@ -327,14 +327,18 @@ private slots:
 
         const QByteArray preview = words(8000, 'p');
         ConnectDevicesWidget::pendingRequest = 1;
-        panel.onPreviewDataReady(preview);
+        // The data come from the core library's finish signals.
+        fixture().quarvel->setPreviewData(preview);
+        emit fixture().quarvel->genPDataFinish();
         QVERIFY(files.wait(5000));
         QCOMPARE(files.last().at(0).toUInt(), previewType);
         QCOMPARE(files.last().at(1).toByteArray(), preview);
+        QCOMPARE(fixture().tip->estimates, QList<double>{fixture().quarvel->getMarkEVTime()});
 
         const QByteArray mark = words(1300, 'm');
         ConnectDevicesWidget::pendingRequest = 2;
-        panel.onMarkDataReady(mark);
+        fixture().quarvel->setMarkData(mark);
+        emit fixture().quarvel->genMDataFinish();
         QVERIFY(files.wait(5000));
         QCOMPARE(files.last().at(0).toUInt(), markType);
         QCOMPARE(files.last().at(1).toByteArray(), mark);
