@@ -7,7 +7,7 @@ class QObject;
 
 // Process-wide directory through which the program's components find each
 // other by name. Registration order matters: lookups return the first object
-// registered under a name, and entries are never removed.
+// registered under a name that still exists, and entries are never removed.
 class ObjectRegistry
 {
 public:

@@ -3,7 +3,12 @@
 
 #include "Device/ComNetwork.h"
 #include "Device/ConfigSettings.h"
+#include "CorrectionCoefficients.h"
+#include "Device/ConnectDevicesWidget.h"
+#include "Device/DeviceState.h"
 #include "Device/LinkSettings.h"
+#include "Device/PluseFrequencyMap.h"
+#include "Device/PowerMapping.h"
 #include "DropRules.h"
 #include "facade/Quarvel.h"
 #include "LogHandlerPrivate.h"
@@ -11,10 +16,15 @@
 #include "RecentProjects.h"
 #include "SelectionActionStates.h"
 #include "SystemSwitches.h"
+#include "TestPatterns.h"
 
 #include <QSlider>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDoubleValidator>
+#include <QLineEdit>
 #include <QDebug>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -47,15 +57,11 @@
 // "Still to come" notes) and wired there:
 //   - MarkTipDialog ["MarkTipDialog"]
 //   - the camera window MainWindow of Tindara ["MainWindow"]
-//   - ConnectDevicesWidget ["ConnectDevicesWidget"] (registers "QTimer")
 //   - MatchManage (not registered)
-//   - PluseFrequencyMap ["PluseFrequencyMap"] (registers its own
-//     "ConfigSettings")
 //   - ObjListWidget ["ObjListWidget"]
 //   - MarkSettingsWidget ["MarkSettingsWidget"] (registers
 //     "MaterialParWidget")
 //   - SystemSettingWidget ["SystemSettingWidget"]
-//   - PowerMapping ["PowerMapping"]
 //   - stl3DModelWidget ["Stl3dModel"]
 //   - Relief3D ["Relief3D"]
 //   - MaterialDepotWidget ["MaterialDepotWidget"]
@@ -70,8 +76,17 @@
 //   - the main window's signal sendBatchMarkingResult (MatchResult)
 //   - the facade's project operations (open, save, new) and editing exports
 //     (copy, paste, group, delete, ...), reached through the tool bars
-//   - the private property bar's part of the selection handler, the side
-//     panels, test patterns and correction coefficients
+//   - the private property bar's part of the selection handler and the side
+//     panels
+//   - the signals between the connection panel and the components above
+//     (drawing tool bar, marking panel, top property bar, matching page,
+//     camera window)
+//   - the canvas test patterns' items: Quarvel::addScenePathItem,
+//     getBaseParam, setBaseParam and setItemWH (the paths are built by
+//     TestPatterns; see sendPatternJob)
+//   - the field-correction page AreaMirrorCorrect (the "actioncorrection"
+//     action's page, the offset dialog's page) and the camera window's
+//     applyViewOffset, SetFieldMirrorSize and SetPhysicalLength
 
 namespace {
 // A process-wide flag: only the first show of the process settles the layout.
@@ -146,14 +161,21 @@ TolvicWidget::TolvicWidget(QWidget *parent)
 
     loadSystemSwitches();
 
+    // Each component looks up only names registered before it.
+    m_connectPanel = new ConnectDevicesWidget(this);
+    ObjectRegistry::registerObject(m_connectPanel, QStringLiteral("ConnectDevicesWidget"));
+    // Still to come: MatchManage (not registered).
+    m_pulseFrequencyMap = new PluseFrequencyMap(this);
+    ObjectRegistry::registerObject(m_pulseFrequencyMap, QStringLiteral("PluseFrequencyMap"));
     // Still to come, in this order, each with this window as parent:
-    // ConnectDevicesWidget ["ConnectDevicesWidget"], MatchManage,
-    // PluseFrequencyMap ["PluseFrequencyMap"], ObjListWidget
-    // ["ObjListWidget"], MarkSettingsWidget ["MarkSettingsWidget"],
-    // SystemSettingWidget ["SystemSettingWidget"], PowerMapping
-    // ["PowerMapping"], stl3DModelWidget ["Stl3dModel"], Relief3D
-    // ["Relief3D"], MaterialDepotWidget ["MaterialDepotWidget"],
-    // MarkColoursWidget ["MarkColoursWidget"].
+    // ObjListWidget ["ObjListWidget"], MarkSettingsWidget
+    // ["MarkSettingsWidget"], SystemSettingWidget ["SystemSettingWidget"].
+    m_powerMapping = new PowerMapping(this);
+    ObjectRegistry::registerObject(m_powerMapping, QStringLiteral("PowerMapping"));
+    // Still to come, in this order, each with this window as parent:
+    // stl3DModelWidget ["Stl3dModel"], Relief3D ["Relief3D"],
+    // MaterialDepotWidget ["MaterialDepotWidget"], MarkColoursWidget
+    // ["MarkColoursWidget"].
 
     buildWorkPanel();
 
@@ -205,18 +227,22 @@ TolvicWidget::TolvicWidget(QWidget *parent)
         action->setVisible(false);
 
     // Still to come: the component wiring between the object list, marking
-    // panel, tool bars, property bars, connection panel, system settings,
-    // 3D pages, matching page and resource library, and the library's
-    // excluded strip.
+    // panel, tool bars, property bars, system settings, 3D pages, matching
+    // page, camera window and resource library (the connection panel's
+    // signals all go to those), and the library's excluded strip.
 
     connect(ui->redoAction, &QAction::triggered, m_undoStack, &QUndoStack::redo);
     connect(ui->UndoAction, &QAction::triggered, m_undoStack, &QUndoStack::undo);
     connect(m_undoStack, &QUndoStack::canUndoChanged, ui->UndoAction, &QAction::setEnabled);
     connect(m_undoStack, &QUndoStack::canRedoChanged, ui->redoAction, &QAction::setEnabled);
 
-    // Still to come: the camera window's signals: test patterns, correction
-    // coefficients, SendResultImg to onReceiveResultImg, SendCorrectImg to
-    // onSetBackGoundImg, windowHidden to onCameraWindowHidden.
+    // Still to come: the camera window's signals, to slots that are ready:
+    // SendRNinePoints, SendRect, SendR81Points, SendText, SendTestRect,
+    // TestGrid and SendStandardRect to the onDraw... test patterns;
+    // sendFinishVisCor, sendDirectionCoefficient, sendClearParams and
+    // sendParams to the coefficient slots; SendResultImg to
+    // onReceiveResultImg, SendCorrectImg to onSetBackGoundImg, windowHidden
+    // to onCameraWindowHidden.
 
     m_centralWidget->setAcceptDrops(true);
     setAcceptDrops(true);
@@ -228,6 +254,15 @@ TolvicWidget::TolvicWidget(QWidget *parent)
 TolvicWidget::~TolvicWidget()
 {
     delete ui;
+    // The components go first: they hold the link and the facade. The
+    // objects without an owner go with the window, so that a window built
+    // again in the same process registers and finds its own.
+    delete m_connectPanel;
+    delete m_pulseFrequencyMap;
+    delete m_powerMapping;
+    delete m_comNetwork;
+    delete m_quarvel;
+    delete m_settings;
 }
 
 QString TolvicWidget::markConfigFolder()
@@ -472,9 +507,9 @@ void TolvicWidget::wireFormActions()
     // Still to come: New, Open, Save, Save As, Copy, Paste, Undo, Redo,
     // Group, Ungroup, Combine and Split through ShortcutToolbar; the twelve
     // drawing actions through DrawToolBar; Array and Fill through
-    // TopPropertyBar; updateFirmware through
-    // ConnectDevicesWidget::onUpdateFirmWare; System settings through
-    // SystemSettingWidget; About through HelpWidget.
+    // TopPropertyBar; System settings through SystemSettingWidget; About
+    // through HelpWidget.
+    connect(ui->updateFirmware, &QAction::triggered, m_connectPanel, &ConnectDevicesWidget::onUpdateFirmWare);
     connect(ui->EnlargeAction, &QAction::triggered, m_quarvel, [this] { m_quarvel->sceneZoom(true); });
     connect(ui->DownsizingAction, &QAction::triggered, m_quarvel, [this] { m_quarvel->sceneZoom(false); });
     connect(ui->OriginalSizeAction, &QAction::triggered, m_quarvel, &Quarvel::sceneOriginal);
@@ -593,12 +628,15 @@ void TolvicWidget::buildCentralLayout()
     // overflow: the titles would all move into the overflow arrow. Let it
     // grow with its font instead.
     ui->menubar->setMaximumHeight(QWIDGETSIZE_MAX);
+    // The connection panel makes the second row tall; the bar area must not
+    // take the menu bar's height for it.
+    ui->menubar->setMinimumHeight(ui->menubar->sizeHint().height());
     barLayout->addWidget(ui->menubar);
     barLayout->addWidget(ui->toolBar);
     auto *secondRow = new QHBoxLayout;
     secondRow->addWidget(ui->topToolBar);
     secondRow->addWidget(ui->topToolBar_2);
-    // Still to come: the connection panel at the end of this row.
+    secondRow->addWidget(m_connectPanel);
     barLayout->addLayout(secondRow);
 
     m_centerSplitter = new QSplitter(Qt::Horizontal, this);
@@ -929,4 +967,298 @@ bool TolvicWidget::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Test patterns
+
+namespace {
+// One retry counter per G-code pattern, shared by its waiting requests.
+int circle81Retries = 0;
+int circle9Retries = 0;
+int rectangleRetries = 0;
+int textRetries = 0;
+} // namespace
+
+QString TolvicWidget::gcodeOutputPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/output.txt");
+}
+
+void TolvicWidget::runWhenLinked(int &counter, const std::function<void()> &draw)
+{
+    // Over USB the command port carries the program whatever the data link
+    // does.
+    if (m_comNetwork->getConnectType() == 1 || m_comNetwork->isDeviceConnected()) {
+        draw();
+        return;
+    }
+    m_comNetwork->reconnectDevice();
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("patternLinkWait"));
+    timer->setInterval(1000);
+    connect(timer, &QTimer::timeout, this, [this, timer, &counter, draw] {
+        if (m_comNetwork->isDeviceConnected()) {
+            counter = 0;
+            timer->stop();
+            timer->deleteLater();
+            draw();
+            return;
+        }
+        if (++counter >= 4) {
+            // Still no link: the request is dropped.
+            counter = 0;
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+void TolvicWidget::onDrawEightyOneCircles()
+{
+    qInfo() << "打一次81个圆";
+    runWhenLinked(circle81Retries, [this] { drawEightyOneCircles(); });
+}
+
+void TolvicWidget::onDrawNineCircles(int source, int power, int speed)
+{
+    runWhenLinked(circle9Retries, [this, source, power, speed] { drawNineCircles(source, power, speed); });
+}
+
+void TolvicWidget::onDrawRectangle(int source, int precent)
+{
+    runWhenLinked(rectangleRetries, [this, source, precent] { drawRectangle(source, precent); });
+}
+
+void TolvicWidget::onDrawText()
+{
+    runWhenLinked(textRetries, [this] { m_comNetwork->sendTelnet(m_quarvel->genGRBLText(0, 100, 50, 1000, 40, 200)); });
+}
+
+void TolvicWidget::drawEightyOneCircles()
+{
+    const int size = m_connectPanel->getSceneSize();
+    qInfo() << "场镜大小" << size;
+    qInfo() << "圆的半径大小" << size / 30.0;
+    const QByteArray gcode = m_quarvel->genGRBLCircle81(0, TestPatterns::circle81Radius(size), 50, 1000, 40, 200);
+    // Kept for the service engineer; the program goes out even when the
+    // copy cannot be written.
+    QFile copy(gcodeOutputPath());
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    if (copy.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        copy.write(gcode);
+        qInfo() << "数据已保存为文本";
+    } else {
+        qWarning() << "无法打开文件:" << copy.errorString();
+    }
+    m_comNetwork->sendTelnet(gcode);
+    qInfo() << "PhysicalLength" << size / 10 * 2;
+    // Still to come: MainWindow::SetPhysicalLength(size / 10 * 2).
+}
+
+void TolvicWidget::drawNineCircles(int source, double power, double speed)
+{
+    qInfo() << "source" << source;
+    m_comNetwork->sendTelnet(
+        m_quarvel->genGRBLCircle9(TestPatterns::patternMode(source), 10, int(power), int(speed), 40, 200));
+    const int field = TestPatterns::activeLensSize(CommonApi::GlobaDevParam, DeviceStatusMap);
+    qInfo() << "两个圆心之间的距离" << field - 20;
+    // Still to come: MainWindow::SetFieldMirrorSize(field) and
+    // SetPhysicalLength(field - 20).
+}
+
+void TolvicWidget::drawRectangle(int source, int percent)
+{
+    qInfo() << "source" << source;
+    const int field = TestPatterns::activeLensSize(CommonApi::GlobaDevParam, DeviceStatusMap);
+    const int side = TestPatterns::rectangleSide(percent, field);
+    m_comNetwork->sendTelnet(m_quarvel->genGRBLRect(TestPatterns::patternMode(source), side, 50, 1000, 40, 200));
+    qInfo() << "两个圆心之间的距离" << side;
+    // Still to come: MainWindow::SetFieldMirrorSize(field) and
+    // SetPhysicalLength(side).
+}
+
+void TolvicWidget::onDrawStandardRectangle(QPainterPath path)
+{
+    sendPatternJob({path}, 60);
+}
+
+void TolvicWidget::onDrawTestGrid(int size, int gridType)
+{
+    const QList<QPainterPath> paths = TestPatterns::testGrid(size, gridType);
+    if (!paths.isEmpty())
+        sendPatternJob(paths, 90);
+}
+
+void TolvicWidget::onDrawTestRectangle(int size, bool symbol)
+{
+    sendPatternJob(TestPatterns::testRectangle(size, symbol), 90);
+}
+
+void TolvicWidget::sendPatternJob(const QList<QPainterPath> &paths, int minPower)
+{
+    QList<QGraphicsItem *> items;
+    // Still to come: each path through Quarvel::addScenePathItem (not
+    // selected; the "TEST" outline then moved by
+    // TestPatterns::testTextOffset and sized with Quarvel::setItemWH), and
+    // the first item's Quarvel::getBaseParam with speed 1000, minimum power
+    // minPower, "DDELAY" 120 and frequency 30 given to every item with
+    // Quarvel::setBaseParam.
+    qInfo() << "test pattern:" << paths.size() << "paths, minimum power" << minPower;
+    // Without items the facade would take the whole canvas; a start command
+    // without data would run an empty job.
+    if (items.isEmpty()) {
+        qWarning() << "test pattern: no canvas items, nothing generated or sent";
+        return;
+    }
+    s_genDataParam param;
+    param.mode = 0;
+    param.diam = SystemSwitches::diameter;
+    param.cycle = 1;
+    if (DeviceModel::isVkA()) {
+        m_comNetwork->sendTelnet(QStringLiteral("$SM=%1,%2\n").arg(0).arg(0).toUtf8());
+        // The board needs the start command before the job arrives.
+        QTimer::singleShot(300, this, [this, param, items] { m_quarvel->genMarkProject(param, items, false); });
+    }
+    if (DeviceModel::isVkB())
+        m_quarvel->genMarkData(param, items, false);
+}
+
+// ---------------------------------------------------------------------------
+// Field correction coefficients
+
+bool TolvicWidget::secondLensActive() const
+{
+    return DeviceStatusMap.value(QStringLiteral("fm")).toInt() != 0;
+}
+
+void TolvicWidget::sendCoefficientBatch(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        qInfo() << "发送的指令cmd：" << line;
+        m_comNetwork->sendTelnet(line.toUtf8());
+        const QStringList parts = QString(line).remove(QLatin1Char('\n')).split(QLatin1Char('='));
+        if (parts.size() != 2)
+            continue;
+        CommonApi::GlobaDevParam.insert(parts.at(0), parts.at(1));
+        m_quarvel->setGlobaDevParam(CommonApi::GlobaDevParam);
+    }
+}
+
+void TolvicWidget::onResetXYCoefficient()
+{
+    if (!m_comNetwork->isTelnetConnected())
+        return;
+    const bool second = secondLensActive();
+    qInfo() << (second ? "准备重置场镜2参数" : "准备重置场镜1参数");
+    sendCoefficientBatch(CorrectionCoefficients::resetLines(second));
+}
+
+void TolvicWidget::onSaveXYCoefficient(QVector<double> cB_x, QVector<double> cB_y)
+{
+    if (!m_comNetwork->isTelnetConnected())
+        return;
+    sendCoefficientBatch(CorrectionCoefficients::saveLines(secondLensActive(), cB_x, cB_y));
+}
+
+void TolvicWidget::onSetParams(QVector<double> B_x, QVector<double> B_y)
+{
+    if (!m_comNetwork->isTelnetConnected())
+        return;
+    const bool second = secondLensActive();
+    const QStringList lines = CorrectionCoefficients::paramLines(second, B_x, B_y);
+    if (!second) {
+        for (const QString &line : lines)
+            qInfo() << "cmd：" << line;
+    }
+    sendCoefficientBatch(lines);
+}
+
+void TolvicWidget::onUpdateVisCorSymbol(bool visCor)
+{
+    if (!m_comNetwork->isTelnetConnected()) {
+        QMessageBox::information(this, tr("提示"), tr("激光器未连接，请检查后重试!"), QMessageBox::Ok);
+        return;
+    }
+    const QString code = QStringLiteral("$CF00");
+    const int current = int(CommonApi::GlobaDevParam.value(code).toString().trimmed().toDouble());
+    const bool second = secondLensActive();
+    qInfo() << (second ? "当前是场镜2" : "当前是场镜1");
+    const int value = CorrectionCoefficients::visCorValue(current, second, visCor);
+    qInfo() << "保存前XY交换：" << CommonApi::GlobaDevParam.value(code).toString();
+    m_comNetwork->sendTelnet(QStringLiteral("%1=%2\n").arg(code).arg(value).toUtf8());
+    qInfo() << "list_map.first()：" << code;
+    qInfo() << "list_map.last():" << value;
+    CommonApi::GlobaDevParam.insert(code, QString::number(value));
+    m_quarvel->setGlobaDevParam(CommonApi::GlobaDevParam);
+    emit updateVisCorSymbol();
+    qInfo() << "保存后XY交换：" << CommonApi::GlobaDevParam.value(code).toString();
+}
+
+QString TolvicWidget::visionSettingsPath()
+{
+    return markConfigFolder() + QStringLiteral("/VisionSeting.ini");
+}
+
+double TolvicWidget::redCorrectScale()
+{
+    const ConfigSettings vision(visionSettingsPath());
+    return vision.value(QStringLiteral("VisionCorrection"), QStringLiteral("Redcorrect_scale")).toDouble();
+}
+
+QPointF TolvicWidget::correctionOffset(double dx, double dy, int unitIndex, double scale)
+{
+    if (unitIndex == 0)
+        return QPointF(dx * scale * TestPatterns::unitsPerMm, dy * scale * TestPatterns::unitsPerMm);
+    return QPointF(dx, dy);
+}
+
+void TolvicWidget::on_actionCorrectingDeviations_triggered()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("矫正偏移设置"));
+    dialog.setFixedSize(300, 170);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *grid = new QGridLayout;
+    auto *xEdit = new QLineEdit(QStringLiteral("0.000"), &dialog);
+    auto *yEdit = new QLineEdit(QStringLiteral("0.000"), &dialog);
+    xEdit->setObjectName(QStringLiteral("xOffsetEdit"));
+    yEdit->setObjectName(QStringLiteral("yOffsetEdit"));
+    auto *validator = new QDoubleValidator(-9999, 9999, 3, &dialog);
+    xEdit->setValidator(validator);
+    yEdit->setValidator(validator);
+    auto *unit = new QComboBox(&dialog);
+    unit->addItems({tr("毫米 (mm)"), tr("像素 (px)")});
+    grid->addWidget(new QLabel(tr("X 方向偏移:"), &dialog), 0, 0);
+    grid->addWidget(xEdit, 0, 1);
+    grid->addWidget(new QLabel(tr("Y 方向偏移:"), &dialog), 1, 0);
+    grid->addWidget(yEdit, 1, 1);
+    grid->addWidget(new QLabel(tr("单位:"), &dialog), 2, 0);
+    grid->addWidget(unit, 2, 1);
+    layout->addLayout(grid);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *apply = new QPushButton(tr("应用"), &dialog);
+    auto *cancel = new QPushButton(tr("取消"), &dialog);
+    buttons->addWidget(apply);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    const double scale = redCorrectScale();
+    qInfo() << "redcorrect_scale:" << scale;
+    // Still to come: an AreaMirrorCorrect for the active lens (not shown),
+    // closed and deleted 2000 ms after the dialog ends.
+
+    connect(apply, &QPushButton::clicked, &dialog, [&] {
+        const QPointF offset = correctionOffset(xEdit->text().toDouble(), yEdit->text().toDouble(),
+                                                unit->currentIndex(), scale);
+        qInfo() << "dx:" << offset.x();
+        qInfo() << "dy:" << offset.y();
+        // Still to come: MainWindow::applyViewOffset(offset.x(), offset.y(),
+        // scale) on the camera window.
+        dialog.accept();
+    });
+    connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    dialog.exec();
 }

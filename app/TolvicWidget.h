@@ -8,11 +8,17 @@
 #include <QImage>
 #include <QMap>
 #include <QMainWindow>
+#include <QPainterPath>
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class ComNetwork;
 class ConfigSettings;
+class ConnectDevicesWidget;
+class PluseFrequencyMap;
+class PowerMapping;
 class QAction;
 class QGraphicsView;
 class QGridLayout;
@@ -70,6 +76,7 @@ public:
     ComNetwork *comNetwork() const { return m_comNetwork; }
     Quarvel *quarvel() const { return m_quarvel; }
     QGraphicsView *canvasView() const { return m_view; }
+    ConnectDevicesWidget *connectPanel() const { return m_connectPanel; }
 
     // The canvas background for a camera result image: white while the
     // marking panel has closed the background.
@@ -100,6 +107,33 @@ public slots:
     // The camera window was hidden: the guide light goes back to the centre.
     void onCameraWindowHidden();
 
+    // Test patterns the camera window asks for: G-code programs sent as
+    // command text, or canvas objects sent by the marking road.
+    void onDrawNineCircles(int source, int power, int speed);
+    void onDrawEightyOneCircles();
+    void onDrawRectangle(int source, int precent);
+    void onDrawTestRectangle(int size, bool symbol);
+    void onDrawTestGrid(int size, int gridType);
+    void onDrawStandardRectangle(QPainterPath path);
+    void onDrawText();
+
+    // Field correction coefficients from the camera window's correction.
+    void onUpdateVisCorSymbol(bool visCor);
+    void onSaveXYCoefficient(QVector<double> cB_x, QVector<double> cB_y);
+    void onResetXYCoefficient();
+    void onSetParams(QVector<double> B_x, QVector<double> B_y);
+
+public:
+    // "Redcorrect_scale" of "VisionSeting.ini": camera pixels per scene unit
+    // of the red-light correction.
+    static QString visionSettingsPath();
+    static double redCorrectScale();
+    // The offset dialog's values in camera pixels; millimetres (unit 0) are
+    // scaled by scale * 50.
+    static QPointF correctionOffset(double dx, double dy, int unitIndex, double scale);
+    // Where the 81-circle program is also kept as text.
+    static QString gcodeOutputPath();
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -118,6 +152,7 @@ private slots:
     void on_actionGerman_triggered();
     void on_actionItalian_triggered();
     void on_actionExport_logs_triggered();
+    void on_actionCorrectingDeviations_triggered();
 
 private:
     void loadSystemSwitches();
@@ -139,6 +174,16 @@ private:
     // Hands the path to the facade's project opener; false while it fails.
     bool openProject(const QString &path);
 
+    // Runs the drawing now when the link is up, otherwise reconnects and
+    // retries once a second, four times, with the pattern's counter.
+    void runWhenLinked(int &counter, const std::function<void()> &draw);
+    void drawEightyOneCircles();
+    void drawNineCircles(int source, double power, double speed);
+    void drawRectangle(int source, int percent);
+    void sendPatternJob(const QList<QPainterPath> &paths, int minPower);
+    void sendCoefficientBatch(const QStringList &lines);
+    bool secondLensActive() const;
+
     // Follows the canvas selection: status text and the editing actions.
     void onItemSelected();
     void updateSelectionActions();
@@ -150,6 +195,9 @@ private:
     QUndoStack *m_undoStack = nullptr;
     ComNetwork *m_comNetwork = nullptr;
     ConfigSettings *m_settings = nullptr;
+    ConnectDevicesWidget *m_connectPanel = nullptr;
+    PluseFrequencyMap *m_pulseFrequencyMap = nullptr;
+    PowerMapping *m_powerMapping = nullptr;
 
     QWidget *m_workPanel = nullptr;
     QScrollArea *m_workScrollArea = nullptr;

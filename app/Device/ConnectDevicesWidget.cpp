@@ -47,9 +47,6 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
 {
     qRegisterMetaType<DeviceInfo>("DeviceInfo");
     ui->setupUi(this);
-    // The facade ("Quarvel") is looked up here once it exists; its
-    // genPDataFinish / genMDataFinish go to onPreviewDataReady /
-    // onMarkDataReady with the bytes of gePreviewData / getMarkData.
     m_settings = qobject_cast<ConfigSettings *>(ObjectRegistry::findObject(QStringLiteral("ConfigSettings")));
     m_link = qobject_cast<ComNetwork *>(ObjectRegistry::findObject(QStringLiteral("ComNetwork")));
 
@@ -80,6 +77,11 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
         connect(m_link, &ComNetwork::tcpError, this, &ConnectDevicesWidget::onTcpError);
         connect(m_link, &ComNetwork::SPortError, this, &ConnectDevicesWidget::onSerialPortError);
         connect(m_link, &ComNetwork::sendOpenFail, this, &ConnectDevicesWidget::onOpenFail);
+    }
+    if (Quarvel *quarvel = RegisteredComponents::facade()) {
+        connect(quarvel, &Quarvel::genPDataFinish, this,
+                [this, quarvel] { onPreviewDataReady(quarvel->gePreviewData()); });
+        connect(quarvel, &Quarvel::genMDataFinish, this, [this, quarvel] { onMarkDataReady(quarvel->getMarkData()); });
     }
 
     ScreenScaleManager::instance()->registerWidget(this);
@@ -112,9 +114,12 @@ void ConnectDevicesWidget::InitSystemSetting()
         ConnectMode = m_settings->value(QStringLiteral("System"), QStringLiteral("connectMode")).toInt();
         qInfo() << "全局参数个数" << m_globalParams.size();
         qInfo() << "上一次连接的激光器场镜大小:" << m_lensSize;
-        // Quarvel::setGlobaDevParam(m_globalParams) when the map is not empty:
-        // data generation then uses the last controller's parameters.
-        // Quarvel::setSceneSize(m_lensSize == -1 ? 110 : m_lensSize).
+        // Data generation uses the last controller's parameters until one
+        // answers.
+        if (!m_globalParams.isEmpty())
+            RegisteredComponents::pushDevParams(m_globalParams);
+        if (Quarvel *quarvel = RegisteredComponents::facade())
+            quarvel->setSceneSize(m_lensSize == -1 ? 110 : m_lensSize);
         qInfo() << "设置视图大小" << m_lensSize;
     } else if (m_settings) {
         m_settings->setValue(QStringLiteral("System"), QStringLiteral("GlobalParam"), m_globalParams);
@@ -148,8 +153,8 @@ void ConnectDevicesWidget::handleReply(QString reply)
 
     if (reply.contains(QLatin1String("Finish"))) {
         if (SystemSwitches::autoUpdate && !m_itemsRefreshed) {
-            // Quarvel::updateAllItems(): variable texts and serial numbers
-            // advance once per finished job.
+            // Still to come: Quarvel::updateAllItems(), so that variable
+            // texts and serial numbers advance once per finished job.
             m_itemsRefreshed = true;
         }
         if (m_markTimer && m_markTimer->isActive() && !SystemSwitches::isBatchMarking()) {
@@ -191,8 +196,13 @@ void ConnectDevicesWidget::handleReply(QString reply)
         return;
     }
 
-    // Quarvel::grblLogin(ConnectedDevice.ID) is sent here on the command
-    // channel: every reply that is no device information renews the login.
+    // Every reply that is no device information renews the login. The line
+    // carries the controller's key: it is never logged.
+    if (Quarvel *quarvel = RegisteredComponents::facade()) {
+        const QByteArray login = quarvel->grblLogin(ConnectedDevice.ID);
+        if (!login.isEmpty() && m_link)
+            m_link->sendTelnet(login);
+    }
 
     QMap<QString, QString> codes = ControllerReplies::collectCodes(body);
     const qsizetype count = codes.size();
@@ -234,7 +244,8 @@ void ConnectDevicesWidget::applyFullDump(const QVariantMap &entries)
         }
     }
 
-    // Quarvel::setGlobaDevParam(entries): the work area follows "$130".
+    // The work area follows "$130".
+    RegisteredComponents::pushDevParams(entries);
 
     if (m_settings)
         m_settings->setValue(QStringLiteral("System"), QStringLiteral("GlobalParam"), entries);
@@ -283,9 +294,13 @@ void ConnectDevicesWidget::applyFullDump(const QVariantMap &entries)
 
 void ConnectDevicesWidget::updateMarkSourceLight()
 {
-    // The source list comes from Quarvel::getLaserSources(); sendSource(list)
-    // is emitted with it. Without the list nothing is announced.
+    Quarvel *quarvel = RegisteredComponents::facade();
+    if (!quarvel)
+        return;
+    const QList<int> sources = quarvel->getLaserSources();
     qInfo() << "更新光源设置";
+    emit sendSource(sources);
+    qInfo() << "收到回复更新光源显示";
 }
 
 void ConnectDevicesWidget::parseDeviceInfo(const QString &text)
@@ -300,7 +315,7 @@ void ConnectDevicesWidget::parseDeviceInfo(const QString &text)
 void ConnectDevicesWidget::processTelnetString(const QString &reply)
 {
     ControllerReplies::applyStatusLines(reply);
-    // Quarvel::setGlobaDevParam(CommonApi::GlobaDevParam), whatever the lines were.
+    RegisteredComponents::pushDevParams(CommonApi::GlobaDevParam);
 
     const QString status = DeviceStatusMap.value(QStringLiteral("status")).toString();
     m_statusCopy.insert(QStringLiteral("status"), status);
@@ -433,8 +448,11 @@ void ConnectDevicesWidget::onPreviewDataReady(const QByteArray &data)
         pendingRequest = 0;
     }
     m_previewData = data;
-    // The estimated time, Quarvel::getMarkEVTime(), is logged as
-    // "获取预估时间：" and passed to MarkTipDialog::setEstimatedTime here.
+    if (Quarvel *quarvel = RegisteredComponents::facade()) {
+        const double estimated = quarvel->getMarkEVTime();
+        qInfo() << "获取预估时间：" << estimated;
+        RegisteredComponents::invoke(TipDialog, "setEstimatedTime", Q_ARG(double, estimated));
+    }
     if (!m_link)
         return;
 

@@ -1,4 +1,5 @@
 #include "PluseFrequencyMap.h"
+#include "RegisteredComponents.h"
 #include "ui_PluseFrequencyMap.h"
 
 #include "CenterNoFocusDelegate.h"
@@ -33,7 +34,7 @@ PluseFrequencyMap::PluseFrequencyMap(QWidget *parent)
 
     // Registered under the settings name like every settings object; the
     // application's own was registered first and keeps the name.
-    m_settings = new ConfigSettings(filePath());
+    m_settings = new ConfigSettings(filePath(), this);
     ObjectRegistry::registerObject(m_settings, QStringLiteral("ConfigSettings"));
     ui->ResetBtn->hide();
     m_settings->setValue(QStringLiteral("General"), QStringLiteral("DataCount"), 23);
@@ -314,7 +315,7 @@ void PluseFrequencyMap::sendRow(ComNetwork *network, int index, const PulseFreqR
     qInfo() << "send cmd : " << command;
     network->sendTelnet(command.toUtf8());
     CommonApi::GlobaDevParam.insert(key, value);
-    // Quarvel::setGlobaDevParam(CommonApi::GlobaDevParam).
+    RegisteredComponents::pushDevParams(CommonApi::GlobaDevParam);
 }
 
 void PluseFrequencyMap::deleteRow(int number)
@@ -355,7 +356,7 @@ bool PluseFrequencyMap::writeMapParams()
     qInfo() << "保存的个数：" << count;
     network->sendTelnet(QStringLiteral("$MP00=%1\n").arg(count).toUtf8());
     CommonApi::GlobaDevParam.insert(QStringLiteral("$MP00"), QString::number(count));
-    // Quarvel::setGlobaDevParam(CommonApi::GlobaDevParam).
+    RegisteredComponents::pushDevParams(CommonApi::GlobaDevParam);
     // Keys above the new count stay; "$MP00" tells how many are valid.
     for (int i = 0; i < count; ++i) {
         sendRow(network, i + 1, m_dataList.at(i));

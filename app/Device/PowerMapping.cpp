@@ -1,4 +1,5 @@
 #include "PowerMapping.h"
+#include "RegisteredComponents.h"
 #include "ui_PowerMapping.h"
 
 #include "ComNetwork.h"
@@ -120,8 +121,11 @@ void PowerMapping::readMapParams()
 
 void PowerMapping::pushMapsToFacade()
 {
-    // Quarvel::setSource1PM(m_redMap) and Quarvel::setSource2PM(m_blueMap)
-    // hand both tables to the core library here.
+    Quarvel *quarvel = RegisteredComponents::facade();
+    if (!quarvel)
+        return;
+    quarvel->setSource1PM(m_redMap);
+    quarvel->setSource2PM(m_blueMap);
 }
 
 void PowerMapping::reloadFromDevice()
@@ -211,11 +215,13 @@ void PowerMapping::on_OKBtn_clicked()
     if (m_lightType == RedLight) {
         m_redMap = m_editMap;
         qDebug() << "设置红光映射表" << m_redMap;
-        // Quarvel::setSource1PM(m_redMap).
+        if (Quarvel *quarvel = RegisteredComponents::facade())
+            quarvel->setSource1PM(m_redMap);
     } else {
         m_blueMap = m_editMap;
         qDebug() << "设置蓝光映射表" << m_blueMap;
-        // Quarvel::setSource2PM(m_blueMap).
+        if (Quarvel *quarvel = RegisteredComponents::facade())
+            quarvel->setSource2PM(m_blueMap);
     }
     saveMapToFile(LightType(m_lightType), m_editMap);
     writeMapParams();
@@ -245,6 +251,6 @@ void PowerMapping::writeMapParams()
         const QStringList parts = command.trimmed().split(QLatin1Char('='));
         if (parts.size() == 2)
             CommonApi::GlobaDevParam.insert(parts.at(0), parts.at(1));
-        // Quarvel::setGlobaDevParam(CommonApi::GlobaDevParam), once per line.
+        RegisteredComponents::pushDevParams(CommonApi::GlobaDevParam);
     }
 }

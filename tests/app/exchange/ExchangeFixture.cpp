@@ -7,7 +7,9 @@
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
+#include "facade/Quarvel.h"
 
+#include <QSettings>
 #include <QStandardPaths>
 #include <QApplication>
 #include <QTest>
@@ -37,9 +39,18 @@ ExchangeFixture::ExchangeFixture()
     linkSettings.dataPortName = simulator.dataPtyPath();
     link = new ComNetwork(linkSettings);
     tip = new TipDialogProbe;
+    {
+        // The core library reads its key from its own "device.ini".
+        QSettings device(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                             + QStringLiteral("/config/device.ini"),
+                         QSettings::IniFormat);
+        device.setValue(QStringLiteral("Device/LoginKey"), QString::fromLatin1(loginKey()));
+    }
+    quarvel = new Quarvel;
     ObjectRegistry::registerObject(settings, QStringLiteral("ConfigSettings"));
     ObjectRegistry::registerObject(link, QStringLiteral("ComNetwork"));
     ObjectRegistry::registerObject(tip, QStringLiteral("MarkTipDialog"));
+    ObjectRegistry::registerObject(quarvel, QStringLiteral("Quarvel"));
 }
 
 void ExchangeFixture::reset()
@@ -73,6 +84,7 @@ void ExchangeFixture::reset()
     for (const QString &key : keys)
         settings->remove(key);
     tip->times.clear();
+    tip->estimates.clear();
     tip->closeDialogCalls = 0;
     tip->closeCalls = 0;
 }
@@ -92,6 +104,11 @@ bool ExchangeFixture::useUsb()
     link->setConnectType(1);
     link->updateSerialPorts();
     return link->isDeviceConnected() && link->isTelnetConnected();
+}
+
+bool ExchangeFixture::waitForHandshake()
+{
+    return QTest::qWaitFor([this] { return simulator.commandLines().size() >= 6; }, 5000);
 }
 
 void answerNextModal(const char *className, std::function<void(QWidget *)> answer)

@@ -8,6 +8,7 @@
 #include <functional>
 
 class ComNetwork;
+class Quarvel;
 class QWidget;
 
 // Runs `answer` on the next application-modal window of the given class
@@ -22,11 +23,13 @@ class TipDialogProbe : public QObject
     Q_OBJECT
 public:
     QList<double> times;
+    QList<double> estimates;
     int closeDialogCalls = 0;
     int closeCalls = 0;
 
 public slots:
     void setTimingTime(double seconds) { times.append(seconds); }
+    void setEstimatedTime(double seconds) { estimates.append(seconds); }
     void CloseDialog() { ++closeDialogCalls; }
     bool close()
     {
@@ -54,12 +57,19 @@ public:
     bool connectNetwork();
     // Reopens the two serial ports and selects the USB link.
     bool useUsb();
+    // Waits for the whole opening exchange: "$AI", "$$A", the login after
+    // the dump, "?", "$$H" and the login after the status reply.
+    bool waitForHandshake();
+
+    // The controller's login key as the core library reads it.
+    static QByteArray loginKey() { return QByteArrayLiteral("k3Y-for-tests_0123456789abcdef"); }
 
     ControllerSimulator simulator;
     QTemporaryDir dir;
     ConfigSettings *settings = nullptr;
     ComNetwork *link = nullptr;
     TipDialogProbe *tip = nullptr;
+    Quarvel *quarvel = nullptr;
 
 private:
     ExchangeFixture();

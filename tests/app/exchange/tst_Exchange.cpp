@@ -7,6 +7,7 @@
 #include "Device/FileTransfer.h"
 #include "MarkingFlags.h"
 #include "SystemSwitches.h"
+#include "facade/Quarvel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -49,6 +50,7 @@ private slots:
         ConnectDevicesWidget panel;
         QSignalSpy dumps(&panel, &ConnectDevicesWidget::sendUpdateDrawToolBar);
         QSignalSpy steps(&panel, &ConnectDevicesWidget::updateStepDistance);
+        QSignalSpy sources(&panel, &ConnectDevicesWidget::sendSource);
         auto *method = panel.findChild<QComboBox *>(QStringLiteral("ConnectionMethodCB"));
         {
             const QSignalBlocker blocker(method);
@@ -56,9 +58,12 @@ private slots:
         }
         QVERIFY(fixture().connectNetwork());
 
-        // The device-login line is made by the core library and joins here
-        // once the panel has it.
-        const QList<QByteArray> expected{"$AI", "$$A", "?", "$$H"};
+        // Every reply past the device information renews the login: the
+        // dump, then the status line that answers "?".
+        const QByteArray login = fixture().quarvel->grblLogin(QStringLiteral("SIMID0001")).trimmed();
+        QCOMPARE(login.size(), 44);
+        QVERIFY(login.startsWith("$LI="));
+        const QList<QByteArray> expected{"$AI", "$$A", login, "?", "$$H", login};
         QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines(), expected, 5000);
         QTRY_COMPARE(statusText(panel), QStringLiteral("状态：空闲"));
         QTest::qWait(50);
@@ -79,6 +84,11 @@ private slots:
                  CommonApi::GlobaDevParam.size());
         QCOMPARE(fixture().settings->value(QStringLiteral("System"), QStringLiteral("SceneSize")).toInt(), 110);
         QCOMPARE(panel.getSceneSize(), 110);
+        // The core library took the dump: its work area follows "$130" and
+        // the panel announced its laser sources.
+        QCOMPARE(fixture().quarvel->getSceneSize(), 110);
+        QCOMPARE(sources.count(), 1);
+        QCOMPARE(sources.first().first().value<QList<int>>(), fixture().quarvel->getLaserSources());
         QVERIFY(fixture().link->fileTransfer()->timeOutsEnabled());
         // The network link keeps its own connected text, not the USB one.
         QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("设备已连接:"));
@@ -89,7 +99,7 @@ private slots:
         ConnectDevicesWidget panel;
         QVERIFY(fixture().useUsb());
         fixture().link->sendTelnet("$AI\n");
-        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QVERIFY(fixture().waitForHandshake());
         auto *devices = panel.findChild<QComboBox *>(QStringLiteral("DevicesComboBox"));
         QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("USB连接成功"));
         QCOMPARE(devices->count(), 1);
@@ -103,7 +113,7 @@ private slots:
         fixture().simulator.setDeviceInfo(info);
         ConnectDevicesWidget panel;
         QVERIFY(fixture().connectNetwork());
-        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QVERIFY(fixture().waitForHandshake());
         QVERIFY(!fixture().link->fileTransfer()->timeOutsEnabled());
         info.insert(QStringLiteral("DevModel"), QStringLiteral("VK-B"));
         fixture().simulator.setDeviceInfo(info);
@@ -129,7 +139,7 @@ private slots:
         QFETCH(QString, text);
         ConnectDevicesWidget panel;
         QVERIFY(fixture().connectNetwork());
-        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QVERIFY(fixture().waitForHandshake());
         QTRY_COMPARE(statusText(panel), QStringLiteral("状态：空闲"));
         fixture().simulator.sendTelnetText("<Ready>\r\n");
         QTRY_COMPARE(statusText(panel), QStringLiteral("状态：就绪"));
@@ -183,7 +193,7 @@ private slots:
         SystemSwitches::autoUpdate = true;
         ConnectDevicesWidget panel;
         QVERIFY(fixture().connectNetwork());
-        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QVERIFY(fixture().waitForHandshake());
         auto *markTimer = panel.findChild<QTimer *>(QStringLiteral("markTimer"));
         auto *closeTimer = panel.findChild<QTimer *>(QStringLiteral("tipCloseTimer"));
         panel.onResetTimingTime();
@@ -317,14 +327,18 @@ private slots:
 
         const QByteArray preview = words(8000, 'p');
         ConnectDevicesWidget::pendingRequest = 1;
-        panel.onPreviewDataReady(preview);
+        // The data come from the core library's finish signals.
+        fixture().quarvel->setPreviewData(preview);
+        emit fixture().quarvel->genPDataFinish();
         QVERIFY(files.wait(5000));
         QCOMPARE(files.last().at(0).toUInt(), previewType);
         QCOMPARE(files.last().at(1).toByteArray(), preview);
+        QCOMPARE(fixture().tip->estimates, QList<double>{fixture().quarvel->getMarkEVTime()});
 
         const QByteArray mark = words(1300, 'm');
         ConnectDevicesWidget::pendingRequest = 2;
-        panel.onMarkDataReady(mark);
+        fixture().quarvel->setMarkData(mark);
+        emit fixture().quarvel->genMDataFinish();
         QVERIFY(files.wait(5000));
         QCOMPARE(files.last().at(0).toUInt(), markType);
         QCOMPARE(files.last().at(1).toByteArray(), mark);
@@ -468,7 +482,7 @@ private slots:
         QVERIFY(fixture().link->getTelnetSocket()->state() != QAbstractSocket::ConnectedState);
 
         QVERIFY(fixture().connectNetwork());
-        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QVERIFY(fixture().waitForHandshake());
         QTest::qWait(50);
         fixture().simulator.clearRecords();
         MarkingFlags::engraving3DActive = true;
@@ -481,7 +495,9 @@ private slots:
 
         MarkingFlags::relief3DActive = false;
         QMetaObject::invokeMethod(&panel, "onStatusPoll");
-        QTRY_COMPARE(fixture().simulator.commandLines(), QList<QByteArray>{"?"});
+        // The status line that answers renews the login.
+        const QByteArray login = fixture().quarvel->grblLogin(QStringLiteral("SIMID0001")).trimmed();
+        QTRY_COMPARE(fixture().simulator.commandLines(), (QList<QByteArray>{"?", login}));
     }
 
     void pauseAndResume()

@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 
 #include "Device/ConfigSettings.h"
+#include "Device/ConnectDevicesWidget.h"
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
@@ -105,8 +106,13 @@ private slots:
         // Earlier windows of this process registered the same names first.
         const int start = names.lastIndexOf(QStringLiteral("Quarvel"));
         QVERIFY(start >= 0);
-        QCOMPARE(names.mid(start, 5),
-                 (QStringList{"Quarvel", "QGraphicsView", "QUndoStack", "ComNetwork", "ConfigSettings"}));
+        QCOMPARE(names.mid(start),
+                 (QStringList{"Quarvel", "QGraphicsView", "QUndoStack", "ComNetwork", "ConfigSettings", "QTimer",
+                              "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "PowerMapping"}));
+        // The components of this window answer their names, not those of
+        // windows built before it.
+        QCOMPARE(ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")), window.connectPanel());
+        QCOMPARE(ObjectRegistry::findObject(QStringLiteral("Quarvel")), window.quarvel());
         QVERIFY(window.quarvel()->getUndoStack());
         auto *settings = ObjectRegistry::find<ConfigSettings>(QStringLiteral("ConfigSettings"));
         QVERIFY(settings);

@@ -1,5 +1,7 @@
 #include "ControllerSimulator.h"
 #include "Device/ComNetwork.h"
+#include "Device/ConnectDevicesWidget.h"
+#include "PowerEventMonitor.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
 
@@ -8,6 +10,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 #include "TestRegistry.h"
 
@@ -41,11 +45,34 @@ private slots:
         link->connectTelnet(QHostAddress(QHostAddress::LocalHost));
         QVERIFY(opened.wait(5000));
         QTRY_VERIFY(link->isTelnetConnected());
-        QSignalSpy received(&simulator, &ControllerSimulator::commandReceived);
+        // The connection panel opens the exchange on the same link.
+        QTRY_VERIFY(simulator.commandLines().contains("$AI"));
+        QVERIFY(!simulator.commandLines().contains("$VO=0"));
         window.onCameraWindowHidden();
-        QVERIFY(received.wait(5000));
-        QCOMPARE(simulator.commandLines(), QList<QByteArray>{"$VO=0"});
+        QTRY_COMPARE(simulator.commandLines().count("$VO=0"), 1);
         link->DestroyTelnet();
+    }
+
+    void connectionPanelSitsBesideThePropertyBars()
+    {
+        TolvicWidget window;
+        ConnectDevicesWidget *panel = window.connectPanel();
+        QVERIFY(panel);
+        QVERIFY(window.centralWidget()->isAncestorOf(panel));
+        auto *topBar = window.findChild<QToolBar *>(QStringLiteral("topToolBar_2"));
+        QCOMPARE(panel->parentWidget(), topBar->parentWidget());
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->geometry().left() >= topBar->geometry().right());
+
+        // A display that comes on has the panel check the link 5 s later.
+        auto *wake = panel->findChild<QTimer *>(QStringLiteral("wakeTimer"));
+        QVERIFY(wake && !wake->isActive());
+        emit PowerEventMonitor::instance()->displayTurnedOn();
+        QVERIFY(wake->isActive());
+        QCOMPARE(wake->interval(), 5000);
     }
 
     void resultImageBackground()

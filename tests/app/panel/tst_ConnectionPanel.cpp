@@ -210,7 +210,7 @@ private slots:
         combo(panel, "ConnectionMethodCB")->setCurrentIndex(1);
         QTRY_COMPARE(combo(panel, "DevicesComboBox")->count(), 1);
         panel.on_ConnectBtn_clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QVERIFY(fixture().waitForHandshake());
         QTest::qWait(50);
         const qsizetype before = fixture().simulator.commandLines().size();
         panel.checkAndReconnect();

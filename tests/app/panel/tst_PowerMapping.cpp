@@ -172,7 +172,7 @@ private slots:
         }();
         ConnectDevicesWidget panel;
         QVERIFY(fixture().connectNetwork());
-        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines().size(), 4, 5000);
+        QVERIFY(fixture().waitForHandshake());
         // The simulator's dump holds "$PM05" = 15 and "$PM25" = 75.
         QCOMPARE(registered->redMap().value(50), 15.0);
         QCOMPARE(registered->blueMap().value(50), 75.0);

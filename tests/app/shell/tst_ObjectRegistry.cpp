@@ -41,6 +41,22 @@ private slots:
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("Quarvel")), &object);
         QCOMPARE(ObjectRegistry::find<QObject>(QStringLiteral("QGraphicsView")), &object);
     }
+
+    void destroyedObjectGivesWayToTheNextEntry()
+    {
+        auto *gone = new QObject;
+        ObjectRegistry::registerObject(gone, QStringLiteral("RebuiltPanel"));
+        delete gone;
+        QCOMPARE(ObjectRegistry::findObject(QStringLiteral("RebuiltPanel")), nullptr);
+        QObject rebuilt;
+        ObjectRegistry::registerObject(&rebuilt, QStringLiteral("RebuiltPanel"));
+        QCOMPARE(ObjectRegistry::findObject(QStringLiteral("RebuiltPanel")), &rebuilt);
+        // A null registered on purpose still answers its name.
+        ObjectRegistry::registerObject(nullptr, QStringLiteral("NullFirst"));
+        QObject later;
+        ObjectRegistry::registerObject(&later, QStringLiteral("NullFirst"));
+        QCOMPARE(ObjectRegistry::findObject(QStringLiteral("NullFirst")), nullptr);
+    }
 };
 
 VELTRANE_TEST(TestObjectRegistry)
