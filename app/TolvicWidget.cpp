@@ -81,9 +81,6 @@
 //   - the signals between the connection panel and the components above
 //     (drawing tool bar, marking panel, top property bar, matching page,
 //     camera window)
-//   - the canvas test patterns' items: Quarvel::addScenePathItem,
-//     getBaseParam, setBaseParam and setItemWH (the paths are built by
-//     TestPatterns; see sendPatternJob)
 //   - the field-correction page AreaMirrorCorrect (the "actioncorrection"
 //     action's page, the offset dialog's page) and the camera window's
 //     applyViewOffset, SetFieldMirrorSize and SetPhysicalLength
@@ -1081,37 +1078,61 @@ void TolvicWidget::drawRectangle(int source, int percent)
 
 void TolvicWidget::onDrawStandardRectangle(QPainterPath path)
 {
-    sendPatternJob({path}, 60);
+    sendPatternJob(addPatternItems({path}), 60);
 }
 
 void TolvicWidget::onDrawTestGrid(int size, int gridType)
 {
     const QList<QPainterPath> paths = TestPatterns::testGrid(size, gridType);
     if (!paths.isEmpty())
-        sendPatternJob(paths, 90);
+        sendPatternJob(addPatternItems(paths), 90);
 }
 
 void TolvicWidget::onDrawTestRectangle(int size, bool symbol)
 {
-    sendPatternJob(TestPatterns::testRectangle(size, symbol), 90);
+    QList<QGraphicsItem *> items = addPatternItems(TestPatterns::testRectangle(size, symbol));
+    // The outline of "TEST" comes out in font pixels; it is moved beside the
+    // square and grown so that the camera can read it.
+    if (items.size() == 4 && items.last()) {
+        QGraphicsItem *text = items.last();
+        text->moveBy(TestPatterns::testTextOffset(size).x(), TestPatterns::testTextOffset(size).y());
+        const s_itemPropety record = m_quarvel->getItemPropety(text);
+        m_quarvel->setItemWH(text, 50 * record.width, 50 * record.height);
+    }
+    sendPatternJob(items, 90);
 }
 
-void TolvicWidget::sendPatternJob(const QList<QPainterPath> &paths, int minPower)
+QList<QGraphicsItem *> TolvicWidget::addPatternItems(const QList<QPainterPath> &paths)
 {
     QList<QGraphicsItem *> items;
-    // Still to come: each path through Quarvel::addScenePathItem (not
-    // selected; the "TEST" outline then moved by
-    // TestPatterns::testTextOffset and sized with Quarvel::setItemWH), and
-    // the first item's Quarvel::getBaseParam with speed 1000, minimum power
-    // minPower, "DDELAY" 120 and frequency 30 given to every item with
-    // Quarvel::setBaseParam.
-    qInfo() << "test pattern:" << paths.size() << "paths, minimum power" << minPower;
+    for (const QPainterPath &path : paths) {
+        // Added through the canvas so that the scene owns the marks and
+        // they stay for the operator; none of them is left selected.
+        if (QGraphicsItem *item = m_quarvel->addScenePathItem(path, true)) {
+            item->setSelected(false);
+            items << item;
+        }
+    }
+    return items;
+}
+
+void TolvicWidget::sendPatternJob(const QList<QGraphicsItem *> &items, int minPower)
+{
+    qInfo() << "test pattern:" << items.size() << "items, minimum power" << minPower;
     // Without items the facade would take the whole canvas; a start command
     // without data would run an empty job.
     if (items.isEmpty()) {
         qWarning() << "test pattern: no canvas items, nothing generated or sent";
         return;
     }
+    MARK_PARAM markParam = m_quarvel->getBaseParam(items.first());
+    markParam.SPEED = 1000;
+    markParam.POWER_MIN = minPower;
+    markParam.DDELAY = 120;
+    markParam.FREQ = 30;
+    for (QGraphicsItem *item : items)
+        m_quarvel->setBaseParam(item, markParam);
+
     s_genDataParam param;
     param.mode = 0;
     param.diam = SystemSwitches::diameter;

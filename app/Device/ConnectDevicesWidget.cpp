@@ -153,8 +153,10 @@ void ConnectDevicesWidget::handleReply(QString reply)
 
     if (reply.contains(QLatin1String("Finish"))) {
         if (SystemSwitches::autoUpdate && !m_itemsRefreshed) {
-            // Still to come: Quarvel::updateAllItems(), so that variable
-            // texts and serial numbers advance once per finished job.
+            // Variable texts and serial numbers advance once per finished
+            // job, however often the controller repeats "Finish".
+            if (Quarvel *quarvel = RegisteredComponents::facade())
+                quarvel->updateAllItems();
             m_itemsRefreshed = true;
         }
         if (m_markTimer && m_markTimer->isActive() && !SystemSwitches::isBatchMarking()) {
