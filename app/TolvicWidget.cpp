@@ -1090,28 +1090,39 @@ void TolvicWidget::onDrawTestGrid(int size, int gridType)
 
 void TolvicWidget::onDrawTestRectangle(int size, bool symbol)
 {
-    QList<QGraphicsItem *> items = addPatternItems(TestPatterns::testRectangle(size, symbol));
-    // The outline of "TEST" comes out in font pixels; it is moved beside the
-    // square and grown so that the camera can read it.
-    if (items.size() == 4 && items.last()) {
-        QGraphicsItem *text = items.last();
-        text->moveBy(TestPatterns::testTextOffset(size).x(), TestPatterns::testTextOffset(size).y());
-        const s_itemPropety record = m_quarvel->getItemPropety(text);
-        m_quarvel->setItemWH(text, 50 * record.width, 50 * record.height);
+    QList<QPainterPath> paths = TestPatterns::testRectangle(size, symbol);
+    const QPainterPath text = paths.takeLast();
+    QList<QGraphicsItem *> items = addPatternItems(paths);
+    // The outline of "TEST" comes out in font pixels; it is placed beside
+    // the square and grown so that the camera can read it.
+    if (QGraphicsItem *item = addPatternItem(text, TestPatterns::testTextOffset(size))) {
+        const s_itemPropety record = m_quarvel->getItemPropety(item);
+        m_quarvel->setItemWH(item, 50 * record.width, 50 * record.height);
+        items << item;
     }
     sendPatternJob(items, 90);
+}
+
+QGraphicsItem *TolvicWidget::addPatternItem(const QPainterPath &path, const QPointF &offset)
+{
+    // Added through the canvas so that the scene owns the marks and they
+    // stay for the operator; none of them is left selected.
+    QGraphicsItem *item = m_quarvel->addScenePathItem(path, true);
+    if (item) {
+        item->setSelected(false);
+        item->moveBy(offset.x(), offset.y());
+    }
+    return item;
 }
 
 QList<QGraphicsItem *> TolvicWidget::addPatternItems(const QList<QPainterPath> &paths)
 {
     QList<QGraphicsItem *> items;
     for (const QPainterPath &path : paths) {
-        // Added through the canvas so that the scene owns the marks and
-        // they stay for the operator; none of them is left selected.
-        if (QGraphicsItem *item = m_quarvel->addScenePathItem(path, true)) {
-            item->setSelected(false);
+        // The canvas centres every new item on the work area; moved back
+        // by the path's own centre, the lines of a grid keep their spacing.
+        if (QGraphicsItem *item = addPatternItem(path, path.boundingRect().center()))
             items << item;
-        }
     }
     return items;
 }
@@ -1140,10 +1151,17 @@ void TolvicWidget::sendPatternJob(const QList<QGraphicsItem *> &items, int minPo
     if (DeviceModel::isVkA()) {
         m_comNetwork->sendTelnet(QStringLiteral("$SM=%1,%2\n").arg(0).arg(0).toUtf8());
         // The board needs the start command before the job arrives.
-        QTimer::singleShot(300, this, [this, param, items] { m_quarvel->genMarkProject(param, items, false); });
+        QTimer::singleShot(300, this, [this, param, items] {
+            // Like every mark request: the panel delivers only the data of
+            // the latest request.
+            ConnectDevicesWidget::pendingRequest = 2;
+            m_quarvel->genMarkProject(param, items, false);
+        });
     }
-    if (DeviceModel::isVkB())
+    if (DeviceModel::isVkB()) {
+        ConnectDevicesWidget::pendingRequest = 2;
         m_quarvel->genMarkData(param, items, false);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -180,6 +180,7 @@ private:
     void drawEightyOneCircles();
     void drawNineCircles(int source, double power, double speed);
     void drawRectangle(int source, int percent);
+    QGraphicsItem *addPatternItem(const QPainterPath &path, const QPointF &offset);
     QList<QGraphicsItem *> addPatternItems(const QList<QPainterPath> &paths);
     void sendPatternJob(const QList<QGraphicsItem *> &items, int minPower);
     void sendCoefficientBatch(const QStringList &lines);

@@ -539,6 +539,9 @@ void ConnectDevicesWidget::onMarkDataReady(const QByteArray &data)
     }
     // Over the network a "VK-A" job goes out once, whatever the mark count.
     if (sendMark(false)) {
+        // A new job: its "Finish" advances variable texts again, as on the
+        // USB link and after a reconnect.
+        m_itemsRefreshed = false;
         emit sendProgressDialogSignal(tr("发送激光数据"));
     } else {
         emit m_link->tcpError();
