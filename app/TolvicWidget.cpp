@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -1152,10 +1153,22 @@ void TolvicWidget::sendPatternJob(const QList<QGraphicsItem *> &items, int minPo
         m_comNetwork->sendTelnet(QStringLiteral("$SM=%1,%2\n").arg(0).arg(0).toUtf8());
         // The board needs the start command before the job arrives.
         QTimer::singleShot(300, this, [this, param, items] {
+            // The operator may have deleted marks meanwhile; only those
+            // still on the canvas are generated (compared, not touched).
+            QSet<QGraphicsItem *> onCanvas;
+            for (const auto &entry : m_quarvel->allGraphicsItems())
+                onCanvas.unite(QSet<QGraphicsItem *>(entry.keyBegin(), entry.keyEnd()));
+            QList<QGraphicsItem *> live;
+            for (QGraphicsItem *item : items) {
+                if (onCanvas.contains(item))
+                    live << item;
+            }
+            if (live.isEmpty())
+                return;
             // Like every mark request: the panel delivers only the data of
             // the latest request.
             ConnectDevicesWidget::pendingRequest = 2;
-            m_quarvel->genMarkProject(param, items, false);
+            m_quarvel->genMarkProject(param, live, false);
         });
     }
     if (DeviceModel::isVkB()) {

@@ -303,6 +303,21 @@ private slots:
         QCOMPARE(events.mid(0, expected.size()), expected);
     }
 
+    void marksDeletedBeforeTheDelayedRequest()
+    {
+        connectLink();
+        ConnectedDevice.DevModel = QStringLiteral("VK-A");
+        QPainterPath square;
+        square.addRect(-1000, -1000, 2000, 2000);
+        const QList<QGraphicsItem *> items = runCanvasPattern([&] { m_window->onDrawStandardRectangle(square); });
+        QCOMPARE(items.size(), 1);
+        // The operator deletes the mark within the start command's 300 ms.
+        m_window->quarvel()->removeSceneItem(items.first());
+        QTest::qWait(600);
+        QCOMPARE(linesAfter(), QList<QByteArray>{"$SM=0,0"});
+        QVERIFY(m_simulator.receivedFiles().isEmpty());
+    }
+
     void finishRefreshesOncePerJob_data()
     {
         QTest::addColumn<bool>("autoUpdate");
