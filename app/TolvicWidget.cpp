@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -81,9 +82,6 @@
 //   - the signals between the connection panel and the components above
 //     (drawing tool bar, marking panel, top property bar, matching page,
 //     camera window)
-//   - the canvas test patterns' items: Quarvel::addScenePathItem,
-//     getBaseParam, setBaseParam and setItemWH (the paths are built by
-//     TestPatterns; see sendPatternJob)
 //   - the field-correction page AreaMirrorCorrect (the "actioncorrection"
 //     action's page, the offset dialog's page) and the camera window's
 //     applyViewOffset, SetFieldMirrorSize and SetPhysicalLength
@@ -1081,37 +1079,72 @@ void TolvicWidget::drawRectangle(int source, int percent)
 
 void TolvicWidget::onDrawStandardRectangle(QPainterPath path)
 {
-    sendPatternJob({path}, 60);
+    sendPatternJob(addPatternItems({path}), 60);
 }
 
 void TolvicWidget::onDrawTestGrid(int size, int gridType)
 {
     const QList<QPainterPath> paths = TestPatterns::testGrid(size, gridType);
     if (!paths.isEmpty())
-        sendPatternJob(paths, 90);
+        sendPatternJob(addPatternItems(paths), 90);
 }
 
 void TolvicWidget::onDrawTestRectangle(int size, bool symbol)
 {
-    sendPatternJob(TestPatterns::testRectangle(size, symbol), 90);
+    QList<QPainterPath> paths = TestPatterns::testRectangle(size, symbol);
+    const QPainterPath text = paths.takeLast();
+    QList<QGraphicsItem *> items = addPatternItems(paths);
+    // The outline of "TEST" comes out in font pixels; it is placed beside
+    // the square and grown so that the camera can read it.
+    if (QGraphicsItem *item = addPatternItem(text, TestPatterns::testTextOffset(size))) {
+        const s_itemPropety record = m_quarvel->getItemPropety(item);
+        m_quarvel->setItemWH(item, 50 * record.width, 50 * record.height);
+        items << item;
+    }
+    sendPatternJob(items, 90);
 }
 
-void TolvicWidget::sendPatternJob(const QList<QPainterPath> &paths, int minPower)
+QGraphicsItem *TolvicWidget::addPatternItem(const QPainterPath &path, const QPointF &offset)
+{
+    // Added through the canvas so that the scene owns the marks and they
+    // stay for the operator; none of them is left selected.
+    QGraphicsItem *item = m_quarvel->addScenePathItem(path, true);
+    if (item) {
+        item->setSelected(false);
+        item->moveBy(offset.x(), offset.y());
+    }
+    return item;
+}
+
+QList<QGraphicsItem *> TolvicWidget::addPatternItems(const QList<QPainterPath> &paths)
 {
     QList<QGraphicsItem *> items;
-    // Still to come: each path through Quarvel::addScenePathItem (not
-    // selected; the "TEST" outline then moved by
-    // TestPatterns::testTextOffset and sized with Quarvel::setItemWH), and
-    // the first item's Quarvel::getBaseParam with speed 1000, minimum power
-    // minPower, "DDELAY" 120 and frequency 30 given to every item with
-    // Quarvel::setBaseParam.
-    qInfo() << "test pattern:" << paths.size() << "paths, minimum power" << minPower;
+    for (const QPainterPath &path : paths) {
+        // The canvas centres every new item on the work area; moved back
+        // by the path's own centre, the lines of a grid keep their spacing.
+        if (QGraphicsItem *item = addPatternItem(path, path.boundingRect().center()))
+            items << item;
+    }
+    return items;
+}
+
+void TolvicWidget::sendPatternJob(const QList<QGraphicsItem *> &items, int minPower)
+{
+    qInfo() << "test pattern:" << items.size() << "items, minimum power" << minPower;
     // Without items the facade would take the whole canvas; a start command
     // without data would run an empty job.
     if (items.isEmpty()) {
         qWarning() << "test pattern: no canvas items, nothing generated or sent";
         return;
     }
+    MARK_PARAM markParam = m_quarvel->getBaseParam(items.first());
+    markParam.SPEED = 1000;
+    markParam.POWER_MIN = minPower;
+    markParam.DDELAY = 120;
+    markParam.FREQ = 30;
+    for (QGraphicsItem *item : items)
+        m_quarvel->setBaseParam(item, markParam);
+
     s_genDataParam param;
     param.mode = 0;
     param.diam = SystemSwitches::diameter;
@@ -1119,10 +1152,29 @@ void TolvicWidget::sendPatternJob(const QList<QPainterPath> &paths, int minPower
     if (DeviceModel::isVkA()) {
         m_comNetwork->sendTelnet(QStringLiteral("$SM=%1,%2\n").arg(0).arg(0).toUtf8());
         // The board needs the start command before the job arrives.
-        QTimer::singleShot(300, this, [this, param, items] { m_quarvel->genMarkProject(param, items, false); });
+        QTimer::singleShot(300, this, [this, param, items] {
+            // The operator may have deleted marks meanwhile; only those
+            // still on the canvas are generated (compared, not touched).
+            QSet<QGraphicsItem *> onCanvas;
+            for (const auto &entry : m_quarvel->allGraphicsItems())
+                onCanvas.unite(QSet<QGraphicsItem *>(entry.keyBegin(), entry.keyEnd()));
+            QList<QGraphicsItem *> live;
+            for (QGraphicsItem *item : items) {
+                if (onCanvas.contains(item))
+                    live << item;
+            }
+            if (live.isEmpty())
+                return;
+            // Like every mark request: the panel delivers only the data of
+            // the latest request.
+            ConnectDevicesWidget::pendingRequest = 2;
+            m_quarvel->genMarkProject(param, live, false);
+        });
     }
-    if (DeviceModel::isVkB())
+    if (DeviceModel::isVkB()) {
+        ConnectDevicesWidget::pendingRequest = 2;
         m_quarvel->genMarkData(param, items, false);
+    }
 }
 
 // ---------------------------------------------------------------------------

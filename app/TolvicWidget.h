@@ -180,7 +180,9 @@ private:
     void drawEightyOneCircles();
     void drawNineCircles(int source, double power, double speed);
     void drawRectangle(int source, int percent);
-    void sendPatternJob(const QList<QPainterPath> &paths, int minPower);
+    QGraphicsItem *addPatternItem(const QPainterPath &path, const QPointF &offset);
+    QList<QGraphicsItem *> addPatternItems(const QList<QPainterPath> &paths);
+    void sendPatternJob(const QList<QGraphicsItem *> &items, int minPower);
     void sendCoefficientBatch(const QStringList &lines);
     bool secondLensActive() const;
 

@@ -153,8 +153,10 @@ void ConnectDevicesWidget::handleReply(QString reply)
 
     if (reply.contains(QLatin1String("Finish"))) {
         if (SystemSwitches::autoUpdate && !m_itemsRefreshed) {
-            // Still to come: Quarvel::updateAllItems(), so that variable
-            // texts and serial numbers advance once per finished job.
+            // Variable texts and serial numbers advance once per finished
+            // job, however often the controller repeats "Finish".
+            if (Quarvel *quarvel = RegisteredComponents::facade())
+                quarvel->updateAllItems();
             m_itemsRefreshed = true;
         }
         if (m_markTimer && m_markTimer->isActive() && !SystemSwitches::isBatchMarking()) {
@@ -537,6 +539,9 @@ void ConnectDevicesWidget::onMarkDataReady(const QByteArray &data)
     }
     // Over the network a "VK-A" job goes out once, whatever the mark count.
     if (sendMark(false)) {
+        // A new job: its "Finish" advances variable texts again, as on the
+        // USB link and after a reconnect.
+        m_itemsRefreshed = false;
         emit sendProgressDialogSignal(tr("发送激光数据"));
     } else {
         emit m_link->tcpError();

@@ -4,6 +4,7 @@
 #include "Device/ComNetwork.h"
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/DeviceState.h"
+#include "SystemSwitches.h"
 #include "TolvicWidget.h"
 #include "facade/Quarvel.h"
 
@@ -11,12 +12,14 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include "TestRegistry.h"
@@ -79,6 +82,17 @@ private:
                 lines << line;
         }
         return lines;
+    }
+
+    // The items a canvas pattern put on the canvas, in the order the facade
+    // announced them.
+    QList<QGraphicsItem *> runCanvasPattern(const std::function<void()> &request)
+    {
+        QList<QGraphicsItem *> added;
+        QObject guard;
+        connect(m_window->quarvel(), &Quarvel::itemAdded, &guard, [&added](QGraphicsItem *item) { added << item; });
+        request();
+        return added;
     }
 
 private slots:
@@ -200,6 +214,149 @@ private slots:
         // Four ticks of a coarse 1000 ms timer.
         QVERIFY2(clock.elapsed() >= 3500, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(linesAfter(0), QList<QByteArray>());
+    }
+
+    void testGridReachesTheCanvas()
+    {
+        const QList<QGraphicsItem *> items = runCanvasPattern([this] { m_window->onDrawTestGrid(10, 2); });
+        QCOMPARE(items.size(), 11);
+        // The facade reports millimetres from the work-area centre; 50 scene
+        // units make a millimetre.
+        Quarvel *facade = m_window->quarvel();
+        const s_itemPropety square = facade->getItemPropety(items.first());
+        QCOMPARE(square.width * 50, 500.0);
+        QCOMPARE(square.height * 50, 500.0);
+        for (int i = 1; i <= 10; ++i) {
+            const bool horizontal = i <= 5;
+            const int k = horizontal ? i : i - 5;
+            const s_itemPropety line = facade->getItemPropety(items.at(i));
+            const QRectF box = items.at(i)->sceneBoundingRect();
+            const QRectF squareBox = items.first()->sceneBoundingRect();
+            const double length = (horizontal ? line.width : line.height) * 50;
+            const double across = horizontal ? box.center().y() - squareBox.center().y()
+                                             : box.center().x() - squareBox.center().x();
+            const QString name = QStringLiteral("%1 line %2").arg(horizontal ? "horizontal" : "vertical").arg(k);
+            QVERIFY2(qAbs(length - 600) < 0.01, qPrintable(name + QStringLiteral(": length %1").arg(length)));
+            // 83.33 units apart, the third on the centre.
+            QVERIFY2(qAbs(across - (k - 3) * 500.0 / 6) < 0.01,
+                     qPrintable(name + QStringLiteral(": offset %1").arg(across)));
+            QVERIFY2(!items.at(i)->isSelected(), qPrintable(name));
+        }
+        for (QGraphicsItem *item : items) {
+            const MARK_PARAM param = m_window->quarvel()->getBaseParam(item);
+            QCOMPARE(param.SPEED, 1000.0);
+            QCOMPARE(param.POWER_MIN, 90.0);
+            QCOMPARE(param.DDELAY, 120.0);
+            QCOMPARE(param.FREQ, 30.0);
+        }
+        // No controller model: the marks stay, nothing is generated or sent.
+        QCOMPARE(linesAfter(), QList<QByteArray>());
+        QVERIFY(m_simulator.receivedFiles().isEmpty());
+    }
+
+    void testRectangleTextIsGrown()
+    {
+        const QList<QGraphicsItem *> items = runCanvasPattern([this] { m_window->onDrawTestRectangle(150, true); });
+        QCOMPARE(items.size(), 4);
+        const QRectF square = items.at(0)->sceneBoundingRect();
+        const double cross = m_window->quarvel()->getItemPropety(items.at(1)).width * 50;
+        QVERIFY2(qAbs(cross - 7500) < 0.01, qPrintable(QString::number(cross)));
+        // The "TEST" outline is scaled by 50 from font pixels to a size the
+        // camera reads, still far smaller than the square.
+        const QRectF text = items.at(3)->sceneBoundingRect();
+        QVERIFY2(text.height() > 100 && text.height() < square.height(), qPrintable(QString::number(text.height())));
+        QCOMPARE(m_window->quarvel()->getBaseParam(items.at(3)).POWER_MIN, 90.0);
+    }
+
+    void canvasPatternJobReachesTheController_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("startCommand");
+        QTest::addColumn<uint>("packetType");
+        QTest::newRow("VK-A") << QStringLiteral("VK-A") << true << 0u;
+        QTest::newRow("VK-B") << QStringLiteral("VK-B") << false << 2u;
+    }
+
+    void canvasPatternJobReachesTheController()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, startCommand);
+        QFETCH(uint, packetType);
+        connectLink();
+        ConnectedDevice.DevModel = model;
+        QList<QByteArray> events;
+        connect(&m_simulator, &ControllerSimulator::commandReceived, m_window.get(),
+                [&events](const QByteArray &line) { if (line.trimmed() != "?") events << line.trimmed(); });
+        connect(&m_simulator, &ControllerSimulator::fileReceived, m_window.get(),
+                [&events](uint32_t type, const QByteArray &) { events << "file " + QByteArray::number(type); });
+        QPainterPath square;
+        square.addRect(-1000, -1000, 2000, 2000);
+        const QList<QGraphicsItem *> items = runCanvasPattern([&] { m_window->onDrawStandardRectangle(square); });
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(m_window->quarvel()->getBaseParam(items.first()).POWER_MIN, 60.0);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_simulator.receivedFiles().isEmpty(), 5000);
+        QCOMPARE(m_simulator.receivedFiles().first().type, uint32_t(packetType));
+        QVERIFY(!m_simulator.receivedFiles().first().data.isEmpty());
+        const QList<QByteArray> expected = startCommand
+            ? QList<QByteArray>{"$SM=0,0", "file " + QByteArray::number(packetType)}
+            : QList<QByteArray>{"file " + QByteArray::number(packetType)};
+        QCOMPARE(events.mid(0, expected.size()), expected);
+    }
+
+    void marksDeletedBeforeTheDelayedRequest()
+    {
+        connectLink();
+        ConnectedDevice.DevModel = QStringLiteral("VK-A");
+        QPainterPath square;
+        square.addRect(-1000, -1000, 2000, 2000);
+        const QList<QGraphicsItem *> items = runCanvasPattern([&] { m_window->onDrawStandardRectangle(square); });
+        QCOMPARE(items.size(), 1);
+        // The operator deletes the mark within the start command's 300 ms.
+        m_window->quarvel()->removeSceneItem(items.first());
+        QTest::qWait(600);
+        QCOMPARE(linesAfter(), QList<QByteArray>{"$SM=0,0"});
+        QVERIFY(m_simulator.receivedFiles().isEmpty());
+    }
+
+    void finishRefreshesOncePerJob_data()
+    {
+        QTest::addColumn<bool>("autoUpdate");
+        QTest::addColumn<int>("refreshes");
+        QTest::newRow("autoUpdate on") << true << 2;
+        QTest::newRow("autoUpdate off") << false << 0;
+    }
+
+    void finishRefreshesOncePerJob()
+    {
+        QFETCH(bool, autoUpdate);
+        QFETCH(int, refreshes);
+        const bool saved = SystemSwitches::autoUpdate;
+        SystemSwitches::autoUpdate = autoUpdate;
+        connectLink();
+        ConnectedDevice.DevModel = QStringLiteral("VK-B");
+        QPainterPath square;
+        square.addRect(-1000, -1000, 2000, 2000);
+        int refreshed = 0;
+        for (int job = 1; job <= 2; ++job) {
+            const int files = m_simulator.receivedFiles().size();
+            const QList<QGraphicsItem *> items = runCanvasPattern([&] { m_window->onDrawStandardRectangle(square); });
+            QCOMPARE(items.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(m_simulator.receivedFiles().size(), files + 1, 5000);
+            // A refresh takes the selection away and gives it back.
+            items.first()->setSelected(true);
+            QSignalSpy selection(items.first()->scene(), &QGraphicsScene::selectionChanged);
+            // The controller repeats "Finish"; variables advance only once.
+            for (int reply = 0; reply < 3; ++reply) {
+                m_simulator.sendTelnetText("<Finish>\r\nFinish\r\nok\r\n");
+                QTest::qWait(50);
+            }
+            if (!selection.isEmpty())
+                ++refreshed;
+            QVERIFY2(selection.size() <= 2, qPrintable(QStringLiteral("job %1: %2 selection changes")
+                                                           .arg(job).arg(selection.size())));
+        }
+        SystemSwitches::autoUpdate = saved;
+        QCOMPARE(refreshed, refreshes);
     }
 
     void resetBatchOnTheSecondLens()
