@@ -20,7 +20,10 @@
 #include <QPainter>
 #include <QQueue>
 #include <QThreadPool>
+#include <QUndoStack>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 struct Quarvel::Jobs
 {
@@ -536,6 +539,96 @@ void Quarvel::handBack()
     else
         emit genPDataFinish();
     startNext();
+}
+
+// --- Project ------------------------------------------------------------------------
+
+void Quarvel::closeProject(bool historyFirst)
+{
+    const auto clearHistory = [this] {
+        if (m_undoStack)
+            m_undoStack->clear();
+        m_view->setSaveItems({});
+        m_view->setUntitled(true);
+        m_view->setFilePath(QString());
+    };
+    if (historyFirst)
+        clearHistory();
+    // Children leave with their group; commands still holding an item that
+    // is out of the scene delete it when the history is cleared.
+    const QList<QGraphicsItem *> items = m_scene->items();
+    for (QGraphicsItem *item : items) {
+        if (item->scene())
+            m_scene->removeItem(item);
+    }
+    if (!historyFirst)
+        clearHistory();
+}
+
+void Quarvel::newProject()
+{
+    if (!m_view)
+        return;
+    closeProject(true);
+    m_view->viewport()->update();
+}
+
+bool Quarvel::openProject(QString path)
+{
+    if (!m_view)
+        return false;
+    // The current project is closed only once the new one has been read.
+    const QMetaObject::Connection replacing =
+        connect(m_view, &DrawView::projectReplacing, this, [this] { closeProject(false); });
+    const bool opened = m_view->openFile(path);
+    disconnect(replacing);
+    m_view->Original();
+    m_scene->clearSelection();
+    m_view->viewport()->update();
+    emit itemSelected();
+    return opened;
+}
+
+bool Quarvel::saveProject(QString path, QList<QGraphicsItem *> items)
+{
+    if (!m_view)
+        return false;
+    m_view->setSaveItems(items);
+    return m_view->saveFile(path);
+}
+
+QString Quarvel::getProjectFile() const
+{
+    return m_view ? m_view->filePath() : QString();
+}
+
+QImage Quarvel::getProjectImage()
+{
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::transparent);
+    if (!m_view)
+        return image;
+    m_scene->clearSelection();
+    // The scene lists group members itself, so every shape counts once.
+    QRectF source;
+    bool found = false;
+    const QList<QGraphicsItem *> items = m_scene->items();
+    for (QGraphicsItem *item : items) {
+        if (!ItemSummary::isShape(item))
+            continue;
+        const QRectF bounds = item->boundingRect().translated(item->pos());
+        source = found ? source.united(bounds) : bounds;
+        found = true;
+    }
+    if (found) {
+        const double side = std::max(source.width(), source.height());
+        const QPointF centre = source.center();
+        // 4 mm of margin around the shapes.
+        source = QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side).adjusted(-200, -200, 200, 200);
+    }
+    QPainter painter(&image);
+    m_scene->render(&painter, QRectF(image.rect()), found ? source : m_scene->sceneRect(), Qt::KeepAspectRatio);
+    return image;
 }
 
 // --- Test patterns and login -----------------------------------------------------------

@@ -105,6 +105,18 @@ public:
     void setPreviewData(const QByteArray &data) { m_previewData = data; }
     double getMarkEVTime() const { return m_markTime; }
 
+    // --- Project -------------------------------------------------------------
+    void newProject();
+    // A project that cannot be read leaves the canvas and the undo history
+    // as they were and returns false.
+    bool openProject(QString path);
+    // Writes the items in the given order; the view takes the path only when
+    // the file was written whole.
+    bool saveProject(QString path, QList<QGraphicsItem *> items);
+    QString getProjectFile() const;
+    // 200 x 200 picture of the canvas's shapes.
+    QImage getProjectImage();
+
     // --- Test patterns and login ---------------------------------------------
     QByteArray genGRBLCircle81(int mode, int size, int power, int speed, int frequency, int pulse);
     QByteArray genGRBLCircle9(int mode, int size, int power, int speed, int frequency, int pulse);
@@ -141,6 +153,10 @@ private:
     const QMap<QString, QVariant> &currentDevParams() const;
     int patternFieldSize() const;
     void restack(QGraphicsItem *item);
+
+    // Project operations: takes the items out of the scene, empties the undo
+    // history and forgets the project path.
+    void closeProject(bool historyFirst);
 
     QObject *m_hostParent;
     QUndoStack *m_undoStack = nullptr;
