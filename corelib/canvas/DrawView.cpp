@@ -7,6 +7,7 @@
 #include "GraphicsLineItem.h"
 #include "GraphicsPLTShape.h"
 #include "ItemXml.h"
+#include "PolygonTool.h"
 #include "ProjectPackage.h"
 #include "QtCornerBox.h"
 #include "QtRuleBar.h"
@@ -399,13 +400,17 @@ bool DrawView::loadCanvas(QXmlStreamReader *xml)
     }
     emit projectReplacing();
     // The canvas items still in the scene go with the old project; helper
-    // items of the tools stay with their owners.
-    const QList<QGraphicsItem *> old = scene()->items();
-    for (QGraphicsItem *item : old) {
-        if (!item->parentItem() && CanvasItemCast::isShapeOrGroup(item)) {
-            scene()->removeItem(item);
-            delete item;
-        }
+    // items and an outline a tool is still drawing stay with their owners.
+    QList<QGraphicsItem *> old;
+    const QList<QGraphicsItem *> all = scene()->items();
+    for (QGraphicsItem *item : all) {
+        if (!item->parentItem() && CanvasItemCast::isShapeOrGroup(item)
+            && !item->data(PolygonTool::UnderConstructionKey).isValid())
+            old.append(item);
+    }
+    for (QGraphicsItem *item : std::as_const(old)) {
+        scene()->removeItem(item);
+        delete item;
     }
     for (QGraphicsItem *item : std::as_const(items))
         scene()->addItem(item);

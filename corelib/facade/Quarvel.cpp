@@ -1,9 +1,11 @@
 #include "Quarvel.h"
 
+#include "canvas/CanvasItemCast.h"
 #include "canvas/CanvasValues.h"
 #include "canvas/DrawScene.h"
 #include "canvas/DrawView.h"
 #include "canvas/GraphicsItem.h"
+#include "canvas/PolygonTool.h"
 #include "facade/DeviceLogin.h"
 #include "facade/FacadeValues.h"
 #include "facade/GenerationJob.h"
@@ -543,33 +545,36 @@ void Quarvel::handBack()
 
 // --- Project ------------------------------------------------------------------------
 
-void Quarvel::closeProject(bool historyFirst)
+void Quarvel::closeProject()
 {
-    const auto clearHistory = [this] {
-        if (m_undoStack)
-            m_undoStack->clear();
-        m_view->setSaveItems({});
-        m_view->setUntitled(true);
-        m_view->setFilePath(QString());
-    };
-    if (historyFirst)
-        clearHistory();
-    // Children leave with their group; commands still holding an item that
-    // is out of the scene delete it when the history is cleared.
+    // The history goes first, while the items are still in the scene: its
+    // commands delete only the items they hold out of the scene.
+    if (m_undoStack)
+        m_undoStack->clear();
+    m_view->setSaveItems({});
+    m_view->setUntitled(true);
+    m_view->setFilePath(QString());
+    // Children leave (and go) with their group, so only the top level is taken.
+    QList<QGraphicsItem *> topLevel;
     const QList<QGraphicsItem *> items = m_scene->items();
     for (QGraphicsItem *item : items) {
-        if (item->scene())
-            m_scene->removeItem(item);
+        if (!item->parentItem())
+            topLevel.append(item);
     }
-    if (!historyFirst)
-        clearHistory();
+    for (QGraphicsItem *item : std::as_const(topLevel)) {
+        m_scene->removeItem(item);
+        // Helper items stay with their owners, and so does an outline a
+        // tool is still drawing.
+        if (CanvasItemCast::isShapeOrGroup(item) && !item->data(PolygonTool::UnderConstructionKey).isValid())
+            delete item;
+    }
 }
 
 void Quarvel::newProject()
 {
     if (!m_view)
         return;
-    closeProject(true);
+    closeProject();
     m_view->viewport()->update();
 }
 
@@ -579,7 +584,7 @@ bool Quarvel::openProject(QString path)
         return false;
     // The current project is closed only once the new one has been read.
     const QMetaObject::Connection replacing =
-        connect(m_view, &DrawView::projectReplacing, this, [this] { closeProject(false); });
+        connect(m_view, &DrawView::projectReplacing, this, [this] { closeProject(); });
     const bool opened = m_view->openFile(path);
     disconnect(replacing);
     m_view->Original();

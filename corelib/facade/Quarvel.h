@@ -154,9 +154,9 @@ private:
     int patternFieldSize() const;
     void restack(QGraphicsItem *item);
 
-    // Project operations: takes the items out of the scene, empties the undo
-    // history and forgets the project path.
-    void closeProject(bool historyFirst);
+    // Project operations: empties the undo history and the scene and
+    // forgets the project path.
+    void closeProject();
 
     QObject *m_hostParent;
     QUndoStack *m_undoStack = nullptr;
