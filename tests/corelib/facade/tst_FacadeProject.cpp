@@ -1,11 +1,10 @@
 #include "FacadeTestSupport.h"
+#include "../project/ProjectTestSupport.h"
 
 #include "canvas/DrawView.h"
 #include "canvas/GraphicsPLTShape.h"
 #include "canvas/ProjectPackage.h"
 
-#include <QDataStream>
-#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -41,26 +40,6 @@ int shapeCount(DrawScene *scene)
     return count;
 }
 
-QString lastEntry(const QString &package)
-{
-    QFile file(package);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QDataStream in(&file);
-    qint32 count = 0;
-    in >> count;
-    QByteArray data;
-    for (qint32 i = 0; i < count; ++i) {
-        qint32 length = 0;
-        in >> length;
-        in.skipRawData(length);
-        in >> length;
-        data.resize(length);
-        in.readRawData(data.data(), length);
-    }
-    return QString::fromUtf8(data);
-}
-
 // Smallest rectangle holding every pixel that differs from the corner's.
 QRect drawnArea(const QImage &image)
 {
@@ -81,26 +60,13 @@ class TestFacadeProject : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-
-    // A package whose document is the given text.
-    QString packDocument(const QString &name, const QByteArray &document)
-    {
-        const QString prj = path(ProjectPackage::documentName(name));
-        QFile file(prj);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(document) != document.size())
-            return {};
-        file.close();
-        return ProjectPackage::packFiles({prj}, path(name)) ? path(name) : QString();
-    }
+    ProjectTest::Sandbox m_box;
 
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_dir.isValid());
+        QVERIFY(m_box.dir.isValid());
     }
 
     void saveWritesTheItemsInTheGivenOrder()
@@ -108,9 +74,9 @@ private slots:
         FacadeTest::Canvas canvas;
         QGraphicsItem *a = addShape(canvas.scene, Centre, 500, 500, 111);
         QGraphicsItem *b = addShape(canvas.scene, Centre + QPointF(1000, 0), 500, 500, 222);
-        const QString file = path(QStringLiteral("order.pvkx"));
+        const QString file = m_box.path(QStringLiteral("order.pvkx"));
         QVERIFY(canvas.facade->saveProject(file, {b, a}));
-        const QString document = lastEntry(file);
+        const QString document = ProjectTest::documentOf(file);
         const qsizetype first = document.indexOf(QStringLiteral("SPEED=\"222\""));
         const qsizetype second = document.indexOf(QStringLiteral("SPEED=\"111\""));
         QVERIFY2(first >= 0 && second > first, qPrintable(document.left(400)));
@@ -124,7 +90,7 @@ private slots:
         canvas.facade->setUndoStack(&stack);
         addShape(canvas.scene, Centre, 500, 500);
         addShape(canvas.scene, Centre + QPointF(800, 0), 500, 500);
-        const QString file = path(QStringLiteral("replace.pvkx"));
+        const QString file = m_box.path(QStringLiteral("replace.pvkx"));
         QVERIFY(canvas.facade->saveProject(file, {}));
         addShape(canvas.scene, Centre + QPointF(0, 800), 500, 500)->setSelected(true);
         stack.push(new QUndoCommand(QStringLiteral("edit")));
@@ -155,12 +121,12 @@ private slots:
         QUndoStack stack;
         canvas.facade->setUndoStack(&stack);
         QGraphicsItem *shape = addShape(canvas.scene, Centre, 500, 500);
-        const QString kept = path(QStringLiteral("kept.pvkx"));
+        const QString kept = m_box.path(QStringLiteral("kept.pvkx"));
         QVERIFY(canvas.facade->saveProject(kept, {shape}));
         stack.push(new QUndoCommand(QStringLiteral("edit")));
 
-        const QString bad = document.isEmpty() ? path(QStringLiteral("missing.pvkx"))
-                                               : packDocument(QStringLiteral("bad.pvkx"), document);
+        const QString bad = document.isEmpty() ? m_box.path(QStringLiteral("missing.pvkx"))
+                                               : m_box.packDocument(QStringLiteral("bad.pvkx"), document);
         QVERIFY(!canvas.facade->openProject(bad));
         QCOMPARE(canvas.scene->items().contains(shape), true);
         QCOMPARE(shapeCount(canvas.scene), 1);
@@ -177,7 +143,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             three << addShape(canvas.scene, Centre + QPointF(600 * i, 0), 500, 500);
         canvas.scene->createGroup(three)->setProperty("keep", true);
-        QVERIFY(canvas.facade->saveProject(path(QStringLiteral("new.pvkx")), {}));
+        QVERIFY(canvas.facade->saveProject(m_box.path(QStringLiteral("new.pvkx")), {}));
         stack.push(new QUndoCommand(QStringLiteral("edit")));
 
         canvas.facade->newProject();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "canvas/ProjectPackage.h"
+
 #include <QByteArray>
+#include <QDir>
 #include <QDataStream>
 #include <QFile>
 #include <QList>
@@ -8,6 +11,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +49,30 @@ inline QString documentOf(const QString &path)
     const QList<Entry> entries = packageEntries(path);
     return entries.isEmpty() ? QString() : QString::fromUtf8(entries.constLast().second);
 }
+
+// A package in the folder whose only entry is the given document.
+inline QString packDocument(const QString &folder, const QString &name, const QByteArray &document)
+{
+    const QString prj = QDir(folder).filePath(ProjectPackage::documentName(name));
+    const QString package = QDir(folder).filePath(name);
+    QFile file(prj);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(document) != document.size())
+        return {};
+    file.close();
+    return ProjectPackage::packFiles({prj}, package) ? package : QString();
+}
+
+// The packages of one test class, in a folder removed with it.
+struct Sandbox
+{
+    QTemporaryDir dir;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString packDocument(const QString &name, const QByteArray &document) const
+    {
+        return ProjectTest::packDocument(dir.path(), name, document);
+    }
+};
 
 // Lines that differ at most in the last of the six digits a number is
 // written with: sizes recomputed from stored outlines may round the other way.

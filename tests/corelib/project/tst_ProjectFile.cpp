@@ -164,24 +164,13 @@ class TestProjectFile : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-
-    // A package holding one hand-written document.
-    QString packDocument(const QString &name, const QByteArray &document)
-    {
-        const QString prj = path(ProjectPackage::documentName(name));
-        if (!writeFile(prj, document) || !ProjectPackage::packFiles({prj}, path(name)))
-            return {};
-        return path(name);
-    }
+    ProjectTest::Sandbox m_box;
 
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_dir.isValid());
+        QVERIFY(m_box.dir.isValid());
     }
 
     void everyPrimitiveSurvivesSaveAndOpen()
@@ -243,7 +232,7 @@ private slots:
         source.view->setDataCycle(12);
         source.view->setDataDiam(55.5);
         source.view->setSaveItems(order);
-        const QString job = path(QStringLiteral("job.pvkx"));
+        const QString job = m_box.path(QStringLiteral("job.pvkx"));
         QVERIFY(source.view->saveFile(job));
         QCOMPARE(source.view->filePath(), QFileInfo(job).canonicalFilePath());
         const QString written = ProjectTest::documentOf(job);
@@ -269,7 +258,7 @@ private slots:
 
         // Writing the loaded scene gives the same document.
         target.view->setSaveItems(loaded);
-        const QString again = path(QStringLiteral("again.pvkx"));
+        const QString again = m_box.path(QStringLiteral("again.pvkx"));
         QVERIFY(target.view->saveFile(again));
         PROJECT_COMPARE_TEXT(ProjectTest::documentOf(again).replace(QStringLiteral("again"), QStringLiteral("job")),
                              written);
@@ -279,10 +268,10 @@ private slots:
     {
         CanvasFixture source;
         addRect(*source.scene, {25000, 25000}, 500, 500);
-        const QString job = path(QStringLiteral("copy-job.pvkx"));
+        const QString job = m_box.path(QStringLiteral("copy-job.pvkx"));
         QVERIFY(source.view->saveFile(job));
         QCOMPARE(ProjectTest::packageEntries(job).constLast().first, QStringLiteral("copy-job.prj"));
-        const QString other = path(QStringLiteral("other.pvkx"));
+        const QString other = m_box.path(QStringLiteral("other.pvkx"));
         QFile::remove(other);
         QVERIFY(QFile::copy(job, other));
 
@@ -295,7 +284,7 @@ private slots:
 
     void unknownElementsAndEmptyGroupsAreSkipped()
     {
-        const QString package = packDocument(
+        const QString package = m_box.packDocument(
             QStringLiteral("unknown.pvkx"),
             documentHead + "<canvas width=\"50000\" height=\"50000\" planeType=\"0\" plate=\"1\" plateDiam=\"10\">"
                 + rectElement + "<unknown a=\"1\">" + rectElement + "</unknown>"
@@ -327,7 +316,7 @@ private slots:
         QFETCH(QSizeF, size);
         QFETCH(int, cycle);
         const QString package =
-            packDocument(QStringLiteral("frame.pvkx"), documentHead + "<canvas " + attributes + "/>");
+            m_box.packDocument(QStringLiteral("frame.pvkx"), documentHead + "<canvas " + attributes + "/>");
         CanvasFixture view;
         view.view->setDataCycle(99);
         QVERIFY(view.view->openFile(package));
@@ -351,12 +340,12 @@ private slots:
         QFETCH(QByteArray, document);
         CanvasFixture view;
         addRect(*view.scene, {25000, 25000}, 500, 500);
-        const QString good = path(QStringLiteral("kept.pvkx"));
+        const QString good = m_box.path(QStringLiteral("kept.pvkx"));
         QVERIFY(view.view->saveFile(good));
         const QString folder = ProjectPackage::currentFolder();
         const QString before = describeAll(view.topItems());
 
-        const QString bad = packDocument(QStringLiteral("bad.pvkx"), document);
+        const QString bad = m_box.packDocument(QStringLiteral("bad.pvkx"), document);
         QVERIFY(!view.view->openFile(bad));
         PROJECT_COMPARE_TEXT(describeAll(view.topItems()), before);
         QCOMPARE(view.scene->sceneRect(), QRectF(0, 0, sceneRectSize, sceneRectSize));
@@ -369,19 +358,19 @@ private slots:
     {
         CanvasFixture view;
         addRect(*view.scene, {25000, 25000}, 500, 500);
-        const QString job = path(QStringLiteral("kept-on-failure.pvkx"));
+        const QString job = m_box.path(QStringLiteral("kept-on-failure.pvkx"));
         QVERIFY(view.view->saveFile(job));
         const QByteArray old = readFile(job);
         QVERIFY(!old.isEmpty());
 
         // The second save fails on a source file that is gone.
-        view.scene->addItem(new SourceShape(path(QStringLiteral("missing.png"))));
+        view.scene->addItem(new SourceShape(m_box.path(QStringLiteral("missing.png"))));
         view.view->setSaveItems({});
         QVERIFY(!view.view->saveFile(job));
         QCOMPARE(readFile(job), old);
 
         // A failed save to another path does not take that path.
-        const QString other = path(QStringLiteral("never-written.pvkx"));
+        const QString other = m_box.path(QStringLiteral("never-written.pvkx"));
         QVERIFY(!view.view->saveFile(other));
         QVERIFY(!QFileInfo::exists(other));
         QCOMPARE(view.view->filePath(), QFileInfo(job).canonicalFilePath());
