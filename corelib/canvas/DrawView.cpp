@@ -226,20 +226,11 @@ void moveTree(QGraphicsItem *item, QThread *thread)
         moveTree(child, thread);
 }
 
-// Element names of the primitives rebuilt as vector shapes, with their ids.
+// Id of an element rebuilt as a vector shape ("rect" ... "polyline", "plt"), or -1.
 int vectorShapeId(QStringView name)
 {
-    static const QList<QPair<QString, int>> table = {
-        {QStringLiteral("rect"), RectShapeId},       {QStringLiteral("roundrect"), RoundRectShapeId},
-        {QStringLiteral("ellipse"), EllipseShapeId}, {QStringLiteral("plt"), VectorFileShapeId},
-        {QStringLiteral("polygon"), PolygonShapeId}, {QStringLiteral("bezier"), BezierShapeId},
-        {QStringLiteral("polyline"), PolylineShapeId},
-    };
-    for (const auto &entry : table) {
-        if (name == entry.first)
-            return entry.second;
-    }
-    return -1;
+    const int id = GraphicsPLTShape::shapeIdOfElement(name);
+    return id != VectorFileShapeId || name == QLatin1String("plt") ? id : -1;
 }
 
 struct CanvasFrame
