@@ -1,22 +1,39 @@
 #include "DrawView.h"
 
+#include "CanvasItemCast.h"
 #include "CanvasValues.h"
+#include "DrawScene.h"
+#include "GraphicsDelayShape.h"
+#include "GraphicsLineItem.h"
+#include "GraphicsPLTShape.h"
+#include "ItemXml.h"
+#include "PolygonTool.h"
+#include "ProjectPackage.h"
 #include "QtCornerBox.h"
 #include "QtRuleBar.h"
 #include "UnitHelpers.h"
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
+#include <QGraphicsRectItem>
+#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QThread>
+#include <QThreadPool>
 #include <QWheelEvent>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
 
 DrawView::DrawView(QGraphicsScene *scene)
     : QGraphicsView(scene, nullptr),
+      m_package(std::make_unique<ProjectPackage>()),
       m_hRuler(new QtRuleBar(QtRuleBar::Horizontal, this, this)),
       m_vRuler(new QtRuleBar(QtRuleBar::Vertical, this, this)),
       m_corner(new QtCornerBox(this))
@@ -28,6 +45,8 @@ DrawView::DrawView(QGraphicsScene *scene)
     setAttribute(Qt::WA_DeleteOnClose);
     Original();
 }
+
+DrawView::~DrawView() = default;
 
 double DrawView::fitFactor()
 {
@@ -165,4 +184,281 @@ void DrawView::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+// --- Project file --------------------------------------------------------------
+
+namespace {
+
+int unsignedNumber(const QXmlStreamAttributes &attributes, const QString &name)
+{
+    bool ok = false;
+    const uint value = attributes.value(name).toUInt(&ok, 10);
+    return ok && value <= uint(std::numeric_limits<int>::max()) ? int(value) : 0;
+}
+
+bool isTopLevelSaved(const QGraphicsItem *item)
+{
+    // Selection handles and the scene's hover rectangle are plain rectangles;
+    // group members are written by their group.
+    return item && item->type() != QGraphicsRectItem::Type && !CanvasItemCast::isGroup(item->parentItem());
+}
+
+void collectSources(QGraphicsItem *item, QStringList &sources)
+{
+    if (CanvasItemCast::isShape(item)) {
+        const QString path = static_cast<GraphicsItem *>(item)->filePath();
+        if (!path.isEmpty())
+            sources << path;
+    } else if (CanvasItemCast::isGroup(item)) {
+        const QList<QGraphicsItem *> members = static_cast<GraphicsItemGroup *>(item)->members();
+        for (QGraphicsItem *member : members)
+            collectSources(member, sources);
+    }
+}
+
+// Items made on the loading task belong to it until handed over.
+void moveTree(QGraphicsItem *item, QThread *thread)
+{
+    CanvasItemCast::visit(item, [thread](auto *shape) { shape->moveToThread(thread); });
+    const QList<QGraphicsItem *> children = item->childItems();
+    for (QGraphicsItem *child : children)
+        moveTree(child, thread);
+}
+
+// Id of an element rebuilt as a vector shape ("rect" ... "polyline", "plt"), or -1.
+int vectorShapeId(QStringView name)
+{
+    const int id = GraphicsPLTShape::shapeIdOfElement(name);
+    return id != VectorFileShapeId || name == QLatin1String("plt") ? id : -1;
+}
+
+struct CanvasFrame
+{
+    int width = 0;
+    int height = 0;
+    int mode = 0;
+    int cycle = 0;
+    double diameter = 0;
+};
+
+} // namespace
+
+bool DrawView::saveFile(const QString &path)
+{
+    const QString documentPath = m_package->documentPath(path);
+    qDebug().noquote() << "tempPath:" << m_package->folder();
+    qDebug().noquote() << "prjPath:" << documentPath;
+    if (documentPath.isEmpty())
+        return false;
+    QStringList files;
+    if (!writeDocument(documentPath, files))
+        return false;
+    files << documentPath;
+    // A package that was not written whole is not the project's file.
+    if (!packFiles(files, path))
+        return false;
+    setCurrentProject(path);
+    return true;
+}
+
+bool DrawView::writeDocument(const QString &documentPath, QStringList &sources)
+{
+    QFile file(documentPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qWarning().noquote() << tr("Cannot write file %1:\n%2.").arg(documentPath, file.errorString());
+        return false;
+    }
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE Laser>"));
+    xml.writeStartElement(QStringLiteral("canvas"));
+    const QRectF rect = scene() ? scene()->sceneRect() : QRectF();
+    xml.writeAttribute(QStringLiteral("width"), QString::number(rect.width(), 'g', 6));
+    xml.writeAttribute(QStringLiteral("height"), QString::number(rect.height(), 'g', 6));
+    xml.writeAttribute(QStringLiteral("planeType"), QString::number(m_dataMode));
+    xml.writeAttribute(QStringLiteral("plate"), QString::number(m_dataCycle));
+    xml.writeAttribute(QStringLiteral("plateDiam"), QString::number(m_dataDiam, 'g', 6));
+
+    if (m_saveItems.isEmpty() && scene())
+        m_saveItems = scene()->items();
+    for (QGraphicsItem *item : std::as_const(m_saveItems)) {
+        if (isTopLevelSaved(item))
+            collectSources(item, sources);
+    }
+    for (QGraphicsItem *item : std::as_const(m_saveItems)) {
+        if (isTopLevelSaved(item))
+            CanvasItemCast::visit(item, [&xml](auto *shape) { shape->saveToXml(&xml); });
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    // A short document must not be packed as if it were complete.
+    if (xml.hasError() || !file.flush()) {
+        qWarning().noquote() << tr("Cannot write file %1:\n%2.").arg(documentPath, file.errorString());
+        return false;
+    }
+    file.close();
+    return true;
+}
+
+bool DrawView::packFiles(const QStringList &files, const QString &path)
+{
+    return ProjectPackage::packFiles(files, path);
+}
+
+bool DrawView::unpackFiles(const QString &path)
+{
+    auto package = std::make_unique<ProjectPackage>();
+    if (!package->unpackFiles(path)) {
+        m_package->makeCurrent();
+        return false;
+    }
+    m_pendingPackage = std::move(package);
+    return true;
+}
+
+bool DrawView::openFile(const QString &path)
+{
+    // Whatever fails below, the project that is open stays the current one.
+    const auto abandon = [this] {
+        m_pendingPackage.reset();
+        m_package->makeCurrent();
+        return false;
+    };
+    if (!unpackFiles(path))
+        return abandon();
+    const QString documentPath = m_pendingPackage->documentPath(path);
+    QFile file(documentPath);
+    if (documentPath.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // Not modal to the caller: opening may run where nobody can click.
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Qt Drawing"),
+                                    tr("Cannot read file %1:\n%2.").arg(documentPath, file.errorString()),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return abandon();
+    }
+    // Parsed from memory: the reader is handed to a pool task.
+    const QByteArray document = file.readAll();
+    file.close();
+    QXmlStreamReader xml(document);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("canvas")) {
+        qWarning().noquote() << "Not a canvas document:" << documentPath << xml.errorString();
+        return abandon();
+    }
+    const QXmlStreamAttributes attributes = xml.attributes();
+    CanvasFrame frame;
+    // Whole numbers only: 12.5 or 5e+06 read as 0.
+    frame.width = ItemXml::toInt(attributes, QStringLiteral("width"));
+    frame.height = ItemXml::toInt(attributes, QStringLiteral("height"));
+    frame.mode = unsignedNumber(attributes, QStringLiteral("planeType"));
+    frame.cycle = unsignedNumber(attributes, QStringLiteral("plate"));
+    frame.diameter = ItemXml::toDouble(attributes, QStringLiteral("plateDiam"));
+
+    const bool loaded = loadCanvas(&xml);
+    qDebug().noquote() << xml.errorString();
+    if (!loaded)
+        return abandon();
+
+    m_dataMode = frame.mode;
+    m_dataCycle = frame.cycle;
+    m_dataDiam = frame.diameter;
+    scene()->setSceneRect(0, 0, frame.width, frame.height);
+    scene()->update();
+    Original();
+    // The previous project's folder goes now that nothing points into it.
+    m_package = std::move(m_pendingPackage);
+    setCurrentProject(path);
+    return true;
+}
+
+bool DrawView::loadCanvas(QXmlStreamReader *xml)
+{
+    if (!scene())
+        return false;
+    QThread *home = QThread::currentThread();
+    QList<QGraphicsItem *> items = QtConcurrent::run(QThreadPool::globalInstance(), [this, xml, home] {
+                                       QList<QGraphicsItem *> read = readItems(xml);
+                                       for (QGraphicsItem *item : std::as_const(read))
+                                           moveTree(item, home);
+                                       return read;
+                                   }).result();
+    if (xml->hasError()) {
+        qWarning().noquote() << "Project not loaded:" << xml->errorString() << "at line" << xml->lineNumber();
+        qDeleteAll(items);
+        return false;
+    }
+    emit projectReplacing();
+    // The canvas items still in the scene go with the old project; helper
+    // items and an outline a tool is still drawing stay with their owners.
+    QList<QGraphicsItem *> old;
+    const QList<QGraphicsItem *> all = scene()->items();
+    for (QGraphicsItem *item : all) {
+        if (!item->parentItem() && CanvasItemCast::isShapeOrGroup(item)
+            && !item->data(PolygonTool::UnderConstructionKey).isValid())
+            old.append(item);
+    }
+    for (QGraphicsItem *item : std::as_const(old)) {
+        scene()->removeItem(item);
+        delete item;
+    }
+    for (QGraphicsItem *item : std::as_const(items))
+        scene()->addItem(item);
+    return true;
+}
+
+QList<QGraphicsItem *> DrawView::readItems(QXmlStreamReader *xml)
+{
+    QList<QGraphicsItem *> items;
+    while (xml->readNextStartElement()) {
+        const QStringView name = xml->name();
+        QGraphicsItem *item = nullptr;
+        if (name == QLatin1String("group")) {
+            // Reads up to the group's end, so there is nothing left to skip.
+            item = loadGroup(xml);
+            if (!item)
+                continue;
+        } else if (const int id = vectorShapeId(name); id >= 0) {
+            auto *shape = new GraphicsPLTShape(QString(), false, QPainterPath());
+            shape->shapeId = id;
+            if (id == RoundRectShapeId)
+                shape->setProperty("round", ItemXml::toDouble(xml->attributes(), QStringLiteral("round")));
+            item = shape;
+        } else if (name == QLatin1String("delay")) {
+            item = new GraphicsDelayShape(0, true);
+        } else if (name == QLatin1String("line")) {
+            auto *line = new GraphicsLineItem();
+            line->shapeId = LineShapeId;
+            item = line;
+        } else {
+            xml->skipCurrentElement();
+            continue;
+        }
+        bool ok = false;
+        CanvasItemCast::visit(item, [xml, &ok](auto *shape) { ok = shape->loadFromXml(xml); });
+        if (ok)
+            items.append(item);
+        else
+            delete item;
+    }
+    return items;
+}
+
+QGraphicsItem *DrawView::loadGroup(QXmlStreamReader *xml)
+{
+    // The stored x, y and rotate are not applied: the members place the group.
+    const bool keep = ItemXml::toInt(xml->attributes(), QStringLiteral("keep")) != 0;
+    const QList<QGraphicsItem *> members = readItems(xml);
+    if (members.isEmpty())
+        return nullptr;
+    GraphicsItemGroup *group = nullptr;
+    if (auto *drawScene = qobject_cast<DrawScene *>(scene())) {
+        group = drawScene->createGroup(members, false);
+    } else {
+        group = GraphicsItemGroup::groupItems(members);
+        group->updateCoordinate(false);
+    }
+    group->setProperty("keep", keep);
+    return group;
 }

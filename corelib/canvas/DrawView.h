@@ -4,9 +4,14 @@
 
 #include <QGraphicsView>
 #include <QList>
+#include <QStringList>
 
+#include <memory>
+
+class ProjectPackage;
 class QtCornerBox;
 class QtRuleBar;
+class QXmlStreamReader;
 
 // View of a DrawScene with millimetre rulers: fits the work area to the
 // screen, zooms by buttons and by the wheel about the cursor, and keeps the
@@ -17,6 +22,7 @@ class DrawView : public QGraphicsView
     Q_OBJECT
 public:
     explicit DrawView(QGraphicsScene *scene);
+    ~DrawView() override;
 
     void zoomIn();
     void zoomOut();
@@ -42,6 +48,25 @@ public:
     void newFile();
     bool maybeSave() const { return !m_modified; }
 
+    // Project file: the ".pvkx" package holding the ".prj" canvas document.
+    // Saving binds the view to the package only when it was written whole.
+    bool saveFile(const QString &path);
+    bool packFiles(const QStringList &files, const QString &path);
+    // A package that cannot be read leaves the scene and the project as
+    // they were; only a complete read replaces them (projectReplacing first).
+    bool openFile(const QString &path);
+    // Unpacks into a folder of its own, which becomes the current project's
+    // folder when the open that asked for it succeeds.
+    bool unpackFiles(const QString &path);
+    // Reads the items inside "canvas" on a pool task while this thread waits;
+    // on success they replace the scene's items, on an XML error they are
+    // dropped and the scene stays.
+    bool loadCanvas(QXmlStreamReader *xml);
+    // The items of one level, up to the end element of that level.
+    QList<QGraphicsItem *> readItems(QXmlStreamReader *xml);
+    // The group around the members of a "group" element; null without members.
+    QGraphicsItem *loadGroup(QXmlStreamReader *xml);
+
     QtRuleBar *horizontalRuler() const { return m_hRuler; }
     QtRuleBar *verticalRuler() const { return m_vRuler; }
     QtCornerBox *cornerBox() const { return m_corner; }
@@ -55,6 +80,8 @@ public slots:
 
 signals:
     void positionChanged(double x, double y);
+    // An open has read its project and is about to replace the scene's items.
+    void projectReplacing();
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -65,6 +92,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    bool writeDocument(const QString &documentPath, QStringList &sources);
+
+    std::unique_ptr<ProjectPackage> m_package;
+    std::unique_ptr<ProjectPackage> m_pendingPackage; // unpacked, not yet read
     QList<QGraphicsItem *> m_saveItems;
     QtRuleBar *m_hRuler;
     QtRuleBar *m_vRuler;

@@ -16,8 +16,7 @@ PolygonTool bezierTool(BezierShapeId);
 PolygonTool polygonTool(PolygonShapeId);
 PolygonTool polylineTool(PolylineShapeId);
 
-// Marks an item the tool is still drawing; such an item is not copied.
-constexpr int UnderConstructionKey = 10000;
+constexpr int UnderConstructionKey = PolygonTool::UnderConstructionKey;
 
 GraphicsPLTShape *vectorCopy(const GraphicsPolygonItem *item, const QPainterPath &path)
 {

@@ -15,6 +15,10 @@ class GraphicsPolygonItem;
 class PolygonTool : public DrawTool
 {
 public:
+    // Item data key marking an item the tool is still drawing: it is not
+    // copied, and it stays the tool's when the canvas is cleared.
+    static constexpr int UnderConstructionKey = 10000;
+
     explicit PolygonTool(int shapeId);
 
     void mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene) override;

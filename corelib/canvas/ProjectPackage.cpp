@@ -275,6 +275,12 @@ void ProjectPackage::close()
     m_folder.reset();
 }
 
+void ProjectPackage::makeCurrent() const
+{
+    QMutexLocker lock(&currentMutex());
+    currentPath() = folder();
+}
+
 QString ProjectPackage::currentFolder()
 {
     QMutexLocker lock(&currentMutex());

@@ -45,6 +45,9 @@ public:
     QString folder() const;
     // Removes this project's folder.
     void close();
+    // Makes this project's folder the one sourcePath() answers with again
+    // (none when it has no folder), e.g. after a failed open of another one.
+    void makeCurrent() const;
 
     // Folder of the project the view has open; empty when there is none.
     static QString currentFolder();

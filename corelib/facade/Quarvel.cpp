@@ -1,9 +1,11 @@
 #include "Quarvel.h"
 
+#include "canvas/CanvasItemCast.h"
 #include "canvas/CanvasValues.h"
 #include "canvas/DrawScene.h"
 #include "canvas/DrawView.h"
 #include "canvas/GraphicsItem.h"
+#include "canvas/PolygonTool.h"
 #include "facade/DeviceLogin.h"
 #include "facade/FacadeValues.h"
 #include "facade/GenerationJob.h"
@@ -22,6 +24,8 @@
 #include <QThreadPool>
 #include <QUndoStack>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 struct Quarvel::Jobs
 {
@@ -548,6 +552,99 @@ void Quarvel::handBack()
     else
         emit genPDataFinish();
     startNext();
+}
+
+// --- Project ------------------------------------------------------------------------
+
+void Quarvel::closeProject()
+{
+    // The history goes first, while the items are still in the scene: its
+    // commands delete only the items they hold out of the scene.
+    if (m_undoStack)
+        m_undoStack->clear();
+    m_view->setSaveItems({});
+    m_view->setUntitled(true);
+    m_view->setFilePath(QString());
+    // Children leave (and go) with their group, so only the top level is taken.
+    QList<QGraphicsItem *> topLevel;
+    const QList<QGraphicsItem *> items = m_scene->items();
+    for (QGraphicsItem *item : items) {
+        if (!item->parentItem())
+            topLevel.append(item);
+    }
+    for (QGraphicsItem *item : std::as_const(topLevel)) {
+        m_scene->removeItem(item);
+        // Helper items stay with their owners, and so does an outline a
+        // tool is still drawing.
+        if (CanvasItemCast::isShapeOrGroup(item) && !item->data(PolygonTool::UnderConstructionKey).isValid())
+            delete item;
+    }
+}
+
+void Quarvel::newProject()
+{
+    if (!m_view)
+        return;
+    closeProject();
+    m_view->viewport()->update();
+}
+
+bool Quarvel::openProject(QString path)
+{
+    if (!m_view)
+        return false;
+    // The current project is closed only once the new one has been read.
+    const QMetaObject::Connection replacing =
+        connect(m_view, &DrawView::projectReplacing, this, [this] { closeProject(); });
+    const bool opened = m_view->openFile(path);
+    disconnect(replacing);
+    m_view->Original();
+    m_scene->clearSelection();
+    m_view->viewport()->update();
+    emit itemSelected();
+    return opened;
+}
+
+bool Quarvel::saveProject(QString path, QList<QGraphicsItem *> items)
+{
+    if (!m_view)
+        return false;
+    m_view->setSaveItems(items);
+    return m_view->saveFile(path);
+}
+
+QString Quarvel::getProjectFile() const
+{
+    return m_view ? m_view->filePath() : QString();
+}
+
+QImage Quarvel::getProjectImage()
+{
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::transparent);
+    if (!m_view)
+        return image;
+    m_scene->clearSelection();
+    // The scene lists group members itself, so every shape counts once.
+    QRectF source;
+    bool found = false;
+    const QList<QGraphicsItem *> items = m_scene->items();
+    for (QGraphicsItem *item : items) {
+        if (!ItemSummary::isShape(item))
+            continue;
+        const QRectF bounds = item->boundingRect().translated(item->pos());
+        source = found ? source.united(bounds) : bounds;
+        found = true;
+    }
+    if (found) {
+        const double side = std::max(source.width(), source.height());
+        const QPointF centre = source.center();
+        // 4 mm of margin around the shapes.
+        source = QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side).adjusted(-200, -200, 200, 200);
+    }
+    QPainter painter(&image);
+    m_scene->render(&painter, QRectF(image.rect()), found ? source : m_scene->sceneRect(), Qt::KeepAspectRatio);
+    return image;
 }
 
 // --- Test patterns and login -----------------------------------------------------------

@@ -111,6 +111,18 @@ public:
     void setPreviewData(const QByteArray &data) { m_previewData = data; }
     double getMarkEVTime() const { return m_markTime; }
 
+    // --- Project -------------------------------------------------------------
+    void newProject();
+    // A project that cannot be read leaves the canvas and the undo history
+    // as they were and returns false.
+    bool openProject(QString path);
+    // Writes the items in the given order; the view takes the path only when
+    // the file was written whole.
+    bool saveProject(QString path, QList<QGraphicsItem *> items);
+    QString getProjectFile() const;
+    // 200 x 200 picture of the canvas's shapes.
+    QImage getProjectImage();
+
     // --- Test patterns and login ---------------------------------------------
     QByteArray genGRBLCircle81(int mode, int size, int power, int speed, int frequency, int pulse);
     QByteArray genGRBLCircle9(int mode, int size, int power, int speed, int frequency, int pulse);
@@ -254,6 +266,10 @@ private:
     ItemArrayDialog *arrayPreview(QGraphicsItem *item);
     ItemArrayDialog *storePreview(ItemArrayDialog *preview);
     void refreshItems(bool timeOnly);
+
+    // Project operations: empties the undo history and the scene and
+    // forgets the project path.
+    void closeProject();
 
     QObject *m_hostParent;
     QUndoStack *m_undoStack = nullptr;

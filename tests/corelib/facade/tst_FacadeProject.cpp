@@ -1,0 +1,185 @@
+#include "FacadeTestSupport.h"
+#include "../project/ProjectTestSupport.h"
+
+#include "canvas/DrawView.h"
+#include "canvas/GraphicsPLTShape.h"
+#include "canvas/ProjectPackage.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include "TestRegistry.h"
+
+using FacadeTest::Centre;
+
+namespace {
+
+// A w x h vector rectangle centred on pos, in the scene, with its speed as a tag.
+GraphicsPLTShape *addShape(DrawScene *scene, const QPointF &pos, double w, double h, double speed = 1000)
+{
+    QPainterPath path;
+    path.addRect(QRectF(-w / 2, -h / 2, w, h));
+    auto *shape = new GraphicsPLTShape(QString(), true, path);
+    shape->shapeId = RectShapeId;
+    shape->markParam.SPEED = speed;
+    shape->setPos(pos);
+    scene->addItem(shape);
+    return shape;
+}
+
+int shapeCount(DrawScene *scene)
+{
+    int count = 0;
+    const QList<QGraphicsItem *> items = scene->items();
+    for (QGraphicsItem *item : items)
+        count += ItemSummary::isShape(item) ? 1 : 0;
+    return count;
+}
+
+// Smallest rectangle holding every pixel that differs from the corner's.
+QRect drawnArea(const QImage &image)
+{
+    const QRgb background = image.pixel(0, 0);
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background)
+                area = area.united(QRect(x, y, 1, 1));
+        }
+    }
+    return area;
+}
+
+} // namespace
+
+class TestFacadeProject : public QObject
+{
+    Q_OBJECT
+private:
+    ProjectTest::Sandbox m_box;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_box.dir.isValid());
+    }
+
+    void saveWritesTheItemsInTheGivenOrder()
+    {
+        FacadeTest::Canvas canvas;
+        QGraphicsItem *a = addShape(canvas.scene, Centre, 500, 500, 111);
+        QGraphicsItem *b = addShape(canvas.scene, Centre + QPointF(1000, 0), 500, 500, 222);
+        const QString file = m_box.path(QStringLiteral("order.pvkx"));
+        QVERIFY(canvas.facade->saveProject(file, {b, a}));
+        const QString document = ProjectTest::documentOf(file);
+        const qsizetype first = document.indexOf(QStringLiteral("SPEED=\"222\""));
+        const qsizetype second = document.indexOf(QStringLiteral("SPEED=\"111\""));
+        QVERIFY2(first >= 0 && second > first, qPrintable(document.left(400)));
+        QCOMPARE(canvas.facade->getProjectFile(), QFileInfo(file).canonicalFilePath());
+    }
+
+    void openReplacesTheSceneAndTheHistory()
+    {
+        FacadeTest::Canvas canvas;
+        QUndoStack stack;
+        canvas.facade->setUndoStack(&stack);
+        addShape(canvas.scene, Centre, 500, 500);
+        addShape(canvas.scene, Centre + QPointF(800, 0), 500, 500);
+        const QString file = m_box.path(QStringLiteral("replace.pvkx"));
+        QVERIFY(canvas.facade->saveProject(file, {}));
+        addShape(canvas.scene, Centre + QPointF(0, 800), 500, 500)->setSelected(true);
+        stack.push(new QUndoCommand(QStringLiteral("edit")));
+
+        QSignalSpy selected(canvas.facade.get(), &Quarvel::itemSelected);
+        QVERIFY(canvas.facade->openProject(file));
+        QCOMPARE(shapeCount(canvas.scene), 2);
+        QCOMPARE(stack.count(), 0);
+        QVERIFY(canvas.scene->selectedItems().isEmpty());
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(canvas.facade->getProjectFile(), QFileInfo(file).canonicalFilePath());
+    }
+
+    // Whatever goes wrong, the canvas, its history and its project stay.
+    void failedOpenKeepsTheProject_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::newRow("no such file") << QByteArray();
+        QTest::newRow("not a canvas") << QByteArray("<?xml version=\"1.0\"?><laser/>");
+        QTest::newRow("broken document")
+            << QByteArray("<?xml version=\"1.0\"?><canvas width=\"50000\" height=\"50000\"><rect SPEED=\"5\">");
+    }
+
+    void failedOpenKeepsTheProject()
+    {
+        QFETCH(QByteArray, document);
+        FacadeTest::Canvas canvas;
+        QUndoStack stack;
+        canvas.facade->setUndoStack(&stack);
+        QGraphicsItem *shape = addShape(canvas.scene, Centre, 500, 500);
+        const QString kept = m_box.path(QStringLiteral("kept.pvkx"));
+        QVERIFY(canvas.facade->saveProject(kept, {shape}));
+        stack.push(new QUndoCommand(QStringLiteral("edit")));
+
+        const QString bad = document.isEmpty() ? m_box.path(QStringLiteral("missing.pvkx"))
+                                               : m_box.packDocument(QStringLiteral("bad.pvkx"), document);
+        QVERIFY(!canvas.facade->openProject(bad));
+        QCOMPARE(canvas.scene->items().contains(shape), true);
+        QCOMPARE(shapeCount(canvas.scene), 1);
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(canvas.facade->getProjectFile(), QFileInfo(kept).canonicalFilePath());
+    }
+
+    void newProjectEmptiesEverything()
+    {
+        FacadeTest::Canvas canvas;
+        QUndoStack stack;
+        canvas.facade->setUndoStack(&stack);
+        QList<QGraphicsItem *> three;
+        for (int i = 0; i < 3; ++i)
+            three << addShape(canvas.scene, Centre + QPointF(600 * i, 0), 500, 500);
+        canvas.scene->createGroup(three)->setProperty("keep", true);
+        QVERIFY(canvas.facade->saveProject(m_box.path(QStringLiteral("new.pvkx")), {}));
+        stack.push(new QUndoCommand(QStringLiteral("edit")));
+
+        canvas.facade->newProject();
+        QCOMPARE(shapeCount(canvas.scene), 0);
+        QVERIFY(canvas.facade->getGraphicsItems().isEmpty());
+        QCOMPARE(stack.count(), 0);
+        QVERIFY(canvas.facade->getProjectFile().isEmpty());
+    }
+
+    void thumbnailFramesTheShapes()
+    {
+        FacadeTest::Canvas canvas;
+        QGraphicsItem *shape = addShape(canvas.scene, Centre, 1000, 600);
+        shape->setSelected(true);
+        const QImage image = canvas.facade->getProjectImage();
+        QCOMPARE(image.size(), QSize(200, 200));
+        QCOMPARE(image.format(), QImage::Format_RGB32);
+        QVERIFY(canvas.scene->selectedItems().isEmpty());
+        // A square of 1000 + 2 x 200 units about the shape: the shape spans
+        // 200/1400 .. 1200/1400 of the width, 400/1400 .. 1000/1400 of the height.
+        const QRect drawn = drawnArea(image);
+        const QRect expected(QPoint(29, 57), QPoint(171, 143));
+        QVERIFY2(std::abs(drawn.left() - expected.left()) <= 2 && std::abs(drawn.right() - expected.right()) <= 2
+                     && std::abs(drawn.top() - expected.top()) <= 2
+                     && std::abs(drawn.bottom() - expected.bottom()) <= 2,
+                 qPrintable(QStringLiteral("drawn %1,%2 .. %3,%4")
+                                .arg(drawn.left())
+                                .arg(drawn.top())
+                                .arg(drawn.right())
+                                .arg(drawn.bottom())));
+
+        Quarvel viewless;
+        const QImage blank = viewless.getProjectImage();
+        QCOMPARE(blank.size(), QSize(200, 200));
+    }
+};
+
+VELTRANE_TEST(TestFacadeProject)
+#include "tst_FacadeProject.moc"
