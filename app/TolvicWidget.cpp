@@ -75,8 +75,8 @@
 //   - ImgRCLibrary with its resize strip (widths: SidePanelGeometry)
 //   - GeneralTitleWidget (the frameless window's title bar)
 //   - the main window's signal sendBatchMarkingResult (MatchResult)
-//   - the facade's project operations (open, save, new) and editing exports
-//     (copy, paste, group, delete, ...), reached through the tool bars
+//   - the New/Open/Save/Save As and editing actions (copy, paste, group,
+//     delete, ...), which reach the facade through the shortcut tool bar
 //   - the private property bar's part of the selection handler and the side
 //     panels
 //   - the signals between the connection panel and the components above
@@ -566,10 +566,13 @@ void TolvicWidget::onSaveProject(QString fileName)
 
 bool TolvicWidget::openProject(const QString &path)
 {
-    // Still to come: Quarvel::openProject(path) opens the package and
-    // reports success; until the facade offers it nothing can be opened.
-    qWarning() << "[TolvicWidget] no project opener yet, cannot open" << path;
-    return false;
+    if (!quarvel() || !quarvel()->openProject(path)) {
+        qWarning() << "[TolvicWidget] cannot open project" << path;
+        return false;
+    }
+    if (canvasView())
+        canvasView()->viewport()->update();
+    return true;
 }
 
 void TolvicWidget::DoubleClickedPrj(const QString &path)
@@ -598,7 +601,10 @@ void TolvicWidget::onRecentProjectTriggered()
     file.close();
     if (path.isEmpty())
         return;
-    openProject(path);
+    // The object list reports an opened project's path once it exists;
+    // until then the window records it itself, and only on success.
+    if (openProject(path))
+        setCurrentFile(path);
     emit openRecentPrjSiganl();
     // Still to come: MarkSettingsWidget::onOpenProject.
 }

@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -257,6 +258,33 @@ private slots:
         const QPoint onItem = view->mapFromScene(item->sceneBoundingRect().center());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onItem);
         QCOMPARE(selectionText(shown.window), QStringLiteral("对象被选取"));
+    }
+
+    // The command line and desktop file-open events reach DoubleClickedPrj:
+    // a saved project comes back onto the canvas and becomes the current
+    // file; one that fails to open changes nothing.
+    void doubleClickedProjectOpens()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.pvkx"));
+        TolvicWidget window;
+        Quarvel *facade = window.quarvel();
+        QGraphicsItem *item = addRectangle(facade, QPointF(700, 0));
+        QVERIFY(item);
+        const QRectF bounds = item->sceneBoundingRect();
+        QVERIFY(facade->saveProject(path, {item}));
+        facade->newProject();
+        QCOMPARE(facade->allGraphicsItems().size(), 0);
+
+        window.DoubleClickedPrj(path);
+        const auto items = facade->allGraphicsItems();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.first().firstKey()->sceneBoundingRect(), bounds);
+        QCOMPARE(window.windowFilePath(), path);
+
+        window.DoubleClickedPrj(dir.filePath(QStringLiteral("missing.pvkx")));
+        QCOMPARE(facade->allGraphicsItems().size(), 1);
+        QCOMPARE(window.windowFilePath(), path);
     }
 
     // Files dragged onto the canvas get the window's drag and drop rules.
