@@ -54,7 +54,7 @@ endfunction()
 
 # One Qt Test executable per area folder tests/<folder>/<area>/ (or DIR).
 function(veltrane_add_test_area folder area)
-  cmake_parse_arguments(ARG "XVFB" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB;SANITIZED" "DIR" "LIBS" ${ARGN})
   set(_dir ${CMAKE_CURRENT_SOURCE_DIR}/${area})
   if(ARG_DIR)
     set(_dir ${ARG_DIR})
@@ -80,6 +80,26 @@ function(veltrane_add_test_area folder area)
     TIMEOUT 600
     ENVIRONMENT "QT_QPA_PLATFORM=${_platform};LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false"
     LABELS ${folder})
+
+  # SANITIZED: the same tests run a second time with AddressSanitizer and
+  # UBSan in every test run. Only the test code is instrumented; the
+  # sanitizer's allocator still catches a double delete or a freed item the
+  # tests touch afterwards. A sanitizer build of the whole tree already runs
+  # the plain target that way.
+  if(ARG_SANITIZED AND NOT VELTRANE_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    set(_asan ${_name}_asan)
+    add_executable(${_asan} ${_srcs} ${CMAKE_SOURCE_DIR}/tests/common/TestMain.cpp)
+    target_include_directories(${_asan} PRIVATE ${_dir} ${CMAKE_SOURCE_DIR}/tests/common)
+    target_link_libraries(${_asan} PRIVATE Qt6::Test Qt6::Widgets ${ARG_LIBS})
+    target_compile_options(${_asan} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${_asan} PRIVATE -fsanitize=address,undefined)
+    _veltrane_autogen_follows_sources(${_asan})
+    add_test(NAME ${_asan} COMMAND ${_asan})
+    set_tests_properties(${_asan} PROPERTIES
+      TIMEOUT 600
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;ASAN_OPTIONS=detect_leaks=1:halt_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+      LABELS ${folder})
+  endif()
 endfunction()
 
 # Every sub folder of the current tests/<folder> is a test area; a folder with

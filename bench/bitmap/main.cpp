@@ -1,6 +1,7 @@
 // Turns a 4000 x 4000 grey image at 1000 DPI (one line per pixel) into
 // mark words and prints the pixel rate, the word count and the peak memory.
 
+#include "PeakMemory.h"
 #include "markdata/DataGeneration.h"
 #include "markdata/GenerationEnvironment.h"
 
@@ -14,20 +15,6 @@
 #include <cstdio>
 
 namespace {
-
-// Peak resident set of the process in kB, from the kernel.
-long peakResidentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    for (const QByteArray &l : lines) {
-        if (l.startsWith("VmHWM:"))
-            return l.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 // A photo-like picture: soft rings over a diagonal ramp, so runs are a few
 // pixels long and the encoder writes often.
@@ -69,7 +56,7 @@ int main(int argc, char **argv)
     item.fillIndex = 1;
     item.image.processed = testImage(side);
     item.image.mappedCornerPolygon = QPolygonF(QRectF(-side / 2 - 0.5, -side / 2 - 0.5, side, side));
-    const long before = peakResidentKb();
+    const long before = peakMemoryKiB();
 
     DataGeneration gen;
     gen.setFieldSize(110);
@@ -90,6 +77,6 @@ int main(int argc, char **argv)
     std::printf("seconds        %.3f\n", seconds);
     std::printf("rate           %.1f Mpixel/s\n", pixels / seconds / 1e6);
     std::printf("marking time   %.1f s (estimate)\n", time);
-    std::printf("peak memory    %ld kB (image and setup %ld kB)\n", peakResidentKb(), before);
+    std::printf("peak memory    %ld kB (image and setup %ld kB)\n", peakMemoryKiB(), before);
     return 0;
 }

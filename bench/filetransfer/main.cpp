@@ -1,6 +1,7 @@
 // Sends a file to the controller simulator over loopback (and over a
 // pseudo-terminal pair) and prints the rate. One frame is outstanding at a
 // time, so the rate is bounded by a 64 KiB frame per round trip.
+#include "PeakMemory.h"
 #include "Device/ComNetwork.h"
 #include "Device/FileTransfer.h"
 
@@ -12,7 +13,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 QByteArray makeData(qsizetype size)
@@ -37,13 +37,6 @@ bool waitFor(QObject *sender, const char *signal, int timeoutMs)
     });
     loop.exec();
     return !timedOut;
-}
-
-long peakKiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 int run(const char *name, ComNetwork &link, ControllerSimulator &simulator, const QByteArray &data)
@@ -100,6 +93,6 @@ int main(int argc, char *argv[])
         link.setConnectType(1);
         failures += run("pseudo-terminal", link, usb, makeData(5 * 1000 * 1000));
     }
-    std::printf("peak memory %ld KiB\n", peakKiB());
+    std::printf("peak memory %ld KiB\n", peakMemoryKiB());
     return failures;
 }

@@ -4,12 +4,12 @@
 // grow, so the vertex column isolates the cost of the outline detail and the
 // distance column the cost of the scan lines.
 
+#include "PeakMemory.h"
 #include "markdata/FillPolygonDry.h"
 
 #include <QElapsedTimer>
 #include <QThread>
 
-#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdio>
@@ -79,13 +79,6 @@ qsizetype vertexCount(const QList<QPolygonF> &polygons)
     for (const QPolygonF &polygon : polygons)
         count += polygon.size();
     return count;
-}
-
-long peakMemoryKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 // Scan lines across the rotated field, counted as the engine places them.

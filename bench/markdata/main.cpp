@@ -1,6 +1,7 @@
 // Generates the mark data of a 100 mm field filled with hatched, text-like
 // outlines and prints how fast the words come and how much memory it took.
 
+#include "PeakMemory.h"
 #include "markdata/DataGeneration.h"
 #include "markdata/GenerationEnvironment.h"
 #include "markdata/MarkDataHeader.h"
@@ -15,20 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-// Peak resident set of the process in kB, from the kernel.
-long peakResidentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    for (const QByteArray &l : lines) {
-        if (l.startsWith("VmHWM:"))
-            return l.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 // An "E"-like glyph of 2 x 3 mm (scene units, 50 per mm): a comb outline
 // with a hole, hatched by horizontal lines 0.02 mm apart that run across
@@ -101,7 +88,7 @@ int main(int argc, char *argv[])
             points += p.size();
     }
 
-    const long before = peakResidentKb();
+    const long before = peakMemoryKiB();
     QElapsedTimer timer;
     timer.start();
     DataGeneration gen;
@@ -123,6 +110,6 @@ int main(int argc, char *argv[])
         << QString::number(words.size() / genSeconds / 1e6, 'f', 2) << " M words/s\n";
     out << "header and bytes:  " << QString::number(packSeconds, 'f', 3) << " s\n";
     out << "estimated marking: " << QString::number(gen.estimatedTime(), 'f', 1) << " s\n";
-    out << "peak memory:       " << peakResidentKb() / 1024 << " MB (" << before / 1024 << " MB before generating)\n";
+    out << "peak memory:       " << peakMemoryKiB() / 1024 << " MB (" << before / 1024 << " MB before generating)\n";
     return words.size() >= 1000000 ? 0 : 1;
 }

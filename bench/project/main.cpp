@@ -2,6 +2,7 @@
 // again in a second view; prints both times, the package size and the peak
 // memory.
 
+#include "PeakMemory.h"
 #include "canvas/CanvasValues.h"
 #include "canvas/DrawScene.h"
 #include "canvas/DrawView.h"
@@ -14,19 +15,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 std::unique_ptr<DrawView> makeView(DrawScene &scene)
 {
@@ -84,6 +77,6 @@ int main(int argc, char *argv[])
     std::printf("save %s: %.3f s (%.0f items/s)\n", saved ? "ok" : "FAILED", saveSeconds, count / saveSeconds);
     std::printf("open %s: %.3f s (%.0f items/s), %d shapes loaded\n", opened ? "ok" : "FAILED", openSeconds,
                 count / openSeconds, loaded);
-    std::printf("peak memory %.1f MB\n", peakMegabytes());
+    std::printf("peak memory %.1f MB\n", peakMemoryMB());
     return saved && opened && loaded == count ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // host holds a multiple selection and renormalising that group, and painting one frame of the work area
 // offscreen. Shapes are 2 mm rectangles on a grid over the 100 mm work area.
 
+#include "PeakMemory.h"
 #include "canvas/CanvasValues.h"
 #include "canvas/DrawScene.h"
 #include "canvas/DrawView.h"
@@ -15,18 +16,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include <sys/resource.h>
 
 #include <cstdio>
 
 namespace {
-
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 void report(const char *step, qint64 ns, int items)
 {
@@ -107,6 +100,6 @@ int main(int argc, char *argv[])
     report("paint the view (fit zoom)", timer.nsecsElapsed(), count);
 
     std::printf("items %d, selected %lld, frame %dx%d, peak memory %.1f MB\n", count, static_cast<long long>(selected),
-                frame.width(), frame.height(), peakMegabytes());
+                frame.width(), frame.height(), peakMemoryMB());
     return shown.isNull() ? 1 : 0;
 }

@@ -14,7 +14,7 @@
 
 #include "TestRegistry.h"
 
-class TestStartupPieces : public QObject
+class TestStartupSteps : public QObject
 {
     Q_OBJECT
 private:
@@ -128,5 +128,5 @@ private slots:
     }
 };
 
-VELTRANE_TEST(TestStartupPieces)
-#include "tst_StartupPieces.moc"
+VELTRANE_TEST(TestStartupSteps)
+#include "tst_StartupSteps.moc"
