@@ -126,18 +126,22 @@ void ComNetwork::updateSerialPorts()
     m_commandPort.setPortName(command);
     m_dataPort.setPortName(data);
 
-    if (m_commandPort.open(QIODevice::ReadWrite)) {
+    // Without a name QSerialPort would try to open "/dev/" itself.
+    if (command.isEmpty() || data.isEmpty())
+        qDebug() << "未找到控制器的USB串口";
+    if (!command.isEmpty() && m_commandPort.open(QIODevice::ReadWrite)) {
         qDebug() << "串口打开成功";
         qDebug() << "指令端口号：" << command;
-    } else {
+    } else if (!command.isEmpty()) {
         qDebug() << "串口打开失败，错误信息：" << m_commandPort.errorString();
     }
-    if (m_dataPort.open(QIODevice::ReadWrite)) {
+    if (!data.isEmpty() && m_dataPort.open(QIODevice::ReadWrite)) {
         qDebug() << "串口打开成功";
         qDebug() << "数据端口号：" << data;
         m_dataPortOpen = 1;
     } else {
-        qDebug() << "串口打开失败，错误信息：" << m_dataPort.errorString();
+        if (!data.isEmpty())
+            qDebug() << "串口打开失败，错误信息：" << m_dataPort.errorString();
         emit sendOpenFail();
     }
     m_dataPort.setBaudRate(QSerialPort::Baud19200, QSerialPort::AllDirections);
