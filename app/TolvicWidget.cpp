@@ -141,7 +141,7 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     m_view->viewport()->setAcceptDrops(true);
     m_view->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
-    m_undoStack = new QUndoStack; // lives until the process ends
+    m_undoStack = new QUndoStack; // goes with the window, before the scene
     m_quarvel->setUndoStack(m_undoStack);
     ObjectRegistry::registerObject(m_undoStack, QStringLiteral("QUndoStack"));
 
@@ -252,6 +252,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
 TolvicWidget::~TolvicWidget()
 {
     delete ui;
+    // The history goes while its items are still in the scene: its commands
+    // delete only the items they hold out of it.
+    delete m_undoStack;
     // The components go first: they hold the link and the facade. The
     // objects without an owner go with the window, so that a window built
     // again in the same process registers and finds its own.

@@ -1,6 +1,6 @@
 #include "AddShapeCommand.h"
 
-#include "DrawScene.h"
+#include "CommandSupport.h"
 
 #include <QGraphicsItem>
 
@@ -13,12 +13,12 @@ AddShapeCommand::AddShapeCommand(QGraphicsItem *item, DrawScene *scene, QList<QG
 
 AddShapeCommand::~AddShapeCommand()
 {
-    if (m_item && !m_item->scene())
-        delete m_item;
+    qDeleteAll(CommandSupport::looseItems({m_item}, m_done));
 }
 
 void AddShapeCommand::redo()
 {
+    m_done = true;
     if (!m_item || !m_scene)
         return;
     if (!m_item->scene()) {
@@ -32,6 +32,7 @@ void AddShapeCommand::redo()
 
 void AddShapeCommand::undo()
 {
+    m_done = false;
     if (!m_item || !m_scene)
         return;
     m_scene->removeItem(m_item);

@@ -11,7 +11,8 @@ class QGraphicsItem;
 
 // Puts an item into the scene (and the caller's item list) at the position
 // it had when the command was made. Destroyed while the addition is undone,
-// it deletes the item, which nothing else refers to then.
+// it deletes the item, which nothing else refers to then; so it does when
+// the item was taken out outside the history.
 class AddShapeCommand : public QUndoCommand
 {
 public:
@@ -26,4 +27,5 @@ private:
     DrawScene *m_scene;
     QPointF m_position;
     QList<QGraphicsItem *> *m_itemList;
+    bool m_done = false;
 };

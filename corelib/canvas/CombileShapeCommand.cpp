@@ -1,6 +1,6 @@
 #include "CombileShapeCommand.h"
 
-#include "DrawScene.h"
+#include "CommandSupport.h"
 
 #include <QGraphicsItem>
 
@@ -12,8 +12,15 @@ CombileShapeCommand::CombileShapeCommand(const QList<QGraphicsItem *> &itemsToAd
     Q_UNUSED(itemList)
 }
 
+CombileShapeCommand::~CombileShapeCommand()
+{
+    using CommandSupport::looseItems;
+    qDeleteAll(m_done ? looseItems(m_remove, false) + looseItems(m_add, true) : looseItems(m_add, false));
+}
+
 void CombileShapeCommand::redo()
 {
+    m_done = true;
     if (!m_scene)
         return;
     for (QGraphicsItem *item : std::as_const(m_add)) {
@@ -24,11 +31,13 @@ void CombileShapeCommand::redo()
         item->setSelected(false);
         if (item->scene())
             item->scene()->removeItem(item);
+        CommandSupport::setHeld(item, true);
     }
 }
 
 void CombileShapeCommand::undo()
 {
+    m_done = false;
     if (!m_scene)
         return;
     for (QGraphicsItem *item : std::as_const(m_add)) {
@@ -37,6 +46,7 @@ void CombileShapeCommand::undo()
             item->scene()->removeItem(item);
     }
     for (QGraphicsItem *item : std::as_const(m_remove)) {
+        CommandSupport::setHeld(item, false);
         if (!item->scene())
             m_scene->addItem(item);
     }

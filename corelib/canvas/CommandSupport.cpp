@@ -27,6 +27,28 @@ void refreshGroup(DrawScene *scene, QGraphicsItem *item)
     scene->removeAddItems(group, group->members());
 }
 
+namespace {
+// Clear of the keys the tools and the callers use.
+constexpr int HeldKey = 10001;
+} // namespace
+
+void setHeld(QGraphicsItem *item, bool held)
+{
+    if (item)
+        item->setData(HeldKey, held ? QVariant(true) : QVariant());
+}
+
+QList<QGraphicsItem *> looseItems(const QList<QGraphicsItem *> &items, bool unheldOnly)
+{
+    QList<QGraphicsItem *> loose;
+    for (QGraphicsItem *item : items) {
+        if (item && !item->scene() && !item->parentItem() && !(unheldOnly && item->data(HeldKey).toBool())
+            && !loose.contains(item))
+            loose.append(item);
+    }
+    return loose;
+}
+
 void announce(DrawScene *scene)
 {
     if (scene)

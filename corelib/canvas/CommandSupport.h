@@ -20,6 +20,16 @@ QList<GraphicsItem *> memberShapes(QGraphicsItem *item);
 // alone.
 void refreshGroup(DrawScene *scene, QGraphicsItem *item);
 
+// Marks an item that a command in its current state keeps out of the scene
+// (a deletion or dissolution done). A command that added an item and is
+// done deletes it with itself only when it is out of the scene without this
+// mark: taken out outside the history, it is nobody else's.
+void setHeld(QGraphicsItem *item, bool held);
+// Gathers the items among these that are out of the scene, without a
+// parent and, with unheldOnly, not marked held; gathered first because a
+// group takes its members with it when deleted.
+QList<QGraphicsItem *> looseItems(const QList<QGraphicsItem *> &items, bool unheldOnly);
+
 // Tells the facade that the selection or the geometry may have changed.
 void announce(DrawScene *scene);
 

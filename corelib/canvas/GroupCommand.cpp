@@ -1,6 +1,6 @@
 #include "GroupCommand.h"
 
-#include "DrawScene.h"
+#include "CommandSupport.h"
 #include "GraphicsItemGroup.h"
 
 GroupCommand::GroupCommand(DrawScene *scene, bool keep, int mode, GraphicsItemGroup *group,
@@ -13,10 +13,22 @@ GroupCommand::GroupCommand(DrawScene *scene, bool keep, int mode, GraphicsItemGr
         m_oldKeep = group->property("keep").toBool();
     if (mode == Create && group)
         m_priorMembers = group->members();
+    m_ownsGroup = mode == Create && !group;
+}
+
+GroupCommand::~GroupCommand()
+{
+    // A creation done still owns its group once that was dissolved outside
+    // the history; a group it only added to belongs to its own creator.
+    if (m_mode == Create && m_ownsGroup)
+        qDeleteAll(CommandSupport::looseItems({m_group}, m_done));
+    else if (m_mode == Dissolve && m_done)
+        qDeleteAll(CommandSupport::looseItems({m_group}, false));
 }
 
 void GroupCommand::redo()
 {
+    m_done = true;
     if (!m_scene)
         return;
     switch (m_mode) {
@@ -44,6 +56,7 @@ void GroupCommand::redo()
             m_items = m_group->members();
             m_scene->destroyGroup(m_group);
             m_group->setSelected(false);
+            CommandSupport::setHeld(m_group, true);
         }
         break;
     case SetKeep:
@@ -59,6 +72,7 @@ void GroupCommand::redo()
 
 void GroupCommand::undo()
 {
+    m_done = false;
     if (!m_scene)
         return;
     switch (m_mode) {
@@ -82,6 +96,7 @@ void GroupCommand::undo()
         break;
     case Dissolve:
         if (m_group) {
+            CommandSupport::setHeld(m_group, false);
             for (QGraphicsItem *item : std::as_const(m_items)) {
                 item->setSelected(false);
                 m_group->addToGroup(item);

@@ -37,17 +37,16 @@ PasteCommand::PasteCommand(DrawScene *scene, DrawView *view, QGraphicsItem *refe
 
 PasteCommand::~PasteCommand()
 {
-    // Copies out of the canvas (the paste was undone) belong to nobody else.
-    QList<QGraphicsItem *> loose;
-    for (QGraphicsItem *copy : std::as_const(m_copies)) {
-        if (!copy->scene() && !copy->parentItem())
-            loose.append(copy);
-    }
-    qDeleteAll(loose);
+    using CommandSupport::looseItems;
+    if (m_done)
+        qDeleteAll(looseItems(m_copies, true) + looseItems({m_referenceGroup}, false));
+    else
+        qDeleteAll(looseItems(m_copies, false));
 }
 
 void PasteCommand::redo()
 {
+    m_done = true;
     if (!m_scene)
         return;
     if (m_firstRedo) {
@@ -68,13 +67,16 @@ void PasteCommand::redo()
             CommandSupport::refreshGroup(m_scene, copy);
         }
     }
-    if (m_referenceGroup)
+    if (m_referenceGroup) {
         m_scene->destroyGroup(m_referenceGroup);
+        CommandSupport::setHeld(m_referenceGroup, true);
+    }
     CommandSupport::announce(m_scene);
 }
 
 void PasteCommand::undo()
 {
+    m_done = false;
     if (!m_scene)
         return;
     for (QGraphicsItem *copy : std::as_const(m_copies)) {
@@ -82,6 +84,7 @@ void PasteCommand::undo()
             m_scene->removeItem(copy);
     }
     if (m_referenceGroup) {
+        CommandSupport::setHeld(m_referenceGroup, false);
         for (QGraphicsItem *member : std::as_const(m_referenceMembers)) {
             member->setSelected(false);
             m_referenceGroup->addToGroup(member);

@@ -14,7 +14,10 @@ class QGraphicsItem;
 // Puts copies of the clipboard items beside them (to the right by their
 // combined width plus 20). The copies are made once; undo and redo take the
 // same copies out and put them back. A reference group (the selection's
-// temporary group) is dissolved while the copies are on the canvas.
+// temporary group) is dissolved while the copies are on the canvas. The
+// command deletes the copies if it goes while undone (done, those taken
+// out outside the history), and the dissolved reference group if it goes
+// while done.
 class PasteCommand : public QUndoCommand
 {
 public:
@@ -33,6 +36,7 @@ private:
     QList<QGraphicsItem *> m_copies;
     QPointF m_offset;
     bool m_firstRedo = true;
+    bool m_done = false;
     GraphicsItemGroup *m_referenceGroup = nullptr;
     QList<QGraphicsItem *> m_referenceMembers;
     QList<QGraphicsItem *> m_clipboardItems;

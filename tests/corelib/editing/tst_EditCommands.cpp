@@ -249,6 +249,80 @@ private slots:
         QCOMPARE(group->scene(), canvas.scene.get());
         QCOMPARE(a->scenePos(), QPointF(1000, 1000));
     }
+
+    // Who deletes an item out of the scene when the history goes: the
+    // command holding it, once (the sanitizer run catches a second delete).
+    void historyDeletesWhatItHoldsOnce_data()
+    {
+        QTest::addColumn<int>("scenario");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("deletion done") << 0 << true;
+        QTest::newRow("deletion undone") << 1 << false;
+        QTest::newRow("added, then deleted") << 2 << true;
+        QTest::newRow("added, taken out outside the history") << 3 << true;
+        QTest::newRow("paste undone") << 4 << true;
+        QTest::newRow("paste done, copy deleted") << 5 << true;
+        QTest::newRow("group made, undone") << 6 << true;
+        QTest::newRow("group made, dissolved") << 7 << true;
+        QTest::newRow("group made, dissolve undone") << 8 << false;
+    }
+
+    void historyDeletesWhatItHoldsOnce()
+    {
+        QFETCH(int, scenario);
+        QFETCH(bool, deleted);
+        CanvasFixture canvas;
+        QUndoStack &stack = *canvas.stack;
+        const auto selectOnly = [&canvas](QGraphicsItem *item) {
+            canvas.scene->clearSelection();
+            item->setSelected(true);
+        };
+        QPointer<QObject> watched;
+        if (scenario <= 3) {
+            GraphicsPLTShape *shape = makeRect({1000, 1000}, 200, 100);
+            watched = shape;
+            if (scenario >= 2)
+                stack.push(new AddShapeCommand(shape, canvas.scene.get()));
+            else
+                canvas.scene->addItem(shape);
+            selectOnly(shape);
+            if (scenario == 3)
+                DrawSceneModule::removeItem(shape);
+            else
+                DrawSceneModule::deleteSelected();
+            if (scenario == 1)
+                stack.undo();
+        } else if (scenario <= 5) {
+            selectOnly(addRect(*canvas.scene, {1000, 1000}, 200, 100));
+            DrawSceneModule::copySelected();
+            DrawSceneModule::paste(nullptr);
+            QGraphicsItem *copy = static_cast<const PasteCommand *>(stack.command(0))->copies().constFirst();
+            watched = static_cast<GraphicsPLTShape *>(copy);
+            if (scenario == 4) {
+                stack.undo();
+            } else {
+                selectOnly(copy);
+                DrawSceneModule::deleteSelected();
+            }
+        } else {
+            GraphicsPLTShape *a = addRect(*canvas.scene, {1000, 1000}, 100, 100);
+            GraphicsPLTShape *b = addRect(*canvas.scene, {1500, 1000}, 100, 100);
+            auto *create = new GroupCommand(canvas.scene.get(), true, GroupCommand::Create, nullptr, {a, b});
+            stack.push(create);
+            watched = create->group();
+            if (scenario == 6) {
+                stack.undo();
+            } else {
+                stack.push(new GroupCommand(canvas.scene.get(), true, GroupCommand::Dissolve, create->group(), {}));
+                if (scenario == 8)
+                    stack.undo();
+            }
+        }
+        QVERIFY(watched);
+        canvasUndoStack = nullptr;
+        canvas.stack.reset();
+        QCOMPARE(watched.isNull(), deleted);
+    }
 };
 
 VELTRANE_TEST(TestEditCommands)
