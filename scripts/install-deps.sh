@@ -8,12 +8,11 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6opengl6-dev libqt6svg6-dev qt6-multimedia-dev libqt6serialport6-dev
-  libqt6core5compat6-dev libqt6sql6-sqlite
+  libqt6core5compat6-dev
   libgl-dev libglx-dev libegl-dev mesa-utils libgl1-mesa-dri xvfb xauth
   libopencv-dev libopencv-contrib-dev
   libassimp-dev libssl-dev libzint-dev libqrencode-dev libpolyclipping-dev
   libzstd-dev libnanoflann-dev libdxflib-dev libquazip1-qt6-dev libxlsxwriter-dev
-  libeigen3-dev
   fonts-noto-cjk fonts-dejavu-core
   zbar-tools libzbar-dev socat
 )
