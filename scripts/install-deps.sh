@@ -7,8 +7,8 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  libqt6opengl6-dev libqt6svg6-dev qt6-multimedia-dev libqt6serialport6-dev
-  libqt6core5compat6-dev
+  libqt6opengl6-dev qt6-svg-dev qt6-multimedia-dev qt6-serialport-dev
+  qt6-5compat-dev
   libgl-dev libglx-dev libegl-dev mesa-utils libgl1-mesa-dri xvfb xauth
   libopencv-dev libopencv-contrib-dev
   libassimp-dev libssl-dev libzint-dev libqrencode-dev libpolyclipping-dev
