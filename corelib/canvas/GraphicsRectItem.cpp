@@ -117,15 +117,20 @@ void GraphicsRectItem::copyItemStateTo(GraphicsItem *copy) const
     copy->setZValue(zValue() + 0.1);
 }
 
-QGraphicsItem *GraphicsRectItem::duplicate() const
+void GraphicsRectItem::copyRectStateTo(GraphicsRectItem *copy) const
 {
-    auto *copy = new GraphicsRectItem(rect().toRect(), round, nullptr);
     copy->width = width;
     copy->height = height;
     copy->rxRatio = rxRatio;
     copy->ryRatio = ryRatio;
     copyItemStateTo(copy);
     copy->updateCoordinate(false);
+}
+
+QGraphicsItem *GraphicsRectItem::duplicate() const
+{
+    auto *copy = new GraphicsRectItem(rect().toRect(), round, nullptr);
+    copyRectStateTo(copy);
     return copy;
 }
 

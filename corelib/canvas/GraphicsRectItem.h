@@ -39,6 +39,8 @@ protected:
     // false when a factor is zero (such a stretch is refused).
     static bool sideFactors(int handle, double &sx, double &sy);
     void copyItemStateTo(GraphicsItem *copy) const;
+    // Finishes a duplicate: rectangle sizes and ratios, then the item state.
+    void copyRectStateTo(GraphicsRectItem *copy) const;
     void drawStretchCross(QPainter *painter) const;
     QPainterPath roundedOrPlainRect(const QRectF &rect) const;
 };

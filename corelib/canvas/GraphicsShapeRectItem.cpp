@@ -76,12 +76,7 @@ void GraphicsShapeRectItem::bakeTransform()
 QGraphicsItem *GraphicsShapeRectItem::duplicate() const
 {
     auto *copy = new GraphicsShapeRectItem(rect().toRect(), round, nullptr);
-    copy->width = width;
-    copy->height = height;
-    copy->rxRatio = rxRatio;
-    copy->ryRatio = ryRatio;
-    copyItemStateTo(copy);
-    copy->updateCoordinate(false);
+    copyRectStateTo(copy);
     return copy;
 }
 

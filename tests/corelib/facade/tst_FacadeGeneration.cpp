@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(previews.count(), 0);
 
         const QByteArray bytes = c.facade->getMarkData();
-        FACADE_COMPARE_WORDS(MarkWordDecoder::fromBytes(bytes.mid(MarkDataHeader::BlockSize)), twoRectangleWords());
+        COMPARE_WORDS(MarkWordDecoder::fromBytes(bytes.mid(MarkDataHeader::BlockSize)), twoRectangleWords());
         const QJsonObject job = description(bytes);
         QCOMPARE(job.value(QStringLiteral("cycle")).toInt(), 3);
         QCOMPARE(job.value(QStringLiteral("mode")).toInt(), 0); // 4 runs as flat work
@@ -108,7 +108,7 @@ private slots:
         // The project variant carries the same words without the header.
         c.facade->genMarkProject(params(0), {a, b}, true);
         QVERIFY(finished.wait(20000));
-        FACADE_COMPARE_WORDS(MarkWordDecoder::fromBytes(c.facade->getMarkData()), twoRectangleWords());
+        COMPARE_WORDS(MarkWordDecoder::fromBytes(c.facade->getMarkData()), twoRectangleWords());
     }
 
     void groupsAndEmptyLists()
@@ -134,7 +134,7 @@ private slots:
         c.facade->genMarkData(params(0), {group}, false);
         c.facade->genMarkProject(params(0), {}, false);
         QVERIFY(d.waitFor(3));
-        FACADE_COMPARE_WORDS(MarkWordDecoder::fromBytes(d.results[1].second.mid(MarkDataHeader::BlockSize)),
+        COMPARE_WORDS(MarkWordDecoder::fromBytes(d.results[1].second.mid(MarkDataHeader::BlockSize)),
                              twoRectangleWords());
         QCOMPARE(MarkWordDecoder::fromBytes(d.results[2].second).size(), twoRectangleWords().size());
     }
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(workAreaSize, 100);
 
         QVERIFY(d.waitFor(1));
-        FACADE_COMPARE_WORDS(MarkWordDecoder::fromBytes(d.results[0].second.mid(MarkDataHeader::BlockSize)),
+        COMPARE_WORDS(MarkWordDecoder::fromBytes(d.results[0].second.mid(MarkDataHeader::BlockSize)),
                              twoRectangleWords());
         QCOMPARE(workAreaSize, 150);
         QCOMPARE(GenerationEnvironment::devInt(QStringLiteral("$130")), 150);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "markdata/GCode.h"
 #include "markdata/GalvoMapping.h"
 #include "markdata/GenerationEnvironment.h"
 #include "markdata/MarkWordDecoder.h"
@@ -38,6 +39,7 @@ inline void resetEnvironment(const QMap<QString, QVariant> &device = flatDevice(
     GenerationEnvironment::setUnitName(QStringLiteral("mm"));
     GalvoMapping::setCurrentSet(GalvoMapping::ScaleSet());
     GalvoMapping::setRotaryMinima(0.0, 0.0);
+    GCode::rotaryState() = GCode::RotaryState();
 }
 
 // Writes (or, with no entries, removes) the conveyor settings file; the
@@ -65,10 +67,4 @@ inline void writeLineSettings(const QMap<QString, QString> &entries)
 
 } // namespace MarkTest
 
-// Golden word lists are compared as decoded lines so a failure shows which
-// word differs.
-#define COMPARE_WORDS(actualWords, expectedLines)                                                        \
-    do {                                                                                                 \
-        const QString d_ = MarkWordDecoder::diff((expectedLines), MarkWordDecoder::describe(actualWords)); \
-        QVERIFY2(d_.isEmpty(), qPrintable(QLatin1Char('\n') + d_));                                      \
-    } while (false)
+#include "CompareWords.h"

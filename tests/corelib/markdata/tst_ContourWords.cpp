@@ -50,7 +50,6 @@ private slots:
     void init()
     {
         MarkTest::resetEnvironment();
-        GCode::rotaryState() = GCode::RotaryState();
     }
 
     void cornerDelay_data()

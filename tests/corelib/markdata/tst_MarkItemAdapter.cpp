@@ -103,7 +103,6 @@ private slots:
     {
         MarkTest::resetEnvironment();
         MarkTest::writeLineSettings({});
-        GCode::rotaryState() = GCode::RotaryState();
     }
     void cleanupTestCase() { MarkTest::writeLineSettings({}); }
 

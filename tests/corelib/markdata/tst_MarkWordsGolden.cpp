@@ -80,7 +80,6 @@ private slots:
     {
         MarkTest::resetEnvironment();
         MarkTest::writeLineSettings({});
-        GCode::rotaryState() = GCode::RotaryState();
     }
     void cleanupTestCase() { MarkTest::writeLineSettings({}); }
 
