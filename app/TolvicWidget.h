@@ -2,7 +2,7 @@
 
 #include "MiddleButtonPan.h"
 
-#include "canvas/ItemRecords.h"
+#include "canvas/items/ItemRecords.h"
 
 #include <QGraphicsItem>
 #include <QImage>

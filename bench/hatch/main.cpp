@@ -5,7 +5,7 @@
 // distance column the cost of the scan lines.
 
 #include "PeakMemory.h"
-#include "markdata/FillPolygonDry.h"
+#include "geometry/FillPolygonDry.h"
 
 #include <QElapsedTimer>
 #include <QThread>

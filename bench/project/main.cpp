@@ -3,10 +3,10 @@
 // memory.
 
 #include "PeakMemory.h"
-#include "canvas/CanvasValues.h"
-#include "canvas/DrawScene.h"
-#include "canvas/DrawView.h"
-#include "canvas/GraphicsPLTShape.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawScene.h"
+#include "canvas/scene/DrawView.h"
+#include "canvas/items/GraphicsPLTShape.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

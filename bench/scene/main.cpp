@@ -4,11 +4,11 @@
 // offscreen. Shapes are 2 mm rectangles on a grid over the 100 mm work area.
 
 #include "PeakMemory.h"
-#include "canvas/CanvasValues.h"
-#include "canvas/DrawScene.h"
-#include "canvas/DrawView.h"
-#include "canvas/GraphicsItemGroup.h"
-#include "canvas/GraphicsShapeRectItem.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawScene.h"
+#include "canvas/scene/DrawView.h"
+#include "canvas/items/GraphicsItemGroup.h"
+#include "canvas/items/GraphicsShapeRectItem.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #include "GenerationJob.h"
 
-#include "canvas/GraphicsItem.h"
+#include "canvas/items/GraphicsItem.h"
 #include "markdata/DataGeneration.h"
 #include "markdata/MarkDataHeader.h"
-#include "markdata/MarkItemAdapter.h"
+#include "facade/MarkItemAdapter.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 #include "ItemArrayDialog.h"
 
-#include "canvas/CanvasValues.h"
-#include "canvas/DrawScene.h"
-#include "canvas/DrawView.h"
-#include "canvas/GraphicsItem.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawScene.h"
+#include "canvas/scene/DrawView.h"
+#include "canvas/items/GraphicsItem.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "ItemSummary.h"
 
-#include "canvas/CanvasValues.h"
-#include "canvas/GraphicsItem.h"
-#include "canvas/GraphicsItemGroup.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/items/GraphicsItem.h"
+#include "canvas/items/GraphicsItemGroup.h"
 
 #include <QDebug>
 

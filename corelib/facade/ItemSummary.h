@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/ItemRecords.h"
+#include "canvas/items/ItemRecords.h"
 
 #include <QList>
 

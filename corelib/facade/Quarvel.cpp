@@ -1,11 +1,11 @@
 #include "Quarvel.h"
 
-#include "canvas/CanvasItemCast.h"
-#include "canvas/CanvasValues.h"
-#include "canvas/DrawScene.h"
-#include "canvas/DrawView.h"
-#include "canvas/GraphicsItem.h"
-#include "canvas/PolygonTool.h"
+#include "canvas/items/CanvasItemCast.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawScene.h"
+#include "canvas/scene/DrawView.h"
+#include "canvas/items/GraphicsItem.h"
+#include "canvas/tools/PolygonTool.h"
 #include "facade/DeviceLogin.h"
 #include "facade/FacadeValues.h"
 #include "facade/GenerationJob.h"
@@ -14,7 +14,7 @@
 #include "markdata/DataGeneration.h"
 #include "markdata/GCode.h"
 #include "markdata/GenerationEnvironment.h"
-#include "markdata/MarkItemAdapter.h"
+#include "facade/MarkItemAdapter.h"
 
 #include <QDebug>
 #include <QFutureWatcher>

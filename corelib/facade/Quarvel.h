@@ -2,7 +2,7 @@
 
 #include "QuarvelGlobal.h"
 
-#include "canvas/ItemRecords.h"
+#include "canvas/items/ItemRecords.h"
 #include "facade/GenDataParam.h"
 
 #include <QByteArray>

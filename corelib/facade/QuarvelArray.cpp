@@ -1,9 +1,9 @@
 // Item arrays and their previews.
 #include "Quarvel.h"
 
-#include "canvas/CanvasItemCast.h"
-#include "canvas/DrawView.h"
-#include "canvas/GraphicsItem.h"
+#include "canvas/items/CanvasItemCast.h"
+#include "canvas/scene/DrawView.h"
+#include "canvas/items/GraphicsItem.h"
 #include "facade/ItemArrayDialog.h"
 #include "facade/SetItemArrayParamCommand.h"
 

@@ -2,16 +2,16 @@
 // item refresh of the facade.
 #include "Quarvel.h"
 
-#include "canvas/AddShapeCommand.h"
-#include "canvas/CanvasItemCast.h"
-#include "canvas/CanvasValues.h"
-#include "canvas/DrawScene.h"
-#include "canvas/DrawSceneModule.h"
-#include "canvas/DrawView.h"
-#include "canvas/GraphicsItem.h"
-#include "canvas/GraphicsItemGroup.h"
-#include "canvas/GroupedRotateCommand.h"
-#include "canvas/ResizeShapeCommandScale.h"
+#include "canvas/commands/AddShapeCommand.h"
+#include "canvas/items/CanvasItemCast.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawScene.h"
+#include "canvas/scene/DrawSceneModule.h"
+#include "canvas/scene/DrawView.h"
+#include "canvas/items/GraphicsItem.h"
+#include "canvas/items/GraphicsItemGroup.h"
+#include "canvas/commands/GroupedRotateCommand.h"
+#include "canvas/commands/ResizeShapeCommandScale.h"
 #include "facade/FacadeValues.h"
 
 #include <QDebug>

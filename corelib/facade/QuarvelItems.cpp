@@ -1,17 +1,17 @@
 // Adding items and the item parameter exports of the facade.
 #include "Quarvel.h"
 
-#include "canvas/CanvasItemCast.h"
-#include "canvas/CanvasValues.h"
-#include "canvas/DelayTool.h"
-#include "canvas/DrawScene.h"
-#include "canvas/DrawSceneModule.h"
-#include "canvas/DrawTool.h"
-#include "canvas/DrawView.h"
-#include "canvas/GraphicsBaseShape.h"
-#include "canvas/GraphicsDelayShape.h"
-#include "canvas/GraphicsItem.h"
-#include "canvas/PolygonTool.h"
+#include "canvas/items/CanvasItemCast.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/tools/DelayTool.h"
+#include "canvas/scene/DrawScene.h"
+#include "canvas/scene/DrawSceneModule.h"
+#include "canvas/tools/DrawTool.h"
+#include "canvas/scene/DrawView.h"
+#include "canvas/items/GraphicsBaseShape.h"
+#include "canvas/items/GraphicsDelayShape.h"
+#include "canvas/items/GraphicsItem.h"
+#include "canvas/tools/PolygonTool.h"
 
 #include <QDebug>
 #include <QFileInfo>

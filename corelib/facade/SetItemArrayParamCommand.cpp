@@ -1,7 +1,7 @@
 #include "SetItemArrayParamCommand.h"
 
-#include "canvas/CanvasItemCast.h"
-#include "canvas/GraphicsItem.h"
+#include "canvas/items/CanvasItemCast.h"
+#include "canvas/items/GraphicsItem.h"
 
 #include <QObject>
 

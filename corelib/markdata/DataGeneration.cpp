@@ -4,12 +4,10 @@
 #include "GCode.h"
 #include "GalvoMapping.h"
 #include "GenerationEnvironment.h"
-#include "MarkItemAdapter.h"
 #include "MarkRun.h"
 #include "MarkWord.h"
 #include "ModelLayerWords.h"
 #include "PreviewRun.h"
-#include "canvas/GraphicsItem.h"
 
 #include <QDebug>
 
@@ -333,18 +331,6 @@ void DataGeneration::genContourData(const QPolygonF &polyline, const QPointF &it
     }
 }
 
-void DataGeneration::genContourData(const QPolygonF &polyline, const QGraphicsItem *item, int rotaryAxis,
-                                    quint32 settle, QPointF &currentPoint, QPointF &previousPoint, bool mirrorX,
-                                    bool mirrorY, QList<quint64> &words, double &segmentTime,
-                                    quint32 &lastCornerDelay)
-{
-    if (!MarkItemAdapter::isCanvasItem(item))
-        return;
-    const double powerWord = static_cast<const GraphicsItem *>(item)->baseParam().LASER_POWER;
-    genContourData(polyline, MarkItemAdapter::itemPosition(item), powerWord, rotaryAxis, settle, currentPoint,
-                   previousPoint, mirrorX, mirrorY, words, segmentTime, lastCornerDelay);
-}
-
 void DataGeneration::computeRotaryExtent(const QList<MarkItemView> &items, bool preview)
 {
     GalvoMapping::setRotaryMinima(0.0, 0.0);
@@ -395,14 +381,6 @@ QList<quint64> DataGeneration::genMarkWords(QList<MarkItemView> &items, QJsonArr
     }
     run.finish();
     return run.takeWords();
-}
-
-QList<quint64> DataGeneration::genMarkWords(const QList<QGraphicsItem *> &items, QJsonArray &segments)
-{
-    QList<MarkItemView> views = MarkItemAdapter::views(items);
-    const QList<quint64> words = genMarkWords(views, segments);
-    MarkItemAdapter::writePowerWords(items, views);
-    return words;
 }
 
 QPointF DataGeneration::genBitmapWords(QPointF &current, const MarkItemView &item, QList<quint64> &words,

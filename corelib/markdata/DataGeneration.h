@@ -14,7 +14,6 @@
 
 #include <functional>
 
-class QGraphicsItem;
 
 // One generation run: its settings, the conversions to controller units and
 // the word generators. Created per run on the worker thread.
@@ -101,11 +100,6 @@ public:
     void genContourData(const QPolygonF &polyline, const QPointF &itemPos, double powerWord, int rotaryAxis,
                         quint32 settle, QPointF &currentPoint, QPointF &previousPoint, bool mirrorX, bool mirrorY,
                         QList<quint64> &words, double &segmentTime, quint32 &lastCornerDelay);
-    // The same for a polyline of a canvas item, placed at the item's
-    // position with the item's power word; nothing for a non-shape.
-    void genContourData(const QPolygonF &polyline, const QGraphicsItem *item, int rotaryAxis, quint32 settle,
-                        QPointF &currentPoint, QPointF &previousPoint, bool mirrorX, bool mirrorY,
-                        QList<quint64> &words, double &segmentTime, quint32 &lastCornerDelay);
 
     QList<quint64> accelerationWords(const QPointF &g, float targetSpeed, bool direction) const;
     QList<quint64> decelerationWords(const QPointF &g, float speed, bool direction) const;
@@ -114,9 +108,6 @@ public:
     // The job's words; the power word of each printed item is written back
     // into its view.
     QList<quint64> genMarkWords(QList<MarkItemView> &items, QJsonArray &segments);
-    // The job's words for canvas items in marking order; the power word of
-    // each printed shape goes back into its laser parameters.
-    QList<quint64> genMarkWords(const QList<QGraphicsItem *> &items, QJsonArray &segments);
 
     // Extent pre-pass: sets the rotary minima from the printable items.
     void computeRotaryExtent(const QList<MarkItemView> &items, bool preview = false);

@@ -1,7 +1,7 @@
 #include "GenerationEnvironment.h"
 
 #include "UnitHelpers.h"
-#include "canvas/CanvasValues.h"
+#include "WorkArea.h"
 
 namespace {
 struct Values

@@ -26,7 +26,7 @@ public:
     static const QMap<int, double> &powerMapForSource(int source);
 
     // The work area, the scene rectangle and the user unit are canvas
-    // values; these read and write them there (CanvasValues, UnitHelpers).
+    // values; these read and write them there (WorkArea, UnitHelpers).
     // Work-area side in millimetres (W), 100 at load.
     static int workAreaSize();
     static void setWorkAreaSize(int millimetres);

@@ -1,7 +1,7 @@
 #include "ReliefLayers.h"
 
 #include "DataGeneration.h"
-#include "FillPolygonDry.h"
+#include "geometry/FillPolygonDry.h"
 #include "MarkDataHeader.h"
 #include "MarkWord.h"
 #include "ProgressThrottle.h"

@@ -1,5 +1,5 @@
 #include "../scene/SceneTestSupport.h"
-#include "canvas/ShapeMimeData.h"
+#include "canvas/scene/ShapeMimeData.h"
 
 #include <QPointer>
 #include <QTest>

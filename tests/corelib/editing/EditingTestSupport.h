@@ -1,10 +1,10 @@
 #pragma once
 
-#include "canvas/CanvasItemCast.h"
-#include "canvas/CanvasValues.h"
-#include "canvas/DrawScene.h"
-#include "canvas/DrawView.h"
-#include "canvas/GraphicsPLTShape.h"
+#include "canvas/items/CanvasItemCast.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawScene.h"
+#include "canvas/scene/DrawView.h"
+#include "canvas/items/GraphicsPLTShape.h"
 
 #include <QPainterPath>
 #include <QUndoStack>

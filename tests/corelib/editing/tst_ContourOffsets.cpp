@@ -1,5 +1,5 @@
 #include "EditingTestSupport.h"
-#include "canvas/DrawSceneModule.h"
+#include "canvas/scene/DrawSceneModule.h"
 
 #include <QTest>
 

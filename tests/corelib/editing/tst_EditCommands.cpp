@@ -1,12 +1,12 @@
 #include "EditingTestSupport.h"
-#include "canvas/AddShapeCommand.h"
-#include "canvas/AlignItemsCommand.h"
-#include "canvas/DrawSceneModule.h"
-#include "canvas/GraphicsItemGroup.h"
-#include "canvas/GroupCommand.h"
-#include "canvas/MoveShapeCommand.h"
-#include "canvas/PasteCommand.h"
-#include "canvas/ResizeShapeCommandScale.h"
+#include "canvas/commands/AddShapeCommand.h"
+#include "canvas/commands/AlignItemsCommand.h"
+#include "canvas/scene/DrawSceneModule.h"
+#include "canvas/items/GraphicsItemGroup.h"
+#include "canvas/commands/GroupCommand.h"
+#include "canvas/commands/MoveShapeCommand.h"
+#include "canvas/commands/PasteCommand.h"
+#include "canvas/commands/ResizeShapeCommandScale.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

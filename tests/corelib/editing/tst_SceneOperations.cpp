@@ -1,9 +1,9 @@
 #include "EditingTestSupport.h"
-#include "canvas/DrawSceneModule.h"
-#include "canvas/GraphicsBaseShape.h"
-#include "canvas/GraphicsDelayShape.h"
-#include "canvas/GraphicsItemGroup.h"
-#include "canvas/GroupedWHCommand.h"
+#include "canvas/scene/DrawSceneModule.h"
+#include "canvas/items/GraphicsBaseShape.h"
+#include "canvas/items/GraphicsDelayShape.h"
+#include "canvas/items/GraphicsItemGroup.h"
+#include "canvas/commands/GroupedWHCommand.h"
 #include "UnitHelpers.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "EditingTestSupport.h"
-#include "canvas/AddShapeCommand.h"
-#include "canvas/AlignItemsCommand.h"
-#include "canvas/DrawSceneModule.h"
-#include "canvas/GraphicsItemGroup.h"
-#include "canvas/GroupedMoveCommand.h"
+#include "canvas/commands/AddShapeCommand.h"
+#include "canvas/commands/AlignItemsCommand.h"
+#include "canvas/scene/DrawSceneModule.h"
+#include "canvas/items/GraphicsItemGroup.h"
+#include "canvas/commands/GroupedMoveCommand.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "canvas/CanvasValues.h"
-#include "canvas/DrawScene.h"
-#include "canvas/GraphicsItemGroup.h"
-#include "canvas/GraphicsShapeRectItem.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawScene.h"
+#include "canvas/items/GraphicsItemGroup.h"
+#include "canvas/items/GraphicsShapeRectItem.h"
 #include "facade/ItemSummary.h"
 #include "facade/Quarvel.h"
 #include "markdata/GalvoMapping.h"

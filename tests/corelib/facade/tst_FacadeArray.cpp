@@ -1,6 +1,6 @@
 #include "FacadeTestSupport.h"
 
-#include "canvas/DrawView.h"
+#include "canvas/scene/DrawView.h"
 #include "facade/ItemArrayDialog.h"
 
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
 #include "FacadeTestSupport.h"
 
-#include "canvas/CanvasItemCast.h"
-#include "canvas/DXFTool.h"
-#include "canvas/DrawTool.h"
-#include "canvas/GraphicsDelayShape.h"
-#include "canvas/GraphicsPLTShape.h"
-#include "canvas/PolygonTool.h"
+#include "canvas/items/CanvasItemCast.h"
+#include "canvas/tools/DXFTool.h"
+#include "canvas/tools/DrawTool.h"
+#include "canvas/items/GraphicsDelayShape.h"
+#include "canvas/items/GraphicsPLTShape.h"
+#include "canvas/tools/PolygonTool.h"
 #include "facade/FacadeValues.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "FacadeTestSupport.h"
 #include "../project/ProjectTestSupport.h"
 
-#include "canvas/DrawView.h"
-#include "canvas/GraphicsPLTShape.h"
-#include "canvas/ProjectPackage.h"
+#include "canvas/scene/DrawView.h"
+#include "canvas/items/GraphicsPLTShape.h"
+#include "canvas/document/ProjectPackage.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "markdata/FillPolygonDry.h"
+#include "geometry/FillPolygonDry.h"
 #include "FillTestSupport.h"
 
 #include <QObject>

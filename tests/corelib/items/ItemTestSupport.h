@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/GraphicsBaseShape.h"
+#include "canvas/items/GraphicsBaseShape.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

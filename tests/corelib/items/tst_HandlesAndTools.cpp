@@ -1,8 +1,8 @@
 #include "ItemTestSupport.h"
 #include "UnitHelpers.h"
-#include "canvas/CanvasValues.h"
-#include "canvas/DrawTool.h"
-#include "canvas/GraphicsPolygonItem.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/tools/DrawTool.h"
+#include "canvas/items/GraphicsPolygonItem.h"
 
 #include <QGraphicsScene>
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "ItemTestSupport.h"
-#include "canvas/GraphicsShapeRectItem.h"
+#include "canvas/items/GraphicsShapeRectItem.h"
 
 #include <QGraphicsItemGroup>
 #include <QGraphicsScene>

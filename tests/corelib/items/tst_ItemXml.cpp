@@ -1,9 +1,9 @@
 #include "ItemTestSupport.h"
-#include "canvas/GraphicsBezier.h"
-#include "canvas/GraphicsDelayShape.h"
-#include "canvas/GraphicsLineItem.h"
-#include "canvas/GraphicsShapeEllipseItem.h"
-#include "canvas/GraphicsShapeRectItem.h"
+#include "canvas/items/GraphicsBezier.h"
+#include "canvas/items/GraphicsDelayShape.h"
+#include "canvas/items/GraphicsLineItem.h"
+#include "canvas/items/GraphicsShapeEllipseItem.h"
+#include "canvas/items/GraphicsShapeRectItem.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "ItemTestSupport.h"
-#include "canvas/GraphicsBezier.h"
-#include "canvas/GraphicsLineItem.h"
+#include "canvas/items/GraphicsBezier.h"
+#include "canvas/items/GraphicsLineItem.h"
 
 #include <QGraphicsScene>
 #include <QTest>

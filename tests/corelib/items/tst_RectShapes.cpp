@@ -1,6 +1,6 @@
 #include "ItemTestSupport.h"
-#include "canvas/GraphicsShapeEllipseItem.h"
-#include "canvas/GraphicsShapeRectItem.h"
+#include "canvas/items/GraphicsShapeEllipseItem.h"
+#include "canvas/items/GraphicsShapeRectItem.h"
 
 #include <QTest>
 

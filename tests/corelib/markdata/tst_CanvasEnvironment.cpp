@@ -1,7 +1,7 @@
 #include "MarkTestSupport.h"
 
 #include "UnitHelpers.h"
-#include "canvas/CanvasValues.h"
+#include "canvas/scene/CanvasValues.h"
 #include "markdata/DataGeneration.h"
 
 #include <QTest>

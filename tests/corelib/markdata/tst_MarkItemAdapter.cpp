@@ -1,10 +1,10 @@
 #include "MarkTestSupport.h"
 
-#include "canvas/GraphicsDelayShape.h"
-#include "canvas/GraphicsShapeRectItem.h"
+#include "canvas/items/GraphicsDelayShape.h"
+#include "canvas/items/GraphicsShapeRectItem.h"
 #include "markdata/DataGeneration.h"
 #include "markdata/GCode.h"
-#include "markdata/MarkItemAdapter.h"
+#include "facade/MarkItemAdapter.h"
 #include "markdata/MarkWord.h"
 
 #include <QGraphicsRectItem>
@@ -53,6 +53,16 @@ struct Job
     double time = 0.0;
 };
 
+QList<quint64> wordsOf(DataGeneration &gen, QList<MarkItemView> views, QJsonArray &segments)
+{
+    return gen.genMarkWords(views, segments);
+}
+
+QList<quint64> wordsOf(DataGeneration &gen, const QList<QGraphicsItem *> &items, QJsonArray &segments)
+{
+    return MarkItemAdapter::genMarkWords(gen, items, segments);
+}
+
 // Items are canvas items or the generator's own views.
 template<typename Items>
 Job generate(Items items)
@@ -60,7 +70,7 @@ Job generate(Items items)
     DataGeneration gen;
     QJsonArray segments;
     Job job;
-    job.words = gen.genMarkWords(items, segments);
+    job.words = wordsOf(gen, items, segments);
     job.segments = QJsonDocument(segments).toJson(QJsonDocument::Compact);
     job.time = gen.estimatedTime();
     return job;
@@ -78,8 +88,9 @@ struct Contour
 Contour contourOf(const QPolygonF &polyline, const QGraphicsItem *item)
 {
     Contour c;
-    DataGeneration().genContourData(polyline, item, 1, 39, c.current, c.previous, false, false, c.words, c.time,
-                                    c.corner);
+    DataGeneration gen;
+    MarkItemAdapter::genContourData(gen, polyline, item, 1, 39, c.current, c.previous, false, false, c.words,
+                                    c.time, c.corner);
     return c;
 }
 

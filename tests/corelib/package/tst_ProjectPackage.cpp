@@ -1,4 +1,4 @@
-#include "canvas/ProjectPackage.h"
+#include "canvas/document/ProjectPackage.h"
 
 #include <QDir>
 #include <QDirIterator>

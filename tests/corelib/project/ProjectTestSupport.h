@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/ProjectPackage.h"
+#include "canvas/document/ProjectPackage.h"
 
 #include <QByteArray>
 #include <QDir>

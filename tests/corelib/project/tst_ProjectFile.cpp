@@ -1,10 +1,10 @@
 #include "../editing/EditingTestSupport.h"
 #include "ProjectTestSupport.h"
 
-#include "canvas/GraphicsDelayShape.h"
-#include "canvas/GraphicsItemGroup.h"
-#include "canvas/GraphicsLineItem.h"
-#include "canvas/ProjectPackage.h"
+#include "canvas/items/GraphicsDelayShape.h"
+#include "canvas/items/GraphicsItemGroup.h"
+#include "canvas/items/GraphicsLineItem.h"
+#include "canvas/document/ProjectPackage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "../items/ItemTestSupport.h"
-#include "canvas/DrawScene.h"
-#include "canvas/GraphicsItemGroup.h"
+#include "canvas/scene/DrawScene.h"
+#include "canvas/items/GraphicsItemGroup.h"
 
 // A w x h shape placed at pos in the scene.
 inline BakedShape *addSquare(DrawScene &scene, const QPointF &pos, double w = 100, double h = 100,

@@ -1,6 +1,6 @@
 #include "SceneTestSupport.h"
-#include "canvas/CanvasValues.h"
-#include "canvas/DrawTool.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/tools/DrawTool.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "SceneTestSupport.h"
 #include "UnitHelpers.h"
-#include "canvas/CanvasValues.h"
-#include "canvas/DrawView.h"
-#include "canvas/QtRuleBar.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawView.h"
+#include "canvas/scene/QtRuleBar.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "canvas/GraphicsBaseShape.h"
-#include "canvas/GraphicsShapeRectItem.h"
-#include "markdata/FillPolygonDry.h"
+#include "canvas/items/GraphicsBaseShape.h"
+#include "canvas/items/GraphicsShapeRectItem.h"
+#include "geometry/FillPolygonDry.h"
 
 #include <QObject>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "../editing/EditingTestSupport.h"
-#include "canvas/DelayTool.h"
-#include "canvas/DrawTool.h"
-#include "canvas/GraphicsDelayShape.h"
-#include "canvas/PolygonTool.h"
+#include "canvas/tools/DelayTool.h"
+#include "canvas/tools/DrawTool.h"
+#include "canvas/items/GraphicsDelayShape.h"
+#include "canvas/tools/PolygonTool.h"
 
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>

@@ -1,7 +1,0 @@
-#include "BarCodeTool.h"
-
-namespace {
-BarCodeTool tool;
-}
-
-BarCodeTool::BarCodeTool() : RecordTool(BarcodeShapeId) {}

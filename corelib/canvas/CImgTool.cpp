@@ -1,7 +1,0 @@
-#include "CImgTool.h"
-
-namespace {
-CImgTool tool;
-}
-
-CImgTool::CImgTool() : FileTool(ColorImageShapeId) {}

@@ -1,7 +1,0 @@
-#include "DXFTool.h"
-
-namespace {
-DXFTool tool;
-}
-
-DXFTool::DXFTool() : FileTool(DxfShapeId) {}

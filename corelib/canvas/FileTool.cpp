@@ -1,9 +1,0 @@
-#include "FileTool.h"
-
-FileTool::FileTool(int shapeId) : PlacingTool(shapeId) {}
-
-QString FileTool::takePath()
-{
-    filePath = QString::fromUtf8(toolData);
-    return filePath;
-}

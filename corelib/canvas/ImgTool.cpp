@@ -1,7 +1,0 @@
-#include "ImgTool.h"
-
-namespace {
-ImgTool tool;
-}
-
-ImgTool::ImgTool() : FileTool(ImageShapeId) {}

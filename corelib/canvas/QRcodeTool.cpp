@@ -1,7 +1,0 @@
-#include "QRcodeTool.h"
-
-namespace {
-QRcodeTool tool;
-}
-
-QRcodeTool::QRcodeTool() : RecordTool(QRCodeShapeId) {}

@@ -1,3 +1,0 @@
-#include "RecordTool.h"
-
-RecordTool::RecordTool(int shapeId) : PlacingTool(shapeId) {}

@@ -1,8 +1,0 @@
-#include "TextTool.h"
-
-namespace {
-TextTool tool0(TextShapeId);
-TextTool tool1(Text2ShapeId);
-}
-
-TextTool::TextTool(int shapeId) : RecordTool(shapeId) {}

@@ -1,0 +1,310 @@
+#include "canvas/document/ProjectPackage.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <limits>
+
+namespace {
+
+const QString packageSuffix = QStringLiteral(".pvkx");
+const QString documentSuffix = QStringLiteral(".prj");
+// Entries are copied in slices so that large images never sit in memory whole.
+constexpr qint64 copyChunk = 1 << 20;
+
+QMutex &currentMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString &currentPath()
+{
+    static QString path;
+    return path;
+}
+
+// Why an entry name cannot be used as a file of the project folder; empty
+// when it can. Only a bare file name keeps an entry inside the folder.
+QString refusalReason(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("the name is empty");
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("the name is a folder reference");
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return QStringLiteral("the name contains a folder separator");
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter() && name.at(0).unicode() < 128)
+        return QStringLiteral("the name starts with a drive prefix");
+    if (name.contains(QChar(0)))
+        return QStringLiteral("the name contains a NUL character");
+    return {};
+}
+
+// Reads an int32 length and checks it against the bytes the package still
+// holds, so a lying header never makes us allocate or wait for data that is
+// not there.
+bool readLength(QDataStream &in, const QIODevice &device, qint32 &length)
+{
+    in >> length;
+    return in.status() == QDataStream::Ok && length >= 0 && length <= device.bytesAvailable();
+}
+
+std::unique_ptr<QTemporaryDir> createProjectFolder()
+{
+    const QString temp = ProjectPackage::tempFolder();
+    if (temp.isEmpty())
+        return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>(temp + QStringLiteral("/project-XXXXXX"));
+    if (!folder->isValid()) {
+        qWarning().noquote() << "Cannot create project folder in" << temp << folder->errorString();
+        return nullptr;
+    }
+    return folder;
+}
+
+} // namespace
+
+ProjectPackage::ProjectPackage() = default;
+
+ProjectPackage::~ProjectPackage()
+{
+    close();
+}
+
+QString ProjectPackage::tempFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString path = QDir::cleanPath(base + QStringLiteral("/temp"));
+    if (base.isEmpty() || !QDir().mkpath(path)) {
+        qWarning().noquote() << "Cannot create temporary folder" << path;
+        return {};
+    }
+    return path;
+}
+
+QString ProjectPackage::documentName(const QString &packagePath)
+{
+    QString name = QFileInfo(packagePath).fileName();
+    if (name.endsWith(packageSuffix, Qt::CaseInsensitive))
+        name.chop(packageSuffix.size());
+    return name + documentSuffix;
+}
+
+bool ProjectPackage::packFiles(const QStringList &files, const QString &packagePath)
+{
+    // Written beside the package and renamed over it only when complete, so a
+    // failed save never leaves a damaged package behind.
+    QSaveFile package(packagePath);
+    if (!package.open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << "Cannot create package" << packagePath << package.errorString();
+        return false;
+    }
+    QDataStream out(&package);
+    out << qint32(files.size());
+
+    QByteArray buffer;
+    for (const QString &path : files) {
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly)) {
+            qWarning().noquote() << "Failed to open input file:" << path << source.errorString();
+            package.cancelWriting();
+            return false;
+        }
+        const QString fileName = QFileInfo(path).fileName();
+        const QString reason = refusalReason(fileName);
+        if (!reason.isEmpty()) {
+            // The reader would refuse the entry, so the package could never be
+            // opened again.
+            qWarning().noquote() << "Cannot pack file" << path << "-" << reason;
+            package.cancelWriting();
+            return false;
+        }
+        const qint64 size = source.size();
+        if (size > std::numeric_limits<qint32>::max()) {
+            qWarning().noquote() << "File too large for a project package:" << path << size << "bytes";
+            package.cancelWriting();
+            return false;
+        }
+        const QByteArray name = fileName.toUtf8();
+        out << qint32(name.size());
+        out.writeRawData(name.constData(), int(name.size()));
+        out << qint32(size);
+        // Exactly the announced number of bytes, even if the file changes
+        // while it is being read.
+        for (qint64 left = size; left > 0;) {
+            buffer.resize(int(qMin(left, copyChunk)));
+            const qint64 got = source.read(buffer.data(), buffer.size());
+            if (got <= 0) {
+                qWarning().noquote() << "Failed to read input file:" << path << source.errorString();
+                package.cancelWriting();
+                return false;
+            }
+            out.writeRawData(buffer.constData(), int(got));
+            left -= got;
+        }
+        if (out.status() != QDataStream::Ok) {
+            qWarning().noquote() << "Failed to write package" << packagePath << package.errorString();
+            package.cancelWriting();
+            return false;
+        }
+    }
+    if (!package.commit()) {
+        qWarning().noquote() << "Failed to write package" << packagePath << package.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool ProjectPackage::unpackFiles(const QString &packagePath)
+{
+    // The suffix is compared with its letter case: "job.PVKX" is not opened.
+    if (!packagePath.endsWith(packageSuffix) || !QFileInfo::exists(packagePath))
+        return false;
+    QFile package(packagePath);
+    if (!package.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&package);
+    qint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok) {
+        qWarning().noquote() << "Failed to read file count" << packagePath;
+        return false;
+    }
+    std::unique_ptr<QTemporaryDir> folder = createProjectFolder();
+    if (!folder)
+        return false;
+
+    // Whatever name the document was packed under, it is read back under the
+    // name of the package as it is now.
+    const QString documentFile = documentName(packagePath);
+    QByteArray buffer;
+    // The count is unsigned on disk; a huge one simply runs into the end.
+    for (quint32 i = 0; i < quint32(count); ++i) {
+        qint32 nameLength = 0;
+        if (!readLength(in, package, nameLength)) {
+            qWarning().noquote() << "Failed to read file name data" << packagePath << "entry" << i;
+            return false;
+        }
+        QByteArray nameBytes(nameLength, Qt::Uninitialized);
+        if (in.readRawData(nameBytes.data(), nameLength) != nameLength) {
+            qWarning().noquote() << "Failed to read file name data" << packagePath << "entry" << i;
+            return false;
+        }
+        QString name = QString::fromUtf8(nameBytes);
+        const QString reason = refusalReason(name);
+        if (!reason.isEmpty()) {
+            // Control bytes are escaped so the log shows what the package holds.
+            const QString shown = QString::fromLatin1(nameBytes.toPercentEncoding("/\\: "));
+            qWarning().noquote() << QStringLiteral("Refused package entry %1 \"%2\" of %3: %4")
+                                        .arg(i)
+                                        .arg(shown, packagePath, reason);
+            return false;
+        }
+        if (name.toLower().endsWith(documentSuffix))
+            name = documentFile;
+
+        qint32 dataLength = 0;
+        if (!readLength(in, package, dataLength)) {
+            qWarning().noquote() << "Failed to read file data" << packagePath << "entry" << i;
+            return false;
+        }
+        const QString target = folder->filePath(name);
+        QFile output(target);
+        if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            qWarning().noquote() << "Failed to open output file:" << target << output.errorString();
+            return false;
+        }
+        for (qint64 left = dataLength; left > 0;) {
+            buffer.resize(int(qMin(left, copyChunk)));
+            if (in.readRawData(buffer.data(), int(buffer.size())) != buffer.size()) {
+                qWarning().noquote() << "Failed to read file data" << packagePath << "entry" << i;
+                return false;
+            }
+            if (output.write(buffer) != buffer.size()) {
+                qWarning().noquote() << "Failed to write output file:" << target << output.errorString();
+                return false;
+            }
+            left -= buffer.size();
+        }
+        if (!output.flush()) {
+            qWarning().noquote() << "Failed to write output file:" << target << output.errorString();
+            return false;
+        }
+    }
+    adopt(std::move(folder));
+    return true;
+}
+
+QString ProjectPackage::documentPath(const QString &packagePath)
+{
+    if (!m_folder) {
+        std::unique_ptr<QTemporaryDir> folder = createProjectFolder();
+        if (!folder)
+            return {};
+        adopt(std::move(folder));
+    } else if (!QDir().mkpath(m_folder->path())) {
+        qWarning().noquote() << "Cannot create project folder" << m_folder->path();
+        return {};
+    }
+    return m_folder->filePath(documentName(packagePath));
+}
+
+QString ProjectPackage::folder() const
+{
+    return m_folder ? m_folder->path() : QString();
+}
+
+void ProjectPackage::close()
+{
+    if (!m_folder)
+        return;
+    {
+        QMutexLocker lock(&currentMutex());
+        if (currentPath() == m_folder->path())
+            currentPath().clear();
+    }
+    m_folder.reset();
+}
+
+void ProjectPackage::makeCurrent() const
+{
+    QMutexLocker lock(&currentMutex());
+    currentPath() = folder();
+}
+
+QString ProjectPackage::currentFolder()
+{
+    QMutexLocker lock(&currentMutex());
+    return currentPath();
+}
+
+QString ProjectPackage::sourcePath(const QString &fileName)
+{
+    // Stored paths may come from either kind of system, so both separators
+    // end the folder part.
+    const qsizetype cut = qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+    const QString name = fileName.mid(cut + 1);
+    const QString folder = currentFolder();
+    if (folder.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return {};
+    return folder + QLatin1Char('/') + name;
+}
+
+void ProjectPackage::adopt(std::unique_ptr<QTemporaryDir> folder)
+{
+    {
+        QMutexLocker lock(&currentMutex());
+        currentPath() = folder->path();
+    }
+    // The previous folder goes with its QTemporaryDir.
+    m_folder = std::move(folder);
+}

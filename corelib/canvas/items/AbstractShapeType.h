@@ -1,0 +1,127 @@
+#pragma once
+
+#include "canvas/items/SizeHandleRect.h"
+
+#include <QBrush>
+#include <QGraphicsItem>
+#include <QList>
+#include <QPen>
+#include <QRectF>
+#include <QString>
+
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+// The shape interface every canvas item offers, over its Qt item base
+// (QGraphicsItem for shapes, QGraphicsItemGroup for groups). The scene, the
+// tools, the undo commands and the project file call these operations
+// without knowing the kind of item.
+template <typename BaseType>
+class AbstractShapeType : public BaseType
+{
+public:
+    explicit AbstractShapeType(QGraphicsItem *parent = nullptr) : BaseType(parent) {}
+    ~AbstractShapeType() override = default;
+
+    virtual QString displayName() const { return QStringLiteral("AbstractType"); }
+    virtual void control(int handle, const QPointF &scenePos)
+    {
+        Q_UNUSED(handle)
+        Q_UNUSED(scenePos)
+    }
+    virtual void stretch(int handle, double sx, double sy, const QPointF &origin)
+    {
+        Q_UNUSED(handle)
+        Q_UNUSED(sx)
+        Q_UNUSED(sy)
+        Q_UNUSED(origin)
+    }
+    virtual QRectF rect() const { return localRect; }
+    virtual void updateCoordinate(bool force = false) { Q_UNUSED(force) }
+    virtual void move(const QPointF &delta) { Q_UNUSED(delta) }
+    // A new item owned by the caller and in no scene, or null.
+    virtual QGraphicsItem *duplicate() const { return nullptr; }
+    virtual int handleCount() const { return handles.size(); }
+    virtual bool loadFromXml(QXmlStreamReader *xml)
+    {
+        Q_UNUSED(xml)
+        return true;
+    }
+    virtual bool saveToXml(QXmlStreamWriter *xml)
+    {
+        Q_UNUSED(xml)
+        return true;
+    }
+    // Code of the visible handle under the scene point, 0 for none. Later
+    // handles win, so a vertex handle beats a corner handle on the same spot.
+    virtual int collidesWithHandle(const QPointF &scenePos) const
+    {
+        for (auto it = handles.crbegin(); it != handles.crend(); ++it) {
+            SizeHandleRect *handle = *it;
+            if (handle->isVisible() && handle->boundingRect().contains(handle->mapFromScene(scenePos)))
+                return handle->dir();
+        }
+        return 0;
+    }
+    virtual QString filePath() const { return QString(); }
+    virtual void updateVarText() {}
+    virtual void buildVarText() {}
+    virtual void rebuild() {}
+    virtual void rebuildArray() {}
+    virtual void updateTimeText() {}
+    virtual void updateCustomText() {}
+    virtual void advanceSerials(int mode) { Q_UNUSED(mode) }
+    virtual QPointF handlePos(int code) const
+    {
+        for (auto it = handles.crbegin(); it != handles.crend(); ++it) {
+            if ((*it)->dir() == code)
+                return (*it)->pos();
+        }
+        return QPointF();
+    }
+    virtual QPointF opposite(int code) const
+    {
+        switch (code) {
+        case 1: return handlePos(5);
+        case 2: return handlePos(6);
+        case 3: return handlePos(7);
+        case 4: return handlePos(9);
+        case 5: return handlePos(1);
+        case 6: return handlePos(2);
+        case 7: return handlePos(3);
+        case 9: return handlePos(4);
+        case -1: return (handlePos(4) + handlePos(9)) / 2.0;
+        default: return QPointF();
+        }
+    }
+    // Places the side and corner handles on the bounding rectangle; the
+    // rotation handle keeps its place (the marking shapes put it).
+    virtual void updateHandles()
+    {
+        const QRectF r = this->boundingRect();
+        for (SizeHandleRect *handle : std::as_const(handles)) {
+            switch (handle->dir()) {
+            case 1: handle->setPos(r.x(), r.y()); break;
+            case 2: handle->setPos(r.x() + r.width() / 2, r.y()); break;
+            case 3: handle->setPos(r.x() + r.width(), r.y()); break;
+            case 4: handle->setPos(r.x() + r.width(), r.y() + r.height() / 2); break;
+            case 5: handle->setPos(r.x() + r.width(), r.y() + r.height()); break;
+            case 6: handle->setPos(r.x() + r.width() / 2, r.y() + r.height()); break;
+            case 7: handle->setPos(r.x(), r.y() + r.height()); break;
+            case 9: handle->setPos(r.x(), r.y() + r.height() / 2); break;
+            default: break;
+            }
+            handle->update();
+        }
+    }
+
+    QBrush brush = QBrush(QColor(32, 32, 32));
+    QPen pen = QPen(Qt::NoPen);
+    QList<SizeHandleRect *> handles;
+    QRectF localRect;
+    double propertyWidth = 0;
+    double propertyHeight = 0;
+    // Set by every stretch until the select tool ends the resize; the
+    // stretched outline is drawn in magenta meanwhile.
+    bool stretched = false;
+};

@@ -1,0 +1,432 @@
+#include "canvas/items/GraphicsBaseShape.h"
+
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/items/ItemPainting.h"
+#include "canvas/items/ItemXml.h"
+#include "geometry/FillPolygonDry.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+GraphicsBaseShape::GraphicsBaseShape(QGraphicsItem *parent, const QRect &rect) : GraphicsRectItem(rect, false, parent)
+{
+    setFlags(ItemIsMovable | ItemIsSelectable);
+    resetArrayOffsets();
+}
+
+void GraphicsBaseShape::setPath(QPainterPath path)
+{
+    const QPointF c = path.boundingRect().center();
+    path.translate(-c.x(), -c.y());
+    const QRectF r = path.boundingRect();
+    if (shapeId == LineShapeId)
+        cornerPolygon = QPolygonF({r.topLeft(), r.topRight()});
+    else
+        cornerPolygon = QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+    mappedCornerPolygon = cornerPolygon;
+    outline = path;
+    outlineWidth = r.width();
+    outlineHeight = r.height();
+}
+
+void GraphicsBaseShape::bakeTransform()
+{
+    prepareGeometryChange();
+    QPainterPath path;
+    const QList<QPolygonF> mapped = outline.toSubpathPolygons(m_transform);
+    for (const QPolygonF &polygon : mapped)
+        path.addPolygon(polygon);
+    bakedPath = path;
+    mappedCornerPolygon = m_transform.map(cornerPolygon);
+
+    const QPointF c = bakedPath.boundingRect().center();
+    bakedPath.translate(-c.x(), -c.y());
+    mappedCornerPolygon.translate(-c.x(), -c.y());
+    m_polygons = bakedPath.toSubpathPolygons();
+
+    generateFill();
+
+    localRect = bakedPath.boundingRect();
+    width = std::abs(localRect.width()) < 1e-5 ? 0.0 : localRect.width();
+    height = std::abs(localRect.height()) < 1e-5 ? 0.0 : localRect.height();
+    displayPath = bakedPath;
+    updateHandles();
+
+    const QTransform &t = m_transform;
+    const double coefficients[9] = {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
+    std::copy(std::begin(coefficients), std::end(coefficients), matrix);
+}
+
+namespace {
+// Fill method of concentric offset rings; every other method hatches.
+constexpr int RingFillMethod = 5;
+// Layer key of the first custom fill setting; the next two follow it.
+constexpr int CustomFillLayerBase = 100009;
+
+// Layer key under which the hatch of the fill setting at position is marked.
+QString fillLayerKey(const QString &itemLayer, int position, const fillParam &setting)
+{
+    if (!setting.useCustom)
+        return itemLayer;
+    // The generator reads the custom laser values of fill setting
+    // key - 100009; only the first three settings have a key.
+    if (position < 3)
+        return QString::number(CustomFillLayerBase + position);
+    return QString();
+}
+} // namespace
+
+void GraphicsBaseShape::generateFill()
+{
+    fillPoints.clear();
+    m_subPathLayers.clear();
+    indentOutlines.clear();
+
+    for (qsizetype i = 0; i < fillParams.size(); ++i) {
+        const fillParam setting = fillParams.at(i);
+        if (!setting.enableFill)
+            continue;
+
+        if (setting.index == RingFillMethod) {
+            // A ring distance of zero or less makes no rings: the outline
+            // and the hatch of earlier settings stay as they are.
+            QList<QPolygonF> rings;
+            if (FillPolygonDry::ringFill(m_polygons, setting.dist, workAreaUnits, rings)) {
+                m_polygons = rings;
+                fillPoints.clear();
+            }
+            continue;
+        }
+
+        QList<QPointF> points;
+        QList<QPolygonF> indented;
+        FillPolygonDry::scanFill(m_polygons, setting.dist, setting.angle, setting.index, setting.indent,
+                                 setting.enableOutline, points, indented);
+        fillPoints += points;
+        if (setting.enbaleindentOutline)
+            indentOutlines += indented.isEmpty() ? m_polygons : indented;
+        // Written even for an empty fill: the key then takes over the run of
+        // the setting before it.
+        m_subPathLayers.insert(int(fillPoints.size()), fillLayerKey(layerIndex, int(i), setting));
+    }
+}
+
+void GraphicsBaseShape::rebuildAfterEdit(bool shear)
+{
+    const bool fromParameters = shapeId == TextShapeId || shapeId == QRCodeShapeId || shapeId == BarcodeShapeId
+                                || shapeId == Text2ShapeId || (!shear && shapeId == ImageShapeId);
+    if (fromParameters) {
+        rebuild();
+    } else {
+        bakeTransform();
+        rebuildArray();
+    }
+}
+
+bool GraphicsBaseShape::cornersDegenerate() const
+{
+    const QRectF r = cornerPolygon.boundingRect();
+    return r.width() == 0 || r.height() == 0;
+}
+
+void GraphicsBaseShape::control(int handle, const QPointF &scenePos)
+{
+    rotating = true;
+    const QPointF p = mapFromScene(scenePos);
+    double a = 0;
+    if (handle == SizeHandleRect::Rotate || handle == SizeHandleRect::Left) {
+        const QPointF c = localRect.center();
+        a = qRadiansToDegrees(std::atan2(p.y() - c.y(), p.x() - c.x()));
+    }
+    prepareGeometryChange();
+    QTransform turn;
+    turn.rotate(a - handleAngle);
+    rotationPreview = turn.map(rotationPreview);
+    handleAngle = a;
+    updateHandles();
+}
+
+void GraphicsBaseShape::stretch(int handle, double sx, double sy, const QPointF &origin)
+{
+    if (!sideFactors(handle, sx, sy))
+        return;
+    stretched = true;
+    double scaleX = sx;
+    double scaleY = sy;
+    if (width == 0) {
+        scaleX = 1;
+    } else if (height == 0) {
+        scaleY = 1;
+    } else if ((keepRatio || cornersDegenerate()) && handle != -1) {
+        scaleY = sx;
+    }
+    QTransform t;
+    t.translate(origin.x(), origin.y());
+    t.scale(scaleX, scaleY);
+    t.translate(-origin.x(), -origin.y());
+    prepareGeometryChange();
+    displayPath = t.map(bakedPath);
+    localRect = displayPath.boundingRect();
+    updateHandles();
+}
+
+void GraphicsBaseShape::updateCoordinate(bool force)
+{
+    const QPainterPath scenePath = mapToScene(displayPath);
+    if (parentItem() && !force)
+        return;
+
+    const QRectF baked = bakedPath.boundingRect();
+    const double wl = localRect.width();
+    const double hl = localRect.height();
+    // A baked side of zero length cannot be scaled; keep it.
+    const double fx = (std::abs(wl) <= 0.001 || baked.width() == 0) ? 1.0 : wl / baked.width();
+    double fy = (std::abs(hl) <= 0.001 || baked.height() == 0) ? 1.0 : hl / baked.height();
+
+    if (!cornersDegenerate()) {
+        mappedCornerPolygon = QTransform::fromScale(fx, fy).map(mappedCornerPolygon);
+        mapCornersQuad();
+    } else {
+        if (fy == 1)
+            fy = fx;
+        mappedCornerPolygon = QTransform::fromScale(fy, fy).map(mappedCornerPolygon);
+        m_transform = lineTransform(cornerPolygon, mappedCornerPolygon);
+    }
+    rebuild();
+    setPos(scenePath.boundingRect().center());
+    updateHandles();
+}
+
+void GraphicsBaseShape::updateHandles()
+{
+    GraphicsItem::updateHandles();
+    QTransform turn;
+    turn.rotate(handleAngle);
+    const QPointF rotatePos = turn.map(QPointF(width * 0.5 + 200, 0));
+    for (SizeHandleRect *handle : std::as_const(handles)) {
+        if (handle->dir() == SizeHandleRect::Rotate)
+            handle->setPos(rotatePos);
+    }
+    update();
+}
+
+QRectF GraphicsBaseShape::boundingRect() const
+{
+    if (arrayCols > 1 || arrayRows > 1)
+        return arrayPath.boundingRect();
+    if (shapeId == QRCodeShapeId || shapeId == BarcodeShapeId)
+        return bakedPath.boundingRect().adjusted(-10, -10, 10, 10);
+    const double m = cornersDegenerate() ? 100 : 10;
+    return localRect.adjusted(-m, -m, m, m);
+}
+
+QPainterPath GraphicsBaseShape::shape() const
+{
+    QPainterPath path;
+    if (arrayCols > 1 || arrayRows > 1) {
+        path.addRect(arrayPath.boundingRect().adjusted(-30, -30, 30, 30));
+    } else if (shapeId == LineShapeId) {
+        path.addRect(outline.boundingRect().adjusted(-30, -30, 30, 30));
+        path.closeSubpath();
+    } else if (shapeId == QRCodeShapeId || shapeId == BarcodeShapeId) {
+        path.addRect(bakedPath.boundingRect().adjusted(-10, -10, 10, 10));
+        path.closeSubpath();
+    } else if (!cornersDegenerate()) {
+        path.addPolygon(mappedCornerPolygon);
+        path.closeSubpath();
+    } else {
+        path.addRect(bakedPath.boundingRect().adjusted(-100, -100, 100, 100));
+        path.closeSubpath();
+    }
+    if (path.isEmpty() || pen.style() == Qt::NoPen)
+        return path;
+    const QPainterPath widened = ItemPainting::shapeFromPath(path, pen);
+    return widened.united(widened);
+}
+
+QList<QPoint> GraphicsBaseShape::arrayCellOrder() const
+{
+    QList<QPoint> cells;
+    if (arrayCols <= 0 || arrayRows <= 0)
+        return cells;
+    cells.reserve(arrayCols * arrayRows);
+    // Serpentine: every second column runs upward so the galvo never jumps
+    // back across the whole array between columns.
+    for (int k = 0; k < arrayCols; ++k) {
+        const int column = arrayMode == 0 ? k : arrayCols - 1 - k;
+        for (int i = 0; i < arrayRows; ++i)
+            cells.append(QPoint(column, k % 2 == 0 ? i : arrayRows - 1 - i));
+    }
+    return cells;
+}
+
+QPointF GraphicsBaseShape::arrayCellOffset(int column, int row) const
+{
+    // A grid whose offset lists were not resized yet places the missing
+    // cells without an extra offset.
+    const auto offset = [column, row](const QList<QList<double>> &offsets) {
+        return column < offsets.size() && row < offsets.at(column).size() ? offsets.at(column).at(row) : 0.0;
+    };
+    return QPointF(column * arrayColMargin + offset(arrayOffsetX), row * arrayRowMargin + offset(arrayOffsetY));
+}
+
+void GraphicsBaseShape::buildArray()
+{
+    m_polygons = cellPolygons;
+    fillPoints = cellFillPoints;
+    const QMap<int, QString> layers = cellLayers;
+    arrayPath = QPainterPath();
+
+    const QList<QPoint> cells = arrayCellOrder();
+    QList<QPolygonF> polygons;
+    QList<QPointF> points;
+    polygons.reserve(cells.size() * m_polygons.size());
+    points.reserve(cells.size() * fillPoints.size());
+    for (const QPoint &cell : cells) {
+        const QPointF d = arrayCellOffset(cell.x(), cell.y());
+        for (int i = 0; i < m_polygons.size(); ++i) {
+            const QPolygonF &source = m_polygons.at(arrayMode != 0 ? m_polygons.size() - 1 - i : i);
+            polygons.append(source.translated(d));
+            arrayPath.addPolygon(polygons.constLast());
+        }
+        for (const QPointF &p : std::as_const(fillPoints))
+            points.append(p + d);
+    }
+
+    if (!polygons.isEmpty())
+        m_polygons = polygons;
+    if (polygons.isEmpty()) {
+        if (points.isEmpty()) {
+            arrayPath = bakedPath;
+        } else {
+            double left = points.first().x(), right = left, top = points.first().y(), bottom = top;
+            for (const QPointF &p : std::as_const(points)) {
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+                top = std::min(top, p.y());
+                bottom = std::max(bottom, p.y());
+            }
+            arrayPath.addRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+        }
+    }
+    if (!points.isEmpty()) {
+        fillPoints = points;
+        if (!layers.isEmpty()) {
+            // Cell i's points sit at i * n ... (i + 1) * n - 1 of the new list,
+            // so each layer run's end index moves by i * n.
+            const int n = cellFillPoints.size();
+            m_subPathLayers.clear();
+            for (int i = 0; i < cells.size(); ++i) {
+                for (auto it = layers.cbegin(); it != layers.cend(); ++it)
+                    m_subPathLayers.insert(it.key() + i * n, it.value());
+            }
+        }
+    }
+}
+
+void GraphicsBaseShape::buildArrayFromCellPaths(QList<QList<QPolygonF>> &polygonGroups,
+                                                QList<QList<QPointF>> &pointGroups,
+                                                QList<QMap<int, QString>> &layerMaps)
+{
+    const QList<QList<QPolygonF>> groups = polygonGroups;
+    const QList<QList<QPointF>> pointSets = pointGroups;
+    const QList<QMap<int, QString>> maps = layerMaps;
+    polygonGroups.clear();
+    pointGroups.clear();
+    arrayPath = QPainterPath();
+
+    QList<QPolygonF> allPolygons;
+    QList<QPointF> allPoints;
+    const QList<QPoint> cells = arrayCellOrder();
+    for (const QPoint &cell : cells) {
+        const QPointF d = arrayCellOffset(cell.x(), cell.y());
+        for (int g = 0; g < groups.size(); ++g) {
+            const QList<QPolygonF> &source = groups.at(arrayMode != 0 ? groups.size() - 1 - g : g);
+            QList<QPolygonF> placed;
+            placed.reserve(source.size());
+            for (const QPolygonF &polygon : source) {
+                placed.append(polygon.translated(d));
+                allPolygons.append(placed.constLast());
+                arrayPath.addPolygon(placed.constLast());
+            }
+            polygonGroups.append(placed);
+        }
+        for (int g = 0; g < pointSets.size(); ++g) {
+            const QList<QPointF> &source = pointSets.at(arrayMode != 0 ? pointSets.size() - 1 - g : g);
+            QList<QPointF> placed;
+            placed.reserve(source.size());
+            for (const QPointF &p : source) {
+                placed.append(p + d);
+                allPoints.append(placed.constLast());
+            }
+            pointGroups.append(placed);
+        }
+    }
+
+    if (!allPolygons.isEmpty())
+        m_polygons = allPolygons;
+    else
+        arrayPath = bakedPath;
+    if (!allPoints.isEmpty())
+        fillPoints = allPoints;
+    if (!pointSets.isEmpty() && !maps.isEmpty()) {
+        layerMaps.clear();
+        const int t = pointSets.first().size();
+        for (int i = 0; i < cells.size(); ++i) {
+            for (const QMap<int, QString> &map : maps) {
+                QMap<int, QString> shifted;
+                for (auto it = map.cbegin(); it != map.cend(); ++it)
+                    shifted.insert(it.key() + i * t, it.value());
+                layerMaps.append(shifted);
+            }
+        }
+    }
+}
+
+void GraphicsBaseShape::writeMarkParamXml(QXmlStreamWriter *xml, bool pulseFirst) const
+{
+    using ItemXml::number;
+    xml->writeAttribute(QStringLiteral("rotate"), number(rotation()));
+    xml->writeAttribute(QStringLiteral("x"), number(pos().x()));
+    xml->writeAttribute(QStringLiteral("y"), number(pos().y()));
+    xml->writeAttribute(QStringLiteral("z"), number(zValue()));
+    xml->writeAttribute(QStringLiteral("DPI"), number(markParam.DPI));
+    xml->writeAttribute(QStringLiteral("SPEED"), number(markParam.SPEED));
+    xml->writeAttribute(QStringLiteral("DDELAY"), number(markParam.DDELAY));
+    xml->writeAttribute(QStringLiteral("REPEAT"), number(markParam.REPEAT));
+    xml->writeAttribute(QStringLiteral("POWER_MAX"), number(markParam.POWER_MAX));
+    xml->writeAttribute(QStringLiteral("POWER_MIN"), number(markParam.POWER_MIN));
+    if (pulseFirst)
+        xml->writeAttribute(QStringLiteral("PLUSE"), number(markParam.PLUSE));
+    xml->writeAttribute(QStringLiteral("FREQ"), number(markParam.FREQ));
+    xml->writeAttribute(QStringLiteral("BLUE_LIGHT"), ItemXml::integer(markParam.BLUE_LIGHT));
+    if (!pulseFirst)
+        xml->writeAttribute(QStringLiteral("PLUSE"), number(markParam.PLUSE));
+    xml->writeAttribute(QStringLiteral("MSPEED"), number(markParam.MSPEED));
+}
+
+void readMarkParamXml(GraphicsItem *item, QXmlStreamReader *xml)
+{
+    const QXmlStreamAttributes a = xml->attributes();
+    const auto value = [&a](const char *name) { return ItemXml::toDouble(a, QLatin1String(name)); };
+    const double x = value("x");
+    const double y = value("y");
+    MARK_PARAM param;
+    param.LASER_POWER = 50;
+    param.DPI = value("DPI");
+    param.SPEED = value("SPEED");
+    param.DDELAY = value("DDELAY");
+    param.REPEAT = value("REPEAT");
+    param.POWER_MAX = value("POWER_MAX");
+    param.POWER_MIN = value("POWER_MIN");
+    param.PLUSE = value("PLUSE");
+    param.FREQ = value("FREQ");
+    param.BLUE_LIGHT = ItemXml::toInt(a, QStringLiteral("BLUE_LIGHT"));
+    param.MSPEED = value("MSPEED");
+    item->setBaseParam(param);
+    item->setPos(x, y);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "canvas/items/GraphicsRectItem.h"
+
+// Base of every shape the laser marks: the laser parameters and the geometry
+// all marking shapes share. A shape sets its outline (setPath) and bakes it
+// through its own transform into the marking polygons; every later edit
+// changes mappedCornerPolygon and m_transform and re-derives the rest.
+class GraphicsBaseShape : public GraphicsRectItem
+{
+    Q_OBJECT
+public:
+    GraphicsBaseShape(QGraphicsItem *parent, const QRect &rect);
+
+    MARK_PARAM baseParam() const override { return markParam; }
+    void setBaseParam(const MARK_PARAM &param) override { markParam = param; }
+    void setNetCount(int count) { netCount = count; }
+
+    // New outline, recentred on the origin; the shape bakes afterwards.
+    void setPath(QPainterPath path);
+    virtual void bakeTransform();
+    // Rebuilds fillPoints, the layer runs and indentOutlines from the
+    // marking polygons and fillParams, in list order. A ring fill replaces
+    // the marking polygons by its rings (widest first) and drops the hatch
+    // of earlier settings. Call it on freshly baked polygons only: a second
+    // call would ring the rings.
+    void generateFill();
+
+    // pulseFirst: "PLUSE" before "FREQ", as the vector-file element has it.
+    void writeMarkParamXml(QXmlStreamWriter *xml, bool pulseFirst = false) const;
+
+    // Array copies: rebuild polygons, hatch points, layer runs and arrayPath
+    // for every cell from the saved cell (cellPolygons, cellFillPoints,
+    // cellLayers), in the order the laser marks the cells.
+    void buildArray();
+    // The same placement for content handed in as groups (the text shape):
+    // the groups come back with one copy per cell, cell by cell.
+    void buildArrayFromCellPaths(QList<QList<QPolygonF>> &polygonGroups, QList<QList<QPointF>> &pointGroups,
+                                 QList<QMap<int, QString>> &layerMaps);
+    // (column, row) of every cell in marking order.
+    QList<QPoint> arrayCellOrder() const;
+    // Offset of cell (column, row) from the first cell, in item coordinates.
+    QPointF arrayCellOffset(int column, int row) const;
+
+    QString displayName() const override { return tr("rectangle"); }
+    void control(int handle, const QPointF &scenePos) override;
+    void stretch(int handle, double sx, double sy, const QPointF &origin) override;
+    void updateCoordinate(bool force = false) override;
+    void updateHandles() override;
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+
+    MARK_PARAM markParam;
+    bool serialEvaluation = false;
+
+protected:
+    void rebuildAfterEdit(bool shear) override;
+    bool cornersDegenerate() const;
+};
+
+// Reads the mark-parameter group and the position from the current element
+// into a marking shape.
+void readMarkParamXml(GraphicsItem *item, QXmlStreamReader *xml);

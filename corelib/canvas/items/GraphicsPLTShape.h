@@ -1,0 +1,56 @@
+#pragma once
+
+#include "canvas/items/GraphicsBaseShape.h"
+
+#include <QPolygonF>
+#include <QStringList>
+
+// Plain vector outline without a parameter record of its own (id 14): what
+// every finished rectangle, ellipse, polygon, polyline and bezier becomes,
+// and what combining, splitting and contour offsets make. Built from a given
+// path, or empty for the project reader, which fills it from its element.
+// Its id only names the project element ("rect" ... "polyline", else "plt").
+class GraphicsPLTShape : public GraphicsBaseShape
+{
+    Q_OBJECT
+public:
+    // build false, or a file name of a kind this shape does not read, or an
+    // empty name with an empty path: the shape stays empty. Otherwise the
+    // path becomes the outline, centred on the item origin.
+    GraphicsPLTShape(const QString &fileName, bool build, const QPainterPath &path, QGraphicsItem *parent = nullptr);
+
+    // Rebuilds the outline from the source polygons (mirrored back in y);
+    // the item transform stays and is baked again.
+    void reloadSourceFile();
+
+    QList<QPolygonF> sourcePolygons() const { return m_sourcePolygons; }
+    void setSourcePolygons(const QList<QPolygonF> &polygons) { m_sourcePolygons = polygons; }
+    QStringList commandList() const { return m_commands; }
+    QString svgPath() const { return m_svgPath; }
+
+    QString displayName() const override { return tr("vector"); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    QGraphicsItem *duplicate() const override;
+    bool loadFromXml(QXmlStreamReader *xml) override;
+    bool saveToXml(QXmlStreamWriter *xml) override;
+    QString filePath() const override { return m_svgPath; }
+    void rebuild() override;
+    void rebuildArray() override;
+
+    // Element name of a shape id, and the id an element name stands for.
+    static QString elementName(int shapeId);
+    static int shapeIdOfElement(QStringView name);
+
+private:
+    // drawing: the outline in source orientation (y up).
+    void buildFromDrawing(const QPainterPath &drawing);
+    void writeElementBody(QXmlStreamWriter *xml) const;
+    void readProperty(QXmlStreamReader *xml);
+    void readFill(QXmlStreamReader *xml);
+    void readArray(QXmlStreamReader *xml);
+    void readParam(QXmlStreamReader *xml);
+
+    QStringList m_commands;
+    QString m_svgPath;
+    QList<QPolygonF> m_sourcePolygons;
+};

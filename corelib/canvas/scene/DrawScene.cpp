@@ -1,0 +1,282 @@
+#include "canvas/scene/DrawScene.h"
+
+#include "canvas/items/CanvasItemCast.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/tools/DrawTool.h"
+#include "canvas/items/GraphicsItemGroup.h"
+#include "canvas/scene/SceneGrid.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+DrawScene::DrawScene(QObject *parent) : QGraphicsScene(parent), m_grid(std::make_unique<SceneGrid>(QSize(250, 250))) {}
+
+DrawScene::~DrawScene() = default;
+
+void DrawScene::repaintAll()
+{
+    invalidate(sceneRect(), AllLayers);
+    update(sceneRect());
+}
+
+void DrawScene::setGrid(bool on)
+{
+    m_showGrid = on;
+    repaintAll();
+}
+
+void DrawScene::setGridSize(const QSizeF &millimetres)
+{
+    m_gridSize = millimetres * 50.0;
+    m_grid->setSpacing(m_gridSize.toSize());
+    repaintAll();
+}
+
+void DrawScene::setCrosshair(bool on)
+{
+    m_showCrosshair = on;
+    repaintAll();
+}
+
+void DrawScene::setSceneBackground(const QImage &image)
+{
+    m_background = image;
+    repaintAll();
+}
+
+void DrawScene::setRotateSceneSize(double size, int mode)
+{
+    m_rotateSize = size;
+    m_rotateMode = mode;
+    repaintAll();
+}
+
+QRectF DrawScene::workAreaRect() const
+{
+    const double W = sceneRect().width();
+    const double H = sceneRect().height();
+    const double A = workAreaUnits;
+    if (m_rotateMode == 1) {
+        const double w = m_rotateSize * 50;
+        return QRectF((W - w) / 2, (H - A) / 2, w, A);
+    }
+    if (m_rotateMode == 2) {
+        const double h = m_rotateSize * 50;
+        return QRectF((W - A) / 2, (H - h) / 2, A, h);
+    }
+    return QRectF((W - A) / 2, (H - A) / 2, A, A);
+}
+
+void DrawScene::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsScene::drawBackground(painter, rect);
+    const QRectF area = workAreaRect();
+    painter->fillRect(area, Qt::white);
+    if (m_showGrid)
+        m_grid->paintGrid(painter, area.toRect());
+    if (m_showCrosshair) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(QPen(QBrush(Qt::lightGray), 0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
+        const int cy = static_cast<int>(std::trunc(area.y() + area.height() / 2));
+        const int cx = static_cast<int>(std::trunc(area.x() + area.width() / 2));
+        painter->drawLine(static_cast<int>(std::trunc(area.left())), cy, static_cast<int>(std::trunc(area.right())), cy);
+        painter->drawLine(cx, static_cast<int>(std::trunc(area.top())), cx, static_cast<int>(std::trunc(area.bottom())));
+        painter->restore();
+    }
+    if (!m_background.isNull())
+        painter->drawImage(area, m_background);
+}
+
+void DrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (DrawTool *tool = DrawTool::findTool(DrawTool::currentShapeId))
+        tool->mousePressEvent(event, this);
+}
+
+void DrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (DrawTool *tool = DrawTool::findTool(DrawTool::currentShapeId))
+        tool->mouseMoveEvent(event, this);
+}
+
+void DrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (DrawTool *tool = DrawTool::findTool(DrawTool::currentShapeId))
+        tool->mouseDoubleClickEvent(event, this);
+}
+
+void DrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (DrawTool *tool = DrawTool::findTool(DrawTool::currentShapeId))
+        tool->mouseReleaseEvent(event, this);
+    emit mouseRelease();
+}
+
+void DrawScene::mouseEvent(QGraphicsSceneMouseEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMouseMove:
+        QGraphicsScene::mouseMoveEvent(event);
+        break;
+    case QEvent::GraphicsSceneMousePress:
+        QGraphicsScene::mousePressEvent(event);
+        break;
+    case QEvent::GraphicsSceneMouseRelease:
+        QGraphicsScene::mouseReleaseEvent(event);
+        break;
+    default:
+        break;
+    }
+    if (m_view)
+        m_view->viewport()->update();
+    update();
+}
+
+void DrawScene::keyPressEvent(QKeyEvent *event)
+{
+    m_arrowKey = false;
+    double dx = 0;
+    double dy = 0;
+    // One scene unit per press: 0.02 mm.
+    switch (event->key()) {
+    case Qt::Key_Left: dx = -1; m_arrowKey = true; break;
+    case Qt::Key_Right: dx = 1; m_arrowKey = true; break;
+    case Qt::Key_Up: dy = -1; m_arrowKey = true; break;
+    case Qt::Key_Down: dy = 1; m_arrowKey = true; break;
+    default: break;
+    }
+    m_keyOffsetX += dx;
+    m_keyOffsetY += dy;
+    if (m_arrowKey) {
+        const QList<QGraphicsItem *> selected = selectedItems();
+        for (QGraphicsItem *item : selected)
+            item->moveBy(dx, dy);
+    }
+    QGraphicsScene::keyPressEvent(event);
+}
+
+void DrawScene::keyReleaseEvent(QKeyEvent *event)
+{
+    if (m_arrowKey && !selectedItems().isEmpty())
+        emit itemMoved(nullptr, QPointF(m_keyOffsetX, m_keyOffsetY));
+    m_keyOffsetX = 0;
+    m_keyOffsetY = 0;
+    QGraphicsScene::keyReleaseEvent(event);
+}
+
+GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, bool addToScene)
+{
+    // Images go first so they mark (and paint) below everything else.
+    QList<QGraphicsItem *> images;
+    QList<QGraphicsItem *> others;
+    for (QGraphicsItem *item : items) {
+        const bool image = CanvasItemCast::isShape(item) && static_cast<GraphicsItem *>(item)->shapeId == ImageShapeId;
+        (image ? images : others).append(item);
+    }
+    const auto largerFirst = [](QGraphicsItem *a, QGraphicsItem *b) {
+        const QRectF ra = a->boundingRect();
+        const QRectF rb = b->boundingRect();
+        return ra.width() * ra.height() > rb.width() * rb.height();
+    };
+    std::stable_sort(images.begin(), images.end(), largerFirst);
+    std::stable_sort(others.begin(), others.end(), largerFirst);
+
+    QGraphicsItem *parent = GraphicsItemGroup::commonAncestor(items);
+    auto *group = new GraphicsItemGroup(parent);
+    if (!parent && addToScene)
+        addItem(group);
+    group->addMembers(images + others);
+    group->updateCoordinate(false);
+    return group;
+}
+
+void DrawScene::destroyGroup(GraphicsItemGroup *group)
+{
+    if (!group)
+        return;
+    group->setSelected(false);
+    const QList<QGraphicsItem *> children = group->childItems();
+    QList<QGraphicsItem *> members;
+    for (QGraphicsItem *child : children) {
+        // The handles belong to the group object, which undo may bring back.
+        if (group->isHandle(child))
+            continue;
+        child->setSelected(false);
+        members.append(child);
+    }
+    group->removeMembers(members);
+    removeItem(group);
+}
+
+void DrawScene::removeAddItems(GraphicsItemGroup *group, const QList<QGraphicsItem *> &items)
+{
+    Q_UNUSED(items)
+    if (!group)
+        return;
+
+    struct Visit
+    {
+        GraphicsItemGroup *group;
+        QList<QGraphicsItem *> children;
+        QList<QPointF> childScenePos;
+    };
+    QList<Visit> visits;
+    const std::function<void(GraphicsItemGroup *)> walk = [&](GraphicsItemGroup *g) {
+        Visit v{g, {}, {}};
+        // The old handles are replaced below, not moved around.
+        const QList<QGraphicsItem *> children = g->childItems();
+        for (QGraphicsItem *child : children) {
+            if (g->isHandle(child))
+                continue;
+            v.children.append(child);
+            v.childScenePos.append(child->scenePos());
+        }
+        visits.append(v);
+        for (QGraphicsItem *child : std::as_const(v.children)) {
+            if (CanvasItemCast::isGroup(child))
+                walk(static_cast<GraphicsItemGroup *>(child));
+        }
+    };
+    walk(group);
+
+    for (auto it = visits.crbegin(); it != visits.crend(); ++it) {
+        it->group->setSelected(false);
+        it->group->removeMembers(it->children);
+        for (int i = 0; i < it->children.size(); ++i) {
+            QGraphicsItem *child = it->children.at(i);
+            if (!CanvasItemCast::isShapeOrGroup(child))
+                continue;
+            if (CanvasItemCast::isShape(child))
+                child->setPos(it->childScenePos.at(i));
+            // Commits a stretch that was pending while the child sat in a group.
+            CanvasItemCast::updateCoordinate(child, true);
+            CanvasItemCast::clearStretched(child);
+        }
+    }
+
+    for (const Visit &v : std::as_const(visits)) {
+        v.group->setPos(0, 0);
+        v.group->setRotation(0);
+        v.group->setScale(1);
+        v.group->setTransform(QTransform());
+        v.group->recreateHandles();
+        QList<QGraphicsItem *> members;
+        for (QGraphicsItem *child : v.children) {
+            if (CanvasItemCast::isShapeOrGroup(child))
+                members.append(child);
+        }
+        // Taking a member out of a nested group hands it to the outer group,
+        // so members are re-added whatever their parent. Recentring after
+        // every single member would give the same result at n squared cost.
+        v.group->addMembers(members, false);
+        v.group->updateCoordinate(false);
+    }
+    group->setSelected(true);
+}

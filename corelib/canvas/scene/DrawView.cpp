@@ -1,0 +1,464 @@
+#include "canvas/scene/DrawView.h"
+
+#include "canvas/items/CanvasItemCast.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawScene.h"
+#include "canvas/items/GraphicsDelayShape.h"
+#include "canvas/items/GraphicsLineItem.h"
+#include "canvas/items/GraphicsPLTShape.h"
+#include "canvas/items/ItemXml.h"
+#include "canvas/tools/PolygonTool.h"
+#include "canvas/document/ProjectPackage.h"
+#include "canvas/scene/QtCornerBox.h"
+#include "canvas/scene/QtRuleBar.h"
+#include "UnitHelpers.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsRectItem>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QThread>
+#include <QThreadPool>
+#include <QWheelEvent>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <cmath>
+
+DrawView::DrawView(QGraphicsScene *scene)
+    : QGraphicsView(scene, nullptr),
+      m_package(std::make_unique<ProjectPackage>()),
+      m_hRuler(new QtRuleBar(QtRuleBar::Horizontal, this, this)),
+      m_vRuler(new QtRuleBar(QtRuleBar::Vertical, this, this)),
+      m_corner(new QtCornerBox(this))
+{
+    setViewport(new QWidget);
+    // The position readout and the ruler markers follow the mouse without a
+    // button held, whatever the scene's items ask for.
+    viewport()->setMouseTracking(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Original();
+}
+
+DrawView::~DrawView() = default;
+
+double DrawView::fitFactor()
+{
+    const QSize screen = screenSize();
+    const double side = std::trunc(std::min(0.7 * screen.width(), 0.7 * screen.height()) - 30);
+    return side * 0.8 / workAreaUnits;
+}
+
+void DrawView::Original()
+{
+    resetTransform();
+    const double f = fitFactor();
+    // Without a screen (or a tiny one) the factor is not positive; the view
+    // then stays unscaled rather than mirrored.
+    if (f > 0)
+        scale(f, f);
+    updateRulers();
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum() / 2);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);
+}
+
+void DrawView::adjustZoom()
+{
+    const double f = fitFactor();
+    if (f > 0)
+        scale(f, f);
+    updateRulers();
+}
+
+void DrawView::zoomIn()
+{
+    scale(1.2, 1.2);
+    updateRulers();
+}
+
+void DrawView::zoomOut()
+{
+    scale(1 / 1.2, 1 / 1.2);
+    updateRulers();
+}
+
+void DrawView::updateRulers()
+{
+    if (!scene())
+        return;
+    const QPointF origin = mapFromScene(scene()->sceneRect().topLeft());
+    const double s = transform().m11();
+    if (s == 0)
+        return;
+    const double hLower = (0 - origin.x()) / s;
+    const double hUpper = (width() - 30 - origin.x()) / s;
+    m_hRuler->setRange(hLower, hUpper, hUpper - hLower);
+    m_hRuler->update();
+    const double vLower = (0 - origin.y()) / s;
+    const double vUpper = (height() - 30 - origin.y()) / s;
+    m_vRuler->setRange(vLower, vUpper, vUpper - vLower);
+    m_vRuler->update();
+}
+
+void DrawView::setCurrentProject(const QString &path)
+{
+    m_filePath = QFileInfo(path).canonicalFilePath();
+    m_untitled = false;
+    m_modified = false;
+    setWindowModified(false);
+    setWindowTitle(QFileInfo(m_filePath).fileName() + QStringLiteral("[*]"));
+}
+
+void DrawView::newFile()
+{
+    static int sequence = 1;
+    m_untitled = true;
+    m_filePath = tr("drawing%1.xml").arg(sequence++);
+    setWindowTitle(m_filePath + QStringLiteral("[*]"));
+}
+
+void DrawView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF scenePos = mapToScene(event->position().toPoint());
+    m_hRuler->setCursorPos(event->position().toPoint());
+    m_vRuler->setCursorPos(event->position().toPoint());
+    emit positionChanged(scenePos.x(), scenePos.y());
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void DrawView::wheelEvent(QWheelEvent *event)
+{
+    const QPointF p = event->position();
+    const QPoint pixel(static_cast<int>(std::round(p.x())), static_cast<int>(std::round(p.y())));
+    const QPointF anchor = mapToScene(pixel);
+    const double k = event->angleDelta().y() > 0 ? 1.1 : 0.9;
+    // Scale about the scene point under the cursor, so it stays there.
+    QTransform about;
+    about.translate(anchor.x(), anchor.y());
+    about.scale(k, k);
+    about.translate(-anchor.x(), -anchor.y());
+    setTransform(about * transform());
+    // The base view re-centres after a new transform (its anchor), which
+    // would drop the translation above: scroll the point back under the cursor.
+    const QPoint drift = mapFromScene(anchor) - pixel;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + drift.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + drift.y());
+    updateRulers();
+}
+
+void DrawView::resizeEvent(QResizeEvent *event)
+{
+    const QSize size = event->size();
+    if (size.width() < 100 || size.height() < 100)
+        return;
+    translate(event->oldSize().width() - size.width(), 0);
+    QGraphicsView::resizeEvent(event);
+    setViewportMargins(29, 29, 0, 0);
+    m_hRuler->setGeometry(30, 0, width() - 31, 30);
+    m_vRuler->setGeometry(0, 30, 30, height() - 31);
+    m_corner->setGeometry(0, 0, 30, 30);
+    updateRulers();
+}
+
+void DrawView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    updateRulers();
+}
+
+void DrawView::showEvent(QShowEvent *event)
+{
+    Q_UNUSED(event)
+    qDebug() << "Width: " << width() << " Height: " << height();
+}
+
+void DrawView::closeEvent(QCloseEvent *event)
+{
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// --- Project file --------------------------------------------------------------
+
+namespace {
+
+int unsignedNumber(const QXmlStreamAttributes &attributes, const QString &name)
+{
+    bool ok = false;
+    const uint value = attributes.value(name).toUInt(&ok, 10);
+    return ok && value <= uint(std::numeric_limits<int>::max()) ? int(value) : 0;
+}
+
+bool isTopLevelSaved(const QGraphicsItem *item)
+{
+    // Selection handles and the scene's hover rectangle are plain rectangles;
+    // group members are written by their group.
+    return item && item->type() != QGraphicsRectItem::Type && !CanvasItemCast::isGroup(item->parentItem());
+}
+
+void collectSources(QGraphicsItem *item, QStringList &sources)
+{
+    if (CanvasItemCast::isShape(item)) {
+        const QString path = static_cast<GraphicsItem *>(item)->filePath();
+        if (!path.isEmpty())
+            sources << path;
+    } else if (CanvasItemCast::isGroup(item)) {
+        const QList<QGraphicsItem *> members = static_cast<GraphicsItemGroup *>(item)->members();
+        for (QGraphicsItem *member : members)
+            collectSources(member, sources);
+    }
+}
+
+// Items made on the loading task belong to it until handed over.
+void moveTree(QGraphicsItem *item, QThread *thread)
+{
+    CanvasItemCast::visit(item, [thread](auto *shape) { shape->moveToThread(thread); });
+    const QList<QGraphicsItem *> children = item->childItems();
+    for (QGraphicsItem *child : children)
+        moveTree(child, thread);
+}
+
+// Id of an element rebuilt as a vector shape ("rect" ... "polyline", "plt"), or -1.
+int vectorShapeId(QStringView name)
+{
+    const int id = GraphicsPLTShape::shapeIdOfElement(name);
+    return id != VectorFileShapeId || name == QLatin1String("plt") ? id : -1;
+}
+
+struct CanvasFrame
+{
+    int width = 0;
+    int height = 0;
+    int mode = 0;
+    int cycle = 0;
+    double diameter = 0;
+};
+
+} // namespace
+
+bool DrawView::saveFile(const QString &path)
+{
+    const QString documentPath = m_package->documentPath(path);
+    qDebug().noquote() << "tempPath:" << m_package->folder();
+    qDebug().noquote() << "prjPath:" << documentPath;
+    if (documentPath.isEmpty())
+        return false;
+    QStringList files;
+    if (!writeDocument(documentPath, files))
+        return false;
+    files << documentPath;
+    // A package that was not written whole is not the project's file.
+    if (!packFiles(files, path))
+        return false;
+    setCurrentProject(path);
+    return true;
+}
+
+bool DrawView::writeDocument(const QString &documentPath, QStringList &sources)
+{
+    QFile file(documentPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qWarning().noquote() << tr("Cannot write file %1:\n%2.").arg(documentPath, file.errorString());
+        return false;
+    }
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE Laser>"));
+    xml.writeStartElement(QStringLiteral("canvas"));
+    const QRectF rect = scene() ? scene()->sceneRect() : QRectF();
+    xml.writeAttribute(QStringLiteral("width"), QString::number(rect.width(), 'g', 6));
+    xml.writeAttribute(QStringLiteral("height"), QString::number(rect.height(), 'g', 6));
+    xml.writeAttribute(QStringLiteral("planeType"), QString::number(m_dataMode));
+    xml.writeAttribute(QStringLiteral("plate"), QString::number(m_dataCycle));
+    xml.writeAttribute(QStringLiteral("plateDiam"), QString::number(m_dataDiam, 'g', 6));
+
+    if (m_saveItems.isEmpty() && scene())
+        m_saveItems = scene()->items();
+    for (QGraphicsItem *item : std::as_const(m_saveItems)) {
+        if (isTopLevelSaved(item))
+            collectSources(item, sources);
+    }
+    for (QGraphicsItem *item : std::as_const(m_saveItems)) {
+        if (isTopLevelSaved(item))
+            CanvasItemCast::visit(item, [&xml](auto *shape) { shape->saveToXml(&xml); });
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    // A short document must not be packed as if it were complete.
+    if (xml.hasError() || !file.flush()) {
+        qWarning().noquote() << tr("Cannot write file %1:\n%2.").arg(documentPath, file.errorString());
+        return false;
+    }
+    file.close();
+    return true;
+}
+
+bool DrawView::packFiles(const QStringList &files, const QString &path)
+{
+    return ProjectPackage::packFiles(files, path);
+}
+
+bool DrawView::unpackFiles(const QString &path)
+{
+    auto package = std::make_unique<ProjectPackage>();
+    if (!package->unpackFiles(path)) {
+        m_package->makeCurrent();
+        return false;
+    }
+    m_pendingPackage = std::move(package);
+    return true;
+}
+
+bool DrawView::openFile(const QString &path)
+{
+    // Whatever fails below, the project that is open stays the current one.
+    const auto abandon = [this] {
+        m_pendingPackage.reset();
+        m_package->makeCurrent();
+        return false;
+    };
+    if (!unpackFiles(path))
+        return abandon();
+    const QString documentPath = m_pendingPackage->documentPath(path);
+    QFile file(documentPath);
+    if (documentPath.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // Not modal to the caller: opening may run where nobody can click.
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Qt Drawing"),
+                                    tr("Cannot read file %1:\n%2.").arg(documentPath, file.errorString()),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return abandon();
+    }
+    // Parsed from memory: the reader is handed to a pool task.
+    const QByteArray document = file.readAll();
+    file.close();
+    QXmlStreamReader xml(document);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("canvas")) {
+        qWarning().noquote() << "Not a canvas document:" << documentPath << xml.errorString();
+        return abandon();
+    }
+    const QXmlStreamAttributes attributes = xml.attributes();
+    CanvasFrame frame;
+    // Whole numbers only: 12.5 or 5e+06 read as 0.
+    frame.width = ItemXml::toInt(attributes, QStringLiteral("width"));
+    frame.height = ItemXml::toInt(attributes, QStringLiteral("height"));
+    frame.mode = unsignedNumber(attributes, QStringLiteral("planeType"));
+    frame.cycle = unsignedNumber(attributes, QStringLiteral("plate"));
+    frame.diameter = ItemXml::toDouble(attributes, QStringLiteral("plateDiam"));
+
+    const bool loaded = loadCanvas(&xml);
+    qDebug().noquote() << xml.errorString();
+    if (!loaded)
+        return abandon();
+
+    m_dataMode = frame.mode;
+    m_dataCycle = frame.cycle;
+    m_dataDiam = frame.diameter;
+    scene()->setSceneRect(0, 0, frame.width, frame.height);
+    scene()->update();
+    Original();
+    // The previous project's folder goes now that nothing points into it.
+    m_package = std::move(m_pendingPackage);
+    setCurrentProject(path);
+    return true;
+}
+
+bool DrawView::loadCanvas(QXmlStreamReader *xml)
+{
+    if (!scene())
+        return false;
+    QThread *home = QThread::currentThread();
+    QList<QGraphicsItem *> items = QtConcurrent::run(QThreadPool::globalInstance(), [this, xml, home] {
+                                       QList<QGraphicsItem *> read = readItems(xml);
+                                       for (QGraphicsItem *item : std::as_const(read))
+                                           moveTree(item, home);
+                                       return read;
+                                   }).result();
+    if (xml->hasError()) {
+        qWarning().noquote() << "Project not loaded:" << xml->errorString() << "at line" << xml->lineNumber();
+        qDeleteAll(items);
+        return false;
+    }
+    emit projectReplacing();
+    // The canvas items still in the scene go with the old project; helper
+    // items and an outline a tool is still drawing stay with their owners.
+    QList<QGraphicsItem *> old;
+    const QList<QGraphicsItem *> all = scene()->items();
+    for (QGraphicsItem *item : all) {
+        if (!item->parentItem() && CanvasItemCast::isShapeOrGroup(item)
+            && !item->data(PolygonTool::UnderConstructionKey).isValid())
+            old.append(item);
+    }
+    for (QGraphicsItem *item : std::as_const(old)) {
+        scene()->removeItem(item);
+        delete item;
+    }
+    for (QGraphicsItem *item : std::as_const(items))
+        scene()->addItem(item);
+    return true;
+}
+
+QList<QGraphicsItem *> DrawView::readItems(QXmlStreamReader *xml)
+{
+    QList<QGraphicsItem *> items;
+    while (xml->readNextStartElement()) {
+        const QStringView name = xml->name();
+        QGraphicsItem *item = nullptr;
+        if (name == QLatin1String("group")) {
+            // Reads up to the group's end, so there is nothing left to skip.
+            item = loadGroup(xml);
+            if (!item)
+                continue;
+        } else if (const int id = vectorShapeId(name); id >= 0) {
+            auto *shape = new GraphicsPLTShape(QString(), false, QPainterPath());
+            shape->shapeId = id;
+            if (id == RoundRectShapeId)
+                shape->setProperty("round", ItemXml::toDouble(xml->attributes(), QStringLiteral("round")));
+            item = shape;
+        } else if (name == QLatin1String("delay")) {
+            item = new GraphicsDelayShape(0, true);
+        } else if (name == QLatin1String("line")) {
+            auto *line = new GraphicsLineItem();
+            line->shapeId = LineShapeId;
+            item = line;
+        } else {
+            xml->skipCurrentElement();
+            continue;
+        }
+        bool ok = false;
+        CanvasItemCast::visit(item, [xml, &ok](auto *shape) { ok = shape->loadFromXml(xml); });
+        if (ok)
+            items.append(item);
+        else
+            delete item;
+    }
+    return items;
+}
+
+QGraphicsItem *DrawView::loadGroup(QXmlStreamReader *xml)
+{
+    // The stored x, y and rotate are not applied: the members place the group.
+    const bool keep = ItemXml::toInt(xml->attributes(), QStringLiteral("keep")) != 0;
+    const QList<QGraphicsItem *> members = readItems(xml);
+    if (members.isEmpty())
+        return nullptr;
+    GraphicsItemGroup *group = nullptr;
+    if (auto *drawScene = qobject_cast<DrawScene *>(scene())) {
+        group = drawScene->createGroup(members, false);
+    } else {
+        group = GraphicsItemGroup::groupItems(members);
+        group->updateCoordinate(false);
+    }
+    group->setProperty("keep", keep);
+    return group;
+}

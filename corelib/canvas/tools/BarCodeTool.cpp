@@ -1,0 +1,7 @@
+#include "canvas/tools/BarCodeTool.h"
+
+namespace {
+BarCodeTool tool;
+}
+
+BarCodeTool::BarCodeTool() : RecordTool(BarcodeShapeId) {}

@@ -1,0 +1,7 @@
+#include "canvas/tools/CImgTool.h"
+
+namespace {
+CImgTool tool;
+}
+
+CImgTool::CImgTool() : FileTool(ColorImageShapeId) {}

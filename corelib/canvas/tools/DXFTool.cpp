@@ -1,0 +1,7 @@
+#include "canvas/tools/DXFTool.h"
+
+namespace {
+DXFTool tool;
+}
+
+DXFTool::DXFTool() : FileTool(DxfShapeId) {}

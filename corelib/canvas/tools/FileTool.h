@@ -1,0 +1,23 @@
+#pragma once
+
+#include "canvas/tools/PlacingTool.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Base of the tools that place an item read from a file: the tool data is
+// the file path in UTF-8.
+class FileTool : public PlacingTool
+{
+public:
+    explicit FileTool(int shapeId);
+    void setToolData(const QByteArray &data) override { toolData = data; }
+
+    QString filePath;
+    QByteArray toolData;
+
+protected:
+    ~FileTool() = default;
+    // Takes the path out of the tool data.
+    QString takePath();
+};

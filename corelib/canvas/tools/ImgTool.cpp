@@ -1,0 +1,7 @@
+#include "canvas/tools/ImgTool.h"
+
+namespace {
+ImgTool tool;
+}
+
+ImgTool::ImgTool() : FileTool(ImageShapeId) {}

@@ -1,0 +1,7 @@
+#include "canvas/tools/QRcodeTool.h"
+
+namespace {
+QRcodeTool tool;
+}
+
+QRcodeTool::QRcodeTool() : RecordTool(QRCodeShapeId) {}

@@ -1,0 +1,3 @@
+#include "canvas/tools/RecordTool.h"
+
+RecordTool::RecordTool(int shapeId) : PlacingTool(shapeId) {}
