@@ -1,7 +1,9 @@
 #include "geometry/FillPolygonDry.h"
 
+#include "GenerationFeedback.h"
 #include "UnitHelpers.h"
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QThread>
 #include <QThreadPool>
@@ -10,6 +12,7 @@
 #include <polyclipping/clipper.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <vector>
@@ -32,6 +35,80 @@ constexpr double kMinPairLength = 1e-12;
 // The indent offset works on a grid of thousandths of a unit.
 constexpr double kIndentScale = 1000.0;
 constexpr int kNeighbourWindow = 50;
+// Clipper throws beyond about 4.6e18 grid units, and a double beyond the
+// 64-bit range does not convert to an integer at all.
+constexpr double kClipperRange = 4.0e18;
+// Lines between two polls of the feedback: often enough to stop within a
+// few milliseconds, rare enough to stay off the profile.
+constexpr qsizetype kPollInterval = 1024;
+
+std::atomic<qint64> segmentLimitValue{FillPolygonDry::DefaultSegmentLimit};
+
+bool stopAt(const GenerationFeedback *feedback, qsizetype index)
+{
+    return index % kPollInterval == 0 && stopRequested(feedback);
+}
+
+// The poll of the line loop, which also tells how far the scan has come.
+bool stopWhileScanning(GenerationFeedback *feedback, qsizetype done, double expected)
+{
+    if (!feedback || done % kPollInterval != 0)
+        return false;
+    feedback->setProgress(int(double(done) * 100.0 / expected));
+    return feedback->stopped();
+}
+
+QString fillText(const char *text)
+{
+    return QCoreApplication::translate("FillPolygonDry", text);
+}
+
+// Always false, so that callers can return it.
+bool refuseFill(GenerationFeedback *feedback, const QString &reason)
+{
+    if (feedback)
+        feedback->fail(reason);
+    else
+        qWarning().noquote() << "Fill not made:" << reason;
+    return false;
+}
+
+// Lines a scan from first to last at the given distance makes, counted in
+// double so that an absurd band cannot overflow the count.
+double expectedLines(double first, double last, double distance)
+{
+    if (!(distance > 0.0) || !(last >= first))
+        return 0.0;
+    return std::floor((last - first) / distance) + 1.0;
+}
+
+bool withinSegmentLimit(double segments, GenerationFeedback *feedback)
+{
+    const qint64 limit = FillPolygonDry::segmentLimit();
+    if (segments <= double(limit))
+        return true;
+    return refuseFill(feedback, fillText("the fill needs %1 lines, more than the %2 allowed per item")
+                                    .arg(segments, 0, 'g', 4)
+                                    .arg(limit));
+}
+
+bool clipperCanTake(const QList<QPolygonF> &polygons, double scale, GenerationFeedback *feedback)
+{
+    for (const QPolygonF &polygon : polygons) {
+        for (const QPointF &p : polygon) {
+            if (!(std::fabs(p.x() * scale) < kClipperRange) || !(std::fabs(p.y() * scale) < kClipperRange))
+                return refuseFill(feedback, fillText("the outline has coordinates beyond the range of the "
+                                                     "clipping library"));
+        }
+    }
+    return true;
+}
+
+bool clipperFailed(GenerationFeedback *feedback, const std::exception &e)
+{
+    return refuseFill(feedback, fillText("the clipping library refused the outline: %1")
+                                    .arg(QString::fromLocal8Bit(e.what())));
+}
 
 double distance(const QPointF &a, const QPointF &b)
 {
@@ -137,13 +214,16 @@ std::vector<HatchEdge> hatchEdges(const QList<QPolygonF> &polygons)
 // Lines [from, to) of an ascending line list, with an active edge list in
 // place of a pass over every edge per line.
 void scanChunk(const std::vector<HatchEdge> &edges, const std::vector<double> &lines,
-               qsizetype from, qsizetype to, int method, std::vector<QList<QPointF>> &results)
+               qsizetype from, qsizetype to, int method, std::vector<QList<QPointF>> &results,
+               const GenerationFeedback *feedback)
 {
     std::vector<size_t> active;
     std::vector<double> xs;
     size_t next = 0;
     for (qsizetype i = std::max<qsizetype>(from, 0);
          i < to && i < qsizetype(lines.size()); ++i) {
+        if (stopAt(feedback, i - from))
+            return;
         const double y = lines[size_t(i)];
         while (next < edges.size() && edges[next].ylo <= y)
             active.push_back(next++);
@@ -173,7 +253,7 @@ struct Segment
 // Greedy nearest-neighbour order: look within 50 indices of the current
 // segment first, over all segments only when that window is used up.
 QList<QPointF> nearestNeighbourOrder(const std::vector<Segment> &segments, int method,
-                                     double lineDistance)
+                                     double lineDistance, const GenerationFeedback *feedback)
 {
     QList<QPointF> out;
     const qsizetype count = qsizetype(segments.size());
@@ -188,6 +268,8 @@ QList<QPointF> nearestNeighbourOrder(const std::vector<Segment> &segments, int m
     QPointF end = segments[0].b;
 
     for (qsizetype step = 1; step < count; ++step) {
+        if (stopAt(feedback, step))
+            return {};
         qsizetype best = -1;
         double bestDistance = DBL_MAX;
         bool fromSecond = false;
@@ -389,6 +471,8 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
 {
     if (m_indent >= 0.005) {
         indentOutlines.clear();
+        if (!clipperCanTake(polygons, kIndentScale, m_feedback))
+            return;
         ClipperLib::Paths paths;
         paths.reserve(size_t(polygons.size()));
         for (const QPolygonF &polygon : std::as_const(polygons)) {
@@ -399,10 +483,15 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
                                   roundHalfAway(p.y() * kIndentScale));
             paths.push_back(std::move(path));
         }
-        ClipperLib::ClipperOffset offset(2.0, 0.25);
-        offset.AddPaths(paths, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
         ClipperLib::Paths shrunk;
-        offset.Execute(shrunk, -double(roundHalfAway(m_indent * kIndentScale)));
+        try {
+            ClipperLib::ClipperOffset offset(2.0, 0.25);
+            offset.AddPaths(paths, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+            offset.Execute(shrunk, -double(roundHalfAway(m_indent * kIndentScale)));
+        } catch (const std::exception &e) {
+            clipperFailed(m_feedback, e);
+            return;
+        }
         polygons = closedSubpathPolygons(shrunk, kIndentScale);
         indentOutlines = polygons;
     }
@@ -415,7 +504,12 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
     if (lineDistance > 0.0f) {
         const float shift = shiftStart ? lineDistance : 0.0f;
         double y = double(shift + bandStart) + 0.001;
+        const double expected = expectedLines(y, double(bandEnd), double(lineDistance));
+        if (!withinSegmentLimit(expected, m_feedback))
+            return;
         while (double(bandEnd) >= y) {
+            if (stopWhileScanning(m_feedback, qsizetype(lines.size()), expected))
+                return;
             lines.push_back(y);
             const double next = y + double(lineDistance);
             if (!(next > y))
@@ -441,13 +535,15 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
                 const qsizetype from = c * chunk;
                 const qsizetype to = (c == threads - 1) ? lineCount : (c + 1) * chunk;
                 chunks.append(QtConcurrent::run(pool, [&, from, to]() {
-                    scanChunk(edges, lines, from, to, method, results);
+                    scanChunk(edges, lines, from, to, method, results, m_feedback);
                 }));
             }
             for (QFuture<void> &f : chunks)
                 f.waitForFinished();
         });
         outer.waitForFinished();
+        if (stopRequested(m_feedback))
+            return;
     }
 
     QList<QPointF> out;
@@ -455,6 +551,8 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
     bool havePrevious = false;
     QPointF previousEnd;
     for (const QList<QPointF> &row : results) {
+        if (stopRequested(m_feedback))
+            return;
         for (qsizetype k = 0; k + 1 < row.size(); k += 2) {
             const QPointF &a = row.at(k);
             const QPointF &b = row.at(k + 1);
@@ -471,7 +569,9 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
         }
     }
     if (method == 3 || method == 4)
-        out = nearestNeighbourOrder(segments, method, double(lineDistance));
+        out = nearestNeighbourOrder(segments, method, double(lineDistance), m_feedback);
+    if (stopRequested(m_feedback))
+        return;
 
     rotatePoints(out, -angle);
     points = out;
@@ -521,7 +621,11 @@ void FillPolygonDry::scanLineRows(QList<QPolygonF> polygons, QList<QPointF> &poi
     std::vector<double> xs;
     qsizetype rowNumber = 0;
     const double last = (top + (bottom - top)) - 0.001;
+    if (!withinSegmentLimit(expectedLines(top + 0.001, last, double(lineDistance)), m_feedback))
+        return;
     for (double y = top + 0.001; y <= last;) {
+        if (stopRequested(m_feedback))
+            return;
         xs.clear();
         forEachClosedEdge(polygons, [&xs, y](const QPointF &a, const QPointF &b) {
             const bool s1 = y + 1e-6 > a.y();
@@ -561,9 +665,16 @@ void FillPolygonDry::hatchPolygons(QList<QPolygonF> polygons, QList<QPointF> &po
 
     if (lineDistance > 0.0f) {
         const float firstY = bandStart + (shiftStart ? lineDistance : 0.0f);
+        // Every polygon is scanned over the whole band.
+        const double expected = expectedLines(double(firstY), double(bandEnd), double(lineDistance))
+            * double(working.size());
+        if (!withinSegmentLimit(expected, m_feedback))
+            return;
         for (const QPolygonF &polygon : std::as_const(working)) {
             m_pointCount = qint32(polygon.size());
             for (float y = firstY; bandEnd > y;) {
+                if (stopRequested(m_feedback))
+                    return;
                 for (qint32 j = 0; j + 1 < m_pointCount; ++j) {
                     const QPointF &p = polygon.at(j);
                     const QPointF &q = polygon.at(j + 1);
@@ -717,22 +828,64 @@ int FillPolygonDry::truncateAngle(double angle)
 
 void FillPolygonDry::scanFill(const QList<QPolygonF> &polygons, float lineDistance, double angle,
                               int method, double indent, bool shiftStart, QList<QPointF> &points,
-                              QList<QPolygonF> &indentOutlines)
+                              QList<QPolygonF> &indentOutlines, GenerationFeedback *feedback)
 {
     points.clear();
     indentOutlines.clear();
     FillPolygonDry engine(indent);
+    engine.setFeedback(feedback);
     engine.listScanLineGetPoints(polygons, points, indentOutlines, lineDistance,
                                  truncateAngle(angle), method, shiftStart);
+    // A fill that stopped half way delivers nothing.
+    if (stopRequested(feedback)) {
+        points.clear();
+        indentOutlines.clear();
+    }
+}
+
+qint64 FillPolygonDry::segmentLimit()
+{
+    return segmentLimitValue.load(std::memory_order_relaxed);
+}
+
+void FillPolygonDry::setSegmentLimit(qint64 limit)
+{
+    segmentLimitValue.store(limit > 0 ? limit : DefaultSegmentLimit, std::memory_order_relaxed);
 }
 
 bool FillPolygonDry::ringFill(const QList<QPolygonF> &polygons, float ringDistance, int maxRings,
-                              QList<QPolygonF> &rings)
+                              QList<QPolygonF> &rings, GenerationFeedback *feedback)
 {
     // A distance of zero or less would repeat the outline up to the bound.
     if (!(ringDistance > 0.0f))
         return false;
+    if (!clipperCanTake(polygons, 1.0, feedback))
+        return false;
 
+    // Rings end once the offset has eaten the narrower side; each one is
+    // about as long, in segments, as the outline.
+    QRectF bounds;
+    qsizetype vertices = 0;
+    for (const QPolygonF &polygon : polygons) {
+        bounds |= polygon.boundingRect();
+        vertices += polygon.size();
+    }
+    const double ringCount = std::min(double(std::max(maxRings, 0)),
+                                      expectedLines(0.0, std::min(bounds.width(), bounds.height()) / 2.0,
+                                                    double(ringDistance)));
+    if (!withinSegmentLimit(ringCount * double(std::max<qsizetype>(vertices, 1)), feedback))
+        return false;
+
+    try {
+        return offsetRings(polygons, ringDistance, maxRings, rings, feedback);
+    } catch (const std::exception &e) {
+        return clipperFailed(feedback, e);
+    }
+}
+
+bool FillPolygonDry::offsetRings(const QList<QPolygonF> &polygons, float ringDistance, int maxRings,
+                                 QList<QPolygonF> &rings, const GenerationFeedback *feedback)
+{
     ClipperLib::Paths paths;
     paths.reserve(size_t(polygons.size()));
     for (const QPolygonF &polygon : polygons) {
@@ -748,6 +901,8 @@ bool FillPolygonDry::ringFill(const QList<QPolygonF> &polygons, float ringDistan
 
     ClipperLib::Paths all;
     for (int k = 0; k < maxRings; ++k) {
+        if (stopRequested(feedback))
+            return false;
         ClipperLib::Paths ring;
         if (k == 0) {
             ring = simplified;
