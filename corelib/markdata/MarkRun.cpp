@@ -7,6 +7,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,6 +54,32 @@ QList<int> exchangeSort(QList<double> keys, int order, bool narrow)
         }
     }
     return pos;
+}
+
+bool finite(const QPointF &p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+bool allFinite(const QPolygonF &points)
+{
+    return std::all_of(points.cbegin(), points.cend(), finite);
+}
+
+bool allFinite(const QList<QPolygonF> &polygons)
+{
+    return std::all_of(polygons.cbegin(), polygons.cend(), [](const QPolygonF &p) { return allFinite(p); });
+}
+
+// A point that is not a number maps to the galvo origin and would be
+// marked there.
+bool finiteGeometry(const MarkItemView &item)
+{
+    if (!finite(item.pos) || !allFinite(item.polygons) || !allFinite(item.fillPoints)
+        || !allFinite(item.charFills))
+        return false;
+    return std::all_of(item.charPolygons.cbegin(), item.charPolygons.cend(),
+                       [](const QList<QPolygonF> &c) { return allFinite(c); });
 }
 
 QList<int> identity(qsizetype n)
@@ -252,6 +279,8 @@ void MarkRun::fillPolylines(MarkItemView &item, const QPolygonF &fillPoints, con
 {
     const bool rotary = isRotaryMode(m_gen.m_mode);
     for (const FillPolyline &pl : joinFillPolylines(fillPoints)) {
+        if (m_gen.stopped())
+            return;
         switchLayer(item, layers, pl.firstIndex);
         if (pl.points.size() < 2)
             continue;
@@ -324,6 +353,14 @@ void MarkRun::characterPath(MarkItemView &item)
 
 void MarkRun::writeItem(MarkItemView &item)
 {
+    if (!finiteGeometry(item)) {
+        m_gen.setError(QStringLiteral("item %1 (shape %2) has coordinates that are not finite numbers")
+                           .arg(m_itemNumber + 1)
+                           .arg(item.shapeId));
+        qWarning("[%s]%s", "DataGeneration::genMarkWords", qPrintable(m_gen.errorString()));
+        return;
+    }
+    ++m_itemNumber;
     GalvoMapping::setCurrentSource(item.source);
     m_gen.m_markSpeed = item.speed;
     m_gen.m_itemDelay = item.ddelay / 1e6;

@@ -77,4 +77,5 @@ private:
     double m_previousRepeat = 1.0;
     quint32 m_lastCornerDelay = 0;
     QString m_currentLayer = QStringLiteral("0");
+    int m_itemNumber = 0; // items written so far
 };

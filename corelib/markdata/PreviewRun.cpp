@@ -197,6 +197,8 @@ QList<QList<QPolygonF>> PreviewRun::outlineUnits(const MarkItemView &item) const
 void PreviewRun::outline(const QList<MarkItemView> &items)
 {
     for (const MarkItemView &item : items) {
+        if (m_gen.stopped())
+            return;
         if (!item.canvasItem || !item.print)
             continue;
         QJsonObject segment = openSegment(1);
@@ -247,6 +249,8 @@ void PreviewRun::frame(const QList<MarkItemView> &items)
         parameterWords({MarkWord::OutputChannel, MarkWord::LaserSource, MarkWord::AxisSpeed, MarkWord::PulsePeriod,
                         MarkWord::MarkSpeed});
     for (const MarkItemView &item : items) {
+        if (m_gen.stopped())
+            return;
         if (!item.canvasItem || !item.print || item.shapeId == DelayId)
             continue;
         any = true;
