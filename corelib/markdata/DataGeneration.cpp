@@ -105,6 +105,8 @@ void DataGeneration::loadRunSettings()
     const qint64 halfUnits = qint64(2.0 * s.settle);
     s.settleValue = halfUnits == 0 ? 0 : quint32(halfUnits - 1);
     m_run = s;
+    // The pointer preview marks at the scale the last mark run used.
+    GenerationEnvironment::setLastSpeedScale(s.speedScale);
     FillLimitSettings::apply();
 }
 

@@ -137,8 +137,10 @@ void PreviewRun::parameterWords(std::initializer_list<int> order)
                 m_words << MarkWord::operand(MarkWord::PulsePeriod, DataGeneration::pulsePeriod(m_freq));
             break;
         case MarkWord::AxisSpeed:
+            // S as the last mark-data run left it: this run's generator
+            // is new and never read "$CF07".
             m_words << MarkWord::operand(MarkWord::AxisSpeed,
-                                         DataGeneration::speedValue(m_axisSpeed, m_gen.runSettings().speedScale,
+                                         DataGeneration::speedValue(m_axisSpeed, GenerationEnvironment::lastSpeedScale(),
                                                                     GenerationEnvironment::workAreaSize()));
             break;
         case MarkWord::MarkSpeed:

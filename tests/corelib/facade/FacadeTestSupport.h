@@ -42,6 +42,7 @@ inline void resetGenerators()
     GenerationEnvironment::setWorkAreaSize(100);
     GenerationEnvironment::setSceneRectSize(50000);
     GenerationEnvironment::setUnitName(QStringLiteral("mm"));
+    GenerationEnvironment::setLastSpeedScale(1.0);
     GalvoMapping::setCurrentSet(GalvoMapping::ScaleSet());
     GalvoMapping::setRotaryMinima(0.0, 0.0);
     GCode::rotaryState() = GCode::RotaryState();
