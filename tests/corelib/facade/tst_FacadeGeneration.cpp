@@ -76,6 +76,13 @@ struct Deliveries
     QList<QPair<QString, QByteArray>> results;
 };
 
+// The two rectangles of twoRectangleWords on the flat device's canvas.
+std::pair<GraphicsShapeRectItem *, GraphicsShapeRectItem *> flatTwoRectangles(FacadeTest::Canvas &c)
+{
+    c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+    return {c.addRectangle(Centre), c.addRectangle(Centre + QPointF(1000, 0), 2.0)};
+}
+
 // The end signals of runs, finished or not, in the order they came.
 struct Outcomes
 {
@@ -134,9 +141,7 @@ private slots:
     void markDataOfTwoRectangles()
     {
         FacadeTest::Canvas c;
-        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
-        GraphicsShapeRectItem *a = c.addRectangle(Centre);
-        GraphicsShapeRectItem *b = c.addRectangle(Centre + QPointF(1000, 0), 2.0);
+        auto [a, b] = flatTwoRectangles(c);
         QSignalSpy finished(c.facade.get(), &Quarvel::genMDataFinish);
         QSignalSpy previews(c.facade.get(), &Quarvel::genPDataFinish);
 
@@ -228,9 +233,7 @@ private slots:
     void overlappingRequestsAndADeletion()
     {
         FacadeTest::Canvas c;
-        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
-        GraphicsShapeRectItem *a = c.addRectangle(Centre);
-        GraphicsShapeRectItem *b = c.addRectangle(Centre + QPointF(1000, 0), 2.0);
+        auto [a, b] = flatTwoRectangles(c);
         Deliveries d(c.facade.get());
 
         // Each request alone.
@@ -270,9 +273,7 @@ private slots:
     void deviceValuesWaitForTheRun()
     {
         FacadeTest::Canvas c;
-        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
-        GraphicsShapeRectItem *a = c.addRectangle(Centre);
-        GraphicsShapeRectItem *b = c.addRectangle(Centre + QPointF(1000, 0), 2.0);
+        auto [a, b] = flatTwoRectangles(c);
         Deliveries d(c.facade.get());
 
         c.facade->genMarkData(params(0), {a, b}, true);
@@ -365,9 +366,7 @@ private slots:
     void failedRunReachesTheFailedSignal()
     {
         FacadeTest::Canvas c;
-        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
-        GraphicsShapeRectItem *a = c.addRectangle(Centre);
-        GraphicsShapeRectItem *b = c.addRectangle(Centre + QPointF(1000, 0), 2.0);
+        auto [a, b] = flatTwoRectangles(c);
         Outcomes o(c.facade.get());
         c.facade->genMarkData(params(0), {a, b}, true);
         QVERIFY(o.waitFor(1));
