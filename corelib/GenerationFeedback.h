@@ -45,3 +45,12 @@ inline bool stopRequested(const GenerationFeedback *feedback)
 {
     return feedback && feedback->stopped();
 }
+
+// Tight loops poll at every 1024th index only: often enough to stop within
+// milliseconds, rarely enough to stay off the profile.
+constexpr qint64 FeedbackPollInterval = 1024;
+
+inline bool stopRequestedAt(const GenerationFeedback *feedback, qint64 index)
+{
+    return index % FeedbackPollInterval == 0 && stopRequested(feedback);
+}

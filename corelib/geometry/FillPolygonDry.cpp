@@ -38,21 +38,12 @@ constexpr int kNeighbourWindow = 50;
 // Clipper throws beyond about 4.6e18 grid units, and a double beyond the
 // 64-bit range does not convert to an integer at all.
 constexpr double kClipperRange = 4.0e18;
-// Lines between two polls of the feedback: often enough to stop within a
-// few milliseconds, rare enough to stay off the profile.
-constexpr qsizetype kPollInterval = 1024;
-
 std::atomic<qint64> segmentLimitValue{FillPolygonDry::DefaultSegmentLimit};
-
-bool stopAt(const GenerationFeedback *feedback, qsizetype index)
-{
-    return index % kPollInterval == 0 && stopRequested(feedback);
-}
 
 // The poll of the line loop, which also tells how far the scan has come.
 bool stopWhileScanning(GenerationFeedback *feedback, qsizetype done, double expected)
 {
-    if (!feedback || done % kPollInterval != 0)
+    if (!feedback || done % FeedbackPollInterval != 0)
         return false;
     feedback->setProgress(int(double(done) * 100.0 / expected));
     return feedback->stopped();
@@ -222,7 +213,7 @@ void scanChunk(const std::vector<HatchEdge> &edges, const std::vector<double> &l
     size_t next = 0;
     for (qsizetype i = std::max<qsizetype>(from, 0);
          i < to && i < qsizetype(lines.size()); ++i) {
-        if (stopAt(feedback, i - from))
+        if (stopRequestedAt(feedback, i - from))
             return;
         const double y = lines[size_t(i)];
         while (next < edges.size() && edges[next].ylo <= y)
@@ -268,7 +259,7 @@ QList<QPointF> nearestNeighbourOrder(const std::vector<Segment> &segments, int m
     QPointF end = segments[0].b;
 
     for (qsizetype step = 1; step < count; ++step) {
-        if (stopAt(feedback, step))
+        if (stopRequestedAt(feedback, step))
             return {};
         qsizetype best = -1;
         double bestDistance = DBL_MAX;

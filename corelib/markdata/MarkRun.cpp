@@ -1,6 +1,7 @@
 #include "MarkRun.h"
 
 #include "DataGeneration.h"
+#include "GenerationFeedback.h"
 #include "GCode.h"
 #include "GalvoMapping.h"
 #include "MarkWord.h"
@@ -278,7 +279,7 @@ void MarkRun::contour(const MarkItemView &item, const QPolygonF &polyline)
 void MarkRun::fillPolylines(MarkItemView &item, const QPolygonF &fillPoints, const QMap<int, QString> &layers)
 {
     const bool rotary = isRotaryMode(m_gen.m_mode);
-    for (const FillPolyline &pl : joinFillPolylines(fillPoints)) {
+    for (const FillPolyline &pl : joinFillPolylines(fillPoints, &m_gen.feedback())) {
         if (m_gen.stopped())
             return;
         switchLayer(item, layers, pl.firstIndex);
@@ -425,11 +426,14 @@ void MarkRun::finish()
     closeSegment(final);
 }
 
-QList<MarkRun::FillPolyline> MarkRun::joinFillPolylines(const QPolygonF &fillPoints)
+QList<MarkRun::FillPolyline> MarkRun::joinFillPolylines(const QPolygonF &fillPoints,
+                                                        const GenerationFeedback *feedback)
 {
     QList<FillPolyline> result;
     FillPolyline current{-1, {}};
     for (qsizetype j = 0; j + 1 < fillPoints.size(); j += 2) {
+        if (stopRequestedAt(feedback, j / 2))
+            break;
         if (current.firstIndex >= 0 && samePoint(fillPoints[j], current.points.last())) {
             current.points.append(fillPoints[j + 1]);
             continue;
