@@ -34,6 +34,17 @@ QString fullPrecision(const QVariant &value)
 {
     return QString::number(value.toString().trimmed().toDouble(), 'g', 17);
 }
+
+// A "VK-A" board serves one machine key at a time; a newer key takes over
+// from the one still waiting for its data.
+void lockForKey(int32_t kind, const char *takeOverLog, const char *lockedLog)
+{
+    if (ControllerSession::interruptLocked)
+        qInfo() << takeOverLog;
+    ControllerSession::interruptLocked = true;
+    ControllerSession::pendingRequest = kind;
+    qInfo() << lockedLog;
+}
 } // namespace
 
 ControllerSession::ControllerSession(QObject *parent)
@@ -298,13 +309,9 @@ void ControllerSession::processTelnetString(const QString &reply)
     if (reply.contains(QLatin1String("<IRQ:2>"))) {
         if (status == QLatin1String("Alarm") || status == QLatin1String("Run"))
             return;
-        if (vkA) {
-            if (interruptLocked)
-                qInfo() << "[IRQ:2] 抢占：取消之前的中断处理，转为打标";
-            interruptLocked = true;
-            pendingRequest = MarkRequest;
-            qInfo() << "[IRQ:2] 锁定中断处理，等待 genMDataFinish...";
-        }
+        if (vkA)
+            lockForKey(MarkRequest, "[IRQ:2] 抢占：取消之前的中断处理，转为打标",
+                       "[IRQ:2] 锁定中断处理，等待 genMDataFinish...");
         qInfo() << "中断信号：准备开始加工";
         if (MarkingFlags::batchPreviewActive) {
             MarkingFlags::batchStartRequested = true;
@@ -326,13 +333,9 @@ void ControllerSession::processTelnetString(const QString &reply)
     if (reply.contains(QLatin1String("<IRQ:4>"))) {
         if (status == QLatin1String("Alarm") || status == QLatin1String("Run") || status == QLatin1String("Frame"))
             return;
-        if (vkA) {
-            if (interruptLocked)
-                qInfo() << "[IRQ:4] 抢占：取消之前的中断处理，转为预览";
-            interruptLocked = true;
-            pendingRequest = PreviewRequest;
-            qInfo() << "[IRQ:4] 锁定中断处理，等待 genPDataFinish...";
-        }
+        if (vkA)
+            lockForKey(PreviewRequest, "[IRQ:4] 抢占：取消之前的中断处理，转为预览",
+                       "[IRQ:4] 锁定中断处理，等待 genPDataFinish...");
         qInfo() << "收到响应中断信号";
         pendingRequest = PreviewRequest;
         emit sendMPreviewInterrupt();
