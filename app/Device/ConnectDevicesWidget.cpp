@@ -79,7 +79,6 @@ void ConnectDevicesWidget::connectSession()
     connect(s, &ControllerSession::sendUpdateDrawToolBar, this, &ConnectDevicesWidget::sendUpdateDrawToolBar);
     connect(s, &ControllerSession::updateCameraParams, this, &ConnectDevicesWidget::updateCameraParams);
     connect(s, &ControllerSession::updateStepDistance, this, &ConnectDevicesWidget::updateStepDistance);
-    connect(s, &ControllerSession::updateDirection, this, &ConnectDevicesWidget::updateDirection);
     connect(s, &ControllerSession::sendeFocusMode, this, &ConnectDevicesWidget::sendeFocusMode);
     connect(s, &ControllerSession::sendupdatethcikness, this, &ConnectDevicesWidget::sendupdatethcikness);
     connect(s, &ControllerSession::updatePortParams, this, &ConnectDevicesWidget::updatePortParams);

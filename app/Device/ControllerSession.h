@@ -58,7 +58,6 @@ signals:
     void sendUpdateDrawToolBar();
     void updateCameraParams();
     void updateStepDistance(double StepDistance);
-    void updateDirection(bool symbol);
     void sendeFocusMode();
     void sendupdatethcikness();
     void updatePortParams();
