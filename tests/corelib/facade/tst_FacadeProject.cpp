@@ -104,19 +104,25 @@ private slots:
         QCOMPARE(canvas.facade->getProjectFile(), QFileInfo(file).canonicalFilePath());
     }
 
-    // Whatever goes wrong, the canvas, its history and its project stay.
+    // Whatever goes wrong, the canvas, its history and its project stay, and
+    // the facade says why.
     void failedOpenKeepsTheProject_data()
     {
         QTest::addColumn<QByteArray>("document");
-        QTest::newRow("no such file") << QByteArray();
-        QTest::newRow("not a canvas") << QByteArray("<?xml version=\"1.0\"?><laser/>");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no such file") << QByteArray() << QString();
+        QTest::newRow("not a canvas") << QByteArray("<?xml version=\"1.0\"?><laser/>") << QStringLiteral("canvas");
         QTest::newRow("broken document")
-            << QByteArray("<?xml version=\"1.0\"?><canvas width=\"50000\" height=\"50000\"><rect SPEED=\"5\">");
+            << QByteArray("<?xml version=\"1.0\"?><canvas width=\"50000\" height=\"50000\"><rect SPEED=\"5\">")
+            << QStringLiteral("Line 1");
+        for (const ProjectTest::HostileDocument &hostile : ProjectTest::hostileDocuments())
+            QTest::newRow(hostile.name) << hostile.document << hostile.reason;
     }
 
     void failedOpenKeepsTheProject()
     {
         QFETCH(QByteArray, document);
+        QFETCH(QString, reason);
         FacadeTest::Canvas canvas;
         QUndoStack stack;
         canvas.facade->setUndoStack(&stack);
@@ -128,6 +134,8 @@ private slots:
         const QString bad = document.isEmpty() ? m_box.path(QStringLiteral("missing.pvkx"))
                                                : m_box.packDocument(QStringLiteral("bad.pvkx"), document);
         QVERIFY(!canvas.facade->openProject(bad));
+        const QString why = canvas.facade->projectOpenError();
+        QVERIFY2(!why.isEmpty() && why.contains(reason), qPrintable(why));
         QCOMPARE(canvas.scene->items().contains(shape), true);
         QCOMPARE(shapeCount(canvas.scene), 1);
         QCOMPARE(stack.count(), 1);
