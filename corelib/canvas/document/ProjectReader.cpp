@@ -173,19 +173,25 @@ bool ProjectReader::readCanvas(QXmlStreamReader &xml)
 
 bool ProjectReader::readLevel(QXmlStreamReader &xml, int depth, QList<QGraphicsItem *> &items)
 {
-    while (xml.readNextStartElement()) {
-        if (m_stop && m_stop->load()) {
-            fail(tr("Reading the project was stopped."));
-            break;
+    try {
+        while (xml.readNextStartElement()) {
+            if (m_stop && m_stop->load()) {
+                fail(tr("Reading the project was stopped."));
+                break;
+            }
+            QGraphicsItem *item = xml.name() == QLatin1String("group") ? readGroup(xml, depth + 1) : readItem(xml);
+            if (!m_error.isEmpty()) {
+                delete item;
+                break;
+            }
+            if (item)
+                items.append(item);
         }
-        QGraphicsItem *item =
-            xml.name() == QLatin1String("group") ? readGroup(xml, depth + 1) : readItem(xml);
-        if (!m_error.isEmpty()) {
-            delete item;
-            break;
-        }
-        if (item)
-            items.append(item);
+    } catch (...) {
+        // Each level frees what it read; readDocument says why.
+        qDeleteAll(items);
+        items.clear();
+        throw;
     }
     if (m_error.isEmpty() && xml.hasError())
         failAt(xml, xml.errorString());
@@ -208,29 +214,29 @@ QGraphicsItem *ProjectReader::readGroup(QXmlStreamReader &xml, int depth)
     QList<QGraphicsItem *> members;
     if (!readLevel(xml, depth, members) || members.isEmpty())
         return nullptr;
-    auto *group = new GraphicsItemGroup;
+    auto group = std::make_unique<GraphicsItemGroup>();
     group->addMembers(GraphicsItemGroup::inMarkingOrder(members));
     // Nested groups were finished when they were read.
     group->updateRect();
     group->setProperty("keep", keep);
-    return group;
+    return group.release();
 }
 
 QGraphicsItem *ProjectReader::readItem(QXmlStreamReader &xml)
 {
     const QString name = xml.name().toString();
     const qint64 line = xml.lineNumber();
-    QGraphicsItem *item = nullptr;
+    std::unique_ptr<QGraphicsItem> item;
     if (const int id = vectorShapeId(name); id >= 0) {
-        auto *shape = new GraphicsPLTShape(QString(), false, QPainterPath());
+        auto shape = std::make_unique<GraphicsPLTShape>(QString(), false, QPainterPath());
         shape->shapeId = id;
-        item = shape;
+        item = std::move(shape);
     } else if (name == QLatin1String("delay")) {
-        item = new GraphicsDelayShape(0, true);
+        item = std::make_unique<GraphicsDelayShape>(0, true);
     } else if (name == QLatin1String("line")) {
-        auto *lineItem = new GraphicsLineItem();
+        auto lineItem = std::make_unique<GraphicsLineItem>();
         lineItem->shapeId = LineShapeId;
-        item = lineItem;
+        item = std::move(lineItem);
     } else {
         xml.skipCurrentElement();
         return nullptr;
@@ -238,20 +244,15 @@ QGraphicsItem *ProjectReader::readItem(QXmlStreamReader &xml)
 
     RecordScope scope;
     bool ok = false;
-    CanvasItemCast::visit(item, [&xml, &ok](auto *shape) { ok = shape->loadFromXml(&xml); });
+    CanvasItemCast::visit(item.get(), [&xml, &ok](auto *shape) { ok = shape->loadFromXml(&xml); });
     for (const QString &repair : std::as_const(scope.record.repairs))
         m_repairs << tr("Line %1: %2").arg(line).arg(repair);
     QString refusal = scope.record.refusal;
     if (refusal.isEmpty() && ok && !ItemXml::withinExtent(item->sceneBoundingRect()))
         refusal = tr("its outline reaches beyond the %1 units the canvas may span").arg(ItemXml::extentLimit);
     if (!refusal.isEmpty()) {
-        delete item;
         fail(tr("Line %1: the \"%2\" element cannot be used: %3").arg(line).arg(name, refusal));
         return nullptr;
     }
-    if (!ok) {
-        delete item;
-        return nullptr;
-    }
-    return item;
+    return ok ? item.release() : nullptr;
 }

@@ -2,7 +2,6 @@
 
 #include "canvas/items/CanvasItemCast.h"
 #include "canvas/scene/CanvasValues.h"
-#include "canvas/scene/DrawScene.h"
 #include "canvas/tools/PolygonTool.h"
 #include "canvas/document/ProjectPackage.h"
 #include "canvas/document/ProjectReader.h"

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <atomic>
+
 #include "TestRegistry.h"
 
 using FacadeTest::Centre;
@@ -140,6 +142,31 @@ private slots:
         QCOMPARE(shapeCount(canvas.scene), 1);
         QCOMPARE(stack.count(), 1);
         QCOMPARE(canvas.facade->getProjectFile(), QFileInfo(kept).canonicalFilePath());
+    }
+
+    // A quit asked for while a project opens ends the open at the next item.
+    void stoppedOpenKeepsTheProject()
+    {
+        FacadeTest::Canvas canvas;
+        QGraphicsItem *shape = addShape(canvas.scene, Centre, 500, 500);
+        const QString kept = m_box.path(QStringLiteral("kept-when-stopped.pvkx"));
+        QVERIFY(canvas.facade->saveProject(kept, {shape}));
+        const QString other = m_box.path(QStringLiteral("stopped.pvkx"));
+        QVERIFY(canvas.facade->saveProject(other, {shape}));
+        QVERIFY(canvas.facade->saveProject(kept, {shape}));
+
+        std::atomic_bool stop{true};
+        canvas.facade->setOpenStopFlag(&stop);
+        QVERIFY(!canvas.facade->openProject(other));
+        QVERIFY2(canvas.facade->projectOpenError().contains(QStringLiteral("stopped")),
+                 qPrintable(canvas.facade->projectOpenError()));
+        QVERIFY(canvas.scene->items().contains(shape));
+        QCOMPARE(canvas.facade->getProjectFile(), QFileInfo(kept).canonicalFilePath());
+
+        stop = false;
+        QVERIFY(canvas.facade->openProject(other));
+        QVERIFY(canvas.facade->projectOpenError().isEmpty());
+        canvas.facade->setOpenStopFlag(nullptr);
     }
 
     void newProjectEmptiesEverything()
