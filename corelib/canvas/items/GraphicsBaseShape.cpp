@@ -248,12 +248,22 @@ QPainterPath GraphicsBaseShape::shape() const
     return widened.united(widened);
 }
 
+bool GraphicsBaseShape::arrayCellsAllowed(qint64 columns, qint64 rows)
+{
+    // No columns or no rows: no copies, which is always allowed.
+    return columns <= 0 || rows <= 0 || columns * rows <= maxArrayCells;
+}
+
 QList<QPoint> GraphicsBaseShape::arrayCellOrder() const
 {
     QList<QPoint> cells;
     if (arrayCols <= 0 || arrayRows <= 0)
         return cells;
-    cells.reserve(arrayCols * arrayRows);
+    if (!arrayCellsAllowed(arrayCols, arrayRows)) {
+        qWarning() << "Array of" << arrayCols << "x" << arrayRows << "cells not built: more than" << maxArrayCells;
+        return cells;
+    }
+    cells.reserve(qsizetype(arrayCols) * arrayRows);
     // Serpentine: every second column runs upward so the galvo never jumps
     // back across the whole array between columns.
     for (int k = 0; k < arrayCols; ++k) {
@@ -281,7 +291,15 @@ void GraphicsBaseShape::buildArray()
     const QMap<int, QString> layers = cellLayers;
     arrayPath = QPainterPath();
 
-    const QList<QPoint> cells = arrayCellOrder();
+    QList<QPoint> cells = arrayCellOrder();
+    qint64 cellPoints = fillPoints.size();
+    for (const QPolygonF &polygon : std::as_const(m_polygons))
+        cellPoints += polygon.size();
+    if (cellPoints * cells.size() > maxArrayPoints) {
+        qWarning() << "Array of" << cells.size() << "cells with" << cellPoints << "points each not built: more than"
+                   << maxArrayPoints << "points";
+        cells.clear();
+    }
     QList<QPolygonF> polygons;
     QList<QPointF> points;
     polygons.reserve(cells.size() * m_polygons.size());
@@ -413,8 +431,8 @@ void readMarkParamXml(GraphicsItem *item, QXmlStreamReader *xml)
 {
     const QXmlStreamAttributes a = xml->attributes();
     const auto value = [&a](const char *name) { return ItemXml::toDouble(a, QLatin1String(name)); };
-    const double x = value("x");
-    const double y = value("y");
+    const double x = ItemXml::toCoordinate(a, QStringLiteral("x"));
+    const double y = ItemXml::toCoordinate(a, QStringLiteral("y"));
     MARK_PARAM param;
     param.LASER_POWER = 50;
     param.DPI = value("DPI");

@@ -191,8 +191,8 @@ bool GraphicsPolygonItem::saveToXml(QXmlStreamWriter *xml)
 void GraphicsPolygonItem::appendPointXml(QXmlStreamReader *xml)
 {
     const QXmlStreamAttributes attributes = xml->attributes();
-    m_points.append(QPointF(ItemXml::toDouble(attributes, QStringLiteral("x")),
-                            ItemXml::toDouble(attributes, QStringLiteral("y"))));
+    m_points.append(QPointF(ItemXml::toCoordinate(attributes, QStringLiteral("x")),
+                            ItemXml::toCoordinate(attributes, QStringLiteral("y"))));
     appendVertexHandle(vertexHandleKind(int(m_points.size()) - 1), 0);
 }
 
