@@ -14,6 +14,7 @@
 #include "TestRegistry.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 using Reply = OrderTestServer::Reply;
@@ -41,6 +42,24 @@ void captureLog(QtMsgType type, const QMessageLogContext &context, const QString
         s_logLines->append(message);
     s_previousHandler(type, context, message);
 }
+
+// Collects the log lines written while it lives.
+struct LogCapture
+{
+    LogCapture()
+    {
+        s_logLines = &lines;
+        s_previousHandler = qInstallMessageHandler(captureLog);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(s_previousHandler);
+        s_logLines = nullptr;
+    }
+    QString text() const { return lines.join(QLatin1Char('\n')); }
+
+    QStringList lines;
+};
 
 QString describe(const QList<QVariant> &failure)
 {
@@ -188,9 +207,7 @@ private slots:
 
     void secretsStayOutOfTheLog()
     {
-        QStringList lines;
-        s_logLines = &lines;
-        s_previousHandler = qInstallMessageHandler(captureLog);
+        std::optional<LogCapture> capture(std::in_place);
         auto client = readyClient();
         QVERIFY(client);
         QSignalSpy failed(client.get(), &Brenlow::apiFailed);
@@ -198,8 +215,8 @@ private slots:
         QVERIFY(failed.wait(5000));
         client->setRsaPubKey(QStringLiteral("zz"), QStringLiteral("10001"));
         client->login(QStringLiteral("操作员01"), QStringLiteral("wrong-密码"));
-        qInstallMessageHandler(s_previousHandler);
-        s_logLines = nullptr;
+        const QStringList lines = capture->lines;
+        capture.reset();
 
         QVERIFY(!lines.isEmpty()); // the broken key was logged
         const QString log = lines.join(QLatin1Char('\n'));
@@ -236,9 +253,7 @@ private slots:
     // Qt's error text names the request URL, which carries the token.
     void networkErrorsHideTheToken()
     {
-        QStringList lines;
-        s_logLines = &lines;
-        s_previousHandler = qInstallMessageHandler(captureLog);
+        std::optional<LogCapture> capture(std::in_place);
         auto client = readyClient();
         QVERIFY(client);
         QSignalSpy failed(client.get(), &Brenlow::apiFailed);
@@ -248,8 +263,8 @@ private slots:
         client->getOrderList(1, 20, QString(), QString());
         client->downloadFile(QStringLiteral("f9"));
         const bool bothFailed = failed.wait(5000) && (!downloadFailed.isEmpty() || downloadFailed.wait(5000));
-        qInstallMessageHandler(s_previousHandler);
-        s_logLines = nullptr;
+        const QString log = capture->text();
+        capture.reset();
         QVERIFY(bothFailed);
 
         const QStringList messages{failed.first().at(1).toString(), downloadFailed.first().at(1).toString()};
@@ -263,7 +278,6 @@ private slots:
                  qPrintable(messages.at(0)));
         QVERIFY2(messages.at(1).contains(QStringLiteral("download/f9")), qPrintable(messages.at(1)));
 
-        const QString log = lines.join(QLatin1Char('\n'));
         QVERIFY2(log.contains(messages.at(0)) && log.contains(messages.at(1)), qPrintable(log));
         QVERIFY2(!log.contains(OrderTestServer::Token), qPrintable(log));
     }
