@@ -15,6 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
+case $BUILD in /*) ;; *) BUILD=$ROOT/$BUILD ;; esac
 JOBS=${FUZZ_JOBS:-3}
 (( JOBS >= 1 && JOBS <= 3 )) || { echo "FUZZ_JOBS must be 1 to 3" >&2; exit 2; }
 # AddressSanitizer's fill of every new block and its large quarantine cost
@@ -44,7 +45,7 @@ selected() {
 binary() {
   local program="$BUILD/bin/fuzz_$1"
   [ -x "$program" ] || { echo "$program missing: run scripts/fuzz.sh build first" >&2; exit 2; }
-  echo "$ROOT/$program"
+  echo "$program"
 }
 
 # run_target <target> <libFuzzer options...>
@@ -52,7 +53,7 @@ run_target() {
   local target=$1; shift
   local program work
   program=$(binary "$target")
-  work="$ROOT/$BUILD/work/$target"
+  work="$BUILD/work/$target"
   mkdir -p "$work/corpus"
   cp -n "tests/fuzz/$target/corpus/"* "$work/corpus/" 2>/dev/null || true
   rm -f "$work"/fuzz-*.log
@@ -96,7 +97,7 @@ case ${1:-} in
     for target in $(selected "${2:-all}"); do
       echo "== $target"
       # Files, not the folder: libFuzzer then runs each once and adds nothing.
-      "$(binary "$target")" "tests/fuzz/$target/corpus/"* >"$ROOT/$BUILD/replay-$target.log" 2>&1 \
+      "$(binary "$target")" "tests/fuzz/$target/corpus/"* >"$BUILD/replay-$target.log" 2>&1 \
         || { echo "   replay failed: see $BUILD/replay-$target.log" >&2; failed=1; }
     done
     exit $failed
