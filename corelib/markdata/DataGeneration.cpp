@@ -30,6 +30,17 @@ bool isRotaryMode(int mode)
 {
     return mode >= 1 && mode <= 3;
 }
+
+// True when the corner at vertex turns by a right angle or more, where the
+// full corner delay applies: the legs' dot product is then not negative, so
+// the angle between them is at most 90 degrees. Spares the arc cosine and
+// the two lengths on the common case; NaN never passes.
+bool rightAngleOrSharper(const QPointF &prev, const QPointF &vertex, const QPointF &next)
+{
+    const QPointF a = prev - vertex;
+    const QPointF b = next - vertex;
+    return a.x() * b.x() + a.y() * b.y() >= 0.0;
+}
 } // namespace
 
 DataGeneration::DataGeneration(QObject *parent)
@@ -259,6 +270,7 @@ void DataGeneration::genContourData(const QPolygonF &polyline, const QPointF &it
     GCode::RotaryState &rs = GCode::rotaryState();
     const qsizetype n = polyline.size();
     const auto axisCoord = [rotaryAxis](const QPointF &p) { return rotaryAxis == 0 ? p.x() : p.y(); };
+    const quint32 fullCornerDelay = cornerDelayOperand(m_cornerDelay);
 
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF g = GalvoMapping::mapScenePoint(polyline[i], itemPos, m_fieldWidth, o);
@@ -276,12 +288,13 @@ void DataGeneration::genContourData(const QPolygonF &polyline, const QPointF &it
             if (m_mode == 0 && i < n - 1) {
                 // Slow down at sharp corners only: the delay shrinks as the
                 // path straightens and vanishes near a straight line.
-                const double theta = vertexAngle(polyline[i - 1], polyline[i], polyline[i + 1]);
-                const quint32 full = cornerDelayOperand(m_cornerDelay);
-                quint32 k = full;
-                if (theta > 1.5708) {
-                    const double dev = 3.1415926 - theta;
-                    k = dev <= 0.01 ? 0 : quint32(truncToU64(dev / 1.5708 * full));
+                quint32 k = fullCornerDelay;
+                if (!rightAngleOrSharper(polyline[i - 1], polyline[i], polyline[i + 1])) {
+                    const double theta = vertexAngle(polyline[i - 1], polyline[i], polyline[i + 1]);
+                    if (theta > 1.5708) {
+                        const double dev = 3.1415926 - theta;
+                        k = dev <= 0.01 ? 0 : quint32(truncToU64(dev / 1.5708 * fullCornerDelay));
+                    }
                 }
                 if (k != lastCornerDelay) {
                     words << MarkWord::operand(MarkWord::CornerDelay, k);
