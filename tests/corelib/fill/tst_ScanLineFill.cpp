@@ -360,6 +360,47 @@ private slots:
         QCOMPARE(minY, -2.0f);
     }
 
+    // Lines are scanned in chunks on several threads and the chunks merged;
+    // every method must come out as on one thread, bow joins across chunk
+    // boundaries and the rotation back included.
+    void threadCountDoesNotChangeHatch_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("angle");
+        for (int method = 0; method <= 5; ++method)
+            for (int angle : {0, 37})
+                QTest::addRow("method %d angle %d", method, angle) << method << angle;
+    }
+
+    void threadCountDoesNotChangeHatch()
+    {
+        QFETCH(int, method);
+        QFETCH(int, angle);
+        QRandomGenerator random(7 + method);
+        QList<QPolygonF> polygons;
+        for (int p = 0; p < 4; ++p) {
+            QPolygonF polygon;
+            const int count = 3 + int(random.bounded(40));
+            for (int k = 0; k < count; ++k)
+                polygon << QPointF(random.bounded(1000.0), random.bounded(1000.0));
+            polygons << polygon;
+        }
+        const auto hatchOn = [&](int threads) {
+            FillPolygonDry engine;
+            engine.setThreadCount(threads);
+            QList<QPointF> points;
+            QList<QPolygonF> outlines;
+            engine.listScanLineGetPoints(polygons, points, outlines, 0.25f, angle, method, false);
+            return points;
+        };
+        const QList<QPointF> single = hatchOn(1);
+        QVERIFY(single.size() > 2000);
+        for (int threads : {0, 3, 16}) {
+            const QString diff = pointListDifference(hatchOn(threads), single, 0.0);
+            QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("%1 threads\n").arg(threads) + diff));
+        }
+    }
+
     // Nested waits on the global pool must not starve it when every pool
     // thread is itself hatching.
     void hatchFromEveryPoolThread()
