@@ -13,6 +13,8 @@
 #include <QJsonArray>
 #include <QTextStream>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -70,6 +72,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
+    // Large blocks stay in the heap when freed, so the warm runs below reuse
+    // mapped pages instead of faulting in fresh ones each time; on a virtual
+    // machine a fresh page can cost more than the words written into it.
+    mallopt(M_MMAP_THRESHOLD, 512 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1024 << 20);
 
     GenerationEnvironment::setDeviceParams({{QStringLiteral("$130"), 100}, {QStringLiteral("$CF07"), 1.0},
                                             {QStringLiteral("$CF08"), 1.0}, {QStringLiteral("$LATY"), 1},

@@ -31,6 +31,23 @@ bool isRotaryMode(int mode)
     return mode >= 1 && mode <= 3;
 }
 
+// Galvo units per microsecond at a speed. A contour's moves all share it,
+// so it is worked out once rather than with two divisions per move.
+double moveRate(double speed, double scale, int workArea)
+{
+    return scale * 65535.0 / workArea / 1e6 * speed;
+}
+
+// Seconds for a move at a rate, with the fixed start-up of 10.12 us.
+double moveTimeAtRate(const QPointF &from, const QPointF &to, double rate)
+{
+    if (DataGeneration::fuzzyZero(float(qAbs(from.x() - to.x())))
+        && DataGeneration::fuzzyZero(float(qAbs(from.y() - to.y()))))
+        return 0.0;
+    const double d = std::hypot(from.x() - to.x(), from.y() - to.y());
+    return (d / rate + 10.12) / 1e6;
+}
+
 // True when the corner at vertex turns by a right angle or more, where the
 // full corner delay applies: the legs' dot product is then not negative, so
 // the angle between them is at most 90 degrees. Spares the arc cosine and
@@ -181,10 +198,7 @@ double DataGeneration::powerWord(int source, double freqKHz, double powerPercent
 
 double DataGeneration::moveTime(const QPointF &from, const QPointF &to, double speed, double scale, int workArea)
 {
-    if (fuzzyZero(float(qAbs(from.x() - to.x()))) && fuzzyZero(float(qAbs(from.y() - to.y()))))
-        return 0.0;
-    const double d = std::hypot(from.x() - to.x(), from.y() - to.y());
-    return (d / (scale * 65535.0 / workArea / 1e6 * speed) + 10.12) / 1e6;
+    return moveTimeAtRate(from, to, moveRate(speed, scale, workArea));
 }
 
 double DataGeneration::moveTime(const QPointF &from, const QPointF &to, double speed) const
@@ -271,6 +285,9 @@ void DataGeneration::genContourData(const QPolygonF &polyline, const QPointF &it
     const qsizetype n = polyline.size();
     const auto axisCoord = [rotaryAxis](const QPointF &p) { return rotaryAxis == 0 ? p.x() : p.y(); };
     const quint32 fullCornerDelay = cornerDelayOperand(m_cornerDelay);
+    const int workArea = GenerationEnvironment::workAreaSize();
+    const double jumpRate = moveRate(m_jumpSpeed, m_run.speedScale, workArea);
+    const double markRate = moveRate(m_markSpeed, m_run.speedScale, workArea);
 
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF g = GalvoMapping::mapScenePoint(polyline[i], itemPos, m_fieldWidth, o);
@@ -281,10 +298,11 @@ void DataGeneration::genContourData(const QPolygonF &polyline, const QPointF &it
         if (i == 0) {
             words << MarkWord::point(MarkWord::Jump, g.x(), g.y(), powerWord);
             words << MarkWord::wait(settle);
-            segmentTime += moveTime(previousPoint, g, m_jumpSpeed) + m_jumpDelay + m_laserOnLead;
+            segmentTime += moveTimeAtRate(previousPoint, g, jumpRate) + m_jumpDelay + m_laserOnLead;
         } else {
             words << MarkWord::point(MarkWord::MarkedMove, g.x(), g.y(), powerWord);
-            segmentTime += moveTime(previousPoint, g, m_markSpeed) + (i < n - 1 ? m_cornerDelay : m_laserOffDelay);
+            segmentTime +=
+                moveTimeAtRate(previousPoint, g, markRate) + (i < n - 1 ? m_cornerDelay : m_laserOffDelay);
             if (m_mode == 0 && i < n - 1) {
                 // Slow down at sharp corners only: the delay shrinks as the
                 // path straightens and vanishes near a straight line.
