@@ -56,6 +56,8 @@ struct BitmapWords::Encoder
     double &time;
     int run = 0;
     double runWord = 0.0;
+    const double jumpRate = gen.moveRate(gen.jumpSpeed());
+    const double markRate = gen.moveRate(gen.markSpeed());
 
     void open(const Pixel &px)
     {
@@ -67,7 +69,7 @@ struct BitmapWords::Encoder
     {
         words << (truncate ? MarkWord::pointTruncated(MarkWord::Jump, g.x(), g.y())
                            : MarkWord::point(MarkWord::Jump, g.x(), g.y()));
-        time += gen.moveTime(working, g, gen.jumpSpeed()) + gen.jumpDelay();
+        time += DataGeneration::moveTimeAtRate(working, g, jumpRate) + gen.jumpDelay();
         working = g;
         open(px);
     }
@@ -77,10 +79,10 @@ struct BitmapWords::Encoder
     {
         if (run != 0) {
             words << MarkWord::point(MarkWord::MarkedMove, g.x(), g.y(), runWord);
-            time += gen.moveTime(working, g, gen.markSpeed()) + gen.cornerDelay();
+            time += DataGeneration::moveTimeAtRate(working, g, markRate) + gen.cornerDelay();
         } else {
             words << MarkWord::point(MarkWord::Jump, g.x(), g.y());
-            time += gen.moveTime(working, g, gen.jumpSpeed()) + gen.jumpDelay() + gen.laserOffDelay();
+            time += DataGeneration::moveTimeAtRate(working, g, jumpRate) + gen.jumpDelay() + gen.laserOffDelay();
         }
         working = g;
         open(px);
@@ -89,7 +91,7 @@ struct BitmapWords::Encoder
     void markTo(const QPointF &g)
     {
         words << MarkWord::point(MarkWord::MarkedMove, g.x(), g.y(), runWord);
-        time += gen.moveTime(working, g, gen.markSpeed()) + gen.laserOffDelay();
+        time += DataGeneration::moveTimeAtRate(working, g, markRate) + gen.laserOffDelay();
         working = g;
     }
 };
@@ -266,8 +268,11 @@ void BitmapWords::greyTile(const Tile &tile, QPointF &working, double &estimated
         for (int y = 0; y < h; ++y)
             clipRows.emplace_back(m_clip, double(float(y + sy0)));
     }
+    std::vector<const uchar *> greyRows(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        greyRows[size_t(y)] = m_grey.constScanLine(r.y() + y) + r.x();
     const auto pixel = [&](int x, int y) {
-        const uchar v = m_grey.constScanLine(r.y() + y)[r.x() + x];
+        const uchar v = greyRows[size_t(y)][x];
         const double p = m_percentOfGrey[v];
         if (p != 0.0
             && ((m_clipSet && !clipRows[size_t(y)].contains(double(float(x + sx0))))

@@ -31,23 +31,6 @@ bool isRotaryMode(int mode)
     return mode >= 1 && mode <= 3;
 }
 
-// Galvo units per microsecond at a speed. A contour's moves all share it,
-// so it is worked out once rather than with two divisions per move.
-double moveRate(double speed, double scale, int workArea)
-{
-    return scale * 65535.0 / workArea / 1e6 * speed;
-}
-
-// Seconds for a move at a rate, with the fixed start-up of 10.12 us.
-double moveTimeAtRate(const QPointF &from, const QPointF &to, double rate)
-{
-    if (DataGeneration::fuzzyZero(float(qAbs(from.x() - to.x())))
-        && DataGeneration::fuzzyZero(float(qAbs(from.y() - to.y()))))
-        return 0.0;
-    const double d = std::hypot(from.x() - to.x(), from.y() - to.y());
-    return (d / rate + 10.12) / 1e6;
-}
-
 // True when the corner at vertex turns by a right angle or more, where the
 // full corner delay applies: the legs' dot product is then not negative, so
 // the angle between them is at most 90 degrees. Spares the arc cosine and
@@ -201,6 +184,27 @@ double DataGeneration::moveTime(const QPointF &from, const QPointF &to, double s
     return moveTimeAtRate(from, to, moveRate(speed, scale, workArea));
 }
 
+// The rate is shared by every move at one speed, so loops work it out once
+// rather than with two divisions per move.
+double DataGeneration::moveRate(double speed, double scale, int workArea)
+{
+    return scale * 65535.0 / workArea / 1e6 * speed;
+}
+
+double DataGeneration::moveRate(double speed) const
+{
+    return moveRate(speed, m_run.speedScale, GenerationEnvironment::workAreaSize());
+}
+
+// Seconds for a move at a rate, with the fixed start-up of 10.12 us.
+double DataGeneration::moveTimeAtRate(const QPointF &from, const QPointF &to, double rate)
+{
+    if (fuzzyZero(float(qAbs(from.x() - to.x()))) && fuzzyZero(float(qAbs(from.y() - to.y()))))
+        return 0.0;
+    const double d = std::hypot(from.x() - to.x(), from.y() - to.y());
+    return (d / rate + 10.12) / 1e6;
+}
+
 double DataGeneration::moveTime(const QPointF &from, const QPointF &to, double speed) const
 {
     return moveTime(from, to, speed, m_run.speedScale, GenerationEnvironment::workAreaSize());
@@ -285,9 +289,8 @@ void DataGeneration::genContourData(const QPolygonF &polyline, const QPointF &it
     const qsizetype n = polyline.size();
     const auto axisCoord = [rotaryAxis](const QPointF &p) { return rotaryAxis == 0 ? p.x() : p.y(); };
     const quint32 fullCornerDelay = cornerDelayOperand(m_cornerDelay);
-    const int workArea = GenerationEnvironment::workAreaSize();
-    const double jumpRate = moveRate(m_jumpSpeed, m_run.speedScale, workArea);
-    const double markRate = moveRate(m_markSpeed, m_run.speedScale, workArea);
+    const double jumpRate = moveRate(m_jumpSpeed);
+    const double markRate = moveRate(m_markSpeed);
 
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF g = GalvoMapping::mapScenePoint(polyline[i], itemPos, m_fieldWidth, o);
