@@ -38,6 +38,21 @@ QList<QPointF> horizontalLines(int count, double start, double distance, double 
     return points;
 }
 
+// Self-crossing polygons of 3 to 2 + moreVertices vertices in a square of
+// the given side.
+QList<QPolygonF> randomPolygons(QRandomGenerator &random, int count, int moreVertices, double side)
+{
+    QList<QPolygonF> polygons;
+    for (int p = 0; p < count; ++p) {
+        QPolygonF polygon;
+        const int vertices = 3 + int(random.bounded(moreVertices));
+        for (int k = 0; k < vertices; ++k)
+            polygon << QPointF(random.bounded(side), random.bounded(side));
+        polygons << polygon;
+    }
+    return polygons;
+}
+
 struct Hatch
 {
     QList<QPointF> points;
@@ -258,14 +273,7 @@ private slots:
     {
         QRandomGenerator random(20261213);
         for (int round = 0; round < 20; ++round) {
-            QList<QPolygonF> polygons;
-            for (int p = 0; p < 3; ++p) {
-                QPolygonF polygon;
-                const int count = 3 + int(random.bounded(30));
-                for (int k = 0; k < count; ++k)
-                    polygon << QPointF(random.bounded(100.0), random.bounded(100.0));
-                polygons << polygon;
-            }
+            QList<QPolygonF> polygons = randomPolygons(random, 3, 30, 100.0);
             // Shared vertex heights exercise the half-open crossing rule.
             polygons << QPolygonF({{10, 20}, {40, 20}, {40, 60}, {25, 40}, {10, 60}});
             const int method = QList<int>{0, 1, 5}.at(round % 3);
@@ -377,14 +385,7 @@ private slots:
         QFETCH(int, method);
         QFETCH(int, angle);
         QRandomGenerator random(7 + method);
-        QList<QPolygonF> polygons;
-        for (int p = 0; p < 4; ++p) {
-            QPolygonF polygon;
-            const int count = 3 + int(random.bounded(40));
-            for (int k = 0; k < count; ++k)
-                polygon << QPointF(random.bounded(1000.0), random.bounded(1000.0));
-            polygons << polygon;
-        }
+        const QList<QPolygonF> polygons = randomPolygons(random, 4, 40, 1000.0);
         const auto hatchOn = [&](int threads) {
             FillPolygonDry engine;
             engine.setThreadCount(threads);
