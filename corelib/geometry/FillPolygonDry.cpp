@@ -52,18 +52,6 @@ double crossingX(double y, double x1, double y1, double x2, double y2)
     return x1 + (y - y1) * (x2 - x1) / (y2 - y1);
 }
 
-QPolygonF rotatedPolygon(const QPolygonF &polygon, int angle)
-{
-    QPolygonF rotated = polygon;
-    if (angle != 0) {
-        for (QPointF &p : rotated) {
-            double x, y;
-            FillPolygonDry::rotatePointDegrees(p.x(), p.y(), angle, x, y);
-            p = QPointF(x, y);
-        }
-    }
-    return rotated;
-}
 
 // The same products as rotatePointDegrees, with the sine and cosine taken
 // once for the whole range rather than per point.
@@ -83,6 +71,13 @@ void rotatePoints(QList<QPointF> &points, int angle)
     if (angle == 0)
         return;
     rotateRange(points.data(), points.data() + points.size(), angle);
+}
+
+QPolygonF rotatedPolygon(const QPolygonF &polygon, int angle)
+{
+    QPolygonF rotated = polygon;
+    rotatePoints(rotated, angle);
+    return rotated;
 }
 
 // Sorted crossings of one line into left-right pairs; an odd count loses its
@@ -215,8 +210,8 @@ void runParallel(int count, Work work)
 }
 
 // Below these a task costs more to hand over than to do.
-constexpr qsizetype kMinLinesPerTask = 512;
-constexpr qsizetype kMinPointsPerTask = 1 << 15;
+constexpr qsizetype kMinLinesPerTask = 2048;
+constexpr qsizetype kMinPointsPerTask = 1 << 16;
 
 int taskCount(int threads, qsizetype work, qsizetype minimumPerTask)
 {
