@@ -55,6 +55,30 @@ QList<int> exchangeSort(QList<double> keys, int order, bool narrow)
     return pos;
 }
 
+// Hands the joined fill polylines one by one to visit(firstIndex, points).
+// The points live in one buffer that clear() empties without freeing, so a
+// long hatch allocates once rather than once per line.
+template<typename Visit>
+void forEachFillPolyline(const QPolygonF &fillPoints, Visit visit)
+{
+    QPolygonF points;
+    int firstIndex = -1;
+    for (qsizetype j = 0; j + 1 < fillPoints.size(); j += 2) {
+        if (firstIndex >= 0 && samePoint(fillPoints[j], points.constLast())) {
+            points.append(fillPoints[j + 1]);
+            continue;
+        }
+        if (firstIndex >= 0)
+            visit(firstIndex, std::as_const(points));
+        points.clear();
+        points.append(fillPoints[j]);
+        points.append(fillPoints[j + 1]);
+        firstIndex = int(j);
+    }
+    if (firstIndex >= 0)
+        visit(firstIndex, std::as_const(points));
+}
+
 QList<int> identity(qsizetype n)
 {
     QList<int> pos(n);
@@ -251,14 +275,12 @@ void MarkRun::contour(const MarkItemView &item, const QPolygonF &polyline)
 void MarkRun::fillPolylines(MarkItemView &item, const QPolygonF &fillPoints, const QMap<int, QString> &layers)
 {
     const bool rotary = isRotaryMode(m_gen.m_mode);
-    for (const FillPolyline &pl : joinFillPolylines(fillPoints)) {
-        switchLayer(item, layers, pl.firstIndex);
-        if (pl.points.size() < 2)
-            continue;
+    forEachFillPolyline(fillPoints, [&](int firstIndex, const QPolygonF &points) {
+        switchLayer(item, layers, firstIndex);
         if (rotary)
             m_words << MarkWord::operand(MarkWord::MarkSpeed, m_gen.speedValue(item.speed));
-        contour(item, pl.points);
-    }
+        contour(item, points);
+    });
 }
 
 bool MarkRun::outlineMarked(const MarkItemView &item) const
@@ -391,18 +413,8 @@ void MarkRun::finish()
 QList<MarkRun::FillPolyline> MarkRun::joinFillPolylines(const QPolygonF &fillPoints)
 {
     QList<FillPolyline> result;
-    FillPolyline current{-1, {}};
-    for (qsizetype j = 0; j + 1 < fillPoints.size(); j += 2) {
-        if (current.firstIndex >= 0 && samePoint(fillPoints[j], current.points.last())) {
-            current.points.append(fillPoints[j + 1]);
-            continue;
-        }
-        if (current.firstIndex >= 0)
-            result.append(std::move(current));
-        current = FillPolyline{int(j), QPolygonF{fillPoints[j], fillPoints[j + 1]}};
-    }
-    if (current.firstIndex >= 0)
-        result.append(std::move(current));
+    forEachFillPolyline(fillPoints,
+                        [&result](int firstIndex, const QPolygonF &points) { result.append({firstIndex, points}); });
     return result;
 }
 
