@@ -47,10 +47,7 @@ class TestContourWords : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        MarkTest::resetEnvironment();
-    }
+    void init() { GenerationTestEnvironment::reset(MarkTest::flatDevice()); }
 
     void cornerDelay_data()
     {

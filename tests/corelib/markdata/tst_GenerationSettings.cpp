@@ -16,7 +16,7 @@ class TestGenerationSettings : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { MarkTest::resetEnvironment(); }
+    void init() { GenerationTestEnvironment::reset(MarkTest::flatDevice()); }
     void cleanupTestCase() { MarkTest::writeLineSettings({}); }
 
     void speedValue_data()
