@@ -172,11 +172,7 @@ QTransform GraphicsBaseShape::stretchTransform(double sx, double sy, const QPoin
         sy = 1;
     else if (yFollowsX)
         sy = sx;
-    QTransform t;
-    t.translate(origin.x(), origin.y());
-    t.scale(sx, sy);
-    t.translate(-origin.x(), -origin.y());
-    return t;
+    return scaleAbout(origin, sx, sy);
 }
 
 void GraphicsBaseShape::updateCoordinate(bool force)
