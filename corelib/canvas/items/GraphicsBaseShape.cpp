@@ -155,23 +155,24 @@ void GraphicsBaseShape::stretch(int handle, double sx, double sy, const QPointF 
     if (!sideFactors(handle, sx, sy))
         return;
     stretched = true;
-    double scaleX = sx;
-    double scaleY = sy;
-    if (width == 0) {
-        scaleX = 1;
-    } else if (height == 0) {
-        scaleY = 1;
-    } else if ((keepRatio || cornersDegenerate()) && handle != -1) {
-        scaleY = sx;
-    }
-    QTransform t;
-    t.translate(origin.x(), origin.y());
-    t.scale(scaleX, scaleY);
-    t.translate(-origin.x(), -origin.y());
+    // A line has no height of its own to keep, so it scales evenly too.
+    const QTransform t = stretchTransform(sx, sy, origin, (keepRatio || cornersDegenerate()) && handle != -1);
     prepareGeometryChange();
     displayPath = t.map(bakedPath);
     localRect = displayPath.boundingRect();
     updateHandles();
+}
+
+QTransform GraphicsBaseShape::stretchTransform(double sx, double sy, const QPointF &origin, bool yFollowsX) const
+{
+    // A side of zero length cannot be scaled; the other one still can.
+    if (width == 0)
+        sx = 1;
+    else if (height == 0)
+        sy = 1;
+    else if (yFollowsX)
+        sy = sx;
+    return scaleAbout(origin, sx, sy);
 }
 
 void GraphicsBaseShape::updateCoordinate(bool force)

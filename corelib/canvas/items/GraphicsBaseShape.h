@@ -65,6 +65,8 @@ public:
 protected:
     void rebuildAfterEdit(bool shear) override;
     bool cornersDegenerate() const;
+    // Scaling by (sx, sy) about origin; yFollowsX scales y by sx as well.
+    QTransform stretchTransform(double sx, double sy, const QPointF &origin, bool yFollowsX) const;
 };
 
 // Reads the mark-parameter group and the position from the current element

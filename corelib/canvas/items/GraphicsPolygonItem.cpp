@@ -72,18 +72,8 @@ void GraphicsPolygonItem::stretch(int handle, double sx, double sy, const QPoint
     if (!sideFactors(handle, sx, sy))
         return;
     stretched = true;
-    if (stretchKeepsAspect()) {
-        if (width == 0)
-            sx = 1;
-        else if (height == 0)
-            sy = 1;
-        else if (keepRatio)
-            sy = sx;
-    }
-    QTransform t;
-    t.translate(origin.x(), origin.y());
-    t.scale(sx, sy);
-    t.translate(-origin.x(), -origin.y());
+    const QTransform t =
+        stretchKeepsAspect() ? stretchTransform(sx, sy, origin, keepRatio) : scaleAbout(origin, sx, sy);
     m_points.clear();
     for (const QPointF &p : std::as_const(m_savedPoints))
         m_points.append(t.map(p));

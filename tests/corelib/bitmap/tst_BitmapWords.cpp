@@ -38,7 +38,7 @@ class TestBitmapWords : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { MarkTest::resetEnvironment(); }
+    void init() { GenerationTestEnvironment::reset(MarkTest::flatDevice()); }
 
     void pixelStep_data()
     {

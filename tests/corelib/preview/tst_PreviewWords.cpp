@@ -81,7 +81,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        MarkTest::resetEnvironment(pointerDevice());
+        GenerationTestEnvironment::reset(pointerDevice());
         MarkTest::writeLineSettings({});
     }
     void cleanupTestCase() { MarkTest::writeLineSettings({}); }
@@ -146,7 +146,7 @@ private slots:
 
     void rotaryArrow()
     {
-        MarkTest::resetEnvironment(pointerDevice());
+        GenerationTestEnvironment::reset(pointerDevice());
         DataGeneration gen;
         gen.setMode(1);
         const QList<quint64> words = gen.genPreviewWords({rectangle()}, 1, false);
@@ -277,7 +277,7 @@ private slots:
 
     void noFrequencyNoPeriodWord()
     {
-        MarkTest::resetEnvironment(pointerDevice(2, 0));
+        GenerationTestEnvironment::reset(pointerDevice(2, 0));
         DataGeneration gen;
         const QStringList lines = MarkWordDecoder::describe(gen.genPreviewWords({rectangle()}, 1, true));
         for (const QString &l : lines)
