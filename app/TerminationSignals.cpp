@@ -10,6 +10,9 @@
 
 namespace {
 int signalPipe[2] = {-1, -1};
+// Lock-free, so storing to it is safe in a signal handler.
+std::atomic_bool quitFlag{false};
+static_assert(std::atomic_bool::is_always_lock_free);
 }
 
 TerminationSignals::TerminationSignals(QObject *parent)
@@ -43,8 +46,14 @@ TerminationSignals::~TerminationSignals()
     ::signal(SIGINT, SIG_DFL);
 }
 
+const std::atomic_bool *TerminationSignals::quitRequested()
+{
+    return &quitFlag;
+}
+
 void TerminationSignals::onSignal(int signal)
 {
+    quitFlag.store(true);
     const char byte = char(signal);
     [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 class QSocketNotifier;
 
 // Turns SIGTERM and SIGINT into an orderly QCoreApplication::quit(), so a
@@ -12,6 +14,10 @@ class TerminationSignals : public QObject
 public:
     explicit TerminationSignals(QObject *parent = nullptr);
     ~TerminationSignals() override;
+
+    // Set by the first signal, before the event loop hears of it: work that
+    // holds the event loop (a project being opened) polls it to stop early.
+    static const std::atomic_bool *quitRequested();
 
 private:
     static void onSignal(int signal);

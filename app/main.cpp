@@ -6,6 +6,7 @@
 #include "LogHandler.h"
 #include "TerminationSignals.h"
 #include "TolvicWidget.h"
+#include "facade/Quarvel.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
 
     TolvicWidget window;
     app.setWidget(&window);
+    if (window.quarvel())
+        window.quarvel()->setOpenStopFlag(TerminationSignals::quitRequested());
     window.showMaximized();
 
     // The family stays as named; an installed CJK font stands in for it.

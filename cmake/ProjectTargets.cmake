@@ -52,6 +52,15 @@ function(veltrane_add_library name)
   set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION 1)
 endfunction()
 
+# Each test executable gets a home folder of its own: CTest runs the areas in
+# parallel, and areas that share Qt's test-mode settings and data folders
+# (under the home folder) would read each other's half-written files.
+function(_veltrane_test_home out name)
+  set(_home ${CMAKE_BINARY_DIR}/test-home/${name})
+  file(MAKE_DIRECTORY ${_home})
+  set(${out} "HOME=${_home};XDG_CONFIG_HOME=${_home}/.config;XDG_DATA_HOME=${_home}/.local/share;XDG_CACHE_HOME=${_home}/.cache" PARENT_SCOPE)
+endfunction()
+
 # One Qt Test executable per area folder tests/<folder>/<area>/ (or DIR).
 function(veltrane_add_test_area folder area)
   cmake_parse_arguments(ARG "XVFB;SANITIZED" "DIR" "LIBS" ${ARGN})
@@ -76,9 +85,10 @@ function(veltrane_add_test_area folder area)
     add_test(NAME ${_name} COMMAND ${_name})
     set(_platform offscreen)
   endif()
+  _veltrane_test_home(_home ${_name})
   set_tests_properties(${_name} PROPERTIES
     TIMEOUT 600
-    ENVIRONMENT "QT_QPA_PLATFORM=${_platform};LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false"
+    ENVIRONMENT "QT_QPA_PLATFORM=${_platform};LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;${_home}"
     LABELS ${folder})
 
   # SANITIZED: the same tests run a second time with AddressSanitizer and
@@ -88,6 +98,7 @@ function(veltrane_add_test_area folder area)
   # the plain target that way.
   if(ARG_SANITIZED AND NOT VELTRANE_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     set(_asan ${_name}_asan)
+    _veltrane_test_home(_asan_home ${_asan})
     add_executable(${_asan} ${_srcs} ${CMAKE_SOURCE_DIR}/tests/common/TestMain.cpp)
     target_include_directories(${_asan} PRIVATE ${_dir} ${CMAKE_SOURCE_DIR}/tests/common)
     target_link_libraries(${_asan} PRIVATE Qt6::Test Qt6::Widgets ${ARG_LIBS})
@@ -97,7 +108,7 @@ function(veltrane_add_test_area folder area)
     add_test(NAME ${_asan} COMMAND ${_asan})
     set_tests_properties(${_asan} PROPERTIES
       TIMEOUT 600
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;ASAN_OPTIONS=detect_leaks=1:halt_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;${_asan_home};ASAN_OPTIONS=detect_leaks=1:halt_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
       LABELS ${folder})
   endif()
 endfunction()

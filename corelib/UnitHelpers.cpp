@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <atomic>
+
 namespace {
 std::function<QSize()> &screenSizeProvider()
 {
@@ -19,15 +21,24 @@ QString &currentUnitName()
     return name;
 }
 
+// Kept beside the name: the generators convert every point, and comparing
+// the name each time cost more than the conversion itself.
+std::atomic<bool> &millimetreUnit()
+{
+    static std::atomic<bool> mm{true};
+    return mm;
+}
+
 bool millimetres()
 {
-    return currentUnitName() == QLatin1String("mm");
+    return millimetreUnit().load(std::memory_order_relaxed);
 }
 } // namespace
 
 void setUnitName(const QString &name)
 {
     currentUnitName() = name;
+    millimetreUnit().store(name == QLatin1String("mm"), std::memory_order_relaxed);
 }
 
 QString unitName()

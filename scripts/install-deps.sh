@@ -15,6 +15,7 @@ PACKAGES=(
   libzstd-dev libnanoflann-dev libdxflib-dev libquazip1-qt6-dev libxlsxwriter-dev
   fonts-noto-cjk fonts-dejavu-core
   zbar-tools libzbar-dev socat
+  clang libclang-rt-14-dev
 )
 
 missing=()

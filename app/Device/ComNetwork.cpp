@@ -245,13 +245,13 @@ bool ComNetwork::isTelnetConnected() const
     return true;
 }
 
-bool ComNetwork::sendFile(int type, const QByteArray &data)
+bool ComNetwork::sendFile(FilePacketType type, const QByteArray &data)
 {
     if (m_linkType == 0 && !m_dataSocket->isOpen())
         return false;
     if (m_linkType == 1 && !m_dataPort.isOpen())
         return false;
-    return m_transfer->SendFile(FilePacketType(uint32_t(type)), data, FrameFormat::DefaultChunk);
+    return m_transfer->SendFile(type, data, FrameFormat::DefaultChunk);
 }
 
 void ComNetwork::useTimeOut(bool b)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileTransfer.h"
 #include "LinkSettings.h"
 #include "dev_info.h"
 
@@ -11,7 +12,6 @@
 
 #include <cstdint>
 
-class FileTransfer;
 class QTcpSocket;
 class QUdpSocket;
 
@@ -44,7 +44,7 @@ public:
     void cancelTransfer();
     // True when the transfer took the file: the data channel is open, no
     // earlier file still has frames to send, and the file is not empty.
-    bool sendFile(int type, const QByteArray &data);
+    bool sendFile(FilePacketType type, const QByteArray &data);
 
     FileTransfer *fileTransfer() const { return m_transfer; }
     const LinkSettings &settings() const { return m_settings; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControllerSession.h"
 #include "DeviceInfo.h"
 #include "IResizable.h"
 #include "MarkingClock.h"
@@ -22,9 +23,9 @@ class ConnectDevicesWidget;
 }
 
 // The strip at the top of the work panel: how the controller is reached,
-// the connection state and the controller's run state. It also holds the
-// controller exchange: replies into the shared device state, job data
-// delivery, the status poll and the marking clock.
+// the connection state and the controller's run state. The exchange with
+// the controller is its ControllerSession's; the panel forwards to it and
+// shows what it reports.
 class ConnectDevicesWidget : public QWidget, public IResizable
 {
     Q_OBJECT
@@ -34,21 +35,21 @@ public:
 
     void applyScale(double factor) override;
 
+    ControllerSession *session() const { return m_session; }
+
     // Field-lens size in millimetres; -1 until known.
-    int getSceneSize() const { return m_lensSize; }
+    int getSceneSize() const { return m_session->lensSize(); }
 
-    // A "VK-A" machine key is being served; only selects log lines.
-    static inline bool interruptLocked = false;
-    // Latest job-data request: 0 none, 1 preview, 2 mark. Set by whoever asks
-    // for data and by the machine keys; a "VK-A" board gets only data of the
-    // latest kind.
-    static inline int32_t pendingRequest = 0;
+    // The session's; every component that asks for job data sets the
+    // pending request under this name.
+    static inline bool &interruptLocked = ControllerSession::interruptLocked;
+    static inline int32_t &pendingRequest = ControllerSession::pendingRequest;
 
-    QByteArray markData() const { return m_markData; }
-    QByteArray previewData() const { return m_previewData; }
-    QVariantMap globalParams() const { return m_globalParams; }
-    bool itemsRefreshed() const { return m_itemsRefreshed; }
-    MarkingClock &markClock() { return m_markClock; }
+    QByteArray markData() const { return m_session->markData(); }
+    QByteArray previewData() const { return m_session->previewData(); }
+    QVariantMap globalParams() const { return m_session->globalParams(); }
+    bool itemsRefreshed() const { return m_session->itemsRefreshed(); }
+    MarkingClock &markClock() { return m_session->markClock(); }
 
 signals:
     void sendSource(QList<int> s_List);
@@ -100,6 +101,8 @@ private slots:
     void onTipCloseTimeout();
     void onPauseTiming(bool paused);
     void onConfirmBtnClicked();
+    void onLinkLostDuringJob();
+    void onUsbDeviceNamed(const QString &itemText);
 
 private:
     void startDiscovery();
@@ -107,32 +110,16 @@ private:
     void showConnected();
     void ReadSuccessedIp();
     void SaveSuccessedIp();
-    void checkRunningJob(bool network);
     void initPowerEventHandling();
     void updateStyleSheet();
     void checkFirmwareReconnect(QTimer *timer);
     void InitSystemSetting();
-    void initializeTimer();
-    void processTelnetString(const QString &reply);
-    void parseDeviceInfo(const QString &text);
-    void applyFullDump(const QVariantMap &entries);
-    void updateStatusLabel();
-    void updateMarkSourceLight();
-    bool channelUp() const;
-
-    QByteArray MarkDataByteConcate();
-    QByteArray PreviewDataByteConcate();
-    bool sendPreview(bool lengthen);
-    bool sendMark(bool repeat);
-    void startRetry(bool preview);
-    void retryPreviewSend(QTimer *timer);
-    void retryMarkSend(QTimer *timer);
+    void connectSession();
 
     void setLabel(const QString &text);
 
     Ui::ConnectDevicesWidget *ui;
-    QByteArray m_markData;
-    QByteArray m_previewData;
+    ControllerSession *m_session = nullptr;
     ComNetwork *m_link = nullptr;
     QList<DeviceInfo> m_deviceList;
     QHostAddress m_lastDeviceIp;
@@ -140,21 +127,9 @@ private:
     QTimer *m_connectTimer = nullptr;
     int32_t m_connectAttempts = 0;
     ConfigSettings *m_settings = nullptr;
-    QVariantMap m_globalParams;
-    int32_t m_lensSize = -1;
-    QTimer *m_statusTimer = nullptr;
-    QTimer *m_markTimer = nullptr;
-    QTimer *m_tipCloseTimer = nullptr;
-    MarkingClock m_markClock;
-    double m_markSeconds = 0.0;
-    bool m_timingRunning = false;
     QTimer *m_wakeTimer = nullptr;
     bool m_reconnecting = false;
     bool m_lostBoxShown = false;
-    bool m_itemsRefreshed = false;
-    QVariantMap m_statusCopy;
     bool m_baseSizesRecorded = false;
     int32_t m_firmwareChecks = 0;
-    int32_t m_previewRetries = 0;
-    int32_t m_markRetries = 0;
 };

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <cmath>
+
 namespace {
 QString tr(const char *text)
 {
@@ -130,7 +132,8 @@ void ControllerReplies::applyStatusLines(const QString &reply)
                 const QStringList values = field.mid(5).split(QLatin1Char(','));
                 bool ok = false;
                 const double z = values.size() >= 3 ? values.at(2).toDouble(&ok) : 0.0;
-                if (ok) {
+                // The number parser takes "nan" and "inf"; no lift can be either.
+                if (ok && std::isfinite(z)) {
                     DeviceStatusMap.insert(QStringLiteral("thickness"), z);
                     CommonApi::GlobaDevParam.insert(QStringLiteral("$M206"), z);
                 }

@@ -2,17 +2,20 @@
 // mark words and prints the pixel rate, the word count and the peak memory.
 
 #include "PeakMemory.h"
+#include "ThreadCpuTime.h"
 #include "markdata/DataGeneration.h"
 #include "markdata/GenerationEnvironment.h"
+#include "markdata/MarkWord.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -30,6 +33,31 @@ QImage testImage(int side)
         }
     }
     return img;
+}
+
+// Memory for the words, mapped and touched ahead, so that neither the
+// generator nor the baseline pays for fresh pages.
+void warmUp(QList<quint64> &words, qsizetype count)
+{
+    words.resize(count);
+    std::fill(words.begin(), words.end(), 0);
+    words.clear(); // keeps the capacity
+}
+
+// Baseline: one word per pixel, straight from a linear map of the pixel
+// position. Returns the thread CPU seconds.
+double plainWalkSeconds(const QImage &image, double scale, double offset, QList<quint64> &words)
+{
+    const double start = threadCpuSeconds();
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            words << MarkWord::point(MarkWord::MarkedMove, offset + x * scale, offset + y * scale, line[x]);
+    }
+    const double seconds = threadCpuSeconds() - start;
+    if (words.size() != qsizetype(image.width()) * image.height())
+        std::abort();
+    return seconds;
 }
 
 } // namespace
@@ -61,21 +89,29 @@ int main(int argc, char **argv)
     DataGeneration gen;
     gen.setFieldSize(110);
     gen.applySourceParams(1);
+    const double pixels = double(side) * side;
     QList<quint64> words;
+    warmUp(words, qsizetype(pixels));
+    // A pixel is 1/50 mm; 65535 galvo units span 110 mm.
+    const double walkSeconds = plainWalkSeconds(item.image.processed, 65535.0 / 110.0 / 50.0, 1000.0, words);
+    words.clear();
+
     QJsonArray segments;
     double time = 0.0;
     QPointF current, working(32767.5, 32767.5);
-    QElapsedTimer clock;
-    clock.start();
+    const double start = threadCpuSeconds();
     gen.genBitmapWords(current, item, words, segments, working, 65535.0, 110, true, false, false, time);
-    const double seconds = clock.nsecsElapsed() / 1e9;
-    const double pixels = double(side) * side;
+    const double seconds = threadCpuSeconds() - start;
+    const double rate = pixels / seconds;
+    const double walkRate = pixels / walkSeconds;
 
     std::printf("image          %d x %d grey, DPI 1000 (pixel step 1), bidirectional rows\n", side, side);
     std::printf("words          %lld (%.1f MB), %lld segments\n", qint64(words.size()), words.size() * 8 / 1e6,
                 qint64(segments.size()));
-    std::printf("seconds        %.3f\n", seconds);
-    std::printf("rate           %.1f Mpixel/s\n", pixels / seconds / 1e6);
+    std::printf("seconds        %.3f (thread CPU time, into memory touched ahead)\n", seconds);
+    std::printf("rate           %.1f Mpixel/s\n", rate / 1e6);
+    std::printf("plain walk     %.3f s, %.1f Mpixel/s (one word per pixel); ratio %.2f\n", walkSeconds,
+                walkRate / 1e6, rate / walkRate);
     std::printf("marking time   %.1f s (estimate)\n", time);
     std::printf("peak memory    %ld kB (image and setup %ld kB)\n", peakMemoryKiB(), before);
     return 0;

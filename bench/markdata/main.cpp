@@ -2,6 +2,7 @@
 // outlines and prints how fast the words come and how much memory it took.
 
 #include "PeakMemory.h"
+#include "ThreadCpuTime.h"
 #include "markdata/DataGeneration.h"
 #include "markdata/GenerationEnvironment.h"
 #include "markdata/MarkDataHeader.h"
@@ -12,8 +13,12 @@
 #include <QJsonArray>
 #include <QTextStream>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -67,6 +72,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
+    // Large blocks stay in the heap when freed, so the warm runs below reuse
+    // mapped pages instead of faulting in fresh ones each time; on a virtual
+    // machine a fresh page can cost more than the words written into it.
+    mallopt(M_MMAP_THRESHOLD, 512 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1024 << 20);
 
     GenerationEnvironment::setDeviceParams({{QStringLiteral("$130"), 100}, {QStringLiteral("$CF07"), 1.0},
                                             {QStringLiteral("$CF08"), 1.0}, {QStringLiteral("$LATY"), 1},
@@ -102,14 +112,51 @@ int main(int argc, char *argv[])
     const QByteArray bytes = MarkDataHeader::assemble(job, words);
     const double packSeconds = timer.nsecsElapsed() / 1e9;
 
+    const long afterGeneration = peakMemoryKiB();
+
+    // The first run also pays for mapping fresh pages; the copy baseline
+    // does not, so the figure compared with it is the best warm run.
+    // Both are taken in CPU time of this thread.
+    double warmSeconds = 1e300;
+    for (int run = 0; run < 3; ++run) {
+        QList<MarkItemView> again = items;
+        QJsonArray moreSegments;
+        DataGeneration warm;
+        warm.setFieldSize(100);
+        const double start = threadCpuSeconds();
+        const QList<quint64> warmWords = warm.genMarkWords(again, moreSegments);
+        warmSeconds = std::min(warmSeconds, threadCpuSeconds() - start);
+        if (warmWords != words)
+            return 2;
+    }
+
+    // Baseline: the same bytes copied into memory that is already mapped.
+    QByteArray target(bytes.size(), '\0');
+    double copySeconds = 1e300;
+    for (int run = 0; run < 5; ++run) {
+        const double start = threadCpuSeconds();
+        std::memcpy(target.data(), bytes.constData(), size_t(bytes.size()));
+        copySeconds = std::min(copySeconds, threadCpuSeconds() - start);
+    }
+    const double wordsPerSecond = words.size() / warmSeconds;
+    const double copyWordsPerSecond = words.size() / copySeconds;
+    const double grownMB = (afterGeneration - before) / 1024.0;
+    const double outputMB = bytes.size() / 1048576.0;
+
     out << "items:             " << items.size() << " (" << points << " input points)\n";
     out << "words:             " << words.size() << " (" << bytes.size() << " bytes with header, "
         << segments.size() << " segments)\n";
     out << "reserved ahead:    " << words.capacity() << " words\n";
-    out << "generation:        " << QString::number(genSeconds, 'f', 3) << " s, "
-        << QString::number(words.size() / genSeconds / 1e6, 'f', 2) << " M words/s\n";
+    out << "generation:        " << QString::number(genSeconds, 'f', 3) << " s first run, "
+        << QString::number(warmSeconds, 'f', 3) << " s best warm run (thread CPU time), " << QString::number(wordsPerSecond / 1e6, 'f', 2)
+        << " M words/s\n";
+    out << "memcpy baseline:   " << QString::number(copySeconds, 'f', 4) << " s, "
+        << QString::number(copyWordsPerSecond / 1e6, 'f', 1) << " M words/s; ratio "
+        << QString::number(wordsPerSecond / copyWordsPerSecond, 'f', 3) << "\n";
     out << "header and bytes:  " << QString::number(packSeconds, 'f', 3) << " s\n";
     out << "estimated marking: " << QString::number(gen.estimatedTime(), 'f', 1) << " s\n";
-    out << "peak memory:       " << peakMemoryKiB() / 1024 << " MB (" << before / 1024 << " MB before generating)\n";
+    out << "peak memory:       " << afterGeneration / 1024 << " MB (" << before / 1024 << " MB before generating)\n";
+    out << "memory grown:      " << QString::number(grownMB, 'f', 1) << " MB for " << QString::number(outputMB, 'f', 1)
+        << " MB of output; ratio " << QString::number(grownMB / outputMB, 'f', 2) << "\n";
     return words.size() >= 1000000 ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #include "DeviceLogin.h"
 
-#include "markdata/ConfigSettings.h"
+#include "markdata/CoreSettings.h"
 
 bool DeviceLogin::isValidKey(const QByteArray &key)
 {
@@ -15,7 +15,7 @@ bool DeviceLogin::isValidKey(const QByteArray &key)
 
 QByteArray DeviceLogin::configuredKey()
 {
-    const ConfigSettings settings(settingsFileName());
+    const CoreSettings settings(settingsFileName());
     return settings.value(QStringLiteral("Device"), QStringLiteral("LoginKey")).toString().toLatin1();
 }
 

@@ -645,7 +645,9 @@ bool Quarvel::openProject(QString path)
     // The current project is closed only once the new one has been read.
     const QMetaObject::Connection replacing =
         connect(m_view, &DrawView::projectReplacing, this, [this] { closeProject(); });
+    m_view->setStopFlag(m_openStopFlag);
     const bool opened = m_view->openFile(path);
+    m_projectOpenError = m_view->lastReadError();
     disconnect(replacing);
     m_view->Original();
     m_scene->clearSelection();

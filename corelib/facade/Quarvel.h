@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -125,8 +126,12 @@ public:
     // --- Project -------------------------------------------------------------
     void newProject();
     // A project that cannot be read leaves the canvas and the undo history
-    // as they were and returns false.
+    // as they were and returns false; projectOpenError() then says why.
     bool openProject(QString path);
+    QString projectOpenError() const { return m_projectOpenError; }
+    // Once the flag is set (by a termination signal, say), an open under way
+    // stops at the next item and fails.
+    void setOpenStopFlag(const std::atomic_bool *flag) { m_openStopFlag = flag; }
     // Writes the items in the given order; the view takes the path only when
     // the file was written whole.
     bool saveProject(QString path, QList<QGraphicsItem *> items);
@@ -292,6 +297,8 @@ private:
     QByteArray m_markData;
     QByteArray m_previewData;
     double m_markTime = 0.0;
+    QString m_projectOpenError;
+    const std::atomic_bool *m_openStopFlag = nullptr;
 
     struct Jobs;
     std::unique_ptr<Jobs> m_jobs; // waiting requests and the running one

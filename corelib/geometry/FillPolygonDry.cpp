@@ -120,28 +120,32 @@ double crossingX(double y, double x1, double y1, double x2, double y2)
     return x1 + (y - y1) * (x2 - x1) / (y2 - y1);
 }
 
-QPolygonF rotatedPolygon(const QPolygonF &polygon, int angle)
+
+// The same products as rotatePointDegrees, with the sine and cosine taken
+// once for the whole range rather than per point.
+void rotateRange(QPointF *begin, QPointF *end, int angle)
 {
-    QPolygonF rotated = polygon;
-    if (angle != 0) {
-        for (QPointF &p : rotated) {
-            double x, y;
-            FillPolygonDry::rotatePointDegrees(p.x(), p.y(), angle, x, y);
-            p = QPointF(x, y);
-        }
+    const double a = angle * kPi / 180.0;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    for (QPointF *p = begin; p != end; ++p) {
+        const double x = p->x(), y = p->y();
+        *p = QPointF(x * c - y * s, x * s + y * c);
     }
-    return rotated;
 }
 
 void rotatePoints(QList<QPointF> &points, int angle)
 {
     if (angle == 0)
         return;
-    for (QPointF &p : points) {
-        double x, y;
-        FillPolygonDry::rotatePointDegrees(p.x(), p.y(), angle, x, y);
-        p = QPointF(x, y);
-    }
+    rotateRange(points.data(), points.data() + points.size(), angle);
+}
+
+QPolygonF rotatedPolygon(const QPolygonF &polygon, int angle)
+{
+    QPolygonF rotated = polygon;
+    rotatePoints(rotated, angle);
+    return rotated;
 }
 
 // Sorted crossings of one line into left-right pairs; an odd count loses its
@@ -202,17 +206,26 @@ std::vector<HatchEdge> hatchEdges(const QList<QPolygonF> &polygons)
     return edges;
 }
 
+// The hatch points of a run of consecutive scan lines, one flat list, and
+// where each line's points end in it.
+struct HatchRows
+{
+    QList<QPointF> points;
+    std::vector<qsizetype> rowEnds;
+};
+
 // Lines [from, to) of an ascending line list, with an active edge list in
 // place of a pass over every edge per line.
 void scanChunk(const std::vector<HatchEdge> &edges, const std::vector<double> &lines,
-               qsizetype from, qsizetype to, int method, std::vector<QList<QPointF>> &results,
-               const GenerationFeedback *feedback)
+               qsizetype from, qsizetype to, int method, HatchRows &rows, const GenerationFeedback *feedback)
 {
     std::vector<size_t> active;
     std::vector<double> xs;
     size_t next = 0;
-    for (qsizetype i = std::max<qsizetype>(from, 0);
-         i < to && i < qsizetype(lines.size()); ++i) {
+    from = std::max<qsizetype>(from, 0);
+    to = std::min(to, qsizetype(lines.size()));
+    rows.rowEnds.reserve(size_t(std::max<qsizetype>(to - from, 0)));
+    for (qsizetype i = from; i < to; ++i) {
         if (stopRequestedAt(feedback, i - from))
             return;
         const double y = lines[size_t(i)];
@@ -229,34 +242,71 @@ void scanChunk(const std::vector<HatchEdge> &edges, const std::vector<double> &l
             xs.push_back(crossingX(y, e.x1, e.y1, e.x2, e.y2));
             ++j;
         }
-        QList<QPointF> &row = results[size_t(i)];
-        appendPairs(xs, y, row);
+        const qsizetype rowStart = rows.points.size();
+        appendPairs(xs, y, rows.points);
         if (reversesLine(method, i))
-            std::reverse(row.begin(), row.end());
+            std::reverse(rows.points.begin() + rowStart, rows.points.end());
+        rows.rowEnds.push_back(rows.points.size());
     }
 }
 
-struct Segment
+void appendRange(QList<QPointF> &out, const QPointF *begin, const QPointF *end)
 {
-    QPointF a, b;
-};
+    const qsizetype at = out.size();
+    out.resize(at + (end - begin));
+    std::copy(begin, end, out.data() + at);
+}
+
+// Runs work(0) .. work(count - 1) on the global pool and returns when all
+// are done. The waits run a task that no pool thread has started yet on the
+// waiting thread, so nesting them inside pool tasks cannot starve a full
+// pool.
+template<typename Work>
+void runParallel(int count, Work work)
+{
+    if (count <= 1) {
+        if (count == 1)
+            work(0);
+        return;
+    }
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QList<QFuture<void>> tasks;
+    tasks.reserve(count - 1);
+    for (int c = 1; c < count; ++c)
+        tasks.append(QtConcurrent::run(pool, [&work, c]() { work(c); }));
+    work(0);
+    for (QFuture<void> &task : tasks)
+        task.waitForFinished();
+}
+
+// Below these a task costs more to hand over than to do.
+constexpr qsizetype kMinLinesPerTask = 2048;
+constexpr qsizetype kMinPointsPerTask = 1 << 16;
+
+int taskCount(int threads, qsizetype work, qsizetype minimumPerTask)
+{
+    return int(std::clamp<qsizetype>(work / minimumPerTask, 1, std::max(threads, 1)));
+}
 
 // Greedy nearest-neighbour order: look within 50 indices of the current
 // segment first, over all segments only when that window is used up.
-QList<QPointF> nearestNeighbourOrder(const std::vector<Segment> &segments, int method,
-                                     double lineDistance, const GenerationFeedback *feedback)
+// Segment k is the pair of points 2k and 2k + 1.
+QList<QPointF> nearestNeighbourOrder(const QList<QPointF> &pairs, int method, double lineDistance,
+                                     const GenerationFeedback *feedback)
 {
     QList<QPointF> out;
-    const qsizetype count = qsizetype(segments.size());
+    const qsizetype count = pairs.size() / 2;
+    const auto startOf = [&pairs](qsizetype k) -> const QPointF & { return pairs.at(2 * k); };
+    const auto endOf = [&pairs](qsizetype k) -> const QPointF & { return pairs.at(2 * k + 1); };
     if (count == 0)
         return out;
     out.reserve(method == 4 ? count * 4 : count * 2);
     std::vector<char> visited(size_t(count), 0);
     qsizetype current = 0;
     visited[0] = 1;
-    out.append(segments[0].a);
-    out.append(segments[0].b);
-    QPointF end = segments[0].b;
+    out.append(startOf(0));
+    out.append(endOf(0));
+    QPointF end = endOf(0);
 
     for (qsizetype step = 1; step < count; ++step) {
         if (stopRequestedAt(feedback, step))
@@ -267,8 +317,8 @@ QList<QPointF> nearestNeighbourOrder(const std::vector<Segment> &segments, int m
         auto consider = [&](qsizetype j) {
             if (j == current || visited[size_t(j)])
                 return;
-            const double d1 = distance(end, segments[size_t(j)].a);
-            const double d2 = distance(end, segments[size_t(j)].b);
+            const double d1 = distance(end, startOf(j));
+            const double d2 = distance(end, endOf(j));
             const double m = d2 < d1 ? d2 : d1;
             if (m < bestDistance) {
                 bestDistance = m;
@@ -289,9 +339,8 @@ QList<QPointF> nearestNeighbourOrder(const std::vector<Segment> &segments, int m
             best = std::find(visited.begin(), visited.end(), 0) - visited.begin();
             fromSecond = false;
         }
-        const Segment &s = segments[size_t(best)];
-        const QPointF entry = fromSecond ? s.b : s.a;
-        const QPointF farEnd = fromSecond ? s.a : s.b;
+        const QPointF entry = fromSecond ? endOf(best) : startOf(best);
+        const QPointF farEnd = fromSecond ? startOf(best) : endOf(best);
         if (method == 4 && distance(end, entry) < 2.0 * lineDistance) {
             out.append(end);
             out.append(entry);
@@ -510,62 +559,71 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
     }
 
     const qsizetype lineCount = qsizetype(lines.size());
-    std::vector<QList<QPointF>> results(lines.size());
+    const int threads = m_threads > 0 ? m_threads : QThread::idealThreadCount();
+    const int tasks = taskCount(threads, lineCount, kMinLinesPerTask);
+    std::vector<HatchRows> chunks(static_cast<size_t>(tasks));
     if (lineCount > 0) {
         const std::vector<HatchEdge> edges = hatchEdges(polygons);
-        QThreadPool *pool = QThreadPool::globalInstance();
-        // The waits below run a chunk that no pool thread has started yet on
-        // the waiting thread, so nesting them inside pool tasks cannot starve
-        // a full pool.
-        QFuture<void> outer = QtConcurrent::run(pool, [&]() {
-            const int threads = std::max(1, QThread::idealThreadCount());
-            const qsizetype chunk = lineCount / threads;
-            QList<QFuture<void>> chunks;
-            chunks.reserve(threads);
-            for (int c = 0; c < threads; ++c) {
-                const qsizetype from = c * chunk;
-                const qsizetype to = (c == threads - 1) ? lineCount : (c + 1) * chunk;
-                chunks.append(QtConcurrent::run(pool, [&, from, to]() {
-                    scanChunk(edges, lines, from, to, method, results, m_feedback);
-                }));
-            }
-            for (QFuture<void> &f : chunks)
-                f.waitForFinished();
+        const qsizetype perTask = lineCount / tasks;
+        runParallel(tasks, [&](int c) {
+            const qsizetype from = c * perTask;
+            const qsizetype to = (c == tasks - 1) ? lineCount : (c + 1) * perTask;
+            scanChunk(edges, lines, from, to, method, chunks[size_t(c)], m_feedback);
         });
-        outer.waitForFinished();
         if (stopRequested(m_feedback))
             return;
     }
 
+    qsizetype total = 0;
+    for (const HatchRows &chunk : chunks)
+        total += chunk.points.size();
     QList<QPointF> out;
-    std::vector<Segment> segments;
-    bool havePrevious = false;
-    QPointF previousEnd;
-    for (const QList<QPointF> &row : results) {
-        if (stopRequested(m_feedback))
-            return;
-        for (qsizetype k = 0; k + 1 < row.size(); k += 2) {
-            const QPointF &a = row.at(k);
-            const QPointF &b = row.at(k + 1);
-            if (method == 2 && k == 0 && havePrevious
-                && distance(previousEnd, a) < 2.0 * double(lineDistance)) {
-                out.append(previousEnd);
-                out.append(a);
+    if (method == 2) {
+        // A bow joins into a line's first pair from where the line before
+        // ended, so the merge walks line by line; at most one join per line.
+        out.reserve(total + 2 * lineCount);
+        bool havePrevious = false;
+        QPointF previousEnd;
+        for (const HatchRows &chunk : chunks) {
+            qsizetype rowStart = 0;
+            for (const qsizetype rowEnd : chunk.rowEnds) {
+                if (rowEnd - rowStart >= 2) {
+                    const QPointF &a = chunk.points.at(rowStart);
+                    if (havePrevious && distance(previousEnd, a) < 2.0 * double(lineDistance)) {
+                        out.append(previousEnd);
+                        out.append(a);
+                    }
+                    appendRange(out, chunk.points.constData() + rowStart, chunk.points.constData() + rowEnd);
+                    previousEnd = chunk.points.at(rowEnd - 1);
+                    havePrevious = true;
+                }
+                rowStart = rowEnd;
             }
-            segments.push_back({a, b});
-            out.append(a);
-            out.append(b);
-            previousEnd = b;
-            havePrevious = true;
         }
+    } else if (tasks == 1) {
+        out = std::move(chunks.front().points);
+    } else {
+        out.reserve(total);
+        for (const HatchRows &chunk : chunks)
+            out.append(chunk.points);
     }
+    chunks.clear();
     if (method == 3 || method == 4)
-        out = nearestNeighbourOrder(segments, method, double(lineDistance), m_feedback);
+        out = nearestNeighbourOrder(out, method, double(lineDistance), m_feedback);
     if (stopRequested(m_feedback))
         return;
 
-    rotatePoints(out, -angle);
-    points = out;
+    if (angle != 0) {
+        const int rotateTasks = taskCount(threads, out.size(), kMinPointsPerTask);
+        QPointF *data = out.data();
+        const qsizetype perTask = out.size() / rotateTasks;
+        runParallel(rotateTasks, [&](int c) {
+            const qsizetype from = c * perTask;
+            const qsizetype to = (c == rotateTasks - 1) ? out.size() : (c + 1) * perTask;
+            rotateRange(data + from, data + to, -angle);
+        });
+    }
+    points = std::move(out);
 }
 
 QList<QPointF> FillPolygonDry::scanLineIntersections(double y, const QList<QPolygonF> &polygons,

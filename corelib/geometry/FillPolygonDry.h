@@ -46,6 +46,10 @@ public:
                                QList<QPolygonF> &indentOutlines, float lineDistance, int angle,
                                int method, bool shiftStart);
 
+    // Threads the scan-line hatch may use; 0 (the default) is one per
+    // core.
+    void setThreadCount(int threads) { m_threads = threads; }
+
     // Row scan of image hatching; spare is not read; alternate != 0 reverses
     // every second row that met the polygons.
     void scanLineRows(QList<QPolygonF> polygons, QList<QPointF> &points, float lineDistance,
@@ -101,4 +105,5 @@ private:
     QMap<float, QList<ScanEdge>> m_rows;
     double m_indent = 0.0;
     GenerationFeedback *m_feedback = nullptr;
+    int m_threads = 0;
 };

@@ -1,10 +1,10 @@
 #include "AssemblyLineSettings.h"
 
-#include "ConfigSettings.h"
+#include "CoreSettings.h"
 
 AssemblyLineSettings AssemblyLineSettings::load()
 {
-    const ConfigSettings ini(fileName());
+    const CoreSettings ini(fileName());
     const QString g = QStringLiteral("line");
     AssemblyLineSettings s;
     s.useEncode = ini.value(g, QStringLiteral("UseEncode"), false).toBool();

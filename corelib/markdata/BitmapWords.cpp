@@ -6,10 +6,12 @@
 #include "MarkWord.h"
 #include "ProgressThrottle.h"
 #include "ReliefLayers.h"
+#include "geometry/EvenOddRow.h"
 
 #include <QDebug>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 // Grey by the 11:16:5 weighting the power rule is made for, rather than
@@ -54,6 +56,8 @@ struct BitmapWords::Encoder
     double &time;
     int run = 0;
     double runWord = 0.0;
+    const double jumpRate = gen.moveRate(gen.jumpSpeed());
+    const double markRate = gen.moveRate(gen.markSpeed());
 
     void open(const Pixel &px)
     {
@@ -65,7 +69,7 @@ struct BitmapWords::Encoder
     {
         words << (truncate ? MarkWord::pointTruncated(MarkWord::Jump, g.x(), g.y())
                            : MarkWord::point(MarkWord::Jump, g.x(), g.y()));
-        time += gen.moveTime(working, g, gen.jumpSpeed()) + gen.jumpDelay();
+        time += DataGeneration::moveTimeAtRate(working, g, jumpRate) + gen.jumpDelay();
         working = g;
         open(px);
     }
@@ -75,10 +79,10 @@ struct BitmapWords::Encoder
     {
         if (run != 0) {
             words << MarkWord::point(MarkWord::MarkedMove, g.x(), g.y(), runWord);
-            time += gen.moveTime(working, g, gen.markSpeed()) + gen.cornerDelay();
+            time += DataGeneration::moveTimeAtRate(working, g, markRate) + gen.cornerDelay();
         } else {
             words << MarkWord::point(MarkWord::Jump, g.x(), g.y());
-            time += gen.moveTime(working, g, gen.jumpSpeed()) + gen.jumpDelay() + gen.laserOffDelay();
+            time += DataGeneration::moveTimeAtRate(working, g, jumpRate) + gen.jumpDelay() + gen.laserOffDelay();
         }
         working = g;
         open(px);
@@ -87,7 +91,7 @@ struct BitmapWords::Encoder
     void markTo(const QPointF &g)
     {
         words << MarkWord::point(MarkWord::MarkedMove, g.x(), g.y(), runWord);
-        time += gen.moveTime(working, g, gen.markSpeed()) + gen.laserOffDelay();
+        time += DataGeneration::moveTimeAtRate(working, g, markRate) + gen.laserOffDelay();
         working = g;
     }
 };
@@ -239,7 +243,43 @@ void BitmapWords::greyTile(const Tile &tile, QPointF &working, double &estimated
     const double itemX = m_item.pos.x(), itemY = m_item.pos.y();
     // Scene and clip coordinates of pixel (x, y) of this tile.
     const double sx0 = -w / 2 + tile.offset.x(), sy0 = -h / 2 + tile.offset.y();
-    const auto galvo = [&](int x, int y) { return m_scan.map(x + sx0 + itemX, y + sy0 + itemY); };
+    // The mapping treats the two axes apart: the galvo coordinate that comes
+    // from a pixel's x is the same all down its column, the one from y all
+    // along its row. Map each column and each row once, not every word.
+    std::vector<double> fromX(static_cast<size_t>(w)), fromY(static_cast<size_t>(h));
+    for (int x = 0; x < w; ++x) {
+        const QPointF g = m_scan.map(x + sx0 + itemX, sy0 + itemY);
+        fromX[size_t(x)] = m_scan.keepOrder ? g.x() : g.y();
+    }
+    for (int y = 0; y < h; ++y) {
+        const QPointF g = m_scan.map(sx0 + itemX, y + sy0 + itemY);
+        fromY[size_t(y)] = m_scan.keepOrder ? g.y() : g.x();
+    }
+    const auto galvo = [&](int x, int y) {
+        const double a = fromX[size_t(x)], b = fromY[size_t(y)];
+        return m_scan.keepOrder ? QPointF(a, b) : QPointF(b, a);
+    };
+
+    // Pixels of one image row share their clip y: the clip is cut into rows
+    // once per tile instead of testing every pixel against every edge.
+    std::vector<EvenOddRow> clipRows;
+    if (m_clipSet) {
+        clipRows.reserve(size_t(h));
+        for (int y = 0; y < h; ++y)
+            clipRows.emplace_back(m_clip, double(float(y + sy0)));
+    }
+    std::vector<const uchar *> greyRows(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        greyRows[size_t(y)] = m_grey.constScanLine(r.y() + y) + r.x();
+    const auto pixel = [&](int x, int y) {
+        const uchar v = greyRows[size_t(y)][x];
+        const double p = m_percentOfGrey[v];
+        if (p != 0.0
+            && ((m_clipSet && !clipRows[size_t(y)].contains(double(float(x + sx0))))
+                || transparent(r.x() + x, r.y() + y)))
+            return Pixel{0.0, m_zeroPowerWord};
+        return Pixel{p, m_wordOfGrey[v]};
+    };
 
     double tileTime = 0.0;
     Encoder enc{m_gen, m_words, working, tileTime};
@@ -259,9 +299,7 @@ void BitmapWords::greyTile(const Tile &tile, QPointF &working, double &estimated
         for (int a : positions) {
             const int x = m_columns ? c : a;
             const int y = m_columns ? a : c;
-            const uchar v = m_grey.constScanLine(r.y() + y)[r.x() + x];
-            const Pixel px = pixelPower(m_percentOfGrey[v], QPointF(float(x + sx0), float(y + sy0)), r.x() + x,
-                                        r.y() + y);
+            const Pixel px = pixel(x, y);
             if (first) {
                 enc.jump(galvo(x, y), px, true);
                 first = false;
@@ -418,7 +456,9 @@ void BitmapWords::run(QPointF &working, double &estimatedTime)
         else
             percent = m_item.powerMin + (255 - v) * (m_item.powerMax - m_item.powerMin) / 255.0;
         m_percentOfGrey[v] = DataGeneration::powerLookup(map, int(percent));
+        m_wordOfGrey[v] = powerWordFor(m_percentOfGrey[v]);
     }
+    m_zeroPowerWord = powerWordFor(0.0);
 
     const bool netDots = img.imgMode == 1 || img.imgMode == 3 || img.imgMode == 4 || img.imgMode == 5;
     if (netDots) {

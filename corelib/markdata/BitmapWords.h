@@ -104,4 +104,6 @@ private:
     float m_maskRatioX = 1.0f;
     float m_maskRatioY = 1.0f;
     double m_percentOfGrey[256];
+    double m_wordOfGrey[256]; // power word of each grey value's percent
+    double m_zeroPowerWord = 0.0;
 };

@@ -32,6 +32,17 @@ bool isRotaryMode(int mode)
 {
     return mode >= 1 && mode <= 3;
 }
+
+// True when the corner at vertex turns by a right angle or more, where the
+// full corner delay applies: the legs' dot product is then not negative, so
+// the angle between them is at most 90 degrees. Spares the arc cosine and
+// the two lengths on the common case; NaN never passes.
+bool rightAngleOrSharper(const QPointF &prev, const QPointF &vertex, const QPointF &next)
+{
+    const QPointF a = prev - vertex;
+    const QPointF b = next - vertex;
+    return a.x() * b.x() + a.y() * b.y() >= 0.0;
+}
 } // namespace
 
 DataGeneration::DataGeneration(QObject *parent)
@@ -201,10 +212,28 @@ double DataGeneration::powerWord(int source, double freqKHz, double powerPercent
 
 double DataGeneration::moveTime(const QPointF &from, const QPointF &to, double speed, double scale, int workArea)
 {
+    return moveTimeAtRate(from, to, moveRate(speed, scale, workArea));
+}
+
+// The rate is shared by every move at one speed, so loops work it out once
+// rather than with two divisions per move.
+double DataGeneration::moveRate(double speed, double scale, int workArea)
+{
+    return scale * 65535.0 / workArea / 1e6 * speed;
+}
+
+double DataGeneration::moveRate(double speed) const
+{
+    return moveRate(speed, m_run.speedScale, GenerationEnvironment::workAreaSize());
+}
+
+// Seconds for a move at a rate, with the fixed start-up of 10.12 us.
+double DataGeneration::moveTimeAtRate(const QPointF &from, const QPointF &to, double rate)
+{
     if (fuzzyZero(float(qAbs(from.x() - to.x()))) && fuzzyZero(float(qAbs(from.y() - to.y()))))
         return 0.0;
     const double d = std::hypot(from.x() - to.x(), from.y() - to.y());
-    return (d / (scale * 65535.0 / workArea / 1e6 * speed) + 10.12) / 1e6;
+    return (d / rate + 10.12) / 1e6;
 }
 
 double DataGeneration::moveTime(const QPointF &from, const QPointF &to, double speed) const
@@ -290,6 +319,9 @@ void DataGeneration::genContourData(const QPolygonF &polyline, const QPointF &it
     GCode::RotaryState &rs = GCode::rotaryState();
     const qsizetype n = polyline.size();
     const auto axisCoord = [rotaryAxis](const QPointF &p) { return rotaryAxis == 0 ? p.x() : p.y(); };
+    const quint32 fullCornerDelay = cornerDelayOperand(m_cornerDelay);
+    const double jumpRate = moveRate(m_jumpSpeed);
+    const double markRate = moveRate(m_markSpeed);
 
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF g = GalvoMapping::mapScenePoint(polyline[i], itemPos, m_fieldWidth, o);
@@ -300,19 +332,21 @@ void DataGeneration::genContourData(const QPolygonF &polyline, const QPointF &it
         if (i == 0) {
             words << MarkWord::point(MarkWord::Jump, g.x(), g.y(), powerWord);
             words << MarkWord::wait(settle);
-            segmentTime += moveTime(previousPoint, g, m_jumpSpeed) + m_jumpDelay + m_laserOnLead;
+            segmentTime += moveTimeAtRate(previousPoint, g, jumpRate) + m_jumpDelay + m_laserOnLead;
         } else {
             words << MarkWord::point(MarkWord::MarkedMove, g.x(), g.y(), powerWord);
-            segmentTime += moveTime(previousPoint, g, m_markSpeed) + (i < n - 1 ? m_cornerDelay : m_laserOffDelay);
+            segmentTime +=
+                moveTimeAtRate(previousPoint, g, markRate) + (i < n - 1 ? m_cornerDelay : m_laserOffDelay);
             if (m_mode == 0 && i < n - 1) {
                 // Slow down at sharp corners only: the delay shrinks as the
                 // path straightens and vanishes near a straight line.
-                const double theta = vertexAngle(polyline[i - 1], polyline[i], polyline[i + 1]);
-                const quint32 full = cornerDelayOperand(m_cornerDelay);
-                quint32 k = full;
-                if (theta > 1.5708) {
-                    const double dev = 3.1415926 - theta;
-                    k = dev <= 0.01 ? 0 : quint32(truncToU64(dev / 1.5708 * full));
+                quint32 k = fullCornerDelay;
+                if (!rightAngleOrSharper(polyline[i - 1], polyline[i], polyline[i + 1])) {
+                    const double theta = vertexAngle(polyline[i - 1], polyline[i], polyline[i + 1]);
+                    if (theta > 1.5708) {
+                        const double dev = 3.1415926 - theta;
+                        k = dev <= 0.01 ? 0 : quint32(truncToU64(dev / 1.5708 * fullCornerDelay));
+                    }
                 }
                 if (k != lastCornerDelay) {
                     words << MarkWord::operand(MarkWord::CornerDelay, k);

@@ -102,6 +102,11 @@ public:
     static double powerWord(int source, double freqKHz, double powerPercent, int laserType, double previous);
     static double moveTime(const QPointF &from, const QPointF &to, double speed, double scale, int workArea);
     double moveTime(const QPointF &from, const QPointF &to, double speed) const;
+    // moveTime in two steps, for loops that move many times at one speed:
+    // the rate (galvo units per microsecond) once, then each move.
+    static double moveRate(double speed, double scale, int workArea);
+    double moveRate(double speed) const;
+    static double moveTimeAtRate(const QPointF &from, const QPointF &to, double rate);
     static bool fuzzyZero(float v) { return qAbs(v) <= 1e-5f; }
     static bool fuzzyZero(double v) { return qAbs(v) <= 1e-12; }
     static double vertexAngle(const QPointF &prev, const QPointF &vertex, const QPointF &next);

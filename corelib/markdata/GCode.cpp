@@ -33,6 +33,43 @@ void appendSteps(QList<GCode::RampPoint> &ramp, GCode::RampPoint p, int axis, do
         ramp.append(p);
     }
 }
+
+// The point offset along the ramp axis from (x, y).
+GCode::RampPoint along(double x, double y, int axis, double offset, double v)
+{
+    return axis == 0 ? GCode::RampPoint{x + offset, y, v} : GCode::RampPoint{x, y + offset, v};
+}
+
+// The two ramps mirror each other: acceleration from V0 to V1 starts dist
+// before (X, Y) and reaches it, deceleration from V0 to V1 starts at (X, Y),
+// where the move already is, and runs on past it. A change shorter than one
+// step is a single point one step before or after.
+QList<GCode::RampPoint> speedRamp(const char *fn, double X, double Y, int axis, bool direction, double V0, double V1,
+                                  double rate, bool accelerating)
+{
+    qDebug("[%s]X=%f, Y=%f, axis=%d, direction=%d", fn, X, Y, axis, int(direction));
+    qDebug(accelerating ? "[%s]V0=%f, V1=%f, acc=%f" : "[%s]V0=%f, V1=%f, dec=%f", fn, V0, V1, rate);
+    QList<GCode::RampPoint> ramp;
+    if (accelerating ? !(V0 < V1) : !(V0 > V1))
+        return ramp;
+    const double step = direction ? -RampStep : RampStep;
+    const double dist = (accelerating ? V1 * V1 - V0 * V0 : V0 * V0 - V1 * V1) / (2.0 * rate);
+    qDebug(accelerating ? "[%s]acc dist=%f" : "[%s]dec dist=%f", fn, dist);
+    if (dist < RampStep) {
+        ramp.append(along(X, Y, axis, accelerating ? -step : step, V0));
+        return ramp;
+    }
+    const int m = rampSteps(dist);
+    if (m == 0)
+        return ramp;
+    GCode::RampPoint first{X, Y, V0};
+    if (accelerating) {
+        first = along(X, Y, axis, direction ? dist : -dist, V0);
+        ramp.append(first);
+    }
+    appendSteps(ramp, first, axis, step, m, (accelerating ? 2.0 : -2.0) * rate * RampStep);
+    return ramp;
+}
 } // namespace
 
 GCode::RotaryState &GCode::rotaryState()
@@ -77,26 +114,7 @@ void GCode::setRotateMode(int mode, double diameter, double speed)
 QList<GCode::RampPoint> GCode::calMotorAccInterpolation(double X, double Y, int axis, bool direction,
                                                         double V0, double V1, double acc)
 {
-    static const char *const fn = "GCode::calMotorAccInterpolation";
-    qDebug("[%s]X=%f, Y=%f, axis=%d, direction=%d", fn, X, Y, axis, int(direction));
-    qDebug("[%s]V0=%f, V1=%f, acc=%f", fn, V0, V1, acc);
-    QList<RampPoint> ramp;
-    if (V0 < V1) {
-        const double step = direction ? -RampStep : RampStep;
-        const double dist = (V1 * V1 - V0 * V0) / (2.0 * acc);
-        qDebug("[%s]acc dist=%f", fn, dist);
-        if (dist < RampStep) {
-            ramp.append(axis == 0 ? RampPoint{X - step, Y, V0} : RampPoint{X, Y - step, V0});
-        } else {
-            const int m = rampSteps(dist);
-            if (m > 0) {
-                const double back = direction ? -dist : dist;
-                const RampPoint p = axis == 0 ? RampPoint{X - back, Y, V0} : RampPoint{X, Y - back, V0};
-                ramp.append(p);
-                appendSteps(ramp, p, axis, step, m, 2.0 * acc * RampStep);
-            }
-        }
-    }
+    QList<RampPoint> ramp = speedRamp("GCode::calMotorAccInterpolation", X, Y, axis, direction, V0, V1, acc, true);
     ramp.append(RampPoint{X, Y, V1});
     return ramp;
 }
@@ -104,23 +122,8 @@ QList<GCode::RampPoint> GCode::calMotorAccInterpolation(double X, double Y, int 
 QList<GCode::RampPoint> GCode::calMotorDecInterpolation(double X, double Y, int axis, bool direction,
                                                         double V0, double V1, double dec)
 {
-    static const char *const fn = "GCode::calMotorDecInterpolation";
-    qDebug("[%s]X=%f, Y=%f, axis=%d, direction=%d", fn, X, Y, axis, int(direction));
-    qDebug("[%s]V0=%f, V1=%f, dec=%f", fn, V0, V1, dec);
-    QList<RampPoint> ramp;
-    if (V0 > V1) {
-        const double step = direction ? -RampStep : RampStep;
-        const double dist = (V0 * V0 - V1 * V1) / (2.0 * dec);
-        qDebug("[%s]dec dist=%f", fn, dist);
-        if (dist < RampStep) {
-            ramp.append(axis == 0 ? RampPoint{X + step, Y, V0} : RampPoint{X, Y + step, V0});
-        } else {
-            appendSteps(ramp, RampPoint{X, Y, V0}, axis, step, rampSteps(dist), -2.0 * dec * RampStep);
-        }
-    }
-    return ramp;
+    return speedRamp("GCode::calMotorDecInterpolation", X, Y, axis, direction, V0, V1, dec, false);
 }
-
 
 namespace {
 // Slightly below 2 pi, so the last point of a circle stops short of its

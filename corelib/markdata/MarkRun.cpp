@@ -83,6 +83,31 @@ bool finiteGeometry(const MarkItemView &item)
                        [](const QList<QPolygonF> &c) { return allFinite(c); });
 }
 
+// Hands the joined fill polylines one by one to visit(firstIndex, points),
+// until visit returns false. The points live in one buffer that clear()
+// empties without freeing, so a long hatch allocates once rather than once
+// per line.
+template<typename Visit>
+void forEachFillPolyline(const QPolygonF &fillPoints, Visit visit)
+{
+    QPolygonF points;
+    int firstIndex = -1;
+    for (qsizetype j = 0; j + 1 < fillPoints.size(); j += 2) {
+        if (firstIndex >= 0 && samePoint(fillPoints[j], points.constLast())) {
+            points.append(fillPoints[j + 1]);
+            continue;
+        }
+        if (firstIndex >= 0 && !visit(firstIndex, std::as_const(points)))
+            return;
+        points.clear();
+        points.append(fillPoints[j]);
+        points.append(fillPoints[j + 1]);
+        firstIndex = int(j);
+    }
+    if (firstIndex >= 0)
+        visit(firstIndex, std::as_const(points));
+}
+
 QList<int> identity(qsizetype n)
 {
     QList<int> pos(n);
@@ -279,16 +304,15 @@ void MarkRun::contour(const MarkItemView &item, const QPolygonF &polyline)
 void MarkRun::fillPolylines(MarkItemView &item, const QPolygonF &fillPoints, const QMap<int, QString> &layers)
 {
     const bool rotary = isRotaryMode(m_gen.m_mode);
-    for (const FillPolyline &pl : joinFillPolylines(fillPoints, &m_gen.feedback())) {
+    forEachFillPolyline(fillPoints, [&](int firstIndex, const QPolygonF &points) {
         if (m_gen.stopped())
-            return;
-        switchLayer(item, layers, pl.firstIndex);
-        if (pl.points.size() < 2)
-            continue;
+            return false;
+        switchLayer(item, layers, firstIndex);
         if (rotary)
             m_words << MarkWord::operand(MarkWord::MarkSpeed, m_gen.speedValue(item.speed));
-        contour(item, pl.points);
-    }
+        contour(item, points);
+        return true;
+    });
 }
 
 bool MarkRun::outlineMarked(const MarkItemView &item) const
@@ -430,6 +454,7 @@ QList<MarkRun::FillPolyline> MarkRun::joinFillPolylines(const QPolygonF &fillPoi
                                                         const GenerationFeedback *feedback)
 {
     QList<FillPolyline> result;
+<<<<<<< HEAD
     FillPolyline current{-1, {}};
     for (qsizetype j = 0; j + 1 < fillPoints.size(); j += 2) {
         if (stopRequestedAt(feedback, j / 2))
@@ -444,6 +469,10 @@ QList<MarkRun::FillPolyline> MarkRun::joinFillPolylines(const QPolygonF &fillPoi
     }
     if (current.firstIndex >= 0)
         result.append(std::move(current));
+=======
+    forEachFillPolyline(fillPoints,
+                        [&result](int firstIndex, const QPolygonF &points) { result.append({firstIndex, points}); });
+>>>>>>> main
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "BrenlowSettings.h"
 #include "BrenlowText.h"
 #include "RSAUtil.h"
+#include "SecretRedactor.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,8 +103,16 @@ QString Brenlow::replyOrderId() const
 
 void Brenlow::getAccessToken()
 {
-    const QJsonObject body{{KeyAppKey, appKey()}, {KeyAppSecret, appSecret()}};
-    postJson(ApiToken, body, false);
+    if (!hasEndpoint(ApiToken))
+        return;
+    const QString key = appKey();
+    const QString secret = appSecret();
+    if (key.isEmpty() || secret.isEmpty()) {
+        qWarning() << "[API] 应用密钥未配置:" << BrenlowSettings::filePath();
+        emit apiFailed(ApiToken, MsgNoAppCredentials, 200);
+        return;
+    }
+    postJson(ApiToken, QJsonObject{{KeyAppKey, key}, {KeyAppSecret, secret}}, false);
 }
 
 void Brenlow::getRSAKey()
@@ -424,13 +433,22 @@ QByteArray Brenlow::rsaEncryptToHex(const QString &text)
 
 // ---- replies ----
 
+QString Brenlow::redacted(const QString &text) const
+{
+    return SecretRedactor::redact(text, {m_token, appKey(), appSecret()});
+}
+
 bool Brenlow::parseApiResponse(QNetworkReply *reply, QString &message, QJsonValue &data, int &code)
 {
     if (reply->error() != QNetworkReply::NoError) {
         message = QStringLiteral("网络错误: ") + reply->errorString();
         return false;
     }
-    const QByteArray body = reply->readAll();
+    return parseEnvelope(reply->readAll(), message, data, code);
+}
+
+bool Brenlow::parseEnvelope(const QByteArray &body, QString &message, QJsonValue &data, int &code)
+{
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -492,6 +510,8 @@ void Brenlow::onReplyFinished(QNetworkReply *reply)
                 emit apiFailed(name, MsgNoHandler, code);
             }
         } else {
+            message = redacted(message);
+            qWarning().noquote() << "[API]" << name << message;
             emit apiFailed(name, message, code);
         }
     }
@@ -514,7 +534,8 @@ void Brenlow::onNetworkError(QNetworkReply::NetworkError code)
     const QString name = m_replies.take(reply);
     const QString text = code == QNetworkReply::AuthenticationRequiredError
                              ? QStringLiteral("token失效，请重新登录")
-                             : QStringLiteral("网络错误：") + reply->errorString();
+                             : redacted(QStringLiteral("网络错误：") + reply->errorString());
+    qWarning().noquote() << "[API]" << name << text;
     m_currentReply = reply;
     if (name == ApiDownload) {
         // Reported per file so that a batch waiting for this file ends.

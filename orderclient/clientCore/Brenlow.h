@@ -62,6 +62,11 @@ public:
     static bool isSupportImageFormat(const QString &suffix);
     static QString getImageMimeType(const QString &suffix);
 
+    // The service's envelope {"success", "code", "message", "data"}: true for
+    // a successful one, whose "data" (null when absent) then goes to the
+    // operation's handler; otherwise message says why.
+    static bool parseEnvelope(const QByteArray &body, QString &message, QJsonValue &data, int &code);
+
 signals:
     void tokenGot(const QString &token);
     void rsaPubKeyGot(const RsaPublicKey &key);
@@ -96,6 +101,10 @@ private:
     std::optional<QJsonObject> encryptedCredentials(const QString &apiName, const QString &account,
                                                     const QString &password);
     bool hasEndpoint(const QString &apiName);
+    // The text without the token, the application credentials or any other
+    // secret-looking value: every failure text goes through it before it is
+    // logged or reported.
+    QString redacted(const QString &text) const;
     void track(QNetworkReply *reply, const QString &apiName);
 
     QString m_token;

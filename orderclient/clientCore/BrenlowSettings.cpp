@@ -11,10 +11,6 @@ const QString EndpointKey = QStringLiteral("Endpoint");
 const QString AppKeyKey = QStringLiteral("AppKey");
 const QString AppSecretKey = QStringLiteral("AppSecret");
 const QString TimeoutKey = QStringLiteral("DownloadTimeoutMs");
-// The credentials the service issued to this application; a deployment with
-// its own pair overrides them in the settings file.
-const QString DefaultAppKey = QStringLiteral("7c5d90be62f84b1da3e60c29f57db8e4");
-const QString DefaultAppSecret = QStringLiteral("Hk7Tqe_Rm3vYx9LpWc2-ZsN8dFgA0jUb6KoQ5tMn_Ea");
 constexpr int DefaultDownloadTimeoutMs = 60000;
 
 QVariant readValue(const QString &key, const QVariant &fallback)
@@ -67,12 +63,18 @@ void BrenlowSettings::setServiceEndpoint(const QUrl &endpoint)
 
 QString BrenlowSettings::appKey()
 {
-    return readValue(AppKeyKey, DefaultAppKey).toString();
+    return readValue(AppKeyKey, QString()).toString().trimmed();
 }
 
 QString BrenlowSettings::appSecret()
 {
-    return readValue(AppSecretKey, DefaultAppSecret).toString();
+    return readValue(AppSecretKey, QString()).toString().trimmed();
+}
+
+void BrenlowSettings::setAppCredentials(const QString &key, const QString &secret)
+{
+    writeValue(AppKeyKey, key);
+    writeValue(AppSecretKey, secret);
 }
 
 int BrenlowSettings::downloadTimeoutMs()

@@ -5,8 +5,10 @@
 
 // Where the client finds the service and its application credentials: the
 // file "MarkConfig/OrderService.ini" in the per-user local data folder, group
-// "Service". There is no built-in host; until "Endpoint" holds an http or
-// https URL, every request is refused.
+// "Service". There is no built-in host and no built-in credential: until
+// "Endpoint" holds an http or https URL, every request is refused, and until
+// "AppKey" and "AppSecret" hold the pair the service issued to the site, so
+// is the token request that every operation starts with.
 class BrenlowSettings
 {
 public:
@@ -16,8 +18,10 @@ public:
     static QUrl serviceEndpoint();
     static void setServiceEndpoint(const QUrl &endpoint);
 
+    // Empty until the site sets them.
     static QString appKey();
     static QString appSecret();
+    static void setAppCredentials(const QString &key, const QString &secret);
 
     // Transfer timeout of one file download; a stalled download fails after
     // this long without data instead of keeping its batch open for ever.

@@ -65,6 +65,7 @@ const QString MsgNoImage = QStringLiteral("未上传图片");
 const QString MsgFileEmpty = QStringLiteral("文件数据为空");
 const QString MsgNoHandler = QStringLiteral("未找到接口处理器");
 const QString MsgNoEndpoint = QStringLiteral("服务地址未配置");
+const QString MsgNoAppCredentials = QStringLiteral("应用密钥未配置");
 const QString PayCodePrefix = QStringLiteral("weixin://");
 // ASCII digits only: QRegularExpression's \d would take any script's digits.
 const QString PaymentPattern = QStringLiteral("^[0-9]+(\\.[0-9]{1,2})?$");

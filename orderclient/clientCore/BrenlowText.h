@@ -72,6 +72,7 @@ extern const QString MsgNoImage;
 extern const QString MsgFileEmpty;
 extern const QString MsgNoHandler;
 extern const QString MsgNoEndpoint;
+extern const QString MsgNoAppCredentials;
 extern const QString PayCodePrefix;
 extern const QString PaymentPattern;
 } // namespace BrenlowText

@@ -10,6 +10,7 @@
 #include <QtDebug>
 
 #include <optional>
+#include <utility>
 
 using namespace BrenlowText;
 
@@ -38,6 +39,11 @@ void BrenlowWrapper::setServiceEndpoint(const QUrl &endpoint)
 QUrl BrenlowWrapper::serviceEndpoint()
 {
     return BrenlowSettings::serviceEndpoint();
+}
+
+void BrenlowWrapper::setAppCredentials(const QString &key, const QString &secret)
+{
+    BrenlowSettings::setAppCredentials(key, secret);
 }
 
 QString BrenlowWrapper::settingsFilePath()
@@ -248,7 +254,7 @@ void BrenlowWrapper::onOrderDetailGot(const QJsonObject &orderDetail)
     const QString requested = webClient->replyOrderId();
     const QString orderId = requested.isEmpty() ? order.id : requested;
     if (pendingBatchOrders.remove(orderId)) {
-        startBatchDownload(order);
+        startBatchDownload(orderId, order);
         return;
     }
     emitSuccess(ApiOrderDetail, std::optional<OrderInfo>(order), QString(), perOrderKey(ApiOrderDetail, orderId));
@@ -301,7 +307,7 @@ void BrenlowWrapper::onApiFailed(const QString &apiName, const QString &msg, int
 
 // ---- batch download ----
 
-void BrenlowWrapper::startBatchDownload(const OrderInfo &order)
+void BrenlowWrapper::startBatchDownload(const QString &orderId, const OrderInfo &order)
 {
     QSet<QString> fileIds;
     for (const ImageFileInfo &file : order.clientUpload)
@@ -313,10 +319,10 @@ void BrenlowWrapper::startBatchDownload(const OrderInfo &order)
     // A record without id cannot be fetched; waiting for it would never end.
     fileIds.remove(QString());
     if (fileIds.isEmpty()) {
-        emitSuccess(ApiBatchDownload, order, QString(), perOrderKey(ApiBatchDownload, order.id));
+        emitSuccess(ApiBatchDownload, order, QString(), perOrderKey(ApiBatchDownload, orderId));
         return;
     }
-    batchTasks.insert(order.id, BatchTask{order, fileIds});
+    batchTasks.insert(orderId, BatchTask{order, fileIds});
     for (const QString &fileId : fileIds)
         webClient->downloadFile(fileId);
 }
@@ -338,7 +344,7 @@ void BrenlowWrapper::applyFileDataToOrder(OrderInfo &order, const QString &fileI
 void BrenlowWrapper::onFileDownloaded(const QString &fileId, const QByteArray &fileData)
 {
     bool inBatch = false;
-    QList<OrderInfo> completed;
+    QList<std::pair<QString, OrderInfo>> completed; // requested id, order
     for (auto it = batchTasks.begin(); it != batchTasks.end();) {
         if (!it->pendingFileIds.contains(fileId)) {
             ++it;
@@ -348,16 +354,16 @@ void BrenlowWrapper::onFileDownloaded(const QString &fileId, const QByteArray &f
         applyFileDataToOrder(it->order, fileId, fileData);
         it->pendingFileIds.remove(fileId);
         if (it->pendingFileIds.isEmpty()) {
-            completed.append(it->order);
+            completed.append({it.key(), it->order});
             it = batchTasks.erase(it);
         } else {
             ++it;
         }
     }
     if (inBatch) {
-        for (const OrderInfo &order : completed)
+        for (const auto &[orderId, order] : completed)
             emitSuccess(ApiBatchDownload, order, QStringLiteral("批量下载完成"),
-                        perOrderKey(ApiBatchDownload, order.id));
+                        perOrderKey(ApiBatchDownload, orderId));
         return;
     }
     ImageFileInfo file;

@@ -31,12 +31,14 @@ public:
     static BrenlowWrapper &instance();
 
     // The service endpoint (scheme, host, port) is kept in the settings file
-    // named by settingsFilePath(), group "Service", key "Endpoint". There is
-    // no built-in host: the program stores it here (or the file is edited)
-    // before the service is used; a failed initialisation is retried by the
-    // next operation.
+    // named by settingsFilePath(), group "Service", key "Endpoint", and the
+    // application credentials the service issued to the site beside it
+    // ("AppKey", "AppSecret"). None is built in: the program stores them here
+    // (or the file is edited) before the service is used; a failed
+    // initialisation is retried by the next operation.
     static void setServiceEndpoint(const QUrl &endpoint);
     static QUrl serviceEndpoint();
+    static void setAppCredentials(const QString &key, const QString &secret);
     static QString settingsFilePath();
 
     Q_INVOKABLE void login(const QString &account, const QString &password);
@@ -79,7 +81,9 @@ private:
     void onFileDownloadFailed(const QString &fileId, const QString &msg);
     QString failedOperationKey(const QString &apiName);
 
-    void startBatchDownload(const OrderInfo &order);
+    // Keyed by the id the batch was requested with: the detail reply may
+    // name the order differently.
+    void startBatchDownload(const QString &orderId, const OrderInfo &order);
     static void applyFileDataToOrder(OrderInfo &order, const QString &fileId, const QByteArray &data);
     static QPixmap generateQRCode(const QString &text, int size);
 

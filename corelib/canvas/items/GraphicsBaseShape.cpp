@@ -177,23 +177,24 @@ void GraphicsBaseShape::stretch(int handle, double sx, double sy, const QPointF 
     if (!sideFactors(handle, sx, sy))
         return;
     stretched = true;
-    double scaleX = sx;
-    double scaleY = sy;
-    if (width == 0) {
-        scaleX = 1;
-    } else if (height == 0) {
-        scaleY = 1;
-    } else if ((keepRatio || cornersDegenerate()) && handle != -1) {
-        scaleY = sx;
-    }
-    QTransform t;
-    t.translate(origin.x(), origin.y());
-    t.scale(scaleX, scaleY);
-    t.translate(-origin.x(), -origin.y());
+    // A line has no height of its own to keep, so it scales evenly too.
+    const QTransform t = stretchTransform(sx, sy, origin, (keepRatio || cornersDegenerate()) && handle != -1);
     prepareGeometryChange();
     displayPath = t.map(bakedPath);
     localRect = displayPath.boundingRect();
     updateHandles();
+}
+
+QTransform GraphicsBaseShape::stretchTransform(double sx, double sy, const QPointF &origin, bool yFollowsX) const
+{
+    // A side of zero length cannot be scaled; the other one still can.
+    if (width == 0)
+        sx = 1;
+    else if (height == 0)
+        sy = 1;
+    else if (yFollowsX)
+        sy = sx;
+    return scaleAbout(origin, sx, sy);
 }
 
 void GraphicsBaseShape::updateCoordinate(bool force)
@@ -270,12 +271,22 @@ QPainterPath GraphicsBaseShape::shape() const
     return widened.united(widened);
 }
 
+bool GraphicsBaseShape::arrayCellsAllowed(qint64 columns, qint64 rows)
+{
+    // No columns or no rows: no copies, which is always allowed.
+    return columns <= 0 || rows <= 0 || columns * rows <= maxArrayCells;
+}
+
 QList<QPoint> GraphicsBaseShape::arrayCellOrder() const
 {
     QList<QPoint> cells;
     if (arrayCols <= 0 || arrayRows <= 0)
         return cells;
-    cells.reserve(arrayCols * arrayRows);
+    if (!arrayCellsAllowed(arrayCols, arrayRows)) {
+        qWarning() << "Array of" << arrayCols << "x" << arrayRows << "cells not built: more than" << maxArrayCells;
+        return cells;
+    }
+    cells.reserve(qsizetype(arrayCols) * arrayRows);
     // Serpentine: every second column runs upward so the galvo never jumps
     // back across the whole array between columns.
     for (int k = 0; k < arrayCols; ++k) {
@@ -303,7 +314,15 @@ void GraphicsBaseShape::buildArray()
     const QMap<int, QString> layers = cellLayers;
     arrayPath = QPainterPath();
 
-    const QList<QPoint> cells = arrayCellOrder();
+    QList<QPoint> cells = arrayCellOrder();
+    qint64 cellPoints = fillPoints.size();
+    for (const QPolygonF &polygon : std::as_const(m_polygons))
+        cellPoints += polygon.size();
+    if (cellPoints * cells.size() > maxArrayPoints) {
+        qWarning() << "Array of" << cells.size() << "cells with" << cellPoints << "points each not built: more than"
+                   << maxArrayPoints << "points";
+        cells.clear();
+    }
     QList<QPolygonF> polygons;
     QList<QPointF> points;
     polygons.reserve(cells.size() * m_polygons.size());
@@ -435,8 +454,8 @@ void readMarkParamXml(GraphicsItem *item, QXmlStreamReader *xml)
 {
     const QXmlStreamAttributes a = xml->attributes();
     const auto value = [&a](const char *name) { return ItemXml::toDouble(a, QLatin1String(name)); };
-    const double x = value("x");
-    const double y = value("y");
+    const double x = ItemXml::toCoordinate(a, QStringLiteral("x"));
+    const double y = ItemXml::toCoordinate(a, QStringLiteral("y"));
     MARK_PARAM param;
     param.LASER_POWER = 50;
     param.DPI = value("DPI");

@@ -39,8 +39,17 @@ public:
     // the groups come back with one copy per cell, cell by cell.
     void buildArrayFromCellPaths(QList<QList<QPolygonF>> &polygonGroups, QList<QList<QPointF>> &pointGroups,
                                  QList<QMap<int, QString>> &layerMaps);
-    // (column, row) of every cell in marking order.
+    // (column, row) of every cell in marking order; none for a grid that
+    // arrayCellsAllowed refuses.
     QList<QPoint> arrayCellOrder() const;
+    // A thousand by a thousand copies; a grid beyond it would take minutes
+    // and gigabytes to build, and no work area has room for it.
+    static constexpr qint64 maxArrayCells = 1000000;
+    // Points (outline and hatch) all copies of an array may hold together.
+    static constexpr qint64 maxArrayPoints = 20000000;
+    // Whether a grid's cell count, taken in 64 bits, stays within
+    // maxArrayCells (a grid without columns or rows has none).
+    static bool arrayCellsAllowed(qint64 columns, qint64 rows);
     // Offset of cell (column, row) from the first cell, in item coordinates.
     QPointF arrayCellOffset(int column, int row) const;
 
@@ -60,6 +69,8 @@ protected:
     // Logs a fill setting that failed and is left out; true when it failed.
     bool warnFillLeftOut(int position, const GenerationFeedback &feedback) const;
     bool cornersDegenerate() const;
+    // Scaling by (sx, sy) about origin; yFollowsX scales y by sx as well.
+    QTransform stretchTransform(double sx, double sy, const QPointF &origin, bool yFollowsX) const;
 };
 
 // Reads the mark-parameter group and the position from the current element

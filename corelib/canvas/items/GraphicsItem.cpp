@@ -173,10 +173,10 @@ bool GraphicsItem::writeGeometryXml(QXmlStreamWriter *xml) const
 bool GraphicsItem::readGeometryXml(QXmlStreamReader *xml)
 {
     const QXmlStreamAttributes attributes = xml->attributes();
-    const double x = ItemXml::toDouble(attributes, QStringLiteral("x"));
-    const double y = ItemXml::toDouble(attributes, QStringLiteral("y"));
-    width = ItemXml::toDouble(attributes, QStringLiteral("width"));
-    height = ItemXml::toDouble(attributes, QStringLiteral("height"));
+    const double x = ItemXml::toCoordinate(attributes, QStringLiteral("x"));
+    const double y = ItemXml::toCoordinate(attributes, QStringLiteral("y"));
+    width = ItemXml::toCoordinate(attributes, QStringLiteral("width"));
+    height = ItemXml::toCoordinate(attributes, QStringLiteral("height"));
     setZValue(ItemXml::toDouble(attributes, QStringLiteral("z")));
     setRotation(ItemXml::toDouble(attributes, QStringLiteral("rotate")));
     setPos(x, y);
@@ -198,8 +198,11 @@ void GraphicsItem::writeTransformXml(QXmlStreamWriter *xml) const
 void GraphicsItem::readTransformXml(QXmlStreamReader *xml)
 {
     const QXmlStreamAttributes attributes = xml->attributes();
-    for (int i = 0; i < 9; ++i)
-        matrix[i] = ItemXml::toDouble(attributes, QLatin1String(matrixKeys[i]));
+    // m_m31 and m_m32 are the translation, in scene units.
+    for (int i = 0; i < 9; ++i) {
+        const QString key = QLatin1String(matrixKeys[i]);
+        matrix[i] = i == 6 || i == 7 ? ItemXml::toCoordinate(attributes, key) : ItemXml::toDouble(attributes, key);
+    }
     m_transform.reset();
     m_transform.setMatrix(matrix[0], matrix[1], matrix[2], matrix[3], matrix[4], matrix[5], matrix[6], matrix[7],
                           matrix[8]);

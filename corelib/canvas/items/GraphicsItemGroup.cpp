@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <utility>
+
 GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem *parent) : QObject(nullptr), AbstractShapeType<QGraphicsItemGroup>(parent)
 {
     brush = QBrush(QColor(32, 32, 32, 255));
@@ -82,6 +85,33 @@ QGraphicsItem *GraphicsItemGroup::commonAncestor(const QList<QGraphicsItem *> &i
     return ancestor;
 }
 
+QList<QGraphicsItem *> GraphicsItemGroup::inMarkingOrder(const QList<QGraphicsItem *> &items)
+{
+    // Areas taken once: a nested group's rectangle walks its members.
+    struct Sized
+    {
+        QGraphicsItem *item;
+        double area;
+    };
+    QList<Sized> images;
+    QList<Sized> others;
+    for (QGraphicsItem *item : items) {
+        const bool image = CanvasItemCast::isShape(item) && static_cast<GraphicsItem *>(item)->shapeId == ImageShapeId;
+        const QRectF r = item->boundingRect();
+        (image ? images : others).append({item, r.width() * r.height()});
+    }
+    const auto largerFirst = [](const Sized &a, const Sized &b) { return a.area > b.area; };
+    std::stable_sort(images.begin(), images.end(), largerFirst);
+    std::stable_sort(others.begin(), others.end(), largerFirst);
+    QList<QGraphicsItem *> ordered;
+    ordered.reserve(items.size());
+    for (const Sized &s : std::as_const(images))
+        ordered.append(s.item);
+    for (const Sized &s : std::as_const(others))
+        ordered.append(s.item);
+    return ordered;
+}
+
 GraphicsItemGroup *GraphicsItemGroup::groupItems(const QList<QGraphicsItem *> &items)
 {
     auto *group = new GraphicsItemGroup(commonAncestor(items));
@@ -135,12 +165,19 @@ void GraphicsItemGroup::addMembers(const QList<QGraphicsItem *> &items, bool ski
     m_bulkChange = false;
 }
 
-void GraphicsItemGroup::addMemberRects(const QGraphicsItem *group, QPainterPath &path) const
+void GraphicsItemGroup::addMemberRects(const QGraphicsItem *group, QPainterPath &path, bool nestedAsStored) const
 {
     const QList<QGraphicsItem *> children = group->childItems();
     for (QGraphicsItem *child : children) {
         if (CanvasItemCast::isGroup(child)) {
-            addMemberRects(child, path);
+            // The stored rectangle is the union of the same member
+            // rectangles, unless the nested group was mid-stretch when it
+            // stored it; an empty one adds nothing, as no members would.
+            const auto *nested = static_cast<const GraphicsItemGroup *>(child);
+            if (nestedAsStored && !nested->stretched)
+                path.addRect(nested->localRect);
+            else
+                addMemberRects(child, path, nestedAsStored);
         } else if (CanvasItemCast::isShape(child)) {
             const auto *shape = static_cast<const GraphicsItem *>(child);
             if (!stretched) {
@@ -227,9 +264,21 @@ void GraphicsItemGroup::updateCoordinate(bool force)
     const QList<QGraphicsItem *> children = members();
     for (QGraphicsItem *child : children)
         CanvasItemCast::updateCoordinate(child, force);
+    updateRect();
+}
+
+void GraphicsItemGroup::updateRect()
+{
     prepareGeometryChange();
-    localRect = boundingRect();
+    // Mid-stretch every member's outline counts, mapped afresh.
+    QPainterPath path;
+    addMemberRects(this, path, !stretched);
+    localRect = path.boundingRect();
+    // The handles follow the rectangle just found rather than walking the
+    // members again.
+    const bool bulk = std::exchange(m_bulkChange, true);
     updateHandles();
+    m_bulkChange = bulk;
 }
 
 QGraphicsItem *GraphicsItemGroup::duplicate() const

@@ -24,6 +24,9 @@ public:
     // A new group around the items, under their common ancestor; not added
     // to a scene and not recentred. Items already inside a group stay there.
     static GraphicsItemGroup *groupItems(const QList<QGraphicsItem *> &items);
+    // The items as a new group holds them: images first, so they mark (and
+    // paint) below everything else, then each kind larger first.
+    static QList<QGraphicsItem *> inMarkingOrder(const QList<QGraphicsItem *> &items);
     // The nearest item that is an ancestor of every item, or null (also for
     // fewer than two items).
     static QGraphicsItem *commonAncestor(const QList<QGraphicsItem *> &items);
@@ -46,7 +49,12 @@ public:
 
     void control(int handle, const QPointF &scenePos) override;
     void stretch(int handle, double sx, double sy, const QPointF &origin) override;
+    // Updates the members, then the group's rectangle and handles.
     void updateCoordinate(bool force = false) override;
+    // The rectangle and handles from the members as they stand, taking the
+    // rectangles of nested groups as current: for a group just built from
+    // members that are up to date, such as one read from a project.
+    void updateRect();
     void move(const QPointF &delta) override { Q_UNUSED(delta) }
     QGraphicsItem *duplicate() const override;
     bool loadFromXml(QXmlStreamReader *xml) override;
@@ -63,5 +71,7 @@ private:
     // on every addition, and the union over all members would make adding n
     // members cost n squared. The stored rectangle stands in meanwhile.
     bool m_bulkChange = false;
-    void addMemberRects(const QGraphicsItem *group, QPainterPath &path) const;
+    // nestedAsStored: a nested group adds its stored rectangle instead of its
+    // members', so updating a tree visits each item once, not once per level.
+    void addMemberRects(const QGraphicsItem *group, QPainterPath &path, bool nestedAsStored = false) const;
 };

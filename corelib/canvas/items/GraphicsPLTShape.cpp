@@ -326,6 +326,15 @@ bool GraphicsPLTShape::loadFromXml(QXmlStreamReader *xml)
         else
             xml->skipCurrentElement();
     }
+    // Checked before the outline is baked and filled: a transform can carry
+    // in-range points far out of range, where filling takes forever or fails.
+    QRectF source;
+    for (const QPolygonF &polygon : std::as_const(m_sourcePolygons))
+        source = source.united(polygon.boundingRect());
+    if (!ItemXml::withinExtent(m_transform.mapRect(source))) {
+        ItemXml::refuse(tr("its transform carries the outline beyond %1 units").arg(ItemXml::extentLimit));
+        m_sourcePolygons.clear();
+    }
     reloadSourceFile();
     return true;
 }
@@ -343,8 +352,8 @@ void GraphicsPLTShape::readProperty(QXmlStreamReader *xml)
     layerIndex = a.value(QStringLiteral("m_indexlayer")).toString();
     if (layerIndex.isEmpty() || layerIndex == QLatin1String("0"))
         layerIndex = QStringLiteral("1");
-    dx = ItemXml::toDouble(a, QStringLiteral("m_dx"));
-    dy = ItemXml::toDouble(a, QStringLiteral("m_dy"));
+    dx = ItemXml::toCoordinate(a, QStringLiteral("m_dx"));
+    dy = ItemXml::toCoordinate(a, QStringLiteral("m_dy"));
     xml->skipCurrentElement();
 }
 
@@ -391,9 +400,18 @@ void GraphicsPLTShape::readArray(QXmlStreamReader *xml)
     const QXmlStreamAttributes a = xml->attributes();
     arrayCols = ItemXml::toInt(a, QStringLiteral("m_array_cols"));
     arrayRows = ItemXml::toInt(a, QStringLiteral("m_array_rows"));
-    arrayColMargin = ItemXml::toDouble(a, QStringLiteral("m_array_col_margin"));
-    arrayRowMargin = ItemXml::toDouble(a, QStringLiteral("m_array_row_margin"));
+    arrayColMargin = ItemXml::toCoordinate(a, QStringLiteral("m_array_col_margin"));
+    arrayRowMargin = ItemXml::toCoordinate(a, QStringLiteral("m_array_row_margin"));
     arrayMode = ItemXml::toInt(a, QStringLiteral("m_array_mode"));
+    // Checked before the offset tables are made: they hold a number per cell.
+    if (!arrayCellsAllowed(arrayCols, arrayRows)) {
+        ItemXml::refuse(tr("an array of %1 x %2 cells is more than the %3 a shape may have")
+                            .arg(arrayCols)
+                            .arg(arrayRows)
+                            .arg(maxArrayCells));
+        arrayCols = 1;
+        arrayRows = 1;
+    }
     if (!xml->readNextStartElement())
         return; // no offsets child: the element has ended
     if (xml->name() == QLatin1String("array_offset") && arrayCols >= 1 && arrayRows >= 0) {
@@ -402,10 +420,12 @@ void GraphicsPLTShape::readArray(QXmlStreamReader *xml)
         int c = 0;
         while (xml->readNextStartElement()) {
             if (c < arrayCols && xml->name() == QStringLiteral("data%1").arg(c)) {
-                const QXmlStreamAttributes cell = xml->attributes();
-                for (int r = 0; r < arrayRows; ++r) {
-                    arrayOffsetX[c][r] = ItemXml::toDouble(cell, QStringLiteral("x%1").arg(r));
-                    arrayOffsetY[c][r] = ItemXml::toDouble(cell, QStringLiteral("y%1").arg(r));
+                // A column written short keeps zeros for the rows it lacks.
+                const QList<QPointF> offsets =
+                    ItemXml::indexedPoints(xml->attributes(), arrayRows, xml->name().toString(), false);
+                for (int r = 0; r < offsets.size(); ++r) {
+                    arrayOffsetX[c][r] = offsets.at(r).x();
+                    arrayOffsetY[c][r] = offsets.at(r).y();
                 }
             }
             ++c;
@@ -420,8 +440,8 @@ void GraphicsPLTShape::readArray(QXmlStreamReader *xml)
 void GraphicsPLTShape::readParam(QXmlStreamReader *xml)
 {
     const QXmlStreamAttributes a = xml->attributes();
-    width = ItemXml::toDouble(a, QStringLiteral("width"));
-    height = ItemXml::toDouble(a, QStringLiteral("height"));
+    width = ItemXml::toCoordinate(a, QStringLiteral("width"));
+    height = ItemXml::toCoordinate(a, QStringLiteral("height"));
     m_svgPath = a.value(QStringLiteral("svgPath")).toString();
     m_sourcePolygons.clear();
     while (xml->readNextStartElement()) {
@@ -436,11 +456,7 @@ void GraphicsPLTShape::readParam(QXmlStreamReader *xml)
                 if (i < count && xml->name() == QStringLiteral("data%1").arg(i)) {
                     const QXmlStreamAttributes p = xml->attributes();
                     const int points = ItemXml::toInt(p, QStringLiteral("len"));
-                    QPolygonF polygon;
-                    for (int j = 0; j < points; ++j)
-                        polygon.append(QPointF(ItemXml::toDouble(p, QStringLiteral("x%1").arg(j)),
-                                               ItemXml::toDouble(p, QStringLiteral("y%1").arg(j))));
-                    m_sourcePolygons.append(polygon);
+                    m_sourcePolygons.append(QPolygonF(ItemXml::indexedPoints(p, points, xml->name().toString())));
                 }
                 ++i;
                 xml->skipCurrentElement();

@@ -72,18 +72,8 @@ void GraphicsPolygonItem::stretch(int handle, double sx, double sy, const QPoint
     if (!sideFactors(handle, sx, sy))
         return;
     stretched = true;
-    if (stretchKeepsAspect()) {
-        if (width == 0)
-            sx = 1;
-        else if (height == 0)
-            sy = 1;
-        else if (keepRatio)
-            sy = sx;
-    }
-    QTransform t;
-    t.translate(origin.x(), origin.y());
-    t.scale(sx, sy);
-    t.translate(-origin.x(), -origin.y());
+    const QTransform t =
+        stretchKeepsAspect() ? stretchTransform(sx, sy, origin, keepRatio) : scaleAbout(origin, sx, sy);
     m_points.clear();
     for (const QPointF &p : std::as_const(m_savedPoints))
         m_points.append(t.map(p));
@@ -191,8 +181,8 @@ bool GraphicsPolygonItem::saveToXml(QXmlStreamWriter *xml)
 void GraphicsPolygonItem::appendPointXml(QXmlStreamReader *xml)
 {
     const QXmlStreamAttributes attributes = xml->attributes();
-    m_points.append(QPointF(ItemXml::toDouble(attributes, QStringLiteral("x")),
-                            ItemXml::toDouble(attributes, QStringLiteral("y"))));
+    m_points.append(QPointF(ItemXml::toCoordinate(attributes, QStringLiteral("x")),
+                            ItemXml::toCoordinate(attributes, QStringLiteral("y"))));
     appendVertexHandle(vertexHandleKind(int(m_points.size()) - 1), 0);
 }
 

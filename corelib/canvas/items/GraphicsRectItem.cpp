@@ -68,16 +68,22 @@ bool GraphicsRectItem::sideFactors(int handle, double &sx, double &sy)
     return sx != 0 && sy != 0 && std::isfinite(sx) && std::isfinite(sy);
 }
 
+QTransform GraphicsRectItem::scaleAbout(const QPointF &origin, double sx, double sy)
+{
+    QTransform t;
+    t.translate(origin.x(), origin.y());
+    t.scale(sx, sy);
+    t.translate(-origin.x(), -origin.y());
+    return t;
+}
+
 void GraphicsRectItem::stretch(int handle, double sx, double sy, const QPointF &origin)
 {
     if (!sideFactors(handle, sx, sy))
         return;
     stretched = true;
     stretchOrigin = origin;
-    QTransform t;
-    t.translate(origin.x(), origin.y());
-    t.scale(sx, sy);
-    t.translate(-origin.x(), -origin.y());
+    const QTransform t = scaleAbout(origin, sx, sy);
     prepareGeometryChange();
     localRect = t.mapRect(initialRect);
     width = localRect.width();

@@ -38,6 +38,8 @@ protected:
     // The scale a stretch uses after the side handles have pinned an axis;
     // false when a factor is zero (such a stretch is refused).
     static bool sideFactors(int handle, double &sx, double &sy);
+    // Scaling by (sx, sy) about origin.
+    static QTransform scaleAbout(const QPointF &origin, double sx, double sy);
     void copyItemStateTo(GraphicsItem *copy) const;
     // Finishes a duplicate: rectangle sizes and ratios, then the item state.
     void copyRectStateTo(GraphicsRectItem *copy) const;

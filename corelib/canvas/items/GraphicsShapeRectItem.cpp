@@ -29,18 +29,7 @@ void GraphicsShapeRectItem::stretch(int handle, double sx, double sy, const QPoi
         return;
     stretched = true;
     stretchOrigin = origin;
-    double scaleX = sx;
-    double scaleY = sy;
-    if (width == 0)
-        scaleX = 1;
-    else if (height == 0)
-        scaleY = 1;
-    else if (keepRatio)
-        scaleY = sx;
-    QTransform t;
-    t.translate(origin.x(), origin.y());
-    t.scale(scaleX, scaleY);
-    t.translate(-origin.x(), -origin.y());
+    const QTransform t = stretchTransform(sx, sy, origin, keepRatio);
     prepareGeometryChange();
     localRect = t.mapRect(initialRect);
     width = localRect.width();

@@ -173,26 +173,11 @@ void DrawScene::keyReleaseEvent(QKeyEvent *event)
 
 GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, bool addToScene)
 {
-    // Images go first so they mark (and paint) below everything else.
-    QList<QGraphicsItem *> images;
-    QList<QGraphicsItem *> others;
-    for (QGraphicsItem *item : items) {
-        const bool image = CanvasItemCast::isShape(item) && static_cast<GraphicsItem *>(item)->shapeId == ImageShapeId;
-        (image ? images : others).append(item);
-    }
-    const auto largerFirst = [](QGraphicsItem *a, QGraphicsItem *b) {
-        const QRectF ra = a->boundingRect();
-        const QRectF rb = b->boundingRect();
-        return ra.width() * ra.height() > rb.width() * rb.height();
-    };
-    std::stable_sort(images.begin(), images.end(), largerFirst);
-    std::stable_sort(others.begin(), others.end(), largerFirst);
-
     QGraphicsItem *parent = GraphicsItemGroup::commonAncestor(items);
     auto *group = new GraphicsItemGroup(parent);
     if (!parent && addToScene)
         addItem(group);
-    group->addMembers(images + others);
+    group->addMembers(GraphicsItemGroup::inMarkingOrder(items));
     group->updateCoordinate(false);
     return group;
 }

@@ -2,13 +2,9 @@
 
 #include "canvas/items/CanvasItemCast.h"
 #include "canvas/scene/CanvasValues.h"
-#include "canvas/scene/DrawScene.h"
-#include "canvas/items/GraphicsDelayShape.h"
-#include "canvas/items/GraphicsLineItem.h"
-#include "canvas/items/GraphicsPLTShape.h"
-#include "canvas/items/ItemXml.h"
 #include "canvas/tools/PolygonTool.h"
 #include "canvas/document/ProjectPackage.h"
+#include "canvas/document/ProjectReader.h"
 #include "canvas/scene/QtCornerBox.h"
 #include "canvas/scene/QtRuleBar.h"
 #include "UnitHelpers.h"
@@ -21,12 +17,8 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QThread>
-#include <QThreadPool>
 #include <QWheelEvent>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -190,13 +182,6 @@ void DrawView::closeEvent(QCloseEvent *event)
 
 namespace {
 
-int unsignedNumber(const QXmlStreamAttributes &attributes, const QString &name)
-{
-    bool ok = false;
-    const uint value = attributes.value(name).toUInt(&ok, 10);
-    return ok && value <= uint(std::numeric_limits<int>::max()) ? int(value) : 0;
-}
-
 bool isTopLevelSaved(const QGraphicsItem *item)
 {
     // Selection handles and the scene's hover rectangle are plain rectangles;
@@ -216,31 +201,6 @@ void collectSources(QGraphicsItem *item, QStringList &sources)
             collectSources(member, sources);
     }
 }
-
-// Items made on the loading task belong to it until handed over.
-void moveTree(QGraphicsItem *item, QThread *thread)
-{
-    CanvasItemCast::visit(item, [thread](auto *shape) { shape->moveToThread(thread); });
-    const QList<QGraphicsItem *> children = item->childItems();
-    for (QGraphicsItem *child : children)
-        moveTree(child, thread);
-}
-
-// Id of an element rebuilt as a vector shape ("rect" ... "polyline", "plt"), or -1.
-int vectorShapeId(QStringView name)
-{
-    const int id = GraphicsPLTShape::shapeIdOfElement(name);
-    return id != VectorFileShapeId || name == QLatin1String("plt") ? id : -1;
-}
-
-struct CanvasFrame
-{
-    int width = 0;
-    int height = 0;
-    int mode = 0;
-    int cycle = 0;
-    double diameter = 0;
-};
 
 } // namespace
 
@@ -307,60 +267,27 @@ bool DrawView::packFiles(const QStringList &files, const QString &path)
     return ProjectPackage::packFiles(files, path);
 }
 
-bool DrawView::unpackFiles(const QString &path)
-{
-    auto package = std::make_unique<ProjectPackage>();
-    if (!package->unpackFiles(path)) {
-        m_package->makeCurrent();
-        return false;
-    }
-    m_pendingPackage = std::move(package);
-    return true;
-}
-
 bool DrawView::openFile(const QString &path)
 {
-    // Whatever fails below, the project that is open stays the current one.
-    const auto abandon = [this] {
-        m_pendingPackage.reset();
-        m_package->makeCurrent();
+    if (!scene())
         return false;
-    };
-    if (!unpackFiles(path))
-        return abandon();
-    const QString documentPath = m_pendingPackage->documentPath(path);
-    QFile file(documentPath);
-    if (documentPath.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    ProjectReader reader;
+    reader.setStopFlag(m_stopFlag);
+    const bool read = reader.readPackage(path);
+    m_lastReadError = reader.errorString();
+    m_lastReadRepairs = reader.repairs();
+    if (!read) {
+        // Whatever failed, the project that is open stays the current one.
+        m_package->makeCurrent();
         // Not modal to the caller: opening may run where nobody can click.
-        auto *box = new QMessageBox(QMessageBox::Warning, tr("Qt Drawing"),
-                                    tr("Cannot read file %1:\n%2.").arg(documentPath, file.errorString()),
-                                    QMessageBox::Ok, this);
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Qt Drawing"), m_lastReadError, QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
-        return abandon();
+        return false;
     }
-    // Parsed from memory: the reader is handed to a pool task.
-    const QByteArray document = file.readAll();
-    file.close();
-    QXmlStreamReader xml(document);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("canvas")) {
-        qWarning().noquote() << "Not a canvas document:" << documentPath << xml.errorString();
-        return abandon();
-    }
-    const QXmlStreamAttributes attributes = xml.attributes();
-    CanvasFrame frame;
-    // Whole numbers only: 12.5 or 5e+06 read as 0.
-    frame.width = ItemXml::toInt(attributes, QStringLiteral("width"));
-    frame.height = ItemXml::toInt(attributes, QStringLiteral("height"));
-    frame.mode = unsignedNumber(attributes, QStringLiteral("planeType"));
-    frame.cycle = unsignedNumber(attributes, QStringLiteral("plate"));
-    frame.diameter = ItemXml::toDouble(attributes, QStringLiteral("plateDiam"));
+    replaceItems(reader.takeItems());
 
-    const bool loaded = loadCanvas(&xml);
-    qDebug().noquote() << xml.errorString();
-    if (!loaded)
-        return abandon();
-
+    const ProjectReader::Frame &frame = reader.frame();
     m_dataMode = frame.mode;
     m_dataCycle = frame.cycle;
     m_dataDiam = frame.diameter;
@@ -368,27 +295,13 @@ bool DrawView::openFile(const QString &path)
     scene()->update();
     Original();
     // The previous project's folder goes now that nothing points into it.
-    m_package = std::move(m_pendingPackage);
+    m_package = reader.takePackage();
     setCurrentProject(path);
     return true;
 }
 
-bool DrawView::loadCanvas(QXmlStreamReader *xml)
+void DrawView::replaceItems(const QList<QGraphicsItem *> &items)
 {
-    if (!scene())
-        return false;
-    QThread *home = QThread::currentThread();
-    QList<QGraphicsItem *> items = QtConcurrent::run(QThreadPool::globalInstance(), [this, xml, home] {
-                                       QList<QGraphicsItem *> read = readItems(xml);
-                                       for (QGraphicsItem *item : std::as_const(read))
-                                           moveTree(item, home);
-                                       return read;
-                                   }).result();
-    if (xml->hasError()) {
-        qWarning().noquote() << "Project not loaded:" << xml->errorString() << "at line" << xml->lineNumber();
-        qDeleteAll(items);
-        return false;
-    }
     emit projectReplacing();
     // The canvas items still in the scene go with the old project; helper
     // items and an outline a tool is still drawing stay with their owners.
@@ -403,62 +316,6 @@ bool DrawView::loadCanvas(QXmlStreamReader *xml)
         scene()->removeItem(item);
         delete item;
     }
-    for (QGraphicsItem *item : std::as_const(items))
+    for (QGraphicsItem *item : items)
         scene()->addItem(item);
-    return true;
-}
-
-QList<QGraphicsItem *> DrawView::readItems(QXmlStreamReader *xml)
-{
-    QList<QGraphicsItem *> items;
-    while (xml->readNextStartElement()) {
-        const QStringView name = xml->name();
-        QGraphicsItem *item = nullptr;
-        if (name == QLatin1String("group")) {
-            // Reads up to the group's end, so there is nothing left to skip.
-            item = loadGroup(xml);
-            if (!item)
-                continue;
-        } else if (const int id = vectorShapeId(name); id >= 0) {
-            auto *shape = new GraphicsPLTShape(QString(), false, QPainterPath());
-            shape->shapeId = id;
-            if (id == RoundRectShapeId)
-                shape->setProperty("round", ItemXml::toDouble(xml->attributes(), QStringLiteral("round")));
-            item = shape;
-        } else if (name == QLatin1String("delay")) {
-            item = new GraphicsDelayShape(0, true);
-        } else if (name == QLatin1String("line")) {
-            auto *line = new GraphicsLineItem();
-            line->shapeId = LineShapeId;
-            item = line;
-        } else {
-            xml->skipCurrentElement();
-            continue;
-        }
-        bool ok = false;
-        CanvasItemCast::visit(item, [xml, &ok](auto *shape) { ok = shape->loadFromXml(xml); });
-        if (ok)
-            items.append(item);
-        else
-            delete item;
-    }
-    return items;
-}
-
-QGraphicsItem *DrawView::loadGroup(QXmlStreamReader *xml)
-{
-    // The stored x, y and rotate are not applied: the members place the group.
-    const bool keep = ItemXml::toInt(xml->attributes(), QStringLiteral("keep")) != 0;
-    const QList<QGraphicsItem *> members = readItems(xml);
-    if (members.isEmpty())
-        return nullptr;
-    GraphicsItemGroup *group = nullptr;
-    if (auto *drawScene = qobject_cast<DrawScene *>(scene())) {
-        group = drawScene->createGroup(members, false);
-    } else {
-        group = GraphicsItemGroup::groupItems(members);
-        group->updateCoordinate(false);
-    }
-    group->setProperty("keep", keep);
-    return group;
 }

@@ -6,12 +6,12 @@
 #include <QList>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
 class ProjectPackage;
 class QtCornerBox;
 class QtRuleBar;
-class QXmlStreamReader;
 
 // View of a DrawScene with millimetre rulers: fits the work area to the
 // screen, zooms by buttons and by the wheel about the cursor, and keeps the
@@ -54,18 +54,15 @@ public:
     bool packFiles(const QStringList &files, const QString &path);
     // A package that cannot be read leaves the scene and the project as
     // they were; only a complete read replaces them (projectReplacing first).
+    // A refusal is shown in a message box and kept in lastReadError().
     bool openFile(const QString &path);
-    // Unpacks into a folder of its own, which becomes the current project's
-    // folder when the open that asked for it succeeds.
-    bool unpackFiles(const QString &path);
-    // Reads the items inside "canvas" on a pool task while this thread waits;
-    // on success they replace the scene's items, on an XML error they are
-    // dropped and the scene stays.
-    bool loadCanvas(QXmlStreamReader *xml);
-    // The items of one level, up to the end element of that level.
-    QList<QGraphicsItem *> readItems(QXmlStreamReader *xml);
-    // The group around the members of a "group" element; null without members.
-    QGraphicsItem *loadGroup(QXmlStreamReader *xml);
+    // Why the last open failed; empty after one that succeeded.
+    QString lastReadError() const { return m_lastReadError; }
+    // Values the last open replaced by their defaults.
+    QStringList lastReadRepairs() const { return m_lastReadRepairs; }
+    // Once the flag is set, an open under way stops at the next item and
+    // fails; the flag may be set from a signal handler.
+    void setStopFlag(const std::atomic_bool *flag) { m_stopFlag = flag; }
 
     QtRuleBar *horizontalRuler() const { return m_hRuler; }
     QtRuleBar *verticalRuler() const { return m_vRuler; }
@@ -93,14 +90,17 @@ protected:
 
 private:
     bool writeDocument(const QString &documentPath, QStringList &sources);
+    void replaceItems(const QList<QGraphicsItem *> &items);
 
     std::unique_ptr<ProjectPackage> m_package;
-    std::unique_ptr<ProjectPackage> m_pendingPackage; // unpacked, not yet read
     QList<QGraphicsItem *> m_saveItems;
     QtRuleBar *m_hRuler;
     QtRuleBar *m_vRuler;
     QtCornerBox *m_corner;
     QString m_filePath;
+    QString m_lastReadError;
+    QStringList m_lastReadRepairs;
+    const std::atomic_bool *m_stopFlag = nullptr;
     bool m_untitled = true;
     bool m_modified = false;
     int m_dataMode = 0;

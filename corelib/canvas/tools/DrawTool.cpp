@@ -1,9 +1,5 @@
 #include "canvas/tools/DrawTool.h"
 
-#include "canvas/scene/DrawScene.h"
-#include "canvas/items/GraphicsPolygonItem.h"
-#include "canvas/tools/PolygonTool.h"
-
 int DrawTool::currentShapeId = 0;
 QPointF DrawTool::pressPoint;
 QPointF DrawTool::lastPoint;
@@ -44,17 +40,10 @@ void DrawTool::setToolData(const QByteArray &) {}
 
 void DrawTool::setToolValue(int) {}
 
+void DrawTool::dropUnfinishedItem() {}
+
 void DrawTool::dropUnfinishedItems()
 {
-    for (DrawTool *tool : std::as_const(registry())) {
-        if (tool->m_shapeId != BezierShapeId && tool->m_shapeId != PolylineShapeId)
-            continue;
-        auto *polygonTool = static_cast<PolygonTool *>(tool);
-        if (polygonTool->finished || !polygonTool->scene || !polygonTool->item)
-            continue;
-        if (polygonTool->item->scene())
-            polygonTool->item->scene()->removeItem(polygonTool->item);
-        delete polygonTool->item;
-        polygonTool->item = nullptr;
-    }
+    for (DrawTool *tool : std::as_const(registry()))
+        tool->dropUnfinishedItem();
 }

@@ -25,12 +25,14 @@ public:
     virtual void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene);
     virtual void setToolData(const QByteArray &data);
     virtual void setToolValue(int value);
+    // Takes an item still being drawn off its scene; a tool that draws in
+    // several presses keeps one, the others have nothing to drop.
+    virtual void dropUnfinishedItem();
 
     // The first tool registered for the shape id, or null (1, 17, 18 have none).
     static DrawTool *findTool(int shapeId);
     static QList<DrawTool *> &registry();
-    // Takes an unfinished bezier or polyline off its scene, so that the next
-    // press starts a new one; polygons and lines in progress stay.
+    // dropUnfinishedItem of every tool, so that the next press starts anew.
     static void dropUnfinishedItems();
 
     int shapeId() const { return m_shapeId; }

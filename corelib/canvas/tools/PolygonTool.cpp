@@ -31,6 +31,18 @@ GraphicsPLTShape *vectorCopy(const GraphicsPolygonItem *item, const QPainterPath
 
 PolygonTool::PolygonTool(int shapeId) : DrawTool(shapeId) {}
 
+void PolygonTool::dropUnfinishedItem()
+{
+    if (shapeId() != BezierShapeId && shapeId() != PolylineShapeId)
+        return;
+    if (finished || !scene || !item)
+        return;
+    if (item->scene())
+        item->scene()->removeItem(item);
+    delete item;
+    item = nullptr;
+}
+
 QPointF PolygonTool::snapped(const QPointF &position, const DrawScene *scene) const
 {
     if (!snapToGrid || !scene)

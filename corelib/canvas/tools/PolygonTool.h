@@ -25,6 +25,9 @@ public:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene) override;
+    // Drops an unfinished bezier or polyline; polygons and lines in
+    // progress stay.
+    void dropUnfinishedItem() override;
 
     // The position on the scene's grid when snapping is on and the grid
     // width is positive; otherwise unchanged.

@@ -2,7 +2,7 @@
 
 #include "Device/ComNetwork.h"
 #include "Device/ConfigSettings.h"
-#include "Device/ConnectDevicesWidget.h"
+#include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
@@ -67,8 +67,8 @@ void ExchangeFixture::reset()
     DeviceStatusMap.clear();
     ConnectedDevice = dev_info();
     ConnectMode = 0;
-    ConnectDevicesWidget::pendingRequest = 0;
-    ConnectDevicesWidget::interruptLocked = false;
+    ControllerSession::pendingRequest = 0;
+    ControllerSession::interruptLocked = false;
     MarkingFlags::staticPreview = false;
     MarkingFlags::batchPreviewActive = false;
     MarkingFlags::batchStartRequested = false;

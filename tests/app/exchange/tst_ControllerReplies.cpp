@@ -68,6 +68,8 @@ private slots:
                                                  << QVariant(1.0) << "7" << none << none;
         QTest::newRow("two lift values") << "VK-B" << "<Idle|WPos:1,2>" << "Idle" << none << "" << none << none;
         QTest::newRow("lift not a number") << "VK-B" << "<Idle|WPos:1,2,x>" << "Idle" << none << "" << none << none;
+        QTest::newRow("lift nan") << "VK-B" << "<Idle|WPos:0,0,nan>" << "Idle" << none << "" << none << none;
+        QTest::newRow("lift infinite") << "VK-B" << "<Idle|WPos:0,0,-inf>" << "Idle" << none << "" << none << none;
         QTest::newRow("no closing bracket") << "VK-B" << "<Idle|WPos:1,2,3" << "" << none << "" << none << none;
         QTest::newRow("key notice") << "VK-B" << "<IRQ:2>\r\n" << "" << none << "" << none << none;
         QTest::newRow("key notice lower case") << "VK-B" << "<irq:4|Er:3>" << "" << none << "" << none << none;

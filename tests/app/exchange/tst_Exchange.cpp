@@ -2,15 +2,14 @@
 
 #include "Device/ComNetwork.h"
 #include "Device/ConfigSettings.h"
-#include "Device/ConnectDevicesWidget.h"
+#include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
 #include "Device/FileTransfer.h"
 #include "MarkingFlags.h"
 #include "SystemSwitches.h"
 #include "facade/Quarvel.h"
 
-#include <QComboBox>
-#include <QLabel>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QJsonObject>
@@ -30,10 +29,21 @@ QByteArray words(int count, char base)
     return data;
 }
 
-QString statusText(ConnectDevicesWidget &panel)
-{
-    return panel.findChild<QLabel *>(QStringLiteral("StatusLabel"))->text();
-}
+// The last texts a screen showing the session would have been told.
+struct ScreenRecord {
+    explicit ScreenRecord(ControllerSession &session)
+    {
+        QObject::connect(&session, &ControllerSession::controllerStateText, &session,
+                         [this](const QString &text) { state = text; });
+        QObject::connect(&session, &ControllerSession::statusMessage, &session,
+                         [this](const QString &text) { message = text; });
+        QObject::connect(&session, &ControllerSession::usbDeviceNamed, &session,
+                         [this](const QString &text) { usbDevices.append(text); });
+    }
+    QString state;
+    QString message;
+    QStringList usbDevices;
+};
 } // namespace
 
 class TestExchange : public QObject
@@ -47,15 +57,14 @@ private slots:
 
     void scriptedSession()
     {
-        ConnectDevicesWidget panel;
-        QSignalSpy dumps(&panel, &ConnectDevicesWidget::sendUpdateDrawToolBar);
-        QSignalSpy steps(&panel, &ConnectDevicesWidget::updateStepDistance);
-        QSignalSpy sources(&panel, &ConnectDevicesWidget::sendSource);
-        auto *method = panel.findChild<QComboBox *>(QStringLiteral("ConnectionMethodCB"));
-        {
-            const QSignalBlocker blocker(method);
-            method->setCurrentIndex(1);
-        }
+        ConnectMode = 1;
+        ControllerSession session;
+        ScreenRecord screen(session);
+        QSignalSpy dumps(&session, &ControllerSession::sendUpdateDrawToolBar);
+        QSignalSpy steps(&session, &ControllerSession::updateStepDistance);
+        QSignalSpy sources(&session, &ControllerSession::sendSource);
+        // The whole exchange runs without any widget.
+        QVERIFY(QApplication::allWidgets().isEmpty());
         QVERIFY(fixture().connectNetwork());
 
         // Every reply past the device information renews the login: the
@@ -65,7 +74,7 @@ private slots:
         QVERIFY(login.startsWith("$LI="));
         const QList<QByteArray> expected{"$AI", "$$A", login, "?", "$$H", login};
         QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines(), expected, 5000);
-        QTRY_COMPARE(statusText(panel), QStringLiteral("状态：空闲"));
+        QTRY_COMPARE(screen.state, QStringLiteral("状态：空闲"));
         QTest::qWait(50);
         QCOMPARE(fixture().simulator.commandLines(), expected);
 
@@ -83,27 +92,27 @@ private slots:
         QCOMPARE(fixture().settings->value(QStringLiteral("System"), QStringLiteral("GlobalParam")).toMap().size(),
                  CommonApi::GlobaDevParam.size());
         QCOMPARE(fixture().settings->value(QStringLiteral("System"), QStringLiteral("SceneSize")).toInt(), 110);
-        QCOMPARE(panel.getSceneSize(), 110);
+        QCOMPARE(session.lensSize(), 110);
         // The core library took the dump: its work area follows "$130" and
-        // the panel announced its laser sources.
+        // the session announced its laser sources.
         QCOMPARE(fixture().quarvel->getSceneSize(), 110);
         QCOMPARE(sources.count(), 1);
         QCOMPARE(sources.first().first().value<QList<int>>(), fixture().quarvel->getLaserSources());
         QVERIFY(fixture().link->fileTransfer()->timeOutsEnabled());
         // The network link keeps its own connected text, not the USB one.
-        QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("设备已连接:"));
+        QVERIFY(screen.message.isEmpty());
+        QVERIFY(screen.usbDevices.isEmpty());
     }
 
     void usbSessionNamesTheDevice()
     {
-        ConnectDevicesWidget panel;
+        ControllerSession session;
+        ScreenRecord screen(session);
         QVERIFY(fixture().useUsb());
         fixture().link->sendTelnet("$AI\n");
         QVERIFY(fixture().waitForHandshake());
-        auto *devices = panel.findChild<QComboBox *>(QStringLiteral("DevicesComboBox"));
-        QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("USB连接成功"));
-        QCOMPARE(devices->count(), 1);
-        QCOMPARE(devices->itemText(0), QStringLiteral("VK-B_123456"));
+        QCOMPARE(screen.message, QStringLiteral("USB连接成功"));
+        QCOMPARE(screen.usbDevices, QStringList{QStringLiteral("VK-B_123456")});
     }
 
     void staticBoardSwitchesTimeOutsOff()
@@ -111,7 +120,7 @@ private slots:
         QJsonObject info = fixture().simulator.deviceInfo();
         info.insert(QStringLiteral("DevModel"), QStringLiteral("VK-A"));
         fixture().simulator.setDeviceInfo(info);
-        ConnectDevicesWidget panel;
+        ControllerSession session;
         QVERIFY(fixture().connectNetwork());
         QVERIFY(fixture().waitForHandshake());
         QVERIFY(!fixture().link->fileTransfer()->timeOutsEnabled());
@@ -137,69 +146,70 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(QString, text);
-        ConnectDevicesWidget panel;
+        ControllerSession session;
+        ScreenRecord screen(session);
         QVERIFY(fixture().connectNetwork());
         QVERIFY(fixture().waitForHandshake());
-        QTRY_COMPARE(statusText(panel), QStringLiteral("状态：空闲"));
+        QTRY_COMPARE(screen.state, QStringLiteral("状态：空闲"));
         fixture().simulator.sendTelnetText("<Ready>\r\n");
-        QTRY_COMPARE(statusText(panel), QStringLiteral("状态：就绪"));
+        QTRY_COMPARE(screen.state, QStringLiteral("状态：就绪"));
         fixture().simulator.sendTelnetText(line + "\r\n");
         QTRY_COMPARE(DeviceStatusMap.value(QStringLiteral("status")).toString(),
                      QString::fromUtf8(line.mid(1, line.indexOf('|') > 0 ? line.indexOf('|') - 1 : line.size() - 2)));
-        QCOMPARE(statusText(panel), text);
+        QCOMPARE(screen.state, text);
     }
 
     void incrementalDumpMerges()
     {
-        ConnectDevicesWidget panel;
-        QSignalSpy ports(&panel, &ConnectDevicesWidget::updatePortParams);
-        QSignalSpy full(&panel, &ConnectDevicesWidget::sendUpdateDrawToolBar);
+        ControllerSession session;
+        QSignalSpy ports(&session, &ControllerSession::updatePortParams);
+        QSignalSpy full(&session, &ControllerSession::sendUpdateDrawToolBar);
         CommonApi::GlobaDevParam.insert(QStringLiteral("$KEEP"), QStringLiteral("1"));
         QString text;
         for (int i = 0; i < 29; ++i)
             text += QStringLiteral("$P%1=%2\r\n").arg(i).arg(i);
-        panel.handleReply(text + QStringLiteral("$IPF=1\r\nok\r\n"));
+        session.handleReply(text + QStringLiteral("$IPF=1\r\nok\r\n"));
         QCOMPARE(ports.count(), 1);
         QCOMPARE(full.count(), 0);
         QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$KEEP")).toString(), QStringLiteral("1"));
         QCOMPARE(CommonApi::GlobaDevParam.size(), 31);
 
-        panel.handleReply(text + QStringLiteral("$XY=1\r\nok\r\n"));
+        session.handleReply(text + QStringLiteral("$XY=1\r\nok\r\n"));
         QCOMPARE(full.count(), 1);
         QVERIFY(!CommonApi::GlobaDevParam.contains(QStringLiteral("$KEEP")));
         QCOMPARE(CommonApi::GlobaDevParam.size(), 30);
 
         const QVariantMap before = CommonApi::GlobaDevParam;
-        panel.handleReply(QStringLiteral("$A=1\r\n$B=2\r\n$C=3\r\n$D=4\r\n$E=5\r\n$F=6\r\n$G=7\r\n$H=8\r\n$I=9\r\nok\r\n"));
+        session.handleReply(QStringLiteral("$A=1\r\n$B=2\r\n$C=3\r\n$D=4\r\n$E=5\r\n$F=6\r\n$G=7\r\n$H=8\r\n$I=9\r\nok\r\n"));
         QCOMPARE(CommonApi::GlobaDevParam, before);
     }
 
     void outOfRangeFieldSizeIsNotStored()
     {
-        ConnectDevicesWidget panel;
+        ControllerSession session;
         QString text = QStringLiteral("$130=-3\r\n$FM01=100000\r\n$FM11=200\r\n");
         for (int i = 0; i < 70; ++i)
             text += QStringLiteral("$P%1=%2\r\n").arg(i).arg(i);
-        panel.handleReply(text + QStringLiteral("ok\r\n"));
+        session.handleReply(text + QStringLiteral("ok\r\n"));
         QVERIFY(!CommonApi::GlobaDevParam.contains(QStringLiteral("$130")));
         QVERIFY(!CommonApi::GlobaDevParam.contains(QStringLiteral("$FM01")));
         QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$FM11")).toString(), QStringLiteral("200"));
         // No first-lens size: the lens size falls back to 150 mm.
-        QCOMPARE(panel.getSceneSize(), 150);
+        QCOMPARE(session.lensSize(), 150);
     }
 
     void finishAdvancesOnceAndClosesTip()
     {
         SystemSwitches::autoUpdate = true;
-        ConnectDevicesWidget panel;
+        ControllerSession session;
         QVERIFY(fixture().connectNetwork());
         QVERIFY(fixture().waitForHandshake());
-        auto *markTimer = panel.findChild<QTimer *>(QStringLiteral("markTimer"));
-        auto *closeTimer = panel.findChild<QTimer *>(QStringLiteral("tipCloseTimer"));
-        panel.onResetTimingTime();
+        auto *markTimer = session.findChild<QTimer *>(QStringLiteral("markTimer"));
+        auto *closeTimer = session.findChild<QTimer *>(QStringLiteral("tipCloseTimer"));
+        session.onResetTimingTime();
         QVERIFY(markTimer->isActive());
-        panel.handleReply(QStringLiteral("<Finish>\r\nFinish\r\n"));
-        QVERIFY(panel.itemsRefreshed());
+        session.handleReply(QStringLiteral("<Finish>\r\nFinish\r\n"));
+        QVERIFY(session.itemsRefreshed());
         QVERIFY(!markTimer->isActive());
         QVERIFY(closeTimer->isActive());
         QCOMPARE(closeTimer->interval(), 1000);
@@ -207,7 +217,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(fixture().tip->closeCalls, closes + 1, 3000);
 
         // Framing with the link up keeps the dialog open.
-        panel.handleReply(QStringLiteral("<Frame>\r\nFinish\r\n"));
+        session.handleReply(QStringLiteral("<Frame>\r\nFinish\r\n"));
         QTest::qWait(1200);
         QCOMPARE(fixture().tip->closeCalls, closes + 1);
     }
@@ -215,12 +225,12 @@ private slots:
     void batchMarkingKeepsTheClockRunning()
     {
         SystemSwitches::mode = SystemSwitches::BatchMarkingMode;
-        ConnectDevicesWidget panel;
-        auto *markTimer = panel.findChild<QTimer *>(QStringLiteral("markTimer"));
-        panel.onResetTimingTime();
-        panel.handleReply(QStringLiteral("Finish\r\nok\r\n"));
+        ControllerSession session;
+        auto *markTimer = session.findChild<QTimer *>(QStringLiteral("markTimer"));
+        session.onResetTimingTime();
+        session.handleReply(QStringLiteral("Finish\r\nok\r\n"));
         QVERIFY(markTimer->isActive());
-        QVERIFY(!panel.findChild<QTimer *>(QStringLiteral("tipCloseTimer"))->isActive());
+        QVERIFY(!session.findChild<QTimer *>(QStringLiteral("tipCloseTimer"))->isActive());
     }
 
     void startKey_data()
@@ -242,16 +252,16 @@ private slots:
         MarkingFlags::batchPreviewActive = batchPreview;
         MarkingFlags::engraving3DActive = false;
         QVERIFY(fixture().connectNetwork());
-        ConnectDevicesWidget panel;
-        QSignalSpy work(&panel, &ConnectDevicesWidget::sendMWorkInterrupt);
-        panel.handleReply(QStringLiteral("<%1>\r\nok\r\n").arg(status));
+        ControllerSession session;
+        QSignalSpy work(&session, &ControllerSession::sendMWorkInterrupt);
+        session.handleReply(QStringLiteral("<%1>\r\nok\r\n").arg(status));
         fixture().simulator.clearRecords();
 
-        panel.handleReply(QStringLiteral("<IRQ:2>\r\nok\r\n"));
+        session.handleReply(QStringLiteral("<IRQ:2>\r\nok\r\n"));
         QCOMPARE(work.count(), served ? 1 : 0);
         QCOMPARE(MarkingFlags::batchStartRequested, batchPreview);
         if (served) {
-            QCOMPARE(ConnectDevicesWidget::pendingRequest, 2);
+            QCOMPARE(ControllerSession::pendingRequest, 2);
             QTRY_COMPARE(fixture().simulator.commandLines(), QList<QByteArray>{"\x18"});
         } else {
             QTest::qWait(50);
@@ -273,33 +283,35 @@ private slots:
         QFETCH(bool, served);
         ConnectedDevice.DevModel = QStringLiteral("VK-A");
         QVERIFY(fixture().connectNetwork());
-        ConnectDevicesWidget panel;
-        QSignalSpy preview(&panel, &ConnectDevicesWidget::sendMPreviewInterrupt);
-        panel.handleReply(QStringLiteral("<%1>\r\n<IRQ:4>\r\nok\r\n").arg(status));
+        ControllerSession session;
+        QSignalSpy preview(&session, &ControllerSession::sendMPreviewInterrupt);
+        session.handleReply(QStringLiteral("<%1>\r\n<IRQ:4>\r\nok\r\n").arg(status));
         QCOMPARE(preview.count(), served ? 1 : 0);
-        QCOMPARE(ConnectDevicesWidget::pendingRequest, served ? 1 : 0);
-        QCOMPARE(ConnectDevicesWidget::interruptLocked, served);
+        QCOMPARE(ControllerSession::pendingRequest, served ? 1 : 0);
+        QCOMPARE(ControllerSession::interruptLocked, served);
     }
 
     void motorStopNeverClosesTheTip()
     {
         QVERIFY(fixture().connectNetwork());
-        ConnectDevicesWidget panel;
-        panel.handleReply(QStringLiteral("<Idle>\r\nIRQ:1\r\n"));
-        QCOMPARE(statusText(panel), QStringLiteral("状态：空闲"));
+        ControllerSession session;
+        ScreenRecord screen(session);
+        session.handleReply(QStringLiteral("<Idle>\r\nIRQ:1\r\n"));
+        QCOMPARE(screen.state, QStringLiteral("状态：空闲"));
         QCOMPARE(fixture().tip->closeDialogCalls, 0);
-        panel.handleReply(QStringLiteral("<Idle>\r\nok\r\n"));
+        session.handleReply(QStringLiteral("<Idle>\r\nok\r\n"));
         QCOMPARE(fixture().tip->closeDialogCalls, 1);
     }
 
     void repliesIgnoredWhile3DSends()
     {
         QVERIFY(fixture().connectNetwork());
-        ConnectDevicesWidget panel;
+        ControllerSession session;
+        ScreenRecord screen(session);
         MarkingFlags::relief3DActive = true;
-        panel.handleReply(QStringLiteral("<Alarm|Er:3>\r\nok\r\n"));
+        session.handleReply(QStringLiteral("<Alarm|Er:3>\r\nok\r\n"));
         QVERIFY(DeviceStatusMap.isEmpty());
-        QVERIFY(statusText(panel).isEmpty());
+        QVERIFY(screen.state.isEmpty());
     }
 
     void deliveryTypes_data()
@@ -321,12 +333,12 @@ private slots:
         QFETCH(uint, previewType);
         ConnectedDevice.DevModel = devModel;
         QVERIFY(usb ? fixture().useUsb() : fixture().connectNetwork());
-        ConnectDevicesWidget panel;
+        ControllerSession session;
         QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
-        QSignalSpy progress(&panel, &ConnectDevicesWidget::sendProgressDialogSignal);
+        QSignalSpy progress(&session, &ControllerSession::sendProgressDialogSignal);
 
         const QByteArray preview = words(8000, 'p');
-        ConnectDevicesWidget::pendingRequest = 1;
+        ControllerSession::pendingRequest = 1;
         // The data come from the core library's finish signals.
         fixture().quarvel->setPreviewData(preview);
         emit fixture().quarvel->genPDataFinish();
@@ -336,7 +348,7 @@ private slots:
         QCOMPARE(fixture().tip->estimates, QList<double>{fixture().quarvel->getMarkEVTime()});
 
         const QByteArray mark = words(1300, 'm');
-        ConnectDevicesWidget::pendingRequest = 2;
+        ControllerSession::pendingRequest = 2;
         fixture().quarvel->setMarkData(mark);
         emit fixture().quarvel->genMDataFinish();
         QVERIFY(files.wait(5000));
@@ -344,7 +356,7 @@ private slots:
         QCOMPARE(files.last().at(1).toByteArray(), mark);
         QCOMPARE(progress.count(), 1);
         QCOMPARE(progress.first().first().toString(), QStringLiteral("发送激光数据"));
-        QCOMPARE(ConnectDevicesWidget::pendingRequest, devModel == QLatin1String("VK-A") ? 0 : 2);
+        QCOMPARE(ControllerSession::pendingRequest, devModel == QLatin1String("VK-A") ? 0 : 2);
     }
 
     void repeatedJobOverUsb_data()
@@ -365,12 +377,12 @@ private slots:
         MarkingFlags::markCount = markCount;
         SystemSwitches::continuousMarking = continuous;
         QVERIFY(fixture().useUsb());
-        ConnectDevicesWidget panel;
+        ControllerSession session;
         QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
         const QByteArray body = words(1280 + 3, 'a');
         const QByteArray tail("TAILWORD");
-        ConnectDevicesWidget::pendingRequest = 2;
-        panel.onMarkDataReady(body + tail);
+        ControllerSession::pendingRequest = 2;
+        session.onMarkDataReady(body + tail);
         QVERIFY(files.wait(20000));
         const QByteArray file = files.last().at(1).toByteArray();
         QCOMPARE(files.last().at(0).toUInt(), 0u);
@@ -392,10 +404,10 @@ private slots:
         QFETCH(int, sent);
         ConnectedDevice.DevModel = QStringLiteral("VK-A");
         QVERIFY(fixture().connectNetwork());
-        ConnectDevicesWidget panel;
+        ControllerSession session;
         QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
-        ConnectDevicesWidget::pendingRequest = 1;
-        panel.onPreviewDataReady(QByteArray(size, 'x'));
+        ControllerSession::pendingRequest = 1;
+        session.onPreviewDataReady(QByteArray(size, 'x'));
         QVERIFY(files.wait(20000));
         QCOMPARE(files.last().at(1).toByteArray().size(), sent);
     }
@@ -413,12 +425,12 @@ private slots:
         QFETCH(bool, sent);
         ConnectedDevice.DevModel = devModel;
         QVERIFY(fixture().connectNetwork());
-        ConnectDevicesWidget panel;
+        ControllerSession session;
         QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
-        ConnectDevicesWidget::pendingRequest = 1; // F1 after the mark request
-        panel.onMarkDataReady(words(1300, 'm'));
+        ControllerSession::pendingRequest = 1; // F1 after the mark request
+        session.onMarkDataReady(words(1300, 'm'));
         QCOMPARE(files.wait(sent ? 5000 : 300), sent);
-        QCOMPARE(ConnectDevicesWidget::pendingRequest, 1);
+        QCOMPARE(ControllerSession::pendingRequest, 1);
     }
 
     void markDataStandAsideFor3D()
@@ -426,11 +438,11 @@ private slots:
         ConnectedDevice.DevModel = QStringLiteral("VK-B");
         MarkingFlags::engraving3DActive = true;
         QVERIFY(fixture().connectNetwork());
-        ConnectDevicesWidget panel;
+        ControllerSession session;
         QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
-        panel.onMarkDataReady(words(1300, 'm'));
+        session.onMarkDataReady(words(1300, 'm'));
         QVERIFY(!files.wait(300));
-        panel.onPreviewDataReady(words(100, 'p'));
+        session.onPreviewDataReady(words(100, 'p'));
         QVERIFY(files.wait(5000));
         QCOMPARE(files.last().at(0).toUInt(), 7u);
     }
@@ -439,31 +451,82 @@ private slots:
     {
         ConnectedDevice.DevModel = QStringLiteral("XY-9");
         QVERIFY(fixture().connectNetwork());
-        ConnectDevicesWidget panel;
-        QSignalSpy lost(fixture().link, &ComNetwork::tcpError);
-        QSignalSpy progress(&panel, &ConnectDevicesWidget::sendProgressDialogSignal);
-        panel.onMarkDataReady(words(1300, 'm'));
+        ConnectMode = 1;
+        ControllerSession session;
+        // A refused send counts as a lost network link.
+        QSignalSpy lost(&session, &ControllerSession::statusMessage);
+        QSignalSpy progress(&session, &ControllerSession::sendProgressDialogSignal);
+        session.onMarkDataReady(words(1300, 'm'));
         QCOMPARE(lost.count(), 1);
+        QCOMPARE(lost.first().first().toString(), QStringLiteral("网络已断开，请重新连接"));
         QCOMPARE(progress.first().first().toString(), QStringLiteral("数据发送失败"));
+    }
+
+    void failedRunSendsNothing_data()
+    {
+        QTest::addColumn<QString>("devModel");
+        QTest::addColumn<bool>("mark");
+        QTest::addColumn<int>("pendingBefore");
+        QTest::addColumn<int>("pendingAfter");
+        QTest::newRow("VK-A mark") << "VK-A" << true << 2 << 0;
+        QTest::newRow("VK-A preview") << "VK-A" << false << 1 << 0;
+        QTest::newRow("VK-B mark") << "VK-B" << true << 2 << 0;
+        QTest::newRow("VK-B preview") << "VK-B" << false << 1 << 0;
+        // A run overtaken by a request of the other kind leaves that
+        // request waiting for its own data.
+        QTest::newRow("VK-A overtaken mark") << "VK-A" << true << 1 << 1;
+        QTest::newRow("VK-A overtaken preview") << "VK-A" << false << 2 << 2;
+    }
+    void failedRunSendsNothing()
+    {
+        QFETCH(QString, devModel);
+        QFETCH(bool, mark);
+        QFETCH(int, pendingBefore);
+        QFETCH(int, pendingAfter);
+        ConnectedDevice.DevModel = devModel;
+        QVERIFY(fixture().connectNetwork());
+        ControllerSession session;
+        ScreenRecord screen(session);
+        QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
+        QSignalSpy progress(&session, &ControllerSession::sendProgressDialogSignal);
+        ControllerSession::pendingRequest = pendingBefore;
+        ControllerSession::interruptLocked = true;
+        if (mark)
+            session.onMarkDataFailed(QStringLiteral("已取消"));
+        else
+            session.onPreviewDataFailed(QStringLiteral("已取消"));
+        QCOMPARE(ControllerSession::pendingRequest, pendingAfter);
+        QVERIFY(!ControllerSession::interruptLocked);
+        QVERIFY2(screen.message.endsWith(QStringLiteral("已取消")), qPrintable(screen.message));
+        QCOMPARE(progress.count(), 0);
+
+        // The next request of the same kind is served, and its file is the
+        // first one the controller sees.
+        const QByteArray next = words(8000, 'n');
+        ControllerSession::pendingRequest = mark ? 2 : 1;
+        if (mark)
+            session.onMarkDataReady(next);
+        else
+            session.onPreviewDataReady(next);
+        QVERIFY(files.wait(5000));
+        QCOMPARE(files.count(), 1);
+        QCOMPARE(files.first().at(1).toByteArray(), next);
     }
 
     void networkRetryAfterReconnect()
     {
         ConnectedDevice.DevModel = QStringLiteral("VK-B");
         QVERIFY(fixture().connectNetwork());
-        ConnectDevicesWidget panel;
+        ConnectMode = 1;
+        ControllerSession session;
+        ScreenRecord screen(session);
         fixture().link->DestroyConnection();
         QVERIFY(!fixture().link->isDeviceConnected());
-        auto *method = panel.findChild<QComboBox *>(QStringLiteral("ConnectionMethodCB"));
-        {
-            const QSignalBlocker blocker(method);
-            method->setCurrentIndex(1);
-        }
         QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
-        QSignalSpy progress(&panel, &ConnectDevicesWidget::sendProgressDialogSignal);
+        QSignalSpy progress(&session, &ControllerSession::sendProgressDialogSignal);
         const QByteArray mark = words(1300, 'm');
-        panel.onMarkDataReady(mark);
-        QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("正在连接网络 请稍等..."));
+        session.onMarkDataReady(mark);
+        QCOMPARE(screen.message, QStringLiteral("正在连接网络 请稍等..."));
         QVERIFY(files.wait(5000));
         QCOMPARE(files.last().at(1).toByteArray(), mark);
         QCOMPARE(progress.count(), 1);
@@ -472,13 +535,13 @@ private slots:
 
     void statusPoll()
     {
-        ConnectDevicesWidget panel;
-        auto *poll = panel.findChild<QTimer *>(QStringLiteral("statusTimer"));
+        ControllerSession session;
+        auto *poll = session.findChild<QTimer *>(QStringLiteral("statusTimer"));
         QVERIFY(poll->isActive());
         QCOMPARE(poll->interval(), 60000);
 
         // No link: nothing goes out.
-        QMetaObject::invokeMethod(&panel, "onStatusPoll");
+        session.onStatusPoll();
         QVERIFY(fixture().link->getTelnetSocket()->state() != QAbstractSocket::ConnectedState);
 
         QVERIFY(fixture().connectNetwork());
@@ -486,15 +549,15 @@ private slots:
         QTest::qWait(50);
         fixture().simulator.clearRecords();
         MarkingFlags::engraving3DActive = true;
-        QMetaObject::invokeMethod(&panel, "onStatusPoll");
+        session.onStatusPoll();
         MarkingFlags::engraving3DActive = false;
         MarkingFlags::relief3DActive = true;
-        QMetaObject::invokeMethod(&panel, "onStatusPoll");
+        session.onStatusPoll();
         QTest::qWait(100);
         QVERIFY(fixture().simulator.commandLines().isEmpty());
 
         MarkingFlags::relief3DActive = false;
-        QMetaObject::invokeMethod(&panel, "onStatusPoll");
+        session.onStatusPoll();
         // The status line that answers renews the login.
         const QByteArray login = fixture().quarvel->grblLogin(QStringLiteral("SIMID0001")).trimmed();
         QTRY_COMPARE(fixture().simulator.commandLines(), (QList<QByteArray>{"?", login}));
@@ -503,12 +566,12 @@ private slots:
     void pauseAndResume()
     {
         qint64 now = 1000;
-        ConnectDevicesWidget panel;
-        panel.markClock().setTimeSource([&now] { return now; });
-        auto *markTimer = panel.findChild<QTimer *>(QStringLiteral("markTimer"));
+        ControllerSession session;
+        session.markClock().setTimeSource([&now] { return now; });
+        auto *markTimer = session.findChild<QTimer *>(QStringLiteral("markTimer"));
         TipDialogProbe *tip = fixture().tip;
 
-        panel.onResetTimingTime();
+        session.onResetTimingTime();
         QCOMPARE(tip->times, QList<double>{0.0});
         QVERIFY(markTimer->isActive());
         now += 12300;
@@ -518,16 +581,16 @@ private slots:
         emit tip->pauseTiming(false);
         QVERIFY(markTimer->isActive());
         now += 2000;
-        QMetaObject::invokeMethod(&panel, "onMarkTimerTick");
+        session.onMarkTimerTick();
         QCOMPARE(tip->times.size(), 2);
         QVERIFY2(qAbs(tip->times.last() - 14.3) < 1e-9, qPrintable(QString::number(tip->times.last())));
 
         // A reset during a pause shows 0 at once and runs from zero.
         emit tip->pauseTiming(true);
-        panel.onResetTimingTime();
+        session.onResetTimingTime();
         QCOMPARE(tip->times.last(), 0.0);
         now += 500;
-        QMetaObject::invokeMethod(&panel, "onMarkTimerTick");
+        session.onMarkTimerTick();
         QCOMPARE(tip->times.last(), 0.5);
 
         // Stop halts the display only.
@@ -538,8 +601,8 @@ private slots:
     void settingsAtFirstAndNextStart()
     {
         {
-            ConnectDevicesWidget panel;
-            QCOMPARE(panel.getSceneSize(), -1);
+            ControllerSession session;
+            QCOMPARE(session.lensSize(), -1);
         }
         ConfigSettings *settings = fixture().settings;
         QVERIFY(settings->containsPath(QStringLiteral("System/GlobalParam")));
@@ -553,12 +616,11 @@ private slots:
         settings->setValue(QStringLiteral("System"), QStringLiteral("GlobalParam"), stored);
         settings->setValue(QStringLiteral("System"), QStringLiteral("SceneSize"), 70);
         settings->setValue(QStringLiteral("System"), QStringLiteral("connectMode"), 1);
-        ConnectDevicesWidget panel;
-        QCOMPARE(panel.globalParams().size(), 120);
-        QCOMPARE(panel.getSceneSize(), 70);
+        ControllerSession session;
+        QCOMPARE(session.globalParams().size(), 120);
+        QCOMPARE(session.lensSize(), 70);
         QCOMPARE(ConnectMode, 1);
-        QCOMPARE(panel.findChild<QComboBox *>(QStringLiteral("ConnectionMethodCB"))->currentIndex(), 1);
-        // The stored map is the panel's own; the device pages wait for a dump.
+        // The stored map is the session's own; the device pages wait for a dump.
         QVERIFY(CommonApi::GlobaDevParam.isEmpty());
     }
 

@@ -3,9 +3,11 @@
 #include "Device/ComNetwork.h"
 #include "Device/ConfigSettings.h"
 #include "Device/ConnectDevicesWidget.h"
+#include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
 #include "Device/FirmwareFiles.h"
 #include "PowerEventMonitor.h"
+#include "facade/Quarvel.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -99,6 +101,67 @@ private slots:
         QCOMPARE(remembered.value(QStringLiteral("NetWork/Ip")).toString(), QStringLiteral("127.0.0.1"));
         QCOMPARE(remembered.value(QStringLiteral("NetWork/Name")).toString(), QStringLiteral("Model"));
         QCOMPARE(remembered.value(QStringLiteral("NetWork/mac")).toString(), QStringLiteral("AA:BB:CC:DD:EE:FF"));
+    }
+
+    // The panel shows what its session reports: the controller-state line,
+    // the connection line and the controller named over USB.
+    void panelShowsTheSession()
+    {
+        ConnectDevicesWidget panel;
+        {
+            const QSignalBlocker blocker(combo(panel, "ConnectionMethodCB"));
+            combo(panel, "ConnectionMethodCB")->setCurrentIndex(1);
+        }
+        QVERIFY(fixture().connectNetwork());
+        const QByteArray login = fixture().quarvel->grblLogin(QStringLiteral("SIMID0001")).trimmed();
+        const QList<QByteArray> expected{"$AI", "$$A", login, "?", "$$H", login};
+        QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines(), expected, 5000);
+        QTRY_COMPARE(panel.findChild<QLabel *>(QStringLiteral("StatusLabel"))->text(), QStringLiteral("状态：空闲"));
+        QCOMPARE(panel.getSceneSize(), 110);
+        // The network link keeps its own connected text, not the USB one.
+        QCOMPARE(stateLine(panel)->text(), QStringLiteral("设备已连接:"));
+    }
+
+    void usbSessionNamesTheDevice()
+    {
+        ConnectDevicesWidget panel;
+        QVERIFY(fixture().useUsb());
+        fixture().link->sendTelnet("$AI\n");
+        QVERIFY(fixture().waitForHandshake());
+        QComboBox *devices = combo(panel, "DevicesComboBox");
+        QTRY_COMPARE(stateLine(panel)->text(), QStringLiteral("USB连接成功"));
+        QCOMPARE(devices->count(), 1);
+        QCOMPARE(devices->itemText(0), QStringLiteral("VK-B_123456"));
+    }
+
+    void storedModeSelectsTheMethod()
+    {
+        fixture().settings->setValue(QStringLiteral("System"), QStringLiteral("GlobalParam"), QVariantMap());
+        fixture().settings->setValue(QStringLiteral("System"), QStringLiteral("connectMode"), 1);
+        ConnectDevicesWidget panel;
+        QCOMPARE(combo(panel, "ConnectionMethodCB")->currentIndex(), 1);
+        QVERIFY(!panel.findChild<QPushButton *>(QStringLiteral("pushButton"))->isHidden());
+    }
+
+    void failedRunReachesThePanel_data()
+    {
+        QTest::addColumn<bool>("mark");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mark") << true << QStringLiteral("打标数据生成失败：已取消");
+        QTest::newRow("preview") << false << QStringLiteral("预览数据生成失败：已取消");
+    }
+    void failedRunReachesThePanel()
+    {
+        QFETCH(bool, mark);
+        QFETCH(QString, text);
+        ConnectDevicesWidget panel;
+        ConnectDevicesWidget::pendingRequest = mark ? 2 : 1;
+        if (mark)
+            panel.session()->onMarkDataFailed(QStringLiteral("已取消"));
+        else
+            panel.session()->onPreviewDataFailed(QStringLiteral("已取消"));
+        QCOMPARE(stateLine(panel)->text(), text);
+        QCOMPARE(ConnectDevicesWidget::pendingRequest, 0);
     }
 
     void connectWithoutEntryDoesNothing()

@@ -1,3 +1,4 @@
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -102,6 +103,59 @@ private slots:
         // It could not be opened, so it is neither recent nor current.
         QSettings system(home.appData() + QStringLiteral("/MarkConfig/SystemSeting.ini"), QSettings::IniFormat);
         QVERIFY(system.value("Project/recentFileList").isNull());
+    }
+
+    // A project from anywhere must not take the program down or freeze it:
+    // it says why it refused the file and quits as usual afterwards.
+    void hostileProjectLeavesTheProgramUp_data()
+    {
+        const QByteArray head = "<?xml version=\"1.0\"?><canvas width=\"50000\" height=\"50000\">";
+        const QByteArray rect = "<rect m_m11=\"1\" m_m22=\"1\" m_m33=\"1\"><param width=\"100\" height=\"100\">"
+                                "<data1 len=\"1\"><data0 len=\"2\" x0=\"0\" y0=\"0\" x1=\"100\" y1=\"100\"/>"
+                                "</data1></param>%1</rect>";
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("groups nested far too deep")
+            << head + QByteArray("<group>").repeated(200000) + QString::fromLatin1(rect).arg(QString()).toLatin1()
+                   + QByteArray("</group>").repeated(200000) + "</canvas>"
+            << QByteArray("deeper than 64");
+        QTest::newRow("array cells overflow an int")
+            << head
+                   + QString::fromLatin1(rect)
+                         .arg(QStringLiteral("<array m_array_cols=\"65536\" m_array_rows=\"65536\"><array_offset/></array>"))
+                         .toLatin1()
+                   + "</canvas>"
+            << QByteArray("65536 x 65536");
+        QTest::newRow("coordinate beyond range")
+            << head + QString::fromLatin1(rect).arg(QString()).toLatin1().replace("<rect ", "<rect x=\"1e300\" ")
+                   + "</canvas>"
+            << QByteArray("x=\"1e300\"");
+    }
+
+    void hostileProjectLeavesTheProgramUp()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QByteArray, reason);
+        Home home;
+        // The package: an int32 entry count, then name and data, each after its int32 length.
+        const QString package = home.dir.filePath(QStringLiteral("hostile.pvkx"));
+        QFile file(package);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        const QByteArray name = "hostile.prj";
+        out << qint32(1) << qint32(name.size());
+        out.writeRawData(name.constData(), int(name.size()));
+        out << qint32(document.size());
+        out.writeRawData(document.constData(), int(document.size()));
+        file.close();
+
+        QProcess process;
+        start(process, home, QStringLiteral(TEST_BINARY_DIR "/Veltrane"), {package});
+        QByteArray output;
+        QVERIFY2(waitForLine(process, output, reason), output.constData());
+        QVERIFY2(waitForLine(process, output, "Veltrane started"), output.constData());
+        QCOMPARE(process.state(), QProcess::Running);
+        quit(process);
     }
 
     void crashWritesDump()

@@ -3,6 +3,7 @@
 #include "markdata/BitmapWords.h"
 
 #include <QPainterPath>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,7 +38,7 @@ class TestBitmapWords : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { MarkTest::resetEnvironment(); }
+    void init() { GenerationTestEnvironment::reset(MarkTest::flatDevice()); }
 
     void pixelStep_data()
     {
@@ -240,6 +241,86 @@ private slots:
         QCOMPARE(generate(transparent).words.size(), 3);
         QCOMPARE(MarkWordDecoder::describe(generate(transparent).words).at(1),
                  QStringLiteral("MOVE 32820,32768 v=255"));
+    }
+
+    // Image lines map each pixel column and row once and combine them; that
+    // holds only while the mapping keeps the axes apart, in every option.
+    void scanMapKeepsAxesApart()
+    {
+        GalvoMapping::setRotaryMinima(1234.5, -321.25);
+        QRandomGenerator random(99);
+        for (int options = 0; options < 32; ++options) {
+            BitmapWords::Scan scan(65535.0, 110.0, options & 1, options & 2, options & 4);
+            scan.set.scaleX = 1.01;
+            scan.set.scaleY = 0.97;
+            scan.set.offsetX = 0.3;
+            scan.set.offsetY = -0.2;
+            scan.mode = (options & 8) ? 2 : 0;
+            scan.rotaryAxis = (options & 8) ? (options & 16 ? 0 : 1) : -1;
+            for (int k = 0; k < 20; ++k) {
+                const double x = random.bounded(60000.0), y = random.bounded(60000.0);
+                const double otherX = random.bounded(60000.0), otherY = random.bounded(60000.0);
+                const QPointF direct = scan.map(x, y);
+                const QPointF alongColumn = scan.map(x, otherY);
+                const QPointF alongRow = scan.map(otherX, y);
+                const QPointF combined = scan.keepOrder ? QPointF(alongColumn.x(), alongRow.y())
+                                                        : QPointF(alongRow.x(), alongColumn.y());
+                // Bit for bit: the words round these coordinates.
+                QVERIFY2(combined.x() == direct.x() && combined.y() == direct.y(),
+                         qPrintable(QStringLiteral("options %1").arg(options)));
+            }
+        }
+    }
+
+    // The crop is cut into rows once per tile; a pixel the per-point test
+    // puts outside must be off exactly as a transparent pixel is. Slanted
+    // and curved edges put crossings between and onto pixel positions.
+    void cropRowsAgreeWithPerPixelTest_data()
+    {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<int>("fillIndex");
+        QTest::newRow("rows") << 90.0 << 0;
+        QTest::newRow("rows both ways") << 90.0 << 1;
+        QTest::newRow("columns") << 0.0 << 0;
+        QTest::newRow("columns both ways") << 0.0 << 1;
+    }
+    void cropRowsAgreeWithPerPixelTest()
+    {
+        QFETCH(double, angle);
+        QFETCH(int, fillIndex);
+        const int w = 37, h = 23;
+        QPainterPath crop;
+        crop.addEllipse(QPointF(-3, 1), 14, 9.5);
+        crop.addPolygon(QPolygonF({QPointF(-18, -11), QPointF(6, -12), QPointF(17.5, 4), QPointF(0, 11)}));
+        crop.closeSubpath();
+
+        MarkItemView cropped = imageItem(ramp(w, h));
+        cropped.fillAngle = angle;
+        cropped.fillIndex = fillIndex;
+        cropped.image.cropPath = crop;
+
+        // The same cut as a transparency mask from the per-point test.
+        const QList<QPolygonF> clip = crop.toFillPolygons();
+        QImage source(w, h, QImage::Format_ARGB32);
+        int outside = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const QPointF pos(float(x - w / 2), float(y - h / 2));
+                bool inside = false;
+                for (const QPolygonF &polygon : clip)
+                    inside ^= polygon.containsPoint(pos, Qt::OddEvenFill);
+                source.setPixel(x, y, inside ? qRgba(0, 0, 0, 255) : qRgba(0, 0, 0, 0));
+                outside += inside ? 0 : 1;
+            }
+        }
+        QVERIFY(outside > 50 && outside < w * h - 50);
+        MarkItemView masked = imageItem(ramp(w, h));
+        masked.fillAngle = angle;
+        masked.fillIndex = fillIndex;
+        masked.image.source = source;
+        masked.image.keepTransparency = true;
+
+        COMPARE_WORDS(generate(cropped).words, MarkWordDecoder::describe(generate(masked).words));
     }
 
     void netDots_data()

@@ -6,9 +6,8 @@
 #include "canvas/items/GraphicsShapeRectItem.h"
 #include "facade/ItemSummary.h"
 #include "facade/Quarvel.h"
-#include "markdata/GalvoMapping.h"
-#include "markdata/GCode.h"
-#include "markdata/GenerationEnvironment.h"
+
+#include "GenerationTestEnvironment.h"
 
 #include <QGraphicsView>
 #include <QMap>
@@ -22,30 +21,13 @@ namespace FacadeTest {
 // The canvas centre and the work-area centre: scene (25000, 25000).
 const QPointF Centre(25000, 25000);
 
-// A flat fibre-laser device on a 100 mm field, scale 1, no offsets.
+// The flat device of the generator tests with the pointer frequency the
+// preview needs.
 inline QMap<QString, QVariant> flatDevice()
 {
-    return {
-        {QStringLiteral("$130"), 100},    {QStringLiteral("$CF07"), 1.0},   {QStringLiteral("$CF08"), 1.0},
-        {QStringLiteral("$CF09"), 1.0},   {QStringLiteral("$CF10"), 1.0},   {QStringLiteral("$CF11"), 1.0},
-        {QStringLiteral("$CF12"), 1.0},   {QStringLiteral("$LATY"), 1},     {QStringLiteral("$L101"), 4000.0},
-        {QStringLiteral("$L105"), 100.0}, {QStringLiteral("$L108"), 100.0}, {QStringLiteral("$L109"), -50.0},
-        {QStringLiteral("$L110"), 80.0},  {QStringLiteral("$L303"), 30.0},
-    };
-}
-
-inline void resetGenerators()
-{
-    GenerationEnvironment::setDeviceParams({});
-    GenerationEnvironment::setSource1PowerMap({});
-    GenerationEnvironment::setSource2PowerMap({});
-    GenerationEnvironment::setWorkAreaSize(100);
-    GenerationEnvironment::setSceneRectSize(50000);
-    GenerationEnvironment::setUnitName(QStringLiteral("mm"));
-    GenerationEnvironment::setLastSpeedScale(1.0);
-    GalvoMapping::setCurrentSet(GalvoMapping::ScaleSet());
-    GalvoMapping::setRotaryMinima(0.0, 0.0);
-    GCode::rotaryState() = GCode::RotaryState();
+    QMap<QString, QVariant> device = GenerationTestEnvironment::flatDevice();
+    device.insert(QStringLiteral("$L303"), 30.0);
+    return device;
 }
 
 // A facade with its canvas, as the main window builds it. The scene belongs
@@ -54,7 +36,7 @@ struct Canvas
 {
     Canvas()
     {
-        resetGenerators();
+        GenerationTestEnvironment::reset();
         facade = std::make_unique<Quarvel>(&host);
         view.reset(facade->CreateGraphicsView());
         scene = static_cast<DrawScene *>(view->scene());

@@ -1,7 +1,7 @@
 #include "FacadeTestSupport.h"
 
 #include "facade/DeviceLogin.h"
-#include "markdata/ConfigSettings.h"
+#include "markdata/CoreSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,8 +20,8 @@ const QByteArray Key = QByteArrayLiteral("K3y-0f-th1s-t3st-c0ntr0ll3r!#~");
 
 void writeLoginKey(const QByteArray &key)
 {
-    QDir().mkpath(ConfigSettings::configFolder());
-    QFile file(ConfigSettings::configFolder() + DeviceLogin::settingsFileName());
+    QDir().mkpath(CoreSettings::configFolder());
+    QFile file(CoreSettings::configFolder() + DeviceLogin::settingsFileName());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     if (!key.isNull())
         file.write("[Device]\nLoginKey=" + key + "\n");
@@ -33,7 +33,7 @@ class TestFacadeDevice : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void cleanupTestCase() { QFile::remove(ConfigSettings::configFolder() + DeviceLogin::settingsFileName()); }
+    void cleanupTestCase() { QFile::remove(CoreSettings::configFolder() + DeviceLogin::settingsFileName()); }
 
     void workAreaFromFieldSize_data()
     {

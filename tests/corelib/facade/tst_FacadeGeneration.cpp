@@ -334,7 +334,7 @@ private slots:
         QFETCH(MarkItemView, item);
         QFETCH(QString, limit);
         QFETCH(QString, reason);
-        MarkTest::resetEnvironment(FacadeTest::flatDevice());
+        GenerationTestEnvironment::reset(FacadeTest::flatDevice());
         writeFillLimit(limit);
         for (GenerationJob::Kind kind : {GenerationJob::MarkData, GenerationJob::MarkProject}) {
             GenerationJob job;

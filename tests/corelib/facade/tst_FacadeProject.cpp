@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <atomic>
+
 #include "TestRegistry.h"
 
 using FacadeTest::Centre;
@@ -104,19 +106,25 @@ private slots:
         QCOMPARE(canvas.facade->getProjectFile(), QFileInfo(file).canonicalFilePath());
     }
 
-    // Whatever goes wrong, the canvas, its history and its project stay.
+    // Whatever goes wrong, the canvas, its history and its project stay, and
+    // the facade says why.
     void failedOpenKeepsTheProject_data()
     {
         QTest::addColumn<QByteArray>("document");
-        QTest::newRow("no such file") << QByteArray();
-        QTest::newRow("not a canvas") << QByteArray("<?xml version=\"1.0\"?><laser/>");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no such file") << QByteArray() << QString();
+        QTest::newRow("not a canvas") << QByteArray("<?xml version=\"1.0\"?><laser/>") << QStringLiteral("canvas");
         QTest::newRow("broken document")
-            << QByteArray("<?xml version=\"1.0\"?><canvas width=\"50000\" height=\"50000\"><rect SPEED=\"5\">");
+            << QByteArray("<?xml version=\"1.0\"?><canvas width=\"50000\" height=\"50000\"><rect SPEED=\"5\">")
+            << QStringLiteral("Line 1");
+        for (const ProjectTest::HostileDocument &hostile : ProjectTest::hostileDocuments())
+            QTest::newRow(hostile.name) << hostile.document << hostile.reason;
     }
 
     void failedOpenKeepsTheProject()
     {
         QFETCH(QByteArray, document);
+        QFETCH(QString, reason);
         FacadeTest::Canvas canvas;
         QUndoStack stack;
         canvas.facade->setUndoStack(&stack);
@@ -128,10 +136,37 @@ private slots:
         const QString bad = document.isEmpty() ? m_box.path(QStringLiteral("missing.pvkx"))
                                                : m_box.packDocument(QStringLiteral("bad.pvkx"), document);
         QVERIFY(!canvas.facade->openProject(bad));
+        const QString why = canvas.facade->projectOpenError();
+        QVERIFY2(!why.isEmpty() && why.contains(reason), qPrintable(why));
         QCOMPARE(canvas.scene->items().contains(shape), true);
         QCOMPARE(shapeCount(canvas.scene), 1);
         QCOMPARE(stack.count(), 1);
         QCOMPARE(canvas.facade->getProjectFile(), QFileInfo(kept).canonicalFilePath());
+    }
+
+    // A quit asked for while a project opens ends the open at the next item.
+    void stoppedOpenKeepsTheProject()
+    {
+        FacadeTest::Canvas canvas;
+        QGraphicsItem *shape = addShape(canvas.scene, Centre, 500, 500);
+        const QString kept = m_box.path(QStringLiteral("kept-when-stopped.pvkx"));
+        QVERIFY(canvas.facade->saveProject(kept, {shape}));
+        const QString other = m_box.path(QStringLiteral("stopped.pvkx"));
+        QVERIFY(canvas.facade->saveProject(other, {shape}));
+        QVERIFY(canvas.facade->saveProject(kept, {shape}));
+
+        std::atomic_bool stop{true};
+        canvas.facade->setOpenStopFlag(&stop);
+        QVERIFY(!canvas.facade->openProject(other));
+        QVERIFY2(canvas.facade->projectOpenError().contains(QStringLiteral("stopped")),
+                 qPrintable(canvas.facade->projectOpenError()));
+        QVERIFY(canvas.scene->items().contains(shape));
+        QCOMPARE(canvas.facade->getProjectFile(), QFileInfo(kept).canonicalFilePath());
+
+        stop = false;
+        QVERIFY(canvas.facade->openProject(other));
+        QVERIFY(canvas.facade->projectOpenError().isEmpty());
+        canvas.facade->setOpenStopFlag(nullptr);
     }
 
     void newProjectEmptiesEverything()

@@ -38,6 +38,21 @@ QList<QPointF> horizontalLines(int count, double start, double distance, double 
     return points;
 }
 
+// Self-crossing polygons of 3 to 2 + moreVertices vertices in a square of
+// the given side.
+QList<QPolygonF> randomPolygons(QRandomGenerator &random, int count, int moreVertices, double side)
+{
+    QList<QPolygonF> polygons;
+    for (int p = 0; p < count; ++p) {
+        QPolygonF polygon;
+        const int vertices = 3 + int(random.bounded(moreVertices));
+        for (int k = 0; k < vertices; ++k)
+            polygon << QPointF(random.bounded(side), random.bounded(side));
+        polygons << polygon;
+    }
+    return polygons;
+}
+
 struct Hatch
 {
     QList<QPointF> points;
@@ -258,14 +273,7 @@ private slots:
     {
         QRandomGenerator random(20261213);
         for (int round = 0; round < 20; ++round) {
-            QList<QPolygonF> polygons;
-            for (int p = 0; p < 3; ++p) {
-                QPolygonF polygon;
-                const int count = 3 + int(random.bounded(30));
-                for (int k = 0; k < count; ++k)
-                    polygon << QPointF(random.bounded(100.0), random.bounded(100.0));
-                polygons << polygon;
-            }
+            QList<QPolygonF> polygons = randomPolygons(random, 3, 30, 100.0);
             // Shared vertex heights exercise the half-open crossing rule.
             polygons << QPolygonF({{10, 20}, {40, 20}, {40, 60}, {25, 40}, {10, 60}});
             const int method = QList<int>{0, 1, 5}.at(round % 3);
@@ -358,6 +366,42 @@ private slots:
         FillPolygonDry::getYRange({{0, 3}, {1, -2}, {5, 7}}, maxY, minY);
         QCOMPARE(maxY, 7.0f);
         QCOMPARE(minY, -2.0f);
+    }
+
+    // Lines are scanned in chunks on several threads and the chunks merged;
+    // the result must be the one of one thread, bow joins across chunk
+    // boundaries and the rotation back included. (The optimised orders
+    // start from the same merged list as method 1.)
+    void threadCountDoesNotChangeHatch_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("angle");
+        for (int method : {0, 1, 2, 5})
+            for (int angle : {0, 37})
+                QTest::addRow("method %d angle %d", method, angle) << method << angle;
+    }
+
+    void threadCountDoesNotChangeHatch()
+    {
+        QFETCH(int, method);
+        QFETCH(int, angle);
+        QRandomGenerator random(7 + method);
+        // Enough lines for several chunks per thread count.
+        const QList<QPolygonF> polygons = randomPolygons(random, 4, 8, 1000.0);
+        const auto hatchOn = [&](int threads) {
+            FillPolygonDry engine;
+            engine.setThreadCount(threads);
+            QList<QPointF> points;
+            QList<QPolygonF> outlines;
+            engine.listScanLineGetPoints(polygons, points, outlines, 0.05f, angle, method, false);
+            return points;
+        };
+        const QList<QPointF> single = hatchOn(1);
+        QVERIFY(single.size() > 40000);
+        for (int threads : {0, 3, 16}) {
+            const QString diff = pointListDifference(hatchOn(threads), single, 0.0);
+            QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("%1 threads\n").arg(threads) + diff));
+        }
     }
 
     // Nested waits on the global pool must not starve it when every pool

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "ExpectedFile.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -64,6 +65,7 @@ private slots:
         // Circles follow each other along x first.
         QCOMPARE(lines.at(42), QStringLiteral("G0 X26Y11"));
         QCOMPARE(lines.at(5 + 80 * 37), QStringLiteral("G0 X103Y99"));
+        COMPARE_EXPECTED_FILE(lines, QStringLiteral("circles81"));
     }
 
     void circles9()
@@ -83,6 +85,7 @@ private slots:
         for (const QString &l : lines)
             if (l.startsWith(QLatin1String("G1 X")) && l.contains(QLatin1Char('S')))
                 QVERIFY2(l.contains(QLatin1String("S500F60000Q40000P200")), qPrintable(l));
+        COMPARE_EXPECTED_FILE(lines, QStringLiteral("circles9"));
     }
 
     void dot()
@@ -90,35 +93,21 @@ private slots:
         GCodePatternParams p = params(1);
         const QList<QByteArray> entries = GCode::genDotCommands(p, 10000);
         QCOMPARE(entries.size(), 13);
-        COMPARE_LINES(linesOf(entries),
-                      (QStringList{QStringLiteral("M106 S0 L1"), QStringLiteral("G00 G17 G40 G21 G54"),
-                                   QStringLiteral("G90"), QStringLiteral("M4"), QStringLiteral("M8"),
-                                   QStringLiteral("G0 X56.000Y56.000"),
-                                   QStringLiteral("G1 X55.000Y55.000S500F60000Q40000P200"), QStringLiteral("G4 P10000")}
-                       + Tail));
+        COMPARE_EXPECTED_FILE(linesOf(entries), QStringLiteral("dot"));
     }
 
     void square_data()
     {
         QTest::addColumn<float>("side");
-        QTest::addColumn<QStringList>("corners");
-        QTest::newRow("30 mm") << 30.0f
-                               << QStringList{QStringLiteral("G0 X40.000Y40.000"),
-                                              QStringLiteral("G1 X70.000Y40.000S500F60000Q40000P200"),
-                                              QStringLiteral("G1 X70.000Y70.000"), QStringLiteral("G1 X40.000Y70.000"),
-                                              QStringLiteral("G1 X40.000Y40.000")};
-        QTest::newRow("200 mm: clamped to the field")
-            << 200.0f
-            << QStringList{QStringLiteral("G0 X0.000Y0.000"),
-                           QStringLiteral("G1 X110.000Y0.000S500F60000Q40000P200"),
-                           QStringLiteral("G1 X110.000Y110.000"), QStringLiteral("G1 X0.000Y110.000"),
-                           QStringLiteral("G1 X0.000Y0.000")};
+        QTest::addColumn<QString>("expectedFile");
+        QTest::newRow("30 mm") << 30.0f << QStringLiteral("square-30mm");
+        QTest::newRow("200 mm: clamped to the field") << 200.0f << QStringLiteral("square-200mm-clamped");
     }
     void square()
     {
         QFETCH(float, side);
-        QFETCH(QStringList, corners);
-        COMPARE_LINES(linesOf(GCode::genRectCommands(params(), side)), Head + corners + Tail);
+        QFETCH(QString, expectedFile);
+        COMPARE_EXPECTED_FILE(linesOf(GCode::genRectCommands(params(), side)), expectedFile);
     }
 
     void laserMode2()
@@ -130,13 +119,10 @@ private slots:
         QCOMPARE(lines.size(), 4 + 10 * 4 + 4);
         COMPARE_LINES(lines.mid(lines.size() - 4), Mode2Tail);
         QCOMPARE(lines.count(QStringLiteral("G1 X70.000Y40.000S500F60000Q40000P200")), 10);
+        COMPARE_EXPECTED_FILE(lines, QStringLiteral("laser-mode-2-square"));
 
         const QStringList dotLines = linesOf(GCode::genDotCommands(params(2), 5));
-        COMPARE_LINES(dotLines, (QStringList{QStringLiteral("G00 G17 G40 G21 G54"), QStringLiteral("G90"),
-                                            QStringLiteral("G0 X56.000Y56.000"), QStringLiteral("M3"),
-                                            QStringLiteral("G1 X55.000Y55.000S500F60000Q40000P200"),
-                                            QStringLiteral("G4 P5")}
-                                     + Mode2Tail));
+        COMPARE_EXPECTED_FILE(dotLines, QStringLiteral("laser-mode-2-dot"));
         // The circles keep M4, M8 and their usual ending.
         const QStringList circles = linesOf(GCode::genCircle81Commands(params(2), 4));
         COMPARE_LINES(circles.mid(0, 4), Head.mid(1));
@@ -169,6 +155,7 @@ private slots:
         QCOMPARE(lines.at(7 + 42), QStringLiteral("G0 X80.000Y49.270"));
         QCOMPARE(lines.at(7 + 50), QStringLiteral("G1 X80.000Y49.270"));
         COMPARE_LINES(lines.mid(lines.size() - 5), Tail);
+        COMPARE_EXPECTED_FILE(lines, QStringLiteral("text"));
     }
 
     void smallFieldGivesNegativeTextCoordinates()

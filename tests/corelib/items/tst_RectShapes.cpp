@@ -78,18 +78,29 @@ private slots:
 
     void rubberBandStretch_data()
     {
+        QTest::addColumn<QRect>("band");
+        QTest::addColumn<bool>("keepRatio");
         QTest::addColumn<int>("handle");
         QTest::addColumn<QRectF>("expected");
-        QTest::newRow("corner") << 5 << QRectF(-50, -50, 200, 300);
-        QTest::newRow("top side") << 2 << QRectF(-50, -50, 100, 300);
-        QTest::newRow("left side") << 9 << QRectF(-50, -50, 200, 100);
+        const QRect square(-50, -50, 100, 100);
+        QTest::newRow("corner") << square << false << 5 << QRectF(-50, -50, 200, 300);
+        QTest::newRow("top side") << square << false << 2 << QRectF(-50, -50, 100, 300);
+        QTest::newRow("left side") << square << false << 9 << QRectF(-50, -50, 200, 100);
+        QTest::newRow("keep ratio, corner") << square << true << 5 << QRectF(-50, -50, 200, 200);
+        // Unlike a marking shape, the band keeps its ratio without a handle too.
+        QTest::newRow("keep ratio, no handle") << square << true << -1 << QRectF(-50, -50, 200, 200);
+        // No width to keep a ratio with: the height scales on its own.
+        QTest::newRow("keep ratio, upright band") << QRect(-50, -50, 0, 100) << true << 5 << QRectF(-50, -50, 0, 300);
     }
 
     void rubberBandStretch()
     {
+        QFETCH(QRect, band);
+        QFETCH(bool, keepRatio);
         QFETCH(int, handle);
         QFETCH(QRectF, expected);
-        GraphicsShapeRectItem item(QRect(-50, -50, 100, 100), false);
+        GraphicsShapeRectItem item(band, false);
+        item.keepRatio = keepRatio;
         item.stretch(handle, 2, 3, QPointF(-50, -50));
         QCOMPARE(item.localRect, expected);
         QCOMPARE(item.displayPath.boundingRect(), expected);

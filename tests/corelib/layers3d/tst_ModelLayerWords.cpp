@@ -66,7 +66,7 @@ class TestModelLayerWords : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { MarkTest::resetEnvironment(); }
+    void init() { GenerationTestEnvironment::reset(MarkTest::flatDevice()); }
 
     void layerSteps_data()
     {

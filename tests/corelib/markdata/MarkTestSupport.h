@@ -1,8 +1,7 @@
 #pragma once
 
-#include "markdata/GCode.h"
-#include "markdata/GalvoMapping.h"
-#include "markdata/GenerationEnvironment.h"
+#include "GenerationTestEnvironment.h"
+
 #include "markdata/MarkWordDecoder.h"
 
 #include <QDateTime>
@@ -18,30 +17,7 @@
 // millimetre is 655.35 galvo units.
 namespace MarkTest {
 
-inline QMap<QString, QVariant> flatDevice()
-{
-    return {
-        {QStringLiteral("$130"), 100},  {QStringLiteral("$CF07"), 1.0}, {QStringLiteral("$CF08"), 1.0},
-        {QStringLiteral("$CF09"), 1.0}, {QStringLiteral("$CF10"), 1.0}, {QStringLiteral("$CF11"), 1.0},
-        {QStringLiteral("$CF12"), 1.0}, {QStringLiteral("$LATY"), 1},   {QStringLiteral("$L101"), 4000.0},
-        {QStringLiteral("$L105"), 100.0}, {QStringLiteral("$L108"), 100.0}, {QStringLiteral("$L109"), -50.0},
-        {QStringLiteral("$L110"), 80.0},
-    };
-}
-
-inline void resetEnvironment(const QMap<QString, QVariant> &device = flatDevice())
-{
-    GenerationEnvironment::setDeviceParams(device);
-    GenerationEnvironment::setSource1PowerMap({});
-    GenerationEnvironment::setSource2PowerMap({});
-    GenerationEnvironment::setWorkAreaSize(100);
-    GenerationEnvironment::setSceneRectSize(50000);
-    GenerationEnvironment::setUnitName(QStringLiteral("mm"));
-    GenerationEnvironment::setLastSpeedScale(1.0);
-    GalvoMapping::setCurrentSet(GalvoMapping::ScaleSet());
-    GalvoMapping::setRotaryMinima(0.0, 0.0);
-    GCode::rotaryState() = GCode::RotaryState();
-}
+using GenerationTestEnvironment::flatDevice;
 
 // Writes (or, with no entries, removes) the conveyor settings file; the
 // tests run with QStandardPaths in test mode.

@@ -17,7 +17,7 @@ private slots:
     void cleanup()
     {
         setUnitName(QStringLiteral("mm"));
-        MarkTest::resetEnvironment();
+        GenerationTestEnvironment::reset(MarkTest::flatDevice());
     }
 
     void workAreaIsTheCanvasWorkArea()

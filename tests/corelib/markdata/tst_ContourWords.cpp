@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "ExpectedFile.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -47,10 +48,7 @@ class TestContourWords : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        MarkTest::resetEnvironment();
-    }
+    void init() { GenerationTestEnvironment::reset(MarkTest::flatDevice()); }
 
     void cornerDelay_data()
     {
@@ -257,6 +255,24 @@ private slots:
         QFETCH(double, acceleration);
         QFETCH(QPolygonF, polyline);
         QFETCH(QStringList, expected);
+        COMPARE_WORDS(rotaryWords(acceleration, polyline), expected);
+        QVERIFY(!GCode::rotaryState().moving);
+    }
+
+    void rotaryReversalWithRamps()
+    {
+        // Up and back along the axis at 500 mm/s^2, 0.399 mm of ramp: three
+        // steps up and down on either move.
+        const QList<quint64> words = rotaryWords(500.0, QPolygonF({QPointF(0, 0), QPointF(0, 500), QPointF(0, 0)}));
+        COMPARE_EXPECTED_FILE(MarkWordDecoder::describe(words), QStringLiteral("rotary-reversal-with-ramps"));
+        QVERIFY(!GCode::rotaryState().moving);
+    }
+
+private:
+    // The words of one polyline in rotary mode 1 with the motor along galvo
+    // y, from 1 to 20 mm/s at the given acceleration.
+    static QList<quint64> rotaryWords(double acceleration, const QPolygonF &polyline)
+    {
         auto device = MarkTest::flatDevice();
         device.insert(QStringLiteral("$M301"), 0); // axis along galvo y
         device.insert(QStringLiteral("$M307"), 1);
@@ -273,8 +289,7 @@ private slots:
         ContourRun r;
         r.previous = QPointF(0, 0); // pen away from the first point
         r.run(*gen, polyline, 99);
-        COMPARE_WORDS(r.words, expected);
-        QVERIFY(!GCode::rotaryState().moving);
+        return r.words;
     }
 };
 

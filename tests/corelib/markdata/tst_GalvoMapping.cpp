@@ -12,7 +12,7 @@ class TestGalvoMapping : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { MarkTest::resetEnvironment(); }
+    void init() { GenerationTestEnvironment::reset(MarkTest::flatDevice()); }
 
     void mapPoint_data()
     {

@@ -1,7 +1,7 @@
 #include "MarkTestSupport.h"
 
 #include "markdata/AssemblyLineSettings.h"
-#include "markdata/ConfigSettings.h"
+#include "markdata/CoreSettings.h"
 #include "markdata/DataGeneration.h"
 
 #include <QTest>
@@ -16,7 +16,7 @@ class TestGenerationSettings : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { MarkTest::resetEnvironment(); }
+    void init() { GenerationTestEnvironment::reset(MarkTest::flatDevice()); }
     void cleanupTestCase() { MarkTest::writeLineSettings({}); }
 
     void speedValue_data()
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(s.bearing, true);
         QCOMPARE(s.ltoR, 2);
 
-        const ConfigSettings ini(QStringLiteral("asembly_line.ini"));
+        const CoreSettings ini(QStringLiteral("asembly_line.ini"));
         QVERIFY(ini.filePath().endsWith(QStringLiteral("/config/asembly_line.ini")));
         QVERIFY(!ini.value(QStringLiteral("line"), QStringLiteral("missing")).isValid());
         QCOMPARE(ini.value(QStringLiteral("line"), QStringLiteral("missing"), 7).toInt(), 7);

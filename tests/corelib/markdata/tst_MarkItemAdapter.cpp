@@ -112,7 +112,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        MarkTest::resetEnvironment();
+        GenerationTestEnvironment::reset(MarkTest::flatDevice());
         MarkTest::writeLineSettings({});
     }
     void cleanupTestCase() { MarkTest::writeLineSettings({}); }

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include "ExpectedFile.h"
 #include "TestRegistry.h"
 
 using QStringMap = QMap<QString, QString>;
@@ -53,20 +54,6 @@ QStringList itemTail()
             QStringLiteral("DELAY 240")};
 }
 
-QStringList itemParams()
-{
-    return {QStringLiteral("PERIOD 3332"), QStringLiteral("SPEED 6871842")};
-}
-
-QStringList squareWords(int x0, int y0, int x1, int y1)
-{
-    const auto w = [](const char *op, int x, int y, int v) {
-        return QStringLiteral("%1 %2,%3 v=%4").arg(QLatin1String(op)).arg(x).arg(y).arg(v);
-    };
-    return {w("JUMP", x0, y0, 153), QStringLiteral("WAIT 39"), w("MOVE", x1, y0, 153), w("MOVE", x1, y1, 153),
-            w("MOVE", x0, y1, 153), w("MOVE", x0, y0, 153)};
-}
-
 const QString ReturnJump = QStringLiteral("JUMP 32768,32768 v=0");
 const QString EndWord = QStringLiteral("END 32768,32768 v=0");
 } // namespace
@@ -78,7 +65,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        MarkTest::resetEnvironment();
+        GenerationTestEnvironment::reset(MarkTest::flatDevice());
         MarkTest::writeLineSettings({});
     }
     void cleanupTestCase() { MarkTest::writeLineSettings({}); }
@@ -107,11 +94,7 @@ private slots:
         DataGeneration gen;
         QJsonArray segments;
         const QList<quint64> words = gen.genMarkWords(items, segments);
-        const QStringList expected = header() + itemTail() + itemParams() + squareWords(26214, 26214, 39321, 39321)
-            + QStringList{QStringLiteral("JUMP 26214,26214 v=0")} + header() + itemTail() + itemParams()
-            + squareWords(39321, 26214, 52428, 39321)
-            + QStringList{QStringLiteral("JUMP 39321,26214 v=0"), ReturnJump, EndWord};
-        COMPARE_WORDS(words, expected);
+        COMPARE_EXPECTED_FILE(MarkWordDecoder::describe(words), QStringLiteral("two-rectangles"));
         QCOMPARE(json(segments),
                  QByteArray(R"([{"len":56,"start":0,"times":1},{"len":72,"start":56,"times":1},)"
                             R"({"len":56,"start":128,"times":1},{"len":72,"start":184,"times":2},)"
@@ -184,15 +167,7 @@ private slots:
         DataGeneration gen;
         QJsonArray segments;
         const QList<quint64> words = gen.genMarkWords(items, segments);
-        const QStringList expected = header() + itemTail()
-            + QStringList{QStringLiteral("JUMP 26214,31457 v=153"), QStringLiteral("WAIT 39"),
-                          QStringLiteral("MOVE 39321,31457 v=153"), QStringLiteral("MOVE 39321,34078 v=153"),
-                          QStringLiteral("JUMP 26214,36700 v=153"), QStringLiteral("WAIT 39"),
-                          QStringLiteral("MOVE 39321,36700 v=153")}
-            + header() + QStringList{QStringLiteral("JUMP 39321,36700 v=0")} + itemTail() + itemParams()
-            + squareWords(26214, 26214, 39321, 39321)
-            + QStringList{QStringLiteral("JUMP 26214,26214 v=0"), ReturnJump, EndWord};
-        COMPARE_WORDS(words, expected);
+        COMPARE_EXPECTED_FILE(MarkWordDecoder::describe(words), QStringLiteral("fill-only-item-then-rectangle"));
         // The second item's first three words end the first geometry segment
         // and start the second parameter segment.
         QCOMPARE(json(segments),
@@ -242,18 +217,7 @@ private slots:
         DataGeneration gen;
         QJsonArray segments;
         const QList<quint64> words = gen.genMarkWords(items, segments);
-        const QStringList mopaItem{QStringLiteral("PERIOD 3332"), QStringLiteral("SPEED 6871842"),
-                                   QStringLiteral("PULSE 200"), QStringLiteral("WAIT 19999")};
-        const QStringList expected = header()
-            + QStringList{QStringLiteral("PULSE 200"), QStringLiteral("WAIT 19999")} + itemTail()
-            + QStringList{QStringLiteral("PERIOD 1999"), QStringLiteral("SPEED 13743685"), QStringLiteral("PULSE 150"),
-                          QStringLiteral("WAIT 19999"), QStringLiteral("JUMP 26214,31457 v=127"),
-                          QStringLiteral("WAIT 39"), QStringLiteral("MOVE 39321,31457 v=127")}
-            + mopaItem
-            + QStringList{QStringLiteral("JUMP 26214,34078 v=153"), QStringLiteral("WAIT 39"),
-                          QStringLiteral("MOVE 39321,34078 v=153")}
-            + mopaItem + QStringList{QStringLiteral("JUMP 39321,34078 v=0"), ReturnJump, EndWord};
-        COMPARE_WORDS(words, expected);
+        COMPARE_EXPECTED_FILE(MarkWordDecoder::describe(words), QStringLiteral("fill-layer-switches"));
     }
 
     void delayItem_data()
@@ -459,18 +423,7 @@ private slots:
         DataGeneration gen;
         QJsonArray segments;
         const QList<quint64> words = gen.genMarkWords(items, segments);
-        const QStringList expected = header() + itemTail()
-            + QStringList{QStringLiteral("JUMP 26214,34078 v=153"), QStringLiteral("WAIT 39"),
-                          QStringLiteral("MOVE 27525,34078 v=153")}
-            + itemParams()
-            + QStringList{QStringLiteral("JUMP 26214,32768 v=153"), QStringLiteral("WAIT 39"),
-                          QStringLiteral("MOVE 27525,32768 v=153"), QStringLiteral("JUMP 39321,34078 v=153"),
-                          QStringLiteral("WAIT 39"), QStringLiteral("MOVE 40632,34078 v=153")}
-            + itemParams()
-            + QStringList{QStringLiteral("JUMP 39321,32768 v=153"), QStringLiteral("WAIT 39"),
-                          QStringLiteral("MOVE 40632,32768 v=153"), QStringLiteral("JUMP 40632,32768 v=0"),
-                          ReturnJump, EndWord};
-        COMPARE_WORDS(words, expected);
+        COMPARE_EXPECTED_FILE(MarkWordDecoder::describe(words), QStringLiteral("truetype-text-by-character"));
     }
 
     void rotaryModeSpeedWords()

@@ -81,7 +81,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        MarkTest::resetEnvironment(pointerDevice());
+        GenerationTestEnvironment::reset(pointerDevice());
         MarkTest::writeLineSettings({});
     }
     void cleanupTestCase() { MarkTest::writeLineSettings({}); }
@@ -146,7 +146,7 @@ private slots:
 
     void rotaryArrow()
     {
-        MarkTest::resetEnvironment(pointerDevice());
+        GenerationTestEnvironment::reset(pointerDevice());
         DataGeneration gen;
         gen.setMode(1);
         const QList<quint64> words = gen.genPreviewWords({rectangle()}, 1, false);
@@ -286,7 +286,7 @@ private slots:
         };
         QMap<QString, QVariant> device = pointerDevice();
         device.insert(QStringLiteral("$CF07"), 2.0);
-        MarkTest::resetEnvironment(device);
+        GenerationTestEnvironment::reset(device);
         QCOMPARE(axisWord(), QStringLiteral("AXIS_SPEED 206155"));
 
         DataGeneration mark;
@@ -300,7 +300,7 @@ private slots:
 
     void noFrequencyNoPeriodWord()
     {
-        MarkTest::resetEnvironment(pointerDevice(2, 0));
+        GenerationTestEnvironment::reset(pointerDevice(2, 0));
         DataGeneration gen;
         const QStringList lines = MarkWordDecoder::describe(gen.genPreviewWords({rectangle()}, 1, true));
         for (const QString &l : lines)

@@ -18,6 +18,67 @@
 
 namespace ProjectTest {
 
+inline const QByteArray documentHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Laser>\n";
+
+inline const QByteArray rectElement =
+    "<rect SPEED=\"1000\" m_m11=\"1\" m_m22=\"1\" m_m33=\"1\"><property m_indexlayer=\"2\"/>"
+    "<param width=\"100\" height=\"100\" svgPath=\"\"><data1 len=\"1\"><data0 len=\"4\" x0=\"0\" y0=\"0\" "
+    "x1=\"100\" y1=\"0\" x2=\"100\" y2=\"100\" x3=\"0\" y3=\"100\"/></data1></param></rect>";
+
+// A canvas document holding the given elements.
+inline QByteArray canvasDocument(const QByteArray &body)
+{
+    return documentHead + "<canvas width=\"50000\" height=\"50000\" planeType=\"0\" plate=\"1\" plateDiam=\"10\">"
+           + body + "</canvas>";
+}
+
+// rectElement with text replaced, e.g. to set one attribute to a hostile value.
+inline QByteArray rectWith(const QByteArray &from, const QByteArray &to)
+{
+    QByteArray element = rectElement;
+    return element.replace(from, to);
+}
+
+// elements inside depth nested groups.
+inline QByteArray nestedGroups(int depth, const QByteArray &elements)
+{
+    return QByteArray("<group keep=\"1\">").repeated(depth) + elements + QByteArray("</group>").repeated(depth);
+}
+
+// Documents a reader must refuse, each with a part of the reason it gives.
+struct HostileDocument
+{
+    const char *name;
+    QByteArray document;
+    QString reason;
+};
+
+inline QList<HostileDocument> hostileDocuments()
+{
+    const QByteArray array = "<array m_array_cols=\"%1\" m_array_rows=\"%2\" m_array_col_margin=\"200\" "
+                             "m_array_row_margin=\"200\" m_array_mode=\"0\"><array_offset/></array>";
+    const auto withArray = [&array](int columns, int rows) {
+        return rectWith("</param></rect>", "</param>" + QString::fromLatin1(array).arg(columns).arg(rows).toLatin1()
+                                                + "</rect>");
+    };
+    return {
+        {"position beyond range", canvasDocument(rectWith("SPEED=", "x=\"1e12\" SPEED=")), QStringLiteral("x=\"1e12\"")},
+        {"point beyond range", canvasDocument(rectWith("x1=\"100\"", "x1=\"5e15\"")), QStringLiteral("x1=\"5e15\"")},
+        {"size beyond range", canvasDocument(rectWith("width=\"100\"", "width=\"-3e10\"")),
+         QStringLiteral("width=\"-3e10\"")},
+        {"outline scaled beyond range", canvasDocument(rectWith("m_m11=\"1\"", "m_m11=\"1e12\"")),
+         QStringLiteral("beyond")},
+        {"array cells overflow an int", canvasDocument(withArray(65536, 65536)), QStringLiteral("65536 x 65536")},
+        {"array too large", canvasDocument(withArray(20000, 20000)), QStringLiteral("20000 x 20000")},
+        {"point count lies", canvasDocument(rectWith("data0 len=\"4\"", "data0 len=\"2000000000\"")),
+         QStringLiteral("claims 2000000000 points")},
+        {"groups too deep", canvasDocument(nestedGroups(65, rectElement)), QStringLiteral("deeper than 64")},
+        {"groups far too deep", canvasDocument(nestedGroups(200000, rectElement)), QStringLiteral("deeper than 64")},
+        {"deep after a good item", canvasDocument(rectElement + nestedGroups(100, rectElement)),
+         QStringLiteral("deeper than 64")},
+    };
+}
+
 using Entry = QPair<QString, QByteArray>;
 
 // The entries of a package, in file order; empty when it cannot be read.

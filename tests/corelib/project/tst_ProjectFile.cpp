@@ -151,12 +151,8 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QByteArray documentHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Laser>\n";
-
-const QByteArray rectElement =
-    "<rect SPEED=\"1000\" m_m11=\"1\" m_m22=\"1\" m_m33=\"1\"><property m_indexlayer=\"2\"/>"
-    "<param width=\"100\" height=\"100\" svgPath=\"\"><data1 len=\"1\"><data0 len=\"4\" x0=\"0\" y0=\"0\" "
-    "x1=\"100\" y1=\"0\" x2=\"100\" y2=\"100\" x3=\"0\" y3=\"100\"/></data1></param></rect>";
+using ProjectTest::documentHead;
+using ProjectTest::rectElement;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 #include "TestRegistry.h"
@@ -133,6 +134,50 @@ private slots:
         QCOMPARE(shape->fillPoints, points);
         QCOMPARE(shape->subPathLayers(), layers);
         QCOMPARE(polygons.size(), 6);
+    }
+
+    // A grid past the limits, or whose cell count overflows an int, is not
+    // built: the shape keeps its single cell instead of crashing or hanging.
+    void oversizedGridKeepsTheSavedCell_data()
+    {
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cellPoints");
+        QTest::newRow("product wraps to zero") << 65536 << 65536 << 5;
+        QTest::newRow("product wraps negative") << 46341 << 46341 << 5;
+        QTest::newRow("largest int squared") << std::numeric_limits<int>::max() << std::numeric_limits<int>::max() << 5;
+        QTest::newRow("twenty thousand squared") << 20000 << 20000 << 5;
+        QTest::newRow("just past the cell limit") << 1000 << 1001 << 5;
+        QTest::newRow("too many points in all") << 100 << 100 << 2001;
+    }
+
+    void oversizedGridKeepsTheSavedCell()
+    {
+        QFETCH(int, cols);
+        QFETCH(int, rows);
+        QFETCH(int, cellPoints);
+        QPolygonF polygon;
+        for (int i = 0; i < cellPoints; ++i)
+            polygon << QPointF(i, i % 2);
+        auto shape = arrayShape(1, 1, 0);
+        shape->cellPolygons = {polygon};
+        shape->arrayCols = cols;
+        shape->arrayRows = rows;
+        QVERIFY(shape->arrayCellOrder().isEmpty() || qint64(cols) * rows <= GraphicsBaseShape::maxArrayCells);
+        shape->buildArray();
+        QCOMPARE(shape->polygons(), QList<QPolygonF>{polygon});
+        QCOMPARE(shape->arrayPath, shape->bakedPath);
+    }
+
+    void gridAtTheCellLimitIsBuilt()
+    {
+        auto shape = arrayShape(1, 1, 0);
+        shape->cellPolygons = {QPolygonF({{0, 0}, {1, 0}})};
+        shape->arrayCols = 1000;
+        shape->arrayRows = 1000;
+        const QList<QPoint> cells = shape->arrayCellOrder();
+        QCOMPARE(cells.size(), qsizetype(GraphicsBaseShape::maxArrayCells));
+        QCOMPARE(cells.constLast(), QPoint(999, 0));
     }
 
     void noCellsRestoresTheSavedCell()

@@ -1,7 +1,8 @@
 #include "../editing/EditingTestSupport.h"
+#include "canvas/items/GraphicsDelayShape.h"
+#include "canvas/items/GraphicsPolygonItem.h"
 #include "canvas/tools/DelayTool.h"
 #include "canvas/tools/DrawTool.h"
-#include "canvas/items/GraphicsDelayShape.h"
 #include "canvas/tools/PolygonTool.h"
 
 #include <QCoreApplication>
@@ -208,17 +209,33 @@ private slots:
         delete shape;
     }
 
-    void unfinishedPolylineIsDropped()
+    void unfinishedItemIsDropped_data()
     {
+        QTest::addColumn<int>("shapeId");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("polyline") << int(PolylineShapeId) << true;
+        QTest::newRow("bezier") << int(BezierShapeId) << true;
+        QTest::newRow("polygon stays") << int(PolygonShapeId) << false;
+    }
+
+    void unfinishedItemIsDropped()
+    {
+        QFETCH(int, shapeId);
+        QFETCH(bool, dropped);
         CanvasFixture canvas;
-        auto *tool = static_cast<PolygonTool *>(DrawTool::findTool(PolylineShapeId));
-        DrawTool::currentShapeId = PolylineShapeId;
+        auto *tool = static_cast<PolygonTool *>(DrawTool::findTool(shapeId));
+        DrawTool::currentShapeId = shapeId;
         click(*canvas.scene, {100, 100});
         QCOMPARE(canvas.topItems().size(), 1);
         QCOMPARE(canvas.topItems().constFirst()->data(10000).toInt(), 10000);
         DrawTool::dropUnfinishedItems();
-        QVERIFY(canvas.topItems().isEmpty());
-        QVERIFY(!tool->item);
+        QCOMPARE(canvas.topItems().isEmpty(), dropped);
+        QCOMPARE(!tool->item, dropped);
+        if (!dropped) {
+            canvas.scene->removeItem(tool->item);
+            delete tool->item;
+            tool->item = nullptr;
+        }
     }
 
     void presetPolygonIsPlacedAtEveryClick()

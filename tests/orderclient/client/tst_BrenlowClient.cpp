@@ -1,5 +1,6 @@
 #include "clientCore/Brenlow.h"
 #include "clientCore/BrenlowSettings.h"
+#include "clientCore/SecretRedactor.h"
 
 #include "OrderTestServer.h"
 
@@ -13,6 +14,7 @@
 #include "TestRegistry.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 using Reply = OrderTestServer::Reply;
@@ -40,6 +42,24 @@ void captureLog(QtMsgType type, const QMessageLogContext &context, const QString
         s_logLines->append(message);
     s_previousHandler(type, context, message);
 }
+
+// Collects the log lines written while it lives.
+struct LogCapture
+{
+    LogCapture()
+    {
+        s_logLines = &lines;
+        s_previousHandler = qInstallMessageHandler(captureLog);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(s_previousHandler);
+        s_logLines = nullptr;
+    }
+    QString text() const { return lines.join(QLatin1Char('\n')); }
+
+    QStringList lines;
+};
 
 QString describe(const QList<QVariant> &failure)
 {
@@ -80,6 +100,7 @@ private slots:
         qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
         QVERIFY(m_server.start());
         BrenlowSettings::setServiceEndpoint(m_server.endpoint());
+        BrenlowSettings::setAppCredentials(OrderTestServer::AppKey, OrderTestServer::AppSecret);
         BrenlowSettings::setDownloadTimeoutMs(400);
         m_server.setAccount(QStringLiteral("操作员01"), QStringLiteral("p@ss 密码"));
     }
@@ -109,6 +130,31 @@ private slots:
         QVERIFY(m_server.requests().isEmpty());
     }
 
+    void missingCredentialsAreRefused_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("neither") << "" << "";
+        QTest::newRow("no key") << "" << OrderTestServer::AppSecret;
+        QTest::newRow("no secret") << OrderTestServer::AppKey << "";
+        QTest::newRow("blank secret") << OrderTestServer::AppKey << "   ";
+    }
+
+    void missingCredentialsAreRefused()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, secret);
+        BrenlowSettings::setAppCredentials(key, secret);
+        Brenlow client;
+        QSignalSpy failed(&client, &Brenlow::apiFailed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("应用密钥未配置")));
+        client.getAccessToken();
+        BrenlowSettings::setAppCredentials(OrderTestServer::AppKey, OrderTestServer::AppSecret);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(describe(failed.first()), QStringLiteral("apiFailed(token, 应用密钥未配置, 200)"));
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
     void tokenThenKey()
     {
         auto client = std::make_unique<Brenlow>();
@@ -121,7 +167,7 @@ private slots:
         QCOMPARE(tokenRequests.size(), 1);
         QCOMPARE(tokenRequests.first().method, QByteArray("POST"));
         QCOMPARE(tokenRequests.first().body,
-                 QByteArray(json("{'appKey':'7c5d90be62f84b1da3e60c29f57db8e4','appSecret':'Hk7Tqe_Rm3vYx9LpWc2-ZsN8dFgA0jUb6KoQ5tMn_Ea'}")));
+                 QByteArray(json("{'appKey':'test-app-key-0001','appSecret':'test-app-secret-0001'}")));
         QCOMPARE(tokenRequests.first().headers.value("content-type"), QByteArray("application/json;charset=utf-8"));
         QVERIFY(tokenRequests.first().query.isEmpty());
 
@@ -161,9 +207,7 @@ private slots:
 
     void secretsStayOutOfTheLog()
     {
-        QStringList lines;
-        s_logLines = &lines;
-        s_previousHandler = qInstallMessageHandler(captureLog);
+        std::optional<LogCapture> capture(std::in_place);
         auto client = readyClient();
         QVERIFY(client);
         QSignalSpy failed(client.get(), &Brenlow::apiFailed);
@@ -171,8 +215,8 @@ private slots:
         QVERIFY(failed.wait(5000));
         client->setRsaPubKey(QStringLiteral("zz"), QStringLiteral("10001"));
         client->login(QStringLiteral("操作员01"), QStringLiteral("wrong-密码"));
-        qInstallMessageHandler(s_previousHandler);
-        s_logLines = nullptr;
+        const QStringList lines = capture->lines;
+        capture.reset();
 
         QVERIFY(!lines.isEmpty()); // the broken key was logged
         const QString log = lines.join(QLatin1Char('\n'));
@@ -181,6 +225,61 @@ private slots:
         for (const QString &secret : {OrderTestServer::Token, OrderTestServer::AppSecret, QStringLiteral("wrong-密码"),
                                       cipher.left(32)})
             QVERIFY2(!log.contains(secret), qPrintable(secret));
+    }
+
+    void redaction_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("token in a query")
+            << "Error transferring http://h:80/restApi/sys/getOrder?token=tok-1234&pageNo=1 - server replied: Bad"
+            << "Error transferring http://h:80/restApi/sys/getOrder?token=***&pageNo=1 - server replied: Bad";
+        QTest::newRow("other credential names")
+            << "x?access_token=a1b2c3&appKey=K9&sign=5f&Password=p%20w&page=2"
+            << "x?access_token=***&appKey=***&sign=***&Password=***&page=2";
+        QTest::newRow("json body") << QString::fromLatin1(json("{'appSecret':'s\\'3cr','code':401,'token': 't0k'}"))
+                                   << QString::fromLatin1(json("{'appSecret':'***','code':401,'token': '***'}"));
+        QTest::newRow("known value in a path") << "GET /download/tok-1234/x failed" << "GET /download/***/x failed";
+        QTest::newRow("nothing secret") << "网络错误：Connection refused (pageNo=1)" << "网络错误：Connection refused (pageNo=1)";
+    }
+
+    void redaction()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(SecretRedactor::redact(text, {QStringLiteral("tok-1234")}), expected);
+    }
+
+    // Qt's error text names the request URL, which carries the token.
+    void networkErrorsHideTheToken()
+    {
+        std::optional<LogCapture> capture(std::in_place);
+        auto client = readyClient();
+        QVERIFY(client);
+        QSignalSpy failed(client.get(), &Brenlow::apiFailed);
+        QSignalSpy downloadFailed(client.get(), &Brenlow::fileDownloadFailed);
+        m_server.setOverride("getOrder", jsonReply("{}", 500));
+        m_server.setOverride("download/f9", jsonReply("gone", 404));
+        client->getOrderList(1, 20, QString(), QString());
+        client->downloadFile(QStringLiteral("f9"));
+        const bool bothFailed = failed.wait(5000) && (!downloadFailed.isEmpty() || downloadFailed.wait(5000));
+        const QString log = capture->text();
+        capture.reset();
+        QVERIFY(bothFailed);
+
+        const QStringList messages{failed.first().at(1).toString(), downloadFailed.first().at(1).toString()};
+        for (const QString &message : messages) {
+            QVERIFY2(message.startsWith(QStringLiteral("网络错误：")), qPrintable(message));
+            QVERIFY2(!message.contains(OrderTestServer::Token), qPrintable(message));
+            QVERIFY2(message.contains(QStringLiteral("token=***")), qPrintable(message));
+        }
+        // The rest of Qt's text stays: what was asked for and how it ended.
+        QVERIFY2(messages.at(0).contains(QStringLiteral("getOrder")) && messages.at(0).contains(QStringLiteral("pageNo=1")),
+                 qPrintable(messages.at(0)));
+        QVERIFY2(messages.at(1).contains(QStringLiteral("download/f9")), qPrintable(messages.at(1)));
+
+        QVERIFY2(log.contains(messages.at(0)) && log.contains(messages.at(1)), qPrintable(log));
+        QVERIFY2(!log.contains(OrderTestServer::Token), qPrintable(log));
     }
 
     void preconditionsSendNothing_data()

@@ -99,6 +99,7 @@ private slots:
         QVERIFY(m_server.start());
         BrenlowWrapper::setServiceEndpoint(m_server.endpoint());
         QCOMPARE(BrenlowWrapper::serviceEndpoint(), m_server.endpoint());
+        BrenlowWrapper::setAppCredentials(OrderTestServer::AppKey, OrderTestServer::AppSecret);
         BrenlowSettings::setDownloadTimeoutMs(400);
         m_server.setAccount(QStringLiteral("op"), QStringLiteral("secret"));
         m_server.setOrders(fixture(QStringLiteral("orders.json")).array());
@@ -329,6 +330,37 @@ private slots:
         QVERIFY(waitForCount(1));
         QCOMPARE(described(), QStringList{"batchDownload ok 200 "});
         QCOMPARE(std::any_cast<OrderInfo>(m_results.first().data).id, QStringLiteral("E1"));
+    }
+
+    // The detail reply may name the order differently from the request; the
+    // batch still belongs to the requested order and ends with it, so the
+    // order can be downloaded again.
+    void batchKeyedByTheRequestedId_data()
+    {
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<QJsonObject>("detail");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("with files") << "R1"
+                                    << QJsonObject{{"id", "R1-other"},
+                                                   {"clientUpload", QJsonArray{QJsonObject{{"fileId", "f1"}}}}}
+                                    << "batchDownload ok 200 批量下载完成";
+        QTest::newRow("without files") << "R2" << QJsonObject{{"id", "R2-other"}} << "batchDownload ok 200 ";
+    }
+
+    void batchKeyedByTheRequestedId()
+    {
+        QFETCH(QString, requested);
+        QFETCH(QJsonObject, detail);
+        QFETCH(QString, expected);
+        m_server.setOrderDetail(requested, detail);
+        for (int round = 1; round <= 2; ++round) {
+            m_results.clear();
+            facade().downloadOrderImages(requested);
+            QVERIFY2(waitForCount(1), qPrintable(QStringLiteral("round %1").arg(round)));
+            settle();
+            QCOMPARE(described(), QStringList{expected});
+            QCOMPARE(std::any_cast<OrderInfo>(m_results.first().data).id, detail.value("id").toString());
+        }
     }
 
     void batchInterruptedByAFile_data()

@@ -12,8 +12,8 @@
 #include <openssl/rsa.h>
 
 const QString OrderTestServer::Token = QStringLiteral("tok-7f3a");
-const QString OrderTestServer::AppKey = QStringLiteral("7c5d90be62f84b1da3e60c29f57db8e4");
-const QString OrderTestServer::AppSecret = QStringLiteral("Hk7Tqe_Rm3vYx9LpWc2-ZsN8dFgA0jUb6KoQ5tMn_Ea");
+const QString OrderTestServer::AppKey = QStringLiteral("test-app-key-0001");
+const QString OrderTestServer::AppSecret = QStringLiteral("test-app-secret-0001");
 
 namespace {
 const QByteArray BasePath = "/restApi/sys/";

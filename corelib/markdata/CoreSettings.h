@@ -6,14 +6,15 @@
 class QSettings;
 
 // The core library's own reader of the INI files in the per-user "config"
-// folder (the program has a class of the same name; this one is not exported).
-class ConfigSettings
+// folder. Not exported; named apart from the program's ConfigSettings so
+// the two cannot be mixed up in an include or a declaration.
+class CoreSettings
 {
 public:
-    explicit ConfigSettings(const QString &fileName);
-    ~ConfigSettings();
-    ConfigSettings(const ConfigSettings &) = delete;
-    ConfigSettings &operator=(const ConfigSettings &) = delete;
+    explicit CoreSettings(const QString &fileName);
+    ~CoreSettings();
+    CoreSettings(const CoreSettings &) = delete;
+    CoreSettings &operator=(const CoreSettings &) = delete;
 
     // Invalid when the key is absent.
     QVariant value(const QString &group, const QString &key) const;

@@ -1,0 +1,258 @@
+#include "canvas/document/ProjectReader.h"
+
+#include "canvas/document/ProjectPackage.h"
+#include "canvas/items/CanvasItemCast.h"
+#include "canvas/items/GraphicsDelayShape.h"
+#include "canvas/items/GraphicsItemGroup.h"
+#include "canvas/items/GraphicsLineItem.h"
+#include "canvas/items/GraphicsPLTShape.h"
+#include "canvas/items/ItemXml.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QThread>
+#include <QThreadPool>
+#include <QXmlStreamReader>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+namespace {
+
+int unsignedNumber(const QXmlStreamAttributes &attributes, const QString &name)
+{
+    bool ok = false;
+    const uint value = attributes.value(name).toUInt(&ok, 10);
+    return ok && value <= uint(std::numeric_limits<int>::max()) ? int(value) : 0;
+}
+
+// Id of an element rebuilt as a vector shape ("rect" ... "polyline", "plt"), or -1.
+int vectorShapeId(QStringView name)
+{
+    const int id = GraphicsPLTShape::shapeIdOfElement(name);
+    return id != VectorFileShapeId || name == QLatin1String("plt") ? id : -1;
+}
+
+// Items made on the loading task belong to it until handed over.
+void moveTree(QGraphicsItem *item, QThread *thread)
+{
+    CanvasItemCast::visit(item, [thread](auto *shape) { shape->moveToThread(thread); });
+    const QList<QGraphicsItem *> children = item->childItems();
+    for (QGraphicsItem *child : children)
+        moveTree(child, thread);
+}
+
+// Installs a record for the attributes of one item on this thread.
+class RecordScope
+{
+public:
+    RecordScope() : m_previous(ItemXml::readRecord()) { ItemXml::readRecord() = &record; }
+    ~RecordScope() { ItemXml::readRecord() = m_previous; }
+    RecordScope(const RecordScope &) = delete;
+    RecordScope &operator=(const RecordScope &) = delete;
+
+    ItemXml::ReadRecord record;
+
+private:
+    ItemXml::ReadRecord *m_previous;
+};
+
+} // namespace
+
+ProjectReader::ProjectReader() = default;
+
+ProjectReader::~ProjectReader()
+{
+    clear();
+}
+
+void ProjectReader::clear()
+{
+    qDeleteAll(m_items);
+    m_items.clear();
+    m_package.reset();
+    m_frame = Frame();
+    m_error.clear();
+    m_repairs.clear();
+}
+
+QList<QGraphicsItem *> ProjectReader::takeItems()
+{
+    return std::exchange(m_items, {});
+}
+
+std::unique_ptr<ProjectPackage> ProjectReader::takePackage()
+{
+    return std::move(m_package);
+}
+
+bool ProjectReader::fail(const QString &reason)
+{
+    if (m_error.isEmpty())
+        m_error = reason;
+    qWarning().noquote() << "Project not read:" << reason;
+    return false;
+}
+
+bool ProjectReader::failAt(const QXmlStreamReader &xml, const QString &reason)
+{
+    return fail(tr("Line %1: %2").arg(xml.lineNumber()).arg(reason));
+}
+
+bool ProjectReader::readPackage(const QString &packagePath)
+{
+    clear();
+    auto package = std::make_unique<ProjectPackage>();
+    if (!package->unpackFiles(packagePath))
+        return fail(tr("%1 is not a project package that can be unpacked.").arg(packagePath));
+    const QString documentPath = package->documentPath(packagePath);
+    QFile file(documentPath);
+    if (documentPath.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail(tr("Cannot read file %1:\n%2.").arg(documentPath, file.errorString()));
+    const QByteArray document = file.readAll();
+    file.close();
+
+    // Long documents must not freeze the user-interface thread's own state;
+    // the items are built apart and handed over whole.
+    QThread *home = QThread::currentThread();
+    const bool read = QtConcurrent::run(QThreadPool::globalInstance(), [this, &document, home] {
+                          const bool ok = readDocument(document);
+                          for (QGraphicsItem *item : std::as_const(m_items))
+                              moveTree(item, home);
+                          return ok;
+                      }).result();
+    if (!read)
+        return false;
+    m_package = std::move(package);
+    return true;
+}
+
+bool ProjectReader::readDocument(const QByteArray &document)
+{
+    clear();
+    QXmlStreamReader xml(document);
+    bool read = false;
+    // The item code and the libraries below it may throw on what a hostile
+    // document holds; that ends this read, never the program.
+    try {
+        read = readCanvas(xml);
+    } catch (const std::exception &e) {
+        read = failAt(xml, tr("the document could not be read (%1).").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        read = failAt(xml, tr("the document could not be read."));
+    }
+    if (!read) {
+        qDeleteAll(m_items);
+        m_items.clear();
+    }
+    return read;
+}
+
+bool ProjectReader::readCanvas(QXmlStreamReader &xml)
+{
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("canvas")) {
+        return fail(xml.hasError() ? tr("Not a project document: %1").arg(xml.errorString())
+                                   : tr("Not a project document: it has no canvas."));
+    }
+    const QXmlStreamAttributes attributes = xml.attributes();
+    // Whole numbers only: 12.5 or 5e+06 read as 0.
+    m_frame.width = ItemXml::toInt(attributes, QStringLiteral("width"));
+    m_frame.height = ItemXml::toInt(attributes, QStringLiteral("height"));
+    m_frame.mode = unsignedNumber(attributes, QStringLiteral("planeType"));
+    m_frame.cycle = unsignedNumber(attributes, QStringLiteral("plate"));
+    {
+        RecordScope scope;
+        m_frame.diameter = ItemXml::toDouble(attributes, QStringLiteral("plateDiam"));
+        for (const QString &repair : std::as_const(scope.record.repairs))
+            m_repairs << tr("Line %1: %2").arg(xml.lineNumber()).arg(repair);
+    }
+    return readLevel(xml, 0, m_items);
+}
+
+bool ProjectReader::readLevel(QXmlStreamReader &xml, int depth, QList<QGraphicsItem *> &items)
+{
+    try {
+        while (xml.readNextStartElement()) {
+            if (m_stop && m_stop->load()) {
+                fail(tr("Reading the project was stopped."));
+                break;
+            }
+            QGraphicsItem *item = xml.name() == QLatin1String("group") ? readGroup(xml, depth + 1) : readItem(xml);
+            if (!m_error.isEmpty()) {
+                delete item;
+                break;
+            }
+            if (item)
+                items.append(item);
+        }
+    } catch (...) {
+        // Each level frees what it read; readDocument says why.
+        qDeleteAll(items);
+        items.clear();
+        throw;
+    }
+    if (m_error.isEmpty() && xml.hasError())
+        failAt(xml, xml.errorString());
+    if (m_error.isEmpty())
+        return true;
+    qDeleteAll(items);
+    items.clear();
+    return false;
+}
+
+QGraphicsItem *ProjectReader::readGroup(QXmlStreamReader &xml, int depth)
+{
+    // Refused before going deeper: each level is a frame on this stack.
+    if (depth > maxGroupDepth) {
+        failAt(xml, tr("groups are nested deeper than %1 levels.").arg(maxGroupDepth));
+        return nullptr;
+    }
+    // The stored x, y and rotate are not applied: the members place the group.
+    const bool keep = ItemXml::toInt(xml.attributes(), QStringLiteral("keep")) != 0;
+    QList<QGraphicsItem *> members;
+    if (!readLevel(xml, depth, members) || members.isEmpty())
+        return nullptr;
+    auto group = std::make_unique<GraphicsItemGroup>();
+    group->addMembers(GraphicsItemGroup::inMarkingOrder(members));
+    // Nested groups were finished when they were read.
+    group->updateRect();
+    group->setProperty("keep", keep);
+    return group.release();
+}
+
+QGraphicsItem *ProjectReader::readItem(QXmlStreamReader &xml)
+{
+    const QString name = xml.name().toString();
+    const qint64 line = xml.lineNumber();
+    std::unique_ptr<QGraphicsItem> item;
+    if (const int id = vectorShapeId(name); id >= 0) {
+        auto shape = std::make_unique<GraphicsPLTShape>(QString(), false, QPainterPath());
+        shape->shapeId = id;
+        item = std::move(shape);
+    } else if (name == QLatin1String("delay")) {
+        item = std::make_unique<GraphicsDelayShape>(0, true);
+    } else if (name == QLatin1String("line")) {
+        auto lineItem = std::make_unique<GraphicsLineItem>();
+        lineItem->shapeId = LineShapeId;
+        item = std::move(lineItem);
+    } else {
+        xml.skipCurrentElement();
+        return nullptr;
+    }
+
+    RecordScope scope;
+    bool ok = false;
+    CanvasItemCast::visit(item.get(), [&xml, &ok](auto *shape) { ok = shape->loadFromXml(&xml); });
+    for (const QString &repair : std::as_const(scope.record.repairs))
+        m_repairs << tr("Line %1: %2").arg(line).arg(repair);
+    QString refusal = scope.record.refusal;
+    if (refusal.isEmpty() && ok && !ItemXml::withinExtent(item->sceneBoundingRect()))
+        refusal = tr("its outline reaches beyond the %1 units the canvas may span").arg(ItemXml::extentLimit);
+    if (!refusal.isEmpty()) {
+        fail(tr("Line %1: the \"%2\" element cannot be used: %3").arg(line).arg(name, refusal));
+        return nullptr;
+    }
+    return ok ? item.release() : nullptr;
+}

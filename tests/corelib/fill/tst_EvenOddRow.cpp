@@ -1,0 +1,87 @@
+#include "geometry/EvenOddRow.h"
+
+#include <QObject>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include "TestRegistry.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The per-point test the row replaces: odd over the polygons.
+bool insideByPoint(const QList<QPolygonF> &polygons, const QPointF &point)
+{
+    bool inside = false;
+    for (const QPolygonF &polygon : polygons)
+        if (polygon.containsPoint(point, Qt::OddEvenFill))
+            inside = !inside;
+    return inside;
+}
+
+// Vertices on a half-unit grid put vertices, horizontal edges and crossings
+// exactly on the rows and points tested.
+QPolygonF gridPolygon(QRandomGenerator &random, bool closed)
+{
+    QPolygonF polygon;
+    const int count = 3 + int(random.bounded(12));
+    for (int k = 0; k < count; ++k)
+        polygon << QPointF(random.bounded(40) * 0.5, random.bounded(40) * 0.5);
+    if (closed)
+        polygon << polygon.first();
+    return polygon;
+}
+
+} // namespace
+
+class TestEvenOddRow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void agreesWithPointTest_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 2u, 3u, 20261213u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+
+    void agreesWithPointTest()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        for (int round = 0; round < 50; ++round) {
+            QList<QPolygonF> polygons;
+            const int count = 1 + int(random.bounded(4));
+            for (int p = 0; p < count; ++p)
+                polygons << gridPolygon(random, random.bounded(2) == 0);
+            if (round % 5 == 0)
+                polygons << QPolygonF(); // an empty polygon holds nothing
+            for (int row = -2; row <= 42; ++row) {
+                const double y = row % 3 == 0 ? row * 0.5 : row * 0.5 + random.bounded(0.5);
+                const EvenOddRow r(polygons, y);
+                for (int column = -2; column <= 42; ++column) {
+                    const double x = column % 2 == 0 ? column * 0.5 : column * 0.5 + random.bounded(0.5);
+                    QVERIFY2(r.contains(x) == insideByPoint(polygons, QPointF(x, y)),
+                             qPrintable(QStringLiteral("round %1 at (%2, %3)").arg(round).arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+    void nonFinitePointsAreOutside()
+    {
+        const QList<QPolygonF> square{QPolygonF(QRectF(0, 0, 10, 10))};
+        const EvenOddRow row(square, 5.0);
+        QVERIFY(row.contains(5.0));
+        QVERIFY(!row.contains(std::numeric_limits<double>::quiet_NaN()));
+        QVERIFY(!row.contains(-std::numeric_limits<double>::infinity()));
+        QVERIFY(!row.contains(std::numeric_limits<double>::infinity()));
+        QVERIFY(!EvenOddRow(square, std::numeric_limits<double>::quiet_NaN()).contains(5.0));
+    }
+};
+
+VELTRANE_TEST(TestEvenOddRow)
+#include "tst_EvenOddRow.moc"
