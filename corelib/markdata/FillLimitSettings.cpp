@@ -1,11 +1,11 @@
 #include "FillLimitSettings.h"
 
-#include "ConfigSettings.h"
+#include "markdata/CoreSettings.h"
 #include "geometry/FillPolygonDry.h"
 
 qint64 FillLimitSettings::maxSegmentsPerItem()
 {
-    const ConfigSettings ini(fileName());
+    const CoreSettings ini(fileName());
     bool ok = false;
     const qint64 value =
         ini.value(QStringLiteral("fill"), QStringLiteral("MaxSegmentsPerItem")).toLongLong(&ok);

@@ -454,25 +454,10 @@ QList<MarkRun::FillPolyline> MarkRun::joinFillPolylines(const QPolygonF &fillPoi
                                                         const GenerationFeedback *feedback)
 {
     QList<FillPolyline> result;
-<<<<<<< HEAD
-    FillPolyline current{-1, {}};
-    for (qsizetype j = 0; j + 1 < fillPoints.size(); j += 2) {
-        if (stopRequestedAt(feedback, j / 2))
-            break;
-        if (current.firstIndex >= 0 && samePoint(fillPoints[j], current.points.last())) {
-            current.points.append(fillPoints[j + 1]);
-            continue;
-        }
-        if (current.firstIndex >= 0)
-            result.append(std::move(current));
-        current = FillPolyline{int(j), QPolygonF{fillPoints[j], fillPoints[j + 1]}};
-    }
-    if (current.firstIndex >= 0)
-        result.append(std::move(current));
-=======
-    forEachFillPolyline(fillPoints,
-                        [&result](int firstIndex, const QPolygonF &points) { result.append({firstIndex, points}); });
->>>>>>> main
+    forEachFillPolyline(fillPoints, [&](int firstIndex, const QPolygonF &points) {
+        result.append({firstIndex, points});
+        return !stopRequested(feedback);
+    });
     return result;
 }
 

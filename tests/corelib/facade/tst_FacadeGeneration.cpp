@@ -4,7 +4,7 @@
 
 #include "GenerationFeedback.h"
 #include "facade/GenerationJob.h"
-#include "markdata/ConfigSettings.h"
+#include "markdata/CoreSettings.h"
 #include "markdata/DataGeneration.h"
 #include "markdata/FillLimitSettings.h"
 #include "markdata/MarkDataHeader.h"
@@ -118,8 +118,8 @@ GraphicsShapeRectItem *addDenseHatch(FacadeTest::Canvas &c)
 
 void writeFillLimit(const QString &value)
 {
-    QDir().mkpath(ConfigSettings::configFolder());
-    QFile file(ConfigSettings::configFolder() + FillLimitSettings::fileName());
+    QDir().mkpath(CoreSettings::configFolder());
+    QFile file(CoreSettings::configFolder() + FillLimitSettings::fileName());
     if (value.isEmpty()) {
         file.remove();
         return;
