@@ -1,12 +1,16 @@
 #include "GenerationJob.h"
 
 #include "canvas/items/GraphicsItem.h"
+#include "GenerationFeedback.h"
 #include "markdata/DataGeneration.h"
 #include "markdata/MarkDataHeader.h"
 #include "facade/MarkItemAdapter.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
+
+#include <optional>
 
 void GenerationJob::takeItems(const QList<QGraphicsItem *> &collected)
 {
@@ -26,15 +30,65 @@ QList<QGraphicsItem *> GenerationJob::liveItems() const
     return live;
 }
 
+GenerationResult GenerationResult::cancelled()
+{
+    GenerationResult result;
+    result.outcome = Cancelled;
+    result.reason = QCoreApplication::translate("GenerationTask", "generation cancelled");
+    return result;
+}
+
+GenerationResult GenerationResult::failed(const QString &reason)
+{
+    GenerationResult result;
+    result.outcome = Failed;
+    result.reason = reason;
+    return result;
+}
+
+namespace {
+// A run that was cancelled or failed on its way delivers nothing.
+std::optional<GenerationResult> unfinished(const DataGeneration &gen)
+{
+    const GenerationFeedback &feedback = gen.feedback();
+    if (feedback.isCanceled())
+        return GenerationResult::cancelled();
+    if (feedback.failed())
+        return GenerationResult::failed(feedback.errorString());
+    if (!gen.errorString().isEmpty())
+        return GenerationResult::failed(gen.errorString());
+    return std::nullopt;
+}
+} // namespace
+
 GenerationResult GenerationTask::run(GenerationJob job, DataGeneration &gen)
 {
     gen.setFieldSize(job.fieldSize);
     gen.setMode(job.mode);
+    if (gen.feedback().isCanceled())
+        return GenerationResult::cancelled();
     GenerationResult result;
     QJsonArray segments;
+    QList<quint64> words;
+    switch (job.kind) {
+    case GenerationJob::MarkData:
+    case GenerationJob::MarkProject:
+        words = gen.genMarkWords(job.views, segments);
+        break;
+    case GenerationJob::PreviewData:
+        words = gen.genPreviewWords(job.views, 1, !job.outline);
+        break;
+    case GenerationJob::PreviewProject:
+        words = gen.genPreviewProjectWords(job.views, segments, 1, !job.outline);
+        break;
+    }
+    if (std::optional<GenerationResult> notDone = unfinished(gen)) {
+        qWarning().noquote() << "Generation did not finish:" << notDone->reason;
+        return *notDone;
+    }
+
     switch (job.kind) {
     case GenerationJob::MarkData: {
-        const QList<quint64> words = gen.genMarkWords(job.views, segments);
         result.time = gen.estimatedTime();
         result.bytes = MarkDataHeader::assemble(
             MarkDataHeader::jobDescription(job.cycle, job.mode, job.diam, result.time, segments), words);
@@ -42,17 +96,15 @@ GenerationResult GenerationTask::run(GenerationJob job, DataGeneration &gen)
         break;
     }
     case GenerationJob::MarkProject: {
-        const QList<quint64> words = gen.genMarkWords(job.views, segments);
         result.time = gen.estimatedTime();
         result.bytes = MarkDataHeader::wordBytes(words);
         qDebug() << "Evaluation time:" << result.time;
         break;
     }
     case GenerationJob::PreviewData:
-        result.bytes = MarkDataHeader::wordBytes(gen.genPreviewWords(job.views, 1, !job.outline));
+        result.bytes = MarkDataHeader::wordBytes(words);
         break;
     case GenerationJob::PreviewProject: {
-        const QList<quint64> words = gen.genPreviewProjectWords(job.views, segments, 1, !job.outline);
         // The pointer traces a flat job until stopped; a rotary one once.
         const int cycle = job.mode == 0 ? 99999999 : 1;
         result.bytes = MarkDataHeader::assemble(MarkDataHeader::jobDescription(cycle, 0, job.diam, segments), words);

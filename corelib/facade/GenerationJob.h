@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
+#include <QString>
 
 class DataGeneration;
 class QGraphicsItem;
@@ -36,15 +37,26 @@ struct GenerationJob
     QList<QGraphicsItem *> liveItems() const;
 };
 
+// What a run delivers. Only a done run carries bytes and views; a failed
+// or cancelled one carries the reason alone.
 struct GenerationResult
 {
+    enum Outcome { Done, Failed, Cancelled };
+
+    Outcome outcome = Done;
+    QString reason; // why the run did not finish
     QByteArray bytes;
     QList<MarkItemView> views; // with the power words of a mark run
     double time = 0.0;         // seconds, mark runs only
+
+    bool done() const { return outcome == Done; }
+    static GenerationResult cancelled();
+    static GenerationResult failed(const QString &reason);
 };
 
 // Runs a job on the calling (worker) thread with a generator the caller
-// made and connected for progress.
+// made and connected for progress; the generator's feedback decides the
+// outcome.
 class GenerationTask
 {
 public:

@@ -9,9 +9,11 @@
 #include "facade/DeviceLogin.h"
 #include "facade/FacadeValues.h"
 #include "facade/GenerationJob.h"
+#include "GenerationFeedback.h"
 #include "facade/ItemSummary.h"
 #include "facade/SceneEventFilter.h"
 #include "markdata/DataGeneration.h"
+#include "markdata/FillLimitSettings.h"
 #include "markdata/GCode.h"
 #include "markdata/GenerationEnvironment.h"
 #include "facade/MarkItemAdapter.h"
@@ -31,6 +33,9 @@ struct Quarvel::Jobs
 {
     QQueue<GenerationJob> waiting;
     GenerationJob running;
+    // Kinds (mark or not) of the waiting requests a cancel dropped: they
+    // report after the running one, in request order.
+    QList<bool> dropped;
 };
 
 Quarvel::Quarvel(QObject *parent) : QObject(nullptr), m_hostParent(parent), m_jobs(std::make_unique<Jobs>())
@@ -40,15 +45,20 @@ Quarvel::Quarvel(QObject *parent) : QObject(nullptr), m_hostParent(parent), m_jo
                    << QColor(208, 208, 0) << QColor(255, 128, 0) << QColor(0, 224, 224) << QColor(255, 0, 255);
     for (int i = 0; i < 260; ++i)
         layerColorList << QColor(255, 0, 255);
+    // Shapes fill as they are built and loaded, long before a mark run
+    // reads the generation settings again.
+    FillLimitSettings::apply();
 }
 
 Quarvel::~Quarvel()
 {
     // A run reads only its own copy of the job, but it reports progress to
-    // this object: it has to end first.
+    // this object: it has to end first. Cancelled, it stops at its next
+    // item, scan line or image row.
     m_jobs->waiting.clear();
     if (m_watcher) {
         m_watcher->disconnect(this);
+        m_runFeedback->cancel();
         m_watcher->waitForFinished();
     }
 }
@@ -523,34 +533,73 @@ void Quarvel::startNext()
     work.fieldSize = workAreaSize;
     const auto progress = work.isMark() ? &Quarvel::genMDataProgress : &Quarvel::genPDataProgress;
 
+    m_runFeedback = std::make_shared<GenerationFeedback>();
     m_watcher = new QFutureWatcher<GenerationResult>(this);
     connect(m_watcher, &QFutureWatcherBase::finished, this, &Quarvel::handBack);
-    m_watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, work, progress]() mutable {
-        DataGeneration gen;
-        connect(&gen, &DataGeneration::updateProgress, this, progress);
-        return GenerationTask::run(std::move(work), gen);
-    }));
+    m_watcher->setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), [this, work, progress, feedback = m_runFeedback]() mutable {
+            DataGeneration gen;
+            gen.setFeedback(feedback.get());
+            connect(&gen, &DataGeneration::updateProgress, this, progress);
+            return GenerationTask::run(std::move(work), gen);
+        }));
+}
+
+void Quarvel::cancelGeneration()
+{
+    if (!runActive())
+        return;
+    m_runFeedback->cancel();
+    while (!m_jobs->waiting.isEmpty())
+        m_jobs->dropped.append(m_jobs->waiting.dequeue().isMark());
+}
+
+void Quarvel::reportNotDone(bool mark, const QString &reason)
+{
+    m_lastGenerationError = reason;
+    // No stale job may be taken for this one's.
+    if (mark) {
+        m_markData.clear();
+        m_markTime = 0.0;
+        emit genMDataFailed(reason);
+    } else {
+        m_previewData.clear();
+        emit genPDataFailed(reason);
+    }
 }
 
 void Quarvel::handBack()
 {
-    const GenerationResult result = m_watcher->result();
+    GenerationResult result = m_watcher->result();
     m_watcher->deleteLater();
     m_watcher = nullptr;
+    // A cancel that came while the result was on its way still counts:
+    // the caller has been told the request ends without data.
+    if (m_runFeedback->isCanceled() && result.done())
+        result = GenerationResult::cancelled();
+    m_runFeedback.reset();
     const GenerationJob job = std::exchange(m_jobs->running, GenerationJob());
+    const QList<bool> dropped = std::exchange(m_jobs->dropped, {});
 
-    if (job.isMark()) {
-        m_markData = result.bytes;
-        m_markTime = result.time;
-        MarkItemAdapter::writePowerWords(job.liveItems(), result.views);
-    } else {
-        m_previewData = result.bytes;
+    if (result.done()) {
+        m_lastGenerationError.clear();
+        if (job.isMark()) {
+            m_markData = result.bytes;
+            m_markTime = result.time;
+            MarkItemAdapter::writePowerWords(job.liveItems(), result.views);
+        } else {
+            m_previewData = result.bytes;
+        }
     }
     applyPendingValues();
-    if (job.isMark())
+    if (!result.done())
+        reportNotDone(job.isMark(), result.reason);
+    else if (job.isMark())
         emit genMDataFinish();
     else
         emit genPDataFinish();
+    for (bool mark : dropped)
+        reportNotDone(mark, GenerationResult::cancelled().reason);
     startNext();
 }
 

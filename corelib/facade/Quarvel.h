@@ -29,6 +29,7 @@ class QGraphicsItem;
 class QPainterPath;
 class QGraphicsView;
 class QUndoStack;
+class GenerationFeedback;
 struct GenerationJob;
 struct GenerationResult;
 template<typename T>
@@ -101,7 +102,10 @@ public:
 
     // --- Job data -----------------------------------------------------------
     // Requests are queued and run one at a time in the order made; each is
-    // taken whole when it is made, so later edits do not reach it.
+    // taken whole when it is made, so later edits do not reach it. A done
+    // run ends in the finish signal of its kind; a failed or cancelled one
+    // delivers no data (the kind's data is emptied) and ends in the failed
+    // signal of its kind instead.
     void genMarkData(s_genDataParam param, QList<QGraphicsItem *> items, bool asGiven);
     void genMarkProject(s_genDataParam param, QList<QGraphicsItem *> items, bool asGiven);
     void genPreviewData(s_genDataParam param, QList<QGraphicsItem *> items, bool outline);
@@ -111,6 +115,13 @@ public:
     void setMarkData(const QByteArray &data) { m_markData = data; }
     void setPreviewData(const QByteArray &data) { m_previewData = data; }
     double getMarkEVTime() const { return m_markTime; }
+    // Why the last run that did not finish failed or was cancelled; empty
+    // once a run has finished.
+    QString lastGenerationError() const { return m_lastGenerationError; }
+    // Cancels the running request and drops the waiting ones; each of them
+    // reports through the failed signal of its kind, in request order.
+    // Requests made afterwards run as usual.
+    void cancelGeneration();
 
     // --- Project -------------------------------------------------------------
     void newProject();
@@ -246,6 +257,8 @@ signals:
     void genMDataFinish();
     void genPDataProgress(int pct);
     void genPDataFinish();
+    void genMDataFailed(const QString &reason);
+    void genPDataFailed(const QString &reason);
     void mobileFileSelected(QString path);
 
 private:
@@ -256,6 +269,7 @@ private:
     void enqueue(GenerationJob &&job);
     void startNext();
     void handBack();
+    void reportNotDone(bool mark, const QString &reason);
     // Device values that the generators read arrive while a run may be
     // reading them: they wait for its end.
     bool runActive() const { return m_watcher != nullptr; }
@@ -289,6 +303,9 @@ private:
     struct Jobs;
     std::unique_ptr<Jobs> m_jobs; // waiting requests and the running one
     QFutureWatcher<GenerationResult> *m_watcher = nullptr;
+    // Shared with the running request's worker, which polls it.
+    std::shared_ptr<GenerationFeedback> m_runFeedback;
+    QString m_lastGenerationError;
     std::optional<QMap<QString, QVariant>> m_pendingDevParams;
     std::optional<QMap<int, double>> m_pendingSource1Map;
     std::optional<QMap<int, double>> m_pendingSource2Map;

@@ -2,6 +2,7 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include <QCoreApplication>
 #include <QTransform>
 
 #include <algorithm>
@@ -14,6 +15,19 @@ namespace {
 constexpr double GridScale = 5000.0;
 // Polygons or overlaps smaller than this (grid units squared) count as none.
 constexpr double MinArea = 5.0;
+// Clipper throws beyond about 4.6e18 grid units; a double beyond the 64-bit
+// range does not even convert.
+constexpr double ClipperRange = 4.0e18;
+
+bool withinClipperRange(const QPainterPath &outline)
+{
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        if (!(std::abs(e.x * GridScale) < ClipperRange) || !(std::abs(e.y * GridScale) < ClipperRange))
+            return false;
+    }
+    return true;
+}
 
 struct Box
 {
@@ -198,12 +212,35 @@ void appendPaths(QPainterPath &path, const ClipperLib::Paths &polygons)
 } // namespace
 
 QPainterPath ContourOffset::polygonOffset(const QPainterPath &outline, double distance, double secondDistance,
-                                          int joinKind, int mode)
+                                          int joinKind, int mode, QString *error)
 {
     QPainterPath result;
     result.setFillRule(Qt::WindingFill);
     if (mode < 0 || mode > 3)
         return result;
+    const auto refuse = [&result, error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return result;
+    };
+    if (!withinClipperRange(outline) || !std::isfinite(distance * GridScale)
+        || !std::isfinite(secondDistance * GridScale))
+        return refuse(QCoreApplication::translate("ContourOffset",
+                                                  "the outline or the distance is beyond the range of the "
+                                                  "clipping library"));
+    try {
+        return clippedOffset(outline, distance, secondDistance, joinKind, mode);
+    } catch (const std::exception &e) {
+        return refuse(QCoreApplication::translate("ContourOffset", "the clipping library refused the outline: %1")
+                          .arg(QString::fromLocal8Bit(e.what())));
+    }
+}
+
+QPainterPath ContourOffset::clippedOffset(const QPainterPath &outline, double distance, double secondDistance,
+                                          int joinKind, int mode)
+{
+    QPainterPath result;
+    result.setFillRule(Qt::WindingFill);
     ClipperLib::Paths polygons = cleanPolygons(outline);
     if (polygons.empty())
         return result;

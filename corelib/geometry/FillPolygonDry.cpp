@@ -1,7 +1,9 @@
 #include "geometry/FillPolygonDry.h"
 
+#include "GenerationFeedback.h"
 #include "UnitHelpers.h"
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QThread>
 #include <QThreadPool>
@@ -10,6 +12,7 @@
 #include <polyclipping/clipper.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <vector>
@@ -32,6 +35,71 @@ constexpr double kMinPairLength = 1e-12;
 // The indent offset works on a grid of thousandths of a unit.
 constexpr double kIndentScale = 1000.0;
 constexpr int kNeighbourWindow = 50;
+// Clipper throws beyond about 4.6e18 grid units, and a double beyond the
+// 64-bit range does not convert to an integer at all.
+constexpr double kClipperRange = 4.0e18;
+std::atomic<qint64> segmentLimitValue{FillPolygonDry::DefaultSegmentLimit};
+
+// The poll of the line loop, which also tells how far the scan has come.
+bool stopWhileScanning(GenerationFeedback *feedback, qsizetype done, double expected)
+{
+    if (!feedback || done % FeedbackPollInterval != 0)
+        return false;
+    feedback->setProgress(int(double(done) * 100.0 / expected));
+    return feedback->stopped();
+}
+
+QString fillText(const char *text)
+{
+    return QCoreApplication::translate("FillPolygonDry", text);
+}
+
+// Always false, so that callers can return it.
+bool refuseFill(GenerationFeedback *feedback, const QString &reason)
+{
+    if (feedback)
+        feedback->fail(reason);
+    else
+        qWarning().noquote() << "Fill not made:" << reason;
+    return false;
+}
+
+// Lines a scan from first to last at the given distance makes, counted in
+// double so that an absurd band cannot overflow the count.
+double expectedLines(double first, double last, double distance)
+{
+    if (!(distance > 0.0) || !(last >= first))
+        return 0.0;
+    return std::floor((last - first) / distance) + 1.0;
+}
+
+bool withinSegmentLimit(double segments, GenerationFeedback *feedback)
+{
+    const qint64 limit = FillPolygonDry::segmentLimit();
+    if (segments <= double(limit))
+        return true;
+    return refuseFill(feedback, fillText("the fill needs %1 lines, more than the %2 allowed per item")
+                                    .arg(segments, 0, 'g', 4)
+                                    .arg(limit));
+}
+
+bool clipperCanTake(const QList<QPolygonF> &polygons, double scale, GenerationFeedback *feedback)
+{
+    for (const QPolygonF &polygon : polygons) {
+        for (const QPointF &p : polygon) {
+            if (!(std::fabs(p.x() * scale) < kClipperRange) || !(std::fabs(p.y() * scale) < kClipperRange))
+                return refuseFill(feedback, fillText("the outline has coordinates beyond the range of the "
+                                                     "clipping library"));
+        }
+    }
+    return true;
+}
+
+bool clipperFailed(GenerationFeedback *feedback, const std::exception &e)
+{
+    return refuseFill(feedback, fillText("the clipping library refused the outline: %1")
+                                    .arg(QString::fromLocal8Bit(e.what())));
+}
 
 double distance(const QPointF &a, const QPointF &b)
 {
@@ -149,7 +217,7 @@ struct HatchRows
 // Lines [from, to) of an ascending line list, with an active edge list in
 // place of a pass over every edge per line.
 void scanChunk(const std::vector<HatchEdge> &edges, const std::vector<double> &lines,
-               qsizetype from, qsizetype to, int method, HatchRows &rows)
+               qsizetype from, qsizetype to, int method, HatchRows &rows, const GenerationFeedback *feedback)
 {
     std::vector<size_t> active;
     std::vector<double> xs;
@@ -158,6 +226,8 @@ void scanChunk(const std::vector<HatchEdge> &edges, const std::vector<double> &l
     to = std::min(to, qsizetype(lines.size()));
     rows.rowEnds.reserve(size_t(std::max<qsizetype>(to - from, 0)));
     for (qsizetype i = from; i < to; ++i) {
+        if (stopRequestedAt(feedback, i - from))
+            return;
         const double y = lines[size_t(i)];
         while (next < edges.size() && edges[next].ylo <= y)
             active.push_back(next++);
@@ -221,7 +291,8 @@ int taskCount(int threads, qsizetype work, qsizetype minimumPerTask)
 // Greedy nearest-neighbour order: look within 50 indices of the current
 // segment first, over all segments only when that window is used up.
 // Segment k is the pair of points 2k and 2k + 1.
-QList<QPointF> nearestNeighbourOrder(const QList<QPointF> &pairs, int method, double lineDistance)
+QList<QPointF> nearestNeighbourOrder(const QList<QPointF> &pairs, int method, double lineDistance,
+                                     const GenerationFeedback *feedback)
 {
     QList<QPointF> out;
     const qsizetype count = pairs.size() / 2;
@@ -238,6 +309,8 @@ QList<QPointF> nearestNeighbourOrder(const QList<QPointF> &pairs, int method, do
     QPointF end = endOf(0);
 
     for (qsizetype step = 1; step < count; ++step) {
+        if (stopRequestedAt(feedback, step))
+            return {};
         qsizetype best = -1;
         double bestDistance = DBL_MAX;
         bool fromSecond = false;
@@ -438,6 +511,8 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
 {
     if (m_indent >= 0.005) {
         indentOutlines.clear();
+        if (!clipperCanTake(polygons, kIndentScale, m_feedback))
+            return;
         ClipperLib::Paths paths;
         paths.reserve(size_t(polygons.size()));
         for (const QPolygonF &polygon : std::as_const(polygons)) {
@@ -448,10 +523,15 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
                                   roundHalfAway(p.y() * kIndentScale));
             paths.push_back(std::move(path));
         }
-        ClipperLib::ClipperOffset offset(2.0, 0.25);
-        offset.AddPaths(paths, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
         ClipperLib::Paths shrunk;
-        offset.Execute(shrunk, -double(roundHalfAway(m_indent * kIndentScale)));
+        try {
+            ClipperLib::ClipperOffset offset(2.0, 0.25);
+            offset.AddPaths(paths, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+            offset.Execute(shrunk, -double(roundHalfAway(m_indent * kIndentScale)));
+        } catch (const std::exception &e) {
+            clipperFailed(m_feedback, e);
+            return;
+        }
         polygons = closedSubpathPolygons(shrunk, kIndentScale);
         indentOutlines = polygons;
     }
@@ -464,7 +544,12 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
     if (lineDistance > 0.0f) {
         const float shift = shiftStart ? lineDistance : 0.0f;
         double y = double(shift + bandStart) + 0.001;
+        const double expected = expectedLines(y, double(bandEnd), double(lineDistance));
+        if (!withinSegmentLimit(expected, m_feedback))
+            return;
         while (double(bandEnd) >= y) {
+            if (stopWhileScanning(m_feedback, qsizetype(lines.size()), expected))
+                return;
             lines.push_back(y);
             const double next = y + double(lineDistance);
             if (!(next > y))
@@ -483,8 +568,10 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
         runParallel(tasks, [&](int c) {
             const qsizetype from = c * perTask;
             const qsizetype to = (c == tasks - 1) ? lineCount : (c + 1) * perTask;
-            scanChunk(edges, lines, from, to, method, chunks[size_t(c)]);
+            scanChunk(edges, lines, from, to, method, chunks[size_t(c)], m_feedback);
         });
+        if (stopRequested(m_feedback))
+            return;
     }
 
     qsizetype total = 0;
@@ -522,7 +609,9 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
     }
     chunks.clear();
     if (method == 3 || method == 4)
-        out = nearestNeighbourOrder(out, method, double(lineDistance));
+        out = nearestNeighbourOrder(out, method, double(lineDistance), m_feedback);
+    if (stopRequested(m_feedback))
+        return;
 
     if (angle != 0) {
         const int rotateTasks = taskCount(threads, out.size(), kMinPointsPerTask);
@@ -581,7 +670,11 @@ void FillPolygonDry::scanLineRows(QList<QPolygonF> polygons, QList<QPointF> &poi
     std::vector<double> xs;
     qsizetype rowNumber = 0;
     const double last = (top + (bottom - top)) - 0.001;
+    if (!withinSegmentLimit(expectedLines(top + 0.001, last, double(lineDistance)), m_feedback))
+        return;
     for (double y = top + 0.001; y <= last;) {
+        if (stopRequested(m_feedback))
+            return;
         xs.clear();
         forEachClosedEdge(polygons, [&xs, y](const QPointF &a, const QPointF &b) {
             const bool s1 = y + 1e-6 > a.y();
@@ -621,9 +714,16 @@ void FillPolygonDry::hatchPolygons(QList<QPolygonF> polygons, QList<QPointF> &po
 
     if (lineDistance > 0.0f) {
         const float firstY = bandStart + (shiftStart ? lineDistance : 0.0f);
+        // Every polygon is scanned over the whole band.
+        const double expected = expectedLines(double(firstY), double(bandEnd), double(lineDistance))
+            * double(working.size());
+        if (!withinSegmentLimit(expected, m_feedback))
+            return;
         for (const QPolygonF &polygon : std::as_const(working)) {
             m_pointCount = qint32(polygon.size());
             for (float y = firstY; bandEnd > y;) {
+                if (stopRequested(m_feedback))
+                    return;
                 for (qint32 j = 0; j + 1 < m_pointCount; ++j) {
                     const QPointF &p = polygon.at(j);
                     const QPointF &q = polygon.at(j + 1);
@@ -777,22 +877,64 @@ int FillPolygonDry::truncateAngle(double angle)
 
 void FillPolygonDry::scanFill(const QList<QPolygonF> &polygons, float lineDistance, double angle,
                               int method, double indent, bool shiftStart, QList<QPointF> &points,
-                              QList<QPolygonF> &indentOutlines)
+                              QList<QPolygonF> &indentOutlines, GenerationFeedback *feedback)
 {
     points.clear();
     indentOutlines.clear();
     FillPolygonDry engine(indent);
+    engine.setFeedback(feedback);
     engine.listScanLineGetPoints(polygons, points, indentOutlines, lineDistance,
                                  truncateAngle(angle), method, shiftStart);
+    // A fill that stopped half way delivers nothing.
+    if (stopRequested(feedback)) {
+        points.clear();
+        indentOutlines.clear();
+    }
+}
+
+qint64 FillPolygonDry::segmentLimit()
+{
+    return segmentLimitValue.load(std::memory_order_relaxed);
+}
+
+void FillPolygonDry::setSegmentLimit(qint64 limit)
+{
+    segmentLimitValue.store(limit > 0 ? limit : DefaultSegmentLimit, std::memory_order_relaxed);
 }
 
 bool FillPolygonDry::ringFill(const QList<QPolygonF> &polygons, float ringDistance, int maxRings,
-                              QList<QPolygonF> &rings)
+                              QList<QPolygonF> &rings, GenerationFeedback *feedback)
 {
     // A distance of zero or less would repeat the outline up to the bound.
     if (!(ringDistance > 0.0f))
         return false;
+    if (!clipperCanTake(polygons, 1.0, feedback))
+        return false;
 
+    // Rings end once the offset has eaten the narrower side; each one is
+    // about as long, in segments, as the outline.
+    QRectF bounds;
+    qsizetype vertices = 0;
+    for (const QPolygonF &polygon : polygons) {
+        bounds |= polygon.boundingRect();
+        vertices += polygon.size();
+    }
+    const double ringCount = std::min(double(std::max(maxRings, 0)),
+                                      expectedLines(0.0, std::min(bounds.width(), bounds.height()) / 2.0,
+                                                    double(ringDistance)));
+    if (!withinSegmentLimit(ringCount * double(std::max<qsizetype>(vertices, 1)), feedback))
+        return false;
+
+    try {
+        return offsetRings(polygons, ringDistance, maxRings, rings, feedback);
+    } catch (const std::exception &e) {
+        return clipperFailed(feedback, e);
+    }
+}
+
+bool FillPolygonDry::offsetRings(const QList<QPolygonF> &polygons, float ringDistance, int maxRings,
+                                 QList<QPolygonF> &rings, const GenerationFeedback *feedback)
+{
     ClipperLib::Paths paths;
     paths.reserve(size_t(polygons.size()));
     for (const QPolygonF &polygon : polygons) {
@@ -808,6 +950,8 @@ bool FillPolygonDry::ringFill(const QList<QPolygonF> &polygons, float ringDistan
 
     ClipperLib::Paths all;
     for (int k = 0; k < maxRings; ++k) {
+        if (stopRequested(feedback))
+            return false;
         ClipperLib::Paths ring;
         if (k == 0) {
             ring = simplified;

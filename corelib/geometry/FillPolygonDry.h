@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QPolygonF>
 
+class GenerationFeedback;
+
 // Polygon fill engine: hatch lines clipped to polygons (even-odd rule),
 // concentric offset rings, the 2D-code hatch and the merged outlines of
 // barcode bars and 2D-code modules.
@@ -15,12 +17,26 @@
 // A hatch is a flat list of points; points 2k and 2k+1 are the start and the
 // end of one marked line, joins included. An engine is built for one
 // operation and is not shared between threads.
+//
+// Long fills poll a feedback between scan lines and rings and stop once it
+// is cancelled or failed, leaving their output empty. A fill that would need
+// more scan lines or ring segments than segmentLimit(), or whose coordinates
+// the clipping library cannot take, fails the feedback with the reason
+// (without a feedback the reason is logged) and delivers nothing.
 class FillPolygonDry
 {
 public:
     FillPolygonDry();
     explicit FillPolygonDry(double indent);
     ~FillPolygonDry();
+
+    static constexpr qint64 DefaultSegmentLimit = 20000000;
+    // Scan lines or ring segments one fill may need; process-wide, set from
+    // the generation settings.
+    static qint64 segmentLimit();
+    static void setSegmentLimit(qint64 limit);
+
+    void setFeedback(GenerationFeedback *feedback) { m_feedback = feedback; }
 
     // Hatch of the marking shapes, methods 0 to 4 (see the .cpp). The
     // polygons are treated as closed. When the indent is at least 0.005 the
@@ -68,17 +84,19 @@ public:
     // indent is not applied.
     static void scanFill(const QList<QPolygonF> &polygons, float lineDistance, double angle,
                          int method, double indent, bool shiftStart, QList<QPointF> &points,
-                         QList<QPolygonF> &indentOutlines);
+                         QList<QPolygonF> &indentOutlines, GenerationFeedback *feedback = nullptr);
 
     // Concentric rings of a ring-fill setting, each offset from the
     // outline (whole scene units) by a multiple of ringDistance, at most
     // maxRings of them, widest first, each closed. Returns false and leaves
     // rings alone when ringDistance is not greater than zero: no ring fill
-    // is made then.
+    // is made then. Also false, rings left alone, when the fill stopped.
     static bool ringFill(const QList<QPolygonF> &polygons, float ringDistance, int maxRings,
-                         QList<QPolygonF> &rings);
+                         QList<QPolygonF> &rings, GenerationFeedback *feedback = nullptr);
 
 private:
+    static bool offsetRings(const QList<QPolygonF> &polygons, float ringDistance, int maxRings,
+                            QList<QPolygonF> &rings, const GenerationFeedback *feedback);
     QList<QPolygonF> rotateIntoFrame(const QList<QPolygonF> &polygons, int angle,
                                      float &bandStart, float &bandEnd);
 
@@ -86,5 +104,6 @@ private:
     qint32 m_pointCount = 0;
     QMap<float, QList<ScanEdge>> m_rows;
     double m_indent = 0.0;
+    GenerationFeedback *m_feedback = nullptr;
     int m_threads = 0;
 };

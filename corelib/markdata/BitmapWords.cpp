@@ -290,6 +290,8 @@ void BitmapWords::greyTile(const Tile &tile, QPointF &working, double &estimated
     int lastX = -1, lastY = -1;
     int lineNumber = 0;
     for (int c = 0; c < across; c += m_scan.pixelStep) {
+        if (m_gen.stopped())
+            return;
         ++lineNumber;
         const QList<int> &positions = (m_scan.bidirectional && lineNumber % 2 == 0) ? backward : forward;
         bool first = true;
@@ -340,6 +342,8 @@ void BitmapWords::netDotRows(QPointF &working, double &time, ProgressThrottle &p
     Encoder enc{m_gen, m_words, working, time};
     const QPointF itemPos = m_item.pos;
     for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (m_gen.stopped())
+            return;
         const QList<NetDot> &row = rows[r];
         const bool reversed = m_scan.bidirectional && (r + 1) % 2 == 0;
         bool first = true, wrote = false;
@@ -379,6 +383,8 @@ void BitmapWords::netDotColumns(QPointF &working, double &time, ProgressThrottle
     const qsizetype n = rows.size();
     bool closedLast = false;
     for (qsizetype i = 0; i < longest; ++i) {
+        if (m_gen.stopped())
+            return;
         const bool reversed = m_scan.bidirectional && (i + 1) % 2 == 0;
         for (qsizetype k = 0; k < n; ++k) {
             const qsizetype r = reversed ? n - 1 - k : k;
@@ -417,7 +423,7 @@ void BitmapWords::run(QPointF &working, double &estimatedTime)
         qWarning("[%s]image item without a processed image; nothing written", "DataGeneration::genBitmapWords");
         return;
     }
-    const auto emitter = [this](int p) { emit m_gen.updateProgress(p); };
+    const auto emitter = [this](int p) { m_gen.reportProgress(p); };
     ProgressThrottle progress(emitter);
     buildClip();
     buildMask();
@@ -470,6 +476,8 @@ void BitmapWords::run(QPointF &working, double &estimatedTime)
         qDebug("[%s]listGray size : %d", "DataGeneration::genBitmapWords", int(tileList.size()));
         qDebug("[%s]gray mode", "DataGeneration::genBitmapWords");
         for (const Tile &tile : tileList) {
+            if (m_gen.stopped())
+                return;
             qDebug("[%s]grayImage width %d grayImage height %d", "DataGeneration::genBitmapWords",
                    tile.rect.width(), tile.rect.height());
             QJsonObject segment = MarkDataHeader::openSegment(m_words, m_item.repeat);

@@ -1,6 +1,8 @@
 #include "DataGeneration.h"
 
 #include "BitmapWords.h"
+#include "FillLimitSettings.h"
+#include "GenerationFeedback.h"
 #include "GCode.h"
 #include "GalvoMapping.h"
 #include "GenerationEnvironment.h"
@@ -45,6 +47,8 @@ bool rightAngleOrSharper(const QPointF &prev, const QPointF &vertex, const QPoin
 
 DataGeneration::DataGeneration(QObject *parent)
     : QObject(parent)
+    , m_ownFeedback(std::make_unique<GenerationFeedback>())
+    , m_feedback(m_ownFeedback.get())
 {
     m_bitmapWords = [](DataGeneration &gen, MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
                        QPointF pen, double &time) {
@@ -58,6 +62,30 @@ DataGeneration::DataGeneration(QObject *parent)
         gen.gen3DLayerWords(current, item, words, segments, pen, 65535.0, gen.fieldWidth(), true, gen.m_run.mirrorX,
                             gen.m_run.mirrorY, time);
     };
+}
+
+DataGeneration::~DataGeneration() = default;
+
+void DataGeneration::setFeedback(GenerationFeedback *feedback)
+{
+    m_feedback = feedback ? feedback : m_ownFeedback.get();
+}
+
+bool DataGeneration::stopped() const
+{
+    return m_feedback->stopped();
+}
+
+void DataGeneration::reportProgress(int percent)
+{
+    m_feedback->setProgress(percent);
+    emit updateProgress(percent);
+}
+
+void DataGeneration::setError(const QString &error)
+{
+    m_error = error;
+    m_feedback->fail(error);
 }
 
 void DataGeneration::loadRunSettings()
@@ -88,6 +116,9 @@ void DataGeneration::loadRunSettings()
     const qint64 halfUnits = qint64(2.0 * s.settle);
     s.settleValue = halfUnits == 0 ? 0 : quint32(halfUnits - 1);
     m_run = s;
+    // The pointer preview marks at the scale the last mark run used.
+    GenerationEnvironment::setLastSpeedScale(s.speedScale);
+    FillLimitSettings::apply();
 }
 
 void DataGeneration::setRunSettings(const RunSettings &settings)
@@ -391,8 +422,19 @@ void DataGeneration::computeRotaryExtent(const QList<MarkItemView> &items, bool 
     GalvoMapping::setRotaryMinima(extent.minX, extent.minY);
 }
 
+void DataGeneration::startRun()
+{
+    // A failure of an earlier run on this generator must not end this one;
+    // a feedback handed in belongs to its owner and stays as it is.
+    if (m_feedback == m_ownFeedback.get()) {
+        m_ownFeedback = std::make_unique<GenerationFeedback>();
+        m_feedback = m_ownFeedback.get();
+    }
+}
+
 QList<quint64> DataGeneration::genMarkWords(QList<MarkItemView> &items, QJsonArray &segments)
 {
+    startRun();
     loadRunSettings();
     computeRotaryExtent(items);
     m_rotaryAxis = (m_run.directionBits & 2u) ? 0 : 1;
@@ -405,7 +447,9 @@ QList<quint64> DataGeneration::genMarkWords(QList<MarkItemView> &items, QJsonArr
         if (!item.canvasItem || !item.print)
             continue;
         run.writeItem(item);
-        if (!m_error.isEmpty()) {
+        if (!m_error.isEmpty() || stopped()) {
+            if (m_error.isEmpty() && m_feedback->failed())
+                m_error = m_feedback->errorString();
             // A job that cannot be written whole is not written at all.
             while (segments.size() > segmentsBefore)
                 segments.removeLast();
@@ -440,7 +484,7 @@ QPointF DataGeneration::gen3DLayerWords(QPointF &current, const MarkItemView &it
     ModelLayerWords layers(*this, item, words, segments,
                            ModelLayerWords::Mapping(galvoRange, fieldWidth, keepOrder, mirrorX, mirrorY));
     if (!layers.run(working, estimatedTime))
-        m_error = layers.errorString();
+        setError(layers.errorString());
     current = working;
     return current;
 }
@@ -448,6 +492,7 @@ QPointF DataGeneration::gen3DLayerWords(QPointF &current, const MarkItemView &it
 QList<quint64> DataGeneration::genPreviewWords(const QList<MarkItemView> &items, int reserved, bool frameOnly)
 {
     Q_UNUSED(reserved)
+    startRun();
     PreviewRun run(*this, nullptr);
     return run.generate(items, frameOnly);
 }
@@ -456,6 +501,7 @@ QList<quint64> DataGeneration::genPreviewProjectWords(const QList<MarkItemView> 
                                                       int reserved, bool frameOnly)
 {
     Q_UNUSED(reserved)
+    startRun();
     PreviewRun run(*this, &segments);
     return run.generate(items, frameOnly);
 }

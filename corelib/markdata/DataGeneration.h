@@ -13,7 +13,9 @@
 #include <QPointF>
 
 #include <functional>
+#include <memory>
 
+class GenerationFeedback;
 
 // One generation run: its settings, the conversions to controller units and
 // the word generators. Created per run on the worker thread.
@@ -43,6 +45,16 @@ public:
                                              QPointF, double &)>;
 
     explicit DataGeneration(QObject *parent = nullptr);
+    ~DataGeneration() override;
+
+    // The run polls it between items, scan lines and image rows and stops
+    // once it is cancelled or failed. Without one set the generator uses
+    // its own, which nothing cancels.
+    void setFeedback(GenerationFeedback *feedback);
+    GenerationFeedback &feedback() const { return *m_feedback; }
+    bool stopped() const;
+    // Progress of the run, into the feedback and out by updateProgress.
+    void reportProgress(int percent);
 
     void setFieldSize(int millimetres) { m_fieldWidth = millimetres; }
     int fieldWidth() const { return m_fieldWidth; }
@@ -138,13 +150,16 @@ public:
 
     // Why the last run ended without words; empty when it did not fail.
     QString errorString() const { return m_error; }
-    void setError(const QString &error) { m_error = error; }
+    // Also fails the feedback, which ends the run.
+    void setError(const QString &error);
 
 signals:
     void updateProgress(int percent);
 
 private:
     friend class MarkRun;
+
+    void startRun();
 
     int m_fieldWidth = 100;
     int m_mode = 0;
@@ -161,4 +176,6 @@ private:
     ItemWordsHook m_bitmapWords;
     ItemWordsHook m_layerWords;
     QString m_error;
+    std::unique_ptr<GenerationFeedback> m_ownFeedback;
+    GenerationFeedback *m_feedback;
 };

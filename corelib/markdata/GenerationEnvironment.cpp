@@ -3,6 +3,8 @@
 #include "UnitHelpers.h"
 #include "WorkArea.h"
 
+#include <atomic>
+
 namespace {
 struct Values
 {
@@ -16,7 +18,20 @@ Values &values()
     static Values v;
     return v;
 }
+
+// Written by one run's worker and read by a later one's.
+std::atomic<double> speedScaleOfLastRun{1.0};
 } // namespace
+
+double GenerationEnvironment::lastSpeedScale()
+{
+    return speedScaleOfLastRun.load(std::memory_order_relaxed);
+}
+
+void GenerationEnvironment::setLastSpeedScale(double scale)
+{
+    speedScaleOfLastRun.store(scale, std::memory_order_relaxed);
+}
 
 void GenerationEnvironment::setDeviceParams(const QMap<QString, QVariant> &params)
 {

@@ -35,6 +35,11 @@ public:
     static int sceneRectSize();
     static void setSceneRectSize(int sceneUnits);
 
+    // Reference scale S ("$CF07") as the last mark-data run read it, 1
+    // before any; the pointer preview does not read "$CF07" itself.
+    static double lastSpeedScale();
+    static void setLastSpeedScale(double scale);
+
     // Unit shown to the user; points leave the scene through it.
     static void setUnitName(const QString &name);
     static QString unitName();

@@ -1,12 +1,14 @@
 #include "MarkRun.h"
 
 #include "DataGeneration.h"
+#include "GenerationFeedback.h"
 #include "GCode.h"
 #include "GalvoMapping.h"
 #include "MarkWord.h"
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -55,9 +57,36 @@ QList<int> exchangeSort(QList<double> keys, int order, bool narrow)
     return pos;
 }
 
-// Hands the joined fill polylines one by one to visit(firstIndex, points).
-// The points live in one buffer that clear() empties without freeing, so a
-// long hatch allocates once rather than once per line.
+bool finite(const QPointF &p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+bool allFinite(const QPolygonF &points)
+{
+    return std::all_of(points.cbegin(), points.cend(), finite);
+}
+
+bool allFinite(const QList<QPolygonF> &polygons)
+{
+    return std::all_of(polygons.cbegin(), polygons.cend(), [](const QPolygonF &p) { return allFinite(p); });
+}
+
+// A point that is not a number maps to the galvo origin and would be
+// marked there.
+bool finiteGeometry(const MarkItemView &item)
+{
+    if (!finite(item.pos) || !allFinite(item.polygons) || !allFinite(item.fillPoints)
+        || !allFinite(item.charFills))
+        return false;
+    return std::all_of(item.charPolygons.cbegin(), item.charPolygons.cend(),
+                       [](const QList<QPolygonF> &c) { return allFinite(c); });
+}
+
+// Hands the joined fill polylines one by one to visit(firstIndex, points),
+// until visit returns false. The points live in one buffer that clear()
+// empties without freeing, so a long hatch allocates once rather than once
+// per line.
 template<typename Visit>
 void forEachFillPolyline(const QPolygonF &fillPoints, Visit visit)
 {
@@ -68,8 +97,8 @@ void forEachFillPolyline(const QPolygonF &fillPoints, Visit visit)
             points.append(fillPoints[j + 1]);
             continue;
         }
-        if (firstIndex >= 0)
-            visit(firstIndex, std::as_const(points));
+        if (firstIndex >= 0 && !visit(firstIndex, std::as_const(points)))
+            return;
         points.clear();
         points.append(fillPoints[j]);
         points.append(fillPoints[j + 1]);
@@ -276,10 +305,13 @@ void MarkRun::fillPolylines(MarkItemView &item, const QPolygonF &fillPoints, con
 {
     const bool rotary = isRotaryMode(m_gen.m_mode);
     forEachFillPolyline(fillPoints, [&](int firstIndex, const QPolygonF &points) {
+        if (m_gen.stopped())
+            return false;
         switchLayer(item, layers, firstIndex);
         if (rotary)
             m_words << MarkWord::operand(MarkWord::MarkSpeed, m_gen.speedValue(item.speed));
         contour(item, points);
+        return true;
     });
 }
 
@@ -346,6 +378,14 @@ void MarkRun::characterPath(MarkItemView &item)
 
 void MarkRun::writeItem(MarkItemView &item)
 {
+    if (!finiteGeometry(item)) {
+        m_gen.setError(QStringLiteral("item %1 (shape %2) has coordinates that are not finite numbers")
+                           .arg(m_itemNumber + 1)
+                           .arg(item.shapeId));
+        qWarning("[%s]%s", "DataGeneration::genMarkWords", qPrintable(m_gen.errorString()));
+        return;
+    }
+    ++m_itemNumber;
     GalvoMapping::setCurrentSource(item.source);
     m_gen.m_markSpeed = item.speed;
     m_gen.m_itemDelay = item.ddelay / 1e6;
@@ -410,11 +450,14 @@ void MarkRun::finish()
     closeSegment(final);
 }
 
-QList<MarkRun::FillPolyline> MarkRun::joinFillPolylines(const QPolygonF &fillPoints)
+QList<MarkRun::FillPolyline> MarkRun::joinFillPolylines(const QPolygonF &fillPoints,
+                                                        const GenerationFeedback *feedback)
 {
     QList<FillPolyline> result;
-    forEachFillPolyline(fillPoints,
-                        [&result](int firstIndex, const QPolygonF &points) { result.append({firstIndex, points}); });
+    forEachFillPolyline(fillPoints, [&](int firstIndex, const QPolygonF &points) {
+        result.append({firstIndex, points});
+        return !stopRequested(feedback);
+    });
     return result;
 }
 

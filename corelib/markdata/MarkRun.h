@@ -9,6 +9,7 @@
 #include <QString>
 
 class DataGeneration;
+class GenerationFeedback;
 
 // State of one mark-data run: the words, the open segments, the pen and the
 // layer in force. DataGeneration::genMarkWords feeds it the items in order.
@@ -32,8 +33,10 @@ public:
     void finish();
     QList<quint64> takeWords() { return std::move(m_words); }
 
-    // Joins consecutive hatch lines that share an end point into polylines.
-    static QList<FillPolyline> joinFillPolylines(const QPolygonF &fillPoints);
+    // Joins consecutive hatch lines that share an end point into polylines;
+    // stops, with what it joined so far, once the feedback is stopped.
+    static QList<FillPolyline> joinFillPolylines(const QPolygonF &fillPoints,
+                                                 const GenerationFeedback *feedback = nullptr);
     // Layer key for a polyline starting at fill-point index; empty when the
     // map names none.
     static QString layerForIndex(const QMap<int, QString> &layers, int index);
@@ -77,4 +80,5 @@ private:
     double m_previousRepeat = 1.0;
     quint32 m_lastCornerDelay = 0;
     QString m_currentLayer = QStringLiteral("0");
+    int m_itemNumber = 0; // items written so far
 };

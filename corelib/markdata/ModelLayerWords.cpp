@@ -92,9 +92,12 @@ bool ModelLayerWords::run(QPointF &working, double &estimatedTime)
     const double dotPower =
         DataGeneration::powerWord(m_item.source, m_item.freq, centre, laserType, m_item.powerWord);
 
-    ProgressThrottle progress([this](int p) { emit m_gen.updateProgress(p); });
+    ProgressThrottle progress([this](int p) { m_gen.reportProgress(p); });
     const qsizetype layers = model.slices.size();
     for (qsizetype k = 0; k < layers; ++k) {
+        // The words of a stopped run are dropped whole by the caller.
+        if (m_gen.stopped())
+            break;
         if (k >= 1)
             m_words << MarkWord::operand(MarkWord::ZStep, (MarkWord::valueField(m_item.powerWord)
                                                            << MarkWord::ValueShift)

@@ -137,8 +137,10 @@ void PreviewRun::parameterWords(std::initializer_list<int> order)
                 m_words << MarkWord::operand(MarkWord::PulsePeriod, DataGeneration::pulsePeriod(m_freq));
             break;
         case MarkWord::AxisSpeed:
+            // S as the last mark-data run left it: this run's generator
+            // is new and never read "$CF07".
             m_words << MarkWord::operand(MarkWord::AxisSpeed,
-                                         DataGeneration::speedValue(m_axisSpeed, m_gen.runSettings().speedScale,
+                                         DataGeneration::speedValue(m_axisSpeed, GenerationEnvironment::lastSpeedScale(),
                                                                     GenerationEnvironment::workAreaSize()));
             break;
         case MarkWord::MarkSpeed:
@@ -197,6 +199,8 @@ QList<QList<QPolygonF>> PreviewRun::outlineUnits(const MarkItemView &item) const
 void PreviewRun::outline(const QList<MarkItemView> &items)
 {
     for (const MarkItemView &item : items) {
+        if (m_gen.stopped())
+            return;
         if (!item.canvasItem || !item.print)
             continue;
         QJsonObject segment = openSegment(1);
@@ -247,6 +251,8 @@ void PreviewRun::frame(const QList<MarkItemView> &items)
         parameterWords({MarkWord::OutputChannel, MarkWord::LaserSource, MarkWord::AxisSpeed, MarkWord::PulsePeriod,
                         MarkWord::MarkSpeed});
     for (const MarkItemView &item : items) {
+        if (m_gen.stopped())
+            return;
         if (!item.canvasItem || !item.print || item.shapeId == DelayId)
             continue;
         any = true;

@@ -94,6 +94,7 @@ ReliefLayerResult ReliefLayers::reliefLayerWords(const ReliefTask &t)
     QList<QPointF> hatch;
     {
         FillPolygonDry engine;
+        engine.setFeedback(&gen.feedback());
         engine.scanLineRows(polygons, hatch, float(t.pixelStep), i * item.image.stepAngle, 0, t.bidirectional);
     }
 
@@ -110,6 +111,8 @@ ReliefLayerResult ReliefLayers::reliefLayerWords(const ReliefTask &t)
     QPointF working = Centre;
     result.words.reserve(result.words.size() + hatch.size());
     for (qsizetype k = 0; k + 1 < hatch.size(); k += 2) {
+        if (gen.stopped())
+            break;
         const QPointF a = scan.map(hatch[k].x() + item.pos.x(), hatch[k].y() + item.pos.y());
         result.words << MarkWord::point(MarkWord::Jump, a.x(), a.y());
         result.time += gen.moveTime(working, a, gen.jumpSpeed()) + gen.jumpDelay() + gen.laserOnLead();
@@ -164,6 +167,8 @@ void ReliefLayers::run(QList<quint64> &words, QJsonArray &segments, double &esti
     int started = 0;
     if (levelCount >= 2) {
         for (int s = 1; s < levelCount; s += interval) {
+            if (m_gen.stopped())
+                break;
             task.startLevel = s;
             pool.start(new TaskRunnable(task, &ReliefLayers::reliefLayerWords, &table));
             ++started;

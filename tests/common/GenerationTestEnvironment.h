@@ -25,7 +25,8 @@ inline QMap<QString, QVariant> flatDevice()
 }
 
 // A 100 mm work area on a 50000-unit scene in millimetres, no power maps,
-// the default galvo scale set and no rotary state, with the given device.
+// the default galvo scale set, no rotary state and no speed scale left by
+// an earlier mark run, with the given device.
 inline void reset(const QMap<QString, QVariant> &device = {})
 {
     GenerationEnvironment::setDeviceParams(device);
@@ -34,6 +35,7 @@ inline void reset(const QMap<QString, QVariant> &device = {})
     GenerationEnvironment::setWorkAreaSize(100);
     GenerationEnvironment::setSceneRectSize(50000);
     GenerationEnvironment::setUnitName(QStringLiteral("mm"));
+    GenerationEnvironment::setLastSpeedScale(1.0);
     GalvoMapping::setCurrentSet(GalvoMapping::ScaleSet());
     GalvoMapping::setRotaryMinima(0.0, 0.0);
     GCode::rotaryState() = GCode::RotaryState();

@@ -4,7 +4,9 @@
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
 #include "geometry/FillPolygonDry.h"
+#include "GenerationFeedback.h"
 
+#include <QDebug>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtMath>
@@ -80,6 +82,20 @@ QString fillLayerKey(const QString &itemLayer, int position, const fillParam &se
 }
 } // namespace
 
+bool GraphicsBaseShape::warnFillLeftOut(int position, const GenerationFeedback &feedback) const
+{
+    if (!feedback.failed())
+        return false;
+    const QPointF at = scenePos();
+    qWarning().noquote() << QStringLiteral("Fill %1 of the %2 at (%3, %4) left out: %5")
+                                .arg(position + 1)
+                                .arg(displayName())
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(feedback.errorString());
+    return true;
+}
+
 void GraphicsBaseShape::generateFill()
 {
     fillPoints.clear();
@@ -91,21 +107,27 @@ void GraphicsBaseShape::generateFill()
         if (!setting.enableFill)
             continue;
 
+        // A fill over the limit or beyond the clipping range is left out,
+        // so a hostile or mistaken setting cannot hold up a load or an edit.
+        GenerationFeedback feedback;
         if (setting.index == RingFillMethod) {
             // A ring distance of zero or less makes no rings: the outline
             // and the hatch of earlier settings stay as they are.
             QList<QPolygonF> rings;
-            if (FillPolygonDry::ringFill(m_polygons, setting.dist, workAreaUnits, rings)) {
+            if (FillPolygonDry::ringFill(m_polygons, setting.dist, workAreaUnits, rings, &feedback)) {
                 m_polygons = rings;
                 fillPoints.clear();
             }
+            warnFillLeftOut(int(i), feedback);
             continue;
         }
 
         QList<QPointF> points;
         QList<QPolygonF> indented;
         FillPolygonDry::scanFill(m_polygons, setting.dist, setting.angle, setting.index, setting.indent,
-                                 setting.enableOutline, points, indented);
+                                 setting.enableOutline, points, indented, &feedback);
+        if (warnFillLeftOut(int(i), feedback))
+            continue;
         fillPoints += points;
         if (setting.enbaleindentOutline)
             indentOutlines += indented.isEmpty() ? m_polygons : indented;

@@ -2,6 +2,8 @@
 
 #include "canvas/items/GraphicsRectItem.h"
 
+class GenerationFeedback;
+
 // Base of every shape the laser marks: the laser parameters and the geometry
 // all marking shapes share. A shape sets its outline (setPath) and bakes it
 // through its own transform into the marking polygons; every later edit
@@ -64,6 +66,8 @@ public:
 
 protected:
     void rebuildAfterEdit(bool shear) override;
+    // Logs a fill setting that failed and is left out; true when it failed.
+    bool warnFillLeftOut(int position, const GenerationFeedback &feedback) const;
     bool cornersDegenerate() const;
     // Scaling by (sx, sy) about origin; yFollowsX scales y by sx as well.
     QTransform stretchTransform(double sx, double sy, const QPointF &origin, bool yFollowsX) const;

@@ -551,11 +551,14 @@ QGraphicsItem *DrawSceneModule::itemOffset(const QPainterPath &outline, const QP
     const double d = toSceneUnit(distance);
     const double second = mode == 3 ? toSceneUnit(distance + extraDistance) : 0;
     QPainterPath path;
+    QString error;
     if (joinKind == ContourOffset::BoundingRectangle)
         path = ContourOffset::rectangleOffset(outline, d,
                                               mode == 3 ? d + toSceneUnit(extraDistance) : 0, mode);
     else
-        path = ContourOffset::polygonOffset(outline, d, second, joinKind, mode);
+        path = ContourOffset::polygonOffset(outline, d, second, joinKind, mode, &error);
+    if (!error.isEmpty())
+        qWarning().noquote() << "No contour offset:" << error;
     if (path.isEmpty() || !canvasScene)
         return nullptr;
 

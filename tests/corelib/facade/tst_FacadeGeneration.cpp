@@ -1,7 +1,16 @@
 #include "FacadeTestSupport.h"
 
+#include "../bitmap/BitmapTestSupport.h"
+
+#include "GenerationFeedback.h"
+#include "facade/GenerationJob.h"
+#include "markdata/CoreSettings.h"
+#include "markdata/DataGeneration.h"
+#include "markdata/FillLimitSettings.h"
 #include "markdata/MarkDataHeader.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,7 +76,61 @@ struct Deliveries
     QList<QPair<QString, QByteArray>> results;
 };
 
+// The two rectangles of twoRectangleWords on the flat device's canvas.
+std::pair<GraphicsShapeRectItem *, GraphicsShapeRectItem *> flatTwoRectangles(FacadeTest::Canvas &c)
+{
+    c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+    return {c.addRectangle(Centre), c.addRectangle(Centre + QPointF(1000, 0), 2.0)};
+}
+
+// The end signals of runs, finished or not, in the order they came.
+struct Outcomes
+{
+    explicit Outcomes(Quarvel *facade)
+    {
+        QObject::connect(facade, &Quarvel::genMDataFinish, facade, [this] { ends << QStringLiteral("mark done"); });
+        QObject::connect(facade, &Quarvel::genPDataFinish, facade, [this] { ends << QStringLiteral("preview done"); });
+        QObject::connect(facade, &Quarvel::genMDataFailed, facade, [this](const QString &reason) {
+            ends << QStringLiteral("mark failed");
+            reasons << reason;
+        });
+        QObject::connect(facade, &Quarvel::genPDataFailed, facade, [this](const QString &reason) {
+            ends << QStringLiteral("preview failed");
+            reasons << reason;
+        });
+    }
+    bool waitFor(int count) { return QTest::qWaitFor([&] { return ends.size() >= count; }, 60000); }
+    QStringList ends;
+    QStringList reasons;
+};
+
+// A rectangle hatched so finely that its run takes a long while.
+GraphicsShapeRectItem *addDenseHatch(FacadeTest::Canvas &c)
+{
+    GraphicsShapeRectItem *item = c.addRectangle(Centre);
+    fillParam fill;
+    fill.enableFill = true;
+    fill.dist = 0.002f; // 500,000 lines across the 1000-unit side
+    item->fillParams = {fill};
+    item->bakeTransform();
+    return item;
+}
+
+void writeFillLimit(const QString &value)
+{
+    QDir().mkpath(CoreSettings::configFolder());
+    QFile file(CoreSettings::configFolder() + FillLimitSettings::fileName());
+    if (value.isEmpty()) {
+        file.remove();
+        return;
+    }
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[fill]\nMaxSegmentsPerItem=" + value.toUtf8() + "\n");
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(MarkItemView)
 
 class TestFacadeGeneration : public QObject
 {
@@ -78,9 +141,7 @@ private slots:
     void markDataOfTwoRectangles()
     {
         FacadeTest::Canvas c;
-        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
-        GraphicsShapeRectItem *a = c.addRectangle(Centre);
-        GraphicsShapeRectItem *b = c.addRectangle(Centre + QPointF(1000, 0), 2.0);
+        auto [a, b] = flatTwoRectangles(c);
         QSignalSpy finished(c.facade.get(), &Quarvel::genMDataFinish);
         QSignalSpy previews(c.facade.get(), &Quarvel::genPDataFinish);
 
@@ -172,9 +233,7 @@ private slots:
     void overlappingRequestsAndADeletion()
     {
         FacadeTest::Canvas c;
-        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
-        GraphicsShapeRectItem *a = c.addRectangle(Centre);
-        GraphicsShapeRectItem *b = c.addRectangle(Centre + QPointF(1000, 0), 2.0);
+        auto [a, b] = flatTwoRectangles(c);
         Deliveries d(c.facade.get());
 
         // Each request alone.
@@ -214,9 +273,7 @@ private slots:
     void deviceValuesWaitForTheRun()
     {
         FacadeTest::Canvas c;
-        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
-        GraphicsShapeRectItem *a = c.addRectangle(Centre);
-        GraphicsShapeRectItem *b = c.addRectangle(Centre + QPointF(1000, 0), 2.0);
+        auto [a, b] = flatTwoRectangles(c);
         Deliveries d(c.facade.get());
 
         c.facade->genMarkData(params(0), {a, b}, true);
@@ -238,6 +295,142 @@ private slots:
         QCOMPARE(workAreaSize, 150);
         QCOMPARE(GenerationEnvironment::devInt(QStringLiteral("$130")), 150);
         QCOMPARE(GenerationEnvironment::powerMapForSource(1), map);
+    }
+
+    // A run that fails or stops delivers no data, only its reason.
+    void unfinishedRunsDeliverNothing_data()
+    {
+        QTest::addColumn<MarkItemView>("item");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("reason");
+
+        MarkItemView model;
+        model.shapeId = 19;
+        model.pos = Centre;
+        for (int k = 0; k < 4; ++k)
+            model.model.slices << QList<QList<QPointF>>{{QPointF(100.0 * k, 0)}};
+        model.model.layerValues = {1.0, 1.0};
+        QTest::newRow("3D item with too few layer values")
+            << model << QString() << QStringLiteral("2 layer values for 3 layer steps");
+
+        QList<QList<int>> rows(40, QList<int>(8, 0));
+        for (int y = 20; y < 40; ++y)
+            rows[y] = QList<int>(8, 200);
+        MarkItemView relief = BitmapTest::imageItem(BitmapTest::greyImage(rows));
+        relief.image.lamination = true;
+        relief.image.laminationSize = 2;
+        relief.image.laminationTimes = 1;
+        QTest::newRow("relief layer beyond the site's fill limit")
+            << relief << QStringLiteral("10") << QStringLiteral("more than the 10 allowed per item");
+
+        MarkItemView lost;
+        lost.shapeId = 3;
+        lost.pos = QPointF(qQNaN(), 25000);
+        lost.polygons = {QPolygonF({QPointF(0, 0), QPointF(10, 0)})};
+        QTest::newRow("item at no finite position") << lost << QString() << QStringLiteral("not finite");
+    }
+    void unfinishedRunsDeliverNothing()
+    {
+        QFETCH(MarkItemView, item);
+        QFETCH(QString, limit);
+        QFETCH(QString, reason);
+        GenerationTestEnvironment::reset(FacadeTest::flatDevice());
+        writeFillLimit(limit);
+        for (GenerationJob::Kind kind : {GenerationJob::MarkData, GenerationJob::MarkProject}) {
+            GenerationJob job;
+            job.kind = kind;
+            job.views = {item};
+            DataGeneration gen;
+            const GenerationResult result = GenerationTask::run(job, gen);
+            QCOMPARE(result.outcome, GenerationResult::Failed);
+            QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
+            QVERIFY(result.bytes.isEmpty());
+            QVERIFY(result.views.isEmpty());
+        }
+
+        // Cancelled before it starts, a run does not start.
+        GenerationJob job;
+        job.views = {item};
+        DataGeneration gen;
+        GenerationFeedback feedback;
+        feedback.cancel();
+        gen.setFeedback(&feedback);
+        const GenerationResult cancelled = GenerationTask::run(job, gen);
+        QCOMPARE(cancelled.outcome, GenerationResult::Cancelled);
+        QVERIFY(cancelled.bytes.isEmpty());
+        writeFillLimit(QString());
+    }
+
+    // The failed signal carries the reason; no finish comes and no data is
+    // left to send. The next request runs as usual.
+    void failedRunReachesTheFailedSignal()
+    {
+        FacadeTest::Canvas c;
+        auto [a, b] = flatTwoRectangles(c);
+        Outcomes o(c.facade.get());
+        c.facade->genMarkData(params(0), {a, b}, true);
+        QVERIFY(o.waitFor(1));
+        const QByteArray good = c.facade->getMarkData();
+
+        b->m_polygons = {QPolygonF({QPointF(qQNaN(), 0), QPointF(10, 10)})};
+        c.facade->genMarkData(params(0), {a, b}, true);
+        QVERIFY(o.waitFor(2));
+        QCOMPARE(o.ends, (QStringList{QStringLiteral("mark done"), QStringLiteral("mark failed")}));
+        QVERIFY2(o.reasons.at(0).contains(QLatin1String("item 2 (shape")), qPrintable(o.reasons.at(0)));
+        QCOMPARE(c.facade->lastGenerationError(), o.reasons.at(0));
+        QVERIFY(c.facade->getMarkData().isEmpty());
+        QCOMPARE(c.facade->getMarkEVTime(), 0.0);
+
+        b->m_polygons = a->m_polygons;
+        c.facade->genMarkData(params(0), {a, b}, true);
+        QVERIFY(o.waitFor(3));
+        QCOMPARE(o.ends.last(), QStringLiteral("mark done"));
+        QCOMPARE(c.facade->getMarkData(), good);
+        QVERIFY(c.facade->lastGenerationError().isEmpty());
+    }
+
+    // A cancel ends the running request and drops the waiting ones, each
+    // through the failed signal of its kind in request order; later
+    // requests run as usual.
+    void cancelEndsRunningAndWaitingRequests()
+    {
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+        GraphicsShapeRectItem *dense = addDenseHatch(c);
+        GraphicsShapeRectItem *a = c.addRectangle(Centre + QPointF(1000, 0));
+        Outcomes o(c.facade.get());
+        c.facade->genMarkData(params(0), {dense}, true);
+        c.facade->genPreviewData(params(0), {a}, false);
+        c.facade->genMarkProject(params(0), {a}, true);
+        c.facade->cancelGeneration();
+        QVERIFY(o.waitFor(3));
+        QCOMPARE(o.ends, (QStringList{QStringLiteral("mark failed"), QStringLiteral("preview failed"),
+                                      QStringLiteral("mark failed")}));
+        for (const QString &reason : std::as_const(o.reasons))
+            QCOMPARE(reason, GenerationResult::cancelled().reason);
+        QCOMPARE(c.facade->lastGenerationError(), GenerationResult::cancelled().reason);
+        QVERIFY(c.facade->getMarkData().isEmpty());
+        QVERIFY(c.facade->gePreviewData().isEmpty());
+
+        c.facade->genMarkData(params(0), {a}, true);
+        QVERIFY(o.waitFor(4));
+        QCOMPARE(o.ends.size(), 4);
+        QCOMPARE(o.ends.last(), QStringLiteral("mark done"));
+        QVERIFY(!c.facade->getMarkData().isEmpty());
+        QVERIFY(c.facade->lastGenerationError().isEmpty());
+        c.facade->cancelGeneration(); // nothing running: nothing happens
+        QCOMPARE(o.ends.size(), 4);
+    }
+
+    // Deleting the facade cancels the long run instead of waiting it out.
+    void destroyedDuringALongRun()
+    {
+        auto c = std::make_unique<FacadeTest::Canvas>();
+        c->facade->setGlobaDevParam(FacadeTest::flatDevice());
+        GraphicsShapeRectItem *dense = addDenseHatch(*c);
+        c->facade->genMarkData(params(0), {dense}, true);
+        c->facade->genMarkData(params(0), {dense}, true);
+        c.reset();
     }
 
     // A facade destroyed with requests waiting ends its run first.

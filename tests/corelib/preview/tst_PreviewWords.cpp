@@ -275,6 +275,29 @@ private slots:
         QCOMPARE(both.at(10), w("JUMP", 26214, 26214, 2464));
     }
 
+    // The preview's generator is new and does not read "$CF07": its axis
+    // speed uses the reference scale S as the last mark-data run read it,
+    // 1 before any run.
+    void axisSpeedUsesTheScaleOfTheLastMarkRun()
+    {
+        const auto axisWord = [] {
+            DataGeneration preview;
+            return MarkWordDecoder::describe(preview.genPreviewWords({rectangle()}, 1, true)).at(2);
+        };
+        QMap<QString, QVariant> device = pointerDevice();
+        device.insert(QStringLiteral("$CF07"), 2.0);
+        GenerationTestEnvironment::reset(device);
+        QCOMPARE(axisWord(), QStringLiteral("AXIS_SPEED 206155"));
+
+        DataGeneration mark;
+        QList<MarkItemView> items{rectangle()};
+        QJsonArray segments;
+        QVERIFY(!mark.genMarkWords(items, segments).isEmpty());
+        const quint64 doubled = DataGeneration::speedValue(30.0, 2.0, 100);
+        QCOMPARE(doubled, quint64(412310));
+        QCOMPARE(axisWord(), QStringLiteral("AXIS_SPEED %1").arg(doubled));
+    }
+
     void noFrequencyNoPeriodWord()
     {
         GenerationTestEnvironment::reset(pointerDevice(2, 0));

@@ -3,6 +3,7 @@
 #include "geometry/FillPolygonDry.h"
 
 #include <QObject>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "TestRegistry.h"
@@ -83,6 +84,7 @@ QString layersText(const QMap<int, QString> &layers)
 } // namespace
 
 using LayerMap = QMap<int, QString>;
+Q_DECLARE_METATYPE(fillParam)
 
 // Fill geometry of a marking shape from its fill settings.
 class TestShapeFill : public QObject
@@ -282,6 +284,44 @@ private slots:
         QVERIFY(!expected.isEmpty());
         QCOMPARE(rect.fillPoints, expected);
         QCOMPARE(rect.subPathLayers().size(), 1);
+    }
+
+    // A setting whose fill is refused (too many lines, outline beyond the
+    // clipping range) is left out with a warning naming the item; the
+    // other settings fill as usual.
+    void refusedFillIsLeftOut_data()
+    {
+        QTest::addColumn<QList<QPolygonF>>("marking");
+        QTest::addColumn<fillParam>("refused");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("10^10 lines") << QList<QPolygonF>{Square500} << scanSetting(5e-8f)
+                                     << QStringLiteral("allowed per item");
+        fillParam indented = scanSetting(50.0f);
+        indented.indent = 1.0;
+        const QPolygonF far = closedRect(0, 0, 1e17, 1e17);
+        QTest::newRow("indent beyond the clipping range") << QList<QPolygonF>{far} << indented
+                                                          << QStringLiteral("clipping library");
+        QTest::newRow("rings beyond the clipping range") << QList<QPolygonF>{closedRect(0, 0, 1e19, 1e19)}
+                                                         << ringSetting(1e15f)
+                                                         << QStringLiteral("clipping library");
+    }
+    void refusedFillIsLeftOut()
+    {
+        QFETCH(QList<QPolygonF>, marking);
+        QFETCH(fillParam, refused);
+        QFETCH(QString, reason);
+        FilledShape shape(marking);
+        shape.setIndexLayer(QStringLiteral("4"));
+        shape.fillParams = {refused, scanSetting(1e16f)};
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Fill 1 of the rectangle at \\(0, 0\\) left out: .*")
+                                                + QRegularExpression::escape(reason)));
+        shape.generateFill();
+        // One line across the square; none within the crossing bound of the far one.
+        const QList<QPointF> second = engineHatch(marking, shape.fillParams.at(1), 0);
+        QCOMPARE(shape.fillPoints, second);
+        QCOMPARE(shape.subPathLayers(), (LayerMap{{int(second.size()), QStringLiteral("4")}}));
+        QCOMPARE(shape.polygons(), marking);
     }
 };
 
