@@ -15,6 +15,7 @@
 #include "ObjectRegistry.h"
 #include "RecentProjects.h"
 #include "SelectionActionStates.h"
+#include "StyleSheets.h"
 #include "SystemSwitches.h"
 #include "TestPatterns.h"
 
@@ -89,35 +90,6 @@
 namespace {
 // A process-wide flag: only the first show of the process settles the layout.
 bool firstShowPending = true;
-
-const char *const pauseResumeStyle =
-    "QPushButton#PauseBtn{border: 0px solid gray;border-radius: 3px 3px 3px3px;background-color: "
-    "#158cc5;color: #ffffff;}QPushButton#PauseBtn:hover{border: 0px solid gray;border-radius: 3px 3px "
-    "3px3px;background-color:#02b5ec;color: #ffffff;}QPushButton#PauseBtn:pressed{border: 0px solid "
-    "gray;border-radius: 3px 3px 3px3px;background-color: #106c96;color: #ffffff;}";
-const char *const pausePauseStyle =
-    "QPushButton#PauseBtn{background-color: #ffffff;color: black;border: 1px solid #158cc5;border-radius: "
-    "3px 3px 3px 3px;border-color: #158cc5;}QPushButton#PauseBtn:hover{border: 0px solid "
-    "gray;border-radius: 3px 3px 3px3px;background-color: #158cc5;color: "
-    "#ffffff;}QPushButton#PauseBtn:pressed{border: 0px solid gray;border-radius: 3px 3px "
-    "3px3px;background-color: #106c96;color: #ffffff;}";
-
-const char *const tabStyle =
-    "QTabWidget{margin-right: 6px; margin-left: 6px; margin-bottom: 6px; border: none;}"
-    "QTabBar::tab{background: #f0f0f0; color: #333333; padding: 8px 20px; margin-right: 2px;"
-    " border: 1px solid #e0e0e0;}"
-    "QTabBar::tab:selected{background: #ffffff; color: #158cc5; font-weight: bold;}"
-    "QTabBar::tab:!selected:hover{background: #e0e0e0;}"
-    "QTabBar::tab:first{border-bottom-left-radius: 8px;}"
-    "QTabBar::tab:last{border-bottom-right-radius: 8px; margin-right: 0px;}"
-    "QTabWidget::pane{border: none; border-top: 1px solid #e0e0e0;}";
-
-const char *const yesButtonStyle =
-    "QPushButton {background-color: #158cc5;color: white;border-radius: 4px;}QPushButton:hover{background-color: "
-    "#02b5ec;}";
-const char *const noButtonStyle =
-    "QPushButton {background-color: #f0f0f0;color: #333333;border: 1px solid #d0d0d0;border-radius: "
-    "4px;}QPushButton:hover{background-color: #e0e0e0;}";
 } // namespace
 
 TolvicWidget::TolvicWidget(QWidget *parent)
@@ -190,10 +162,10 @@ TolvicWidget::TolvicWidget(QWidget *parent)
 
     // Still to come: the private property panel: the drag handle
     // ["m_dragHandle"] and ObjPrivatePropertyBar on the canvas view.
-    ui->toolBar->setStyleSheet(QStringLiteral(
-        "QToolBar {   border-Top: 1px solid rgb(255, 255, 255);   border-bottom: 1px solid rgb(255, 255, 255);}"));
-    ui->topToolBar->setStyleSheet(QStringLiteral("QToolBar {   border-bottom: 1px solid rgb(240, 240, 240);}"));
-    ui->topToolBar_2->setStyleSheet(QStringLiteral("QToolBar {   border-bottom: 1px solid rgb(240, 240, 240);}"));
+    ui->toolBar->setStyleSheet(StyleSheets::load(QStringLiteral("MainToolBar")));
+    const QString propertyBarStyle = StyleSheets::load(QStringLiteral("PropertyToolBar"));
+    ui->topToolBar->setStyleSheet(propertyBarStyle);
+    ui->topToolBar_2->setStyleSheet(propertyBarStyle);
 
     wireFormActions();
 
@@ -297,7 +269,7 @@ void TolvicWidget::buildWorkPanel()
     m_tabWidget = new QTabWidget(this);
     m_tabWidget->setTabPosition(QTabWidget::South);
     m_tabWidget->tabBar()->installEventFilter(this);
-    m_tabWidget->setStyleSheet(QLatin1String(tabStyle));
+    m_tabWidget->setStyleSheet(StyleSheets::load(QStringLiteral("WorkTabs")));
     // Still to come: the tabs tr("标刻设置") (MarkSettingsWidget),
     // tr("对象列表") (ObjListWidget) and tr("材料库") (MaterialDepotWidget).
 
@@ -307,9 +279,7 @@ void TolvicWidget::buildWorkPanel()
     m_rightSplitter->setStretchFactor(1, 1);
     m_rightSplitter->setHandleWidth(10);
     m_rightSplitter->setSizes({700, 300});
-    m_rightSplitter->setStyleSheet(QStringLiteral(
-        "QSplitter {    background: transparent;}QSplitter::handle:vertical {    image: url(:/image/drop1.png);    "
-        "background-repeat: no-repeat;    background-position: center;}"));
+    m_rightSplitter->setStyleSheet(StyleSheets::load(QStringLiteral("RightSplitter")));
 
     auto *splitterHolder = new QWidget;
     auto *holderLayout = new QVBoxLayout(splitterHolder);
@@ -367,10 +337,10 @@ void TolvicWidget::buildWorkPanel()
 void TolvicWidget::setPauseButtonText(const QString &text)
 {
     if (text == QStringLiteral("恢复")) {
-        m_pauseBtn->setStyleSheet(QLatin1String(pauseResumeStyle));
+        m_pauseBtn->setStyleSheet(StyleSheets::load(QStringLiteral("PauseBtnResume")));
         m_pauseBtn->setText(text);
     } else if (text == QStringLiteral("暂停")) {
-        m_pauseBtn->setStyleSheet(QLatin1String(pausePauseStyle));
+        m_pauseBtn->setStyleSheet(StyleSheets::load(QStringLiteral("PauseBtnPause")));
         m_pauseBtn->setText(text);
     }
 }
@@ -652,9 +622,7 @@ void TolvicWidget::buildCentralLayout()
     m_centerSplitter->setChildrenCollapsible(false);
     m_workPanel->setMinimumWidth(50);
     m_centerSplitter->setHandleWidth(1);
-    m_centerSplitter->setStyleSheet(QStringLiteral(
-        "QSplitter::handle { background-color: transparent;}QSplitter::handle:horizontal {image: "
-        "url(:/image/drop.png);}"));
+    m_centerSplitter->setStyleSheet(StyleSheets::load(QStringLiteral("CenterSplitter")));
     auto *canvasRow = new QHBoxLayout;
     // Still to come: the drawing tool bar left of the splitter.
     canvasRow->addWidget(m_centerSplitter);
@@ -675,9 +643,7 @@ void TolvicWidget::buildCentralLayout()
 
 void TolvicWidget::applyStyleSheet()
 {
-    QFile file(QStringLiteral(":/image/MainWidget.qss"));
-    if (file.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(file.readAll()));
+    setStyleSheet(StyleSheets::load(QStringLiteral("MainWidget")));
 }
 
 void TolvicWidget::saveSplitterStates()
@@ -772,11 +738,11 @@ void TolvicWidget::changeLanguage(Language type)
     QAbstractButton *yes = question.button(QMessageBox::Yes);
     yes->setText(tr("是"));
     yes->setMinimumSize(40, 25);
-    yes->setStyleSheet(QLatin1String(yesButtonStyle));
+    yes->setStyleSheet(StyleSheets::load(QStringLiteral("BoxButtonBlue")));
     QAbstractButton *no = question.button(QMessageBox::No);
     no->setText(tr("否"));
     no->setMinimumSize(40, 25);
-    no->setStyleSheet(QLatin1String(noButtonStyle));
+    no->setStyleSheet(StyleSheets::load(QStringLiteral("BoxButtonGrey")));
     if (question.exec() != QMessageBox::Yes)
         return;
 
@@ -798,7 +764,7 @@ void TolvicWidget::changeLanguage(Language type)
     QAbstractButton *ok = info.button(QMessageBox::Ok);
     ok->setText(tr("确定"));
     ok->setMinimumSize(40, 25);
-    ok->setStyleSheet(QLatin1String(yesButtonStyle));
+    ok->setStyleSheet(StyleSheets::load(QStringLiteral("BoxButtonBlue")));
     info.setMinimumSize(300, 100);
     info.setFont(boxFont);
     info.exec();

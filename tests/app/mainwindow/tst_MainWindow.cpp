@@ -22,8 +22,11 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QWheelEvent>
 
 #include "TestRegistry.h"
@@ -218,6 +221,23 @@ private slots:
         QCOMPARE(pause->text(), QStringLiteral("恢复"));
         window.setPauseButtonText(QStringLiteral("暂停"));
         QVERIFY(pause->styleSheet().startsWith("QPushButton#PauseBtn{background-color: #ffffff"));
+    }
+
+    // The sheets come from resources: a name missing from the resource file
+    // would silently leave its widget plain.
+    void everyStyleSheetIsLoaded()
+    {
+        TolvicWidget window;
+        QVERIFY(window.styleSheet().contains(QStringLiteral("QMenuBar[theme=\"white\"]")));
+        QVERIFY(window.findChild<QToolBar *>(QStringLiteral("toolBar"))->styleSheet().contains("border-Top"));
+        for (const char *name : {"topToolBar", "topToolBar_2"})
+            QVERIFY2(window.findChild<QToolBar *>(QLatin1String(name))->styleSheet().contains("border-bottom"), name);
+        QVERIFY(window.findChild<QTabWidget *>()->styleSheet().contains(QStringLiteral("QTabBar::tab:selected")));
+        QString splitterSheets;
+        for (QSplitter *splitter : window.findChildren<QSplitter *>())
+            splitterSheets += splitter->styleSheet();
+        QVERIFY(splitterSheets.contains(QStringLiteral(":/image/drop.png")));
+        QVERIFY(splitterSheets.contains(QStringLiteral(":/image/drop1.png")));
     }
 
     void gridToggleIsStored()
