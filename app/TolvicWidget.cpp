@@ -1,6 +1,7 @@
 #include "TolvicWidget.h"
 #include "ui_TolvicWidget.h"
 
+#include "AppMessageBox.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConfigSettings.h"
 #include "CorrectionCoefficients.h"
@@ -36,7 +37,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -568,7 +568,7 @@ void TolvicWidget::onRecentProjectTriggered()
     qInfo() << "path工程路径:" << path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QMessageBox::warning(this, tr("提示"), tr("无法读取工程"), QMessageBox::Ok);
+        AppMessageBox::warning(this, tr("提示"), tr("无法读取工程"));
         return;
     }
     file.close();
@@ -728,22 +728,9 @@ void TolvicWidget::changeLanguage(Language type)
 {
     if (type == m_currentLanguage)
         return;
-    const QFont boxFont(QStringLiteral("Microsoft YaHei UI"), 10);
-
-    QMessageBox question(QMessageBox::Question, tr("语言切换"),
-                         tr("确定要切换到 %1 吗？\n应用将在重启后使用新语言。").arg(languageName(type)),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setMinimumSize(300, 100);
-    question.setFont(boxFont);
-    QAbstractButton *yes = question.button(QMessageBox::Yes);
-    yes->setText(tr("是"));
-    yes->setMinimumSize(40, 25);
-    yes->setStyleSheet(StyleSheets::load(QStringLiteral("BoxButtonBlue")));
-    QAbstractButton *no = question.button(QMessageBox::No);
-    no->setText(tr("否"));
-    no->setMinimumSize(40, 25);
-    no->setStyleSheet(StyleSheets::load(QStringLiteral("BoxButtonGrey")));
-    if (question.exec() != QMessageBox::Yes)
+    if (!AppMessageBox::ask(this, tr("语言切换"),
+                            tr("确定要切换到 %1 吗？\n应用将在重启后使用新语言。").arg(languageName(type)),
+                            tr("是"), tr("否")))
         return;
 
     m_currentLanguage = type;
@@ -759,15 +746,7 @@ void TolvicWidget::changeLanguage(Language type)
         store.sync();
     }
 
-    QMessageBox info(QMessageBox::Information, tr("重启应用"), tr("语言设置已保存。请重启应用使更改生效。"),
-                     QMessageBox::Ok, this);
-    QAbstractButton *ok = info.button(QMessageBox::Ok);
-    ok->setText(tr("确定"));
-    ok->setMinimumSize(40, 25);
-    ok->setStyleSheet(StyleSheets::load(QStringLiteral("BoxButtonBlue")));
-    info.setMinimumSize(300, 100);
-    info.setFont(boxFont);
-    info.exec();
+    AppMessageBox::tell(this, tr("重启应用"), tr("语言设置已保存。请重启应用使更改生效。"), tr("确定"));
 }
 
 void TolvicWidget::on_actionChinese_triggered() { changeLanguage(Chinese); }
@@ -1205,7 +1184,7 @@ void TolvicWidget::onSetParams(QVector<double> B_x, QVector<double> B_y)
 void TolvicWidget::onUpdateVisCorSymbol(bool visCor)
 {
     if (!m_comNetwork->isTelnetConnected()) {
-        QMessageBox::information(this, tr("提示"), tr("激光器未连接，请检查后重试!"), QMessageBox::Ok);
+        AppMessageBox::information(this, tr("提示"), tr("激光器未连接，请检查后重试!"));
         return;
     }
     const QString code = QStringLiteral("$CF00");

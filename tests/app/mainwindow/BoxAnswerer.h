@@ -6,14 +6,19 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 // Answers the modal message boxes that open while it lives, in turn, with the
-// given buttons; counts the boxes it saw.
+// given buttons; counts the boxes it saw. The inspector, when given, sees
+// each box before it is answered.
 class BoxAnswerer : public QObject
 {
     Q_OBJECT
 public:
-    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers)
+    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers,
+                         std::function<void(QMessageBox *)> inspector = {})
         : m_answers(std::move(answers))
+        , m_inspector(std::move(inspector))
     {
         connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::poll);
         m_timer.start(10);
@@ -31,6 +36,8 @@ private slots:
         m_last = box;
         ++m_seen;
         m_texts.append(box->text());
+        if (m_inspector)
+            m_inspector(box);
         const QMessageBox::StandardButton answer =
             m_answers.isEmpty() ? QMessageBox::Cancel : m_answers.takeFirst();
         if (QAbstractButton *button = box->button(answer))
@@ -41,6 +48,7 @@ private slots:
 
 private:
     QList<QMessageBox::StandardButton> m_answers;
+    std::function<void(QMessageBox *)> m_inspector;
     QTimer m_timer;
     QMessageBox *m_last = nullptr;
     int m_seen = 0;
