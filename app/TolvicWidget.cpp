@@ -174,7 +174,7 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     for (int i = 0; i < RecentProjects::maxCount; ++i) {
         auto *action = new QAction(this);
         action->setVisible(false);
-        connect(action, SIGNAL(triggered()), this, SLOT(onRecentProjectTriggered()));
+        connect(action, &QAction::triggered, this, &TolvicWidget::onRecentProjectTriggered);
         m_recentActions.append(action);
     }
     setupRecentFileMenu();
