@@ -99,10 +99,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     ui->setupUi(this);
     qRegisterMetaType<QList<QPointF>>("QList<QPointF>");
 
-    // The facade takes the window only as the owner of its scene; it has no
-    // Qt parent itself and lives until the process ends.
-    m_quarvel = new Quarvel(this);
-    ObjectRegistry::registerObject(m_quarvel, QStringLiteral("Quarvel"));
+    // The facade takes the window only as the owner of its scene.
+    m_quarvel = std::make_unique<Quarvel>(this);
+    ObjectRegistry::registerObject(m_quarvel.get(), QStringLiteral("Quarvel"));
 
     m_view = m_quarvel->CreateGraphicsView();
     ObjectRegistry::registerObject(m_view, QStringLiteral("QGraphicsView"));
@@ -113,17 +112,17 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     m_view->viewport()->setAcceptDrops(true);
     m_view->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
-    m_undoStack = new QUndoStack; // goes with the window, before the scene
-    m_quarvel->setUndoStack(m_undoStack);
-    ObjectRegistry::registerObject(m_undoStack, QStringLiteral("QUndoStack"));
+    m_undoStack = std::make_unique<QUndoStack>();
+    m_quarvel->setUndoStack(m_undoStack.get());
+    ObjectRegistry::registerObject(m_undoStack.get(), QStringLiteral("QUndoStack"));
 
     {
         // The link's endpoints live in the system settings, which are
         // registered only later in the order; read them privately here.
         ConfigSettings linkSource(systemSettingsPath());
-        m_comNetwork = new ComNetwork(LinkSettings::fromSettings(linkSource)); // lives until the process ends
+        m_comNetwork = std::make_unique<ComNetwork>(LinkSettings::fromSettings(linkSource));
     }
-    ObjectRegistry::registerObject(m_comNetwork, QStringLiteral("ComNetwork"));
+    ObjectRegistry::registerObject(m_comNetwork.get(), QStringLiteral("ComNetwork"));
 
     // Still to come: MarkTipDialog ["MarkTipDialog"] with its pause button
     // visible and the tip tr("流水线移动..."); the camera window MainWindow
@@ -132,16 +131,16 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     loadSystemSwitches();
 
     // Each component looks up only names registered before it.
-    m_connectPanel = new ConnectDevicesWidget(this);
-    ObjectRegistry::registerObject(m_connectPanel, QStringLiteral("ConnectDevicesWidget"));
+    m_connectPanel = std::make_unique<ConnectDevicesWidget>(this);
+    ObjectRegistry::registerObject(m_connectPanel.get(), QStringLiteral("ConnectDevicesWidget"));
     // Still to come: MatchManage (not registered).
-    m_pulseFrequencyMap = new PluseFrequencyMap(this);
-    ObjectRegistry::registerObject(m_pulseFrequencyMap, QStringLiteral("PluseFrequencyMap"));
+    m_pulseFrequencyMap = std::make_unique<PluseFrequencyMap>(this);
+    ObjectRegistry::registerObject(m_pulseFrequencyMap.get(), QStringLiteral("PluseFrequencyMap"));
     // Still to come, in this order, each with this window as parent:
     // ObjListWidget ["ObjListWidget"], MarkSettingsWidget
     // ["MarkSettingsWidget"], SystemSettingWidget ["SystemSettingWidget"].
-    m_powerMapping = new PowerMapping(this);
-    ObjectRegistry::registerObject(m_powerMapping, QStringLiteral("PowerMapping"));
+    m_powerMapping = std::make_unique<PowerMapping>(this);
+    ObjectRegistry::registerObject(m_powerMapping.get(), QStringLiteral("PowerMapping"));
     // Still to come, in this order, each with this window as parent:
     // stl3DModelWidget ["Stl3dModel"], Relief3D ["Relief3D"],
     // MaterialDepotWidget ["MaterialDepotWidget"], MarkColoursWidget
@@ -187,7 +186,7 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     buildCentralLayout();
     ui->actionCorrectingDeviations->setVisible(false);
 
-    connect(m_quarvel, &Quarvel::itemSelected, this, &TolvicWidget::onItemSelected);
+    connect(m_quarvel.get(), &Quarvel::itemSelected, this, &TolvicWidget::onItemSelected);
 
     applyStyleSheet();
 
@@ -201,10 +200,10 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     // page, camera window and resource library (the connection panel's
     // signals all go to those), and the library's excluded strip.
 
-    connect(ui->redoAction, &QAction::triggered, m_undoStack, &QUndoStack::redo);
-    connect(ui->UndoAction, &QAction::triggered, m_undoStack, &QUndoStack::undo);
-    connect(m_undoStack, &QUndoStack::canUndoChanged, ui->UndoAction, &QAction::setEnabled);
-    connect(m_undoStack, &QUndoStack::canRedoChanged, ui->redoAction, &QAction::setEnabled);
+    connect(ui->redoAction, &QAction::triggered, m_undoStack.get(), &QUndoStack::redo);
+    connect(ui->UndoAction, &QAction::triggered, m_undoStack.get(), &QUndoStack::undo);
+    connect(m_undoStack.get(), &QUndoStack::canUndoChanged, ui->UndoAction, &QAction::setEnabled);
+    connect(m_undoStack.get(), &QUndoStack::canRedoChanged, ui->redoAction, &QAction::setEnabled);
 
     // Still to come: the camera window's signals, to slots that are ready:
     // SendRNinePoints, SendRect, SendR81Points, SendText, SendTestRect,
@@ -221,22 +220,8 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     qApp->installEventFilter(this);
 }
 
-TolvicWidget::~TolvicWidget()
-{
-    delete ui;
-    // The history goes while its items are still in the scene: its commands
-    // delete only the items they hold out of it.
-    delete m_undoStack;
-    // The components go first: they hold the link and the facade. The
-    // objects without an owner go with the window, so that a window built
-    // again in the same process registers and finds its own.
-    delete m_connectPanel;
-    delete m_pulseFrequencyMap;
-    delete m_powerMapping;
-    delete m_comNetwork;
-    delete m_quarvel;
-    delete m_settings;
-}
+// The members go in reverse order of their declaration (see the header).
+TolvicWidget::~TolvicWidget() = default;
 
 QString TolvicWidget::markConfigFolder()
 {
@@ -255,8 +240,8 @@ QString TolvicWidget::splitterStatePath()
 
 void TolvicWidget::loadSystemSwitches()
 {
-    m_settings = new ConfigSettings(systemSettingsPath()); // the program's settings; never deleted
-    ObjectRegistry::registerObject(m_settings, QStringLiteral("ConfigSettings"));
+    m_settings = std::make_unique<ConfigSettings>(systemSettingsPath());
+    ObjectRegistry::registerObject(m_settings.get(), QStringLiteral("ConfigSettings"));
     m_currentLanguage = SystemSwitches::load(*m_settings);
     // The stored grid and auxiliary-line states are applied once the form's
     // actions are wired (end of wireFormActions).
@@ -480,10 +465,10 @@ void TolvicWidget::wireFormActions()
     // drawing actions through DrawToolBar; Array and Fill through
     // TopPropertyBar; System settings through SystemSettingWidget; About
     // through HelpWidget.
-    connect(ui->updateFirmware, &QAction::triggered, m_connectPanel, &ConnectDevicesWidget::onUpdateFirmWare);
-    connect(ui->EnlargeAction, &QAction::triggered, m_quarvel, [this] { m_quarvel->sceneZoom(true); });
-    connect(ui->DownsizingAction, &QAction::triggered, m_quarvel, [this] { m_quarvel->sceneZoom(false); });
-    connect(ui->OriginalSizeAction, &QAction::triggered, m_quarvel, &Quarvel::sceneOriginal);
+    connect(ui->updateFirmware, &QAction::triggered, m_connectPanel.get(), &ConnectDevicesWidget::onUpdateFirmWare);
+    connect(ui->EnlargeAction, &QAction::triggered, m_quarvel.get(), [this] { m_quarvel->sceneZoom(true); });
+    connect(ui->DownsizingAction, &QAction::triggered, m_quarvel.get(), [this] { m_quarvel->sceneZoom(false); });
+    connect(ui->OriginalSizeAction, &QAction::triggered, m_quarvel.get(), &Quarvel::sceneOriginal);
     connect(ui->DisplayGridAction, &QAction::triggered, this, &TolvicWidget::toggleGrid);
     connect(ui->DisplayAuxiliaryLine, &QAction::triggered, this, &TolvicWidget::toggleCrossLine);
 
@@ -613,7 +598,7 @@ void TolvicWidget::buildCentralLayout()
     auto *secondRow = new QHBoxLayout;
     secondRow->addWidget(ui->topToolBar);
     secondRow->addWidget(ui->topToolBar_2);
-    secondRow->addWidget(m_connectPanel);
+    secondRow->addWidget(m_connectPanel.get());
     barLayout->addLayout(secondRow);
 
     m_centerSplitter = new QSplitter(Qt::Horizontal, this);

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -121,6 +123,38 @@ private slots:
         QVERIFY(settings);
         QCOMPARE(QFileInfo(settings->fileName()).fileName(), QStringLiteral("SystemSeting.ini"));
         QVERIFY(QFile::exists(settingsPath()));
+    }
+
+    // Each component may use those built before it, so they go in reverse
+    // order, and all before the scene, whose items the history may still
+    // hold. None is left behind for a later window to find.
+    void componentsGoInReverseOrder()
+    {
+        QStringList gone;
+        QStringList registered;
+        {
+            TolvicWidget window;
+            const QStringList names = ObjectRegistry::registeredNames();
+            registered = names.mid(names.lastIndexOf(QStringLiteral("Quarvel")));
+            const QList<QPair<QString, QObject *>> watched = {
+                {"Quarvel", window.quarvel()},
+                {"QUndoStack", ObjectRegistry::findObject(QStringLiteral("QUndoStack"))},
+                {"ComNetwork", ObjectRegistry::findObject(QStringLiteral("ComNetwork"))},
+                {"ConfigSettings", ObjectRegistry::findObject(QStringLiteral("ConfigSettings"))},
+                {"ConnectDevicesWidget", window.connectPanel()},
+                {"PluseFrequencyMap", ObjectRegistry::findObject(QStringLiteral("PluseFrequencyMap"))},
+                {"PowerMapping", ObjectRegistry::findObject(QStringLiteral("PowerMapping"))},
+                {"scene", window.canvasView()->scene()},
+            };
+            for (const auto &[name, object] : watched) {
+                QVERIFY2(object, qPrintable(name));
+                connect(object, &QObject::destroyed, this, [&gone, name = name] { gone << name; });
+            }
+        }
+        QCOMPARE(gone, (QStringList{"PowerMapping", "PluseFrequencyMap", "ConnectDevicesWidget", "ConfigSettings",
+                                    "ComNetwork", "QUndoStack", "Quarvel", "scene"}));
+        for (const QString &name : std::as_const(registered))
+            QVERIFY2(!ObjectRegistry::findObject(name), qPrintable(name));
     }
 
     void visibleMenuActions()
