@@ -31,9 +31,11 @@ private slots:
     void poll()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box == m_last)
+        // Marked rather than remembered by address: a box built after the
+        // last one went may take its place in memory.
+        if (!box || box->property("answeredByTest").toBool())
             return;
-        m_last = box;
+        box->setProperty("answeredByTest", true);
         ++m_seen;
         m_texts.append(box->text());
         if (m_inspector)
@@ -50,7 +52,6 @@ private:
     QList<QMessageBox::StandardButton> m_answers;
     std::function<void(QMessageBox *)> m_inspector;
     QTimer m_timer;
-    QMessageBox *m_last = nullptr;
     int m_seen = 0;
     QStringList m_texts;
 };
