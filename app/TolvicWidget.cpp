@@ -1,6 +1,7 @@
 #include "TolvicWidget.h"
 #include "ui_TolvicWidget.h"
 
+#include "AppMessageBox.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConfigSettings.h"
 #include "CorrectionCoefficients.h"
@@ -15,6 +16,7 @@
 #include "ObjectRegistry.h"
 #include "RecentProjects.h"
 #include "SelectionActionStates.h"
+#include "StyleSheets.h"
 #include "SystemSwitches.h"
 #include "TestPatterns.h"
 
@@ -35,7 +37,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -89,35 +90,6 @@
 namespace {
 // A process-wide flag: only the first show of the process settles the layout.
 bool firstShowPending = true;
-
-const char *const pauseResumeStyle =
-    "QPushButton#PauseBtn{border: 0px solid gray;border-radius: 3px 3px 3px3px;background-color: "
-    "#158cc5;color: #ffffff;}QPushButton#PauseBtn:hover{border: 0px solid gray;border-radius: 3px 3px "
-    "3px3px;background-color:#02b5ec;color: #ffffff;}QPushButton#PauseBtn:pressed{border: 0px solid "
-    "gray;border-radius: 3px 3px 3px3px;background-color: #106c96;color: #ffffff;}";
-const char *const pausePauseStyle =
-    "QPushButton#PauseBtn{background-color: #ffffff;color: black;border: 1px solid #158cc5;border-radius: "
-    "3px 3px 3px 3px;border-color: #158cc5;}QPushButton#PauseBtn:hover{border: 0px solid "
-    "gray;border-radius: 3px 3px 3px3px;background-color: #158cc5;color: "
-    "#ffffff;}QPushButton#PauseBtn:pressed{border: 0px solid gray;border-radius: 3px 3px "
-    "3px3px;background-color: #106c96;color: #ffffff;}";
-
-const char *const tabStyle =
-    "QTabWidget{margin-right: 6px; margin-left: 6px; margin-bottom: 6px; border: none;}"
-    "QTabBar::tab{background: #f0f0f0; color: #333333; padding: 8px 20px; margin-right: 2px;"
-    " border: 1px solid #e0e0e0;}"
-    "QTabBar::tab:selected{background: #ffffff; color: #158cc5; font-weight: bold;}"
-    "QTabBar::tab:!selected:hover{background: #e0e0e0;}"
-    "QTabBar::tab:first{border-bottom-left-radius: 8px;}"
-    "QTabBar::tab:last{border-bottom-right-radius: 8px; margin-right: 0px;}"
-    "QTabWidget::pane{border: none; border-top: 1px solid #e0e0e0;}";
-
-const char *const yesButtonStyle =
-    "QPushButton {background-color: #158cc5;color: white;border-radius: 4px;}QPushButton:hover{background-color: "
-    "#02b5ec;}";
-const char *const noButtonStyle =
-    "QPushButton {background-color: #f0f0f0;color: #333333;border: 1px solid #d0d0d0;border-radius: "
-    "4px;}QPushButton:hover{background-color: #e0e0e0;}";
 } // namespace
 
 TolvicWidget::TolvicWidget(QWidget *parent)
@@ -127,10 +99,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     ui->setupUi(this);
     qRegisterMetaType<QList<QPointF>>("QList<QPointF>");
 
-    // The facade takes the window only as the owner of its scene; it has no
-    // Qt parent itself and lives until the process ends.
-    m_quarvel = new Quarvel(this);
-    ObjectRegistry::registerObject(m_quarvel, QStringLiteral("Quarvel"));
+    // The facade takes the window only as the owner of its scene.
+    m_quarvel = std::make_unique<Quarvel>(this);
+    ObjectRegistry::registerObject(m_quarvel.get(), QStringLiteral("Quarvel"));
 
     m_view = m_quarvel->CreateGraphicsView();
     ObjectRegistry::registerObject(m_view, QStringLiteral("QGraphicsView"));
@@ -141,17 +112,17 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     m_view->viewport()->setAcceptDrops(true);
     m_view->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
-    m_undoStack = new QUndoStack; // goes with the window, before the scene
-    m_quarvel->setUndoStack(m_undoStack);
-    ObjectRegistry::registerObject(m_undoStack, QStringLiteral("QUndoStack"));
+    m_undoStack = std::make_unique<QUndoStack>();
+    m_quarvel->setUndoStack(m_undoStack.get());
+    ObjectRegistry::registerObject(m_undoStack.get(), QStringLiteral("QUndoStack"));
 
     {
         // The link's endpoints live in the system settings, which are
         // registered only later in the order; read them privately here.
         ConfigSettings linkSource(systemSettingsPath());
-        m_comNetwork = new ComNetwork(LinkSettings::fromSettings(linkSource)); // lives until the process ends
+        m_comNetwork = std::make_unique<ComNetwork>(LinkSettings::fromSettings(linkSource));
     }
-    ObjectRegistry::registerObject(m_comNetwork, QStringLiteral("ComNetwork"));
+    ObjectRegistry::registerObject(m_comNetwork.get(), QStringLiteral("ComNetwork"));
 
     // Still to come: MarkTipDialog ["MarkTipDialog"] with its pause button
     // visible and the tip tr("流水线移动..."); the camera window MainWindow
@@ -160,16 +131,16 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     loadSystemSwitches();
 
     // Each component looks up only names registered before it.
-    m_connectPanel = new ConnectDevicesWidget(this);
-    ObjectRegistry::registerObject(m_connectPanel, QStringLiteral("ConnectDevicesWidget"));
+    m_connectPanel = std::make_unique<ConnectDevicesWidget>(this);
+    ObjectRegistry::registerObject(m_connectPanel.get(), QStringLiteral("ConnectDevicesWidget"));
     // Still to come: MatchManage (not registered).
-    m_pulseFrequencyMap = new PluseFrequencyMap(this);
-    ObjectRegistry::registerObject(m_pulseFrequencyMap, QStringLiteral("PluseFrequencyMap"));
+    m_pulseFrequencyMap = std::make_unique<PluseFrequencyMap>(this);
+    ObjectRegistry::registerObject(m_pulseFrequencyMap.get(), QStringLiteral("PluseFrequencyMap"));
     // Still to come, in this order, each with this window as parent:
     // ObjListWidget ["ObjListWidget"], MarkSettingsWidget
     // ["MarkSettingsWidget"], SystemSettingWidget ["SystemSettingWidget"].
-    m_powerMapping = new PowerMapping(this);
-    ObjectRegistry::registerObject(m_powerMapping, QStringLiteral("PowerMapping"));
+    m_powerMapping = std::make_unique<PowerMapping>(this);
+    ObjectRegistry::registerObject(m_powerMapping.get(), QStringLiteral("PowerMapping"));
     // Still to come, in this order, each with this window as parent:
     // stl3DModelWidget ["Stl3dModel"], Relief3D ["Relief3D"],
     // MaterialDepotWidget ["MaterialDepotWidget"], MarkColoursWidget
@@ -190,10 +161,10 @@ TolvicWidget::TolvicWidget(QWidget *parent)
 
     // Still to come: the private property panel: the drag handle
     // ["m_dragHandle"] and ObjPrivatePropertyBar on the canvas view.
-    ui->toolBar->setStyleSheet(QStringLiteral(
-        "QToolBar {   border-Top: 1px solid rgb(255, 255, 255);   border-bottom: 1px solid rgb(255, 255, 255);}"));
-    ui->topToolBar->setStyleSheet(QStringLiteral("QToolBar {   border-bottom: 1px solid rgb(240, 240, 240);}"));
-    ui->topToolBar_2->setStyleSheet(QStringLiteral("QToolBar {   border-bottom: 1px solid rgb(240, 240, 240);}"));
+    ui->toolBar->setStyleSheet(StyleSheets::load(QStringLiteral("MainToolBar")));
+    const QString propertyBarStyle = StyleSheets::load(QStringLiteral("PropertyToolBar"));
+    ui->topToolBar->setStyleSheet(propertyBarStyle);
+    ui->topToolBar_2->setStyleSheet(propertyBarStyle);
 
     wireFormActions();
 
@@ -202,7 +173,7 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     for (int i = 0; i < RecentProjects::maxCount; ++i) {
         auto *action = new QAction(this);
         action->setVisible(false);
-        connect(action, SIGNAL(triggered()), this, SLOT(onRecentProjectTriggered()));
+        connect(action, &QAction::triggered, this, &TolvicWidget::onRecentProjectTriggered);
         m_recentActions.append(action);
     }
     setupRecentFileMenu();
@@ -215,7 +186,7 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     buildCentralLayout();
     ui->actionCorrectingDeviations->setVisible(false);
 
-    connect(m_quarvel, &Quarvel::itemSelected, this, &TolvicWidget::onItemSelected);
+    connect(m_quarvel.get(), &Quarvel::itemSelected, this, &TolvicWidget::onItemSelected);
 
     applyStyleSheet();
 
@@ -229,10 +200,10 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     // page, camera window and resource library (the connection panel's
     // signals all go to those), and the library's excluded strip.
 
-    connect(ui->redoAction, &QAction::triggered, m_undoStack, &QUndoStack::redo);
-    connect(ui->UndoAction, &QAction::triggered, m_undoStack, &QUndoStack::undo);
-    connect(m_undoStack, &QUndoStack::canUndoChanged, ui->UndoAction, &QAction::setEnabled);
-    connect(m_undoStack, &QUndoStack::canRedoChanged, ui->redoAction, &QAction::setEnabled);
+    connect(ui->redoAction, &QAction::triggered, m_undoStack.get(), &QUndoStack::redo);
+    connect(ui->UndoAction, &QAction::triggered, m_undoStack.get(), &QUndoStack::undo);
+    connect(m_undoStack.get(), &QUndoStack::canUndoChanged, ui->UndoAction, &QAction::setEnabled);
+    connect(m_undoStack.get(), &QUndoStack::canRedoChanged, ui->redoAction, &QAction::setEnabled);
 
     // Still to come: the camera window's signals, to slots that are ready:
     // SendRNinePoints, SendRect, SendR81Points, SendText, SendTestRect,
@@ -249,22 +220,8 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     qApp->installEventFilter(this);
 }
 
-TolvicWidget::~TolvicWidget()
-{
-    delete ui;
-    // The history goes while its items are still in the scene: its commands
-    // delete only the items they hold out of it.
-    delete m_undoStack;
-    // The components go first: they hold the link and the facade. The
-    // objects without an owner go with the window, so that a window built
-    // again in the same process registers and finds its own.
-    delete m_connectPanel;
-    delete m_pulseFrequencyMap;
-    delete m_powerMapping;
-    delete m_comNetwork;
-    delete m_quarvel;
-    delete m_settings;
-}
+// The members go in reverse order of their declaration (see the header).
+TolvicWidget::~TolvicWidget() = default;
 
 QString TolvicWidget::markConfigFolder()
 {
@@ -283,8 +240,8 @@ QString TolvicWidget::splitterStatePath()
 
 void TolvicWidget::loadSystemSwitches()
 {
-    m_settings = new ConfigSettings(systemSettingsPath()); // the program's settings; never deleted
-    ObjectRegistry::registerObject(m_settings, QStringLiteral("ConfigSettings"));
+    m_settings = std::make_unique<ConfigSettings>(systemSettingsPath());
+    ObjectRegistry::registerObject(m_settings.get(), QStringLiteral("ConfigSettings"));
     m_currentLanguage = SystemSwitches::load(*m_settings);
     // The stored grid and auxiliary-line states are applied once the form's
     // actions are wired (end of wireFormActions).
@@ -297,7 +254,7 @@ void TolvicWidget::buildWorkPanel()
     m_tabWidget = new QTabWidget(this);
     m_tabWidget->setTabPosition(QTabWidget::South);
     m_tabWidget->tabBar()->installEventFilter(this);
-    m_tabWidget->setStyleSheet(QLatin1String(tabStyle));
+    m_tabWidget->setStyleSheet(StyleSheets::load(QStringLiteral("WorkTabs")));
     // Still to come: the tabs tr("标刻设置") (MarkSettingsWidget),
     // tr("对象列表") (ObjListWidget) and tr("材料库") (MaterialDepotWidget).
 
@@ -307,9 +264,7 @@ void TolvicWidget::buildWorkPanel()
     m_rightSplitter->setStretchFactor(1, 1);
     m_rightSplitter->setHandleWidth(10);
     m_rightSplitter->setSizes({700, 300});
-    m_rightSplitter->setStyleSheet(QStringLiteral(
-        "QSplitter {    background: transparent;}QSplitter::handle:vertical {    image: url(:/image/drop1.png);    "
-        "background-repeat: no-repeat;    background-position: center;}"));
+    m_rightSplitter->setStyleSheet(StyleSheets::load(QStringLiteral("RightSplitter")));
 
     auto *splitterHolder = new QWidget;
     auto *holderLayout = new QVBoxLayout(splitterHolder);
@@ -367,10 +322,10 @@ void TolvicWidget::buildWorkPanel()
 void TolvicWidget::setPauseButtonText(const QString &text)
 {
     if (text == QStringLiteral("恢复")) {
-        m_pauseBtn->setStyleSheet(QLatin1String(pauseResumeStyle));
+        m_pauseBtn->setStyleSheet(StyleSheets::load(QStringLiteral("PauseBtnResume")));
         m_pauseBtn->setText(text);
     } else if (text == QStringLiteral("暂停")) {
-        m_pauseBtn->setStyleSheet(QLatin1String(pausePauseStyle));
+        m_pauseBtn->setStyleSheet(StyleSheets::load(QStringLiteral("PauseBtnPause")));
         m_pauseBtn->setText(text);
     }
 }
@@ -510,10 +465,10 @@ void TolvicWidget::wireFormActions()
     // drawing actions through DrawToolBar; Array and Fill through
     // TopPropertyBar; System settings through SystemSettingWidget; About
     // through HelpWidget.
-    connect(ui->updateFirmware, &QAction::triggered, m_connectPanel, &ConnectDevicesWidget::onUpdateFirmWare);
-    connect(ui->EnlargeAction, &QAction::triggered, m_quarvel, [this] { m_quarvel->sceneZoom(true); });
-    connect(ui->DownsizingAction, &QAction::triggered, m_quarvel, [this] { m_quarvel->sceneZoom(false); });
-    connect(ui->OriginalSizeAction, &QAction::triggered, m_quarvel, &Quarvel::sceneOriginal);
+    connect(ui->updateFirmware, &QAction::triggered, m_connectPanel.get(), &ConnectDevicesWidget::onUpdateFirmWare);
+    connect(ui->EnlargeAction, &QAction::triggered, m_quarvel.get(), [this] { m_quarvel->sceneZoom(true); });
+    connect(ui->DownsizingAction, &QAction::triggered, m_quarvel.get(), [this] { m_quarvel->sceneZoom(false); });
+    connect(ui->OriginalSizeAction, &QAction::triggered, m_quarvel.get(), &Quarvel::sceneOriginal);
     connect(ui->DisplayGridAction, &QAction::triggered, this, &TolvicWidget::toggleGrid);
     connect(ui->DisplayAuxiliaryLine, &QAction::triggered, this, &TolvicWidget::toggleCrossLine);
 
@@ -598,7 +553,7 @@ void TolvicWidget::onRecentProjectTriggered()
     qInfo() << "path工程路径:" << path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QMessageBox::warning(this, tr("提示"), tr("无法读取工程"), QMessageBox::Ok);
+        AppMessageBox::warning(this, tr("提示"), tr("无法读取工程"));
         return;
     }
     file.close();
@@ -643,7 +598,7 @@ void TolvicWidget::buildCentralLayout()
     auto *secondRow = new QHBoxLayout;
     secondRow->addWidget(ui->topToolBar);
     secondRow->addWidget(ui->topToolBar_2);
-    secondRow->addWidget(m_connectPanel);
+    secondRow->addWidget(m_connectPanel.get());
     barLayout->addLayout(secondRow);
 
     m_centerSplitter = new QSplitter(Qt::Horizontal, this);
@@ -652,9 +607,7 @@ void TolvicWidget::buildCentralLayout()
     m_centerSplitter->setChildrenCollapsible(false);
     m_workPanel->setMinimumWidth(50);
     m_centerSplitter->setHandleWidth(1);
-    m_centerSplitter->setStyleSheet(QStringLiteral(
-        "QSplitter::handle { background-color: transparent;}QSplitter::handle:horizontal {image: "
-        "url(:/image/drop.png);}"));
+    m_centerSplitter->setStyleSheet(StyleSheets::load(QStringLiteral("CenterSplitter")));
     auto *canvasRow = new QHBoxLayout;
     // Still to come: the drawing tool bar left of the splitter.
     canvasRow->addWidget(m_centerSplitter);
@@ -675,9 +628,7 @@ void TolvicWidget::buildCentralLayout()
 
 void TolvicWidget::applyStyleSheet()
 {
-    QFile file(QStringLiteral(":/image/MainWidget.qss"));
-    if (file.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(file.readAll()));
+    setStyleSheet(StyleSheets::load(QStringLiteral("MainWidget")));
 }
 
 void TolvicWidget::saveSplitterStates()
@@ -762,22 +713,9 @@ void TolvicWidget::changeLanguage(Language type)
 {
     if (type == m_currentLanguage)
         return;
-    const QFont boxFont(QStringLiteral("Microsoft YaHei UI"), 10);
-
-    QMessageBox question(QMessageBox::Question, tr("语言切换"),
-                         tr("确定要切换到 %1 吗？\n应用将在重启后使用新语言。").arg(languageName(type)),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setMinimumSize(300, 100);
-    question.setFont(boxFont);
-    QAbstractButton *yes = question.button(QMessageBox::Yes);
-    yes->setText(tr("是"));
-    yes->setMinimumSize(40, 25);
-    yes->setStyleSheet(QLatin1String(yesButtonStyle));
-    QAbstractButton *no = question.button(QMessageBox::No);
-    no->setText(tr("否"));
-    no->setMinimumSize(40, 25);
-    no->setStyleSheet(QLatin1String(noButtonStyle));
-    if (question.exec() != QMessageBox::Yes)
+    if (!AppMessageBox::ask(this, tr("语言切换"),
+                            tr("确定要切换到 %1 吗？\n应用将在重启后使用新语言。").arg(languageName(type)),
+                            tr("是"), tr("否")))
         return;
 
     m_currentLanguage = type;
@@ -793,15 +731,7 @@ void TolvicWidget::changeLanguage(Language type)
         store.sync();
     }
 
-    QMessageBox info(QMessageBox::Information, tr("重启应用"), tr("语言设置已保存。请重启应用使更改生效。"),
-                     QMessageBox::Ok, this);
-    QAbstractButton *ok = info.button(QMessageBox::Ok);
-    ok->setText(tr("确定"));
-    ok->setMinimumSize(40, 25);
-    ok->setStyleSheet(QLatin1String(yesButtonStyle));
-    info.setMinimumSize(300, 100);
-    info.setFont(boxFont);
-    info.exec();
+    AppMessageBox::tell(this, tr("重启应用"), tr("语言设置已保存。请重启应用使更改生效。"), tr("确定"));
 }
 
 void TolvicWidget::on_actionChinese_triggered() { changeLanguage(Chinese); }
@@ -1239,7 +1169,7 @@ void TolvicWidget::onSetParams(QVector<double> B_x, QVector<double> B_y)
 void TolvicWidget::onUpdateVisCorSymbol(bool visCor)
 {
     if (!m_comNetwork->isTelnetConnected()) {
-        QMessageBox::information(this, tr("提示"), tr("激光器未连接，请检查后重试!"), QMessageBox::Ok);
+        AppMessageBox::information(this, tr("提示"), tr("激光器未连接，请检查后重试!"));
         return;
     }
     const QString code = QStringLiteral("$CF00");

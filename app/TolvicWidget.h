@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class ComNetwork;
 class ConfigSettings;
@@ -73,10 +74,10 @@ public:
     // The text the marking panel reports for its pause button.
     void setPauseButtonText(const QString &text);
 
-    ComNetwork *comNetwork() const { return m_comNetwork; }
-    Quarvel *quarvel() const { return m_quarvel; }
+    ComNetwork *comNetwork() const { return m_comNetwork.get(); }
+    Quarvel *quarvel() const { return m_quarvel.get(); }
     QGraphicsView *canvasView() const { return m_view; }
-    ConnectDevicesWidget *connectPanel() const { return m_connectPanel; }
+    ConnectDevicesWidget *connectPanel() const { return m_connectPanel.get(); }
 
     // The canvas background for a camera result image: white while the
     // marking panel has closed the background.
@@ -190,16 +191,26 @@ private:
     void onItemSelected();
     void updateSelectionActions();
 
-    Ui::TolvicWidget *ui;
-
-    Quarvel *m_quarvel = nullptr; // lives until the process ends
-    QGraphicsView *m_view = nullptr; // made by the facade
-    QUndoStack *m_undoStack = nullptr;
-    ComNetwork *m_comNetwork = nullptr;
-    ConfigSettings *m_settings = nullptr;
-    ConnectDevicesWidget *m_connectPanel = nullptr;
-    PluseFrequencyMap *m_pulseFrequencyMap = nullptr;
-    PowerMapping *m_powerMapping = nullptr;
+    // Ownership: the window owns the components below. They are declared in
+    // the order the constructor builds and registers them, each able to look
+    // up those before it, and so go in reverse order: none outlives what it
+    // found, and none outlives the window, so a window built again in the
+    // same process registers and finds its own. The widgets among them also
+    // sit in the window's layouts or have it as parent; deleted first, they
+    // simply leave it. Everything else the window builds (panels, buttons,
+    // labels, actions, the canvas view and the scene) belongs to it as Qt
+    // parent and goes after these.
+    std::unique_ptr<Ui::TolvicWidget> ui;
+    std::unique_ptr<Quarvel> m_quarvel; // no Qt parent: it only hosts its scene on the window
+    QGraphicsView *m_view = nullptr; // made by the facade; a child of the centre splitter
+    // Goes before the facade and while its commands' items are still in the
+    // scene: the commands delete only the items they hold out of it.
+    std::unique_ptr<QUndoStack> m_undoStack;
+    std::unique_ptr<ComNetwork> m_comNetwork;
+    std::unique_ptr<ConfigSettings> m_settings;
+    std::unique_ptr<ConnectDevicesWidget> m_connectPanel;
+    std::unique_ptr<PluseFrequencyMap> m_pulseFrequencyMap;
+    std::unique_ptr<PowerMapping> m_powerMapping;
 
     QWidget *m_workPanel = nullptr;
     QScrollArea *m_workScrollArea = nullptr;

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -22,8 +24,11 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QWheelEvent>
 
 #include "TestRegistry.h"
@@ -118,6 +123,38 @@ private slots:
         QVERIFY(settings);
         QCOMPARE(QFileInfo(settings->fileName()).fileName(), QStringLiteral("SystemSeting.ini"));
         QVERIFY(QFile::exists(settingsPath()));
+    }
+
+    // Each component may use those built before it, so they go in reverse
+    // order, and all before the scene, whose items the history may still
+    // hold. None is left behind for a later window to find.
+    void componentsGoInReverseOrder()
+    {
+        QStringList gone;
+        QStringList registered;
+        {
+            TolvicWidget window;
+            const QStringList names = ObjectRegistry::registeredNames();
+            registered = names.mid(names.lastIndexOf(QStringLiteral("Quarvel")));
+            const QList<QPair<QString, QObject *>> watched = {
+                {"Quarvel", window.quarvel()},
+                {"QUndoStack", ObjectRegistry::findObject(QStringLiteral("QUndoStack"))},
+                {"ComNetwork", ObjectRegistry::findObject(QStringLiteral("ComNetwork"))},
+                {"ConfigSettings", ObjectRegistry::findObject(QStringLiteral("ConfigSettings"))},
+                {"ConnectDevicesWidget", window.connectPanel()},
+                {"PluseFrequencyMap", ObjectRegistry::findObject(QStringLiteral("PluseFrequencyMap"))},
+                {"PowerMapping", ObjectRegistry::findObject(QStringLiteral("PowerMapping"))},
+                {"scene", window.canvasView()->scene()},
+            };
+            for (const auto &[name, object] : watched) {
+                QVERIFY2(object, qPrintable(name));
+                connect(object, &QObject::destroyed, this, [&gone, name = name] { gone << name; });
+            }
+        }
+        QCOMPARE(gone, (QStringList{"PowerMapping", "PluseFrequencyMap", "ConnectDevicesWidget", "ConfigSettings",
+                                    "ComNetwork", "QUndoStack", "Quarvel", "scene"}));
+        for (const QString &name : std::as_const(registered))
+            QVERIFY2(!ObjectRegistry::findObject(name), qPrintable(name));
     }
 
     void visibleMenuActions()
@@ -218,6 +255,23 @@ private slots:
         QCOMPARE(pause->text(), QStringLiteral("恢复"));
         window.setPauseButtonText(QStringLiteral("暂停"));
         QVERIFY(pause->styleSheet().startsWith("QPushButton#PauseBtn{background-color: #ffffff"));
+    }
+
+    // The sheets come from resources: a name missing from the resource file
+    // would silently leave its widget plain.
+    void everyStyleSheetIsLoaded()
+    {
+        TolvicWidget window;
+        QVERIFY(window.styleSheet().contains(QStringLiteral("QMenuBar[theme=\"white\"]")));
+        QVERIFY(window.findChild<QToolBar *>(QStringLiteral("toolBar"))->styleSheet().contains("border-Top"));
+        for (const char *name : {"topToolBar", "topToolBar_2"})
+            QVERIFY2(window.findChild<QToolBar *>(QLatin1String(name))->styleSheet().contains("border-bottom"), name);
+        QVERIFY(window.findChild<QTabWidget *>()->styleSheet().contains(QStringLiteral("QTabBar::tab:selected")));
+        QString splitterSheets;
+        for (QSplitter *splitter : window.findChildren<QSplitter *>())
+            splitterSheets += splitter->styleSheet();
+        QVERIFY(splitterSheets.contains(QStringLiteral(":/image/drop.png")));
+        QVERIFY(splitterSheets.contains(QStringLiteral(":/image/drop1.png")));
     }
 
     void gridToggleIsStored()

@@ -1,0 +1,11 @@
+#include "StyleSheets.h"
+
+#include <QFile>
+
+QString StyleSheets::load(const QString &name)
+{
+    QFile file(QStringLiteral(":/image/%1.qss").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
