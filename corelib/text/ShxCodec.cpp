@@ -5,6 +5,23 @@
 
 namespace {
 
+// Font names that fix the encoding, whatever the text; case-sensitive.
+struct FontNameRule
+{
+    bool bigFont;
+    const char *part; // UTF-8
+    const char *codec;
+    int code;
+};
+
+const FontNameRule FontNameRules[] = {
+    {true, "繁体中文", "BIG5", 0},
+    {true, "unicode-", "UTF-16BE", 7},
+    {false, "turkish", "ISO-8859-9", 1},
+    {false, "greek", "ISO-8859-7", 1},
+    {false, "vietnam", "UTF-8", 6},
+};
+
 struct ScriptRule
 {
     const char *characters; // one character class, matched by the whole text
@@ -48,25 +65,12 @@ int chooseShxCodec(const QString &text, QTextCodec *&codec, const QString &norma
         codec = codecNamed("gbk");
         return 0;
     }
-    if (bigFontName.contains(QStringLiteral("繁体中文"))) {
-        codec = codecNamed("BIG5");
-        return 0;
-    }
-    if (bigFontName.contains(QLatin1String("unicode-"))) {
-        codec = codecNamed("UTF-16BE");
-        return 7;
-    }
-    if (normalFontName.contains(QLatin1String("turkish"))) {
-        codec = codecNamed("ISO-8859-9");
-        return 1;
-    }
-    if (normalFontName.contains(QLatin1String("greek"))) {
-        codec = codecNamed("ISO-8859-7");
-        return 1;
-    }
-    if (normalFontName.contains(QLatin1String("vietnam"))) {
-        codec = codecNamed("UTF-8");
-        return 6;
+    for (const FontNameRule &rule : FontNameRules) {
+        const QString &name = rule.bigFont ? bigFontName : normalFontName;
+        if (name.contains(QString::fromUtf8(rule.part))) {
+            codec = codecNamed(rule.codec);
+            return rule.code;
+        }
     }
     for (const ScriptRule &rule : ScriptRules) {
         const QRegularExpression pattern(QRegularExpression::anchoredPattern(

@@ -133,24 +133,27 @@ private slots:
         QVERIFY(font.drawGlyph(0).isEmpty());
     }
 
+    void advanceOfSingleAndDoubleByteCharacters_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("one GBK byte: a third") << QStringLiteral("A") << 160;
+        QTest::newRow("two GBK bytes") << QStringLiteral("中") << 480;
+    }
+
     void advanceOfSingleAndDoubleByteCharacters()
     {
+        QFETCH(QString, character);
+        QFETCH(int, expected);
+        DotMatrixFont font;
+        font.initForSize(24, character);
+        font.setFontFile(m_dir.filePath(QStringLiteral("HZK24-missing")));
+        font.loadGlyph();
         int advance = 0;
         int height = 0;
-        DotMatrixFont ascii;
-        ascii.initForSize(24, QStringLiteral("A"));
-        ascii.setFontFile(m_dir.filePath(QStringLiteral("HZK24-missing")));
-        ascii.loadGlyph();
-        ascii.advance(advance, height);
-        QCOMPARE(advance, 160);
+        font.advance(advance, height);
+        QCOMPARE(advance, expected);
         QCOMPARE(height, 480);
-
-        DotMatrixFont chinese;
-        chinese.initForSize(24, QStringLiteral("中"));
-        chinese.setFontFile(m_dir.filePath(QStringLiteral("HZK24-missing")));
-        chinese.loadGlyph();
-        chinese.advance(advance, height);
-        QCOMPARE(advance, 480);
     }
 
 private:
