@@ -34,6 +34,8 @@
 #include <memory>
 #include <vector>
 
+#include <time.h>
+
 namespace {
 
 // Goals: one frame of a 60 Hz screen; adding 20 times the items in under 20
@@ -193,6 +195,15 @@ void addSeries(int largest)
     }
 }
 
+// CPU time of this thread: on a shared machine the wall clock also counts
+// the time spent waiting for a core.
+qint64 threadCpuNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -221,10 +232,12 @@ void warmFrames(int count, int frames)
     std::vector<double> moveMs;
     std::vector<double> paintMs;
     std::vector<double> totalMs;
+    std::vector<double> cpuMs;
     QElapsedTimer timer;
     for (int f = 0; f <= frames; ++f) {
         const Qt::Key key = f % 2 ? Qt::Key_Right : Qt::Key_Left;
         timer.start();
+        const qint64 cpuStart = threadCpuNs();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
         QCoreApplication::sendEvent(canvas.scene, &press);
@@ -232,10 +245,11 @@ void warmFrames(int count, int frames)
         // The scene's queued bookkeeping of the moved items belongs to the frame.
         QCoreApplication::processEvents();
         const qint64 moved = timer.nsecsElapsed();
-        QPainter painter(&image);
-        canvas.view->render(&painter);
-        painter.end();
+        // Through the widget's paint event, as the screen gets it (the
+        // view's own render() takes another path through the scene).
+        static_cast<QWidget *>(canvas.view.get())->render(&image);
         const qint64 total = timer.nsecsElapsed();
+        const qint64 cpu = threadCpuNs() - cpuStart;
         if (f == 0) {
             std::printf("\nwarm frames: %d selected items nudged and the %dx%d view repainted\n", count,
                         image.width(), image.height());
@@ -246,10 +260,13 @@ void warmFrames(int count, int frames)
         moveMs.push_back(moved / 1e6);
         paintMs.push_back((total - moved) / 1e6);
         totalMs.push_back(total / 1e6);
+        cpuMs.push_back(cpu / 1e6);
     }
     const double frame = median(totalMs);
     std::printf("median warm frame (%2d)       %8.2f ms (move %.2f, paint %.2f)   goal %.0f ms, ratio %.2f\n", frames,
                 frame, median(moveMs), median(paintMs), FrameGoalMs, frame / FrameGoalMs);
+    std::printf("median warm frame, CPU time   %8.2f ms                          goal %.0f ms, ratio %.2f\n",
+                median(cpuMs), FrameGoalMs, median(cpuMs) / FrameGoalMs);
     std::printf("undo steps for %d nudges: %d\n", frames + 1, canvas.stack.count());
 }
 
@@ -263,7 +280,7 @@ int main(int argc, char *argv[])
     const int largestAdd = argc > 2 ? std::atoi(argv[2]) : 10000;
 
     rawSceneSteps(count);
-    warmFrames(count, 15);
+    warmFrames(count, 31);
     addSeries(largestAdd);
     std::printf("\npeak memory %.1f MB\n", peakMemoryMB());
     return 0;
