@@ -168,8 +168,11 @@ void DrawScene::keyPressEvent(QKeyEvent *event)
 
 void DrawScene::keyReleaseEvent(QKeyEvent *event)
 {
-    if (m_arrowKey && !selectedItems().isEmpty())
+    if (m_arrowKey && !selectedItems().isEmpty()) {
+        m_reportingNudge = true;
         emit itemMoved(nullptr, QPointF(m_keyOffsetX, m_keyOffsetY));
+        m_reportingNudge = false;
+    }
     m_keyOffsetX = 0;
     m_keyOffsetY = 0;
     QGraphicsScene::keyReleaseEvent(event);

@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -428,6 +430,78 @@ private slots:
         QCOMPARE(a->scene(), nullptr);
         c.facade->removeSceneItem(a);
         c.scene->addItem(a);
+    }
+
+    void oneUserActionOnSeveralItemsIsOneUndoStep_data()
+    {
+        QTest::addColumn<bool>("drag");
+        QTest::newRow("drag") << true;
+        QTest::newRow("arrow key held") << false;
+    }
+
+    void oneUserActionOnSeveralItemsIsOneUndoStep()
+    {
+        QFETCH(bool, drag);
+        FacadeTest::Canvas c;
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        // Two shapes and a kept group of two more, all selected.
+        GraphicsItem *a = c.addRectangle(Centre);
+        GraphicsItem *b = c.addRectangle(Centre + QPointF(3000, 0));
+        GraphicsItem *m1 = c.addRectangle(Centre + QPointF(0, 3000));
+        GraphicsItem *m2 = c.addRectangle(Centre + QPointF(3000, 3000));
+        GraphicsItemGroup *group = c.scene->createGroup({m1, m2});
+        group->setProperty("keep", true);
+        const QList<QGraphicsItem *> moved{a, b, m1, m2};
+        QList<QPointF> start;
+        for (QGraphicsItem *item : moved)
+            start << item->scenePos();
+        for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(a), static_cast<QGraphicsItem *>(b),
+                                    static_cast<QGraphicsItem *>(group)})
+            item->setSelected(true);
+
+        QPointF offset;
+        if (drag) {
+            DrawTool::currentShapeId = SelectShapeId;
+            offset = QPointF(400, -200);
+            const auto mouse = [&c](QEvent::Type type, const QPointF &pos) {
+                QGraphicsSceneMouseEvent event(type);
+                event.setScenePos(pos);
+                event.setButton(Qt::LeftButton);
+                event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+                QCoreApplication::sendEvent(c.scene, &event);
+            };
+            mouse(QEvent::GraphicsSceneMousePress, Centre);
+            mouse(QEvent::GraphicsSceneMouseMove, Centre + offset / 2);
+            mouse(QEvent::GraphicsSceneMouseMove, Centre + offset);
+            mouse(QEvent::GraphicsSceneMouseRelease, Centre + offset);
+        } else {
+            // Auto-repeat: three presses, one release.
+            offset = QPointF(3, 0);
+            for (int i = 0; i < 3; ++i) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+                QCoreApplication::sendEvent(c.scene, &press);
+            }
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+            QCoreApplication::sendEvent(c.scene, &release);
+        }
+        const auto placedAt = [&moved, &start](const QPointF &shift) {
+            for (int i = 0; i < moved.size(); ++i) {
+                if (moved.at(i)->scenePos() != start.at(i) + shift)
+                    return QStringLiteral("item %1 at (%2, %3)")
+                        .arg(i)
+                        .arg(moved.at(i)->scenePos().x())
+                        .arg(moved.at(i)->scenePos().y());
+            }
+            return QString();
+        };
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(placedAt(offset), QString());
+        stack.undo();
+        QCOMPARE(placedAt(QPointF()), QString());
+        stack.redo();
+        QCOMPARE(placedAt(offset), QString());
+        QCOMPARE(group->members().size(), 2);
     }
 
     void canvasEditsBecomeUndoable()
