@@ -432,6 +432,44 @@ private slots:
         c.scene->addItem(a);
     }
 
+    void addedPathItemIsRestacked_data()
+    {
+        QTest::addColumn<double>("existingSide");
+        QTest::addColumn<double>("newSide");
+        QTest::addColumn<bool>("newOnTop");
+        QTest::newRow("small on large") << 2000.0 << 500.0 << true;
+        QTest::newRow("large on small") << 500.0 << 2000.0 << false;
+        QTest::newRow("equal heights: the new one behind") << 1000.0 << 1000.0 << false;
+    }
+
+    void addedPathItemIsRestacked()
+    {
+        QFETCH(double, existingSide);
+        QFETCH(double, newSide);
+        QFETCH(bool, newOnTop);
+        FacadeTest::Canvas c;
+        const auto add = [&c](double side) {
+            QPainterPath path;
+            path.addRect(QRectF(0, 0, side, side));
+            return c.facade->addScenePathItem(path, true);
+        };
+        // Every item lands on the work-area centre; a large one moved away
+        // beside it keeps out of the restacking.
+        QGraphicsItem *far = add(4000);
+        far->moveBy(4000, 0);
+        QGraphicsItem *existing = add(existingSide);
+        QGraphicsItem *added = add(newSide);
+        QVERIFY(added && existing && far);
+        const QList<QGraphicsItem *> atCentre =
+            c.scene->items(Centre, Qt::IntersectsItemShape, Qt::DescendingOrder);
+        QVERIFY(atCentre.contains(added) && atCentre.contains(existing) && !atCentre.contains(far));
+        QCOMPARE(atCentre.indexOf(added) < atCentre.indexOf(existing), newOnTop);
+        // The far item, added first, stays the lowest.
+        const QList<QGraphicsItem *> all =
+            c.scene->items(c.scene->sceneRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+        QVERIFY(all.indexOf(far) > all.indexOf(existing));
+    }
+
     void oneUserActionOnSeveralItemsIsOneUndoStep_data()
     {
         QTest::addColumn<bool>("drag");
