@@ -1,25 +1,47 @@
-// Times the canvas with many shapes: adding them to the scene, selecting all,
-// moving the selection with an arrow key, grouping the selection the way the
-// host holds a multiple selection and renormalising that group, and painting one frame of the work area
-// offscreen. Shapes are 2 mm rectangles on a grid over the 100 mm work area.
+// Times the canvas with many shapes. Three parts:
+//  - raw scene steps: adding shapes to a bare scene, selecting all, moving
+//    the selection with an arrow key, grouping the selection the way the host
+//    holds a multiple selection and renormalising that group, and painting;
+//  - the add series: path items added through the facade the way the host
+//    adds pattern items, 500 to 10,000 of them, each count on a fresh canvas;
+//  - warm frames: the whole selection nudged with an arrow key through the
+//    facade's canvas (one undo command) and the 1280 x 800 view repainted,
+//    the median of several frames after a first cold one.
+// Shapes are 2 mm rectangles on a grid over the 100 mm work area.
+//
+// Usage: bench_scene [count] [largest add count]; the add series stops at
+// the largest add count (default 10,000).
 
 #include "PeakMemory.h"
+#include "canvas/items/GraphicsItemGroup.h"
+#include "canvas/items/GraphicsShapeRectItem.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawScene.h"
 #include "canvas/scene/DrawView.h"
-#include "canvas/items/GraphicsItemGroup.h"
-#include "canvas/items/GraphicsShapeRectItem.h"
+#include "facade/Quarvel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QUndoStack>
 
-
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <time.h>
 
 namespace {
+
+// Goals: one frame of a 60 Hz screen; adding 20 times the items in under 20
+// times the time (linear).
+constexpr double FrameGoalMs = 16.0;
+constexpr int SeriesBase = 500;
 
 void report(const char *step, qint64 ns, int items)
 {
@@ -27,22 +49,50 @@ void report(const char *step, qint64 ns, int items)
     std::printf("%-28s %8.3f s  %12.0f items/s\n", step, seconds, seconds > 0 ? items / seconds : 0.0);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Centre of grid cell i of a side x side grid over the work area.
+QPointF cellCentre(const QRectF &area, int side, int i)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const int side = static_cast<int>(std::ceil(std::sqrt(double(count))));
+    const double pitch = area.width() / side;
+    return {area.left() + (i % side + 0.5) * pitch, area.top() + (i / side + 0.5) * pitch};
+}
 
+int gridSide(int count)
+{
+    return static_cast<int>(std::ceil(std::sqrt(double(count))));
+}
+
+// The facade's canvas as the main window builds it.
+struct FacadeCanvas
+{
+    FacadeCanvas()
+    {
+        facade = std::make_unique<Quarvel>(&host);
+        facade->setUndoStack(&stack);
+        view.reset(static_cast<DrawView *>(facade->CreateGraphicsView()));
+        scene = static_cast<DrawScene *>(view->scene());
+    }
+    ~FacadeCanvas()
+    {
+        facade.reset();
+        view.reset();
+    }
+
+    QObject host;
+    QUndoStack stack;
+    std::unique_ptr<Quarvel> facade;
+    std::unique_ptr<DrawView> view;
+    DrawScene *scene = nullptr;
+};
+
+void rawSceneSteps(int count)
+{
+    const int side = gridSide(count);
     DrawScene scene;
     scene.setSceneRect(0, 0, sceneRectSize, sceneRectSize);
     scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     scene.setBackgroundBrush(QColor(243, 244, 248));
     scene.setGrid(true);
     const QRectF area = scene.workAreaRect();
-    const double pitch = area.width() / side;
 
     QElapsedTimer timer;
     timer.start();
@@ -50,7 +100,7 @@ int main(int argc, char *argv[])
     items.reserve(count);
     for (int i = 0; i < count; ++i) {
         auto *shape = new GraphicsShapeRectItem(QRect(-50, -50, 100, 100), false);
-        shape->setPos(area.left() + (i % side + 0.5) * pitch, area.top() + (i / side + 0.5) * pitch);
+        shape->setPos(cellCentre(area, side, i));
         scene.addItem(shape);
         items.append(shape);
     }
@@ -99,7 +149,139 @@ int main(int argc, char *argv[])
     const QImage shown = view.grab().toImage();
     report("paint the view (fit zoom)", timer.nsecsElapsed(), count);
 
-    std::printf("items %d, selected %lld, frame %dx%d, peak memory %.1f MB\n", count, static_cast<long long>(selected),
-                frame.width(), frame.height(), peakMemoryMB());
-    return shown.isNull() ? 1 : 0;
+    std::printf("items %d, selected %lld, frame %dx%d, view %s\n", count, static_cast<long long>(selected),
+                frame.width(), frame.height(), shown.isNull() ? "not painted" : "painted");
+}
+
+// Seconds to add count path items through the facade, each moved to its
+// grid cell afterwards and left unselected, as the host adds pattern items.
+double addThroughFacade(int count)
+{
+    FacadeCanvas canvas;
+    const QRectF area = canvas.scene->workAreaRect();
+    const int side = gridSide(count);
+    const QPointF centre(sceneRectSize / 2, sceneRectSize / 2);
+    QPainterPath path;
+    path.addRect(QRectF(-50, -50, 100, 100));
+
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        QGraphicsItem *item = canvas.facade->addScenePathItem(path, true);
+        item->setSelected(false);
+        const QPointF offset = cellCentre(area, side, i) - centre;
+        item->moveBy(offset.x(), offset.y());
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
+void addSeries(int largest)
+{
+    std::printf("\nadd series through the facade (baseline: %d items scaled linearly; goal: 10,000 in under "
+                "20x the time of %d)\n",
+                SeriesBase, SeriesBase);
+    std::printf("%8s %10s %12s %14s %10s %10s\n", "items", "seconds", "us/item", "linear (s)", "ratio", "linear");
+    double base = 0;
+    for (int count : {500, 1000, 2000, 5000, 10000}) {
+        if (count > largest)
+            break;
+        const double seconds = addThroughFacade(count);
+        if (count == SeriesBase)
+            base = seconds;
+        const double linear = base * count / SeriesBase;
+        std::printf("%8d %10.3f %12.1f %14.3f %9.1fx %9.1fx\n", count, seconds, seconds / count * 1e6, linear,
+                    base > 0 ? seconds / base : 0.0, double(count) / SeriesBase);
+        std::fflush(stdout);
+    }
+}
+
+// CPU time of this thread: on a shared machine the wall clock also counts
+// the time spent waiting for a core.
+qint64 threadCpuNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void warmFrames(int count, int frames)
+{
+    FacadeCanvas canvas;
+    const QRectF area = canvas.scene->workAreaRect();
+    const int side = gridSide(count);
+    for (int i = 0; i < count; ++i) {
+        auto *shape = new GraphicsShapeRectItem(QRect(-50, -50, 100, 100), false);
+        shape->setPos(cellCentre(area, side, i));
+        canvas.scene->addItem(shape);
+        shape->setSelected(true);
+    }
+    canvas.view->resize(1280, 800);
+    canvas.view->fitInView(area, Qt::KeepAspectRatio);
+    QImage image(canvas.view->size(), QImage::Format_ARGB32_Premultiplied);
+
+    // One frame: a nudge of the whole selection (press and release, as one
+    // user action) and the view painted again. The nudges alternate so the
+    // shapes stay on the work area.
+    std::vector<double> moveMs;
+    std::vector<double> paintMs;
+    std::vector<double> totalMs;
+    std::vector<double> cpuMs;
+    QElapsedTimer timer;
+    for (int f = 0; f <= frames; ++f) {
+        const Qt::Key key = f % 2 ? Qt::Key_Right : Qt::Key_Left;
+        timer.start();
+        const qint64 cpuStart = threadCpuNs();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas.scene, &press);
+        QCoreApplication::sendEvent(canvas.scene, &release);
+        // The scene's queued bookkeeping of the moved items belongs to the frame.
+        QCoreApplication::processEvents();
+        const qint64 moved = timer.nsecsElapsed();
+        // Through the widget's paint event, as the screen gets it (the
+        // view's own render() takes another path through the scene).
+        static_cast<QWidget *>(canvas.view.get())->render(&image);
+        const qint64 total = timer.nsecsElapsed();
+        const qint64 cpu = threadCpuNs() - cpuStart;
+        if (f == 0) {
+            std::printf("\nwarm frames: %d selected items nudged and the %dx%d view repainted\n", count,
+                        image.width(), image.height());
+            std::printf("cold frame                   %8.2f ms (move %.2f, paint %.2f)\n", total / 1e6, moved / 1e6,
+                        (total - moved) / 1e6);
+            continue;
+        }
+        moveMs.push_back(moved / 1e6);
+        paintMs.push_back((total - moved) / 1e6);
+        totalMs.push_back(total / 1e6);
+        cpuMs.push_back(cpu / 1e6);
+    }
+    const double frame = median(totalMs);
+    std::printf("median warm frame (%2d)       %8.2f ms (move %.2f, paint %.2f)   goal %.0f ms, ratio %.2f\n", frames,
+                frame, median(moveMs), median(paintMs), FrameGoalMs, frame / FrameGoalMs);
+    std::printf("median warm frame, CPU time   %8.2f ms                          goal %.0f ms, ratio %.2f\n",
+                median(cpuMs), FrameGoalMs, median(cpuMs) / FrameGoalMs);
+    std::printf("undo steps for %d nudges: %d\n", frames + 1, canvas.stack.count());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const int largestAdd = argc > 2 ? std::atoi(argv[2]) : 10000;
+
+    rawSceneSteps(count);
+    warmFrames(count, 31);
+    addSeries(largestAdd);
+    std::printf("\npeak memory %.1f MB\n", peakMemoryMB());
+    return 0;
 }

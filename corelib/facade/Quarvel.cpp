@@ -21,6 +21,7 @@
 #include <QDebug>
 #include <QFutureWatcher>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QQueue>
 #include <QThreadPool>
@@ -114,14 +115,25 @@ void Quarvel::setUndoStack(QUndoStack *stack)
 
 void Quarvel::restack(QGraphicsItem *item)
 {
+    QGraphicsScene *scene = item->scene();
+    if (!scene)
+        return;
     // Of two overlapping items the taller one goes behind, so a small item
-    // drawn on a large one stays reachable.
+    // drawn on a large one stays reachable. Only items whose bounds meet the
+    // item's can overlap it: asking the scene for those first spares the
+    // shape test against every other item, which made adding quadratic.
+    // Topmost first, as the colliding items come.
     const double height = item->boundingRect().height();
-    const QList<QGraphicsItem *> colliding = item->collidingItems(Qt::IntersectsItemShape);
-    for (QGraphicsItem *other : colliding) {
+    const QList<QGraphicsItem *> nearby =
+        scene->items(item->sceneBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    QList<QGraphicsItem *> colliding;
+    for (QGraphicsItem *other : nearby) {
         // Only siblings can change places; Qt refuses the others.
-        if (other->parentItem() != item->parentItem())
-            continue;
+        if (other != item && other->parentItem() == item->parentItem()
+            && item->collidesWithItem(other, Qt::IntersectsItemShape))
+            colliding.append(other);
+    }
+    for (QGraphicsItem *other : std::as_const(colliding)) {
         if (other->boundingRect().height() > height)
             other->stackBefore(item);
         else

@@ -62,12 +62,9 @@ void Quarvel::wireCanvas()
             restack(item);
             return;
         }
-        // The keys and rubber-band drags move the whole selection at once.
-        const QList<QGraphicsItem *> selected = m_scene->selectedItems();
-        for (QGraphicsItem *moved : selected) {
-            if (CanvasItemCast::isShapeOrGroup(moved) && !CanvasItemCast::isGroup(moved->parentItem()))
-                DrawSceneModule::pushMove(moved, offset);
-        }
+        // The keys and drags of several items move the whole selection: one
+        // user action, one undo step.
+        DrawSceneModule::pushSelectionMove(offset, m_scene->isReportingNudge());
     });
     connect(m_scene, qOverload<QGraphicsItem *, int, const QPointF &>(&DrawScene::itemResize), this,
             [this](QGraphicsItem *item, int handle, const QPointF &scale) {

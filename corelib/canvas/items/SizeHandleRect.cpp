@@ -16,12 +16,25 @@ void SizeHandleRect::setState(int state)
 {
     if (m_lockedHidden || state == m_state)
         return;
-    if (state == 0)
+    if (state == 0) {
+        m_usable = true;
         hide();
-    else if (state == 1 || state == 2)
+    } else if ((state == 1 || state == 2) && m_usable) {
         show();
+    }
     m_color = Qt::white;
     m_state = state;
+}
+
+void SizeHandleRect::setUsable(bool usable)
+{
+    if (m_lockedHidden || usable == m_usable)
+        return;
+    m_usable = usable;
+    if (!usable)
+        hide();
+    else if (m_state == 1 || m_state == 2)
+        show();
 }
 
 QRectF SizeHandleRect::boundingRect() const

@@ -26,6 +26,11 @@ public:
     // 0 hides, 1 and 2 show; a locked handle and a repeated state change nothing.
     void setState(int state);
     void lockHidden() { m_lockedHidden = true; }
+    // The select tool takes handles only from an item selected alone; an
+    // unusable handle stays hidden whatever its state, so a large selection
+    // paints no handles. Hiding (state 0) makes a handle usable again.
+    void setUsable(bool usable);
+    bool isUsable() const { return m_usable; }
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -43,4 +48,5 @@ private:
     double m_displayScale = 1.0;
     QRectF m_localRect = QRectF(-5, -5, 10, 10);
     bool m_lockedHidden = false;
+    bool m_usable = true;
 };

@@ -5,6 +5,7 @@
 #include "canvas/tools/DrawTool.h"
 #include "canvas/items/GraphicsItemGroup.h"
 #include "canvas/scene/SceneGrid.h"
+#include "canvas/scene/SelectionHandles.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -15,7 +16,10 @@
 #include <cmath>
 #include <functional>
 
-DrawScene::DrawScene(QObject *parent) : QGraphicsScene(parent), m_grid(std::make_unique<SceneGrid>(QSize(250, 250))) {}
+DrawScene::DrawScene(QObject *parent) : QGraphicsScene(parent), m_grid(std::make_unique<SceneGrid>(QSize(250, 250)))
+{
+    new SelectionHandles(this);
+}
 
 DrawScene::~DrawScene() = default;
 
@@ -164,8 +168,11 @@ void DrawScene::keyPressEvent(QKeyEvent *event)
 
 void DrawScene::keyReleaseEvent(QKeyEvent *event)
 {
-    if (m_arrowKey && !selectedItems().isEmpty())
+    if (m_arrowKey && !selectedItems().isEmpty()) {
+        m_reportingNudge = true;
         emit itemMoved(nullptr, QPointF(m_keyOffsetX, m_keyOffsetY));
+        m_reportingNudge = false;
+    }
     m_keyOffsetX = 0;
     m_keyOffsetY = 0;
     QGraphicsScene::keyReleaseEvent(event);

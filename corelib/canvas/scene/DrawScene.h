@@ -46,6 +46,10 @@ public:
     // The standard selection, rubber band and drag handling, for the tools.
     void mouseEvent(QGraphicsSceneMouseEvent *event);
 
+    // True while itemMoved reports an arrow-key nudge, whose moves are done;
+    // a drag of several items reports an offset that nothing has applied.
+    bool isReportingNudge() const { return m_reportingNudge; }
+
     GraphicsItemGroup *createGroup(const QList<QGraphicsItem *> &items, bool addToScene = true);
     // Takes the group out of the scene and releases its members; the group
     // object stays with the caller.
@@ -81,6 +85,7 @@ private:
     double m_keyOffsetX = 0;
     double m_keyOffsetY = 0;
     bool m_arrowKey = false;
+    bool m_reportingNudge = false;
     std::unique_ptr<SceneGrid> m_grid;
     bool m_editable = true;
     QImage m_background;

@@ -14,6 +14,7 @@
 #include "canvas/commands/GroupedWHCommand.h"
 #include "canvas/commands/MirrorItemsCommand.h"
 #include "canvas/commands/PasteCommand.h"
+#include "canvas/commands/SelectionMoveCommand.h"
 #include "canvas/scene/ShapeMimeData.h"
 #include "UnitHelpers.h"
 
@@ -267,6 +268,18 @@ QGraphicsItem *DrawSceneModule::pushMove(QGraphicsItem *item, const QPointF &off
         return nullptr;
     push(new GroupedMoveCommand(canvasScene, canvasUndoStack, item, offset, nullptr, true));
     return item;
+}
+
+void DrawSceneModule::pushSelectionMove(const QPointF &offset, bool alreadyMoved)
+{
+    QList<QGraphicsItem *> items;
+    const QList<QGraphicsItem *> selected = selection();
+    for (QGraphicsItem *item : selected) {
+        if (CanvasItemCast::isShapeOrGroup(item) && !isGroup(item->parentItem()))
+            items.append(item);
+    }
+    if (!items.isEmpty())
+        push(new SelectionMoveCommand(canvasScene, items, offset, alreadyMoved));
 }
 
 void DrawSceneModule::rotateSelected(double angle)

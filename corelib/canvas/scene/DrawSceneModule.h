@@ -32,6 +32,9 @@ public:
     static void setSelectedXY(double x, double y, bool setX, bool setY);
     static void itemLocateXYAngleChanged(QGraphicsItem *item, double x, double y, bool setX, bool setY, double angle);
     static QGraphicsItem *pushMove(QGraphicsItem *item, const QPointF &offset);
+    // One undo step moving every selected shape and group by the offset;
+    // alreadyMoved when the keys have moved them (see DrawScene::isReportingNudge).
+    static void pushSelectionMove(const QPointF &offset, bool alreadyMoved);
 
     static void rotateSelected(double angle);
     static void setSelectedWH(double w, double h, QGraphicsItem *item);

@@ -4,7 +4,10 @@
 #include "canvas/scene/DrawSceneModule.h"
 #include "canvas/items/GraphicsItemGroup.h"
 #include "canvas/commands/GroupedMoveCommand.h"
+#include "canvas/tools/DrawTool.h"
 
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -19,7 +22,7 @@ namespace {
 // rank among the items that edit made.
 constexpr int IdKey = 1;
 
-enum Kind { Add, Move, Resize, Rotate, Group, Ungroup, Align, Paste, Delete, KindCount };
+enum Kind { Add, Move, Resize, Rotate, Group, Ungroup, Align, Paste, Delete, Nudge, Drag, KindCount };
 
 struct Edit
 {
@@ -34,8 +37,8 @@ struct Edit
 
 QString editText(const Edit &e)
 {
-    static const char *const names[] = {"add", "move", "resize", "rotate", "group", "ungroup", "align", "paste",
-                                        "delete"};
+    static const char *const names[] = {"add",   "move",   "resize", "rotate", "group", "ungroup",
+                                        "align", "paste", "delete", "nudge",  "drag"};
     return QStringLiteral("%1(%2,%3 %4 %5 %6 %7)")
         .arg(QLatin1String(names[e.kind]))
         .arg(e.target)
@@ -114,6 +117,19 @@ class Runner
 public:
     CanvasFixture canvas;
 
+    // Records the select tool's and the arrow keys' moves the way the facade
+    // does, so that a user action on several items meets the history.
+    Runner()
+    {
+        DrawScene *scene = canvas.scene.get();
+        QObject::connect(scene, &DrawScene::itemMoved, scene, [scene](QGraphicsItem *item, const QPointF &offset) {
+            if (item)
+                DrawSceneModule::pushMove(item, offset);
+            else
+                DrawSceneModule::pushSelectionMove(offset, scene->isReportingNudge());
+        });
+    }
+
     QList<QGraphicsItem *> topItems() const { return sortedById(canvas.topItems()); }
 
     // Applies one edit as the edit at history position; false when it
@@ -140,6 +156,15 @@ private:
         canvas.scene->clearSelection();
         for (QGraphicsItem *item : items)
             item->setSelected(true);
+    }
+
+    void mouse(QEvent::Type type, const QPointF &pos)
+    {
+        QGraphicsSceneMouseEvent event(type);
+        event.setScenePos(pos);
+        event.setButton(Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+        QCoreApplication::sendEvent(canvas.scene.get(), &event);
     }
 
     QList<QGraphicsItem *> groups() const
@@ -215,6 +240,29 @@ private:
             selectOnly({target});
             DrawSceneModule::deleteSelected();
             break;
+        case Nudge: {
+            // An arrow key held down: several presses, one release, one step.
+            selectOnly({target, pick(e.other)});
+            static const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+            const int key = keys[int(e.a) % 4];
+            for (int i = 0; i < int(e.b); ++i) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+                QCoreApplication::sendEvent(scene, &press);
+            }
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(scene, &release);
+            break;
+        }
+        case Drag: {
+            // What the select tool reports when several selected items were
+            // dragged: the offset alone, nothing moved yet.
+            QGraphicsItem *second = pick(e.other);
+            if (second == target)
+                return;
+            selectOnly({target, second});
+            emit scene->itemMoved(nullptr, QPointF(e.a, e.b));
+            break;
+        }
         default:
             break;
         }
@@ -262,8 +310,13 @@ Edit randomEdit(QRandomGenerator &random)
         e.d = 50 + random.bounded(40) * 25;
         break;
     case Move:
+    case Drag:
         e.a = random.bounded(41) * 50 - 1000;
         e.b = random.bounded(41) * 50 - 1000;
+        break;
+    case Nudge: // key, presses of one unit each
+        e.a = random.bounded(4);
+        e.b = 20 + random.bounded(40);
         break;
     case Resize: // millimetres; -1 keeps the side
         e.a = random.bounded(3) == 0 ? -1 : 1 + random.bounded(30);

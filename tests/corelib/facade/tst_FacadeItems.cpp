@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -428,6 +430,116 @@ private slots:
         QCOMPARE(a->scene(), nullptr);
         c.facade->removeSceneItem(a);
         c.scene->addItem(a);
+    }
+
+    void addedPathItemIsRestacked_data()
+    {
+        QTest::addColumn<double>("existingSide");
+        QTest::addColumn<double>("newSide");
+        QTest::addColumn<bool>("newOnTop");
+        QTest::newRow("small on large") << 2000.0 << 500.0 << true;
+        QTest::newRow("large on small") << 500.0 << 2000.0 << false;
+        QTest::newRow("equal heights: the new one behind") << 1000.0 << 1000.0 << false;
+    }
+
+    void addedPathItemIsRestacked()
+    {
+        QFETCH(double, existingSide);
+        QFETCH(double, newSide);
+        QFETCH(bool, newOnTop);
+        FacadeTest::Canvas c;
+        const auto add = [&c](double side) {
+            QPainterPath path;
+            path.addRect(QRectF(0, 0, side, side));
+            return c.facade->addScenePathItem(path, true);
+        };
+        // Every item lands on the work-area centre; a large one moved away
+        // beside it keeps out of the restacking.
+        QGraphicsItem *far = add(4000);
+        far->moveBy(4000, 0);
+        QGraphicsItem *existing = add(existingSide);
+        QGraphicsItem *added = add(newSide);
+        QVERIFY(added && existing && far);
+        const QList<QGraphicsItem *> atCentre =
+            c.scene->items(Centre, Qt::IntersectsItemShape, Qt::DescendingOrder);
+        QVERIFY(atCentre.contains(added) && atCentre.contains(existing) && !atCentre.contains(far));
+        QCOMPARE(atCentre.indexOf(added) < atCentre.indexOf(existing), newOnTop);
+        // The far item, added first, stays the lowest.
+        const QList<QGraphicsItem *> all =
+            c.scene->items(c.scene->sceneRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+        QVERIFY(all.indexOf(far) > all.indexOf(existing));
+    }
+
+    void oneUserActionOnSeveralItemsIsOneUndoStep_data()
+    {
+        QTest::addColumn<bool>("drag");
+        QTest::newRow("drag") << true;
+        QTest::newRow("arrow key held") << false;
+    }
+
+    void oneUserActionOnSeveralItemsIsOneUndoStep()
+    {
+        QFETCH(bool, drag);
+        FacadeTest::Canvas c;
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        // Two shapes and a kept group of two more, all selected.
+        GraphicsItem *a = c.addRectangle(Centre);
+        GraphicsItem *b = c.addRectangle(Centre + QPointF(3000, 0));
+        GraphicsItem *m1 = c.addRectangle(Centre + QPointF(0, 3000));
+        GraphicsItem *m2 = c.addRectangle(Centre + QPointF(3000, 3000));
+        GraphicsItemGroup *group = c.scene->createGroup({m1, m2});
+        group->setProperty("keep", true);
+        const QList<QGraphicsItem *> moved{a, b, m1, m2};
+        QList<QPointF> start;
+        for (QGraphicsItem *item : moved)
+            start << item->scenePos();
+        for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(a), static_cast<QGraphicsItem *>(b),
+                                    static_cast<QGraphicsItem *>(group)})
+            item->setSelected(true);
+
+        QPointF offset;
+        if (drag) {
+            DrawTool::currentShapeId = SelectShapeId;
+            offset = QPointF(400, -200);
+            const auto mouse = [&c](QEvent::Type type, const QPointF &pos) {
+                QGraphicsSceneMouseEvent event(type);
+                event.setScenePos(pos);
+                event.setButton(Qt::LeftButton);
+                event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+                QCoreApplication::sendEvent(c.scene, &event);
+            };
+            mouse(QEvent::GraphicsSceneMousePress, Centre);
+            mouse(QEvent::GraphicsSceneMouseMove, Centre + offset / 2);
+            mouse(QEvent::GraphicsSceneMouseMove, Centre + offset);
+            mouse(QEvent::GraphicsSceneMouseRelease, Centre + offset);
+        } else {
+            // Auto-repeat: three presses, one release.
+            offset = QPointF(3, 0);
+            for (int i = 0; i < 3; ++i) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+                QCoreApplication::sendEvent(c.scene, &press);
+            }
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+            QCoreApplication::sendEvent(c.scene, &release);
+        }
+        const auto placedAt = [&moved, &start](const QPointF &shift) {
+            for (int i = 0; i < moved.size(); ++i) {
+                if (moved.at(i)->scenePos() != start.at(i) + shift)
+                    return QStringLiteral("item %1 at (%2, %3)")
+                        .arg(i)
+                        .arg(moved.at(i)->scenePos().x())
+                        .arg(moved.at(i)->scenePos().y());
+            }
+            return QString();
+        };
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(placedAt(offset), QString());
+        stack.undo();
+        QCOMPARE(placedAt(QPointF()), QString());
+        stack.redo();
+        QCOMPARE(placedAt(offset), QString());
+        QCOMPARE(group->members().size(), 2);
     }
 
     void canvasEditsBecomeUndoable()

@@ -155,6 +155,44 @@ private slots:
         QCOMPARE(moved.last().at(1).toPointF(), QPointF(0, 2));
     }
 
+    void handlesShowOnlyOnAnItemSelectedAlone()
+    {
+        DrawScene scene;
+        prepare(scene);
+        BakedShape *a = addSquare(scene, {1000, 1000});
+        BakedShape *b = addSquare(scene, {2000, 1000});
+        GraphicsItemGroup *group = scene.createGroup({addSquare(scene, {3000, 1000}), addSquare(scene, {3500, 1000})});
+        const auto shown = [](const auto *item) {
+            int n = 0;
+            for (const SizeHandleRect *handle : item->handles)
+                n += handle->isVisible() ? 1 : 0;
+            return n;
+        };
+        const QPointF corner = a->mapToScene(a->handlePos(SizeHandleRect::RightBottom));
+
+        a->setSelected(true);
+        QCOMPARE(shown(a), 9);
+        QCOMPARE(a->collidesWithHandle(corner), int(SizeHandleRect::RightBottom));
+
+        // Among several selected items the select tool takes no handle.
+        b->setSelected(true);
+        group->setSelected(true);
+        QTRY_COMPARE(shown(a) + shown(b) + shown(group), 0);
+        QCOMPARE(a->collidesWithHandle(corner), 0);
+
+        b->setSelected(false);
+        group->setSelected(false);
+        QTRY_COMPARE(shown(a), 9);
+        QCOMPARE(a->collidesWithHandle(corner), int(SizeHandleRect::RightBottom));
+
+        // A group once hidden in a crowd shows its handles when selected
+        // alone, all but its rotation handle.
+        a->setSelected(false);
+        group->setSelected(true);
+        QCOMPARE(shown(group), 8);
+        QCOMPARE(shown(a) + shown(b), 0);
+    }
+
     void otherKeysOrNoSelectionReportNothing()
     {
         DrawScene scene;

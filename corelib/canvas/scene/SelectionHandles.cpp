@@ -1,0 +1,33 @@
+#include "canvas/scene/SelectionHandles.h"
+
+#include "canvas/items/CanvasItemCast.h"
+
+#include <QGraphicsScene>
+
+SelectionHandles::SelectionHandles(QGraphicsScene *scene) : QObject(scene), m_scene(scene)
+{
+    connect(scene, &QGraphicsScene::selectionChanged, this, &SelectionHandles::schedule);
+}
+
+void SelectionHandles::schedule()
+{
+    // Selecting items one by one reports every single change; one look at
+    // the whole selection afterwards is enough.
+    if (m_pending)
+        return;
+    m_pending = true;
+    QMetaObject::invokeMethod(this, &SelectionHandles::refresh, Qt::QueuedConnection);
+}
+
+void SelectionHandles::refresh()
+{
+    m_pending = false;
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    const bool alone = selected.size() == 1;
+    for (QGraphicsItem *item : selected) {
+        CanvasItemCast::visit(item, [alone](auto *shape) {
+            for (SizeHandleRect *handle : std::as_const(shape->handles))
+                handle->setUsable(alone);
+        });
+    }
+}
