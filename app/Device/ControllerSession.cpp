@@ -69,6 +69,10 @@ ControllerSession::ControllerSession(QObject *parent)
         connect(quarvel, &Quarvel::genPDataFinish, this,
                 [this, quarvel] { onPreviewDataReady(quarvel->gePreviewData()); });
         connect(quarvel, &Quarvel::genMDataFinish, this, [this, quarvel] { onMarkDataReady(quarvel->getMarkData()); });
+        // A run that failed or was cancelled delivers nothing; the request it
+        // answered stops waiting and the operator sees why.
+        connect(quarvel, &Quarvel::genPDataFailed, this, &ControllerSession::onPreviewDataFailed);
+        connect(quarvel, &Quarvel::genMDataFailed, this, &ControllerSession::onMarkDataFailed);
     }
 }
 

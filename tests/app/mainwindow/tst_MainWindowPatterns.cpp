@@ -3,6 +3,7 @@
 #include "ControllerSimulator.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConnectDevicesWidget.h"
+#include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
@@ -301,6 +302,36 @@ private slots:
             ? QList<QByteArray>{"$SM=0,0", "file " + QByteArray::number(packetType)}
             : QList<QByteArray>{"file " + QByteArray::number(packetType)};
         QCOMPARE(events.mid(0, expected.size()), expected);
+    }
+
+    void failedRunOfTheFacadeSendsNothing_data()
+    {
+        QTest::addColumn<bool>("mark");
+        QTest::newRow("mark") << true;
+        QTest::newRow("preview") << false;
+    }
+
+    // The facade reports a run that failed or was cancelled instead of
+    // finishing it; the panel must neither send anything nor keep waiting.
+    void failedRunOfTheFacadeSendsNothing()
+    {
+        QFETCH(bool, mark);
+        connectLink();
+        ConnectedDevice.DevModel = QStringLiteral("VK-B");
+        auto *panel = m_window->findChild<ConnectDevicesWidget *>();
+        QVERIFY(panel);
+        QSignalSpy status(panel->session(), &ControllerSession::statusMessage);
+        ConnectDevicesWidget::pendingRequest = mark ? 2 : 1;
+        const QString reason = QStringLiteral("the fill needs 1e+10 lines");
+        if (mark)
+            emit m_window->quarvel()->genMDataFailed(reason);
+        else
+            emit m_window->quarvel()->genPDataFailed(reason);
+        QCOMPARE(status.size(), 1);
+        QVERIFY(status.first().first().toString().endsWith(reason));
+        QCOMPARE(ConnectDevicesWidget::pendingRequest, 0);
+        QTest::qWait(300);
+        QVERIFY(m_simulator.receivedFiles().isEmpty());
     }
 
     void marksDeletedBeforeTheDelayedRequest()
