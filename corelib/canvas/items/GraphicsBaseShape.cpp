@@ -80,6 +80,18 @@ QString fillLayerKey(const QString &itemLayer, int position, const fillParam &se
 }
 } // namespace
 
+const fillParam *GraphicsBaseShape::tooDenseFill(const QList<fillParam> &settings, const QRectF &extent)
+{
+    // Any scan direction crosses at most the diagonal.
+    const double span = std::hypot(extent.width(), extent.height());
+    for (const fillParam &setting : settings) {
+        if (setting.enableFill && setting.index != RingFillMethod && setting.dist > 0
+            && span / double(setting.dist) > double(maxHatchLines))
+            return &setting;
+    }
+    return nullptr;
+}
+
 void GraphicsBaseShape::generateFill()
 {
     fillPoints.clear();

@@ -45,6 +45,14 @@ public:
     static constexpr qint64 maxArrayCells = 1000000;
     // Points (outline and hatch) all copies of an array may hold together.
     static constexpr qint64 maxArrayPoints = 20000000;
+    // Scan lines one fill setting may hatch an outline with: a 300 mm field
+    // hatched corner to corner a micrometre apart needs 424 000, and a hatch
+    // of ten million lines takes minutes and gigabytes to build.
+    static constexpr qint64 maxHatchLines = 1000000;
+    // The first enabled scan-line fill setting that would need more than
+    // maxHatchLines across an outline spanning extent, or null. Ring fills
+    // are bounded by their ring count instead.
+    static const fillParam *tooDenseFill(const QList<fillParam> &settings, const QRectF &extent);
     // Whether a grid's cell count, taken in 64 bits, stays within
     // maxArrayCells (a grid without columns or rows has none).
     static bool arrayCellsAllowed(qint64 columns, qint64 rows);

@@ -61,6 +61,10 @@ inline QList<HostileDocument> hostileDocuments()
         return rectWith("</param></rect>", "</param>" + QString::fromLatin1(array).arg(columns).arg(rows).toLatin1()
                                                 + "</rect>");
     };
+    const auto withFill = [](const char *distance) {
+        return rectWith("</param>", QByteArray("</param><fill dist0=\"") + distance
+                                        + "\" enableFill0=\"1\" index0=\"0\"/>");
+    };
     return {
         {"position beyond range", canvasDocument(rectWith("SPEED=", "x=\"1e12\" SPEED=")), QStringLiteral("x=\"1e12\"")},
         {"point beyond range", canvasDocument(rectWith("x1=\"100\"", "x1=\"5e15\"")), QStringLiteral("x1=\"5e15\"")},
@@ -72,6 +76,11 @@ inline QList<HostileDocument> hostileDocuments()
         {"array too large", canvasDocument(withArray(20000, 20000)), QStringLiteral("20000 x 20000")},
         {"point count lies", canvasDocument(rectWith("data0 len=\"4\"", "data0 len=\"2000000000\"")),
          QStringLiteral("claims 2000000000 points")},
+        // Without m_m33 the transform divides by zero; the array copies of
+        // the outline then hold points that are not numbers.
+        {"array of a transform without m33", canvasDocument(withArray(2, 2).replace("m_m33=\"1\"", "")),
+         QStringLiteral("beyond")},
+        {"fill lines beyond count", canvasDocument(withFill("0.0001")), QStringLiteral("more than 1000000 hatch lines")},
         {"groups too deep", canvasDocument(nestedGroups(65, rectElement)), QStringLiteral("deeper than 64")},
         {"groups far too deep", canvasDocument(nestedGroups(200000, rectElement)), QStringLiteral("deeper than 64")},
         {"deep after a good item", canvasDocument(rectElement + nestedGroups(100, rectElement)),
