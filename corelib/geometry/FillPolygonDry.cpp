@@ -389,21 +389,32 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
 {
     if (m_indent >= 0.005) {
         indentOutlines.clear();
-        ClipperLib::Paths paths;
-        paths.reserve(size_t(polygons.size()));
-        for (const QPolygonF &polygon : std::as_const(polygons)) {
-            ClipperLib::Path path;
-            path.reserve(size_t(polygon.size()));
-            for (const QPointF &p : polygon)
-                path.emplace_back(roundHalfAway(p.x() * kIndentScale),
-                                  roundHalfAway(p.y() * kIndentScale));
-            paths.push_back(std::move(path));
+        QRectF bounds;
+        for (const QPolygonF &polygon : std::as_const(polygons))
+            bounds |= polygon.boundingRect();
+        // Every inside point lies within half the smaller side of the
+        // bounding rectangle from an edge, so a larger indent leaves
+        // nothing. The offset would first build round corners of the
+        // indent's radius: billions of points for an indent read as 1e20.
+        if (m_indent > std::min(bounds.width(), bounds.height())) {
+            polygons.clear();
+        } else {
+            ClipperLib::Paths paths;
+            paths.reserve(size_t(polygons.size()));
+            for (const QPolygonF &polygon : std::as_const(polygons)) {
+                ClipperLib::Path path;
+                path.reserve(size_t(polygon.size()));
+                for (const QPointF &p : polygon)
+                    path.emplace_back(roundHalfAway(p.x() * kIndentScale),
+                                      roundHalfAway(p.y() * kIndentScale));
+                paths.push_back(std::move(path));
+            }
+            ClipperLib::ClipperOffset offset(2.0, 0.25);
+            offset.AddPaths(paths, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+            ClipperLib::Paths shrunk;
+            offset.Execute(shrunk, -double(roundHalfAway(m_indent * kIndentScale)));
+            polygons = closedSubpathPolygons(shrunk, kIndentScale);
         }
-        ClipperLib::ClipperOffset offset(2.0, 0.25);
-        offset.AddPaths(paths, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
-        ClipperLib::Paths shrunk;
-        offset.Execute(shrunk, -double(roundHalfAway(m_indent * kIndentScale)));
-        polygons = closedSubpathPolygons(shrunk, kIndentScale);
         indentOutlines = polygons;
     }
 
