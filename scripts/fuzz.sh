@@ -57,6 +57,13 @@ run_target() {
   mkdir -p "$work/corpus"
   cp -n "tests/fuzz/$target/corpus/"* "$work/corpus/" 2>/dev/null || true
   rm -f "$work"/fuzz-*.log
+  # A target of a text format may bring a dictionary of its names.
+  local dict="$ROOT/tests/fuzz/$target/$target.dict"
+  [ -f "$dict" ] && set -- -dict="$dict" "$@"
+  # A target whose inputs may rightly take long names its own libFuzzer
+  # options, one a line, in <target>.options; they override the ones above.
+  local options="$ROOT/tests/fuzz/$target/$target.options"
+  [ -f "$options" ] && set -- $(grep -v '^#' "$options") "$@"
   echo "== $target"
   local status=0
   (cd "$work" && "$program" -jobs="$JOBS" -workers="$JOBS" -timeout=10 -rss_limit_mb=4096 -max_len=4096 \

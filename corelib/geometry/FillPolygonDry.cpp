@@ -511,6 +511,18 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
 {
     if (m_indent >= 0.005) {
         indentOutlines.clear();
+        QRectF bounds;
+        for (const QPolygonF &polygon : std::as_const(polygons))
+            bounds |= polygon.boundingRect();
+        // Every inside point lies within half the smaller side of the
+        // bounding rectangle from an edge, so a larger indent leaves
+        // nothing. The offset would first build round corners of the
+        // indent's radius: billions of points for an indent read as 1e20.
+        if (m_indent > std::min(bounds.width(), bounds.height())) {
+            indentOutlines.clear();
+            points.clear();
+            return;
+        }
         if (!clipperCanTake(polygons, kIndentScale, m_feedback))
             return;
         ClipperLib::Paths paths;

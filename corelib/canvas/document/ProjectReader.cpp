@@ -35,6 +35,24 @@ int vectorShapeId(QStringView name)
     return id != VectorFileShapeId || name == QLatin1String("plt") ? id : -1;
 }
 
+// Whether the item and every point it marks lie within the canvas extent.
+// The points are checked one by one: a non-finite point drops out of a
+// bounding rectangle instead of widening it.
+bool marksWithinExtent(const QGraphicsItem *item)
+{
+    if (!ItemXml::withinExtent(item->sceneBoundingRect()))
+        return false;
+    if (!CanvasItemCast::isShape(item))
+        return true;
+    const auto *shape = static_cast<const GraphicsItem *>(item);
+    const QList<QPolygonF> polygons = shape->polygons();
+    for (const QPolygonF &polygon : polygons) {
+        if (!ItemXml::withinExtent(shape->mapToScene(polygon)))
+            return false;
+    }
+    return ItemXml::withinExtent(shape->mapToScene(QPolygonF(shape->fillPoints)));
+}
+
 // Items made on the loading task belong to it until handed over.
 void moveTree(QGraphicsItem *item, QThread *thread)
 {
@@ -248,7 +266,7 @@ QGraphicsItem *ProjectReader::readItem(QXmlStreamReader &xml)
     for (const QString &repair : std::as_const(scope.record.repairs))
         m_repairs << tr("Line %1: %2").arg(line).arg(repair);
     QString refusal = scope.record.refusal;
-    if (refusal.isEmpty() && ok && !ItemXml::withinExtent(item->sceneBoundingRect()))
+    if (refusal.isEmpty() && ok && !marksWithinExtent(item.get()))
         refusal = tr("its outline reaches beyond the %1 units the canvas may span").arg(ItemXml::extentLimit);
     if (!refusal.isEmpty()) {
         fail(tr("Line %1: the \"%2\" element cannot be used: %3").arg(line).arg(name, refusal));

@@ -328,10 +328,14 @@ bool GraphicsPLTShape::loadFromXml(QXmlStreamReader *xml)
     }
     // Checked before the outline is baked and filled: a transform can carry
     // in-range points far out of range, where filling takes forever or fails.
-    QRectF source;
-    for (const QPolygonF &polygon : std::as_const(m_sourcePolygons))
-        source = source.united(polygon.boundingRect());
-    if (!ItemXml::withinExtent(m_transform.mapRect(source))) {
+    // Every point is mapped: a projective transform (a missing m_m33 reads
+    // as 0) can send points to infinity while the corners stay in range.
+    bool inRange = true;
+    for (const QPolygonF &polygon : std::as_const(m_sourcePolygons)) {
+        const QPolygonF mapped = m_transform.map(polygon);
+        inRange = inRange && ItemXml::withinExtent(mapped);
+    }
+    if (!inRange) {
         ItemXml::refuse(tr("its transform carries the outline beyond %1 units").arg(ItemXml::extentLimit));
         m_sourcePolygons.clear();
     }

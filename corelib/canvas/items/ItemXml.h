@@ -4,11 +4,13 @@
 #include <QDebug>
 #include <QList>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamAttributes>
 
+#include <algorithm>
 #include <cmath>
 
 // Attribute text of the canvas document. Numbers use the 'g' style with 6
@@ -36,6 +38,14 @@ inline bool withinExtent(const QRectF &r)
 {
     return std::abs(r.left()) <= extentLimit && std::abs(r.right()) <= extentLimit
            && std::abs(r.top()) <= extentLimit && std::abs(r.bottom()) <= extentLimit;
+}
+
+// Whether every point lies within extentLimit; NaN fails.
+inline bool withinExtent(const QPolygonF &polygon)
+{
+    return std::all_of(polygon.cbegin(), polygon.cend(), [](const QPointF &p) {
+        return std::abs(p.x()) <= extentLimit && std::abs(p.y()) <= extentLimit;
+    });
 }
 
 // What the attributes of the item being read were found to hold.

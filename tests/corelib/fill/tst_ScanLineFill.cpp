@@ -166,9 +166,20 @@ private slots:
         QCOMPARE(h.points.size(), 20);
     }
 
+    void indentConsumingShapeLeavesNothing_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("indent");
+        QTest::newRow("thin strip") << 1.0 << 1.0;
+        // The round corners of such an offset would need billions of points.
+        QTest::newRow("indent read as 1e20") << 10.0 << 1e20;
+    }
+
     void indentConsumingShapeLeavesNothing()
     {
-        const Hatch h = hatch({closedSquare(0, 0, 10, 1)}, 0.1f, 0, 0, false, 1.0);
+        QFETCH(double, height);
+        QFETCH(double, indent);
+        const Hatch h = hatch({closedSquare(0, 0, 10, height)}, 0.1f, 0, 0, false, indent);
         QVERIFY(h.indentOutlines.isEmpty());
         QVERIFY(h.points.isEmpty());
     }

@@ -72,6 +72,10 @@ inline QList<HostileDocument> hostileDocuments()
         {"array too large", canvasDocument(withArray(20000, 20000)), QStringLiteral("20000 x 20000")},
         {"point count lies", canvasDocument(rectWith("data0 len=\"4\"", "data0 len=\"2000000000\"")),
          QStringLiteral("claims 2000000000 points")},
+        // Without m_m33 the transform divides by zero; the array copies of
+        // the outline then hold points that are not numbers.
+        {"array of a transform without m33", canvasDocument(withArray(2, 2).replace("m_m33=\"1\"", "")),
+         QStringLiteral("beyond")},
         {"groups too deep", canvasDocument(nestedGroups(65, rectElement)), QStringLiteral("deeper than 64")},
         {"groups far too deep", canvasDocument(nestedGroups(200000, rectElement)), QStringLiteral("deeper than 64")},
         {"deep after a good item", canvasDocument(rectElement + nestedGroups(100, rectElement)),
