@@ -450,13 +450,12 @@ void MarkRun::finish()
     closeSegment(final);
 }
 
-QList<MarkRun::FillPolyline> MarkRun::joinFillPolylines(const QPolygonF &fillPoints,
-                                                        const GenerationFeedback *feedback)
+QList<MarkRun::FillPolyline> MarkRun::joinFillPolylines(const QPolygonF &fillPoints)
 {
     QList<FillPolyline> result;
     forEachFillPolyline(fillPoints, [&](int firstIndex, const QPolygonF &points) {
         result.append({firstIndex, points});
-        return !stopRequested(feedback);
+        return true;
     });
     return result;
 }

@@ -9,7 +9,6 @@
 #include <QString>
 
 class DataGeneration;
-class GenerationFeedback;
 
 // State of one mark-data run: the words, the open segments, the pen and the
 // layer in force. DataGeneration::genMarkWords feeds it the items in order.
@@ -33,10 +32,9 @@ public:
     void finish();
     QList<quint64> takeWords() { return std::move(m_words); }
 
-    // Joins consecutive hatch lines that share an end point into polylines;
-    // stops, with what it joined so far, once the feedback is stopped.
-    static QList<FillPolyline> joinFillPolylines(const QPolygonF &fillPoints,
-                                                 const GenerationFeedback *feedback = nullptr);
+    // Joins consecutive hatch lines that share an end point into polylines,
+    // as a run walks them.
+    static QList<FillPolyline> joinFillPolylines(const QPolygonF &fillPoints);
     // Layer key for a polyline starting at fill-point index; empty when the
     // map names none.
     static QString layerForIndex(const QMap<int, QString> &layers, int index);
