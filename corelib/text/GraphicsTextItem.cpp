@@ -233,13 +233,7 @@ void GraphicsTextItem::buildTrueType()
     for (const QList<QPolygonF> &fills : std::as_const(m_charOutlineFills))
         indentOutlines += fills;
     combineCharacterLayers();
-    cellPolygons = m_polygons;
-    cellFillPoints = fillPoints;
-    cellLayers = m_subPathLayers;
-    arrayPath = QPainterPath();
-    if (arrayCols > 1 || arrayRows > 1)
-        buildCharacterArray();
-    updateHandles();
+    placeArrayCopies(true);
     const QTransform &t = m_transform;
     const double coefficients[9] = {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
     std::copy(std::begin(coefficients), std::end(coefficients), matrix);
@@ -330,14 +324,23 @@ void GraphicsTextItem::finishStrokes(QList<QPolygonF> polygons)
     cornerPolygon = corners(r);
     mappedCornerPolygon = m_transform.map(cornerPolygon);
     bakeTransform();
+    placeArrayCopies(false);
+    update();
+}
+
+void GraphicsTextItem::placeArrayCopies(bool perCharacter)
+{
     cellPolygons = m_polygons;
     cellFillPoints = fillPoints;
     cellLayers = m_subPathLayers;
     arrayPath = QPainterPath();
-    if (arrayCols > 1 || arrayRows > 1)
-        buildArray();
+    if (arrayCols > 1 || arrayRows > 1) {
+        if (perCharacter)
+            buildCharacterArray();
+        else
+            buildArray();
+    }
     updateHandles();
-    update();
 }
 
 void GraphicsTextItem::setTextParam(const s_textParam &param)

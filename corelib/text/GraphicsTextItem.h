@@ -49,9 +49,11 @@ public:
 private:
     void startBuild();
     void buildTrueType();
-    void buildStrokes(const QList<QPolygonF> &polygons);
     void finishStrokes(QList<QPolygonF> polygons);
     void combineCharacterLayers();
+    // Keeps the built text as the array's cell and places the copies; the
+    // per-character lists get their copies too when perCharacter is set.
+    void placeArrayCopies(bool perCharacter);
     void buildCharacterArray();
     void paintHatch(QPainter *painter, const QList<QPointF> &points, const QMap<int, QString> &layers,
                     bool customLayers) const;

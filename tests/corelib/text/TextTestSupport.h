@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/scene/CanvasValues.h"
 #include "facade/FacadeValues.h"
 #include "text/GraphicsTextItem.h"
 

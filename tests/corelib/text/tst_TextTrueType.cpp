@@ -1,6 +1,9 @@
 #include "TextTestSupport.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QtMath>
 
 #include "TestRegistry.h"
@@ -191,6 +194,57 @@ private slots:
             if (!item.getCharPolygons().at(c).isEmpty())
                 QVERIFY(near(item.getTextPosList().at(c), bounds(item.getCharPolygons().at(c)).center().x()));
         }
+    }
+
+    void arabicIsBuiltInItsDisplayForm()
+    {
+        // Lam and alef become one ligature; its run is reversed for the
+        // left-to-right layout, the Latin letters keep their place.
+        const auto item = textItem(trueType(m_fonts.ttf(), QStringLiteral("AB \u0644\u0627")));
+        QCOMPARE(item->getCharPolygons().size(), 4);
+        QVERIFY(!item->getCharPolygons().at(3).isEmpty());
+    }
+
+    void paintUsesTheLayerColour_data()
+    {
+        QTest::addColumn<QString>("layer");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("layer 2") << QStringLiteral("2") << QColor(0, 0, 255);
+        QTest::newRow("layer past the list") << QStringLiteral("9") << QColor(Qt::black);
+    }
+    void paintUsesTheLayerColour()
+    {
+        QFETCH(QString, layer);
+        QFETCH(QColor, colour);
+        const QList<QColor> saved = layerColorList;
+        layerColorList = {QColor(255, 0, 0), QColor(0, 0, 255)};
+        GraphicsTextItem item(trueType(m_fonts.ttf(), QStringLiteral("I"), 1000));
+        item.fillParams = {hatch(20.0, 0.0)};
+        item.setIndexLayer(layer);
+        item.rebuild();
+        QImage image(400, 400, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(200, 200);
+        QStyleOptionGraphicsItem option;
+        item.paint(&painter, &option, nullptr);
+        painter.end();
+        layerColorList = saved;
+        int inColour = 0;
+        int other = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c == Qt::white)
+                    continue;
+                // Antialiased edges blend with white; the hue stays.
+                const bool same = colour == Qt::black ? (c.red() == c.green() && c.green() == c.blue())
+                                                       : (c.blue() == 255 && c.red() == c.green());
+                (same ? inColour : other) += 1;
+            }
+        }
+        QVERIFY(inColour > 100);
+        QCOMPARE(other, 0);
     }
 
     void setterPutsFontFilesUnderTheProgramFolder_data()
