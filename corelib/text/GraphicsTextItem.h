@@ -31,6 +31,11 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QGraphicsItem *duplicate() const override;
     void rebuild() override;
+    // The project element of a text comes with the project file's text
+    // support; until then a text writes and reads nothing rather than the
+    // rectangle element of the geometry below it.
+    bool loadFromXml(QXmlStreamReader *) override { return true; }
+    bool saveToXml(QXmlStreamWriter *) override { return true; }
 
     // Copies the record, takes its size, and puts its font files under the
     // fonts folder (only the file names travel with a text); then rebuilds.

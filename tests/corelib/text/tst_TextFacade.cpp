@@ -3,9 +3,11 @@
 
 #include "canvas/items/CanvasItemCast.h"
 #include "canvas/tools/DrawTool.h"
+#include "canvas/tools/TextTool.h"
 #include "markdata/MarkDataHeader.h"
 #include "markdata/MarkWordDecoder.h"
 
+#include <QGraphicsSceneMouseEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -153,6 +155,33 @@ private slots:
         stack.redo();
         QCOMPARE(text->scene(), c.scene);
         c.facade->setTTFFonts({});
+    }
+
+    void toolsPlaceFromTheirRecords()
+    {
+        FacadeTest::Canvas c;
+        auto *single = dynamic_cast<TextTool *>(DrawTool::findTool(TextShapeId));
+        auto *batch = dynamic_cast<TextTool *>(DrawTool::findTool(Text2ShapeId));
+        QVERIFY(single && batch && single != batch);
+
+        // The tool value becomes the new text's count of network parts.
+        single->setToolValue(3);
+        GraphicsTextItem *text = addText(c, QStringLiteral("AB"));
+        single->setToolValue(0);
+        QVERIFY(text);
+        QCOMPARE(text->netCount, 3);
+
+        // Under id 16 the records are taken apart and nothing is placed.
+        batch->textParams = {trueType(m_fonts.ttf(), QStringLiteral("A")), trueType(m_fonts.ttf(), QStringLiteral("B"))};
+        DrawTool::currentShapeId = Text2ShapeId;
+        QSignalSpy added(c.scene, &DrawScene::itemAdded);
+        QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+        press.setButton(Qt::LeftButton);
+        press.setScenePos(Centre);
+        batch->mousePressEvent(&press, c.scene);
+        DrawTool::currentShapeId = 0;
+        QCOMPARE(added.count(), 0);
+        QVERIFY(batch->textParams.isEmpty());
     }
 
     void recordOfATextIsItsOwn()

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QXmlStreamWriter>
 #include <QtMath>
 
 #include "TestRegistry.h"
@@ -326,6 +327,15 @@ private slots:
         QCOMPARE(copy->bakedPath, item.bakedPath);
         QCOMPARE(copy->indexLayer(), item.indexLayer());
         QCOMPARE(copy->pos(), item.pos());
+    }
+
+    void projectFileGetsNoRectangleForAText()
+    {
+        GraphicsTextItem item(trueType(m_fonts.ttf(), QStringLiteral("AB")));
+        QString written;
+        QXmlStreamWriter writer(&written);
+        QVERIFY(item.saveToXml(&writer));
+        QVERIFY(written.isEmpty());
     }
 
     void arrayCopiesEveryCharacter()
