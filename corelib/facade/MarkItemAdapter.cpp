@@ -3,13 +3,12 @@
 #include "canvas/items/GraphicsDelayShape.h"
 #include "canvas/items/GraphicsItem.h"
 #include "markdata/DataGeneration.h"
+#include "text/GraphicsTextItem.h"
 
 namespace {
 // Kinds whose marking needs data only their own classes hold. Until those
 // classes exist the adapter leaves such items out of the job; each one has
 // to supply, when it arrives:
-//  - text (9): the text type and arc switch, and per character the outline
-//    polygons, fill points and layer map;
 //  - 2D code (10): the code-text type and the text switch;
 //  - barcode (11): the baked outline as sub-path polygons, for the extent
 //    pre-pass;
@@ -20,7 +19,6 @@ namespace {
 bool kindWithoutView(int shapeId)
 {
     switch (shapeId) {
-    case TextShapeId:
     case QRCodeShapeId:
     case BarcodeShapeId:
     case ImageShapeId:
@@ -56,6 +54,11 @@ MarkItemView MarkItemAdapter::view(const QGraphicsItem *item)
     const auto *shape = static_cast<const GraphicsItem *>(item);
     if (kindWithoutView(shape->shapeId))
         return skippedView();
+    // Text is marked from its record and per-character lists; an item that
+    // claims the text id without being a text has neither.
+    const auto *text = shape->shapeId == TextShapeId ? qobject_cast<const GraphicsTextItem *>(shape) : nullptr;
+    if (shape->shapeId == TextShapeId && !text)
+        return skippedView();
 
     MarkItemView view;
     view.print = shape->print;
@@ -89,6 +92,14 @@ MarkItemView MarkItemAdapter::view(const QGraphicsItem *item)
         const auto *delay = static_cast<const GraphicsDelayShape *>(shape);
         view.delayKind = delay->delayType();
         view.delayValue = delay->delayTime();
+    }
+    if (text) {
+        const s_textParam *param = text->getTextParam();
+        view.textType = param->type;
+        view.textOnArc = param->arcenable;
+        view.charPolygons = text->getCharPolygons();
+        view.charFills = text->getTextPolygons();
+        view.charMaps = text->getCharMaps();
     }
     return view;
 }

@@ -31,6 +31,7 @@ class QGraphicsView;
 class QUndoStack;
 class GenerationFeedback;
 struct GenerationJob;
+struct s_textParam;
 struct GenerationResult;
 template<typename T>
 class QFutureWatcher;
@@ -163,6 +164,8 @@ public:
     void addDxfToScene(QString path);
     void addShapeToScene(QString path);
     void addDelayToScene(unsigned int delay);
+    // A TrueType text at the canvas centre; an empty text adds nothing.
+    void addTextToScene(QString text);
     void addPhoneToScene();
     QGraphicsItem *addScenePathItem(QPainterPath path, bool announce);
     void addSceneItem(QGraphicsItem *item);
@@ -199,6 +202,20 @@ public:
     void setIndexLayer(QGraphicsItem *item, int layer);
     void setIndexLayer(int layer);
     void setRectRoundRatio(QGraphicsItem *item, double ratio);
+
+    // --- Text items (no undo; another kind of item is left untouched) -----------
+    // A text's own record, which the caller may change and then rebuild
+    // through genItemByParam; for any other item a new default record that
+    // the caller owns.
+    s_textParam *getTextParam(QGraphicsItem *item);
+    void setTextParam(QGraphicsItem *item, s_textParam *param);
+    void setTextBold(QGraphicsItem *item, bool on);
+    void setTextItalic(QGraphicsItem *item, bool on);
+    void setTextNomal(QGraphicsItem *item);
+    void setTextMulAlign(QGraphicsItem *item, int direction);
+    // Spacings in millimetres.
+    void setTextRowMargin(QGraphicsItem *item, double spacing);
+    void setTextColMargin(QGraphicsItem *item, double spacing);
 
     // --- Scene editing (undoable through the scene module) ----------------------
     void sceneItemDel();

@@ -250,7 +250,7 @@ QList<fillParam> Quarvel::getFillParam()
     return selected.isEmpty() ? QList<fillParam>() : selected.first()->fillParams;
 }
 
-// No colour-image, bitmap or text shapes exist in the library yet: their
+// No colour-image or bitmap shapes exist in the library yet: their
 // exports answer as for any other item.
 QList<int> Quarvel::getCIMGParam(QGraphicsItem *)
 {
@@ -263,11 +263,6 @@ QImage Quarvel::getCQImage(QGraphicsItem *)
 }
 
 QImage Quarvel::getItemImage(QGraphicsItem *)
-{
-    return {};
-}
-
-QList<double> Quarvel::getTextPosList(QGraphicsItem *)
 {
     return {};
 }

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "canvas/tools/RecordTool.h"
+#include "text/TextParam.h"
 
-// Places text items (id 9); under id 16 it takes a batch of text records apart. The item kind joins the library later;
-// until then the tool places nothing.
+#include <QList>
+
+// Places text items (id 9) from its record; under id 16 it takes its batch
+// of records apart and places nothing.
 class TextTool : public RecordTool
 {
 public:
     explicit TextTool(int shapeId);
 
+    s_textParam textParam;
+    QList<s_textParam> textParams;
+
 protected:
-    QGraphicsItem *createItem() override { return nullptr; }
+    QGraphicsItem *createItem() override;
+    bool needsScene() const override { return true; }
 };

@@ -1,0 +1,467 @@
+#include "text/GraphicsTextItem.h"
+
+#include "canvas/items/ItemPainting.h"
+#include "canvas/scene/CanvasValues.h"
+#include "facade/FacadeValues.h"
+#include "text/ArabicShaping.h"
+#include "text/DotMatrixTextLayout.h"
+#include "text/FontFamily.h"
+#include "text/FontPathResolver.h"
+#include "text/ShxCodec.h"
+#include "text/ShxTextLayout.h"
+#include "text/TextLayoutRules.h"
+#include "text/WidthGlyphCallback.h"
+
+#include <QDebug>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QPolygonF corners(const QRectF &r)
+{
+    return QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+}
+
+QPainterPath characterPath(const QFont &font, QChar character)
+{
+    QPainterPath path;
+    path.addText(QPointF(0, 0), font, QString(character));
+    return path;
+}
+
+} // namespace
+
+GraphicsTextItem::GraphicsTextItem(const s_textParam &param, QGraphicsItem *parent)
+    : GraphicsBaseShape(parent, QRect(QPoint(-200, -200), QPoint(200, 200))),
+      m_glyphSink(std::make_unique<WidthGlyphCallback>())
+{
+    shapeId = TextShapeId;
+    if (param.fontpath.isEmpty())
+        return;
+    m_param = param;
+    m_editNow = param.editNow;
+    rebuild();
+    updateHandles();
+}
+
+GraphicsTextItem::~GraphicsTextItem() = default;
+
+void GraphicsTextItem::startBuild()
+{
+    m_param.width = width;
+    m_param.height = height;
+    m_polygons.clear();
+    fillPoints.clear();
+    m_subPathLayers.clear();
+    indentOutlines.clear();
+    m_textPositions.clear();
+    m_charMaps.clear();
+    m_textPolygons.clear();
+    m_charPolygons.clear();
+    m_charOutlineFills.clear();
+    cellPolygons.clear();
+    cellFillPoints.clear();
+    cellLayers.clear();
+}
+
+void GraphicsTextItem::rebuild()
+{
+    startBuild();
+    switch (m_param.type) {
+    case 0: {
+        // Single strokes have no inside to hatch: the text is marked as
+        // its outline only.
+        fillParam1.enableFill = false;
+        fillParam1.enableOutline = true;
+        if (!fillParams.isEmpty()) {
+            fillParams[0].enableFill = false;
+            fillParams[0].enableOutline = true;
+        }
+        ShxTextLayout layout(m_shxRenderer, *m_glyphSink);
+        finishStrokes(layout.build(m_param));
+        break;
+    }
+    case 1:
+        buildTrueType();
+        break;
+    case 2:
+        finishStrokes(DotMatrixTextLayout::build(m_param).value_or(QList<QPolygonF>()));
+        break;
+    default:
+        finishStrokes({});
+        break;
+    }
+}
+
+void GraphicsTextItem::buildTrueType()
+{
+    const QString family = fontFamilyForFile(m_param.fontpath);
+    QFont base;
+    if (m_param.size > 0)
+        base.setPointSize(m_param.size);
+    base.setLetterSpacing(QFont::AbsoluteSpacing, m_param.col_margin);
+    base.setFamily(family);
+    base.setBold(m_param.bBold);
+    base.setItalic(m_param.bItalic);
+    // Glyphs drawn at the application's point size and scaled up by a whole
+    // factor, so that the outline does not depend on the font's hinting at
+    // each size.
+    QFont glyphFont;
+    glyphFont.setFamily(family);
+    glyphFont.setBold(m_param.bBold);
+    glyphFont.setItalic(m_param.bItalic);
+    const int defaultSize = glyphFont.pointSize();
+    const int q = defaultSize > 0 ? m_param.size / defaultSize : 0;
+    const QTransform glyphScale = QTransform::fromScale(q, q);
+    const QFontMetricsF metrics(base);
+
+    QString text = m_param.text;
+    QTextCodec *codec = nullptr;
+    if (chooseShxCodec(text, codec, QString(), QString()) == 5)
+        text = QString::fromUtf8(arabicDisplayText(text, true));
+    const QStringList lines = text.split(u'\n');
+
+    QList<QList<QPainterPath>> characters;
+    QList<QPainterPath> linePaths;
+    for (const QString &line : lines) {
+        QList<QPainterPath> paths;
+        QPainterPath linePath;
+        const int c = int(line.size());
+        QList<double> advances;
+        if (!m_param.arcenable && !m_param.bTBAlign) {
+            for (const QChar ch : line)
+                advances.append(metrics.horizontalAdvance(ch));
+        }
+        for (int m = 0; m < c; ++m) {
+            QPainterPath p;
+            if (m_param.arcenable) {
+                p = glyphScale.map(characterPath(glyphFont, line.at(m)));
+                const QRectF box = p.boundingRect();
+                const double r = m_param.arcradius;
+                const double k = m_param.arcreverse ? -1.0 : 1.0;
+                // A glyph wider than the arc's diameter (or a zero radius)
+                // would give no angle at all; it is set at the widest one.
+                const double half = r != 0.0 ? box.width() / 2 / r : 0.0;
+                const double theta = qDegreesToRadians(m_param.arcstart) + m * qDegreesToRadians(m_param.arcrange) / c
+                    - std::asin(std::clamp(half, -1.0, 1.0));
+                const float t = float(theta);
+                QTransform place;
+                place.rotate((m * m_param.arcrange / float(c) - 90.0 + m_param.arcstart) * k);
+                place *= QTransform::fromTranslate(-box.width() / 2, -box.height() / 2);
+                place *= QTransform::fromTranslate(r - r * std::cos(t), -r * std::sin(t) * k);
+                p = place.map(p);
+            } else if (m_param.bTBAlign) {
+                p = characterPath(base, line.at(m));
+                TextLayoutRules::placeInCell(p, m_param.size, m_param.col_margin, m);
+            } else {
+                int offset = 0;
+                for (int j = m - 1; j >= 0; --j)
+                    offset = int(advances.at(j) + m_param.col_margin + 4 + offset);
+                p = glyphScale.map(characterPath(glyphFont, line.at(m)));
+                p.translate(offset, 0);
+            }
+            paths.append(p);
+            linePath.addPath(p);
+        }
+        characters.append(paths);
+        linePaths.append(linePath);
+    }
+
+    const double w = TextLayoutRules::largestWidth(linePaths);
+    const double h = TextLayoutRules::largestHeight(linePaths);
+    const qsizetype n = lines.size();
+    QList<double> ys;
+    for (qsizetype l = 0; l < n; ++l)
+        ys.append(h + (m_param.row_margin + h) * l - ((n - 1) * m_param.row_margin + n * h) / 2);
+
+    QPainterPath all;
+    for (qsizetype l = 0; l < n; ++l) {
+        for (const QPainterPath &p : std::as_const(characters.at(l)))
+            all.addPath(p.translated(-w / 2, ys.at(l)));
+    }
+    const QPointF centre = m_transform.map(all).boundingRect().center();
+
+    QList<double> xs = TextLayoutRules::alignmentShifts(linePaths, m_param.direction);
+    QPainterPath untransformed;
+    QPainterPath shown;
+    QList<QPolygonF> allPolygons;
+    QList<QPointF> allPoints;
+    for (qsizetype l = 0; l < xs.size(); ++l) {
+        for (const QPainterPath &character : std::as_const(characters.at(l))) {
+            const QPainterPath p = character.translated(xs.at(l) - w / 2, ys.at(l));
+            untransformed.addPath(p);
+            QPainterPath o;
+            for (const QPolygonF &polygon : p.toSubpathPolygons(m_transform))
+                o.addPolygon(polygon.translated(-centre));
+            m_polygons = o.toSubpathPolygons();
+            generateFill();
+            m_textPolygons.append(QPolygonF(fillPoints));
+            m_charPolygons.append(m_polygons);
+            m_charMaps.append(m_subPathLayers);
+            m_charOutlineFills.append(indentOutlines);
+            shown.addPath(o);
+            allPolygons += m_polygons;
+            allPoints += fillPoints;
+            m_textPositions.append(o.boundingRect().center().x());
+        }
+    }
+
+    prepareGeometryChange();
+    const QRectF u = untransformed.boundingRect();
+    cornerPolygon = corners(u);
+    mappedCornerPolygon = m_transform.map(cornerPolygon).translated(-centre);
+    bakedPath = shown;
+    displayPath = shown;
+    localRect = shown.boundingRect();
+    width = localRect.width();
+    height = localRect.height();
+    outline = untransformed;
+    outlineWidth = u.width();
+    outlineHeight = u.height();
+    propertyWidth = width;
+    propertyHeight = height;
+    m_polygons = allPolygons;
+    fillPoints = allPoints;
+    indentOutlines.clear();
+    for (const QList<QPolygonF> &fills : std::as_const(m_charOutlineFills))
+        indentOutlines += fills;
+    combineCharacterLayers();
+    placeArrayCopies(true);
+    const QTransform &t = m_transform;
+    const double coefficients[9] = {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
+    std::copy(std::begin(coefficients), std::end(coefficients), matrix);
+    update();
+}
+
+void GraphicsTextItem::combineCharacterLayers()
+{
+    // The whole text's hatch is the characters' hatches in order: each
+    // character's run keys move by the points before it.
+    m_subPathLayers.clear();
+    int before = 0;
+    for (qsizetype i = 0; i < m_charMaps.size() && i < m_textPolygons.size(); ++i) {
+        const QMap<int, QString> &map = m_charMaps.at(i);
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            m_subPathLayers.insert(it.key() + before, it.value());
+        before += int(m_textPolygons.at(i).size());
+    }
+}
+
+void GraphicsTextItem::buildCharacterArray()
+{
+    const QList<QPoint> cells = arrayCellOrder();
+    qint64 cellPoints = fillPoints.size();
+    for (const QPolygonF &polygon : std::as_const(m_polygons))
+        cellPoints += polygon.size();
+    if (cellPoints * cells.size() > maxArrayPoints) {
+        qWarning() << "Text array of" << cells.size() << "cells with" << cellPoints
+                   << "points each not built: more than" << maxArrayPoints << "points";
+        arrayPath = bakedPath;
+        return;
+    }
+    QList<QList<QPointF>> hatches;
+    hatches.reserve(m_textPolygons.size());
+    for (const QPolygonF &hatch : std::as_const(m_textPolygons))
+        hatches.append(hatch);
+    const QList<QMap<int, QString>> maps = m_charMaps;
+    buildArrayFromCellPaths(m_charPolygons, hatches, m_charMaps);
+
+    m_textPolygons.clear();
+    for (const QList<QPointF> &hatch : std::as_const(hatches))
+        m_textPolygons.append(QPolygonF(hatch));
+    // A character's runs count its own hatch points, whichever cell it is
+    // in: every copy keeps the keys of its original, in placement order.
+    m_charMaps.clear();
+    for (qsizetype cell = 0; cell < cells.size(); ++cell) {
+        for (qsizetype g = 0; g < maps.size(); ++g)
+            m_charMaps.append(maps.at(arrayMode != 0 ? maps.size() - 1 - g : g));
+    }
+    combineCharacterLayers();
+}
+
+void GraphicsTextItem::finishStrokes(QList<QPolygonF> polygons)
+{
+    prepareGeometryChange();
+    if (polygons.isEmpty()) {
+        // Nothing to mark, so nothing may stay on show either.
+        bakedPath = QPainterPath();
+        displayPath = QPainterPath();
+        arrayPath = QPainterPath();
+        localRect = QRectF();
+        width = 0;
+        height = 0;
+        updateHandles();
+        update();
+        return;
+    }
+    double minX = polygons.first().first().x();
+    double maxX = minX;
+    double minY = polygons.first().first().y();
+    double maxY = minY;
+    for (const QPolygonF &polygon : std::as_const(polygons)) {
+        for (const QPointF &p : polygon) {
+            minX = std::min(minX, p.x());
+            maxX = std::max(maxX, p.x());
+            minY = std::min(minY, p.y());
+            maxY = std::max(maxY, p.y());
+        }
+    }
+    const QPointF shift(-minX - (maxX - minX) / 2, -minY - (maxY - minY) / 2);
+    QPainterPath v;
+    for (QPolygonF &polygon : polygons)
+        v.addPolygon(polygon.translated(shift));
+    const QRectF r = v.boundingRect();
+    outline = v;
+    outlineWidth = r.width();
+    outlineHeight = r.height();
+    cornerPolygon = corners(r);
+    mappedCornerPolygon = m_transform.map(cornerPolygon);
+    bakeTransform();
+    placeArrayCopies(false);
+    update();
+}
+
+void GraphicsTextItem::placeArrayCopies(bool perCharacter)
+{
+    cellPolygons = m_polygons;
+    cellFillPoints = fillPoints;
+    cellLayers = m_subPathLayers;
+    arrayPath = QPainterPath();
+    if (arrayCols > 1 || arrayRows > 1) {
+        if (perCharacter)
+            buildCharacterArray();
+        else
+            buildArray();
+    }
+    updateHandles();
+}
+
+void GraphicsTextItem::setTextParam(const s_textParam &param)
+{
+    m_param = param;
+    width = m_param.width;
+    height = m_param.height;
+    m_editNow = m_param.editNow;
+    const FontPathResolver paths(fontsRootPath);
+    m_param.fontpath = paths.fontPath(m_param.fontpath);
+    m_param.fontzhpath = paths.bigFontPath(m_param.fontzhpath);
+    rebuild();
+}
+
+void GraphicsTextItem::paintHatch(QPainter *painter, const QList<QPointF> &points, const QMap<int, QString> &layers,
+                                  bool customLayers) const
+{
+    const QPen itemPen = painter->pen();
+    for (qsizetype i = 0; i + 1 < points.size(); i += 2) {
+        QPen pen = itemPen;
+        if (customLayers && !layers.isEmpty()) {
+            // The run whose key is the first at or past the segment's end.
+            const auto run = layers.lowerBound(int(i) + 1);
+            if (run != layers.cend()) {
+                QString layer = run.value();
+                const int custom = layer.toInt() - 100009;
+                if (custom >= 0 && custom < 3 && custom < fillParams.size())
+                    layer = fillParams.at(custom).fillLayer;
+                const int number = layer.toInt();
+                if (number >= 1 && number <= layerColorList.size())
+                    pen = ItemPainting::layerPen(number);
+            }
+        }
+        painter->setPen(pen);
+        painter->drawLine(points.at(i), points.at(i + 1));
+    }
+    painter->setPen(itemPen);
+}
+
+void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->save();
+    painter->setPen(ItemPainting::layerPen(layerIndex));
+    const QList<fillParam> fills = fillParams.isEmpty() ? QList<fillParam>{fillParam1} : fillParams;
+    bool outlineOn = false;
+    bool fillOn = false;
+    bool customLayers = false;
+    for (qsizetype i = 0; i < fills.size(); ++i) {
+        outlineOn = outlineOn || fills.at(i).enableOutline;
+        fillOn = fillOn || fills.at(i).enableFill;
+        customLayers = customLayers || (i < 3 && fills.at(i).useCustom);
+    }
+    if (outlineOn) {
+        for (const QPolygonF &polygon : std::as_const(m_polygons))
+            painter->drawPolyline(polygon);
+    }
+    if (fillOn) {
+        // SHX and dot-matrix text keep no per-character hatch: their hatch
+        // is the item's own.
+        if (m_textPolygons.isEmpty()) {
+            paintHatch(painter, fillPoints, m_subPathLayers, customLayers);
+        } else {
+            for (qsizetype i = 0; i < m_textPolygons.size(); ++i)
+                paintHatch(painter, m_textPolygons.at(i), m_charMaps.value(i), customLayers);
+        }
+    }
+    painter->restore();
+
+    const QPen magenta(QBrush(QColor(255, 0, 255)), 0);
+    if (stretched) {
+        painter->setPen(magenta);
+        painter->drawPath(displayPath);
+    } else if (rotating) {
+        painter->setPen(magenta);
+        painter->drawPath(rotationPreview);
+    }
+    if (option && (option->state & QStyle::State_Selected))
+        ItemPainting::drawSelectionFrame(painter, boundingRect());
+}
+
+QGraphicsItem *GraphicsTextItem::duplicate() const
+{
+    auto *copy = new GraphicsTextItem(m_param);
+    copy->fillParam1 = fillParam1;
+    copy->fillParam2 = fillParam2;
+    copy->fillParam3 = fillParam3;
+    copy->fillParams = fillParams;
+    copy->m_subPathLayers = m_subPathLayers;
+    copy->indentOutlines = indentOutlines;
+    copy->m_charMaps = m_charMaps;
+    copy->outline = outline;
+    copy->bakedPath = bakedPath;
+    copy->displayPath = displayPath;
+    copy->m_polygons = m_polygons;
+    copy->fillPoints = fillPoints;
+    copy->width = width;
+    copy->height = height;
+    copy->m_charPolygons = m_charPolygons;
+    copy->m_textPolygons = m_textPolygons;
+    copy->hMirror = hMirror;
+    copy->vMirror = vMirror;
+    copy->angle = angle;
+    copy->shear = shear;
+    copy->propertyWidth = propertyWidth;
+    copy->propertyHeight = propertyHeight;
+    copy->arrayMode = arrayMode;
+    copy->arrayCols = arrayCols;
+    copy->arrayRows = arrayRows;
+    copy->arrayColMargin = arrayColMargin;
+    copy->arrayRowMargin = arrayRowMargin;
+    copy->arrayOffsetX = arrayOffsetX;
+    copy->arrayOffsetY = arrayOffsetY;
+    copy->cornerPolygon = cornerPolygon;
+    copy->mappedCornerPolygon = mappedCornerPolygon;
+    copy->m_transform = m_transform;
+    copy->markParam = markParam;
+    copy->layerIndex = layerIndex;
+    copy->setProperty("useLayer", property("useLayer").toBool());
+    copy->setPos(pos());
+    copy->rebuild();
+    return copy;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "canvas/items/GraphicsBaseShape.h"
+#include "text/ShxTextRenderer.h"
+#include "text/TextParam.h"
+
+#include <QList>
+#include <QMap>
+#include <QPolygonF>
+
+#include <memory>
+
+class WidthGlyphCallback;
+
+// Text on the canvas (shape id 9): a parameter record turned into marking
+// outlines with a TrueType, SHX or dot-matrix font. The outline is rebuilt
+// from the record on every change, mirror, rotation and shear included,
+// never patched. TrueType text also keeps per character its outline, hatch,
+// layer runs and position, so that the laser can finish one character
+// before it moves to the next.
+class GraphicsTextItem : public GraphicsBaseShape
+{
+    Q_OBJECT
+public:
+    // A record without a font file is ignored: the shape keeps the default
+    // record and stays without an outline.
+    explicit GraphicsTextItem(const s_textParam &param, QGraphicsItem *parent = nullptr);
+    ~GraphicsTextItem() override;
+
+    QString displayName() const override { return tr("text"); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    QGraphicsItem *duplicate() const override;
+    void rebuild() override;
+    // The project element of a text comes with the project file's text
+    // support; until then a text writes and reads nothing rather than the
+    // rectangle element of the geometry below it.
+    bool loadFromXml(QXmlStreamReader *) override { return true; }
+    bool saveToXml(QXmlStreamWriter *) override { return true; }
+
+    // Copies the record, takes its size, and puts its font files under the
+    // fonts folder (only the file names travel with a text); then rebuilds.
+    void setTextParam(const s_textParam &param);
+    // The shape's own record; callers change it in place and rebuild.
+    s_textParam *getTextParam() { return &m_param; }
+    const s_textParam *getTextParam() const { return &m_param; }
+
+    // Per character, TrueType text only (empty for the other families).
+    QList<QList<QPolygonF>> getCharPolygons() const { return m_charPolygons; }
+    QList<QPolygonF> getTextPolygons() const { return m_textPolygons; }
+    QList<QMap<int, QString>> getCharMaps() const { return m_charMaps; }
+    QList<double> getTextPosList() const { return m_textPositions; }
+    QList<QList<QPolygonF>> charOutlineFills() const { return m_charOutlineFills; }
+
+private:
+    void startBuild();
+    void buildTrueType();
+    void finishStrokes(QList<QPolygonF> polygons);
+    void combineCharacterLayers();
+    // Keeps the built text as the array's cell and places the copies; the
+    // per-character lists get their copies too when perCharacter is set.
+    void placeArrayCopies(bool perCharacter);
+    void buildCharacterArray();
+    void paintHatch(QPainter *painter, const QList<QPointF> &points, const QMap<int, QString> &layers,
+                    bool customLayers) const;
+
+    QList<QPolygonF> m_textPolygons;
+    QList<QList<QPolygonF>> m_charPolygons;
+    QList<QList<QPolygonF>> m_charOutlineFills;
+    s_textParam m_param;
+    ShxTextRenderer m_shxRenderer;
+    std::unique_ptr<WidthGlyphCallback> m_glyphSink;
+    bool m_editNow = true;
+    QList<double> m_textPositions;
+    QList<QMap<int, QString>> m_charMaps;
+};
