@@ -199,18 +199,12 @@ bool Graphics3DShape::loadFromXml(QXmlStreamReader *xml)
     readTransformXml(xml);
     while (xml->readNextStartElement()) {
         // Each section leaves the stream on its own end tag.
-        const QStringView name = xml->name();
-        if (name == QLatin1String("property")) {
-            ShapeXmlSections::readProperty(xml, *this);
-        } else if (name == QLatin1String("fill")) {
-            ShapeXmlSections::readFill(xml, *this);
-        } else if (name == QLatin1String("array")) {
-            ShapeXmlSections::readArray(xml, *this);
-        } else if (name == QLatin1String("param")) {
-            if (!readParam(xml))
-                return false;
-        } else {
+        if (ShapeXmlSections::readCommonSection(xml, *this))
+            continue;
+        if (xml->name() != QLatin1String("param")) {
             xml->skipCurrentElement();
+        } else if (!readParam(xml)) {
+            return false;
         }
     }
     rebuild();

@@ -200,14 +200,9 @@ bool GraphicsPLTShape::loadFromXml(QXmlStreamReader *xml)
     readTransformXml(xml);
     while (xml->readNextStartElement()) {
         // Each reader leaves the reader on the end of its element.
-        const QString name = xml->name().toString();
-        if (name == QLatin1String("property"))
-            ShapeXmlSections::readProperty(xml, *this);
-        else if (name == QLatin1String("fill"))
-            ShapeXmlSections::readFill(xml, *this);
-        else if (name == QLatin1String("array"))
-            ShapeXmlSections::readArray(xml, *this);
-        else if (name == QLatin1String("param"))
+        if (ShapeXmlSections::readCommonSection(xml, *this))
+            continue;
+        if (xml->name() == QLatin1String("param"))
             readParam(xml);
         else
             xml->skipCurrentElement();

@@ -108,6 +108,20 @@ void ShapeXmlSections::writeFill(QXmlStreamWriter *xml, const GraphicsItem &item
     xml->writeEndElement();
 }
 
+bool ShapeXmlSections::readCommonSection(QXmlStreamReader *xml, GraphicsItem &item)
+{
+    const QStringView name = xml->name();
+    if (name == QLatin1String("property"))
+        readProperty(xml, item);
+    else if (name == QLatin1String("fill"))
+        readFill(xml, item);
+    else if (name == QLatin1String("array"))
+        readArray(xml, item);
+    else
+        return false;
+    return true;
+}
+
 void ShapeXmlSections::readProperty(QXmlStreamReader *xml, GraphicsItem &item)
 {
     const QXmlStreamAttributes a = xml->attributes();

@@ -18,6 +18,9 @@ public:
     static void writeArray(QXmlStreamWriter *xml, const GraphicsItem &item);
     static void writeFill(QXmlStreamWriter *xml, const GraphicsItem &item);
 
+    // Reads the section the stream stands on when it is one of the three;
+    // false, with nothing read, for any other element.
+    static bool readCommonSection(QXmlStreamReader *xml, GraphicsItem &item);
     static void readProperty(QXmlStreamReader *xml, GraphicsItem &item);
     // A grid beyond the cell limit is refused and read as one cell.
     static void readArray(QXmlStreamReader *xml, GraphicsItem &item);
