@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QString>
 
 namespace Contour3DTest {
 
@@ -41,6 +42,18 @@ inline Contours pointsOf(const QList<QList<QPolygonF>> &slices)
         layers.append(contours);
     }
     return layers;
+}
+
+// The record on one line, so a failing comparison shows every field.
+inline QString recordText(const s_image3DParam &p)
+{
+    return QStringLiteral("step_deep %1, slice_space %2, scale3D %3, zheight %4, refractive %5, move_time %6")
+        .arg(p.step_deep)
+        .arg(p.slice_space, 0, 'g', 12)
+        .arg(p.scale3D, 0, 'g', 12)
+        .arg(p.zheight, 0, 'g', 12)
+        .arg(p.refractive, 0, 'g', 12)
+        .arg(p.move_time, 0, 'g', 12);
 }
 
 } // namespace Contour3DTest

@@ -78,22 +78,11 @@ private slots:
         Graphics3DShape shape(squareLayers(2), 1, 0.5f, true);
         const s_image3DParam set{7, 0.25, 3.5, 12.0, 0.8, 2.5};
         shape.set3DParam(set);
-        const s_image3DParam got = shape.get3DParam();
-        QCOMPARE(got.step_deep, 7);
-        QCOMPARE(got.slice_space, 0.25);
-        QCOMPARE(got.scale3D, 3.5);
-        QCOMPARE(got.zheight, 12.0);
-        QCOMPARE(got.refractive, 0.8);
-        QCOMPARE(got.move_time, 2.5);
+        QCOMPARE(recordText(shape.get3DParam()), recordText(set));
 
+        // Only the scale and the height (2 layers x 0.25) follow the layers.
         shape.rebuild();
-        const s_image3DParam rebuilt = shape.get3DParam();
-        QCOMPARE(rebuilt.step_deep, 7);
-        QCOMPARE(rebuilt.slice_space, 0.25);
-        QCOMPARE(rebuilt.refractive, 0.8);
-        QCOMPARE(rebuilt.move_time, 2.5);
-        QCOMPARE(rebuilt.scale3D, 1.0);
-        QCOMPARE(rebuilt.zheight, 0.5); // 2 layers x 0.25
+        QCOMPARE(recordText(shape.get3DParam()), recordText(s_image3DParam{7, 0.25, 1.0, 0.5, 0.8, 2.5}));
     }
 
     void outlineBoundsTheLines_data()
@@ -216,13 +205,7 @@ private slots:
         QCOMPARE(copy->indexLayer(), QStringLiteral("2"));
         QCOMPARE(pointsOf(copy->getSlices()), layers);
         QCOMPARE(copy->getLayerValues(), (QList<double>{1.5, 2.5}));
-        const s_image3DParam copied = copy->get3DParam();
-        QCOMPARE(copied.step_deep, 4);
-        QCOMPARE(copied.slice_space, param.slice_space);
-        QCOMPARE(copied.refractive, 0.9);
-        QCOMPARE(copied.move_time, 1.25);
-        QCOMPARE(copied.scale3D, 2.0);
-        QCOMPARE(copied.zheight, param.zheight);
+        QCOMPARE(recordText(copy->get3DParam()), recordText(param));
     }
 
     void paintDrawsTheDotsInTheLayerColour_data()
