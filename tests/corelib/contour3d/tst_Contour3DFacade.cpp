@@ -1,6 +1,7 @@
 #include "Contour3DTestSupport.h"
 
 #include "../facade/FacadeTestSupport.h"
+#include "../project/ProjectTestSupport.h"
 
 #include "canvas/items/CanvasItemCast.h"
 #include "canvas/tools/Model3DTool.h"
@@ -202,6 +203,28 @@ private slots:
         QVERIFY(shapes.first()->getLayerValues().isEmpty());
         QCOMPARE(shapes.first()->get3DParam().step_deep, 10);
         QCOMPARE(shapes.first()->get3DParam().zheight, 1.5);
+    }
+
+    void unreadablePointKeepsTheOpenProject()
+    {
+        ProjectTest::Sandbox sandbox;
+        FacadeTest::Canvas c;
+        QGraphicsItem *item = c.facade->add3DToScene(squareLayersInMillimetres(2), 10, 0.5f, {});
+        c.scene->addItem(item);
+        const QString kept = sandbox.path(QStringLiteral("kept.pvkx"));
+        QVERIFY(c.facade->saveProject(kept, {item}));
+
+        const QString bad = sandbox.packDocument(
+            QStringLiteral("bad.pvkx"),
+            ProjectTest::canvasDocument("<model3D x=\"25000\" y=\"25000\"><param><contourGroups><contourGroup>"
+                                        "<contour><point x=\"1\" y=\"one\"/></contour></contourGroup>"
+                                        "</contourGroups></param></model3D>"));
+        QVERIFY(!bad.isEmpty());
+        QVERIFY(!c.facade->openProject(bad));
+        QVERIFY2(c.facade->projectOpenError().contains(QStringLiteral("点坐标解析错误")),
+                 qPrintable(c.facade->projectOpenError()));
+        QCOMPARE(c.scene->items().contains(item), true);
+        QCOMPARE(c.facade->getProjectFile(), QFileInfo(kept).canonicalFilePath());
     }
 
     // The canvas shows the dots the tool placed, in the layer colour, and
