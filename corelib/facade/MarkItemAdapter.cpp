@@ -2,6 +2,7 @@
 
 #include "canvas/items/GraphicsDelayShape.h"
 #include "canvas/items/GraphicsItem.h"
+#include "imported/Graphics3DShape.h"
 #include "markdata/DataGeneration.h"
 #include "text/GraphicsTextItem.h"
 
@@ -13,20 +14,42 @@ namespace {
 //  - barcode (11): the baked outline as sub-path polygons, for the extent
 //    pre-pass;
 //  - image (12): the item itself to the bitmap words hook (processed image,
-//    crop data, source image);
-//  - 3D contour (19): the item itself to the 3D layer words hook (slices and
-//    layer values).
+//    crop data, source image).
 bool kindWithoutView(int shapeId)
 {
     switch (shapeId) {
     case QRCodeShapeId:
     case BarcodeShapeId:
     case ImageShapeId:
-    case Model3DShapeId:
         return true;
     default:
         return false;
     }
+}
+
+// The layers as point lists sharing the shape's points, with the record
+// and the per-layer values the Z steps come from.
+Mark3DData modelData(const Graphics3DShape &shape)
+{
+    Mark3DData data;
+    const QList<QList<QPolygonF>> slices = shape.getSlices();
+    data.slices.reserve(slices.size());
+    for (const QList<QPolygonF> &layer : slices) {
+        QList<QList<QPointF>> contours;
+        contours.reserve(layer.size());
+        for (const QPolygonF &polygon : layer)
+            contours.append(polygon);
+        data.slices.append(contours);
+    }
+    data.layerValues = shape.getLayerValues();
+    const s_image3DParam param = shape.get3DParam();
+    data.stepDeep = param.step_deep;
+    data.sliceSpace = param.slice_space;
+    data.scale3D = param.scale3D;
+    data.zHeight = param.zheight;
+    data.refractive = param.refractive;
+    data.extraTime = param.move_time;
+    return data;
 }
 
 MarkItemView skippedView()
@@ -100,6 +123,10 @@ MarkItemView MarkItemAdapter::view(const QGraphicsItem *item)
         view.charPolygons = text->getCharPolygons();
         view.charFills = text->getTextPolygons();
         view.charMaps = text->getCharMaps();
+    }
+    if (shape->shapeId == Model3DShapeId) {
+        if (const auto *model = qobject_cast<const Graphics3DShape *>(shape))
+            view.model = modelData(*model);
     }
     return view;
 }

@@ -4,6 +4,7 @@
 
 #include "canvas/items/ItemRecords.h"
 #include "facade/GenDataParam.h"
+#include "imported/Image3DParam.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -252,6 +253,17 @@ public:
     void setItemArrayRowMagin(QGraphicsItem *item, double mm);
     void setItemArrayCMOffset(QGraphicsItem *item, double mm);
     void setItemArrayRMOffset(QGraphicsItem *item, double mm);
+
+    // --- 3D contours ---------------------------------------------------------------
+    // A 3D-contour shape from the slicer's layers of contours (millimetres,
+    // y up), centred on the middle of all points and placed at the work-area
+    // centre. It is in no scene and belongs to the caller; null without layers.
+    QGraphicsItem *add3DToScene(QList<QList<QList<QPointF>>> layers, int stepDepth, float sliceSpacing,
+                                QList<double> values);
+    // The 3D shape's record; the defaults for any other item.
+    s_image3DParam get3DModelParam(QGraphicsItem *item);
+    // Stored as it is, without a rebuild; other items ignore it.
+    void set3DModelParam(QGraphicsItem *item, s_image3DParam param);
 
     // --- Fonts, date texts, layer colours, refresh --------------------------------
     void setFontsRootPath(QString path);

@@ -79,6 +79,12 @@ bool finiteGeometry(const MarkItemView &item)
     if (!finite(item.pos) || !allFinite(item.polygons) || !allFinite(item.fillPoints)
         || !allFinite(item.charFills))
         return false;
+    const auto finiteLayer = [](const QList<QList<QPointF>> &layer) {
+        return std::all_of(layer.cbegin(), layer.cend(),
+                           [](const QList<QPointF> &dots) { return std::all_of(dots.cbegin(), dots.cend(), finite); });
+    };
+    if (!std::all_of(item.model.slices.cbegin(), item.model.slices.cend(), finiteLayer))
+        return false;
     return std::all_of(item.charPolygons.cbegin(), item.charPolygons.cend(),
                        [](const QList<QPolygonF> &c) { return allFinite(c); });
 }

@@ -7,6 +7,7 @@
 #include "canvas/items/GraphicsLineItem.h"
 #include "canvas/items/GraphicsPLTShape.h"
 #include "canvas/items/ItemXml.h"
+#include "imported/Graphics3DShape.h"
 
 #include <QDebug>
 #include <QFile>
@@ -249,6 +250,10 @@ QGraphicsItem *ProjectReader::readItem(QXmlStreamReader &xml)
         auto shape = std::make_unique<GraphicsPLTShape>(QString(), false, QPainterPath());
         shape->shapeId = id;
         item = std::move(shape);
+    } else if (name == QLatin1String("model3D")) {
+        // A point that does not parse raises the stream's error, which ends
+        // the reading of the whole document.
+        item = std::make_unique<Graphics3DShape>(Graphics3DShape::Contours(), 0, 0.0f, false);
     } else if (name == QLatin1String("delay")) {
         item = std::make_unique<GraphicsDelayShape>(0, true);
     } else if (name == QLatin1String("line")) {

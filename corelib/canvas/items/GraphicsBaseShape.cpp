@@ -428,6 +428,44 @@ void GraphicsBaseShape::buildArrayFromCellPaths(QList<QList<QPolygonF>> &polygon
     }
 }
 
+void GraphicsBaseShape::copyShapeStateTo(GraphicsBaseShape *copy) const
+{
+    copy->fillParam1 = fillParam1;
+    copy->fillParam2 = fillParam2;
+    copy->fillParam3 = fillParam3;
+    copy->fillParams = fillParams;
+    copy->fillPoints = fillPoints;
+    copy->m_subPathLayers = m_subPathLayers;
+    copy->m_polygons = m_polygons;
+    copy->bakedPath = bakedPath;
+    copy->displayPath = displayPath;
+    copy->width = width;
+    copy->height = height;
+    copy->hMirror = hMirror;
+    copy->vMirror = vMirror;
+    copy->angle = angle;
+    copy->shear = shear;
+    copy->outline = outline;
+    copy->outlineWidth = outlineWidth;
+    copy->outlineHeight = outlineHeight;
+    copy->cornerPolygon = cornerPolygon;
+    copy->mappedCornerPolygon = mappedCornerPolygon;
+    copy->localRect = localRect;
+    copy->initialRect = initialRect;
+    copy->m_transform = m_transform;
+    copy->markParam = markParam;
+    copy->arrayMode = arrayMode;
+    copy->arrayCols = arrayCols;
+    copy->arrayRows = arrayRows;
+    copy->arrayColMargin = arrayColMargin;
+    copy->arrayRowMargin = arrayRowMargin;
+    copy->arrayOffsetX = arrayOffsetX;
+    copy->arrayOffsetY = arrayOffsetY;
+    copy->layerIndex = layerIndex;
+    copy->shapeId = shapeId;
+    copy->setProperty("useLayer", property("useLayer").toBool());
+}
+
 void GraphicsBaseShape::writeMarkParamXml(QXmlStreamWriter *xml, bool pulseFirst) const
 {
     using ItemXml::number;

@@ -71,6 +71,10 @@ protected:
     bool cornersDegenerate() const;
     // Scaling by (sx, sy) about origin; yFollowsX scales y by sx as well.
     QTransform stretchTransform(double sx, double sy, const QPointF &origin, bool yFollowsX) const;
+    // What a duplicate shares with its source whatever its kind: fills,
+    // outline and transform, mirrors, laser parameters, array, layer and
+    // shape id. The position is left to the caller, which rebuilds first.
+    void copyShapeStateTo(GraphicsBaseShape *copy) const;
 };
 
 // Reads the mark-parameter group and the position from the current element

@@ -1,7 +1,14 @@
 #include "canvas/tools/Model3DTool.h"
 
+#include "imported/Graphics3DShape.h"
+
 namespace {
 Model3DTool tool;
 }
 
 Model3DTool::Model3DTool() : PlacingTool(Model3DShapeId) {}
+
+QGraphicsItem *Model3DTool::createItem()
+{
+    return new Graphics3DShape(layers, stepCount, layerSpacing, true, nullptr, layerValues);
+}

@@ -5,9 +5,9 @@
 #include <QList>
 #include <QPointF>
 
-// Places 3D contour stacks (id 19) from the contour layers, step count,
-// layer spacing and per-layer values the caller sets. The item kind joins
-// the library later; until then the tool places nothing.
+// Places 3D contour stacks (id 19) from the contour layers (scene units,
+// centred on the item origin), step count, layer spacing and per-layer
+// values the caller sets; the shape is built at once.
 class Model3DTool : public PlacingTool
 {
 public:
@@ -19,5 +19,5 @@ public:
     QList<double> layerValues;
 
 protected:
-    QGraphicsItem *createItem() override { return nullptr; }
+    QGraphicsItem *createItem() override;
 };

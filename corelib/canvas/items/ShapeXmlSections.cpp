@@ -1,0 +1,221 @@
+#include "canvas/items/ShapeXmlSections.h"
+
+#include "canvas/items/GraphicsBaseShape.h"
+#include "canvas/items/ItemXml.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+bool flag(const QXmlStreamAttributes &a, const QString &name)
+{
+    return ItemXml::toInt(a, name) != 0;
+}
+
+QString flagText(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The fill fields written both with an index and, for the first setting,
+// without one.
+void readFillBasics(const QXmlStreamAttributes &a, const QString &suffix, fillParam &f)
+{
+    const auto key = [&suffix](const char *name) { return QString::fromLatin1(name) + suffix; };
+    f.dist = float(ItemXml::toDouble(a, key("dist")));
+    f.type = ItemXml::toInt(a, key("type"));
+    f.angle = ItemXml::toDouble(a, key("angle"));
+    f.enableFill = flag(a, key("enableFill"));
+    f.enableOutline = flag(a, key("enableOutline"));
+    f.indent = ItemXml::toDouble(a, key("indent"));
+    f.index = ItemXml::toInt(a, key("index"));
+    f.useCustom = flag(a, key("useCustom"));
+}
+} // namespace
+
+void ShapeXmlSections::writeProperty(QXmlStreamWriter *xml, const GraphicsItem &item)
+{
+    using ItemXml::number;
+    xml->writeStartElement(QStringLiteral("property"));
+    xml->writeAttribute(QStringLiteral("m_rotate"), number(item.angle));
+    xml->writeAttribute(QStringLiteral("m_shear"), number(item.shear));
+    xml->writeAttribute(QStringLiteral("m_bVmirror"), flagText(item.vMirror));
+    xml->writeAttribute(QStringLiteral("m_bHmirror"), flagText(item.hMirror));
+    xml->writeAttribute(QStringLiteral("m_bPrint"), flagText(item.print));
+    xml->writeAttribute(QStringLiteral("m_bInterval"), flagText(item.interval));
+    xml->writeAttribute(QStringLiteral("m_iInterval"), ItemXml::integer(item.intervalCount));
+    xml->writeAttribute(QStringLiteral("m_indexlayer"), item.layerIndex);
+    xml->writeAttribute(QStringLiteral("m_dx"), number(item.dx));
+    xml->writeAttribute(QStringLiteral("m_dy"), number(item.dy));
+    xml->writeEndElement();
+}
+
+void ShapeXmlSections::writeArray(QXmlStreamWriter *xml, const GraphicsItem &item)
+{
+    using ItemXml::number;
+    xml->writeStartElement(QStringLiteral("array"));
+    xml->writeAttribute(QStringLiteral("m_array_cols"), ItemXml::integer(item.arrayCols));
+    xml->writeAttribute(QStringLiteral("m_array_rows"), ItemXml::integer(item.arrayRows));
+    xml->writeAttribute(QStringLiteral("m_array_col_margin"), number(item.arrayColMargin));
+    xml->writeAttribute(QStringLiteral("m_array_row_margin"), number(item.arrayRowMargin));
+    xml->writeAttribute(QStringLiteral("m_array_mode"), ItemXml::integer(item.arrayMode));
+    xml->writeStartElement(QStringLiteral("array_offset"));
+    const auto offset = [](const QList<QList<double>> &offsets, int c, int r) {
+        return c < offsets.size() && r < offsets.at(c).size() ? offsets.at(c).at(r) : 0.0;
+    };
+    for (int c = 0; c < item.arrayCols; ++c) {
+        xml->writeStartElement(QStringLiteral("data%1").arg(c));
+        for (int r = 0; r < item.arrayRows; ++r) {
+            xml->writeAttribute(QStringLiteral("x%1").arg(r), number(offset(item.arrayOffsetX, c, r)));
+            xml->writeAttribute(QStringLiteral("y%1").arg(r), number(offset(item.arrayOffsetY, c, r)));
+        }
+        xml->writeEndElement();
+    }
+    xml->writeEndElement();
+    xml->writeEndElement();
+}
+
+void ShapeXmlSections::writeFill(QXmlStreamWriter *xml, const GraphicsItem &item)
+{
+    using ItemXml::number;
+    xml->writeStartElement(QStringLiteral("fill"));
+    for (int i = 0; i < 3; ++i) {
+        const fillParam f = i < item.fillParams.size() ? item.fillParams.at(i) : fillParam();
+        const auto key = [i](const char *name) { return QString::fromLatin1(name) + QString::number(i); };
+        xml->writeAttribute(key("dist"), number(f.dist));
+        xml->writeAttribute(key("type"), ItemXml::integer(f.type));
+        xml->writeAttribute(key("angle"), number(f.angle));
+        xml->writeAttribute(key("enableFill"), flagText(f.enableFill));
+        xml->writeAttribute(key("enableOutline"), flagText(f.enableOutline));
+        xml->writeAttribute(key("indent"), number(f.indent));
+        xml->writeAttribute(key("index"), ItemXml::integer(f.index));
+        xml->writeAttribute(key("useCustom"), flagText(f.useCustom));
+        xml->writeAttribute(key("speed"), number(f.speed));
+        xml->writeAttribute(key("power"), number(f.power));
+        xml->writeAttribute(key("freq"), number(f.freq));
+        xml->writeAttribute(key("pulse"), number(f.pulse));
+        xml->writeAttribute(key("enbaleindentOutline"), flagText(f.enbaleindentOutline));
+        xml->writeAttribute(key("fillLayer"), f.fillLayer);
+    }
+    const fillParam first = item.fillParams.isEmpty() ? fillParam() : item.fillParams.constFirst();
+    xml->writeAttribute(QStringLiteral("dist"), number(first.dist));
+    xml->writeAttribute(QStringLiteral("type"), ItemXml::integer(first.type));
+    xml->writeAttribute(QStringLiteral("angle"), number(first.angle));
+    xml->writeAttribute(QStringLiteral("enableFill"), flagText(first.enableFill));
+    xml->writeAttribute(QStringLiteral("enableOutline"), flagText(first.enableOutline));
+    xml->writeAttribute(QStringLiteral("indent"), number(first.indent));
+    xml->writeAttribute(QStringLiteral("index"), ItemXml::integer(first.index));
+    xml->writeEndElement();
+}
+
+bool ShapeXmlSections::readCommonSection(QXmlStreamReader *xml, GraphicsItem &item)
+{
+    const QStringView name = xml->name();
+    if (name == QLatin1String("property"))
+        readProperty(xml, item);
+    else if (name == QLatin1String("fill"))
+        readFill(xml, item);
+    else if (name == QLatin1String("array"))
+        readArray(xml, item);
+    else
+        return false;
+    return true;
+}
+
+void ShapeXmlSections::readProperty(QXmlStreamReader *xml, GraphicsItem &item)
+{
+    const QXmlStreamAttributes a = xml->attributes();
+    item.angle = ItemXml::toDouble(a, QStringLiteral("m_rotate"));
+    item.shear = ItemXml::toDouble(a, QStringLiteral("m_shear"));
+    item.vMirror = flag(a, QStringLiteral("m_bVmirror"));
+    item.hMirror = flag(a, QStringLiteral("m_bHmirror"));
+    item.print = flag(a, QStringLiteral("m_bPrint"));
+    item.interval = flag(a, QStringLiteral("m_bInterval"));
+    item.intervalCount = ItemXml::toInt(a, QStringLiteral("m_iInterval"));
+    item.layerIndex = a.value(QStringLiteral("m_indexlayer")).toString();
+    if (item.layerIndex.isEmpty() || item.layerIndex == QLatin1String("0"))
+        item.layerIndex = QStringLiteral("1");
+    item.dx = ItemXml::toCoordinate(a, QStringLiteral("m_dx"));
+    item.dy = ItemXml::toCoordinate(a, QStringLiteral("m_dy"));
+    xml->skipCurrentElement();
+}
+
+void ShapeXmlSections::readFill(QXmlStreamReader *xml, GraphicsItem &item)
+{
+    const QXmlStreamAttributes a = xml->attributes();
+    QList<fillParam> settings;
+    for (int i = 0; i < 3; ++i) {
+        const auto key = [i](const char *name) { return QString::fromLatin1(name) + QString::number(i); };
+        fillParam f;
+        readFillBasics(a, QString::number(i), f);
+        f.speed = ItemXml::toDouble(a, key("speed"));
+        f.power = ItemXml::toDouble(a, key("power"));
+        f.freq = ItemXml::toDouble(a, key("freq"));
+        f.pulse = ItemXml::toDouble(a, key("pulse"));
+        f.enbaleindentOutline = flag(a, key("enbaleindentOutline"));
+        f.fillLayer = a.value(key("fillLayer")).toString();
+        settings.append(f);
+    }
+    if (settings.at(0).dist == 0) {
+        // The older single-fill form.
+        fillParam &f = settings[0];
+        readFillBasics(a, QString(), f);
+        settings[1] = f;
+        settings[2] = f;
+        settings[1].enableFill = false;
+        settings[2].enableFill = false;
+    }
+    item.fillParams = settings;
+    item.fillParam1 = settings.at(0);
+    item.fillParam1.enableOutline = false;
+    item.fillParam1.enableFill = false;
+    for (const fillParam &f : std::as_const(settings)) {
+        item.fillParam1.enableOutline = item.fillParam1.enableOutline || f.enableOutline;
+        item.fillParam1.enableFill = item.fillParam1.enableFill || f.enableFill;
+    }
+    item.fillParam2 = settings.at(1);
+    item.fillParam3 = settings.at(2);
+    xml->skipCurrentElement();
+}
+
+void ShapeXmlSections::readArray(QXmlStreamReader *xml, GraphicsItem &item)
+{
+    const QXmlStreamAttributes a = xml->attributes();
+    item.arrayCols = ItemXml::toInt(a, QStringLiteral("m_array_cols"));
+    item.arrayRows = ItemXml::toInt(a, QStringLiteral("m_array_rows"));
+    item.arrayColMargin = ItemXml::toCoordinate(a, QStringLiteral("m_array_col_margin"));
+    item.arrayRowMargin = ItemXml::toCoordinate(a, QStringLiteral("m_array_row_margin"));
+    item.arrayMode = ItemXml::toInt(a, QStringLiteral("m_array_mode"));
+    // Checked before the offset tables are made: they hold a number per cell.
+    if (!GraphicsBaseShape::arrayCellsAllowed(item.arrayCols, item.arrayRows)) {
+        ItemXml::refuse(tr("an array of %1 x %2 cells is more than the %3 a shape may have")
+                            .arg(item.arrayCols)
+                            .arg(item.arrayRows)
+                            .arg(GraphicsBaseShape::maxArrayCells));
+        item.arrayCols = 1;
+        item.arrayRows = 1;
+    }
+    if (!xml->readNextStartElement())
+        return; // no offsets child: the element has ended
+    if (xml->name() == QLatin1String("array_offset") && item.arrayCols >= 1 && item.arrayRows >= 0) {
+        item.arrayOffsetX = QList<QList<double>>(item.arrayCols, QList<double>(item.arrayRows, 0.0));
+        item.arrayOffsetY = item.arrayOffsetX;
+        int c = 0;
+        while (xml->readNextStartElement()) {
+            if (c < item.arrayCols && xml->name() == QStringLiteral("data%1").arg(c)) {
+                // A column written short keeps zeros for the rows it lacks.
+                const QList<QPointF> offsets =
+                    ItemXml::indexedPoints(xml->attributes(), item.arrayRows, xml->name().toString(), false);
+                for (int r = 0; r < offsets.size(); ++r) {
+                    item.arrayOffsetX[c][r] = offsets.at(r).x();
+                    item.arrayOffsetY[c][r] = offsets.at(r).y();
+                }
+            }
+            ++c;
+            xml->skipCurrentElement();
+        }
+    } else {
+        xml->skipCurrentElement();
+    }
+    xml->skipCurrentElement();
+}
