@@ -2,6 +2,7 @@
 
 #include "canvas/items/GraphicsDelayShape.h"
 #include "canvas/items/GraphicsItem.h"
+#include "codes/GraphicsBarcode.h"
 #include "markdata/DataGeneration.h"
 
 namespace {
@@ -11,8 +12,6 @@ namespace {
 //  - text (9): the text type and arc switch, and per character the outline
 //    polygons, fill points and layer map;
 //  - 2D code (10): the code-text type and the text switch;
-//  - barcode (11): the baked outline as sub-path polygons, for the extent
-//    pre-pass;
 //  - image (12): the item itself to the bitmap words hook (processed image,
 //    crop data, source image);
 //  - 3D contour (19): the item itself to the 3D layer words hook (slices and
@@ -22,7 +21,6 @@ bool kindWithoutView(int shapeId)
     switch (shapeId) {
     case TextShapeId:
     case QRCodeShapeId:
-    case BarcodeShapeId:
     case ImageShapeId:
     case Model3DShapeId:
         return true;
@@ -85,6 +83,14 @@ MarkItemView MarkItemAdapter::view(const QGraphicsItem *item)
         view.fillParams.append(MarkLayerParams{fill.speed, fill.power, fill.freq, fill.pulse});
     view.isArray = shape->arrayRows >= 2 || shape->arrayCols >= 2;
 
+    if (shape->shapeId == BarcodeShapeId) {
+        // The hatch marks the bars; the extent pre-pass and the preview
+        // trace the bars' outline, which SHX-text barcodes do not mark. A
+        // text zint refused has no bars to show.
+        const auto *barcode = static_cast<const GraphicsBarcode *>(shape);
+        if (barcode->errorString().isEmpty())
+            view.barcodeOutline = barcode->bakedPath.toSubpathPolygons();
+    }
     if (shape->shapeId == DelayShapeId) {
         const auto *delay = static_cast<const GraphicsDelayShape *>(shape);
         view.delayKind = delay->delayType();
