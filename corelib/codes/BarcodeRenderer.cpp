@@ -110,11 +110,15 @@ void BarcodeRenderer::render(QPainter *painter, QPainterPath &barPath, QPainterP
             unsized += h == 0 ? 1 : 0;
         }
         layout.rowHeights.reserve(symbol.rows);
-        const int share = unsized > 0 ? int(layout.symbolHeight - sum) / unsized : 0;
+        // Whole modules, but never none: a tall stacked symbol (PDF417 with
+        // more rows than the height has modules) would lose every bar.
+        const int share = unsized > 0 ? qMax(1, int(layout.symbolHeight - sum) / unsized) : 0;
         for (float h : symbol.rowHeights)
             layout.rowHeights.append(h == 0 ? double(share) : double(h));
         if (unsized == 0)
             layout.symbolHeight = sum;
+        else
+            layout.symbolHeight = qMax(layout.symbolHeight, sum + double(share) * unsized);
     }
 
     const bool maxi = m_symbology == MaxiCode;

@@ -49,6 +49,9 @@ private slots:
         QTest::newRow("EAN-13") << int(BarcodeRenderer::EanX) << "400638133393" << "zbarimg" << "4006381333931";
         QTest::newRow("PDF417") << int(BarcodeRenderer::Pdf417) << "Veltrane PDF417 line 42" << "ZXingReader"
                                 << "Veltrane PDF417 line 42";
+        // More rows than the symbol height has modules: each keeps one.
+        QTest::newRow("PDF417 of 57 rows") << int(BarcodeRenderer::Pdf417) << QString(1000, QLatin1Char('x'))
+                                          << "ZXingReader" << QString(1000, QLatin1Char('x'));
         QTest::newRow("Aztec") << int(BarcodeRenderer::Aztec) << "Veltrane Aztec 7" << "ZXingReader"
                                << "Veltrane Aztec 7";
     }
