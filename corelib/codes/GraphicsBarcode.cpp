@@ -256,36 +256,7 @@ void GraphicsBarcode::buildHumanText()
 QGraphicsItem *GraphicsBarcode::duplicate() const
 {
     auto *copy = new GraphicsBarcode(m_record);
-    copy->fillParam1 = fillParam1;
-    copy->fillParams = fillParams;
-    copy->fillPoints = fillPoints;
-    copy->m_subPathLayers = m_subPathLayers;
-    copy->m_polygons = m_polygons;
-    copy->bakedPath = bakedPath;
-    copy->displayPath = displayPath;
-    copy->outline = outline;
-    copy->width = width;
-    copy->height = height;
-    copy->outlineWidth = outlineWidth;
-    copy->outlineHeight = outlineHeight;
-    copy->hMirror = hMirror;
-    copy->vMirror = vMirror;
-    copy->angle = angle;
-    copy->shear = shear;
-    copy->arrayMode = arrayMode;
-    copy->arrayCols = arrayCols;
-    copy->arrayRows = arrayRows;
-    copy->arrayColMargin = arrayColMargin;
-    copy->arrayRowMargin = arrayRowMargin;
-    copy->arrayOffsetX = arrayOffsetX;
-    copy->arrayOffsetY = arrayOffsetY;
-    copy->m_transform = m_transform;
-    copy->cornerPolygon = cornerPolygon;
-    copy->mappedCornerPolygon = mappedCornerPolygon;
-    copy->localRect = localRect;
-    copy->markParam = markParam;
-    copy->layerIndex = layerIndex;
-    copy->setProperty("useLayer", property("useLayer").toBool());
+    copyShapeStateTo(copy);
     copy->setPos(pos());
     copy->rebuild();
     return copy;
@@ -293,19 +264,7 @@ QGraphicsItem *GraphicsBarcode::duplicate() const
 
 void GraphicsBarcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
-    const QPen magenta(QBrush(QColor(255, 0, 255)), 0);
-    if (stretched) {
-        painter->save();
-        painter->setPen(magenta);
-        painter->drawPath(bakedPath);
-        painter->restore();
-    }
-    if (rotating) {
-        painter->save();
-        painter->setPen(magenta);
-        painter->drawPath(rotationPreview);
-        painter->restore();
-    }
+    paintPreviews(painter);
     painter->setPen(ItemPainting::layerPen(layerIndex));
     for (const QPolygonF &polygon : std::as_const(m_polygons))
         painter->drawPolyline(polygon);

@@ -7,6 +7,7 @@
 #include "GenerationFeedback.h"
 
 #include <QDebug>
+#include <QPainter>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtMath>
@@ -147,6 +148,59 @@ void GraphicsBaseShape::rebuildAfterEdit(bool shear)
         bakeTransform();
         rebuildArray();
     }
+}
+
+void GraphicsBaseShape::paintPreviews(QPainter *painter) const
+{
+    const QPen magenta(QBrush(QColor(255, 0, 255)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    if (stretched) {
+        painter->save();
+        painter->setPen(magenta);
+        painter->drawPath(displayPath);
+        painter->restore();
+    }
+    if (rotating) {
+        painter->save();
+        painter->setPen(magenta);
+        painter->drawPath(rotationPreview);
+        painter->restore();
+    }
+}
+
+void GraphicsBaseShape::copyShapeStateTo(GraphicsBaseShape *copy) const
+{
+    copy->fillParam1 = fillParam1;
+    copy->fillParam2 = fillParam2;
+    copy->fillParam3 = fillParam3;
+    copy->fillParams = fillParams;
+    copy->fillPoints = fillPoints;
+    copy->m_subPathLayers = m_subPathLayers;
+    copy->m_polygons = m_polygons;
+    copy->bakedPath = bakedPath;
+    copy->displayPath = displayPath;
+    copy->width = width;
+    copy->height = height;
+    copy->hMirror = hMirror;
+    copy->vMirror = vMirror;
+    copy->angle = angle;
+    copy->shear = shear;
+    copy->outline = outline;
+    copy->outlineWidth = outlineWidth;
+    copy->outlineHeight = outlineHeight;
+    copy->cornerPolygon = cornerPolygon;
+    copy->mappedCornerPolygon = mappedCornerPolygon;
+    copy->localRect = localRect;
+    copy->m_transform = m_transform;
+    copy->markParam = markParam;
+    copy->arrayMode = arrayMode;
+    copy->arrayCols = arrayCols;
+    copy->arrayRows = arrayRows;
+    copy->arrayColMargin = arrayColMargin;
+    copy->arrayRowMargin = arrayRowMargin;
+    copy->arrayOffsetX = arrayOffsetX;
+    copy->arrayOffsetY = arrayOffsetY;
+    copy->layerIndex = layerIndex;
+    copy->setProperty("useLayer", property("useLayer").toBool());
 }
 
 bool GraphicsBaseShape::cornersDegenerate() const

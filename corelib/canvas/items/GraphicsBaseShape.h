@@ -69,6 +69,12 @@ protected:
     // Logs a fill setting that failed and is left out; true when it failed.
     bool warnFillLeftOut(int position, const GenerationFeedback &feedback) const;
     bool cornersDegenerate() const;
+    // The stretch and rotation previews, in magenta, while either is going on.
+    void paintPreviews(QPainter *painter) const;
+    // What every duplicate copies: fills and hatch, outline and baked
+    // geometry, sizes, mirrors, angle and shear, transform and corners, laser
+    // parameters, array, layer and the "useLayer" property.
+    void copyShapeStateTo(GraphicsBaseShape *copy) const;
     // Scaling by (sx, sy) about origin; yFollowsX scales y by sx as well.
     QTransform stretchTransform(double sx, double sy, const QPointF &origin, bool yFollowsX) const;
 };
