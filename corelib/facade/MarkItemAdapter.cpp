@@ -2,6 +2,7 @@
 
 #include "canvas/items/GraphicsDelayShape.h"
 #include "canvas/items/GraphicsItem.h"
+#include "codes/GraphicsBarcode.h"
 #include "imported/Graphics3DShape.h"
 #include "markdata/DataGeneration.h"
 #include "text/GraphicsTextItem.h"
@@ -11,15 +12,12 @@ namespace {
 // classes exist the adapter leaves such items out of the job; each one has
 // to supply, when it arrives:
 //  - 2D code (10): the code-text type and the text switch;
-//  - barcode (11): the baked outline as sub-path polygons, for the extent
-//    pre-pass;
 //  - image (12): the item itself to the bitmap words hook (processed image,
 //    crop data, source image).
 bool kindWithoutView(int shapeId)
 {
     switch (shapeId) {
     case QRCodeShapeId:
-    case BarcodeShapeId:
     case ImageShapeId:
         return true;
     default:
@@ -111,6 +109,14 @@ MarkItemView MarkItemAdapter::view(const QGraphicsItem *item)
         view.fillParams.append(MarkLayerParams{fill.speed, fill.power, fill.freq, fill.pulse});
     view.isArray = shape->arrayRows >= 2 || shape->arrayCols >= 2;
 
+    if (shape->shapeId == BarcodeShapeId) {
+        // The hatch marks the bars; the extent pre-pass and the preview
+        // trace the bars' outline, which SHX-text barcodes do not mark. A
+        // text zint refused has no bars to show.
+        const auto *barcode = static_cast<const GraphicsBarcode *>(shape);
+        if (barcode->errorString().isEmpty())
+            view.barcodeOutline = barcode->bakedPath.toSubpathPolygons();
+    }
     if (shape->shapeId == DelayShapeId) {
         const auto *delay = static_cast<const GraphicsDelayShape *>(shape);
         view.delayKind = delay->delayType();

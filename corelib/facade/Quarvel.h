@@ -3,6 +3,7 @@
 #include "QuarvelGlobal.h"
 
 #include "canvas/items/ItemRecords.h"
+#include "codes/CodeParams.h"
 #include "facade/GenDataParam.h"
 #include "imported/Image3DParam.h"
 
@@ -170,6 +171,20 @@ public:
     void addPhoneToScene();
     QGraphicsItem *addScenePathItem(QPainterPath path, bool announce);
     void addSceneItem(QGraphicsItem *item);
+
+    // --- Barcodes ----------------------------------------------------------------
+    // A Code 39 barcode of the text with SHX text from the first small and
+    // big fonts, placed like a click at the canvas centre (one undo entry);
+    // nothing for an empty text or while any of the three font lists is empty.
+    void addBCToScene(QString text);
+    // The live record of a barcode; for any other item a new default record
+    // that the caller owns.
+    s_barCodeParam *getBCParam(QGraphicsItem *item);
+    // The barcode takes a copy of the record and rebuilds; other items are
+    // left alone.
+    void setBCParam(QGraphicsItem *item, s_barCodeParam *param);
+    // Code 128 of the text stretched over a 32-bit RGB image of the size.
+    QImage getBarcodeImage(QString text, QSize size);
 
     // --- Item parameters (no undo) ----------------------------------------------
     MARK_PARAM getBaseParam(QGraphicsItem *item);

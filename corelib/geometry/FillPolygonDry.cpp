@@ -832,16 +832,23 @@ void FillPolygonDry::hatchPolygons(QList<QPolygonF> polygons, QList<QPointF> &po
 
 void FillPolygonDry::barsToOutline(QList<QPolygonF> bars, QPainterPath &path)
 {
-    // Corners shared by an even number of bars lie inside the union.
+    // Corners shared by an even number of bars lie inside the union. Equal
+    // corners meet once sorted, which keeps large symbols (thousands of
+    // bars) from a search per corner.
+    QList<QPointF> all;
+    for (const QPolygonF &bar : std::as_const(bars))
+        all.append(bar);
+    std::sort(all.begin(), all.end(), [](const QPointF &a, const QPointF &b) {
+        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+    });
     QList<QPointF> corners;
-    for (const QPolygonF &bar : std::as_const(bars)) {
-        for (const QPointF &p : bar) {
-            const qsizetype at = corners.indexOf(p);
-            if (at >= 0)
-                corners.remove(at);
-            else
-                corners.append(p);
-        }
+    for (qsizetype i = 0; i < all.size();) {
+        qsizetype j = i + 1;
+        while (j < all.size() && all.at(j) == all.at(i))
+            ++j;
+        if ((j - i) % 2 != 0)
+            corners.append(all.at(i));
+        i = j;
     }
     moduleGridToOutline(corners, path);
 }

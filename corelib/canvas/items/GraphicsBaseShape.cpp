@@ -7,6 +7,7 @@
 #include "GenerationFeedback.h"
 
 #include <QDebug>
+#include <QPainter>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtMath>
@@ -146,6 +147,23 @@ void GraphicsBaseShape::rebuildAfterEdit(bool shear)
     } else {
         bakeTransform();
         rebuildArray();
+    }
+}
+
+void GraphicsBaseShape::paintPreviews(QPainter *painter) const
+{
+    const QPen magenta(QBrush(QColor(255, 0, 255)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    if (stretched) {
+        painter->save();
+        painter->setPen(magenta);
+        painter->drawPath(displayPath);
+        painter->restore();
+    }
+    if (rotating) {
+        painter->save();
+        painter->setPen(magenta);
+        painter->drawPath(rotationPreview);
+        painter->restore();
     }
 }
 

@@ -69,6 +69,8 @@ protected:
     // Logs a fill setting that failed and is left out; true when it failed.
     bool warnFillLeftOut(int position, const GenerationFeedback &feedback) const;
     bool cornersDegenerate() const;
+    // The stretch and rotation previews, in magenta, while either is going on.
+    void paintPreviews(QPainter *painter) const;
     // Scaling by (sx, sy) about origin; yFollowsX scales y by sx as well.
     QTransform stretchTransform(double sx, double sy, const QPointF &origin, bool yFollowsX) const;
     // What a duplicate shares with its source whatever its kind: fills,

@@ -75,30 +75,7 @@ void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         for (const QPolygonF &polygon : std::as_const(m_polygons))
             painter->drawPolyline(polygon);
     }
-    bool customLayers = false;
-    for (const fillParam &f : std::as_const(fillParams))
-        customLayers = customLayers || f.useCustom;
-    customLayers = customLayers && !m_subPathLayers.isEmpty();
-    QString currentLayer = layerIndex;
-    for (qsizetype i = 0; i + 1 < fillPoints.size(); i += 2) {
-        if (customLayers) {
-            // The run key after the segment names its layer; 100009 to
-            // 100011 stand for the custom layers of the three fill settings.
-            const auto run = m_subPathLayers.upperBound(int(i));
-            if (run != m_subPathLayers.cend()) {
-                QString layer = run.value();
-                const int custom = layer.toInt() - 100009;
-                if (custom >= 0 && custom < 3 && custom < fillParams.size())
-                    layer = fillParams.at(custom).fillLayer;
-                const int number = layer.toInt();
-                if (layer != currentLayer && number >= 1 && number <= layerColorList.size()) {
-                    painter->setPen(ItemPainting::layerPen(number));
-                    currentLayer = layer;
-                }
-            }
-        }
-        painter->drawLine(fillPoints.at(i), fillPoints.at(i + 1));
-    }
+    ItemPainting::drawFillLines(painter, *this);
 
     const QPen magenta(QBrush(QColor(255, 0, 255)), 0);
     if (stretched) {

@@ -69,23 +69,6 @@ QGraphicsItem *GraphicsShapeRectItem::duplicate() const
     return copy;
 }
 
-void GraphicsShapeRectItem::paintPreviews(QPainter *painter) const
-{
-    const QPen magenta(QBrush(QColor(255, 0, 255)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    if (stretched) {
-        painter->save();
-        painter->setPen(magenta);
-        painter->drawPath(displayPath);
-        painter->restore();
-    }
-    if (rotating) {
-        painter->save();
-        painter->setPen(magenta);
-        painter->drawPath(rotationPreview);
-        painter->restore();
-    }
-}
-
 void GraphicsShapeRectItem::paintFillPreview(QPainter *painter) const
 {
     const fillParam &fill = fillParam1;

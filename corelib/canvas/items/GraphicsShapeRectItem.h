@@ -27,7 +27,6 @@ public:
 protected:
     // The outline the bake marks: the (rounded) rectangle on localRect.
     virtual QPainterPath bakedOutline() const { return roundedOrPlainRect(localRect); }
-    // Steps of the shape paint shared with the ellipse.
-    void paintPreviews(QPainter *painter) const;
+    // Step of the shape paint shared with the ellipse.
     void paintFillPreview(QPainter *painter) const;
 };

@@ -1,5 +1,6 @@
 #include "canvas/items/ItemPainting.h"
 
+#include "canvas/items/GraphicsItem.h"
 #include "canvas/scene/CanvasValues.h"
 
 #include <QPainter>
@@ -42,6 +43,36 @@ void drawSelectionFrame(QPainter *painter, const QRectF &boundingRect)
     painter->setPen(QPen(QBrush(QColor(QStringLiteral("lightskyblue"))), 0, Qt::SolidLine, Qt::SquareCap,
                          Qt::BevelJoin));
     painter->drawRect(boundingRect.adjusted(-10, -10, 10, 10));
+}
+
+void drawFillLines(QPainter *painter, const GraphicsItem &item)
+{
+    painter->setPen(layerPen(item.layerIndex));
+    bool customLayers = false;
+    for (const fillParam &f : std::as_const(item.fillParams))
+        customLayers = customLayers || f.useCustom;
+    customLayers = customLayers && !item.m_subPathLayers.isEmpty();
+    QString currentLayer = item.layerIndex;
+    const QList<QPointF> &points = item.fillPoints;
+    for (qsizetype i = 0; i + 1 < points.size(); i += 2) {
+        if (customLayers) {
+            // The run key after the segment names its layer; 100009 to
+            // 100011 stand for the custom layers of the three fill settings.
+            const auto run = item.m_subPathLayers.upperBound(int(i));
+            if (run != item.m_subPathLayers.cend()) {
+                QString layer = run.value();
+                const int custom = layer.toInt() - 100009;
+                if (custom >= 0 && custom < 3 && custom < item.fillParams.size())
+                    layer = item.fillParams.at(custom).fillLayer;
+                const int number = layer.toInt();
+                if (layer != currentLayer && number >= 1 && number <= layerColorList.size()) {
+                    painter->setPen(layerPen(number));
+                    currentLayer = layer;
+                }
+            }
+        }
+        painter->drawLine(points.at(i), points.at(i + 1));
+    }
 }
 
 } // namespace ItemPainting

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QPen>
 
+class GraphicsItem;
 class QPainter;
 
 // Drawing helpers shared by the canvas items.
@@ -19,5 +20,9 @@ QPen layerPen(const QString &layerIndex);
 
 // The item's bounding rectangle grown by 10 scene units, in "lightskyblue".
 void drawSelectionFrame(QPainter *painter, const QRectF &boundingRect);
+
+// The item's hatch lines, two fill points a line, in its layer colour; with
+// a fill setting on a custom layer, each run in the colour of its layer.
+void drawFillLines(QPainter *painter, const GraphicsItem &item);
 
 } // namespace ItemPainting

@@ -1,7 +1,18 @@
 #include "canvas/tools/BarCodeTool.h"
 
+#include "codes/GraphicsBarcode.h"
+
 namespace {
 BarCodeTool tool;
 }
 
 BarCodeTool::BarCodeTool() : RecordTool(BarcodeShapeId) {}
+
+QGraphicsItem *BarCodeTool::createItem()
+{
+    if (currentShapeId != BarcodeShapeId)
+        return nullptr;
+    auto *barcode = new GraphicsBarcode(param);
+    barcode->setNetCount(value);
+    return barcode;
+}

@@ -1,0 +1,277 @@
+#include "codes/GraphicsBarcode.h"
+
+#include "canvas/items/ItemPainting.h"
+#include "codes/BarCode.h"
+#include "codes/BarcodeRenderer.h"
+#include "codes/CodeHumanText.h"
+#include "facade/FacadeValues.h"
+#include "geometry/FillPolygonDry.h"
+#include "text/FontPathResolver.h"
+#include "UnitHelpers.h"
+
+#include <QDebug>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <map>
+#include <tuple>
+
+namespace {
+enum TextKind { ShxText = 0, TrueTypeText = 1, DotMatrixText = 2 };
+
+bool deliversOverlappingRuns(int symbology)
+{
+    return symbology == BarcodeRenderer::Pdf417 || symbology == BarcodeRenderer::DataMatrix
+           || symbology == BarcodeRenderer::Aztec;
+}
+} // namespace
+
+GraphicsBarcode::GraphicsBarcode(const s_barCodeParam &param, QGraphicsItem *parent)
+    : GraphicsBaseShape(parent, QRect(QPoint(-200, -200), QPoint(200, 200)))
+{
+    shapeId = BarcodeShapeId;
+    if (param.text.isEmpty())
+        return;
+    fillParam1.enableFill = true;
+    fillParam1.enableOutline = false;
+    fillParam1.type = 1;
+    fillParam1.dist = float(toSceneUnit(0.1));
+    fillParam1.index = 0;
+    for (qsizetype i = 0; i < fillParams.size(); ++i) {
+        fillParams[i].enableFill = i == 0;
+        fillParams[i].enableOutline = false;
+        fillParams[i].index = 0;
+    }
+    m_record = param;
+    m_record.textParam.type = ShxText;
+    rebuild();
+}
+
+void GraphicsBarcode::setBarCodeParam(const s_barCodeParam &param)
+{
+    m_record = param;
+    width = m_record.width;
+    height = m_record.height;
+    moveFontsToFolders();
+    rebuild();
+}
+
+void GraphicsBarcode::resolveFontPaths()
+{
+    m_param = &m_record;
+    width = m_record.width;
+    height = m_record.height;
+    moveFontsToFolders();
+    rebuild();
+}
+
+void GraphicsBarcode::moveFontsToFolders()
+{
+    // A missing file is not looked for here: its text then draws nothing.
+    const FontPathResolver resolver(fontsRootPath);
+    s_codeTextParam &t = m_record.textParam;
+    t.fontpath = resolver.fontPath(t.fontpath);
+    t.fontzhpath = resolver.bigFontPath(t.fontzhpath);
+}
+
+void GraphicsBarcode::failBuild(const QString &reason)
+{
+    // The old symbol's geometry must not be marked as the new one.
+    m_error = reason.isEmpty() ? tr("no bars") : reason;
+    m_polygons.clear();
+    fillPoints.clear();
+    m_subPathLayers.clear();
+    indentOutlines.clear();
+    cellPolygons.clear();
+    cellFillPoints.clear();
+    cellLayers.clear();
+    arrayPath = QPainterPath();
+    qWarning().noquote() << QStringLiteral("[GraphicsBarcode::rebuild] \"%1\" not encoded: %2")
+                                .arg(m_record.text, m_error);
+    update();
+}
+
+QList<QRectF> GraphicsBarcode::widestOfEachRun(const QList<QRectF> &rects)
+{
+    // Every rectangle of a run shares the run's row and right end; the one
+    // starting furthest left covers the others.
+    using RunKey = std::tuple<double, double, double>;
+    std::map<RunKey, qsizetype> widest;
+    QList<QRectF> kept;
+    for (const QRectF &r : rects) {
+        const RunKey key{r.top(), r.bottom(), r.right()};
+        const auto found = widest.find(key);
+        if (found == widest.end()) {
+            widest.emplace(key, kept.size());
+            kept.append(r);
+        } else if (r.width() > kept.at(found->second).width()) {
+            kept[found->second] = r;
+        }
+    }
+    return kept;
+}
+
+QTransform GraphicsBarcode::bakedTransform() const
+{
+    // bakeTransform recentres the mapped outline on the origin.
+    const QPointF c = m_transform.map(outline).boundingRect().center();
+    return m_transform * QTransform::fromTranslate(-c.x(), -c.y());
+}
+
+void GraphicsBarcode::rebuild()
+{
+    m_error.clear();
+
+    QPainterPath barPath;
+    QPainterPath rendererText;
+    {
+        BarCode code;
+        code.setBarcodeType(m_record.bartype);
+        code.setValue(m_record.text);
+        code.setTextParam(m_record.textParam);
+        code.setBothWhite(m_record.bothWhite);
+        QImage scratch(10, 10, QImage::Format_ARGB32);
+        scratch.fill(QColor(255, 255, 255, 0));
+        QPainter painter(&scratch);
+        QString humanText;
+        code.draw(&painter, barPath, rendererText, 0, 0, 10, 10, humanText, m_record.reverse);
+        if (barPath.isEmpty()) {
+            failBuild(code.renderer().lastError());
+            return;
+        }
+    }
+    m_textPath = rendererText;
+    m_record.width = width;
+    m_record.height = height;
+
+    QList<QRectF> rects;
+    for (const QPolygonF &bar : barPath.toSubpathPolygons())
+        rects.append(bar.boundingRect());
+    if (deliversOverlappingRuns(m_record.bartype))
+        rects = widestOfEachRun(rects);
+    QList<QPolygonF> bars;
+    bars.reserve(rects.size());
+    for (const QRectF &r : std::as_const(rects))
+        bars.append(QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}));
+
+    QPainterPath traced;
+    FillPolygonDry::barsToOutline(bars, traced);
+    const QList<QPolygonF> outlinePolygons = traced.toSubpathPolygons();
+    if (outlinePolygons.isEmpty()) {
+        failBuild(QString());
+        return;
+    }
+
+    QRectF box;
+    for (const QPolygonF &polygon : outlinePolygons)
+        box |= polygon.boundingRect();
+    m_symbolCentre = box.center();
+    QPainterPath symbol;
+    const QTransform toItem = QTransform::fromTranslate(-m_symbolCentre.x(), -m_symbolCentre.y())
+                              * QTransform::fromScale(ModuleSize, ModuleSize);
+    for (const QPolygonF &polygon : outlinePolygons)
+        symbol.addPolygon(toItem.map(polygon));
+    if (m_record.reverse) {
+        // The quiet zone and the spaces lie inside, the bars outside.
+        symbol.setFillRule(Qt::OddEvenFill);
+        symbol.addRect(symbol.boundingRect().adjusted(-m_record.LRWidth, -m_record.TBWidth, m_record.LRWidth,
+                                                      m_record.TBWidth));
+    }
+    setPath(symbol);
+    mappedCornerPolygon = m_transform.map(cornerPolygon);
+
+    bakeTransform();
+    const s_codeTextParam &t = m_record.textParam;
+    if (t.type == TrueTypeText) {
+        if (t.enableText) {
+            const QList<QPointF> barHatch = fillPoints;
+            const QMap<int, QString> barLayers = m_subPathLayers;
+            buildHumanText();
+            m_polygons = m_textPath.toSubpathPolygons(bakedTransform());
+            generateFill();
+            // Text runs follow the bars' runs in the layer map.
+            QMap<int, QString> layers = barLayers;
+            for (auto it = m_subPathLayers.cbegin(); it != m_subPathLayers.cend(); ++it)
+                layers.insert(it.key() + int(barHatch.size()), it.value());
+            fillPoints = barHatch + fillPoints;
+            m_subPathLayers = layers;
+            outlineWidth = outline.boundingRect().width();
+            outlineHeight = outline.boundingRect().height();
+        }
+    } else {
+        // The bars are marked by their hatch alone; SHX and dot text by
+        // its strokes.
+        const QPainterPath itemPath = bakedPath;
+        if (t.enableText) {
+            buildHumanText();
+            m_polygons = m_textPath.toSubpathPolygons(bakedTransform());
+            outlineWidth = outline.boundingRect().width();
+            outlineHeight = outline.boundingRect().height();
+        } else {
+            m_polygons.clear();
+        }
+        bakedPath = itemPath;
+        displayPath = itemPath;
+    }
+    updateHandles();
+
+    cellPolygons = m_polygons;
+    cellFillPoints = fillPoints;
+    cellLayers = m_subPathLayers;
+    if (arrayCols > 1 || arrayRows > 1)
+        buildArray();
+}
+
+void GraphicsBarcode::buildHumanText()
+{
+    s_codeTextParam &t = m_record.textParam;
+    const double symbolBottom = cornerPolygon.boundingRect().height() / 2;
+    QPainterPath placed;
+    if (m_record.bartype == BarcodeRenderer::EanX) {
+        // The renderer laid the digit groups out against the guards, in
+        // modules: they keep the bars' scale and horizontal place.
+        const QTransform toItem = QTransform::fromTranslate(-m_symbolCentre.x(), 0)
+                                  * QTransform::fromScale(ModuleSize * t.width_ratio,
+                                                          t.type == ShxText ? -ModuleSize : ModuleSize);
+        placed = CodeHumanText::placeBelow(toItem.map(m_textPath), symbolBottom, t);
+    } else if (t.type == TrueTypeText) {
+        placed = CodeHumanText::place(CodeHumanText::trueType(t, m_record.text), symbolBottom, t);
+    } else if (t.type == ShxText) {
+        // The barcode draws both fonts from its small font.
+        placed = CodeHumanText::place(CodeHumanText::shx(t, m_record.text, t.fontpath, t.fontpath), symbolBottom,
+                                      t);
+    } else {
+        QPainterPath dots;
+        if (!CodeHumanText::dotMatrix(t, m_record.text, dots))
+            return;
+        placed = CodeHumanText::place(dots, symbolBottom, t);
+    }
+    m_textPath = placed;
+    const QRectF box = m_textPath.boundingRect();
+    t.width = box.width();
+    t.height = box.height();
+}
+
+QGraphicsItem *GraphicsBarcode::duplicate() const
+{
+    auto *copy = new GraphicsBarcode(m_record);
+    copyShapeStateTo(copy);
+    copy->setPos(pos());
+    copy->rebuild();
+    return copy;
+}
+
+void GraphicsBarcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    paintPreviews(painter);
+    painter->setPen(ItemPainting::layerPen(layerIndex));
+    for (const QPolygonF &polygon : std::as_const(m_polygons))
+        painter->drawPolyline(polygon);
+    ItemPainting::drawFillLines(painter, *this);
+    if (option && (option->state & QStyle::State_Selected)) {
+        painter->setPen(QPen(QColor(QStringLiteral("lightskyblue")), 0));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(boundingRect());
+    }
+}
