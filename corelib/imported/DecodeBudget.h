@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The bytes one import may decode in all: every inflate, every zstd frame and
+// every filter chain draws on it. A small file can declare or expand to any
+// size; past the budget the import stops instead of exhausting memory.
+class DecodeBudget
+{
+public:
+    static constexpr qint64 DefaultLimitMiB = 1024;
+
+    explicit DecodeBudget(qint64 limitBytes = DefaultLimitMiB * 1024 * 1024);
+
+    // The limit in bytes and whether it has been passed.
+    qint64 limit() const { return m_limit; }
+    bool exceeded() const { return m_exceeded; }
+    qint64 used() const { return m_used; }
+    qint64 remaining() const { return m_limit - m_used; }
+
+    // Whether bytes more would still fit, without taking them; a decoder
+    // asks while its output grows and gives up as soon as the answer is no.
+    bool fits(qint64 bytes);
+    // Draws on the budget; false (and exceeded from then on) when it is spent.
+    bool take(qint64 bytes);
+
+private:
+    qint64 m_limit;
+    qint64 m_used = 0;
+    bool m_exceeded = false;
+};
