@@ -1,6 +1,6 @@
 #include "imported/DecodeBudget.h"
 #include "imported/PostScriptExtraction.h"
-#include "imported/PostScriptInterpreter.h"
+#include "imported/VectorFileImporter.h"
 
 #include <QTest>
 
@@ -123,8 +123,11 @@ private slots:
         QCOMPARE(program, kProgram.repeated(program.size() / kProgram.size()));
         QVERIFY(program.size() >= 200 * kProgram.size());
 
+        VectorFileImporter importer;
+        const ImportedPathList paths = importer.importPostScript(file);
+        QVERIFY(importer.lastError().isEmpty());
         // The drawing section ends at the first trailer.
-        QCOMPARE(PathText::describe(runPostScript(program)), QString::fromLatin1(kProgramPaths));
+        QCOMPARE(PathText::describe(paths), QString::fromLatin1(kProgramPaths));
     }
 
     void corruptZstdFrameSaysWhy()
@@ -136,6 +139,10 @@ private slots:
         QString error;
         QVERIFY(extract(file, &error).isEmpty());
         QCOMPARE(error, QStringLiteral("zstd decompress error: ") + QString::fromUtf8(ZSTD_getErrorName(expected)));
+
+        VectorFileImporter importer;
+        QVERIFY(importer.importPostScript(file).isEmpty());
+        QCOMPARE(importer.lastError(), error);
     }
 
     // Corrupt zlib private data fall through to the filtered streams.
