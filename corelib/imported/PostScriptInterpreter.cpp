@@ -3,6 +3,7 @@
 #include "imported/PsOperatorTable.h"
 #include "imported/PostScriptTokenizer.h"
 
+#include <QHash>
 #include <QLineF>
 
 #include <cmath>
@@ -19,6 +20,73 @@ constexpr double kStraightness = 0.01;
 // Real interpreters stop far below this; a file that piles up more operands
 // without using them loses its deepest ones rather than exhausting memory.
 constexpr size_t kMaxOperands = size_t(1) << 20;
+
+// What an operator of the table does beyond consuming its operands.
+enum class Effect : quint8 {
+    None, MoveTo, LineTo, CurveTo, CurveFromCurrent, CurveToEnd, Close, Rectangle, NewPath,
+    Fill, CloseFill, FillOpen, Stroke, CloseStroke
+};
+
+struct OperatorEntry
+{
+    int arity = 0;
+    Effect effect = Effect::None;
+};
+
+Effect effectOf(const QString &name)
+{
+    static const QHash<QString, Effect> effects {
+        {QStringLiteral("m"), Effect::MoveTo}, {QStringLiteral("moveto"), Effect::MoveTo},
+        {QStringLiteral("l"), Effect::LineTo}, {QStringLiteral("L"), Effect::LineTo},
+        {QStringLiteral("lineto"), Effect::LineTo},
+        {QStringLiteral("c"), Effect::CurveTo}, {QStringLiteral("C"), Effect::CurveTo},
+        {QStringLiteral("curveto"), Effect::CurveTo},
+        {QStringLiteral("v"), Effect::CurveFromCurrent}, {QStringLiteral("V"), Effect::CurveFromCurrent},
+        {QStringLiteral("y"), Effect::CurveToEnd}, {QStringLiteral("Y"), Effect::CurveToEnd},
+        {QStringLiteral("h"), Effect::Close}, {QStringLiteral("closepath"), Effect::Close},
+        {QStringLiteral("re"), Effect::Rectangle},
+        {QStringLiteral("n"), Effect::NewPath}, {QStringLiteral("newpath"), Effect::NewPath},
+        {QStringLiteral("f"), Effect::Fill}, {QStringLiteral("F"), Effect::Fill}, {QStringLiteral("f*"), Effect::Fill},
+        {QStringLiteral("fill"), Effect::Fill}, {QStringLiteral("eofill"), Effect::Fill},
+        {QStringLiteral("b"), Effect::CloseFill}, {QStringLiteral("b*"), Effect::CloseFill},
+        {QStringLiteral("B"), Effect::FillOpen}, {QStringLiteral("B*"), Effect::FillOpen},
+        {QStringLiteral("S"), Effect::Stroke}, {QStringLiteral("stroke"), Effect::Stroke},
+        {QStringLiteral("s"), Effect::CloseStroke},
+    };
+    return effects.value(name, Effect::None);
+}
+
+// The operator table keyed by the bytes of the name, so that a token needs
+// no conversion to be looked up; built once from psOperatorArity().
+class OperatorLookup
+{
+public:
+    OperatorLookup()
+    {
+        const PsOperatorTable &table = psOperatorArity();
+        m_names.reserve(table.size());
+        for (auto it = table.cbegin(); it != table.cend(); ++it) {
+            m_names.append(it.key().toLatin1());
+            m_entries.insert(QByteArrayView(m_names.last()), {it.value(), effectOf(it.key())});
+        }
+    }
+
+    const OperatorEntry *find(QByteArrayView name) const
+    {
+        const auto it = m_entries.constFind(name);
+        return it == m_entries.constEnd() ? nullptr : &it.value();
+    }
+
+    static const OperatorLookup &instance()
+    {
+        static const OperatorLookup lookup;
+        return lookup;
+    }
+
+private:
+    QList<QByteArray> m_names; // the storage the keys view into
+    QHash<QByteArrayView, OperatorEntry> m_entries;
+};
 
 struct PsValue
 {
@@ -37,9 +105,7 @@ private:
     void push(PsValue value);
     void takeOperands(int count, double *operands);
     void closeArray();
-    void execute(const QString &name, int arity);
-    bool pathOperator(const QString &name, const double *a);
-    bool paintOperator(const QString &name);
+    void execute(const OperatorEntry &op);
     void paint(bool closeFirst, bool filled, bool closeAtEnd);
     QPainterPath toPainterPath() const;
 
@@ -82,7 +148,7 @@ void PathPainting::closeArray()
 
 void PathPainting::run(PostScriptScanner &scanner)
 {
-    const PsOperatorTable &table = psOperatorArity();
+    const OperatorLookup &operators = OperatorLookup::instance();
     PostScriptScanner::Token token;
     while (scanner.next(token)) {
         switch (token.kind) {
@@ -99,53 +165,51 @@ void PathPainting::run(PostScriptScanner &scanner)
             else
                 push({0.0, PsValue::Text});
             break;
-        default: {
-            const QString name = QString::fromLatin1(token.text);
-            const auto entry = table.constFind(name);
-            if (entry == table.constEnd())
-                m_stack.clear(); // an unknown word: its operands cannot be told
+        default:
+            if (const OperatorEntry *op = operators.find(token.text))
+                execute(*op);
             else
-                execute(name, entry.value());
+                m_stack.clear(); // an unknown word: its operands cannot be told
             break;
-        }
         }
     }
 }
 
-void PathPainting::execute(const QString &name, int arity)
+void PathPainting::execute(const OperatorEntry &op)
 {
     double a[6];
-    takeOperands(arity, a);
-    if (!pathOperator(name, a))
-        paintOperator(name);
-}
-
-bool PathPainting::pathOperator(const QString &name, const double *a)
-{
+    takeOperands(op.arity, a);
     const auto append = [this](char type, QPointF end, QPointF c1 = {}, QPointF c2 = {}) {
         m_pending.push_back({type, end, c1, c2});
     };
-    if (name == QLatin1String("m") || name == QLatin1String("moveto")) {
+    switch (op.effect) {
+    case Effect::MoveTo:
         m_pending.clear();
         m_current = {a[0], a[1]};
         m_hasCurrent = true;
         append('M', m_current);
-    } else if (name == QLatin1String("l") || name == QLatin1String("L") || name == QLatin1String("lineto")) {
+        break;
+    case Effect::LineTo:
         m_current = {a[0], a[1]};
         append('L', m_current);
-    } else if (name == QLatin1String("c") || name == QLatin1String("C") || name == QLatin1String("curveto")) {
+        break;
+    case Effect::CurveTo:
         m_current = {a[4], a[5]};
         append('C', m_current, {a[0], a[1]}, {a[2], a[3]});
-    } else if (name == QLatin1String("v") || name == QLatin1String("V")) {
+        break;
+    case Effect::CurveFromCurrent:
         if (m_hasCurrent)
             append('C', {a[2], a[3]}, m_current, {a[0], a[1]});
         m_current = {a[2], a[3]};
-    } else if (name == QLatin1String("y") || name == QLatin1String("Y")) {
+        break;
+    case Effect::CurveToEnd:
         m_current = {a[2], a[3]};
         append('C', m_current, {a[0], a[1]}, m_current);
-    } else if (name == QLatin1String("h") || name == QLatin1String("closepath")) {
+        break;
+    case Effect::Close:
         append('H', {});
-    } else if (name == QLatin1String("re")) {
+        break;
+    case Effect::Rectangle: {
         const double x = a[0], y = a[1], w = a[2], h = a[3];
         m_pending.clear();
         append('M', {x, y});
@@ -155,31 +219,30 @@ bool PathPainting::pathOperator(const QString &name, const double *a)
         append('H', {});
         m_current = {x, y};
         m_hasCurrent = true;
-    } else if (name == QLatin1String("n") || name == QLatin1String("newpath")) {
+        break;
+    }
+    case Effect::NewPath:
         m_pending.clear();
         m_hasCurrent = false;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool PathPainting::paintOperator(const QString &name)
-{
-    if (name == QLatin1String("f") || name == QLatin1String("F") || name == QLatin1String("f*")
-        || name == QLatin1String("fill") || name == QLatin1String("eofill"))
+        break;
+    case Effect::Fill:
         paint(false, true, true);
-    else if (name == QLatin1String("b") || name == QLatin1String("b*"))
+        break;
+    case Effect::CloseFill:
         paint(true, true, true);
-    else if (name == QLatin1String("B") || name == QLatin1String("B*"))
+        break;
+    case Effect::FillOpen:
         paint(false, true, false);
-    else if (name == QLatin1String("S") || name == QLatin1String("stroke"))
+        break;
+    case Effect::Stroke:
         paint(false, false, true);
-    else if (name == QLatin1String("s"))
+        break;
+    case Effect::CloseStroke:
         paint(true, false, true);
-    else
-        return false;
-    return true;
+        break;
+    case Effect::None:
+        break;
+    }
 }
 
 void PathPainting::paint(bool closeFirst, bool filled, bool closeAtEnd)
