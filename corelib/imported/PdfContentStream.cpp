@@ -1,6 +1,7 @@
 #include "imported/PdfContentStream.h"
 
 #include "imported/PostScriptTokenizer.h"
+#include "imported/ImportText.h"
 
 #include <QTransform>
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr double kMinimumExtent = 0.01;
+using ImportText::MinimumExtent;
 // Deeper "q" nesting than any real content uses; saves past it are counted
 // but hold no matrix, so a stream of "q" cannot exhaust memory.
 constexpr size_t kMaxSavedMatrices = 4096;
@@ -302,6 +303,6 @@ void runPdfContentStream(QByteArrayView content, double pageHeight, ImportedPath
     // A path built but never painted is dropped with the run.
     result.removeIf([](const ImportedPath &item) {
         const QRectF bounds = item.path.boundingRect();
-        return bounds.width() < kMinimumExtent && bounds.height() < kMinimumExtent;
+        return bounds.width() < MinimumExtent && bounds.height() < MinimumExtent;
     });
 }

@@ -4,6 +4,7 @@
 #include "imported/PdfContentStream.h"
 #include "imported/PostScriptTokenizer.h"
 #include "imported/StreamFilters.h"
+#include "imported/ImportText.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -12,17 +13,7 @@ namespace {
 
 constexpr double kDefaultPageHeight = 842.0; // A4 in points
 
-bool isLineOrSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-qsizetype skipLineOrSpace(QByteArrayView text, qsizetype i)
-{
-    while (i < text.size() && isLineOrSpace(text[i]))
-        ++i;
-    return i;
-}
+using ImportText::skipLineOrSpace;
 
 // The data of the stream of object n, inflated when its dictionary names
 // Flate; empty when the object or its stream is missing.

@@ -3,6 +3,7 @@
 #include "imported/DecodeBudget.h"
 #include "imported/DecodedChunks.h"
 #include "imported/StreamFilters.h"
+#include "imported/ImportText.h"
 
 #include <zstd.h>
 
@@ -16,15 +17,7 @@ namespace {
 constexpr qsizetype kDictionaryReach = 512;
 constexpr size_t kZstdRound = 1024 * 1024;
 
-bool isRegexSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using ImportText::isDigit;
 
 // The first "/Length" followed by white space and digits; -1 when there is
 // none or the digits overflow an int.
@@ -33,7 +26,7 @@ qint64 declaredLength(QByteArrayView dictionary)
     for (qsizetype key = dictionary.indexOf("/Length"); key >= 0; key = dictionary.indexOf("/Length", key + 1)) {
         qsizetype i = key + 7;
         const qsizetype spaceStart = i;
-        while (i < dictionary.size() && isRegexSpace(dictionary[i]))
+        while (i < dictionary.size() && ImportText::isAsciiSpace(dictionary[i]))
             ++i;
         const qsizetype digitStart = i;
         while (i < dictionary.size() && isDigit(dictionary[i]))

@@ -2,6 +2,7 @@
 
 #include "imported/PsOperatorTable.h"
 #include "imported/PostScriptTokenizer.h"
+#include "imported/ImportText.h"
 
 #include <QHash>
 #include <QLineF>
@@ -12,7 +13,7 @@
 namespace {
 
 // Outlines smaller than this in both directions are specks, not drawing.
-constexpr double kMinimumExtent = 0.01;
+using ImportText::MinimumExtent;
 // Points this close count as the same point.
 constexpr double kSamePoint = 0.0001;
 // A curve whose quarter points lie this close to its chord is a line.
@@ -254,7 +255,7 @@ void PathPainting::paint(bool closeFirst, bool filled, bool closeAtEnd)
         if (closeAtEnd)
             path.closeSubpath();
         const QRectF bounds = path.boundingRect();
-        if (bounds.width() >= kMinimumExtent || bounds.height() >= kMinimumExtent)
+        if (bounds.width() >= MinimumExtent || bounds.height() >= MinimumExtent)
             result.append({path, filled});
     }
     m_pending.clear();

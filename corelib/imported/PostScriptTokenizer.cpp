@@ -1,4 +1,5 @@
 #include "imported/PostScriptTokenizer.h"
+#include "imported/ImportText.h"
 
 #include <cmath>
 
@@ -9,19 +10,13 @@ const QRegularExpression kTokenPattern(QStringLiteral(
     "%[^\\n]*|\\([^()\\\\]*(?:\\\\.[^()\\\\]*)*\\)|\\[[^\\]]*\\]|<<[^>]*>>|<[^>]*>|\\{[^{}]*\\}|[\\[\\]{}]"
     "|[^\\s()\\[\\]{}<>%]+"));
 
-// The expression's \s: ASCII white space, vertical tab included.
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
 bool isWordChar(char c)
 {
     switch (c) {
     case '(': case ')': case '[': case ']': case '{': case '}': case '<': case '>': case '%':
         return false;
     default:
-        return !isSpace(c);
+        return !ImportText::isAsciiSpace(c); // the expression's \s
     }
 }
 

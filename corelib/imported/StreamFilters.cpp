@@ -2,6 +2,7 @@
 
 #include "imported/DecodeBudget.h"
 #include "imported/DecodedChunks.h"
+#include "imported/ImportText.h"
 
 #include <QList>
 
@@ -38,10 +39,7 @@ bool mayGrow(const QByteArray &out, qsizetype &nextCheck, DecodeBudget &budget)
     return budget.fits(out.size());
 }
 
-bool isLineOrSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+using ImportText::isLineOrSpace;
 
 int hexValue(char c)
 {
@@ -197,9 +195,7 @@ QList<QByteArrayView> filterNames(QByteArrayView dictionary)
     const qsizetype key = dictionary.indexOf("/Filter");
     if (key < 0)
         return names;
-    qsizetype i = key + 7;
-    while (i < dictionary.size() && isLineOrSpace(dictionary[i]))
-        ++i;
+    const qsizetype i = ImportText::skipLineOrSpace(dictionary, key + 7);
     if (i >= dictionary.size())
         return names;
     if (dictionary[i] == '[') {

@@ -5,13 +5,12 @@
 #include "imported/PdfPageReader.h"
 #include "imported/PostScriptExtraction.h"
 #include "imported/PostScriptInterpreter.h"
+#include "imported/ImportText.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-constexpr double kMinimumExtent = 0.01;
 
 DecodeBudget importBudget()
 {
@@ -70,7 +69,8 @@ ImportedPathList VectorFileImporter::importVectorFile(const QString &filePath)
             extent = extent.united(item.path.boundingRect());
         // Illustrator's private data of a PDF-based file may paint nothing
         // usable; its PDF page then has the drawing.
-        if (!paths.isEmpty() && (extent.width() >= kMinimumExtent || extent.height() >= kMinimumExtent)) {
+        const bool usable = extent.width() >= ImportText::MinimumExtent || extent.height() >= ImportText::MinimumExtent;
+        if (!paths.isEmpty() && usable) {
             m_lastError.clear();
             return paths;
         }

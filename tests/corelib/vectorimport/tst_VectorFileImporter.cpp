@@ -60,6 +60,13 @@ void writeDecodeLimit(const QByteArray &value)
     file.write("[Import]\nDecodeLimitMiB=" + value + "\n");
 }
 
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 // A zstd frame of size zero bytes, made with a small window so that only
 // the budget, not the window, stops its decoding.
 QByteArray zstdBomb(qsizetype size)
@@ -135,10 +142,7 @@ private slots:
         QFETCH(QString, paths);
         QFETCH(QString, error);
         const QString path = m_folder.filePath(QStringLiteral("drawing.ai"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
+        writeFile(path, bytes);
         VectorFileImporter importer;
         const ImportedPathList result = importer.importVectorFile(path);
         QCOMPARE(PathText::describe(result), paths);
@@ -209,10 +213,7 @@ private slots:
         QVERIFY(bytes.size() < (2 << 20));
         writeDecodeLimit("16");
         const QString path = m_folder.filePath(QStringLiteral("bomb.ai"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
+        writeFile(path, bytes);
         bytes.clear();
 
         const bool measured = resetPeakMemory();
@@ -238,11 +239,8 @@ private slots:
         writeDecodeLimit("not a number");
         QCOMPARE(ImportLimitSettings::decodeLimitMiB(), 1024);
         const QString path = m_folder.filePath(QStringLiteral("large.pdf"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(pdfPage(EncodeHelpers::zlibStream(QByteArray(24 << 20, ' ') + "0 0 m 10 0 l S", 9),
-                           " /Filter /FlateDecode"));
-        file.close();
+        writeFile(path, pdfPage(EncodeHelpers::zlibStream(QByteArray(24 << 20, ' ') + "0 0 m 10 0 l S", 9),
+                                " /Filter /FlateDecode"));
         VectorFileImporter importer;
         QCOMPARE(PathText::describe(importer.importVectorFile(path)), QStringLiteral("S M0,100 L10,100"));
         QVERIFY(importer.lastError().isEmpty());
