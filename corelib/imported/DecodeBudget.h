@@ -3,8 +3,9 @@
 #include <QtGlobal>
 
 // The bytes one import may decode in all: every inflate, every zstd frame and
-// every filter chain draws on it. A small file can declare or expand to any
-// size; past the budget the import stops instead of exhausting memory.
+// every filter chain draws on it, and so do the outlines the readers build
+// from what was decoded. A small file can declare or expand to any size;
+// past the budget the import stops instead of exhausting memory.
 class DecodeBudget
 {
 public:
@@ -23,6 +24,10 @@ public:
     bool fits(qint64 bytes);
     // Draws on the budget; false (and exceeded from then on) when it is spent.
     bool take(qint64 bytes);
+
+    // About what an outline of that many elements holds: a painter path
+    // starts with room for 16 elements of 24 bytes beside its own record.
+    static qint64 pathBytes(qint64 elements) { return qMax<qint64>(elements, 16) * 24 + 128; }
 
 private:
     qint64 m_limit;

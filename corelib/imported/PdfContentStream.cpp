@@ -1,6 +1,7 @@
 #include "imported/PdfContentStream.h"
 
 #include "imported/PostScriptTokenizer.h"
+#include "imported/DecodeBudget.h"
 #include "imported/ImportText.h"
 
 #include <QTransform>
@@ -136,7 +137,13 @@ struct Matrix
 class ContentRun
 {
 public:
-    ContentRun(double pageHeight, ImportedPathList &result) : m_result(result) { m_ctm.f = pageHeight; }
+    ContentRun(double pageHeight, ImportedPathList &result, DecodeBudget &budget)
+        : m_result(result), m_budget(budget)
+    {
+        m_ctm.f = pageHeight;
+    }
+
+    bool stopped() const { return m_stopped; }
 
     void operand(double value)
     {
@@ -175,12 +182,27 @@ private:
             return;
         if (close)
             m_path.closeSubpath();
+        if (!spend(DecodeBudget::pathBytes(m_path.elementCount())))
+            return;
         m_result.append({m_path, filled});
         m_path = QPainterPath();
         m_started = false;
     }
 
+    bool spend(qint64 bytes)
+    {
+        if (m_budget.exceeded() || !m_budget.take(bytes)) {
+            m_stopped = true;
+            m_result.clear();
+        }
+        return !m_stopped;
+    }
+
     ImportedPathList &m_result;
+    DecodeBudget &m_budget;
+    bool m_stopped = false;
+    static constexpr int kPathCheckStep = 65536;
+    int m_nextPathCheck = kPathCheckStep;
     Matrix m_ctm;
     std::vector<Matrix> m_saved;
     size_t m_unsavedDepth = 0;
@@ -284,16 +306,25 @@ void ContentRun::execute(QByteArrayView op)
         }
     }
     m_count = 0;
+    // A path that is never painted grows too: look at it now and then.
+    if (!m_started) {
+        m_nextPathCheck = kPathCheckStep;
+    } else if (m_path.elementCount() >= m_nextPathCheck) {
+        m_nextPathCheck = m_path.elementCount() + kPathCheckStep;
+        if (!m_budget.fits(DecodeBudget::pathBytes(m_path.elementCount())))
+            spend(0);
+    }
 }
 
 } // namespace
 
-void runPdfContentStream(QByteArrayView content, double pageHeight, ImportedPathList &result)
+void runPdfContentStream(QByteArrayView content, double pageHeight, ImportedPathList &result, DecodeBudget *budget)
 {
-    ContentRun run(pageHeight, result);
+    DecodeBudget local;
+    ContentRun run(pageHeight, result, budget ? *budget : local);
     PdfTokenizer tokenizer(content);
     QByteArrayView token;
-    while (tokenizer.next(token)) {
+    while (!run.stopped() && tokenizer.next(token)) {
         double value = 0.0;
         if (readPostScriptNumber(token, value))
             run.operand(value);

@@ -164,6 +164,6 @@ ImportedPathList parsePdfPages(QByteArrayView bytes, DecodeBudget &budget)
     for (const QByteArray &part : std::as_const(parts))
         content += part;
     if (!content.isEmpty())
-        runPdfContentStream(content, height, result);
+        runPdfContentStream(content, height, result, &budget);
     return result;
 }

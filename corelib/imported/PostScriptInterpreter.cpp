@@ -2,6 +2,7 @@
 
 #include "imported/PsOperatorTable.h"
 #include "imported/PostScriptTokenizer.h"
+#include "imported/DecodeBudget.h"
 #include "imported/ImportText.h"
 
 #include <QHash>
@@ -99,6 +100,7 @@ struct PsValue
 class PathPainting
 {
 public:
+    explicit PathPainting(DecodeBudget &budget) : m_budget(budget) {}
     void run(PostScriptScanner &scanner);
     ImportedPathList result;
 
@@ -111,6 +113,10 @@ private:
     QPainterPath toPainterPath() const;
 
     std::vector<PsValue> m_stack;
+    void spend(qint64 bytes);
+
+    DecodeBudget &m_budget;
+    bool m_stopped = false;
     std::vector<PathCommand> m_pending;
     QPointF m_current;
     bool m_hasCurrent = false;
@@ -151,7 +157,7 @@ void PathPainting::run(PostScriptScanner &scanner)
 {
     const OperatorLookup &operators = OperatorLookup::instance();
     PostScriptScanner::Token token;
-    while (scanner.next(token)) {
+    while (!m_stopped && scanner.next(token)) {
         switch (token.kind) {
         case PsToken::Number:
             push({token.number, PsValue::Number});
@@ -182,6 +188,9 @@ void PathPainting::execute(const OperatorEntry &op)
     takeOperands(op.arity, a);
     const auto append = [this](char type, QPointF end, QPointF c1 = {}, QPointF c2 = {}) {
         m_pending.push_back({type, end, c1, c2});
+        // A path that is never painted grows too: look at it now and then.
+        if (m_pending.size() % 65536 == 0 && !m_budget.fits(qint64(m_pending.size() * sizeof(PathCommand))))
+            spend(0);
     };
     switch (op.effect) {
     case Effect::MoveTo:
@@ -246,6 +255,14 @@ void PathPainting::execute(const OperatorEntry &op)
     }
 }
 
+void PathPainting::spend(qint64 bytes)
+{
+    if (m_budget.exceeded() || !m_budget.take(bytes)) {
+        m_stopped = true;
+        result.clear();
+    }
+}
+
 void PathPainting::paint(bool closeFirst, bool filled, bool closeAtEnd)
 {
     if (!m_pending.empty()) {
@@ -255,8 +272,11 @@ void PathPainting::paint(bool closeFirst, bool filled, bool closeAtEnd)
         if (closeAtEnd)
             path.closeSubpath();
         const QRectF bounds = path.boundingRect();
-        if (bounds.width() >= MinimumExtent || bounds.height() >= MinimumExtent)
-            result.append({path, filled});
+        if (bounds.width() >= MinimumExtent || bounds.height() >= MinimumExtent) {
+            spend(DecodeBudget::pathBytes(path.elementCount()));
+            if (!m_stopped)
+                result.append({path, filled});
+        }
     }
     m_pending.clear();
     m_hasCurrent = false;
@@ -339,8 +359,9 @@ QPainterPath PathPainting::toPainterPath() const
 
 } // namespace
 
-ImportedPathList runPostScript(QByteArrayView program)
+ImportedPathList runPostScript(QByteArrayView program, DecodeBudget *budget)
 {
+    DecodeBudget local;
     QByteArrayView drawing = program;
     const qsizetype setupEnd = program.indexOf("%%EndSetup");
     if (setupEnd >= 0) {
@@ -350,7 +371,7 @@ ImportedPathList runPostScript(QByteArrayView program)
         drawing = program.sliced(setupEnd, (stop < 0 ? program.size() : stop) - setupEnd);
     }
     PostScriptScanner scanner(drawing);
-    PathPainting painting;
+    PathPainting painting(budget ? *budget : local);
     painting.run(scanner);
     return painting.result;
 }

@@ -5,6 +5,8 @@
 #include <QByteArrayView>
 #include <QPointF>
 
+class DecodeBudget;
+
 // One element of the path a PostScript program is building.
 struct PathCommand
 {
@@ -20,5 +22,7 @@ struct PathCommand
 // psOperatorArity() consumes its operands, and only the path and painting
 // operators act. Coordinates are used as written (no matrix), y negated.
 // Only the drawing between "%%EndSetup" and "%%PageTrailer" (or "%%EOF") is
-// read when the program marks it.
-ImportedPathList runPostScript(QByteArrayView program);
+// read when the program marks it. The outlines draw on the budget (a
+// default-sized one when none is given); when it is spent the run stops and
+// gives nothing.
+ImportedPathList runPostScript(QByteArrayView program, DecodeBudget *budget = nullptr);

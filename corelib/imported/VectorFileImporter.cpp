@@ -33,7 +33,12 @@ ImportedPathList VectorFileImporter::postScriptRoute(QByteArrayView bytes, Decod
     }
     if (program.isEmpty())
         return {};
-    return runPostScript(program);
+    ImportedPathList paths = runPostScript(program, &budget);
+    if (budget.exceeded()) {
+        reportSpentBudget(budget);
+        return {};
+    }
+    return paths;
 }
 
 ImportedPathList VectorFileImporter::importPostScript(QByteArrayView bytes)

@@ -234,6 +234,35 @@ private slots:
 #endif
     }
 
+    // The outlines built from a file draw on the same budget: a plain file
+    // painting a few hundred thousand lines is refused like a bomb.
+    void outlinesBeyondTheLimit_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("painted"); // whether a larger budget gives outlines
+        const QByteArray line("0 0 m 9 9 l S\n");
+        QTest::newRow("PostScript") << QByteArray("%!PS-Adobe-3.0\n") + line.repeated(140000) << true;
+        QTest::newRow("PDF") << pdfPage(line.repeated(140000)) << true;
+        QTest::newRow("PostScript path never painted")
+            << QByteArray("%!PS-Adobe-3.0\n0 0 m\n") + QByteArray("9 9 l\n").repeated(330000) << false;
+        QTest::newRow("PDF path never painted") << pdfPage("0 0 m\n" + QByteArray("9 9 l 1 1 l\n").repeated(360000)) << false;
+    }
+
+    void outlinesBeyondTheLimit()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, painted);
+        writeDecodeLimit("16");
+        const QString path = m_folder.filePath(QStringLiteral("many.ai"));
+        writeFile(path, bytes);
+        VectorFileImporter importer;
+        QVERIFY(importer.importVectorFile(path).isEmpty());
+        QCOMPARE(importer.lastError(), QStringLiteral("文件解压后的数据超过 16 MiB 的上限"));
+        writeDecodeLimit("256");
+        QCOMPARE(importer.importVectorFile(path).size(), painted ? 140000 : 0);
+        QCOMPARE(importer.lastError(), painted ? QString() : kNoPaths);
+    }
+
     void defaultLimitReadsLargeData()
     {
         writeDecodeLimit("not a number");

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QByteArray program = extractPostScriptData(bytes, budget, &error);
         FUZZ_CHECK(budget.used() <= budget.limit());
         FUZZ_CHECK(!budget.exceeded() || program.isEmpty());
-        checkPaths(runPostScript(program));
+        checkPaths(runPostScript(program, &budget));
     }
     {
         DecodeBudget budget(kBudget);
