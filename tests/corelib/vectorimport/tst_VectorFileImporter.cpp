@@ -96,12 +96,23 @@ private slots:
 
     void cleanup() { writeDecodeLimit({}); }
 
-    void missingFile()
+    void unreadablePath_data()
     {
-        const QString path = m_folder.filePath(QStringLiteral("absent.ai"));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no file") << "absent.ai" << QStringLiteral("文件不存在: %1");
+        QTest::newRow("a folder") << "folder.ai" << QStringLiteral("无法打开文件: %1");
+    }
+
+    void unreadablePath()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("folder.ai")));
+        const QString path = m_folder.filePath(name);
         VectorFileImporter importer;
         QVERIFY(importer.importVectorFile(path).isEmpty());
-        QCOMPARE(importer.lastError(), QStringLiteral("文件不存在: ") + path);
+        QCOMPARE(importer.lastError(), message.arg(path));
     }
 
     void routes_data()
