@@ -12,7 +12,7 @@ PACKAGES=(
   libgl-dev libglx-dev libegl-dev mesa-utils libgl1-mesa-dri xvfb xauth
   libopencv-dev libopencv-contrib-dev
   libassimp-dev libssl-dev libzint-dev libqrencode-dev libpolyclipping-dev
-  libzstd-dev libnanoflann-dev libdxflib-dev libquazip1-qt6-dev libxlsxwriter-dev
+  libzstd-dev zlib1g-dev libnanoflann-dev libdxflib-dev libquazip1-qt6-dev libxlsxwriter-dev
   fonts-noto-cjk fonts-dejavu-core
   zbar-tools libzbar-dev zxing-cpp-tools socat
   clang libclang-rt-14-dev

@@ -1,0 +1,99 @@
+// Times VectorFileImporter::importVectorFile on two generated files: a
+// PostScript program of tens of megabytes (Illustrator-style lines, curves,
+// rectangles and fills among colour and state operators) and a PDF page
+// whose Flate-compressed content holds 10^5 path operators.
+
+#include "PeakMemory.h"
+#include "imported/VectorFileImporter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+struct Generated
+{
+    QByteArray bytes;
+    qint64 pathOperators = 0;
+};
+
+// One closed glyph-like shape: a move, lines, curves, a close and a paint,
+// wrapped in the state operators real drawings carry around every shape.
+void appendShape(QByteArray &out, qint64 &operators, int k, bool pdf)
+{
+    const double x = (k % 500) * 1.7;
+    const double y = (k / 500 % 500) * 1.3;
+    out += pdf ? "q 0.2 0.4 0.6 rg " : "0.2 0.4 0.6 0.1 k 1 w ";
+    out += QByteArray::number(x, 'f', 3) + ' ' + QByteArray::number(y, 'f', 3) + " m ";
+    out += QByteArray::number(x + 1, 'f', 3) + ' ' + QByteArray::number(y, 'f', 3) + " l ";
+    out += QByteArray::number(x + 1.2, 'f', 3) + ' ' + QByteArray::number(y + 0.3, 'f', 3) + ' '
+        + QByteArray::number(x + 1.2, 'f', 3) + ' ' + QByteArray::number(y + 0.7, 'f', 3) + ' '
+        + QByteArray::number(x + 1, 'f', 3) + ' ' + QByteArray::number(y + 1, 'f', 3) + " c ";
+    out += QByteArray::number(x, 'f', 3) + ' ' + QByteArray::number(y + 1, 'f', 3) + " l h f";
+    out += pdf ? " Q\n" : "\n";
+    operators += 5; // m l c l h
+    if (k % 4 == 0) {
+        out += QByteArray::number(x + 0.2, 'f', 3) + ' ' + QByteArray::number(y + 0.2, 'f', 3) + " 0.5 0.5 re S\n";
+        operators += 1;
+    }
+}
+
+Generated postScript(qint64 targetBytes)
+{
+    Generated g;
+    g.bytes = "%!PS-Adobe-3.0\n%%Creator: bench\n%%EndSetup\n";
+    for (int k = 0; g.bytes.size() < targetBytes; ++k)
+        appendShape(g.bytes, g.pathOperators, k, false);
+    g.bytes += "%%PageTrailer\n%%EOF\n";
+    return g;
+}
+
+Generated pdf(qint64 operators)
+{
+    Generated g;
+    QByteArray content;
+    for (int k = 0; g.pathOperators < operators; ++k)
+        appendShape(content, g.pathOperators, k, true);
+    const QByteArray stream = qCompress(content, 6).mid(4);
+    g.bytes = "%PDF-1.4\n1 0 obj\n<</Type /Pages /Kids [3 0 R] /Count 1>>\nendobj\n"
+              "3 0 obj\n<</Type /Page /Parent 1 0 R /MediaBox [0 0 842 595] /Contents 4 0 R>>\nendobj\n"
+              "4 0 obj\n<</Length " + QByteArray::number(stream.size()) + " /Filter /FlateDecode>>stream\n"
+        + stream + "\nendstream\nendobj\n%%EOF\n";
+    return g;
+}
+
+void run(const char *label, const Generated &g, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(g.bytes) != g.bytes.size()) {
+        std::printf("%s: cannot write %s\n", label, qPrintable(path));
+        return;
+    }
+    file.close();
+    VectorFileImporter importer;
+    QElapsedTimer timer;
+    timer.start();
+    const ImportedPathList paths = importer.importVectorFile(path);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    std::printf("%-10s %8.2f MB  %9lld path ops  %8lld items  %7.3f s  %7.1f MB/s  %10.0f ops/s  peak %.0f MB%s\n",
+                label, g.bytes.size() / 1e6, static_cast<long long>(g.pathOperators),
+                static_cast<long long>(paths.size()), seconds, g.bytes.size() / 1e6 / seconds,
+                g.pathOperators / seconds, peakMemoryMB(),
+                importer.lastError().isEmpty() ? "" : qPrintable(QStringLiteral("  error: ") + importer.lastError()));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const qint64 megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 40;
+    QTemporaryDir folder;
+    run("PostScript", postScript(megabytes * 1000 * 1000), folder.filePath(QStringLiteral("drawing.eps")));
+    run("PDF", pdf(100000), folder.filePath(QStringLiteral("page.pdf")));
+    return 0;
+}
