@@ -48,12 +48,20 @@ QPointF subpathStart(const QPainterPath &path)
 }
 
 // Arc sweep of an ARC entity: from start to end counter-clockwise, through
-// 360 degrees when the end angle is below the start.
+// 360 degrees when the end angle is below the start. Angles a turn or more
+// apart sweep what is left of the last turn (a whole turn when nothing is),
+// so that a far-off angle cannot ask for millions of segments.
 double arcSweep(double a0, double a1)
 {
     if (a1 < a0)
         a1 += 2.0 * M_PI;
-    return a1 - a0;
+    double sweep = a1 - a0;
+    if (sweep > 2.0 * M_PI) {
+        sweep = std::fmod(sweep, 2.0 * M_PI);
+        if (sweep == 0.0)
+            sweep = 2.0 * M_PI;
+    }
+    return sweep;
 }
 
 QFont textFont(double height)
@@ -135,9 +143,7 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
     if (!anyEntity)
         return fail(path, QStringLiteral("the drawing holds no entities"));
 
-    QPainterPath outline;
-    addWeldedContours(cData->mBlock.ent, outline);
-    out.addPath(outline);
+    addWeldedContours(cData->mBlock.ent, out);
     return true;
 }
 
@@ -160,7 +166,7 @@ void dx_iface::addWeldedContours(const std::vector<DxfEntity> &entities, QPainte
                 continue;
             // Whole degrees, with the rounding noise of the radian round trip
             // taken off.
-            const int n = std::clamp(int(std::ceil(sweep * RadToDeg - 1e-9)), 4, 360);
+            const int n = int(std::clamp(std::ceil(sweep * RadToDeg - 1e-9), 4.0, 360.0));
             contour.reserve(n + 1);
             for (int j = 0; j <= n; ++j) {
                 const double a = e.startAngle + j * sweep / n;
@@ -199,9 +205,10 @@ void dx_iface::entityToPath(const DxfEntity &e, QPainterPath &path)
     case DxfEntity::Arc: {
         const QRectF square(toSceneUnit(e.basePoint.x() - e.radius), toSceneUnit(e.basePoint.y() - e.radius),
                             toSceneUnit(2 * e.radius), toSceneUnit(2 * e.radius));
-        double d0 = e.startAngle * RadToDeg;
-        const double end = e.startAngle > e.endAngle ? e.endAngle + 2 * M_PI : e.endAngle;
-        const double sweep = std::abs(end * RadToDeg - d0);
+        double d0 = std::fmod(e.startAngle * RadToDeg, 360.0);
+        if (d0 < 0.0)
+            d0 += 360.0;
+        const double sweep = arcSweep(e.startAngle, e.endAngle) * RadToDeg;
         // The path's angles turn the other way round than the drawing's.
         if (d0 != 0.0)
             d0 = 360.0 - d0;

@@ -132,6 +132,7 @@ private slots:
         QTest::newRow("full circle arc") << std::vector<DxfEntity>{arc(QPointF(0, 0), 1, 0, 360)} << 1 << 361 << true;
         QTest::newRow("arc ending where it starts") << std::vector<DxfEntity>{arc(QPointF(0, 0), 1, 30, 30)} << 0 << 0 << false;
         QTest::newRow("350 to 10 degrees") << std::vector<DxfEntity>{arc(QPointF(0, 0), 1, 350, 10)} << 1 << 21 << false;
+        QTest::newRow("a turn and 10 degrees") << std::vector<DxfEntity>{arc(QPointF(0, 0), 1, 0, 370)} << 1 << 11 << false;
         QTest::newRow("small arc takes 4 parts") << std::vector<DxfEntity>{arc(QPointF(0, 0), 1, 0, 1)} << 1 << 5 << false;
     }
     void splinesAndArcs()
