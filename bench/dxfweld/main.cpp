@@ -1,8 +1,9 @@
 // Times dx_iface::readDrawing on a generated ASCII drawing of loose lines and
 // arcs: squares drawn as four separate lines and circles drawn as two arcs,
-// in shuffled order, so that every contour has to be found by welding. The
-// weld is timed again on its own over the store the read left, and the read
-// time is the rest.
+// in shuffled order, so that every contour has to be found by welding.
+// The read alone is timed on the same entities wrapped in a block that
+// nothing inserts (read and stored, never welded); the weld alone on the
+// model-space entities the whole read left in its store.
 //
 //   bench_dxfweld [entities]   (default 100000)
 
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,26 +83,46 @@ int main(int argc, char *argv[])
     setUnitName(QStringLiteral("mm"));
 
     QRandomGenerator random(20261214);
-    QByteArray text = group(0, "SECTION") + group(2, "HEADER") + group(9, "$ACADVER") + group(1, "AC1015")
-                      + group(0, "ENDSEC") + group(0, "SECTION") + group(2, "ENTITIES");
+    QByteArray entitiesText;
     for (const QByteArray &entity : drawing(entities, random))
-        text += entity;
-    text += group(0, "ENDSEC") + group(0, "EOF");
+        entitiesText += entity;
+    const QByteArray header = group(0, "SECTION") + group(2, "HEADER") + group(9, "$ACADVER") + group(1, "AC1015")
+                              + group(0, "ENDSEC");
+    const QByteArray end = group(0, "ENDSEC") + group(0, "EOF");
+    const QByteArray loose = header + group(0, "SECTION") + group(2, "ENTITIES") + entitiesText + end;
+    const QByteArray inBlock = header + group(0, "SECTION") + group(2, "BLOCKS") + group(0, "BLOCK")
+                               + group(2, "UNUSED") + group(10, 0.0) + group(20, 0.0) + entitiesText
+                               + group(0, "ENDBLK") + group(0, "ENDSEC") + group(0, "SECTION")
+                               + group(2, "ENTITIES") + line(0, 0, 1, 0) + end;
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.dxf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return 1;
+    const QString loosePath = dir.filePath(QStringLiteral("loose.dxf"));
+    const QString blockPath = dir.filePath(QStringLiteral("block.dxf"));
+    for (const auto &[path, text] : {std::pair{loosePath, loose}, std::pair{blockPath, inBlock}}) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
     }
-    file.close();
+
+    QElapsedTimer timer;
+    double read = 0.0;
+    {
+        dx_iface iface;
+        QPainterPath out;
+        timer.start();
+        if (!iface.readDrawing(blockPath, out)) {
+            std::fprintf(stderr, "read failed: %s\n", qPrintable(iface.lastError()));
+            return 1;
+        }
+        read = timer.nsecsElapsed() / 1e9;
+    }
 
     dx_iface iface;
     QPainterPath out;
-    QElapsedTimer timer;
-    timer.start();
-    if (!iface.readDrawing(path, out)) {
+    timer.restart();
+    if (!iface.readDrawing(loosePath, out)) {
         std::fprintf(stderr, "read failed: %s\n", qPrintable(iface.lastError()));
         return 1;
     }
@@ -115,9 +137,10 @@ int main(int argc, char *argv[])
     for (int i = 0; i < welded.elementCount(); ++i)
         subpaths += welded.elementAt(i).isMoveTo() ? 1 : 0;
 
-    std::printf("entities        %d (%.1f MB of DXF)\n", entities, text.size() / 1e6);
-    std::printf("read            %.3f s (%.0f entities/s)\n", total - weld, entities / (total - weld));
+    std::printf("entities        %d (%.1f MB of DXF)\n", entities, loose.size() / 1e6);
+    std::printf("read            %.3f s (%.0f entities/s)\n", read, entities / read);
     std::printf("weld            %.3f s (%.0f entities/s)\n", weld, entities / weld);
+    std::printf("read and weld   %.3f s\n", total);
     std::printf("contours        %d\n", subpaths);
     std::printf("peak memory     %.1f MB\n", peakMemoryMB());
     return 0;

@@ -107,6 +107,8 @@ bool DxfGroupReader::parse(const QByteArray &bytes)
         return true;
     };
 
+    // A group takes at least four bytes ("0\nX\n"); most take about eight.
+    m_groups.reserve(size_t(text.size() / 8));
     int lineNumber = 0;
     std::string_view codeLine;
     while (nextLine(codeLine)) {

@@ -298,11 +298,8 @@ void DxfWelder::drawChains(QPainterPath &out, std::vector<char> &visited)
             visited[size_t(n / 2)] = 1;
             appendContour(chain, n, exit);
         }
-        if (chain.size() >= 2) {
-            out.moveTo(chain.first());
-            for (int i = 1; i < chain.size(); ++i)
-                out.lineTo(chain[i]);
-        }
+        if (chain.size() >= 2)
+            out.addPolygon(chain);
     }
 }
 
@@ -332,9 +329,7 @@ void DxfWelder::drawLoops(QPainterPath &out, std::vector<char> &visited)
         if (closed && loop.size() > 2 && loop.last() == loop.first())
             loop.last() = loop.first();
         if (loop.size() >= 2) {
-            out.moveTo(loop.first());
-            for (int i = 1; i < loop.size(); ++i)
-                out.lineTo(loop[i]);
+            out.addPolygon(loop);
             if (closed)
                 out.closeSubpath();
         }
