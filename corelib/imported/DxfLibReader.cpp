@@ -50,7 +50,22 @@ public:
         if (code == 0 || code == 9) {
             m_previousName = m_lastName;
             m_lastName = value;
+            // The library now reports the block definition that ends here,
+            // unless it has no name.
+            m_blockReported = m_previousName == "BLOCK";
         }
+    }
+
+    // After every report. A block definition without a name is not reported;
+    // its entities still have to stay out of the model space.
+    void endSection() override
+    {
+        if (!m_blockReported)
+            return;
+        m_blockReported = false;
+        closeOpen();
+        m_store.blocks.push_back(dx_ifaceBlock());
+        m_current = &m_store.blocks.back();
     }
 
     void setVariableString(const std::string &key, const std::string &value, int) override
@@ -81,6 +96,7 @@ public:
 
     void addBlock(const DL_BlockData &data) override
     {
+        m_blockReported = false;
         closeOpen();
         dx_ifaceBlock block;
         block.name = text(data.name);
@@ -373,6 +389,7 @@ private:
     std::string m_mtextChunks;
     std::string m_lastName;
     std::string m_previousName;
+    bool m_blockReported = false;
     int m_skipped = 0;
 };
 

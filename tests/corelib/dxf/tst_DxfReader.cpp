@@ -142,6 +142,23 @@ private slots:
         QCOMPARE(subpaths(out).size(), 2);
     }
 
+    void unnamedBlockStaysOutOfTheModelSpace()
+    {
+        const QByteArray unnamed = group(0, "BLOCK") + group(8, "0") + group(70, "0") + group(10, 0.0)
+                                   + group(20, 0.0) + lineText(QPointF(0, 0), QPointF(9, 9)) + group(0, "ENDBLK");
+        const QString path = write(QStringLiteral("unnamed.dxf"),
+                                   document(lineText(QPointF(0, 0), QPointF(1, 0)), unnamed + blockText("B", QByteArray())));
+        dx_iface iface;
+        QPainterPath out;
+        QVERIFY(iface.readDrawing(path, out));
+        QCOMPARE(iface.data()->mBlock.ent.size(), size_t(1));
+        QCOMPARE(iface.data()->blocks.size(), size_t(2));
+        QCOMPARE(iface.data()->blocks[0].name, QString());
+        QCOMPARE(iface.data()->blocks[0].ent.size(), size_t(1));
+        QCOMPARE(iface.data()->blocks[1].name, QStringLiteral("B"));
+        QCOMPARE(out.boundingRect(), QRectF(0, 0, 50, 0));
+    }
+
     void secondReadStartsEmpty()
     {
         const QString first = write(QStringLiteral("first.dxf"),
