@@ -1,0 +1,71 @@
+#pragma once
+
+#include "QuarvelGlobal.h"
+#include "imported/DxfEntity.h"
+
+#include <QPainterPath>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+struct dx_ifaceData;
+
+// Reads a DXF drawing and turns it into one outline, in scene units with the
+// drawing's Y axis up (the shape mirrors it once). Loose lines, arcs and
+// splines of the model space are welded into continuous contours; every
+// other entity is converted on its own, inserts with their blocks.
+//
+// Each read gives the adapter a new store of what the drawing holds; the
+// store stays until the next read. Only ASCII DXF is read: DWG and binary
+// DXF are refused with a reason.
+class QUARVEL_EXPORT dx_iface
+{
+public:
+    dx_iface();
+    ~dx_iface();
+    dx_iface(const dx_iface &) = delete;
+    dx_iface &operator=(const dx_iface &) = delete;
+
+    // Reads path (suffix "dxf" in any case) and appends its outline to out.
+    // False, with out untouched and the reason in lastError(), when the file
+    // is not a readable ASCII DXF drawing, is cut off or holds no entities.
+    bool readDrawing(const QString &path, QPainterPath &out);
+
+    // The store of the latest read; null before the first.
+    const dx_ifaceData *data() const { return cData.get(); }
+    QString lastError() const { return m_lastError; }
+
+    // Appends the outline of one entity to path.
+    void entityToPath(const DxfEntity &e, QPainterPath &path);
+    void lineToPath(const DxfEntity &e, QPainterPath &path);
+    void insertToPath(const DxfEntity &e, QPainterPath &path);
+    void ellipseToPath(const DxfEntity &e, QPainterPath &path);
+    void lwPolylineToPath(const DxfEntity &e, QPainterPath &path);
+    void polylineToPath(const DxfEntity &e, QPainterPath &path);
+    void splineToPath(const DxfEntity &e, QPainterPath &path);
+    void textToPath(const DxfEntity &e, QPainterPath &path);
+    void mtextToPath(const DxfEntity &e, QPainterPath &path);
+
+    // Plain text of a multi-line text's formatted string.
+    static QString cleanMText(const QString &text);
+
+    // Stores used without a file (tests build drawings in memory).
+    void setData(std::unique_ptr<dx_ifaceData> data);
+
+    // Welds the loose lines, arcs and splines of entities and converts the
+    // rest; appends both to out.
+    void addWeldedContours(const std::vector<DxfEntity> &entities, QPainterPath &out);
+
+private:
+    bool fail(const QString &path, const QString &reason);
+    void bulgePolylineToPath(const DxfEntity &e, QPainterPath &path, bool light);
+
+    std::unique_ptr<dx_ifaceData> cData;
+    QString m_lastError;
+    // Blocks being drawn, so that a block inserting itself ends.
+    QSet<QString> m_blocksInProgress;
+    int m_insertDepth = 0;
+    qint64 m_insertedEntities = 0;
+};
