@@ -51,7 +51,7 @@ QPointF BitmapWords::Scan::map(double sceneX, double sceneY) const
 struct BitmapWords::Encoder
 {
     const DataGeneration &gen;
-    QList<quint64> &words;
+    MarkWordBuffer &words;
     QPointF &working;
     double &time;
     int run = 0;
@@ -96,7 +96,7 @@ struct BitmapWords::Encoder
     }
 };
 
-BitmapWords::BitmapWords(DataGeneration &gen, const MarkItemView &item, QList<quint64> &words,
+BitmapWords::BitmapWords(DataGeneration &gen, const MarkItemView &item, MarkWordBuffer &words,
                          QJsonArray &segments, const Scan &scan)
     : m_gen(gen)
     , m_item(item)
@@ -463,14 +463,14 @@ void BitmapWords::run(QPointF &working, double &estimatedTime)
     const bool netDots = img.imgMode == 1 || img.imgMode == 3 || img.imgMode == 4 || img.imgMode == 5;
     if (netDots) {
         qDebug("[%s]Net dot : %d", "DataGeneration::genBitmapWords", int(tileList.size()));
-        QJsonObject segment = MarkDataHeader::openSegment(m_words, m_item.repeat);
+        QJsonObject segment = MarkDataHeader::openSegment(m_words.size(), m_item.repeat);
         double time = 0.0;
         if (m_columns)
             netDotColumns(working, time, progress);
         else
             netDotRows(working, time, progress);
         m_words << MarkWord::pointTruncated(MarkWord::Jump, working.x(), working.y());
-        MarkDataHeader::closeSegment(segment, m_words, m_segments);
+        MarkDataHeader::closeSegment(segment, m_words.size(), m_segments);
         estimatedTime += time * m_item.repeat;
     } else {
         qDebug("[%s]listGray size : %d", "DataGeneration::genBitmapWords", int(tileList.size()));
@@ -480,14 +480,14 @@ void BitmapWords::run(QPointF &working, double &estimatedTime)
                 return;
             qDebug("[%s]grayImage width %d grayImage height %d", "DataGeneration::genBitmapWords",
                    tile.rect.width(), tile.rect.height());
-            QJsonObject segment = MarkDataHeader::openSegment(m_words, m_item.repeat);
+            QJsonObject segment = MarkDataHeader::openSegment(m_words.size(), m_item.repeat);
             if (greyCase) {
                 greyTile(tile, working, estimatedTime, progress);
             } else {
                 // An unknown mode marks nothing but keeps the tile's frame.
                 m_words << MarkWord::pointTruncated(MarkWord::Jump, working.x(), working.y());
             }
-            MarkDataHeader::closeSegment(segment, m_words, m_segments);
+            MarkDataHeader::closeSegment(segment, m_words.size(), m_segments);
         }
     }
     progress.finish();
