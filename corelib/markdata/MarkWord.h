@@ -48,6 +48,15 @@ public:
     {
         return pack(op, roundCoordinate(x), roundCoordinate(y), value);
     }
+    // The coordinate fields of a point word on their own, for writers that
+    // meet the same coordinates many times: point(op, x, y, value) is
+    // withCoordinates(op, xField(x) | yField(y), value).
+    static quint64 xField(double x) { return quint64(quint32(roundCoordinate(x))) & CoordMask; }
+    static quint64 yField(double y) { return xField(y) << YShift; }
+    static quint64 withCoordinates(Opcode op, quint64 fields, double value = 0.0)
+    {
+        return (quint64(op) << OpcodeShift) | (valueField(value) << ValueShift) | fields;
+    }
     // Same, with the coordinates truncated toward zero (the pen-position jump
     // of a delay item).
     static quint64 pointTruncated(Opcode op, double x, double y, double value = 0.0);
