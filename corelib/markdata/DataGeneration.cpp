@@ -34,6 +34,16 @@ bool isRotaryMode(int mode)
     return mode >= 1 && mode <= 3;
 }
 
+// A generator that writes bytes, for a caller that holds a word list: the
+// buffer counts on from the list's end, so segment offsets agree with it.
+template<typename Write>
+void appendThroughBuffer(QList<quint64> &words, Write write)
+{
+    MarkWordBuffer buffer(0, words.size());
+    write(buffer);
+    buffer.appendTo(words);
+}
+
 // True when the corner at vertex turns by a right angle or more, where the
 // full corner delay applies: the legs' dot product is then not negative, so
 // the angle between them is at most 90 degrees. Spares the arc cosine and
@@ -486,10 +496,10 @@ QPointF DataGeneration::genBitmapWords(QPointF &current, const MarkItemView &ite
                                        QJsonArray &segments, QPointF &working, double galvoRange, double fieldWidth,
                                        bool keepOrder, bool mirrorX, bool mirrorY, double &estimatedTime)
 {
-    MarkWordBuffer buffer(0, words.size());
-    genBitmapWords(current, item, buffer, segments, working, galvoRange, fieldWidth, keepOrder, mirrorX, mirrorY,
-                   estimatedTime);
-    buffer.appendTo(words);
+    appendThroughBuffer(words, [&](MarkWordBuffer &buffer) {
+        genBitmapWords(current, item, buffer, segments, working, galvoRange, fieldWidth, keepOrder, mirrorX, mirrorY,
+                       estimatedTime);
+    });
     return current;
 }
 
@@ -513,10 +523,10 @@ QPointF DataGeneration::gen3DLayerWords(QPointF &current, const MarkItemView &it
                                         QJsonArray &segments, QPointF &working, double galvoRange, double fieldWidth,
                                         bool keepOrder, bool mirrorX, bool mirrorY, double &estimatedTime)
 {
-    MarkWordBuffer buffer(0, words.size());
-    gen3DLayerWords(current, item, buffer, segments, working, galvoRange, fieldWidth, keepOrder, mirrorX, mirrorY,
-                    estimatedTime);
-    buffer.appendTo(words);
+    appendThroughBuffer(words, [&](MarkWordBuffer &buffer) {
+        gen3DLayerWords(current, item, buffer, segments, working, galvoRange, fieldWidth, keepOrder, mirrorX, mirrorY,
+                        estimatedTime);
+    });
     return current;
 }
 

@@ -35,6 +35,16 @@ QPolygonF gridPolygon(QRandomGenerator &random, bool closed)
     return polygon;
 }
 
+// One to four grid polygons, open or closed.
+QList<QPolygonF> gridPolygons(QRandomGenerator &random)
+{
+    QList<QPolygonF> polygons;
+    const int count = 1 + int(random.bounded(4));
+    for (int p = 0; p < count; ++p)
+        polygons << gridPolygon(random, random.bounded(2) == 0);
+    return polygons;
+}
+
 } // namespace
 
 class TestEvenOddRow : public QObject
@@ -54,10 +64,7 @@ private slots:
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
         for (int round = 0; round < 50; ++round) {
-            QList<QPolygonF> polygons;
-            const int count = 1 + int(random.bounded(4));
-            for (int p = 0; p < count; ++p)
-                polygons << gridPolygon(random, random.bounded(2) == 0);
+            QList<QPolygonF> polygons = gridPolygons(random);
             if (round % 5 == 0)
                 polygons << QPolygonF(); // an empty polygon holds nothing
             for (int row = -2; row <= 42; ++row) {
@@ -87,10 +94,7 @@ private slots:
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
         for (int round = 0; round < 50; ++round) {
-            QList<QPolygonF> polygons;
-            const int count = 1 + int(random.bounded(4));
-            for (int p = 0; p < count; ++p)
-                polygons << gridPolygon(random, random.bounded(2) == 0);
+            const QList<QPolygonF> polygons = gridPolygons(random);
             // Points from x -2 to 22 in quarter steps, every second one
             // repeated.
             const int points = 2 + int(random.bounded(190));
