@@ -96,16 +96,24 @@ int main(int argc, char **argv)
     // Both write into the buffer a mark run writes into.
     MarkWordBuffer words;
     warmUp(words, qsizetype(pixels));
-    // A pixel is 1/50 mm; 65535 galvo units span 110 mm.
-    const double walkSeconds = plainWalkSeconds(item.image.processed, 65535.0 / 110.0 / 50.0, 1000.0, words);
-    words.clear();
-
+    // The two alternate and each keeps its best run, so a busy machine
+    // slows neither more than the other.
+    double walkSeconds = 1e300, seconds = 1e300;
     QJsonArray segments;
     double time = 0.0;
-    QPointF current, working(32767.5, 32767.5);
-    const double start = threadCpuSeconds();
-    gen.genBitmapWords(current, item, words, segments, working, 65535.0, 110, true, false, false, time);
-    const double seconds = threadCpuSeconds() - start;
+    for (int run = 0; run < 5; ++run) {
+        words.clear();
+        // A pixel is 1/50 mm; 65535 galvo units span 110 mm.
+        walkSeconds =
+            std::min(walkSeconds, plainWalkSeconds(item.image.processed, 65535.0 / 110.0 / 50.0, 1000.0, words));
+        words.clear();
+        segments = QJsonArray();
+        time = 0.0;
+        QPointF current, working(32767.5, 32767.5);
+        const double start = threadCpuSeconds();
+        gen.genBitmapWords(current, item, words, segments, working, 65535.0, 110, true, false, false, time);
+        seconds = std::min(seconds, threadCpuSeconds() - start);
+    }
     const double rate = pixels / seconds;
     const double walkRate = pixels / walkSeconds;
 
@@ -113,7 +121,7 @@ int main(int argc, char **argv)
     std::printf("image          %d x %d grey, DPI 1000 (pixel step 1), bidirectional rows\n", side, side);
     std::printf("words          %.0f (%.1f MB), %lld segments\n", wordCount, wordCount * 8 / 1e6,
                 qint64(segments.size()));
-    std::printf("seconds        %.3f (thread CPU time, into memory touched ahead)\n", seconds);
+    std::printf("seconds        %.3f (best of 5, thread CPU time, into memory touched ahead)\n", seconds);
     std::printf("rate           %.1f Mpixel/s, %.1f M words/s\n", rate / 1e6, wordCount / seconds / 1e6);
     std::printf("plain walk     %.3f s, %.1f Mpixel/s (one word per pixel)\n", walkSeconds, walkRate / 1e6);
     std::printf("ratio          %.2f of the plain walk's pixel rate\n", rate / walkRate);

@@ -122,7 +122,7 @@ int main(int argc, char *argv[])
     // does not, so the figure compared with it is the best warm run.
     // Both are taken in CPU time of this thread.
     double warmSeconds = 1e300;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 9; ++run) {
         QList<MarkItemView> again = items;
         QJsonArray moreSegments;
         DataGeneration warm;
