@@ -1,11 +1,13 @@
 // Turns a 4000 x 4000 grey image at 1000 DPI (one line per pixel) into
-// mark words and prints the pixel rate, the word count and the peak memory.
+// mark words and prints the pixel rate beside a plain walk that writes one
+// word per pixel, the word count and the peak memory.
 
 #include "PeakMemory.h"
 #include "ThreadCpuTime.h"
 #include "markdata/DataGeneration.h"
 #include "markdata/GenerationEnvironment.h"
 #include "markdata/MarkWord.h"
+#include "markdata/MarkWordBuffer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -37,16 +39,17 @@ QImage testImage(int side)
 
 // Memory for the words, mapped and touched ahead, so that neither the
 // generator nor the baseline pays for fresh pages.
-void warmUp(QList<quint64> &words, qsizetype count)
+void warmUp(MarkWordBuffer &words, qsizetype count)
 {
-    words.resize(count);
-    std::fill(words.begin(), words.end(), 0);
+    words.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        words << quint64(0);
     words.clear(); // keeps the capacity
 }
 
 // Baseline: one word per pixel, straight from a linear map of the pixel
 // position. Returns the thread CPU seconds.
-double plainWalkSeconds(const QImage &image, double scale, double offset, QList<quint64> &words)
+double plainWalkSeconds(const QImage &image, double scale, double offset, MarkWordBuffer &words)
 {
     const double start = threadCpuSeconds();
     for (int y = 0; y < image.height(); ++y) {
@@ -55,7 +58,7 @@ double plainWalkSeconds(const QImage &image, double scale, double offset, QList<
             words << MarkWord::point(MarkWord::MarkedMove, offset + x * scale, offset + y * scale, line[x]);
     }
     const double seconds = threadCpuSeconds() - start;
-    if (words.size() != qsizetype(image.width()) * image.height())
+    if (words.written() != qsizetype(image.width()) * image.height())
         std::abort();
     return seconds;
 }
@@ -90,28 +93,38 @@ int main(int argc, char **argv)
     gen.setFieldSize(110);
     gen.applySourceParams(1);
     const double pixels = double(side) * side;
-    QList<quint64> words;
+    // Both write into the buffer a mark run writes into.
+    MarkWordBuffer words;
     warmUp(words, qsizetype(pixels));
-    // A pixel is 1/50 mm; 65535 galvo units span 110 mm.
-    const double walkSeconds = plainWalkSeconds(item.image.processed, 65535.0 / 110.0 / 50.0, 1000.0, words);
-    words.clear();
-
+    // The two alternate and each keeps its best run, so a busy machine
+    // slows neither more than the other.
+    double walkSeconds = 1e300, seconds = 1e300;
     QJsonArray segments;
     double time = 0.0;
-    QPointF current, working(32767.5, 32767.5);
-    const double start = threadCpuSeconds();
-    gen.genBitmapWords(current, item, words, segments, working, 65535.0, 110, true, false, false, time);
-    const double seconds = threadCpuSeconds() - start;
+    for (int run = 0; run < 5; ++run) {
+        words.clear();
+        // A pixel is 1/50 mm; 65535 galvo units span 110 mm.
+        walkSeconds =
+            std::min(walkSeconds, plainWalkSeconds(item.image.processed, 65535.0 / 110.0 / 50.0, 1000.0, words));
+        words.clear();
+        segments = QJsonArray();
+        time = 0.0;
+        QPointF current, working(32767.5, 32767.5);
+        const double start = threadCpuSeconds();
+        gen.genBitmapWords(current, item, words, segments, working, 65535.0, 110, true, false, false, time);
+        seconds = std::min(seconds, threadCpuSeconds() - start);
+    }
     const double rate = pixels / seconds;
     const double walkRate = pixels / walkSeconds;
 
+    const double wordCount = double(words.written());
     std::printf("image          %d x %d grey, DPI 1000 (pixel step 1), bidirectional rows\n", side, side);
-    std::printf("words          %lld (%.1f MB), %lld segments\n", qint64(words.size()), words.size() * 8 / 1e6,
+    std::printf("words          %.0f (%.1f MB), %lld segments\n", wordCount, wordCount * 8 / 1e6,
                 qint64(segments.size()));
-    std::printf("seconds        %.3f (thread CPU time, into memory touched ahead)\n", seconds);
-    std::printf("rate           %.1f Mpixel/s\n", rate / 1e6);
-    std::printf("plain walk     %.3f s, %.1f Mpixel/s (one word per pixel); ratio %.2f\n", walkSeconds,
-                walkRate / 1e6, rate / walkRate);
+    std::printf("seconds        %.3f (best of 5, thread CPU time, into memory touched ahead)\n", seconds);
+    std::printf("rate           %.1f Mpixel/s, %.1f M words/s\n", rate / 1e6, wordCount / seconds / 1e6);
+    std::printf("plain walk     %.3f s, %.1f Mpixel/s (one word per pixel)\n", walkSeconds, walkRate / 1e6);
+    std::printf("ratio          %.2f of the plain walk's pixel rate\n", rate / walkRate);
     std::printf("marking time   %.1f s (estimate)\n", time);
     std::printf("peak memory    %ld kB (image and setup %ld kB)\n", peakMemoryKiB(), before);
     return 0;

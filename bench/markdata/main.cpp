@@ -1,11 +1,13 @@
 // Generates the mark data of a 100 mm field filled with hatched, text-like
-// outlines and prints how fast the words come and how much memory it took.
+// outlines and prints how fast the words come beside a memcpy of the same
+// bytes, and how much memory it took beside the size of the output.
 
 #include "PeakMemory.h"
 #include "ThreadCpuTime.h"
 #include "markdata/DataGeneration.h"
 #include "markdata/GenerationEnvironment.h"
 #include "markdata/MarkDataHeader.h"
+#include "markdata/MarkWordBuffer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -104,29 +106,31 @@ int main(int argc, char *argv[])
     DataGeneration gen;
     gen.setFieldSize(100);
     QJsonArray segments;
-    const QList<quint64> words = gen.genMarkWords(items, segments);
+    MarkWordBuffer buffer = gen.genMarkData(items, segments, MarkDataHeader::BlockSize);
+    const qsizetype wordCount = buffer.written();
     const double genSeconds = timer.nsecsElapsed() / 1e9;
 
     timer.restart();
     const QJsonObject job = MarkDataHeader::jobDescription(1, 0, 0.0, gen.estimatedTime(), segments);
-    const QByteArray bytes = MarkDataHeader::assemble(job, words);
+    const QByteArray bytes = MarkDataHeader::assemble(job, buffer);
     const double packSeconds = timer.nsecsElapsed() / 1e9;
 
     const long afterGeneration = peakMemoryKiB();
+    const QByteArray wordBytes = bytes.right(wordCount * 8);
 
     // The first run also pays for mapping fresh pages; the copy baseline
     // does not, so the figure compared with it is the best warm run.
     // Both are taken in CPU time of this thread.
     double warmSeconds = 1e300;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 9; ++run) {
         QList<MarkItemView> again = items;
         QJsonArray moreSegments;
         DataGeneration warm;
         warm.setFieldSize(100);
         const double start = threadCpuSeconds();
-        const QList<quint64> warmWords = warm.genMarkWords(again, moreSegments);
+        MarkWordBuffer warmWords = warm.genMarkData(again, moreSegments, MarkDataHeader::BlockSize);
         warmSeconds = std::min(warmSeconds, threadCpuSeconds() - start);
-        if (warmWords != words)
+        if (warmWords.takeBytes().mid(MarkDataHeader::BlockSize) != wordBytes)
             return 2;
     }
 
@@ -138,25 +142,23 @@ int main(int argc, char *argv[])
         std::memcpy(target.data(), bytes.constData(), size_t(bytes.size()));
         copySeconds = std::min(copySeconds, threadCpuSeconds() - start);
     }
-    const double wordsPerSecond = words.size() / warmSeconds;
-    const double copyWordsPerSecond = words.size() / copySeconds;
+    const double wordsPerSecond = wordCount / warmSeconds;
+    const double copyWordsPerSecond = wordCount / copySeconds;
     const double grownMB = (afterGeneration - before) / 1024.0;
     const double outputMB = bytes.size() / 1048576.0;
 
     out << "items:             " << items.size() << " (" << points << " input points)\n";
-    out << "words:             " << words.size() << " (" << bytes.size() << " bytes with header, "
-        << segments.size() << " segments)\n";
-    out << "reserved ahead:    " << words.capacity() << " words\n";
+    out << "words:             " << wordCount << " (" << bytes.size() << " bytes with header, " << segments.size()
+        << " segments)\n";
     out << "generation:        " << QString::number(genSeconds, 'f', 3) << " s first run, "
-        << QString::number(warmSeconds, 'f', 3) << " s best warm run (thread CPU time), " << QString::number(wordsPerSecond / 1e6, 'f', 2)
-        << " M words/s\n";
-    out << "memcpy baseline:   " << QString::number(copySeconds, 'f', 4) << " s, "
+        << QString::number(warmSeconds, 'f', 3) << " s best warm run (thread CPU time)\n";
+    out << "rate:              " << QString::number(wordsPerSecond / 1e6, 'f', 2) << " M words/s; memcpy of the bytes "
         << QString::number(copyWordsPerSecond / 1e6, 'f', 1) << " M words/s; ratio "
         << QString::number(wordsPerSecond / copyWordsPerSecond, 'f', 3) << "\n";
-    out << "header and bytes:  " << QString::number(packSeconds, 'f', 3) << " s\n";
+    out << "header:            " << QString::number(packSeconds, 'f', 3) << " s\n";
     out << "estimated marking: " << QString::number(gen.estimatedTime(), 'f', 1) << " s\n";
     out << "peak memory:       " << afterGeneration / 1024 << " MB (" << before / 1024 << " MB before generating)\n";
     out << "memory grown:      " << QString::number(grownMB, 'f', 1) << " MB for " << QString::number(outputMB, 'f', 1)
         << " MB of output; ratio " << QString::number(grownMB / outputMB, 'f', 2) << "\n";
-    return words.size() >= 1000000 ? 0 : 1;
+    return wordCount >= 1000000 ? 0 : 1;
 }

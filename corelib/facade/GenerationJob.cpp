@@ -4,6 +4,7 @@
 #include "GenerationFeedback.h"
 #include "markdata/DataGeneration.h"
 #include "markdata/MarkDataHeader.h"
+#include "markdata/MarkWordBuffer.h"
 #include "facade/MarkItemAdapter.h"
 
 #include <QCoreApplication>
@@ -70,10 +71,14 @@ GenerationResult GenerationTask::run(GenerationJob job, DataGeneration &gen)
     GenerationResult result;
     QJsonArray segments;
     QList<quint64> words;
+    // Mark data is written as it is sent, behind the gap its header needs.
+    MarkWordBuffer markWords;
     switch (job.kind) {
     case GenerationJob::MarkData:
+        markWords = gen.genMarkData(job.views, segments, MarkDataHeader::BlockSize);
+        break;
     case GenerationJob::MarkProject:
-        words = gen.genMarkWords(job.views, segments);
+        markWords = gen.genMarkData(job.views, segments, 0);
         break;
     case GenerationJob::PreviewData:
         words = gen.genPreviewWords(job.views, 1, !job.outline);
@@ -91,13 +96,13 @@ GenerationResult GenerationTask::run(GenerationJob job, DataGeneration &gen)
     case GenerationJob::MarkData: {
         result.time = gen.estimatedTime();
         result.bytes = MarkDataHeader::assemble(
-            MarkDataHeader::jobDescription(job.cycle, job.mode, job.diam, result.time, segments), words);
+            MarkDataHeader::jobDescription(job.cycle, job.mode, job.diam, result.time, segments), markWords);
         qDebug() << "Evaluation time:" << result.time;
         break;
     }
     case GenerationJob::MarkProject: {
         result.time = gen.estimatedTime();
-        result.bytes = MarkDataHeader::wordBytes(words);
+        result.bytes = markWords.takeBytes();
         qDebug() << "Evaluation time:" << result.time;
         break;
     }

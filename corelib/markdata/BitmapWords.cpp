@@ -10,6 +10,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -51,10 +52,11 @@ QPointF BitmapWords::Scan::map(double sceneX, double sceneY) const
 struct BitmapWords::Encoder
 {
     const DataGeneration &gen;
-    QList<quint64> &words;
+    MarkWordBuffer &words;
     QPointF &working;
     double &time;
     int run = 0;
+    double runPercent = 0.0; // run as a double, the form pixels compare with
     double runWord = 0.0;
     const double jumpRate = gen.moveRate(gen.jumpSpeed());
     const double markRate = gen.moveRate(gen.markSpeed());
@@ -62,6 +64,7 @@ struct BitmapWords::Encoder
     void open(const Pixel &px)
     {
         run = int(px.percent);
+        runPercent = double(run);
         runWord = px.word;
     }
 
@@ -77,11 +80,17 @@ struct BitmapWords::Encoder
     // The word that ends the current run at g; the pixel opens the next.
     void close(const QPointF &g, const Pixel &px)
     {
+        close(g, MarkWord::xField(g.x()) | MarkWord::yField(g.y()), px);
+    }
+
+    // The same with g's coordinate fields worked out ahead.
+    void close(const QPointF &g, quint64 fields, const Pixel &px)
+    {
         if (run != 0) {
-            words << MarkWord::point(MarkWord::MarkedMove, g.x(), g.y(), runWord);
+            words << MarkWord::withCoordinates(MarkWord::MarkedMove, fields, runWord);
             time += DataGeneration::moveTimeAtRate(working, g, markRate) + gen.cornerDelay();
         } else {
-            words << MarkWord::point(MarkWord::Jump, g.x(), g.y());
+            words << MarkWord::withCoordinates(MarkWord::Jump, fields);
             time += DataGeneration::moveTimeAtRate(working, g, jumpRate) + gen.jumpDelay() + gen.laserOffDelay();
         }
         working = g;
@@ -96,7 +105,7 @@ struct BitmapWords::Encoder
     }
 };
 
-BitmapWords::BitmapWords(DataGeneration &gen, const MarkItemView &item, QList<quint64> &words,
+BitmapWords::BitmapWords(DataGeneration &gen, const MarkItemView &item, MarkWordBuffer &words,
                          QJsonArray &segments, const Scan &scan)
     : m_gen(gen)
     , m_item(item)
@@ -259,25 +268,39 @@ void BitmapWords::greyTile(const Tile &tile, QPointF &working, double &estimated
         const double a = fromX[size_t(x)], b = fromY[size_t(y)];
         return m_scan.keepOrder ? QPointF(a, b) : QPointF(b, a);
     };
+    // Their word fields too, rounded once per column and row.
+    std::vector<quint64> fieldsOfX(static_cast<size_t>(w)), fieldsOfY(static_cast<size_t>(h));
+    for (int x = 0; x < w; ++x) {
+        const double a = fromX[size_t(x)];
+        fieldsOfX[size_t(x)] = m_scan.keepOrder ? MarkWord::xField(a) : MarkWord::yField(a);
+    }
+    for (int y = 0; y < h; ++y) {
+        const double b = fromY[size_t(y)];
+        fieldsOfY[size_t(y)] = m_scan.keepOrder ? MarkWord::yField(b) : MarkWord::xField(b);
+    }
+    const auto fields = [&](int x, int y) { return fieldsOfX[size_t(x)] | fieldsOfY[size_t(y)]; };
 
     // Pixels of one image row share their clip y: the clip is cut into rows
-    // once per tile instead of testing every pixel against every edge.
-    std::vector<EvenOddRow> clipRows;
+    // once per tile, and each row into the pixel indices where it enters or
+    // leaves the clip, instead of testing every pixel against every edge.
+    std::vector<std::vector<int>> clipChanges;
     if (m_clipSet) {
-        clipRows.reserve(size_t(h));
+        clipChanges.reserve(size_t(h));
+        const auto clipX = [sx0](int x) { return double(float(x + sx0)); };
         for (int y = 0; y < h; ++y)
-            clipRows.emplace_back(m_clip, double(float(y + sy0)));
+            clipChanges.push_back(EvenOddRow(m_clip, double(float(y + sy0))).changes(w, clipX));
     }
     std::vector<const uchar *> greyRows(static_cast<size_t>(h));
     for (int y = 0; y < h; ++y)
         greyRows[size_t(y)] = m_grey.constScanLine(r.y() + y) + r.x();
-    const auto pixel = [&](int x, int y) {
+    const bool masked = !m_mask.isNull();
+    const Pixel zero{0.0, m_zeroPowerWord};
+    // A pixel outside the clip or transparent is not marked.
+    const auto pixel = [&](int x, int y, bool inside) {
         const uchar v = greyRows[size_t(y)][x];
         const double p = m_percentOfGrey[v];
-        if (p != 0.0
-            && ((m_clipSet && !clipRows[size_t(y)].contains(double(float(x + sx0))))
-                || transparent(r.x() + x, r.y() + y)))
-            return Pixel{0.0, m_zeroPowerWord};
+        if (p != 0.0 && (!inside || (masked && transparent(r.x() + x, r.y() + y))))
+            return zero;
         return Pixel{p, m_wordOfGrey[v]};
     };
 
@@ -285,33 +308,107 @@ void BitmapWords::greyTile(const Tile &tile, QPointF &working, double &estimated
     Encoder enc{m_gen, m_words, working, tileTime};
     const int across = m_columns ? w : h;
     const int along = m_columns ? h : w;
-    const QList<int> forward = linePositions(along, m_scan.pixelStep, false);
-    const QList<int> backward = linePositions(along, m_scan.pixelStep, true);
+    const int step = m_scan.pixelStep;
     int lastX = -1, lastY = -1;
+    bool first = true;
+    bool wrote = false;
+    // Words only where the power changes; the first pixel of a line jumps.
+    const auto visit = [&](int x, int y, const Pixel &px) {
+        if (first) {
+            enc.jump(galvo(x, y), px, true);
+            first = false;
+            wrote = true;
+        } else if (px.percent != enc.runPercent) {
+            enc.close(galvo(x, y), fields(x, y), px);
+            wrote = true;
+        } else {
+            wrote = false;
+        }
+        lastX = x;
+        lastY = y;
+    };
+    // The same along row y from a towards bound, inside the clip, with no
+    // mask to read and the line's first pixel behind: the loop most pixels
+    // go through. Returns the position after the last pixel visited.
+    const auto walkInside = [&](int a, int bound, int delta, int y) {
+        const uchar *greyRow = greyRows[size_t(y)];
+        const quint64 rowFields = fieldsOfY[size_t(y)];
+        bool lastWrote = wrote;
+        int last = lastX;
+        for (; delta > 0 ? a < bound : a >= bound; a += delta) {
+            const uchar v = greyRow[a];
+            const double p = m_percentOfGrey[v];
+            lastWrote = p != enc.runPercent;
+            if (lastWrote)
+                enc.close(galvo(a, y), fieldsOfX[size_t(a)] | rowFields, Pixel{p, m_wordOfGrey[v]});
+            last = a;
+        }
+        wrote = lastWrote;
+        lastX = last;
+        return a;
+    };
+    // Columns cross the clip rows: how many of each row's changes lie at or
+    // left of the current column, kept as the columns move right.
+    std::vector<size_t> passed(m_columns && m_clipSet ? size_t(h) : 0, 0);
     int lineNumber = 0;
-    for (int c = 0; c < across; c += m_scan.pixelStep) {
+    for (int c = 0; c < across; c += step) {
         if (m_gen.stopped())
             return;
         ++lineNumber;
-        const QList<int> &positions = (m_scan.bidirectional && lineNumber % 2 == 0) ? backward : forward;
-        bool first = true;
-        bool wrote = false;
-        for (int a : positions) {
-            const int x = m_columns ? c : a;
-            const int y = m_columns ? a : c;
-            const Pixel px = pixel(x, y);
-            if (first) {
-                enc.jump(galvo(x, y), px, true);
-                first = false;
-                wrote = true;
-            } else if (px.percent != double(enc.run)) {
-                enc.close(galvo(x, y), px);
-                wrote = true;
-            } else {
-                wrote = false;
+        const bool backward = m_scan.bidirectional && lineNumber % 2 == 0;
+        first = true;
+        wrote = false;
+        const int start = backward ? along - 1 - ((along - 1) % step) : 0;
+        if (along <= 0) {
+            // no pixels on this line
+        } else if (m_columns) {
+            if (m_clipSet) {
+                for (int y = 0; y < h; ++y) {
+                    const std::vector<int> &changes = clipChanges[size_t(y)];
+                    size_t &k = passed[size_t(y)];
+                    while (k < changes.size() && changes[k] <= c)
+                        ++k;
+                }
             }
-            lastX = x;
-            lastY = y;
+            for (int a = start; backward ? a >= 0 : a < along; a += backward ? -step : step)
+                visit(c, a, pixel(c, a, !m_clipSet || passed[size_t(a)] % 2 == 1));
+        } else {
+            // Along a row the clip state holds over spans between changes:
+            // a span inside is walked pixel by pixel, one outside marks
+            // nothing, so only its first pixel can write and the walk jumps
+            // to its last.
+            const std::vector<int> *changes = m_clipSet ? &clipChanges[size_t(c)] : nullptr;
+            int a = start;
+            while (backward ? a >= 0 : a < along) {
+                bool inside = true;
+                int bound = backward ? 0 : along; // the span: [bound, a] or [a, bound)
+                if (changes) {
+                    const auto k = size_t(std::upper_bound(changes->begin(), changes->end(), a) - changes->begin());
+                    inside = k % 2 == 1;
+                    if (backward)
+                        bound = k > 0 ? (*changes)[k - 1] : 0;
+                    else
+                        bound = k < changes->size() ? (*changes)[k] : along;
+                }
+                if (inside) {
+                    if (first || masked) {
+                        visit(a, c, pixel(a, c, true));
+                        a += backward ? -step : step;
+                        if (masked)
+                            continue;
+                    }
+                    a = walkInside(a, bound, backward ? -step : step, c);
+                    continue;
+                }
+                visit(a, c, pixel(a, c, false));
+                const int more = (backward ? a - bound : bound - 1 - a) / step;
+                if (more > 0) {
+                    a += backward ? -more * step : more * step;
+                    lastX = a;
+                    wrote = false;
+                }
+                a += backward ? -step : step;
+            }
         }
         if (!first && !wrote && enc.run != 0)
             enc.markTo(galvo(lastX, lastY));
@@ -463,14 +560,14 @@ void BitmapWords::run(QPointF &working, double &estimatedTime)
     const bool netDots = img.imgMode == 1 || img.imgMode == 3 || img.imgMode == 4 || img.imgMode == 5;
     if (netDots) {
         qDebug("[%s]Net dot : %d", "DataGeneration::genBitmapWords", int(tileList.size()));
-        QJsonObject segment = MarkDataHeader::openSegment(m_words, m_item.repeat);
+        QJsonObject segment = MarkDataHeader::openSegment(m_words.size(), m_item.repeat);
         double time = 0.0;
         if (m_columns)
             netDotColumns(working, time, progress);
         else
             netDotRows(working, time, progress);
         m_words << MarkWord::pointTruncated(MarkWord::Jump, working.x(), working.y());
-        MarkDataHeader::closeSegment(segment, m_words, m_segments);
+        MarkDataHeader::closeSegment(segment, m_words.size(), m_segments);
         estimatedTime += time * m_item.repeat;
     } else {
         qDebug("[%s]listGray size : %d", "DataGeneration::genBitmapWords", int(tileList.size()));
@@ -480,14 +577,14 @@ void BitmapWords::run(QPointF &working, double &estimatedTime)
                 return;
             qDebug("[%s]grayImage width %d grayImage height %d", "DataGeneration::genBitmapWords",
                    tile.rect.width(), tile.rect.height());
-            QJsonObject segment = MarkDataHeader::openSegment(m_words, m_item.repeat);
+            QJsonObject segment = MarkDataHeader::openSegment(m_words.size(), m_item.repeat);
             if (greyCase) {
                 greyTile(tile, working, estimatedTime, progress);
             } else {
                 // An unknown mode marks nothing but keeps the tile's frame.
                 m_words << MarkWord::pointTruncated(MarkWord::Jump, working.x(), working.y());
             }
-            MarkDataHeader::closeSegment(segment, m_words, m_segments);
+            MarkDataHeader::closeSegment(segment, m_words.size(), m_segments);
         }
     }
     progress.finish();

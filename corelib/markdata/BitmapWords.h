@@ -2,6 +2,7 @@
 
 #include "GalvoMapping.h"
 #include "MarkItemView.h"
+#include "MarkWordBuffer.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -53,7 +54,7 @@ public:
         QPointF map(double sceneX, double sceneY) const;
     };
 
-    BitmapWords(DataGeneration &gen, const MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
+    BitmapWords(DataGeneration &gen, const MarkItemView &item, MarkWordBuffer &words, QJsonArray &segments,
                 const Scan &scan);
 
     // Appends the item's words and segments, adds its time; working is the
@@ -90,7 +91,7 @@ private:
 
     DataGeneration &m_gen;
     const MarkItemView &m_item;
-    QList<quint64> &m_words;
+    MarkWordBuffer &m_words;
     QJsonArray &m_segments;
     Scan m_scan;
     QImage m_grey;

@@ -8,6 +8,7 @@
 #include "GenerationEnvironment.h"
 #include "MarkRun.h"
 #include "MarkWord.h"
+#include "MarkWordBuffer.h"
 #include "ModelLayerWords.h"
 #include "PreviewRun.h"
 
@@ -33,6 +34,16 @@ bool isRotaryMode(int mode)
     return mode >= 1 && mode <= 3;
 }
 
+// A generator that writes bytes, for a caller that holds a word list: the
+// buffer counts on from the list's end, so segment offsets agree with it.
+template<typename Write>
+void appendThroughBuffer(QList<quint64> &words, Write write)
+{
+    MarkWordBuffer buffer(0, words.size());
+    write(buffer);
+    buffer.appendTo(words);
+}
+
 // True when the corner at vertex turns by a right angle or more, where the
 // full corner delay applies: the legs' dot product is then not negative, so
 // the angle between them is at most 90 degrees. Spares the arc cosine and
@@ -50,18 +61,6 @@ DataGeneration::DataGeneration(QObject *parent)
     , m_ownFeedback(std::make_unique<GenerationFeedback>())
     , m_feedback(m_ownFeedback.get())
 {
-    m_bitmapWords = [](DataGeneration &gen, MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
-                       QPointF pen, double &time) {
-        QPointF current = pen;
-        gen.genBitmapWords(current, item, words, segments, pen, 65535.0, gen.fieldWidth(), true,
-                           gen.m_run.mirrorX, gen.m_run.mirrorY, time);
-    };
-    m_layerWords = [](DataGeneration &gen, MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
-                      QPointF pen, double &time) {
-        QPointF current = pen;
-        gen.gen3DLayerWords(current, item, words, segments, pen, 65535.0, gen.fieldWidth(), true, gen.m_run.mirrorX,
-                            gen.m_run.mirrorY, time);
-    };
 }
 
 DataGeneration::~DataGeneration() = default;
@@ -227,15 +226,6 @@ double DataGeneration::moveRate(double speed) const
     return moveRate(speed, m_run.speedScale, GenerationEnvironment::workAreaSize());
 }
 
-// Seconds for a move at a rate, with the fixed start-up of 10.12 us.
-double DataGeneration::moveTimeAtRate(const QPointF &from, const QPointF &to, double rate)
-{
-    if (fuzzyZero(float(qAbs(from.x() - to.x()))) && fuzzyZero(float(qAbs(from.y() - to.y()))))
-        return 0.0;
-    const double d = std::hypot(from.x() - to.x(), from.y() - to.y());
-    return (d / rate + 10.12) / 1e6;
-}
-
 double DataGeneration::moveTime(const QPointF &from, const QPointF &to, double speed) const
 {
     return moveTime(from, to, speed, m_run.speedScale, GenerationEnvironment::workAreaSize());
@@ -305,26 +295,62 @@ QList<quint64> DataGeneration::decelerationWords(const QPointF &g, float speed, 
     return words;
 }
 
-void DataGeneration::genContourData(const QPolygonF &polyline, const QPointF &itemPos, double powerWord,
-                                    int rotaryAxis, quint32 settle, QPointF &currentPoint, QPointF &previousPoint,
-                                    bool mirrorX, bool mirrorY, QList<quint64> &words, double &segmentTime,
-                                    quint32 &lastCornerDelay)
+DataGeneration::ContourSetup DataGeneration::contourSetup(const QPointF &itemPos, int rotaryAxis, quint32 settle,
+                                                          bool mirrorX, bool mirrorY) const
 {
     GalvoMapping::Options o;
     o.mirrorX = mirrorX;
     o.mirrorY = mirrorY;
     o.mode = m_mode;
     o.rotaryAxis = rotaryAxis;
+    return ContourSetup{GalvoMapping::SceneMapper(itemPos, m_fieldWidth, o), rotaryAxis, settle, moveRate(m_jumpSpeed),
+                        moveRate(m_markSpeed), cornerDelayOperand(m_cornerDelay)};
+}
+
+void DataGeneration::genContourData(const QPolygonF &polyline, const QPointF &itemPos, double powerWord,
+                                    int rotaryAxis, quint32 settle, QPointF &currentPoint, QPointF &previousPoint,
+                                    bool mirrorX, bool mirrorY, QList<quint64> &words, double &segmentTime,
+                                    quint32 &lastCornerDelay)
+{
+    contourWords(contourSetup(itemPos, rotaryAxis, settle, mirrorX, mirrorY), polyline.constData(), polyline.size(),
+                 powerWord, currentPoint, previousPoint, words, segmentTime, lastCornerDelay);
+}
+
+void DataGeneration::genContourData(const QPolygonF &polyline, const QPointF &itemPos, double powerWord,
+                                    int rotaryAxis, quint32 settle, QPointF &currentPoint, QPointF &previousPoint,
+                                    bool mirrorX, bool mirrorY, MarkWordBuffer &words, double &segmentTime,
+                                    quint32 &lastCornerDelay)
+{
+    contourWords(contourSetup(itemPos, rotaryAxis, settle, mirrorX, mirrorY), polyline.constData(), polyline.size(),
+                 powerWord, currentPoint, previousPoint, words, segmentTime, lastCornerDelay);
+}
+
+void DataGeneration::genContourData(const ContourSetup &setup, const QPointF *points, qsizetype count,
+                                    double powerWord, QPointF &currentPoint, QPointF &previousPoint,
+                                    MarkWordBuffer &words, double &segmentTime, quint32 &lastCornerDelay)
+{
+    contourWords(setup, points, count, powerWord, currentPoint, previousPoint, words, segmentTime, lastCornerDelay);
+}
+
+// Written once for both outputs: the run's byte buffer and the word list
+// of callers that look at single contours.
+template<typename Words>
+void DataGeneration::contourWords(const ContourSetup &setup, const QPointF *polyline, qsizetype n, double powerWord,
+                                  QPointF &currentPoint, QPointF &previousPoint, Words &words, double &segmentTime,
+                                  quint32 &lastCornerDelay)
+{
+    const int rotaryAxis = setup.rotaryAxis;
+    const quint32 settle = setup.settle;
     const bool rotary = isRotaryMode(m_mode);
     GCode::RotaryState &rs = GCode::rotaryState();
-    const qsizetype n = polyline.size();
     const auto axisCoord = [rotaryAxis](const QPointF &p) { return rotaryAxis == 0 ? p.x() : p.y(); };
-    const quint32 fullCornerDelay = cornerDelayOperand(m_cornerDelay);
-    const double jumpRate = moveRate(m_jumpSpeed);
-    const double markRate = moveRate(m_markSpeed);
+    const quint32 fullCornerDelay = setup.fullCornerDelay;
+    const double jumpRate = setup.jumpRate;
+    const double markRate = setup.markRate;
+    const GalvoMapping::SceneMapper &mapper = setup.mapper;
 
     for (qsizetype i = 0; i < n; ++i) {
-        const QPointF g = GalvoMapping::mapScenePoint(polyline[i], itemPos, m_fieldWidth, o);
+        const QPointF g = mapper.map(polyline[i]);
         currentPoint = g;
         if (fuzzyZero(g.x() - previousPoint.x()) && fuzzyZero(g.y() - previousPoint.y()))
             continue;
@@ -370,7 +396,7 @@ void DataGeneration::genContourData(const QPolygonF &polyline, const QPointF &it
                 rs.moving = false;
                 rs.direction = false;
             } else {
-                const QPointF next = GalvoMapping::mapScenePoint(polyline[i + 1], itemPos, m_fieldWidth, o);
+                const QPointF next = mapper.map(polyline[i + 1]);
                 bool along = true;
                 bool toward = true;
                 if (rotaryAxis == 0 || rotaryAxis == 1) {
@@ -434,6 +460,11 @@ void DataGeneration::startRun()
 
 QList<quint64> DataGeneration::genMarkWords(QList<MarkItemView> &items, QJsonArray &segments)
 {
+    return genMarkData(items, segments, 0).toList();
+}
+
+MarkWordBuffer DataGeneration::genMarkData(QList<MarkItemView> &items, QJsonArray &segments, qsizetype headerSpace)
+{
     startRun();
     loadRunSettings();
     computeRotaryExtent(items);
@@ -441,7 +472,7 @@ QList<quint64> DataGeneration::genMarkWords(QList<MarkItemView> &items, QJsonArr
 
     m_error.clear();
     const qsizetype segmentsBefore = segments.size();
-    MarkRun run(*this, segments);
+    MarkRun run(*this, segments, headerSpace);
     run.reserveFor(items);
     for (MarkItemView &item : items) {
         if (!item.canvasItem || !item.print)
@@ -454,7 +485,7 @@ QList<quint64> DataGeneration::genMarkWords(QList<MarkItemView> &items, QJsonArr
             while (segments.size() > segmentsBefore)
                 segments.removeLast();
             m_estimatedTime = 0.0;
-            return {};
+            return MarkWordBuffer();
         }
     }
     run.finish();
@@ -462,6 +493,17 @@ QList<quint64> DataGeneration::genMarkWords(QList<MarkItemView> &items, QJsonArr
 }
 
 QPointF DataGeneration::genBitmapWords(QPointF &current, const MarkItemView &item, QList<quint64> &words,
+                                       QJsonArray &segments, QPointF &working, double galvoRange, double fieldWidth,
+                                       bool keepOrder, bool mirrorX, bool mirrorY, double &estimatedTime)
+{
+    appendThroughBuffer(words, [&](MarkWordBuffer &buffer) {
+        genBitmapWords(current, item, buffer, segments, working, galvoRange, fieldWidth, keepOrder, mirrorX, mirrorY,
+                       estimatedTime);
+    });
+    return current;
+}
+
+QPointF DataGeneration::genBitmapWords(QPointF &current, const MarkItemView &item, MarkWordBuffer &words,
                                        QJsonArray &segments, QPointF &working, double galvoRange, double fieldWidth,
                                        bool keepOrder, bool mirrorX, bool mirrorY, double &estimatedTime)
 {
@@ -478,6 +520,17 @@ QPointF DataGeneration::genBitmapWords(QPointF &current, const MarkItemView &ite
 }
 
 QPointF DataGeneration::gen3DLayerWords(QPointF &current, const MarkItemView &item, QList<quint64> &words,
+                                        QJsonArray &segments, QPointF &working, double galvoRange, double fieldWidth,
+                                        bool keepOrder, bool mirrorX, bool mirrorY, double &estimatedTime)
+{
+    appendThroughBuffer(words, [&](MarkWordBuffer &buffer) {
+        gen3DLayerWords(current, item, buffer, segments, working, galvoRange, fieldWidth, keepOrder, mirrorX, mirrorY,
+                        estimatedTime);
+    });
+    return current;
+}
+
+QPointF DataGeneration::gen3DLayerWords(QPointF &current, const MarkItemView &item, MarkWordBuffer &words,
                                         QJsonArray &segments, QPointF &working, double galvoRange, double fieldWidth,
                                         bool keepOrder, bool mirrorX, bool mirrorY, double &estimatedTime)
 {

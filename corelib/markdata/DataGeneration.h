@@ -3,6 +3,7 @@
 #include "QuarvelGlobal.h"
 
 #include "AssemblyLineSettings.h"
+#include "GalvoMapping.h"
 #include "MarkItemView.h"
 
 #include <QJsonArray>
@@ -12,10 +13,12 @@
 #include <QObject>
 #include <QPointF>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
 class GenerationFeedback;
+class MarkWordBuffer;
 
 // One generation run: its settings, the conversions to controller units and
 // the word generators. Created per run on the worker thread.
@@ -38,9 +41,11 @@ public:
         AssemblyLineSettings line;
     };
 
-    // Image and 3D-contour items are written by their own generators; they
-    // get the words, the segments, a copy of the pen position and the time
-    // to add to.
+    // Image and 3D-contour items are written by their own generators; a
+    // hook set here replaces them. It gets a word list of its own (its
+    // segments are counted from the list's start and moved to where the
+    // words land), the segments, a copy of the pen position and the time to
+    // add to. An empty hook leaves the built-in generator.
     using ItemWordsHook = std::function<void(DataGeneration &, MarkItemView &, QList<quint64> &, QJsonArray &,
                                              QPointF, double &)>;
 
@@ -106,7 +111,19 @@ public:
     // the rate (galvo units per microsecond) once, then each move.
     static double moveRate(double speed, double scale, int workArea);
     double moveRate(double speed) const;
-    static double moveTimeAtRate(const QPointF &from, const QPointF &to, double rate);
+    // Seconds for a move at a rate, with the fixed start-up of 10.12 us.
+    // Inline: every marked word adds one.
+    static double moveTimeAtRate(const QPointF &from, const QPointF &to, double rate)
+    {
+        const double dx = from.x() - to.x();
+        const double dy = from.y() - to.y();
+        if (fuzzyZero(float(qAbs(dx))) && fuzzyZero(float(qAbs(dy))))
+            return 0.0;
+        // hypot(d, 0) is |d| exactly; hatch lines and image rows mostly run
+        // along one axis and spare the library call.
+        const double d = dy == 0.0 ? qAbs(dx) : dx == 0.0 ? qAbs(dy) : std::hypot(dx, dy);
+        return (d / rate + 10.12) / 1e6;
+    }
     static bool fuzzyZero(float v) { return qAbs(v) <= 1e-5f; }
     static bool fuzzyZero(double v) { return qAbs(v) <= 1e-12; }
     static double vertexAngle(const QPointF &prev, const QPointF &vertex, const QPointF &next);
@@ -117,6 +134,28 @@ public:
     void genContourData(const QPolygonF &polyline, const QPointF &itemPos, double powerWord, int rotaryAxis,
                         quint32 settle, QPointF &currentPoint, QPointF &previousPoint, bool mirrorX, bool mirrorY,
                         QList<quint64> &words, double &segmentTime, quint32 &lastCornerDelay);
+    void genContourData(const QPolygonF &polyline, const QPointF &itemPos, double powerWord, int rotaryAxis,
+                        quint32 settle, QPointF &currentPoint, QPointF &previousPoint, bool mirrorX, bool mirrorY,
+                        MarkWordBuffer &words, double &segmentTime, quint32 &lastCornerDelay);
+
+    // What the contours of one item share: the mapping, the move rates and
+    // the full corner delay, worked out once rather than per contour. Valid
+    // while the item's settings and the mapping's state stay as they are.
+    struct ContourSetup
+    {
+        GalvoMapping::SceneMapper mapper;
+        int rotaryAxis;
+        quint32 settle;
+        double jumpRate;
+        double markRate;
+        quint32 fullCornerDelay;
+    };
+    ContourSetup contourSetup(const QPointF &itemPos, int rotaryAxis, quint32 settle, bool mirrorX,
+                              bool mirrorY) const;
+    // genContourData for count points with a setup made for their item.
+    void genContourData(const ContourSetup &setup, const QPointF *points, qsizetype count, double powerWord,
+                        QPointF &currentPoint, QPointF &previousPoint, MarkWordBuffer &words, double &segmentTime,
+                        quint32 &lastCornerDelay);
 
     QList<quint64> accelerationWords(const QPointF &g, float targetSpeed, bool direction) const;
     QList<quint64> decelerationWords(const QPointF &g, float speed, bool direction) const;
@@ -125,6 +164,10 @@ public:
     // The job's words; the power word of each printed item is written back
     // into its view.
     QList<quint64> genMarkWords(QList<MarkItemView> &items, QJsonArray &segments);
+    // The same words as they are sent, behind a gap of headerSpace bytes
+    // for the header block (MarkDataHeader::assemble fills it). Empty, gap
+    // and all, when the run fails or is cancelled.
+    MarkWordBuffer genMarkData(QList<MarkItemView> &items, QJsonArray &segments, qsizetype headerSpace);
 
     // Extent pre-pass: sets the rotary minima from the printable items.
     void computeRotaryExtent(const QList<MarkItemView> &items, bool preview = false);
@@ -134,10 +177,16 @@ public:
     QPointF genBitmapWords(QPointF &current, const MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
                            QPointF &working, double galvoRange, double fieldWidth, bool keepOrder, bool mirrorX,
                            bool mirrorY, double &estimatedTime);
+    QPointF genBitmapWords(QPointF &current, const MarkItemView &item, MarkWordBuffer &words, QJsonArray &segments,
+                           QPointF &working, double galvoRange, double fieldWidth, bool keepOrder, bool mirrorX,
+                           bool mirrorY, double &estimatedTime);
     // One 3D-contour item: a dot per contour point, layers last to first.
     // Sets the run's error and writes nothing when the item's per-layer
     // values do not cover its layers.
     QPointF gen3DLayerWords(QPointF &current, const MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
+                            QPointF &working, double galvoRange, double fieldWidth, bool keepOrder, bool mirrorX,
+                            bool mirrorY, double &estimatedTime);
+    QPointF gen3DLayerWords(QPointF &current, const MarkItemView &item, MarkWordBuffer &words, QJsonArray &segments,
                             QPointF &working, double galvoRange, double fieldWidth, bool keepOrder, bool mirrorX,
                             bool mirrorY, double &estimatedTime);
 
@@ -160,6 +209,10 @@ private:
     friend class MarkRun;
 
     void startRun();
+    template<typename Words>
+    void contourWords(const ContourSetup &setup, const QPointF *polyline, qsizetype n, double powerWord,
+                      QPointF &currentPoint, QPointF &previousPoint, Words &words, double &segmentTime,
+                      quint32 &lastCornerDelay);
 
     int m_fieldWidth = 100;
     int m_mode = 0;

@@ -30,26 +30,8 @@ double workAreaOrigin()
 QPointF mapInWorkArea(double ux, double uy, double range, double f, const GalvoMapping::ScaleSet &s,
                       const GalvoMapping::Options &o, double extraShift)
 {
-    const double origin = workAreaOrigin();
-    const double u = ux - origin;
-    const double v = uy - origin;
-    double gx = ((u - f / 2.0) * s.scaleX + f / 2.0 + s.offsetX * s.scaleX) * range / f;
-    double gy = ((v - f / 2.0) * s.scaleY + f / 2.0 + s.offsetY * s.scaleY) * range / f;
-    if (o.mirrorX)
-        gx = range - gx;
-    if (o.mirrorY)
-        gy = range - gy;
-    gx -= extraShift;
-    QPointF r = o.keepOrder ? QPointF(gx, gy) : QPointF(gy, gx);
-    if (o.mode >= 1 && o.mode <= 3) {
-        // Rotary modes put the job's lowest coordinate at the field centre
-        // along the axis the motor moves.
-        if (o.rotaryAxis == 0)
-            r.rx() += 32767.0 - state().rotaryMinX;
-        else if (o.rotaryAxis == 1)
-            r.ry() += 32767.0 - state().rotaryMinY;
-    }
-    return r;
+    return GalvoMapping::mapFromOrigin(ux, uy, workAreaOrigin(), range, f, s, o, extraShift, state().rotaryMinX,
+                                       state().rotaryMinY);
 }
 } // namespace
 
@@ -123,12 +105,29 @@ void GalvoMapping::setRotaryMinima(double minX, double minY)
     state().rotaryMinY = minY;
 }
 
+GalvoMapping::SceneMapper::SceneMapper(const QPointF &itemPos, double fieldWidth, const Options &options)
+    : m_itemPos(itemPos)
+    , m_fieldWidth(fieldWidth)
+    , m_options(options)
+    , m_set(state().set)
+    , m_origin(workAreaOrigin())
+    , m_rotaryMinX(state().rotaryMinX)
+    , m_rotaryMinY(state().rotaryMinY)
+    // Millimetres convert by one division, spelled out in map(); asking the
+    // conversion itself keeps the unit's rule in one place.
+    , m_millimetres(GenerationEnvironment::toUserUnit(50.0) == 1.0)
+{
+}
+
+double GalvoMapping::userUnit(double sceneUnits)
+{
+    return GenerationEnvironment::toUserUnit(sceneUnits);
+}
+
 QPointF GalvoMapping::mapScenePoint(const QPointF &point, const QPointF &itemPos, double fieldWidth,
                                     const Options &options)
 {
-    const double ux = GenerationEnvironment::toUserUnit(itemPos.x() + point.x());
-    const double uy = GenerationEnvironment::toUserUnit(itemPos.y() + point.y());
-    return mapInWorkArea(ux, uy, 65535.0, fieldWidth, state().set, options, options.extraShift);
+    return SceneMapper(itemPos, fieldWidth, options).map(point);
 }
 
 QPointF GalvoMapping::mapUserPoint(double ux, double uy, double range, double fieldWidth, const Options &options)

@@ -54,6 +54,34 @@ public:
     static double rotaryMinY();
     static void setRotaryMinima(double minX, double minY);
 
+    // mapScenePoint for many points of one item: the origin, the scale set,
+    // the unit and the rotary shift are read once, the arithmetic per point
+    // is the same step for step. Valid while none of them changes.
+    class SceneMapper
+    {
+    public:
+        SceneMapper(const QPointF &itemPos, double fieldWidth, const Options &options);
+        QPointF map(const QPointF &point) const
+        {
+            const double sx = m_itemPos.x() + point.x();
+            const double sy = m_itemPos.y() + point.y();
+            const double ux = m_millimetres ? sx / 50.0 : userUnit(sx);
+            const double uy = m_millimetres ? sy / 50.0 : userUnit(sy);
+            return mapFromOrigin(ux, uy, m_origin, 65535.0, m_fieldWidth, m_set, m_options, m_options.extraShift,
+                                 m_rotaryMinX, m_rotaryMinY);
+        }
+
+    private:
+        QPointF m_itemPos;
+        double m_fieldWidth;
+        Options m_options;
+        ScaleSet m_set;
+        double m_origin;
+        double m_rotaryMinX;
+        double m_rotaryMinY;
+        bool m_millimetres;
+    };
+
     // Full mapping from item coordinates (scene units) plus the item position.
     static QPointF mapScenePoint(const QPointF &point, const QPointF &itemPos, double fieldWidth,
                                  const Options &options);
@@ -67,4 +95,33 @@ public:
     // position (no rotary shift) and widens the extent.
     static void addToExtent(Extent &extent, const QList<QPolygonF> &polygons, const QPointF &itemPos,
                             double fieldWidth, bool mirrorX, bool mirrorY, bool previewRotary = false);
+
+    // User units onward: the work-area origin subtracted, the scale set,
+    // the mirrors, the axis order and the rotary shift applied.
+    static QPointF mapFromOrigin(double ux, double uy, double origin, double range, double f, const ScaleSet &s,
+                                 const Options &o, double extraShift, double rotaryMinX, double rotaryMinY)
+    {
+        const double u = ux - origin;
+        const double v = uy - origin;
+        double gx = ((u - f / 2.0) * s.scaleX + f / 2.0 + s.offsetX * s.scaleX) * range / f;
+        double gy = ((v - f / 2.0) * s.scaleY + f / 2.0 + s.offsetY * s.scaleY) * range / f;
+        if (o.mirrorX)
+            gx = range - gx;
+        if (o.mirrorY)
+            gy = range - gy;
+        gx -= extraShift;
+        QPointF r = o.keepOrder ? QPointF(gx, gy) : QPointF(gy, gx);
+        if (o.mode >= 1 && o.mode <= 3) {
+            // Rotary modes put the job's lowest coordinate at the field
+            // centre along the axis the motor moves.
+            if (o.rotaryAxis == 0)
+                r.rx() += 32767.0 - rotaryMinX;
+            else if (o.rotaryAxis == 1)
+                r.ry() += 32767.0 - rotaryMinY;
+        }
+        return r;
+    }
+
+private:
+    static double userUnit(double sceneUnits);
 };

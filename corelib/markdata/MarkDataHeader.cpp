@@ -1,5 +1,7 @@
 #include "MarkDataHeader.h"
 
+#include "MarkWordBuffer.h"
+
 #include <QJsonDocument>
 #include <QtEndian>
 
@@ -30,6 +32,19 @@ QJsonObject MarkDataHeader::jobDescription(int cycle, int mode, double diam, dou
     return o;
 }
 
+namespace {
+// What the block holds when the description does not fit it: where the
+// description is found behind the block.
+QByteArray overflowPointer(qsizetype descriptionSize)
+{
+    QJsonObject pointer;
+    pointer.insert(QStringLiteral("ver"), 2);
+    pointer.insert(QStringLiteral("start"), MarkDataHeader::BlockSize);
+    pointer.insert(QStringLiteral("len"), qint64(descriptionSize));
+    return MarkDataHeader::compactJson(pointer);
+}
+} // namespace
+
 QByteArray MarkDataHeader::header(const QJsonObject &description)
 {
     const QByteArray text = compactJson(description);
@@ -38,11 +53,7 @@ QByteArray MarkDataHeader::header(const QJsonObject &description)
         std::memcpy(block.data(), text.constData(), size_t(text.size()));
         return block;
     }
-    QJsonObject pointer;
-    pointer.insert(QStringLiteral("ver"), 2);
-    pointer.insert(QStringLiteral("start"), BlockSize);
-    pointer.insert(QStringLiteral("len"), qint64(text.size()));
-    const QByteArray small = compactJson(pointer);
+    const QByteArray small = overflowPointer(text.size());
     std::memcpy(block.data(), small.constData(), size_t(small.size()));
     block.append(text);
     return block;
@@ -74,17 +85,54 @@ QByteArray MarkDataHeader::assemble(const QJsonObject &description, const QList<
     return out;
 }
 
+QByteArray MarkDataHeader::assemble(const QJsonObject &description, MarkWordBuffer &words)
+{
+    if (words.headerSpace() != BlockSize) {
+        const qsizetype gap = words.headerSpace();
+        QByteArray out = header(description);
+        out.append(words.takeBytes().mid(gap));
+        return out;
+    }
+    const QByteArray text = compactJson(description);
+    QByteArray out = words.takeBytes();
+    if (text.size() <= BlockSize) {
+        std::memcpy(out.data(), text.constData(), size_t(text.size()));
+        return out;
+    }
+    // The description goes between the block and the words: move the words
+    // up within the same array rather than building a second one.
+    const qsizetype wordBytes = out.size() - BlockSize;
+    out.resize(out.size() + text.size());
+    char *data = out.data();
+    std::memmove(data + BlockSize + text.size(), data + BlockSize, size_t(wordBytes));
+    std::memcpy(data + BlockSize, text.constData(), size_t(text.size()));
+    const QByteArray small = overflowPointer(text.size());
+    std::memset(data, 0, BlockSize);
+    std::memcpy(data, small.constData(), size_t(small.size()));
+    return out;
+}
+
 QJsonObject MarkDataHeader::openSegment(const QList<quint64> &words, const QJsonValue &times)
 {
-    QJsonObject s;
-    s.insert(QStringLiteral("start"), qint64(words.size()) * 8);
-    s.insert(QStringLiteral("times"), times);
-    return s;
+    return openSegment(words.size(), times);
 }
 
 void MarkDataHeader::closeSegment(QJsonObject &segment, const QList<quint64> &words, QJsonArray &segments)
 {
+    closeSegment(segment, words.size(), segments);
+}
+
+QJsonObject MarkDataHeader::openSegment(qsizetype words, const QJsonValue &times)
+{
+    QJsonObject s;
+    s.insert(QStringLiteral("start"), qint64(words) * 8);
+    s.insert(QStringLiteral("times"), times);
+    return s;
+}
+
+void MarkDataHeader::closeSegment(QJsonObject &segment, qsizetype words, QJsonArray &segments)
+{
     const qint64 start = segment.value(QStringLiteral("start")).toInteger();
-    segment.insert(QStringLiteral("len"), qint64(words.size()) * 8 - start);
+    segment.insert(QStringLiteral("len"), qint64(words) * 8 - start);
     segments.append(segment);
 }

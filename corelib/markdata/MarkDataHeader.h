@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QList>
 
+class MarkWordBuffer;
+
 // The 10240-byte block in front of mark data and project preview data. It
 // carries the job description as compact JSON; a description that does not
 // fit is moved behind the block and the block points at it instead.
@@ -27,6 +29,10 @@ public:
     static QByteArray header(const QJsonObject &description);
     // Header followed by the words, each 8 bytes little-endian.
     static QByteArray assemble(const QJsonObject &description, const QList<quint64> &words);
+    // The same around words written behind a gap of BlockSize bytes: the
+    // header goes into the gap, so the words are neither copied nor held
+    // twice. The buffer is left empty.
+    static QByteArray assemble(const QJsonObject &description, MarkWordBuffer &words);
     // The words alone (data without a header).
     static QByteArray wordBytes(const QList<quint64> &words);
     static void appendWords(QByteArray &out, const QList<quint64> &words);
@@ -35,4 +41,7 @@ public:
     // ("start", bytes), closed by its length ("len") and appended.
     static QJsonObject openSegment(const QList<quint64> &words, const QJsonValue &times);
     static void closeSegment(QJsonObject &segment, const QList<quint64> &words, QJsonArray &segments);
+    // The same at a word count.
+    static QJsonObject openSegment(qsizetype words, const QJsonValue &times);
+    static void closeSegment(QJsonObject &segment, qsizetype words, QJsonArray &segments);
 };

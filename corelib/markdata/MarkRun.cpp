@@ -4,6 +4,7 @@
 #include "GenerationFeedback.h"
 #include "GCode.h"
 #include "GalvoMapping.h"
+#include "MarkDataHeader.h"
 #include "MarkWord.h"
 
 #include <QDebug>
@@ -64,7 +65,12 @@ bool finite(const QPointF &p)
 
 bool allFinite(const QPolygonF &points)
 {
-    return std::all_of(points.cbegin(), points.cend(), finite);
+    // x - x is 0 for a finite x and NaN otherwise, so the sum stays 0 only
+    // when every coordinate is finite: one pass without a branch per point.
+    double sum = 0.0;
+    for (const QPointF &p : points)
+        sum += (p.x() - p.x()) + (p.y() - p.y());
+    return sum == 0.0;
 }
 
 bool allFinite(const QList<QPolygonF> &polygons)
@@ -89,29 +95,38 @@ bool finiteGeometry(const MarkItemView &item)
                        [](const QList<QPolygonF> &c) { return allFinite(c); });
 }
 
-// Hands the joined fill polylines one by one to visit(firstIndex, points),
-// until visit returns false. The points live in one buffer that clear()
-// empties without freeing, so a long hatch allocates once rather than once
-// per line.
+// Hands the joined fill polylines one by one to visit(firstIndex, points,
+// count), until visit returns false. A line joined to no other is handed
+// straight from the fill points; joined lines are gathered in one buffer
+// that clear() empties without freeing, so a long hatch allocates once
+// rather than once per line.
 template<typename Visit>
 void forEachFillPolyline(const QPolygonF &fillPoints, Visit visit)
 {
-    QPolygonF points;
-    int firstIndex = -1;
-    for (qsizetype j = 0; j + 1 < fillPoints.size(); j += 2) {
-        if (firstIndex >= 0 && samePoint(fillPoints[j], points.constLast())) {
-            points.append(fillPoints[j + 1]);
-            continue;
+    const QPointF *fill = fillPoints.constData();
+    const qsizetype size = fillPoints.size();
+    QPolygonF joined;
+    qsizetype j = 0;
+    while (j + 1 < size) {
+        // One past the last pair of this polyline: a pair joins when it
+        // starts where the one before ends.
+        qsizetype end = j + 2;
+        while (end + 1 < size && samePoint(fill[end], fill[end - 1]))
+            end += 2;
+        bool goOn;
+        if (end == j + 2) {
+            goOn = visit(int(j), fill + j, qsizetype(2));
+        } else {
+            joined.clear();
+            joined.append(fill[j]);
+            for (qsizetype k = j + 1; k < end; k += 2)
+                joined.append(fill[k]);
+            goOn = visit(int(j), joined.constData(), joined.size());
         }
-        if (firstIndex >= 0 && !visit(firstIndex, std::as_const(points)))
+        if (!goOn)
             return;
-        points.clear();
-        points.append(fillPoints[j]);
-        points.append(fillPoints[j + 1]);
-        firstIndex = int(j);
+        j = end;
     }
-    if (firstIndex >= 0)
-        visit(firstIndex, std::as_const(points));
 }
 
 QList<int> identity(qsizetype n)
@@ -123,9 +138,10 @@ QList<int> identity(qsizetype n)
 }
 } // namespace
 
-MarkRun::MarkRun(DataGeneration &gen, QJsonArray &segments)
+MarkRun::MarkRun(DataGeneration &gen, QJsonArray &segments, qsizetype headerSpace)
     : m_gen(gen)
     , m_segments(segments)
+    , m_words(headerSpace)
 {
 }
 
@@ -150,17 +166,12 @@ void MarkRun::reserveFor(const QList<MarkItemView> &items)
 
 QJsonObject MarkRun::openSegment(double times) const
 {
-    QJsonObject s;
-    s.insert(QStringLiteral("start"), qint64(m_words.size()) * 8);
-    s.insert(QStringLiteral("times"), times);
-    return s;
+    return MarkDataHeader::openSegment(m_words.size(), times);
 }
 
 void MarkRun::closeSegment(QJsonObject &segment)
 {
-    const qint64 start = segment.value(QStringLiteral("start")).toInteger();
-    segment.insert(QStringLiteral("len"), qint64(m_words.size()) * 8 - start);
-    m_segments.append(segment);
+    MarkDataHeader::closeSegment(segment, m_words.size(), m_segments);
 }
 
 bool MarkRun::geometryOpen() const
@@ -300,23 +311,30 @@ void MarkRun::switchLayer(MarkItemView &item, const QMap<int, QString> &layers, 
     }
 }
 
+void MarkRun::contour(const MarkItemView &item, const QPointF *points, qsizetype count)
+{
+    if (!m_contourSetup)
+        m_contourSetup.emplace(m_gen.contourSetup(item.pos, m_gen.m_rotaryAxis, m_gen.m_run.settleValue,
+                                                  m_gen.m_run.mirrorX, m_gen.m_run.mirrorY));
+    m_gen.genContourData(*m_contourSetup, points, count, item.powerWord, m_current, m_previous, m_words,
+                         m_segmentTime, m_lastCornerDelay);
+}
+
 void MarkRun::contour(const MarkItemView &item, const QPolygonF &polyline)
 {
-    m_gen.genContourData(polyline, item.pos, item.powerWord, m_gen.m_rotaryAxis, m_gen.m_run.settleValue, m_current,
-                         m_previous, m_gen.m_run.mirrorX, m_gen.m_run.mirrorY, m_words, m_segmentTime,
-                         m_lastCornerDelay);
+    contour(item, polyline.constData(), polyline.size());
 }
 
 void MarkRun::fillPolylines(MarkItemView &item, const QPolygonF &fillPoints, const QMap<int, QString> &layers)
 {
     const bool rotary = isRotaryMode(m_gen.m_mode);
-    forEachFillPolyline(fillPoints, [&](int firstIndex, const QPolygonF &points) {
+    forEachFillPolyline(fillPoints, [&](int firstIndex, const QPointF *points, qsizetype count) {
         if (m_gen.stopped())
             return false;
         switchLayer(item, layers, firstIndex);
         if (rotary)
             m_words << MarkWord::operand(MarkWord::MarkSpeed, m_gen.speedValue(item.speed));
-        contour(item, points);
+        contour(item, points, count);
         return true;
     });
 }
@@ -392,6 +410,8 @@ void MarkRun::writeItem(MarkItemView &item)
         return;
     }
     ++m_itemNumber;
+    // Settings and the scale set change from here on.
+    m_contourSetup.reset();
     GalvoMapping::setCurrentSource(item.source);
     m_gen.m_markSpeed = item.speed;
     m_gen.m_itemDelay = item.ddelay / 1e6;
@@ -419,12 +439,7 @@ void MarkRun::writeItem(MarkItemView &item)
         if (item.shapeId == ImageId)
             m_words << MarkWord::operand(MarkWord::CornerDelay, m_lastCornerDelay);
         closeSegment(parameters);
-        // These generators work from a copy of the pen position and do not
-        // hand it back.
-        const DataGeneration::ItemWordsHook &hook =
-            item.shapeId == ImageId ? m_gen.m_bitmapWords : m_gen.m_layerWords;
-        if (hook)
-            hook(m_gen, item, m_words, m_segments, m_previous, m_gen.m_estimatedTime);
+        imageOrModelWords(item);
         return;
     }
 
@@ -438,6 +453,37 @@ void MarkRun::writeItem(MarkItemView &item)
         closeGeometryAtItemEnd(item.repeat);
     } else if (generalPath(item)) {
         closeGeometryAtItemEnd(item.repeat);
+    }
+}
+
+void MarkRun::imageOrModelWords(MarkItemView &item)
+{
+    // These generators work from a copy of the pen position and do not hand
+    // it back.
+    QPointF pen = m_previous;
+    QPointF current = pen;
+    const DataGeneration::ItemWordsHook &hook = item.shapeId == ImageId ? m_gen.m_bitmapWords : m_gen.m_layerWords;
+    if (!hook) {
+        const DataGeneration::RunSettings &r = m_gen.m_run;
+        if (item.shapeId == ImageId)
+            m_gen.genBitmapWords(current, item, m_words, m_segments, pen, 65535.0, m_gen.fieldWidth(), true,
+                                 r.mirrorX, r.mirrorY, m_gen.m_estimatedTime);
+        else
+            m_gen.gen3DLayerWords(current, item, m_words, m_segments, pen, 65535.0, m_gen.fieldWidth(), true,
+                                  r.mirrorX, r.mirrorY, m_gen.m_estimatedTime);
+        return;
+    }
+    // A hook writes a list of its own, counted from zero: its segments move
+    // to where its words land in the run.
+    const qsizetype base = m_words.size();
+    const qsizetype segmentsBefore = m_segments.size();
+    QList<quint64> words;
+    hook(m_gen, item, words, m_segments, pen, m_gen.m_estimatedTime);
+    m_words << words;
+    for (qsizetype i = segmentsBefore; i < m_segments.size(); ++i) {
+        QJsonObject segment = m_segments.at(i).toObject();
+        segment.insert(QStringLiteral("start"), segment.value(QStringLiteral("start")).toInteger() + base * 8);
+        m_segments.replace(i, segment);
     }
 }
 
@@ -459,8 +505,8 @@ void MarkRun::finish()
 QList<MarkRun::FillPolyline> MarkRun::joinFillPolylines(const QPolygonF &fillPoints)
 {
     QList<FillPolyline> result;
-    forEachFillPolyline(fillPoints, [&](int firstIndex, const QPolygonF &points) {
-        result.append({firstIndex, points});
+    forEachFillPolyline(fillPoints, [&](int firstIndex, const QPointF *points, qsizetype count) {
+        result.append({firstIndex, QPolygonF(points, points + count)});
         return true;
     });
     return result;

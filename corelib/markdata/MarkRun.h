@@ -1,6 +1,8 @@
 #pragma once
 
+#include "DataGeneration.h"
 #include "MarkItemView.h"
+#include "MarkWordBuffer.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -8,7 +10,7 @@
 #include <QPointF>
 #include <QString>
 
-class DataGeneration;
+#include <optional>
 
 // State of one mark-data run: the words, the open segments, the pen and the
 // layer in force. DataGeneration::genMarkWords feeds it the items in order.
@@ -23,14 +25,15 @@ public:
         QPolygonF points;
     };
 
-    MarkRun(DataGeneration &gen, QJsonArray &segments);
+    // The words go behind a gap of headerSpace bytes, for the header block.
+    MarkRun(DataGeneration &gen, QJsonArray &segments, qsizetype headerSpace = 0);
 
     // Reserves the output ahead from the item sizes, so long jobs are not
     // grown word by word.
     void reserveFor(const QList<MarkItemView> &items);
     void writeItem(MarkItemView &item);
     void finish();
-    QList<quint64> takeWords() { return std::move(m_words); }
+    MarkWordBuffer takeWords() { return std::move(m_words); }
 
     // Joins consecutive hatch lines that share an end point into polylines,
     // as a run walks them.
@@ -42,7 +45,7 @@ public:
     static QList<int> conveyorOrder(const QList<QPolygonF> &polygons, int order);
     static QList<int> conveyorOrderCharacters(const QList<QList<QPolygonF>> &characters, int order);
 
-    const QList<quint64> &words() const { return m_words; }
+    const MarkWordBuffer &words() const { return m_words; }
     QPointF currentPoint() const { return m_current; }
     QPointF previousPoint() const { return m_previous; }
 
@@ -54,6 +57,7 @@ private:
     void itemParams(MarkItemView &item);
     void switchLayer(MarkItemView &item, const QMap<int, QString> &layers, int firstIndex);
     void fillPolylines(MarkItemView &item, const QPolygonF &fillPoints, const QMap<int, QString> &layers);
+    void contour(const MarkItemView &item, const QPointF *points, qsizetype count);
     void contour(const MarkItemView &item, const QPolygonF &polyline);
     bool generalPath(MarkItemView &item);
     void characterPath(MarkItemView &item);
@@ -62,6 +66,7 @@ private:
 
     QJsonObject openSegment(double times) const;
     void closeSegment(QJsonObject &segment);
+    void imageOrModelWords(MarkItemView &item);
     bool geometryOpen() const;
     void closeGeometryAtItemStart();
     void closeGeometryAtItemEnd(double repeat);
@@ -70,7 +75,9 @@ private:
 
     DataGeneration &m_gen;
     QJsonArray &m_segments;
-    QList<quint64> m_words;
+    MarkWordBuffer m_words;
+    // The current item's, made at its first contour.
+    std::optional<DataGeneration::ContourSetup> m_contourSetup;
     QPointF m_current{0.0, 0.0};
     QPointF m_previous{32767.5, 32767.5};
     QJsonObject m_geometry;

@@ -18,7 +18,7 @@ qint32 clampToInt32(double v)
 }
 } // namespace
 
-qint32 MarkWord::roundCoordinate(double v)
+qint32 MarkWord::clampedRound(double v)
 {
     return clampToInt32(std::round(v));
 }
@@ -28,44 +28,17 @@ qint32 MarkWord::truncateCoordinate(double v)
     return clampToInt32(std::trunc(v));
 }
 
-quint64 MarkWord::valueField(double value)
+quint64 MarkWord::clampedValueField(double value)
 {
-    if (!(value > 0.0))
-        return 0;
-    const double t = std::trunc(value);
-    if (t > double(ValueMask)) {
-        // Eight prescaler halvings give exponent 8, which does not fit the
-        // three bits above the on-count; keep the opcode intact.
-        qWarning("[%s]power value %.0f exceeds 8191, clamped", "MarkWord::valueField", t);
-        return ValueMask;
-    }
-    return quint64(t);
-}
-
-quint64 MarkWord::pack(Opcode op, qint32 x, qint32 y, double value)
-{
-    return (quint64(op) << OpcodeShift) | (valueField(value) << ValueShift)
-        | ((quint64(quint32(y)) & CoordMask) << YShift) | (quint64(quint32(x)) & CoordMask);
-}
-
-quint64 MarkWord::point(Opcode op, double x, double y, double value)
-{
-    return pack(op, roundCoordinate(x), roundCoordinate(y), value);
+    // Eight prescaler halvings give exponent 8, which does not fit the three
+    // bits above the on-count; keep the opcode intact.
+    qWarning("[%s]power value %.0f exceeds 8191, clamped", "MarkWord::valueField", std::trunc(value));
+    return ValueMask;
 }
 
 quint64 MarkWord::pointTruncated(Opcode op, double x, double y, double value)
 {
     return pack(op, truncateCoordinate(x), truncateCoordinate(y), value);
-}
-
-quint64 MarkWord::operand(Opcode op, quint64 operand)
-{
-    return (quint64(op) << OpcodeShift) | (operand & OperandMask);
-}
-
-quint64 MarkWord::wait(quint32 count, int kind)
-{
-    return (quint64(Wait) << OpcodeShift) | (kind ? WaitKindBit : 0) | (count & WaitCountMask);
 }
 
 quint32 MarkWord::waitMillisecondsOperand(double milliseconds)

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <cmath>
+
 // One 64-bit word of mark or preview data:
 //   bits 0..22  x (or the low part of an operand)
 //   bits 23..45 y
@@ -41,22 +43,60 @@ public:
 
     // Point word: coordinates rounded half away from zero, low 23 bits kept
     // (a negative coordinate lands in 23-bit two's complement).
-    static quint64 point(Opcode op, double x, double y, double value = 0.0);
+    // Inline, like the field helpers below: a run writes millions of them.
+    static quint64 point(Opcode op, double x, double y, double value = 0.0)
+    {
+        return pack(op, roundCoordinate(x), roundCoordinate(y), value);
+    }
+    // The coordinate fields of a point word on their own, for writers that
+    // meet the same coordinates many times: point(op, x, y, value) is
+    // withCoordinates(op, xField(x) | yField(y), value).
+    static quint64 xField(double x) { return quint64(quint32(roundCoordinate(x))) & CoordMask; }
+    static quint64 yField(double y) { return xField(y) << YShift; }
+    static quint64 withCoordinates(Opcode op, quint64 fields, double value = 0.0)
+    {
+        return (quint64(op) << OpcodeShift) | (valueField(value) << ValueShift) | fields;
+    }
     // Same, with the coordinates truncated toward zero (the pen-position jump
     // of a delay item).
     static quint64 pointTruncated(Opcode op, double x, double y, double value = 0.0);
     // Non-point word: operand in bits 0..58.
-    static quint64 operand(Opcode op, quint64 operand);
+    static quint64 operand(Opcode op, quint64 operand)
+    {
+        return (quint64(op) << OpcodeShift) | (operand & OperandMask);
+    }
     // Wait word: count in bits 0..30, kind in bit 31.
-    static quint64 wait(quint32 count, int kind = 0);
+    static quint64 wait(quint32 count, int kind = 0)
+    {
+        return (quint64(Wait) << OpcodeShift) | (kind ? WaitKindBit : 0) | (count & WaitCountMask);
+    }
     // Operand of a kind-0 wait of the given milliseconds (0.5 us units minus one).
     static quint32 waitMillisecondsOperand(double milliseconds);
 
-    static qint32 roundCoordinate(double v);
+    static qint32 roundCoordinate(double v)
+    {
+        // Half away from zero, as std::round, without the library call for
+        // the coordinates a field can hold; v - trunc(v) is exact.
+        if (v > -2147483648.0 && v < 2147483647.0) {
+            // Without branches: the direction of rounding is a coin toss
+            // for real coordinates and mispredicts half the time.
+            const qint32 t = qint32(v);
+            const double fraction = v - double(t);
+            return t + qint32(fraction >= 0.5) - qint32(fraction <= -0.5);
+        }
+        return clampedRound(v);
+    }
     static qint32 truncateCoordinate(double v);
     // Power value to the 13-bit field: truncated; values above 8191 (which
     // would reach the opcode) are clamped with a warning, negatives become 0.
-    static quint64 valueField(double value);
+    static quint64 valueField(double value)
+    {
+        if (!(value > 0.0))
+            return 0;
+        if (value < double(ValueMask + 1))
+            return quint64(value);
+        return clampedValueField(value);
+    }
 
     static int opcodeOf(quint64 word) { return int(word >> OpcodeShift); }
     static qint32 xOf(quint64 word) { return signExtend23(word & CoordMask); }
@@ -69,5 +109,11 @@ private:
     {
         return (v & 0x400000u) ? qint32(v) - 0x800000 : qint32(v);
     }
-    static quint64 pack(Opcode op, qint32 x, qint32 y, double value);
+    static quint64 pack(Opcode op, qint32 x, qint32 y, double value)
+    {
+        return (quint64(op) << OpcodeShift) | (valueField(value) << ValueShift)
+            | ((quint64(quint32(y)) & CoordMask) << YShift) | (quint64(quint32(x)) & CoordMask);
+    }
+    static qint32 clampedRound(double v);
+    static quint64 clampedValueField(double value);
 };

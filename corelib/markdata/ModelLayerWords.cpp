@@ -20,7 +20,7 @@ quint32 countOf(double v)
 }
 } // namespace
 
-ModelLayerWords::ModelLayerWords(DataGeneration &gen, const MarkItemView &item, QList<quint64> &words,
+ModelLayerWords::ModelLayerWords(DataGeneration &gen, const MarkItemView &item, MarkWordBuffer &words,
                                  QJsonArray &segments, const Mapping &mapping)
     : m_gen(gen)
     , m_item(item)
@@ -80,7 +80,7 @@ bool ModelLayerWords::run(QPointF &working, double &estimatedTime)
         scan.set.scaleY = 1.0;
     scan.mode = m_gen.mode();
     scan.rotaryAxis = m_gen.rotaryAxis();
-    QJsonObject segment = MarkDataHeader::openSegment(m_words, m_item.repeat);
+    QJsonObject segment = MarkDataHeader::openSegment(m_words.size(), m_item.repeat);
 
     const int laserType = GenerationEnvironment::devInt(QStringLiteral("$LATY"));
     const double centre = qBound(0.0, m_item.powerMin, 100.0);
@@ -120,6 +120,6 @@ bool ModelLayerWords::run(QPointF &working, double &estimatedTime)
     if (layers > 1)
         m_words << MarkWord::operand(MarkWord::ZStep, (back & MarkWord::WaitCountMask) | MarkWord::WaitKindBit);
     estimatedTime += model.extraTime;
-    MarkDataHeader::closeSegment(segment, m_words, m_segments);
+    MarkDataHeader::closeSegment(segment, m_words.size(), m_segments);
     return true;
 }

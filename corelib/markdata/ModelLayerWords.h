@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BitmapWords.h"
+#include "MarkWordBuffer.h"
 #include "MarkItemView.h"
 
 #include <QJsonArray>
@@ -19,7 +20,7 @@ public:
     // are filled in per item.
     using Mapping = BitmapWords::Scan;
 
-    ModelLayerWords(DataGeneration &gen, const MarkItemView &item, QList<quint64> &words, QJsonArray &segments,
+    ModelLayerWords(DataGeneration &gen, const MarkItemView &item, MarkWordBuffer &words, QJsonArray &segments,
                     const Mapping &mapping);
 
     // False (nothing written) when the item's per-layer values do not cover
@@ -34,7 +35,7 @@ public:
 private:
     DataGeneration &m_gen;
     const MarkItemView &m_item;
-    QList<quint64> &m_words;
+    MarkWordBuffer &m_words;
     QJsonArray &m_segments;
     Mapping m_mapping;
     QString m_error;

@@ -127,7 +127,7 @@ ReliefLayerResult ReliefLayers::reliefLayerWords(const ReliefTask &t)
     return result;
 }
 
-void ReliefLayers::run(QList<quint64> &words, QJsonArray &segments, double &estimatedTime,
+void ReliefLayers::run(MarkWordBuffer &words, QJsonArray &segments, double &estimatedTime,
                        ProgressThrottle &progress)
 {
     const MarkImageData &img = m_item.image;
@@ -138,7 +138,7 @@ void ReliefLayers::run(QList<quint64> &words, QJsonArray &segments, double &esti
     // A layer count of 0 would leave the pool without a thread to run on.
     pool.setMaxThreadCount(qMax(1, qMin(2 * QThread::idealThreadCount(), img.laminationSize)));
 
-    QJsonObject segment = MarkDataHeader::openSegment(words, m_item.repeat);
+    QJsonObject segment = MarkDataHeader::openSegment(words.size(), m_item.repeat);
 
     ReliefTable table;
     qDebug("[%s]miInterval : %d nLayer : %d", "DataGeneration::genBitmapWords", interval, levelCount);
@@ -185,7 +185,7 @@ void ReliefLayers::run(QList<quint64> &words, QJsonArray &segments, double &esti
     const qsizetype before = words.size();
     for (const QList<quint64> &layer : table.layers)
         for (int r = 0; r < times; ++r)
-            words += layer;
+            words << layer;
     qDebug("[%s]finish dataResults %lld", "DataGeneration::genBitmapWords", qint64(words.size() - before));
     words << MarkWord::point(MarkWord::Jump, Centre.x(), Centre.y());
     if (img.stepDeep != 0 && started > 1)
@@ -193,5 +193,5 @@ void ReliefLayers::run(QList<quint64> &words, QJsonArray &segments, double &esti
     estimatedTime += times * table.time * m_item.repeat;
     progress.finish();
 
-    MarkDataHeader::closeSegment(segment, words, segments);
+    MarkDataHeader::closeSegment(segment, words.size(), segments);
 }

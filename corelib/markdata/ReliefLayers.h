@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BitmapWords.h"
+#include "MarkWordBuffer.h"
 #include "ReliefTask.h"
 
 #include <QImage>
@@ -20,7 +21,7 @@ public:
     ReliefLayers(DataGeneration &gen, const MarkItemView &item, const QImage &grey, const BitmapWords::Scan &scan,
                  int maxGrey, int minGrey);
 
-    void run(QList<quint64> &words, QJsonArray &segments, double &estimatedTime, ProgressThrottle &progress);
+    void run(MarkWordBuffer &words, QJsonArray &segments, double &estimatedTime, ProgressThrottle &progress);
 
     // Grey levels per layer for the wanted number of layers.
     static int levelInterval(int maxGrey, int layers);

@@ -279,15 +279,21 @@ private slots:
     {
         QTest::addColumn<double>("angle");
         QTest::addColumn<int>("fillIndex");
-        QTest::newRow("rows") << 90.0 << 0;
-        QTest::newRow("rows both ways") << 90.0 << 1;
-        QTest::newRow("columns") << 0.0 << 0;
-        QTest::newRow("columns both ways") << 0.0 << 1;
+        QTest::addColumn<double>("dpi");
+        QTest::newRow("rows") << 90.0 << 0 << 1270.0;
+        QTest::newRow("rows both ways") << 90.0 << 1 << 1270.0;
+        QTest::newRow("columns") << 0.0 << 0 << 1270.0;
+        QTest::newRow("columns both ways") << 0.0 << 1 << 1270.0;
+        // Lines and pixels skipped: spans start and end between the pixels
+        // a line visits.
+        QTest::newRow("rows both ways, every third pixel") << 90.0 << 1 << 1270.0 / 3;
+        QTest::newRow("columns both ways, every second pixel") << 0.0 << 1 << 635.0;
     }
     void cropRowsAgreeWithPerPixelTest()
     {
         QFETCH(double, angle);
         QFETCH(int, fillIndex);
+        QFETCH(double, dpi);
         const int w = 37, h = 23;
         QPainterPath crop;
         crop.addEllipse(QPointF(-3, 1), 14, 9.5);
@@ -297,6 +303,7 @@ private slots:
         MarkItemView cropped = imageItem(ramp(w, h));
         cropped.fillAngle = angle;
         cropped.fillIndex = fillIndex;
+        cropped.dpi = dpi;
         cropped.image.cropPath = crop;
 
         // The same cut as a transparency mask from the per-point test.
@@ -317,6 +324,7 @@ private slots:
         MarkItemView masked = imageItem(ramp(w, h));
         masked.fillAngle = angle;
         masked.fillIndex = fillIndex;
+        masked.dpi = dpi;
         masked.image.source = source;
         masked.image.keepTransparency = true;
 
