@@ -17,7 +17,9 @@ QPainterPath shapeFromPath(const QPainterPath &path, const QPen &pen);
 QPen layerPen(int layer);
 QPen layerPen(const QString &layerIndex);
 
-// The item's bounding rectangle grown by 10 scene units, in "lightskyblue".
+// The item's bounding rectangle grown by 10 scene units, in "lightskyblue";
+// collected into the open SelectionFrameBatch when a view repaint has one.
 void drawSelectionFrame(QPainter *painter, const QRectF &boundingRect);
+QPen selectionFramePen();
 
 } // namespace ItemPainting
