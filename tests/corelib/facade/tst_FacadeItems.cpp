@@ -1,5 +1,6 @@
 #include "FacadeTestSupport.h"
 
+#include "canvas/commands/SelectionMoveCommand.h"
 #include "canvas/items/CanvasItemCast.h"
 #include "canvas/tools/DXFTool.h"
 #include "canvas/tools/DrawTool.h"
@@ -540,6 +541,50 @@ private slots:
         stack.redo();
         QCOMPARE(placedAt(offset), QString());
         QCOMPARE(group->members().size(), 2);
+    }
+
+    void nudgeRecordsTheSelectionOfItsRelease_data()
+    {
+        QTest::addColumn<bool>("deleteTheItem");
+        QTest::newRow("item deselected while the key is down") << false;
+        QTest::newRow("item deleted while the key is down") << true;
+    }
+
+    // The keys keep the items they moved until the release reports them; a
+    // selection changed in between is read again, and a deleted item is
+    // never touched.
+    void nudgeRecordsTheSelectionOfItsRelease()
+    {
+        QFETCH(bool, deleteTheItem);
+        FacadeTest::Canvas c;
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        GraphicsItem *a = c.addRectangle(Centre);
+        GraphicsItem *b = c.addRectangle(Centre + QPointF(3000, 0));
+        GraphicsItem *d = c.addRectangle(Centre + QPointF(0, 3000));
+        for (GraphicsItem *item : {a, b, d})
+            item->setSelected(true);
+
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.scene, &press);
+        if (deleteTheItem)
+            delete b;
+        else
+            b->setSelected(false);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.scene, &release);
+
+        QCOMPARE(stack.count(), 1);
+        const auto *move = dynamic_cast<const SelectionMoveCommand *>(stack.command(0));
+        QVERIFY(move);
+        QCOMPARE(move->items().size(), 2);
+        QVERIFY(move->items().contains(a) && move->items().contains(d));
+        QCOMPARE(a->pos(), Centre + QPointF(1, 0));
+        stack.undo();
+        QCOMPARE(a->pos(), Centre);
+        QCOMPARE(d->pos(), Centre + QPointF(0, 3000));
+        if (!deleteTheItem)
+            QCOMPARE(b->pos(), Centre + QPointF(3001, 0));
     }
 
     void canvasEditsBecomeUndoable()
