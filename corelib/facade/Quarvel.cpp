@@ -143,12 +143,23 @@ void Quarvel::restack(QGraphicsItem *item)
         if (collides)
             colliding.append(other);
     }
+    // Each change of place renumbers every sibling. Going behind one item
+    // and then behind a lower one ends where going behind the lower one
+    // alone ends, the others keeping their order: of such a run only the
+    // last move is made.
+    QGraphicsItem *behind = nullptr;
     for (QGraphicsItem *other : std::as_const(colliding)) {
-        if (other->boundingRect().height() > height)
+        if (other->boundingRect().height() > height) {
+            if (behind)
+                item->stackBefore(behind);
+            behind = nullptr;
             other->stackBefore(item);
-        else
-            item->stackBefore(other);
+        } else {
+            behind = other;
+        }
     }
+    if (behind)
+        item->stackBefore(behind);
 }
 
 void Quarvel::sceneOriginal()

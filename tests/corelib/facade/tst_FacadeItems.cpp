@@ -471,6 +471,40 @@ private slots:
         QVERIFY(all.indexOf(far) > all.indexOf(existing));
     }
 
+    void crowdedAddsKeepTheStackingRule_data()
+    {
+        QTest::addColumn<QList<double>>("sides");
+        QTest::addColumn<QString>("bottomToTop");
+        // Items named A, B, ... in the order they are added, all on the
+        // work-area centre.
+        QTest::newRow("equal heights: each new one behind all") << QList<double>{1000, 1000, 1000, 1000}
+                                                                  << QStringLiteral("DCBA");
+        QTest::newRow("small and large around a middle one") << QList<double>{2000, 500, 1000}
+                                                            << QStringLiteral("ACB");
+        QTest::newRow("equal ones around a large one") << QList<double>{1000, 2000, 1000, 1000}
+                                                      << QStringLiteral("BDCA");
+    }
+
+    void crowdedAddsKeepTheStackingRule()
+    {
+        QFETCH(QList<double>, sides);
+        QFETCH(QString, bottomToTop);
+        FacadeTest::Canvas c;
+        QHash<QGraphicsItem *, QChar> names;
+        for (qsizetype i = 0; i < sides.size(); ++i) {
+            QPainterPath path;
+            path.addRect(QRectF(0, 0, sides.at(i), sides.at(i)));
+            names.insert(c.facade->addScenePathItem(path, true), QChar(char16_t(u'A' + i)));
+        }
+        QString order;
+        const QList<QGraphicsItem *> atCentre = c.scene->items(Centre, Qt::IntersectsItemShape, Qt::AscendingOrder);
+        for (QGraphicsItem *item : atCentre) {
+            if (names.contains(item))
+                order += names.value(item);
+        }
+        QCOMPARE(order, bottomToTop);
+    }
+
     void oneUserActionOnSeveralItemsIsOneUndoStep_data()
     {
         QTest::addColumn<bool>("drag");
