@@ -153,9 +153,24 @@ void rawSceneSteps(int count)
                 frame.width(), frame.height(), shown.isNull() ? "not painted" : "painted");
 }
 
+// CPU time of this thread: on a shared machine the wall clock also counts
+// the time spent waiting for a core.
+qint64 threadCpuNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+struct AddTimes
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
 // Seconds to add count path items through the facade, each moved to its
 // grid cell afterwards and left unselected, as the host adds pattern items.
-double addThroughFacade(int count)
+AddTimes addThroughFacade(int count)
 {
     FacadeCanvas canvas;
     const QRectF area = canvas.scene->workAreaRect();
@@ -166,42 +181,38 @@ double addThroughFacade(int count)
 
     QElapsedTimer timer;
     timer.start();
+    const qint64 cpuStart = threadCpuNs();
     for (int i = 0; i < count; ++i) {
         QGraphicsItem *item = canvas.facade->addScenePathItem(path, true);
         item->setSelected(false);
         const QPointF offset = cellCentre(area, side, i) - centre;
         item->moveBy(offset.x(), offset.y());
     }
-    return timer.nsecsElapsed() / 1e9;
+    return {timer.nsecsElapsed() / 1e9, (threadCpuNs() - cpuStart) / 1e9};
 }
 
 void addSeries(int largest)
 {
     std::printf("\nadd series through the facade (baseline: %d items scaled linearly; goal: 10,000 in under "
-                "20x the time of %d)\n",
+                "20x the time of %d; ratios of CPU time)\n",
                 SeriesBase, SeriesBase);
-    std::printf("%8s %10s %12s %14s %10s %10s\n", "items", "seconds", "us/item", "linear (s)", "ratio", "linear");
+    std::printf("%8s %10s %10s %12s %14s %10s %10s\n", "items", "wall (s)", "CPU (s)", "CPU us/item", "linear (s)",
+                "ratio", "linear");
+    // A first small canvas loads what every later one reuses, so the
+    // baseline does not carry the one-time start-up.
+    addThroughFacade(50);
     double base = 0;
     for (int count : {500, 1000, 2000, 5000, 10000}) {
         if (count > largest)
             break;
-        const double seconds = addThroughFacade(count);
+        const AddTimes t = addThroughFacade(count);
         if (count == SeriesBase)
-            base = seconds;
+            base = t.cpu;
         const double linear = base * count / SeriesBase;
-        std::printf("%8d %10.3f %12.1f %14.3f %9.1fx %9.1fx\n", count, seconds, seconds / count * 1e6, linear,
-                    base > 0 ? seconds / base : 0.0, double(count) / SeriesBase);
+        std::printf("%8d %10.3f %10.3f %12.1f %14.3f %9.1fx %9.1fx\n", count, t.wall, t.cpu, t.cpu / count * 1e6,
+                    linear, base > 0 ? t.cpu / base : 0.0, double(count) / SeriesBase);
         std::fflush(stdout);
     }
-}
-
-// CPU time of this thread: on a shared machine the wall clock also counts
-// the time spent waiting for a core.
-qint64 threadCpuNs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 double median(std::vector<double> values)

@@ -23,6 +23,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QPainterPath>
 #include <QQueue>
 #include <QThreadPool>
 #include <QUndoStack>
@@ -126,19 +127,39 @@ void Quarvel::restack(QGraphicsItem *item)
     const double height = item->boundingRect().height();
     const QList<QGraphicsItem *> nearby =
         scene->items(item->sceneBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    // The item's outline is taken once: an outline is a stroked and united
+    // path, dear to build again for every neighbour of a crowded area.
+    QPainterPath itemShape;
     QList<QGraphicsItem *> colliding;
     for (QGraphicsItem *other : nearby) {
         // Only siblings can change places; Qt refuses the others.
-        if (other != item && other->parentItem() == item->parentItem()
-            && item->collidesWithItem(other, Qt::IntersectsItemShape))
+        if (other == item || other->parentItem() != item->parentItem())
+            continue;
+        const bool clipped = item->isClipped() || other->isClipped();
+        if (!clipped && itemShape.isEmpty())
+            itemShape = item->sceneTransform().map(item->shape());
+        const bool collides = clipped ? item->collidesWithItem(other, Qt::IntersectsItemShape)
+                                      : other->sceneTransform().map(other->shape()).intersects(itemShape);
+        if (collides)
             colliding.append(other);
     }
+    // Each change of place renumbers every sibling. Going behind one item
+    // and then behind a lower one ends where going behind the lower one
+    // alone ends, the others keeping their order: of such a run only the
+    // last move is made.
+    QGraphicsItem *behind = nullptr;
     for (QGraphicsItem *other : std::as_const(colliding)) {
-        if (other->boundingRect().height() > height)
+        if (other->boundingRect().height() > height) {
+            if (behind)
+                item->stackBefore(behind);
+            behind = nullptr;
             other->stackBefore(item);
-        else
-            item->stackBefore(other);
+        } else {
+            behind = other;
+        }
     }
+    if (behind)
+        item->stackBefore(behind);
 }
 
 void Quarvel::sceneOriginal()

@@ -13,17 +13,20 @@ SelectionMoveCommand::SelectionMoveCommand(DrawScene *scene, const QList<QGraphi
 
 void SelectionMoveCommand::redo()
 {
-    moveAll(m_skipFirstRedo ? QPointF() : m_offset);
+    moveAll(m_skipFirstRedo ? QPointF() : m_offset, m_skipFirstRedo && m_itemsAreSelection);
     m_skipFirstRedo = false;
 }
 
 void SelectionMoveCommand::undo()
 {
-    moveAll(-m_offset);
+    moveAll(-m_offset, false);
 }
 
-void SelectionMoveCommand::moveAll(const QPointF &offset)
+void SelectionMoveCommand::moveAll(const QPointF &offset, bool keepSelection)
 {
+    // As the keys do: one repaint of the scene instead of one per item.
+    if (m_scene && m_items.size() > 1 && !offset.isNull())
+        m_scene->update();
     // As a single move does: the shapes move, a group is then rebuilt
     // around its members, also when the keys have moved it already.
     for (QGraphicsItem *item : std::as_const(m_items)) {
@@ -38,7 +41,7 @@ void SelectionMoveCommand::moveAll(const QPointF &offset)
     // The moved items become the selection again, as after a single move;
     // left alone when they are the selection already, which a large
     // selection would otherwise pay for twice.
-    if (m_scene) {
+    if (m_scene && !keepSelection) {
         bool same = m_scene->selectedItems().size() == m_items.size();
         for (qsizetype i = 0; same && i < m_items.size(); ++i)
             same = m_items.at(i)->isSelected();

@@ -22,13 +22,17 @@ public:
     void redo() override;
 
     QList<QGraphicsItem *> items() const { return m_items; }
+    // The items are the whole selection as the command is pushed: its first
+    // redo leaves the selection as it is.
+    void setItemsAreSelection(bool on) { m_itemsAreSelection = on; }
     QPointF offset() const { return m_offset; }
 
 private:
-    void moveAll(const QPointF &offset);
+    void moveAll(const QPointF &offset, bool keepSelection);
 
     DrawScene *m_scene;
     QList<QGraphicsItem *> m_items;
     QPointF m_offset;
     bool m_skipFirstRedo;
+    bool m_itemsAreSelection = false;
 };

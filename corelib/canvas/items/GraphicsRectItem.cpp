@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+
 GraphicsRectItem::GraphicsRectItem(const QRect &rect, bool round, QGraphicsItem *parent)
     : GraphicsItem(parent), round(round), initialRect(rect)
 {
@@ -35,11 +37,18 @@ QPainterPath GraphicsRectItem::shape() const
 
 void GraphicsRectItem::drawStretchCross(QPainter *painter) const
 {
-    painter->setPen(QPen(Qt::blue));
+    // Under one device pixel across the cross leaves no visible mark, while
+    // its scaled pen is the dearest thing an item draws.
+    constexpr int Arm = 6;
+    const QTransform &t = painter->worldTransform();
+    if (std::hypot(t.m11(), t.m12()) * 2 * Arm < 1 && std::hypot(t.m21(), t.m22()) * 2 * Arm < 1)
+        return;
+    static const QPen blue(Qt::blue);
+    painter->setPen(blue);
     const int x = int(stretchOrigin.x());
     const int y = int(stretchOrigin.y());
-    painter->drawLine(QLine(x - 6, y, x + 6, y));
-    painter->drawLine(QLine(x, y - 6, x, y + 6));
+    painter->drawLine(QLine(x - Arm, y, x + Arm, y));
+    painter->drawLine(QLine(x, y - Arm, x, y + Arm));
 }
 
 void GraphicsRectItem::paintRectangle(QPainter *painter, const QStyleOptionGraphicsItem *option)

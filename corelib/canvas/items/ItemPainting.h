@@ -18,8 +18,10 @@ QPainterPath shapeFromPath(const QPainterPath &path, const QPen &pen);
 QPen layerPen(int layer);
 QPen layerPen(const QString &layerIndex);
 
-// The item's bounding rectangle grown by 10 scene units, in "lightskyblue".
+// The item's bounding rectangle grown by 10 scene units, in "lightskyblue";
+// collected into the open SelectionFrameBatch when a view repaint has one.
 void drawSelectionFrame(QPainter *painter, const QRectF &boundingRect);
+QPen selectionFramePen();
 
 // The item's hatch lines, two fill points a line, in its layer colour; with
 // a fill setting on a custom layer, each run in the colour of its layer.

@@ -19,6 +19,8 @@
 DrawScene::DrawScene(QObject *parent) : QGraphicsScene(parent), m_grid(std::make_unique<SceneGrid>(QSize(250, 250)))
 {
     new SelectionHandles(this);
+    // Removing or deleting a selected item changes the selection too.
+    connect(this, &QGraphicsScene::selectionChanged, this, [this] { m_nudgedItemsStale = true; });
 }
 
 DrawScene::~DrawScene() = default;
@@ -160,6 +162,15 @@ void DrawScene::keyPressEvent(QKeyEvent *event)
     m_keyOffsetY += dy;
     if (m_arrowKey) {
         const QList<QGraphicsItem *> selected = selectedItems();
+        if (!selected.isEmpty()) {
+            m_nudgedItems = selected;
+            m_nudgedItemsStale = false;
+        }
+        // One repaint of the whole scene spares the per-item bookkeeping of
+        // what each moved item uncovers, which thousands of moved items make
+        // slower than the repaint itself.
+        if (selected.size() > 1)
+            update();
         for (QGraphicsItem *item : selected)
             item->moveBy(dx, dy);
     }
@@ -168,11 +179,17 @@ void DrawScene::keyPressEvent(QKeyEvent *event)
 
 void DrawScene::keyReleaseEvent(QKeyEvent *event)
 {
-    if (m_arrowKey && !selectedItems().isEmpty()) {
+    // The presses kept what they moved: asking for the selection again
+    // would cost as much as the moves, unless it has changed since.
+    if (m_arrowKey && m_nudgedItemsStale)
+        m_nudgedItems = selectedItems();
+    m_nudgedItemsStale = false;
+    if (m_arrowKey && !m_nudgedItems.isEmpty()) {
         m_reportingNudge = true;
         emit itemMoved(nullptr, QPointF(m_keyOffsetX, m_keyOffsetY));
         m_reportingNudge = false;
     }
+    m_nudgedItems.clear();
     m_keyOffsetX = 0;
     m_keyOffsetY = 0;
     QGraphicsScene::keyReleaseEvent(event);

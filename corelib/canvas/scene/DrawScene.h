@@ -49,6 +49,8 @@ public:
     // True while itemMoved reports an arrow-key nudge, whose moves are done;
     // a drag of several items reports an offset that nothing has applied.
     bool isReportingNudge() const { return m_reportingNudge; }
+    // The selection the arrow keys have moved, while itemMoved reports it.
+    const QList<QGraphicsItem *> &nudgedItems() const { return m_nudgedItems; }
 
     GraphicsItemGroup *createGroup(const QList<QGraphicsItem *> &items, bool addToScene = true);
     // Takes the group out of the scene and releases its members; the group
@@ -86,6 +88,9 @@ private:
     double m_keyOffsetY = 0;
     bool m_arrowKey = false;
     bool m_reportingNudge = false;
+    QList<QGraphicsItem *> m_nudgedItems;
+    // The selection changed (an item may even be gone) since the keys took it.
+    bool m_nudgedItemsStale = false;
     std::unique_ptr<SceneGrid> m_grid;
     bool m_editable = true;
     QImage m_background;

@@ -273,13 +273,20 @@ QGraphicsItem *DrawSceneModule::pushMove(QGraphicsItem *item, const QPointF &off
 void DrawSceneModule::pushSelectionMove(const QPointF &offset, bool alreadyMoved)
 {
     QList<QGraphicsItem *> items;
-    const QList<QGraphicsItem *> selected = selection();
+    // A nudge names the items it has moved; asking the scene for its
+    // selection again would cost as much as the moves.
+    const QList<QGraphicsItem *> selected =
+        canvasScene && canvasScene->isReportingNudge() ? canvasScene->nudgedItems() : selection();
+    items.reserve(selected.size());
     for (QGraphicsItem *item : selected) {
         if (CanvasItemCast::isShapeOrGroup(item) && !isGroup(item->parentItem()))
             items.append(item);
     }
-    if (!items.isEmpty())
-        push(new SelectionMoveCommand(canvasScene, items, offset, alreadyMoved));
+    if (items.isEmpty())
+        return;
+    auto *command = new SelectionMoveCommand(canvasScene, items, offset, alreadyMoved);
+    command->setItemsAreSelection(items.size() == selected.size());
+    push(command);
 }
 
 void DrawSceneModule::rotateSelected(double angle)

@@ -1,6 +1,8 @@
 #include "canvas/scene/DrawView.h"
 
 #include "canvas/items/CanvasItemCast.h"
+#include "canvas/items/ItemPainting.h"
+#include "canvas/items/SelectionFrameBatch.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/tools/PolygonTool.h"
 #include "canvas/document/ProjectPackage.h"
@@ -113,6 +115,23 @@ void DrawView::newFile()
     m_untitled = true;
     m_filePath = tr("drawing%1.xml").arg(sequence++);
     setWindowTitle(m_filePath + QStringLiteral("[*]"));
+}
+
+void DrawView::paintEvent(QPaintEvent *event)
+{
+    // Thousands of selected items stroke their frames in one call, over
+    // the items rather than between them.
+    SelectionFrameBatch frames(viewport());
+    m_frames = &frames;
+    QGraphicsView::paintEvent(event);
+    m_frames = nullptr;
+}
+
+void DrawView::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsView::drawForeground(painter, rect);
+    if (m_frames)
+        m_frames->draw(painter, ItemPainting::selectionFramePen());
 }
 
 void DrawView::mouseMoveEvent(QMouseEvent *event)

@@ -12,6 +12,7 @@
 class ProjectPackage;
 class QtCornerBox;
 class QtRuleBar;
+class SelectionFrameBatch;
 
 // View of a DrawScene with millimetre rulers: fits the work area to the
 // screen, zooms by buttons and by the wheel about the cursor, and keeps the
@@ -87,12 +88,16 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
     bool writeDocument(const QString &documentPath, QStringList &sources);
     void replaceItems(const QList<QGraphicsItem *> &items);
 
     std::unique_ptr<ProjectPackage> m_package;
+    // Open while the view paints: the items' selection frames, drawn last.
+    SelectionFrameBatch *m_frames = nullptr;
     QList<QGraphicsItem *> m_saveItems;
     QtRuleBar *m_hRuler;
     QtRuleBar *m_vRuler;

@@ -1,5 +1,6 @@
 #include "FacadeTestSupport.h"
 
+#include "canvas/commands/SelectionMoveCommand.h"
 #include "canvas/items/CanvasItemCast.h"
 #include "canvas/tools/DXFTool.h"
 #include "canvas/tools/DrawTool.h"
@@ -470,6 +471,40 @@ private slots:
         QVERIFY(all.indexOf(far) > all.indexOf(existing));
     }
 
+    void crowdedAddsKeepTheStackingRule_data()
+    {
+        QTest::addColumn<QList<double>>("sides");
+        QTest::addColumn<QString>("bottomToTop");
+        // Items named A, B, ... in the order they are added, all on the
+        // work-area centre.
+        QTest::newRow("equal heights: each new one behind all") << QList<double>{1000, 1000, 1000, 1000}
+                                                                  << QStringLiteral("DCBA");
+        QTest::newRow("small and large around a middle one") << QList<double>{2000, 500, 1000}
+                                                            << QStringLiteral("ACB");
+        QTest::newRow("equal ones around a large one") << QList<double>{1000, 2000, 1000, 1000}
+                                                      << QStringLiteral("BDCA");
+    }
+
+    void crowdedAddsKeepTheStackingRule()
+    {
+        QFETCH(QList<double>, sides);
+        QFETCH(QString, bottomToTop);
+        FacadeTest::Canvas c;
+        QHash<QGraphicsItem *, QChar> names;
+        for (qsizetype i = 0; i < sides.size(); ++i) {
+            QPainterPath path;
+            path.addRect(QRectF(0, 0, sides.at(i), sides.at(i)));
+            names.insert(c.facade->addScenePathItem(path, true), QChar(char16_t(u'A' + i)));
+        }
+        QString order;
+        const QList<QGraphicsItem *> atCentre = c.scene->items(Centre, Qt::IntersectsItemShape, Qt::AscendingOrder);
+        for (QGraphicsItem *item : atCentre) {
+            if (names.contains(item))
+                order += names.value(item);
+        }
+        QCOMPARE(order, bottomToTop);
+    }
+
     void oneUserActionOnSeveralItemsIsOneUndoStep_data()
     {
         QTest::addColumn<bool>("drag");
@@ -540,6 +575,50 @@ private slots:
         stack.redo();
         QCOMPARE(placedAt(offset), QString());
         QCOMPARE(group->members().size(), 2);
+    }
+
+    void nudgeRecordsTheSelectionOfItsRelease_data()
+    {
+        QTest::addColumn<bool>("deleteTheItem");
+        QTest::newRow("item deselected while the key is down") << false;
+        QTest::newRow("item deleted while the key is down") << true;
+    }
+
+    // The keys keep the items they moved until the release reports them; a
+    // selection changed in between is read again, and a deleted item is
+    // never touched.
+    void nudgeRecordsTheSelectionOfItsRelease()
+    {
+        QFETCH(bool, deleteTheItem);
+        FacadeTest::Canvas c;
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        GraphicsItem *a = c.addRectangle(Centre);
+        GraphicsItem *b = c.addRectangle(Centre + QPointF(3000, 0));
+        GraphicsItem *d = c.addRectangle(Centre + QPointF(0, 3000));
+        for (GraphicsItem *item : {a, b, d})
+            item->setSelected(true);
+
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.scene, &press);
+        if (deleteTheItem)
+            delete b;
+        else
+            b->setSelected(false);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.scene, &release);
+
+        QCOMPARE(stack.count(), 1);
+        const auto *move = dynamic_cast<const SelectionMoveCommand *>(stack.command(0));
+        QVERIFY(move);
+        QCOMPARE(move->items().size(), 2);
+        QVERIFY(move->items().contains(a) && move->items().contains(d));
+        QCOMPARE(a->pos(), Centre + QPointF(1, 0));
+        stack.undo();
+        QCOMPARE(a->pos(), Centre);
+        QCOMPARE(d->pos(), Centre + QPointF(0, 3000));
+        if (!deleteTheItem)
+            QCOMPARE(b->pos(), Centre + QPointF(3001, 0));
     }
 
     void canvasEditsBecomeUndoable()

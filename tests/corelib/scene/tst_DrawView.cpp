@@ -1,5 +1,6 @@
 #include "SceneTestSupport.h"
 #include "UnitHelpers.h"
+#include "canvas/items/ItemPainting.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawView.h"
 #include "canvas/scene/QtRuleBar.h"
@@ -184,6 +185,57 @@ private slots:
         canvas.view->resize(90, 600);
         QCoreApplication::processEvents();
         QCOMPARE(h->geometry(), QRect(30, 0, 769, 30));
+    }
+
+    void selectionFramesOfARepaint_data()
+    {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("upright") << 0.0 << true;
+        QTest::newRow("turned") << 30.0 << true;
+        QTest::newRow("not selected") << 0.0 << false;
+    }
+
+    // The view strokes the frames of all selected items together after the
+    // items; each still lands where its item is, turned with it.
+    void selectionFramesOfARepaint()
+    {
+        QFETCH(double, angle);
+        QFETCH(bool, selected);
+        Canvas canvas;
+        canvas.view->resize(600, 600);
+        BakedShape *shape = addSquare(canvas.scene, QPointF(sceneRectSize / 2, sceneRectSize / 2), 1000, 600);
+        BakedShape *other = addSquare(canvas.scene, QPointF(sceneRectSize / 2 + 2000, sceneRectSize / 2), 500, 500);
+        shape->setRotation(angle);
+        shape->setSelected(selected);
+        other->setSelected(selected);
+        canvas.view->centerOn(shape);
+
+        const QImage image = canvas.view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb frameColour = ItemPainting::selectionFramePen().color().rgb();
+        QRect found;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == frameColour)
+                    found |= QRect(x, y, 1, 1);
+            }
+        }
+        if (!selected) {
+            QVERIFY(found.isNull());
+            return;
+        }
+        const QRectF frame = shape->boundingRect().adjusted(-10, -10, 10, 10);
+        QRectF expected = canvas.view->mapFromScene(shape->mapToScene(frame)).boundingRect();
+        expected |= canvas.view->mapFromScene(other->mapToScene(other->boundingRect().adjusted(-10, -10, 10, 10)))
+                        .boundingRect();
+        expected &= QRectF(image.rect());
+        QVERIFY2(std::abs(found.left() - expected.left()) <= 2 && std::abs(found.top() - expected.top()) <= 2
+                     && std::abs(found.right() - expected.right()) <= 2
+                     && std::abs(found.bottom() - expected.bottom()) <= 2,
+                 qPrintable(QStringLiteral("frames at (%1, %2, %3, %4), expected (%5, %6, %7, %8)")
+                                .arg(found.left()).arg(found.top()).arg(found.right()).arg(found.bottom())
+                                .arg(expected.left()).arg(expected.top()).arg(expected.right())
+                                .arg(expected.bottom())));
     }
 
     void currentProjectSetsTheFileState()
