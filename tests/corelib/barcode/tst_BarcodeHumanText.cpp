@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "../fonts/ShxFixtures.h"
+#include "ShxFixtures.h"
 #include "BarcodeTestSupport.h"
 #include "TestRegistry.h"
 
