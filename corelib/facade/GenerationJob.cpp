@@ -73,6 +73,9 @@ GenerationResult GenerationTask::run(GenerationJob job, DataGeneration &gen)
     switch (job.kind) {
     case GenerationJob::MarkData:
     case GenerationJob::MarkProject:
+        MarkItemAdapter::processImages(job.views);
+        if (gen.feedback().isCanceled())
+            return GenerationResult::cancelled();
         words = gen.genMarkWords(job.views, segments);
         break;
     case GenerationJob::PreviewData:
