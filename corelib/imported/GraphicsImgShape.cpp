@@ -4,6 +4,7 @@
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
 #include "canvas/items/ShapeElementXml.h"
+#include "canvas/items/ShapeStateCopy.h"
 #include "canvas/scene/CanvasValues.h"
 #include "imported/ImageAdjustment.h"
 #include "imported/RasterProcessing.h"
@@ -123,7 +124,7 @@ void GraphicsImgShape::rebuildSourceImage()
 {
     m_sourceImage = m_baseImage;
     if (m_param.BORDER && !m_baseImage.isNull()) {
-        const int border = int(m_param.BORDER_SIZE);
+        const int border = ImageAdjustment::wholePixels(m_param.BORDER_SIZE);
         m_sourceImage = m_param.BORER_TYPE ? RasterProcessing::addCircleBorder(m_baseImage, border)
                                            : RasterProcessing::addRectBorder(m_baseImage, border, border);
     }
@@ -142,7 +143,8 @@ QImage GraphicsImgShape::processedImage()
 {
     bool dotsBuilt = false;
     const QImage processed = ImageAdjustment::processedImage(m_sourceImage, m_transform, m_param,
-                                                             int(markParam.DPI), markParam.BLUE_LIGHT, m_dots,
+                                                             ImageAdjustment::wholePixels(markParam.DPI),
+                                                             markParam.BLUE_LIGHT, m_dots,
                                                              dotsBuilt);
     m_displayImage = processed.copy();
     update();
@@ -293,42 +295,11 @@ void GraphicsImgShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
 QGraphicsItem *GraphicsImgShape::duplicate() const
 {
     auto *copy = new GraphicsImgShape(QString(), false);
-    copy->fillParam1 = fillParam1;
-    copy->fillParam2 = fillParam2;
-    copy->fillParam3 = fillParam3;
-    copy->fillParams = fillParams;
+    copyShapeState(*this, *copy);
+    // The first fill setting is the current one.
     if (!copy->fillParams.isEmpty())
         copy->fillParams.first() = fillParam1;
-    copy->fillPoints = fillPoints;
-    copy->m_subPathLayers = m_subPathLayers;
-    copy->m_polygons = m_polygons;
-    copy->bakedPath = bakedPath;
-    copy->displayPath = displayPath;
-    copy->width = width;
-    copy->height = height;
-    copy->hMirror = hMirror;
-    copy->vMirror = vMirror;
-    copy->angle = angle;
-    copy->shear = shear;
-    copy->outline = outline;
-    copy->outlineWidth = outlineWidth;
-    copy->outlineHeight = outlineHeight;
-    copy->cornerPolygon = cornerPolygon;
-    copy->mappedCornerPolygon = mappedCornerPolygon;
-    copy->localRect = localRect;
-    copy->initialRect = initialRect;
-    copy->m_transform = m_transform;
-    copy->markParam = markParam;
-    copy->arrayMode = arrayMode;
-    copy->arrayCols = arrayCols;
-    copy->arrayRows = arrayRows;
-    copy->arrayColMargin = arrayColMargin;
-    copy->arrayRowMargin = arrayRowMargin;
-    copy->arrayOffsetX = arrayOffsetX;
-    copy->arrayOffsetY = arrayOffsetY;
-    copy->layerIndex = layerIndex;
     copy->print = print;
-    copy->setProperty("useLayer", property("useLayer").toBool());
 
     copy->m_carriedPolygons = m_carriedPolygons;
     copy->m_baseImage = m_baseImage;

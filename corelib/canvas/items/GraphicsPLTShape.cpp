@@ -4,6 +4,7 @@
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
 #include "canvas/items/ShapeElementXml.h"
+#include "canvas/items/ShapeStateCopy.h"
 
 #include <QPainter>
 #include <QXmlStreamReader>
@@ -116,40 +117,7 @@ void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
 QGraphicsItem *GraphicsPLTShape::duplicate() const
 {
     auto *copy = new GraphicsPLTShape(QString(), true, QPainterPath());
-    copy->fillParam1 = fillParam1;
-    copy->fillParam2 = fillParam2;
-    copy->fillParam3 = fillParam3;
-    copy->fillParams = fillParams;
-    copy->fillPoints = fillPoints;
-    copy->m_subPathLayers = m_subPathLayers;
-    copy->m_polygons = m_polygons;
-    copy->bakedPath = bakedPath;
-    copy->displayPath = displayPath;
-    copy->width = width;
-    copy->height = height;
-    copy->hMirror = hMirror;
-    copy->vMirror = vMirror;
-    copy->angle = angle;
-    copy->shear = shear;
-    copy->outline = outline;
-    copy->outlineWidth = outlineWidth;
-    copy->outlineHeight = outlineHeight;
-    copy->cornerPolygon = cornerPolygon;
-    copy->mappedCornerPolygon = mappedCornerPolygon;
-    copy->localRect = localRect;
-    copy->initialRect = initialRect;
-    copy->m_transform = m_transform;
-    copy->markParam = markParam;
-    copy->arrayMode = arrayMode;
-    copy->arrayCols = arrayCols;
-    copy->arrayRows = arrayRows;
-    copy->arrayColMargin = arrayColMargin;
-    copy->arrayRowMargin = arrayRowMargin;
-    copy->arrayOffsetX = arrayOffsetX;
-    copy->arrayOffsetY = arrayOffsetY;
-    copy->layerIndex = layerIndex;
-    copy->shapeId = shapeId;
-    copy->setProperty("useLayer", property("useLayer").toBool());
+    copyShapeState(*this, *copy);
     copy->setProperty("round", property("round"));
     copy->m_commands = m_commands;
     copy->m_svgPath = m_svgPath;
