@@ -22,6 +22,14 @@ int ditherThreshold(int laserSource)
     return laserSource == 0 ? 230 : 128;
 }
 
+int wholePixels(double value)
+{
+    // NaN fails both tests and ends at 0.
+    if (!(value > 0.0))
+        return 0;
+    return value < 1e6 ? int(value) : 1000000;
+}
+
 QImage transformed(const QImage &source, const QTransform &transform, Qt::TransformationMode mode)
 {
     if (source.isNull())
@@ -102,7 +110,8 @@ void processView(MarkItemView &view)
     param.imgMode = image.imgMode;
     ImageDotData dots;
     bool built = false;
-    image.processed = processedImage(image.input, image.transform, param, int(view.dpi), view.source, dots, built);
+    image.processed =
+        processedImage(image.input, image.transform, param, wholePixels(view.dpi), view.source, dots, built);
     image.dotsBuilt = built;
     image.netDots.clear();
     if (built) {

@@ -18,6 +18,9 @@ bool paintsImage(int imgMode);
 bool isDotMode(int imgMode);
 // The dithering threshold of a laser source: blue light 0 needs darker dots.
 int ditherThreshold(int laserSource);
+// A DPI or a border width from a record as whole pixels, bounded so that
+// converting a value from a document never overflows.
+int wholePixels(double value);
 
 // The source image through the item transform; null, with a log line, when
 // the transform would make it larger than raster processing accepts.

@@ -198,6 +198,26 @@ private slots:
         QCOMPARE(next, QStringLiteral("after"));
     }
 
+    void sizesNoMemoryHolds_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::newRow("huge border and DPI") << R"(BORDER="1" BORDER_SIZE="1e300" DPI="1e300")";
+        QTest::newRow("huge disc") << R"(BORDER="1" BORER_TYPE="1" BORDER_SIZE="3e9" DPI="-5")";
+        QTest::newRow("not a number") << R"(BORDER="1" BORDER_SIZE="nan" DPI="nan")";
+    }
+    void sizesNoMemoryHolds()
+    {
+        QFETCH(QString, attributes);
+        auto shape = readElement(canvasWith(QStringLiteral(R"(<img %1 m_m11="1" m_m22="1" m_m33="1">)"
+                                                           R"(<param imgPath="pic.png" imgMode="1"/></img>)")
+                                                .arg(attributes)));
+        QVERIFY(shape);
+        // The picture stays as loaded and marking makes no dots of it.
+        QCOMPARE(shape->sourceImage().size(), QSize(20, 10));
+        shape->processedImage();
+        QVERIFY(shape->getCropData().rows.isEmpty());
+    }
+
     void cropPathPointsAndCarriedPolygons()
     {
         auto shape = readElement(canvasWith(QStringLiteral(
