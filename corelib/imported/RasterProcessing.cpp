@@ -437,9 +437,9 @@ QImage ditherImageToDots(const QImage &image, int dpi, int mode, ImageDotData &d
     default: break; // other modes mark the undithered grey
     }
     qDebug() << "[ditherImageToDots]start1:" << timer.restart();
-    const QList<QList<ImageDot>> rows = imageToDotRows(grey);
+    QList<QList<ImageDot>> rows = imageToDotRows(grey);
     qDebug() << "[ditherImageToDots]start2:" << timer.restart();
-    dots = scaleDotRows(rows, W, H, grey.width(), grey.height());
+    dots = scaleDotRows(std::move(rows), W, H, grey.width(), grey.height());
     qDebug() << "[ditherImageToDots]start3:" << timer.elapsed();
     return input;
 }
@@ -466,18 +466,19 @@ QList<QList<ImageDot>> imageToDotRows(const QImage &image)
     return rows;
 }
 
-ImageDotData scaleDotRows(const QList<QList<ImageDot>> &rows, int W, int H, int w, int h)
+ImageDotData scaleDotRows(QList<QList<ImageDot>> rows, int W, int H, int w, int h)
 {
     ImageDotData data;
     const float sx = float(W) / float(w);
     const float sy = float(H) / float(h);
-    data.rows = QList<QList<ImageDot>>(qMax(0, h));
-    for (qsizetype i = 0; i < rows.size() && i < data.rows.size(); ++i) {
-        QList<ImageDot> &out = data.rows[i];
-        out.reserve(rows.at(i).size());
-        for (const ImageDot &d : rows.at(i))
-            out.append(ImageDot{double(sx * float(d.x)), double(sy * float(d.y)), d.value});
+    rows.resize(qMax(0, h));
+    for (QList<ImageDot> &row : rows) {
+        for (ImageDot &d : row) {
+            d.x = double(sx * float(d.x));
+            d.y = double(sy * float(d.y));
+        }
     }
+    data.rows = std::move(rows);
     data.scaleX = sx;
     data.scaleY = sy;
     return data;

@@ -65,8 +65,9 @@ void ditherJarvisJudiceNinke(QImage &image, int threshold);
 QImage ditherImageToDots(const QImage &image, int dpi, int mode, ImageDotData &dots, int threshold);
 // One dot per pixel, 255 where the grey is above 128.
 QList<QList<ImageDot>> imageToDotRows(const QImage &image);
-// Dots of a w x h image placed in a W x H one.
-ImageDotData scaleDotRows(const QList<QList<ImageDot>> &rows, int W, int H, int w, int h);
+// Dots of a w x h image placed in a W x H one; rows handed over by move
+// are scaled where they are, without a second copy of every dot.
+ImageDotData scaleDotRows(QList<QList<ImageDot>> rows, int W, int H, int w, int h);
 
 // Outlines of the dark parts (grey at or below threshold) of an image file,
 // in its pixels; empty when the file cannot be read or holds more than
