@@ -395,19 +395,7 @@ void GraphicsImgShape::writeParam(QXmlStreamWriter *xml) const
     xml->writeAttribute(QStringLiteral("imgMode"), ItemXml::integer(m_param.imgMode));
     xml->writeAttribute(QStringLiteral("bKeepTransparency"), flagText(m_param.bKeepTransparency));
     xml->writeAttribute(QStringLiteral("imgPath"), m_imgPath);
-    xml->writeStartElement(QStringLiteral("data"));
-    xml->writeAttribute(QStringLiteral("len"), ItemXml::integer(m_carriedPolygons.size()));
-    for (qsizetype i = 0; i < m_carriedPolygons.size(); ++i) {
-        const QPolygonF &polygon = m_carriedPolygons.at(i);
-        xml->writeStartElement(QStringLiteral("data%1").arg(i));
-        xml->writeAttribute(QStringLiteral("len"), ItemXml::integer(polygon.size()));
-        for (qsizetype j = 0; j < polygon.size(); ++j) {
-            xml->writeAttribute(QStringLiteral("x%1").arg(j), number(polygon.at(j).x()));
-            xml->writeAttribute(QStringLiteral("y%1").arg(j), number(polygon.at(j).y()));
-        }
-        xml->writeEndElement();
-    }
-    xml->writeEndElement();
+    ShapeElementXml::writePolygons(xml, QStringLiteral("data"), m_carriedPolygons);
     xml->writeEndElement();
 }
 
@@ -476,17 +464,7 @@ void GraphicsImgShape::readParam(QXmlStreamReader *xml)
             xml->skipCurrentElement();
             continue;
         }
-        const int count = ItemXml::toInt(xml->attributes(), QStringLiteral("len"));
-        int i = 0;
-        while (xml->readNextStartElement()) {
-            if (i < count && xml->name() == QStringLiteral("data%1").arg(i)) {
-                const QXmlStreamAttributes p = xml->attributes();
-                const int points = ItemXml::toInt(p, QStringLiteral("len"));
-                m_carriedPolygons.append(QPolygonF(ItemXml::indexedPoints(p, points, xml->name().toString())));
-            }
-            ++i;
-            xml->skipCurrentElement();
-        }
+        m_carriedPolygons += ShapeElementXml::readPolygons(xml);
     }
 }
 

@@ -175,19 +175,7 @@ void GraphicsPLTShape::writeElementBody(QXmlStreamWriter *xml) const
     xml->writeStartElement(QStringLiteral("data"));
     xml->writeAttribute(QStringLiteral("path"), m_commands.join(QLatin1Char('@')));
     xml->writeEndElement();
-    xml->writeStartElement(QStringLiteral("data1"));
-    xml->writeAttribute(QStringLiteral("len"), ItemXml::integer(m_sourcePolygons.size()));
-    for (qsizetype i = 0; i < m_sourcePolygons.size(); ++i) {
-        const QPolygonF &polygon = m_sourcePolygons.at(i);
-        xml->writeStartElement(QStringLiteral("data%1").arg(i));
-        xml->writeAttribute(QStringLiteral("len"), ItemXml::integer(polygon.size()));
-        for (qsizetype j = 0; j < polygon.size(); ++j) {
-            xml->writeAttribute(QStringLiteral("x%1").arg(j), number(polygon.at(j).x()));
-            xml->writeAttribute(QStringLiteral("y%1").arg(j), number(polygon.at(j).y()));
-        }
-        xml->writeEndElement();
-    }
-    xml->writeEndElement();
+    ShapeElementXml::writePolygons(xml, QStringLiteral("data1"), m_sourcePolygons);
     xml->writeEndElement();
 
     ShapeElementXml::writeFill(*this, xml);
@@ -244,17 +232,7 @@ void GraphicsPLTShape::readParam(QXmlStreamReader *xml)
             m_commands = path.split(QLatin1Char('@'));
             xml->skipCurrentElement();
         } else if (xml->name() == QLatin1String("data1")) {
-            const int count = ItemXml::toInt(xml->attributes(), QStringLiteral("len"));
-            int i = 0;
-            while (xml->readNextStartElement()) {
-                if (i < count && xml->name() == QStringLiteral("data%1").arg(i)) {
-                    const QXmlStreamAttributes p = xml->attributes();
-                    const int points = ItemXml::toInt(p, QStringLiteral("len"));
-                    m_sourcePolygons.append(QPolygonF(ItemXml::indexedPoints(p, points, xml->name().toString())));
-                }
-                ++i;
-                xml->skipCurrentElement();
-            }
+            m_sourcePolygons += ShapeElementXml::readPolygons(xml);
         } else {
             xml->skipCurrentElement();
         }
