@@ -281,15 +281,7 @@ void GraphicsImgShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         painter->drawImage(bakedPath.boundingRect(), m_displayImage);
 
     const QPen feedback(QBrush(layerColorList.isEmpty() ? QColor(Qt::black) : layerColorList.last()), 0);
-    if (stretched) {
-        painter->setPen(feedback);
-        painter->drawPath(displayPath);
-    } else if (rotating) {
-        painter->setPen(feedback);
-        painter->drawPath(rotationPreview);
-    } else if (isSelected()) {
-        ItemPainting::drawSelectionFrame(painter, boundingRect());
-    }
+    ItemPainting::drawEditFeedback(painter, *this, feedback);
 }
 
 QGraphicsItem *GraphicsImgShape::duplicate() const

@@ -103,15 +103,7 @@ void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     }
 
     const QPen magenta(QBrush(QColor(255, 0, 255)), 0);
-    if (stretched) {
-        painter->setPen(magenta);
-        painter->drawPath(displayPath);
-    } else if (rotating) {
-        painter->setPen(magenta);
-        painter->drawPath(rotationPreview);
-    } else if (isSelected()) {
-        ItemPainting::drawSelectionFrame(painter, boundingRect());
-    }
+    ItemPainting::drawEditFeedback(painter, *this, magenta);
 }
 
 QGraphicsItem *GraphicsPLTShape::duplicate() const

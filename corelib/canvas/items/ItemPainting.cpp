@@ -1,5 +1,6 @@
 #include "canvas/items/ItemPainting.h"
 
+#include "canvas/items/GraphicsItem.h"
 #include "canvas/scene/CanvasValues.h"
 
 #include <QPainter>
@@ -42,6 +43,19 @@ void drawSelectionFrame(QPainter *painter, const QRectF &boundingRect)
     painter->setPen(QPen(QBrush(QColor(QStringLiteral("lightskyblue"))), 0, Qt::SolidLine, Qt::SquareCap,
                          Qt::BevelJoin));
     painter->drawRect(boundingRect.adjusted(-10, -10, 10, 10));
+}
+
+void drawEditFeedback(QPainter *painter, const GraphicsItem &item, const QPen &pen)
+{
+    if (item.stretched) {
+        painter->setPen(pen);
+        painter->drawPath(item.displayPath);
+    } else if (item.rotating) {
+        painter->setPen(pen);
+        painter->drawPath(item.rotationPreview);
+    } else if (item.isSelected()) {
+        drawSelectionFrame(painter, item.boundingRect());
+    }
 }
 
 } // namespace ItemPainting

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QPen>
 
+class GraphicsItem;
 class QPainter;
 
 // Drawing helpers shared by the canvas items.
@@ -19,5 +20,9 @@ QPen layerPen(const QString &layerIndex);
 
 // The item's bounding rectangle grown by 10 scene units, in "lightskyblue".
 void drawSelectionFrame(QPainter *painter, const QRectF &boundingRect);
+
+// What a shape shows while it is edited: the stretched outline or the
+// rotation preview in pen, else the selection frame when it is selected.
+void drawEditFeedback(QPainter *painter, const GraphicsItem &item, const QPen &pen);
 
 } // namespace ItemPainting
