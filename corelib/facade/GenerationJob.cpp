@@ -71,14 +71,16 @@ GenerationResult GenerationTask::run(GenerationJob job, DataGeneration &gen)
     GenerationResult result;
     QJsonArray segments;
     QList<quint64> words;
-    // Mark data is written as it is sent, behind the gap its header needs.
     MarkWordBuffer markWords;
     switch (job.kind) {
     case GenerationJob::MarkData:
-        markWords = gen.genMarkData(job.views, segments, MarkDataHeader::BlockSize);
-        break;
     case GenerationJob::MarkProject:
-        markWords = gen.genMarkData(job.views, segments, 0);
+        MarkItemAdapter::processImages(job.views);
+        if (gen.feedback().isCanceled())
+            return GenerationResult::cancelled();
+        // Mark data is written as it is sent, behind the gap its header needs.
+        markWords = gen.genMarkData(job.views, segments,
+                                    job.kind == GenerationJob::MarkData ? MarkDataHeader::BlockSize : 0);
         break;
     case GenerationJob::PreviewData:
         words = gen.genPreviewWords(job.views, 1, !job.outline);

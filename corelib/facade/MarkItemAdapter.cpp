@@ -4,6 +4,8 @@
 #include "canvas/items/GraphicsItem.h"
 #include "codes/GraphicsBarcode.h"
 #include "imported/Graphics3DShape.h"
+#include "imported/GraphicsImgShape.h"
+#include "imported/ImageAdjustment.h"
 #include "markdata/DataGeneration.h"
 #include "text/GraphicsTextItem.h"
 
@@ -12,13 +14,10 @@ namespace {
 // classes exist the adapter leaves such items out of the job; each one has
 // to supply, when it arrives:
 //  - 2D code (10): the code-text type and the text switch;
-//  - image (12): the item itself to the bitmap words hook (processed image,
-//    crop data, source image).
 bool kindWithoutView(int shapeId)
 {
     switch (shapeId) {
     case QRCodeShapeId:
-    case ImageShapeId:
         return true;
     default:
         return false;
@@ -55,6 +54,41 @@ MarkItemView skippedView()
     MarkItemView view;
     view.canvasItem = false;
     return view;
+}
+
+// The inputs of the image processing, not its result: the run processes
+// on its own thread and never reads the item. Images are shared, not copied.
+void fillImageView(const GraphicsImgShape &shape, MarkItemView &view)
+{
+    const s_imageParam &param = shape.imageParam();
+    MarkImageData &image = view.image;
+    image.processPending = true;
+    image.input = shape.sourceImage();
+    image.brightness = param.brightness;
+    image.contrast = param.constrast;
+    image.grayMin = param.grayMin;
+    image.grayMax = param.grayMax;
+    image.imgMode = param.imgMode;
+    image.reversal = param.bReversal;
+    image.keepTransparency = param.bKeepTransparency;
+    image.source = shape.rawImage();
+    image.cropPath = shape.cropPath();
+    image.transform = shape.m_transform;
+    image.mappedCornerPolygon = shape.mappedCornerPolygon;
+    image.partition = param.BPARTION;
+    image.partitionSize = param.PARTION_SIZE;
+    image.lamination = param.BLAMINATION;
+    image.laminationSize = param.LAMINATION_SIZE;
+    image.laminationTimes = param.LAMINATION_TIMES;
+    image.stepDeep = param.STEP_DEEP;
+    image.stepAngle = param.STEP_ANGLE;
+}
+
+GraphicsImgShape *imageShape(QGraphicsItem *item)
+{
+    if (!MarkItemAdapter::isCanvasItem(item))
+        return nullptr;
+    return qobject_cast<GraphicsImgShape *>(static_cast<GraphicsItem *>(item));
 }
 } // namespace
 
@@ -117,6 +151,16 @@ MarkItemView MarkItemAdapter::view(const QGraphicsItem *item)
         if (barcode->errorString().isEmpty())
             view.barcodeOutline = barcode->bakedPath.toSubpathPolygons();
     }
+    if (shape->shapeId == ImageShapeId) {
+        // The bitmap words read these from the view; other kinds do not.
+        view.dpi = param.DPI;
+        view.powerMax = param.POWER_MAX;
+        view.fillAngle = shape->fillParam1.angle;
+        view.fillIndex = shape->fillParam1.index;
+        if (const auto *image = qobject_cast<const GraphicsImgShape *>(shape))
+            fillImageView(*image, view);
+    }
+
     if (shape->shapeId == DelayShapeId) {
         const auto *delay = static_cast<const GraphicsDelayShape *>(shape);
         view.delayKind = delay->delayType();
@@ -160,6 +204,39 @@ void MarkItemAdapter::writePowerWords(const QList<QGraphicsItem *> &items, const
     }
 }
 
+void MarkItemAdapter::processImages(QList<MarkItemView> &views)
+{
+    for (MarkItemView &view : views)
+        ImageAdjustment::processView(view);
+}
+
+void MarkItemAdapter::writeImageResults(const QList<QGraphicsItem *> &items, const QList<MarkItemView> &views)
+{
+    const qsizetype count = qMin(items.size(), views.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const MarkImageData &image = views.at(i).image;
+        GraphicsImgShape *shape = imageShape(items.at(i));
+        if (!shape || image.processPending || views.at(i).shapeId != ImageShapeId)
+            continue;
+        if (!image.dotsBuilt) {
+            shape->takeGenerationResult(image.processed, nullptr);
+            continue;
+        }
+        ImageDotData dots;
+        dots.scaleX = image.dotScaleX;
+        dots.scaleY = image.dotScaleY;
+        dots.rows.reserve(image.netDots.size());
+        for (const QList<NetDot> &row : image.netDots) {
+            QList<ImageDot> out;
+            out.reserve(row.size());
+            for (const NetDot &d : row)
+                out.append(ImageDot{d.x, d.y, d.grey});
+            dots.rows.append(std::move(out));
+        }
+        shape->takeGenerationResult(image.processed, &dots);
+    }
+}
+
 void MarkItemAdapter::genContourData(DataGeneration &gen, const QPolygonF &polyline, const QGraphicsItem *item,
                                      int rotaryAxis, quint32 settle, QPointF &currentPoint, QPointF &previousPoint,
                                      bool mirrorX, bool mirrorY, QList<quint64> &words, double &segmentTime,
@@ -176,7 +253,9 @@ QList<quint64> MarkItemAdapter::genMarkWords(DataGeneration &gen, const QList<QG
                                              QJsonArray &segments)
 {
     QList<MarkItemView> views = MarkItemAdapter::views(items);
+    processImages(views);
     const QList<quint64> words = gen.genMarkWords(views, segments);
     writePowerWords(items, views);
+    writeImageResults(items, views);
     return words;
 }

@@ -33,6 +33,13 @@ public:
     // laser parameters of its item; views and items correspond by position.
     static void writePowerWords(const QList<QGraphicsItem *> &items, const QList<MarkItemView> &views);
 
+    // Runs the image processing the views carry, on the calling thread.
+    static void processImages(QList<MarkItemView> &views);
+    // Hands each image item what its run computed: the processed image it
+    // then shows and, for dot modes, the dot rows. On the user-interface
+    // thread, like the power words; items gone are null and skipped.
+    static void writeImageResults(const QList<QGraphicsItem *> &items, const QList<MarkItemView> &views);
+
     // The generator's contour words for a polyline of a canvas item, placed
     // at the item's position with the item's power word; nothing for a
     // non-shape.

@@ -620,6 +620,7 @@ void Quarvel::handBack()
             m_markData = result.bytes;
             m_markTime = result.time;
             MarkItemAdapter::writePowerWords(job.liveItems(), result.views);
+            MarkItemAdapter::writeImageResults(job.liveItems(), result.views);
         } else {
             m_previewData = result.bytes;
         }

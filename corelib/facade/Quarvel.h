@@ -6,6 +6,7 @@
 #include "codes/CodeParams.h"
 #include "facade/GenDataParam.h"
 #include "imported/Image3DParam.h"
+#include "imported/ImageParam.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -171,6 +172,17 @@ public:
     void addPhoneToScene();
     QGraphicsItem *addScenePathItem(QPainterPath path, bool announce);
     void addSceneItem(QGraphicsItem *item);
+    // An image item of the file at the work-area centre, in no scene and
+    // owned by the caller; null when the file does not exist.
+    QGraphicsItem *add3DRelief(QString path);
+
+    // --- Image items ------------------------------------------------------------
+    // The outlines of the dark parts of the image item's file.
+    QPainterPath imageToPolygons(QGraphicsItem *item, int threshold);
+    // A preview of the record on a picture; the picture is left alone.
+    QImage imageChange(QImage image, s_imageParam param, int unused);
+    // Crops the image among the two items to the other one's outline (undoable).
+    void imageCrop(QGraphicsItem *image, QGraphicsItem *cutter);
 
     // --- Barcodes ----------------------------------------------------------------
     // A Code 39 barcode of the text with SHX text from the first small and
@@ -193,6 +205,7 @@ public:
     QList<int> getCIMGParam(QGraphicsItem *item);
     QImage getCQImage(QGraphicsItem *item);
     QImage getItemImage(QGraphicsItem *item);
+    s_imageParam getImgParam(QGraphicsItem *item);
     QList<QPointF> getItemFillPoints(QGraphicsItem *item);
     QList<QPolygonF> getItemPolygons(QGraphicsItem *item);
     QList<double> getTextPosList(QGraphicsItem *item);
@@ -208,6 +221,7 @@ public:
     void setFillParam(fillParam param, bool rebuild, int index);
     void setFillParams(QGraphicsItem *item, QList<fillParam> params, bool rebuild);
     void setCIMGParam(QGraphicsItem *item, QList<int> params);
+    void setImgParam(QGraphicsItem *item, s_imageParam param);
     void setDelay(QGraphicsItem *item, unsigned int delay);
     void setVarText(QGraphicsItem *item, bool on);
     void setUseLayer(QGraphicsItem *item, bool on);

@@ -12,6 +12,9 @@
 #include "canvas/items/GraphicsDelayShape.h"
 #include "canvas/items/GraphicsItem.h"
 #include "canvas/tools/PolygonTool.h"
+#include "imported/GraphicsImgShape.h"
+#include "imported/ImageAdjustment.h"
+#include "imported/RasterProcessing.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -250,8 +253,8 @@ QList<fillParam> Quarvel::getFillParam()
     return selected.isEmpty() ? QList<fillParam>() : selected.first()->fillParams;
 }
 
-// No colour-image or bitmap shapes exist in the library yet: their
-// exports answer as for any other item.
+// No colour-image shapes exist in the library yet: their exports answer as
+// for any other item.
 QList<int> Quarvel::getCIMGParam(QGraphicsItem *)
 {
     return {};
@@ -262,9 +265,22 @@ QImage Quarvel::getCQImage(QGraphicsItem *)
     return {};
 }
 
-QImage Quarvel::getItemImage(QGraphicsItem *)
+QImage Quarvel::getItemImage(QGraphicsItem *item)
 {
-    return {};
+    const auto *image = kindOf<GraphicsImgShape>(item);
+    return image ? image->sourceImage().copy() : QImage();
+}
+
+s_imageParam Quarvel::getImgParam(QGraphicsItem *item)
+{
+    const auto *image = kindOf<GraphicsImgShape>(item);
+    return image ? image->imageParam() : s_imageParam();
+}
+
+void Quarvel::setImgParam(QGraphicsItem *item, s_imageParam param)
+{
+    if (auto *image = kindOf<GraphicsImgShape>(item))
+        image->setImageParam(param);
 }
 
 void Quarvel::setCIMGParam(QGraphicsItem *, QList<int>) {}
@@ -459,4 +475,32 @@ void Quarvel::setRectRoundRatio(QGraphicsItem *item, double ratio)
     shape->setProperty("round", ratio);
     DrawSceneModule::instance();
     DrawSceneModule::setRectRoundRatio(item, ratio);
+}
+
+// --- Image items ---------------------------------------------------------------------
+
+QGraphicsItem *Quarvel::add3DRelief(QString path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return nullptr;
+    auto *image = new GraphicsImgShape(path, true);
+    image->setPos(canvasCentre(), canvasCentre());
+    return image;
+}
+
+QPainterPath Quarvel::imageToPolygons(QGraphicsItem *item, int threshold)
+{
+    const auto *image = kindOf<GraphicsImgShape>(item);
+    return image ? RasterProcessing::imageToContourPath(image->imagePath(), threshold) : QPainterPath();
+}
+
+QImage Quarvel::imageChange(QImage image, s_imageParam param, int)
+{
+    return ImageAdjustment::previewImage(image, param);
+}
+
+void Quarvel::imageCrop(QGraphicsItem *image, QGraphicsItem *cutter)
+{
+    DrawSceneModule::instance();
+    DrawSceneModule::imageCrop(image, cutter);
 }

@@ -47,6 +47,20 @@ struct MarkImageData
     int laminationTimes = 1;
     int stepDeep = 0;
     int stepAngle = 0;
+
+    // What processed and netDots are computed from on the run's own thread
+    // when processPending is set, so the canvas item is never read there:
+    // the shape's source image (border included, implicitly shared) and its
+    // adjustments. The run sets dotsBuilt when it made new dot rows.
+    bool processPending = false;
+    QImage input;
+    int brightness = 0;
+    double contrast = 1.0;
+    int grayMin = 0;
+    int grayMax = 255;
+    bool dotsBuilt = false;
+    float dotScaleX = 1.0f;
+    float dotScaleY = 1.0f;
 };
 
 // What a 3D-contour item hands to the layer generator.

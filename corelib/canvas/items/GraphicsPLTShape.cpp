@@ -78,15 +78,7 @@ void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     ItemPainting::drawFillLines(painter, *this);
 
     const QPen magenta(QBrush(QColor(255, 0, 255)), 0);
-    if (stretched) {
-        painter->setPen(magenta);
-        painter->drawPath(displayPath);
-    } else if (rotating) {
-        painter->setPen(magenta);
-        painter->drawPath(rotationPreview);
-    } else if (isSelected()) {
-        ItemPainting::drawSelectionFrame(painter, boundingRect());
-    }
+    ItemPainting::drawEditFeedback(painter, *this, magenta);
 }
 
 QGraphicsItem *GraphicsPLTShape::duplicate() const
@@ -150,19 +142,7 @@ void GraphicsPLTShape::writeElementBody(QXmlStreamWriter *xml) const
     xml->writeStartElement(QStringLiteral("data"));
     xml->writeAttribute(QStringLiteral("path"), m_commands.join(QLatin1Char('@')));
     xml->writeEndElement();
-    xml->writeStartElement(QStringLiteral("data1"));
-    xml->writeAttribute(QStringLiteral("len"), ItemXml::integer(m_sourcePolygons.size()));
-    for (qsizetype i = 0; i < m_sourcePolygons.size(); ++i) {
-        const QPolygonF &polygon = m_sourcePolygons.at(i);
-        xml->writeStartElement(QStringLiteral("data%1").arg(i));
-        xml->writeAttribute(QStringLiteral("len"), ItemXml::integer(polygon.size()));
-        for (qsizetype j = 0; j < polygon.size(); ++j) {
-            xml->writeAttribute(QStringLiteral("x%1").arg(j), number(polygon.at(j).x()));
-            xml->writeAttribute(QStringLiteral("y%1").arg(j), number(polygon.at(j).y()));
-        }
-        xml->writeEndElement();
-    }
-    xml->writeEndElement();
+    ShapeXmlSections::writePolygons(xml, QStringLiteral("data1"), m_sourcePolygons);
     xml->writeEndElement();
 
     ShapeXmlSections::writeFill(xml, *this);
@@ -214,17 +194,7 @@ void GraphicsPLTShape::readParam(QXmlStreamReader *xml)
             m_commands = path.split(QLatin1Char('@'));
             xml->skipCurrentElement();
         } else if (xml->name() == QLatin1String("data1")) {
-            const int count = ItemXml::toInt(xml->attributes(), QStringLiteral("len"));
-            int i = 0;
-            while (xml->readNextStartElement()) {
-                if (i < count && xml->name() == QStringLiteral("data%1").arg(i)) {
-                    const QXmlStreamAttributes p = xml->attributes();
-                    const int points = ItemXml::toInt(p, QStringLiteral("len"));
-                    m_sourcePolygons.append(QPolygonF(ItemXml::indexedPoints(p, points, xml->name().toString())));
-                }
-                ++i;
-                xml->skipCurrentElement();
-            }
+            m_sourcePolygons += ShapeXmlSections::readPolygons(xml);
         } else {
             xml->skipCurrentElement();
         }

@@ -98,4 +98,17 @@ void drawFillLines(QPainter *painter, const GraphicsItem &item)
     }
 }
 
+void drawEditFeedback(QPainter *painter, const GraphicsItem &item, const QPen &pen)
+{
+    if (item.stretched) {
+        painter->setPen(pen);
+        painter->drawPath(item.displayPath);
+    } else if (item.rotating) {
+        painter->setPen(pen);
+        painter->drawPath(item.rotationPreview);
+    } else if (item.isSelected()) {
+        drawSelectionFrame(painter, item.boundingRect());
+    }
+}
+
 } // namespace ItemPainting

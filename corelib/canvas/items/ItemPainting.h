@@ -27,4 +27,8 @@ QPen selectionFramePen();
 // a fill setting on a custom layer, each run in the colour of its layer.
 void drawFillLines(QPainter *painter, const GraphicsItem &item);
 
+// What a shape shows while it is edited: the stretched outline or the
+// rotation preview in pen, else the selection frame when it is selected.
+void drawEditFeedback(QPainter *painter, const GraphicsItem &item, const QPen &pen);
+
 } // namespace ItemPainting

@@ -219,3 +219,38 @@ void ShapeXmlSections::readArray(QXmlStreamReader *xml, GraphicsItem &item)
     }
     xml->skipCurrentElement();
 }
+
+void ShapeXmlSections::writePolygons(QXmlStreamWriter *xml, const QString &name, const QList<QPolygonF> &polygons)
+{
+    using ItemXml::number;
+    xml->writeStartElement(name);
+    xml->writeAttribute(QStringLiteral("len"), ItemXml::integer(polygons.size()));
+    for (qsizetype i = 0; i < polygons.size(); ++i) {
+        const QPolygonF &polygon = polygons.at(i);
+        xml->writeStartElement(QStringLiteral("data%1").arg(i));
+        xml->writeAttribute(QStringLiteral("len"), ItemXml::integer(polygon.size()));
+        for (qsizetype j = 0; j < polygon.size(); ++j) {
+            xml->writeAttribute(QStringLiteral("x%1").arg(j), number(polygon.at(j).x()));
+            xml->writeAttribute(QStringLiteral("y%1").arg(j), number(polygon.at(j).y()));
+        }
+        xml->writeEndElement();
+    }
+    xml->writeEndElement();
+}
+
+QList<QPolygonF> ShapeXmlSections::readPolygons(QXmlStreamReader *xml)
+{
+    QList<QPolygonF> polygons;
+    const int count = ItemXml::toInt(xml->attributes(), QStringLiteral("len"));
+    int i = 0;
+    while (xml->readNextStartElement()) {
+        if (i < count && xml->name() == QStringLiteral("data%1").arg(i)) {
+            const QXmlStreamAttributes p = xml->attributes();
+            const int points = ItemXml::toInt(p, QStringLiteral("len"));
+            polygons.append(QPolygonF(ItemXml::indexedPoints(p, points, xml->name().toString())));
+        }
+        ++i;
+        xml->skipCurrentElement();
+    }
+    return polygons;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
+#include <QPolygonF>
+#include <QString>
 
 class GraphicsItem;
 class QXmlStreamReader;
@@ -25,4 +28,11 @@ public:
     // A grid beyond the cell limit is refused and read as one cell.
     static void readArray(QXmlStreamReader *xml, GraphicsItem &item);
     static void readFill(QXmlStreamReader *xml, GraphicsItem &item);
+
+    // A polygon list: an element of the given name with "len", holding one
+    // "data<i>" child per polygon with its "len" and points "x<j>", "y<j>".
+    static void writePolygons(QXmlStreamWriter *xml, const QString &name, const QList<QPolygonF> &polygons);
+    // The polygons of such an element, the reader on its start; children past
+    // its "len" or out of order are skipped.
+    static QList<QPolygonF> readPolygons(QXmlStreamReader *xml);
 };

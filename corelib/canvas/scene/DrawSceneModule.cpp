@@ -3,6 +3,7 @@
 #include "canvas/commands/AlignItemsCommand.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/commands/CombileShapeCommand.h"
+#include "canvas/commands/CropImageCommand.h"
 #include "canvas/commands/CommandSupport.h"
 #include "geometry/ContourOffset.h"
 #include "canvas/scene/DrawView.h"
@@ -517,6 +518,29 @@ void DrawSceneModule::unCombile()
     }
     push(new CombileShapeCommand(pieces, {first}, canvasScene, saveItemList()));
     CommandSupport::announce(canvasScene);
+}
+
+void DrawSceneModule::imageCrop(QGraphicsItem *first, QGraphicsItem *second)
+{
+    if (!isShape(first) || !isShape(second) || first == second)
+        return;
+    QGraphicsItem *imageItem = first;
+    QGraphicsItem *cutterItem = second;
+    if (static_cast<GraphicsItem *>(first)->shapeId != ImageShapeId) {
+        if (static_cast<GraphicsItem *>(second)->shapeId != ImageShapeId)
+            return;
+        std::swap(imageItem, cutterItem);
+    }
+    auto *image = qobject_cast<GraphicsImgShape *>(static_cast<GraphicsItem *>(imageItem));
+    if (!image)
+        return;
+    const auto *cutter = static_cast<GraphicsItem *>(cutterItem);
+    // The cutter's outline in the image's frame, origin at its top-left corner.
+    const QPointF offset(image->width / 2 + cutterItem->pos().x() - imageItem->pos().x(),
+                         image->height / 2 + cutterItem->pos().y() - imageItem->pos().y());
+    const QPainterPath cropPath = QTransform::fromTranslate(offset.x(), offset.y()).map(cutter->bakedPath);
+    push(new CropImageCommand(image, QPainterPath(), cropPath, imageItem->pos(), cutterItem->pos(), cutterItem,
+                              canvasScene));
 }
 
 void DrawSceneModule::convertToPathItem(QGraphicsItem *item)

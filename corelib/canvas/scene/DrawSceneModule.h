@@ -51,6 +51,9 @@ public:
     static void convertToPathItem(QGraphicsItem *item);
     static QGraphicsItem *addScenePathItem(const QPainterPath &path, bool announce);
     static void setRectRoundRatio(QGraphicsItem *item, double ratio);
+    // Crops the image among the two shapes (id 12) to the other one's
+    // outline, which leaves the canvas; undoable.
+    static void imageCrop(QGraphicsItem *first, QGraphicsItem *second);
 
     // Contour offsets of an outline (item coordinates) at a distance in the
     // user's unit. joinKind 0 square, 1 round (polygon offsetting), 2 the

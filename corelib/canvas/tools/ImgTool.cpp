@@ -1,7 +1,14 @@
 #include "canvas/tools/ImgTool.h"
 
+#include "imported/GraphicsImgShape.h"
+
 namespace {
 ImgTool tool;
 }
 
 ImgTool::ImgTool() : FileTool(ImageShapeId) {}
+
+QGraphicsItem *ImgTool::createItem()
+{
+    return new GraphicsImgShape(takePath(), true);
+}

@@ -2,13 +2,13 @@
 
 #include "canvas/tools/FileTool.h"
 
-// Places bitmap images (id 12). The item kind joins the library later;
-// until then the tool places nothing.
+// Places a bitmap image (id 12) read from the file named by the tool data.
 class ImgTool : public FileTool
 {
 public:
     ImgTool();
 
 protected:
-    QGraphicsItem *createItem() override { return nullptr; }
+    QGraphicsItem *createItem() override;
+    bool needsScene() const override { return true; }
 };
