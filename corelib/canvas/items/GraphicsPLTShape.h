@@ -45,9 +45,6 @@ private:
     // drawing: the outline in source orientation (y up).
     void buildFromDrawing(const QPainterPath &drawing);
     void writeElementBody(QXmlStreamWriter *xml) const;
-    void readProperty(QXmlStreamReader *xml);
-    void readFill(QXmlStreamReader *xml);
-    void readArray(QXmlStreamReader *xml);
     void readParam(QXmlStreamReader *xml);
 
     QStringList m_commands;
