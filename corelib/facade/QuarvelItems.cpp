@@ -12,10 +12,13 @@
 #include "canvas/items/GraphicsDelayShape.h"
 #include "canvas/items/GraphicsItem.h"
 #include "canvas/tools/PolygonTool.h"
+#include "imported/GraphicsColorImgShape.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QGraphicsSceneMouseEvent>
+#include <QThread>
 #include <QtMath>
 
 namespace {
@@ -250,16 +253,61 @@ QList<fillParam> Quarvel::getFillParam()
     return selected.isEmpty() ? QList<fillParam>() : selected.first()->fillParams;
 }
 
-// No colour-image or bitmap shapes exist in the library yet: their
-// exports answer as for any other item.
-QList<int> Quarvel::getCIMGParam(QGraphicsItem *)
+QList<int> Quarvel::getCIMGParam(QGraphicsItem *item)
 {
-    return {};
+    auto *image = kindOf<GraphicsColorImgShape>(item);
+    return image ? image->colorNumbers() : QList<int>();
 }
 
-QImage Quarvel::getCQImage(QGraphicsItem *)
+QImage Quarvel::getCQImage(QGraphicsItem *item)
 {
-    return {};
+    auto *image = kindOf<GraphicsColorImgShape>(item);
+    return image ? image->transformedImage() : QImage();
+}
+
+QList<QList<QList<QPointF>>> Quarvel::getCIMGContours(QGraphicsItem *item, bool recompute)
+{
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        auto *image = kindOf<GraphicsColorImgShape>(item);
+        if (!image)
+            return {};
+        image->refreshTransformedImage();
+        return image->contoursInScene(recompute);
+    }
+    // From a worker: the picture is traced here, but the shape is read,
+    // changed and repainted on the user-interface thread, so paint never
+    // meets a half-replaced list or image.
+    QImage working;
+    bool found = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+            auto *image = kindOf<GraphicsColorImgShape>(item);
+            found = image != nullptr;
+            if (!image)
+                return;
+            image->refreshTransformedImage();
+            working = image->workingImage();
+        },
+        Qt::BlockingQueuedConnection);
+    if (!found)
+        return {};
+    ContourGroups traced;
+    if (recompute)
+        traced = ColorClusterContours().extract(working);
+    ContourGroups result;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+            auto *image = kindOf<GraphicsColorImgShape>(item);
+            if (!image)
+                return;
+            if (recompute)
+                image->setContourGroups(traced);
+            result = image->contoursInScene(false);
+        },
+        Qt::BlockingQueuedConnection);
+    return result;
 }
 
 QImage Quarvel::getItemImage(QGraphicsItem *)
@@ -267,7 +315,11 @@ QImage Quarvel::getItemImage(QGraphicsItem *)
     return {};
 }
 
-void Quarvel::setCIMGParam(QGraphicsItem *, QList<int>) {}
+void Quarvel::setCIMGParam(QGraphicsItem *item, QList<int> params)
+{
+    if (auto *image = kindOf<GraphicsColorImgShape>(item))
+        image->setColorNumbers(params);
+}
 
 QList<QPointF> Quarvel::getItemFillPoints(QGraphicsItem *item)
 {

@@ -7,6 +7,7 @@
 #include "canvas/items/GraphicsLineItem.h"
 #include "canvas/items/GraphicsPLTShape.h"
 #include "canvas/items/ItemXml.h"
+#include "imported/GraphicsColorImgShape.h"
 
 #include <QDebug>
 #include <QFile>
@@ -249,6 +250,8 @@ QGraphicsItem *ProjectReader::readItem(QXmlStreamReader &xml)
         auto shape = std::make_unique<GraphicsPLTShape>(QString(), false, QPainterPath());
         shape->shapeId = id;
         item = std::move(shape);
+    } else if (name == QLatin1String("ColorImg")) {
+        item = std::make_unique<GraphicsColorImgShape>(QString(), false);
     } else if (name == QLatin1String("delay")) {
         item = std::make_unique<GraphicsDelayShape>(0, true);
     } else if (name == QLatin1String("line")) {
