@@ -187,6 +187,15 @@ QImage GraphicsColorImgShape::renderTransformed(Qt::TransformationMode mode) con
 {
     if (m_workingImage.isNull())
         return {};
+    // A transform from a project file or a wild stretch could ask for an
+    // image of gigabytes; the picture's own limits hold for it too.
+    const QSizeF size = QTransform(m_transform).mapRect(QRectF(m_workingImage.rect())).size();
+    if (!(size.width() <= maxSide && size.height() <= maxSide && size.width() * size.height() <= double(maxPixels))) {
+        qWarning().noquote() << QStringLiteral("Colour image of %1 x %2 pixels under its transform is too large to show")
+                                    .arg(size.width())
+                                    .arg(size.height());
+        return {};
+    }
     return m_workingImage.transformed(m_transform, mode);
 }
 
@@ -218,6 +227,12 @@ void GraphicsColorImgShape::setContourGroups(const ContourGroups &groups)
     warnIfForeignThread("setContourGroups");
     m_contourGroups = groups;
     update();
+}
+
+void GraphicsColorImgShape::setColorNumbers(const QList<int> &numbers)
+{
+    warnIfForeignThread("setColorNumbers");
+    m_colorNumbers = numbers;
 }
 
 ContourGroups GraphicsColorImgShape::contoursInScene(bool recompute)
@@ -368,18 +383,12 @@ bool GraphicsColorImgShape::loadFromXml(QXmlStreamReader *xml)
     readMarkParamXml(this, xml);
     readTransformXml(xml);
     while (xml->readNextStartElement()) {
-        const QStringView name = xml->name();
-        if (name == QLatin1String("property"))
-            ItemSections::readProperty(*this, xml);
-        else if (name == QLatin1String("fill"))
-            ItemSections::readFill(*this, xml);
-        else if (name == QLatin1String("array"))
-            ItemSections::readArray(*this, xml);
-        else if (name == QLatin1String("param")) {
-            if (!readParam(xml))
-                return false;
-        } else
+        if (ItemSections::readSection(*this, xml))
+            continue;
+        if (xml->name() != QLatin1String("param"))
             xml->skipCurrentElement();
+        else if (!readParam(xml))
+            return false;
     }
     if (xml->hasError())
         return false;

@@ -50,7 +50,7 @@ public:
     QImage loadedImage() const { return m_loadedImage; }
     QList<int> colorNumbers() const { return m_colorNumbers; }
     // Kept for the colour-marking page; nothing is recomputed or repainted.
-    void setColorNumbers(const QList<int> &numbers) { m_colorNumbers = numbers; }
+    void setColorNumbers(const QList<int> &numbers);
 
     // Renders the transformed image smoothly, keeps it and returns it.
     QImage transformedImage();

@@ -200,14 +200,9 @@ bool GraphicsPLTShape::loadFromXml(QXmlStreamReader *xml)
     readTransformXml(xml);
     while (xml->readNextStartElement()) {
         // Each reader leaves the reader on the end of its element.
-        const QString name = xml->name().toString();
-        if (name == QLatin1String("property"))
-            ItemSections::readProperty(*this, xml);
-        else if (name == QLatin1String("fill"))
-            ItemSections::readFill(*this, xml);
-        else if (name == QLatin1String("array"))
-            ItemSections::readArray(*this, xml);
-        else if (name == QLatin1String("param"))
+        if (ItemSections::readSection(*this, xml))
+            continue;
+        if (xml->name() == QLatin1String("param"))
             readParam(xml);
         else
             xml->skipCurrentElement();

@@ -114,6 +114,20 @@ void writeFill(const GraphicsBaseShape &shape, QXmlStreamWriter *xml)
     xml->writeEndElement();
 }
 
+bool readSection(GraphicsBaseShape &shape, QXmlStreamReader *xml)
+{
+    const QStringView name = xml->name();
+    if (name == QLatin1String("property"))
+        readProperty(shape, xml);
+    else if (name == QLatin1String("fill"))
+        readFill(shape, xml);
+    else if (name == QLatin1String("array"))
+        readArray(shape, xml);
+    else
+        return false;
+    return true;
+}
+
 void readProperty(GraphicsBaseShape &shape, QXmlStreamReader *xml)
 {
     const QXmlStreamAttributes a = xml->attributes();

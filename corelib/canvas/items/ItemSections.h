@@ -15,6 +15,10 @@ void writeProperty(const GraphicsBaseShape &shape, QXmlStreamWriter *xml);
 void writeArray(const GraphicsBaseShape &shape, QXmlStreamWriter *xml);
 void writeFill(const GraphicsBaseShape &shape, QXmlStreamWriter *xml);
 
+// Reads the current element when it is one of the three sections; false,
+// with the reader untouched, for any other element.
+bool readSection(GraphicsBaseShape &shape, QXmlStreamReader *xml);
+
 void readProperty(GraphicsBaseShape &shape, QXmlStreamReader *xml);
 void readArray(GraphicsBaseShape &shape, QXmlStreamReader *xml);
 void readFill(GraphicsBaseShape &shape, QXmlStreamReader *xml);

@@ -2,6 +2,7 @@
 
 #include "imported/GraphicsColorImgShape.h"
 
+#include <QRegularExpression>
 #include <QStyleOptionGraphicsItem>
 #include <QFile>
 #include <QTemporaryDir>
@@ -147,6 +148,19 @@ private slots:
         QCOMPARE(shape.contourGroups(), ContourGroups({{{QPointF(10, 20), QPointF(30, 40)}}}));
         QCOMPARE(shape.cachedTransformedImage().size(), QSize(200, 150));
         QCOMPARE(shape.bakedPath.boundingRect(), QRectF(-100, -75, 200, 150));
+    }
+
+    // A transform that would make the shown image gigabytes large shows
+    // nothing rather than take the memory.
+    void oversizedTransformShowsNothing()
+    {
+        const QString path = writePicture(m_dir.path(), QStringLiteral("huge.png"), whitePicture(200, 100));
+        GraphicsColorImgShape shape(path, true);
+        shape.m_transform = QTransform::fromScale(500, 500);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("too large to show")));
+        shape.rebuild();
+        QVERIFY(shape.cachedTransformedImage().isNull());
+        QCOMPARE(shape.bakedPath.boundingRect(), QRectF(-50000, -25000, 100000, 50000));
     }
 
     void recomputeTracesTheWorkingImage()
