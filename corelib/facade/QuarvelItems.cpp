@@ -21,6 +21,8 @@
 #include <QThread>
 #include <QtMath>
 
+#include <utility>
+
 namespace {
 
 GraphicsItem *shapeOf(QGraphicsItem *item)
@@ -253,60 +255,72 @@ QList<fillParam> Quarvel::getFillParam()
     return selected.isEmpty() ? QList<fillParam>() : selected.first()->fillParams;
 }
 
+namespace {
+
+// The colour-marking page calls the colour-image exports from its worker.
+// A colour image is read and changed on the user-interface thread only, so
+// paint never meets a list or image being replaced: from another thread, f
+// runs there while the caller waits, and that thread must not be waiting
+// for the caller.
+template<typename Function>
+void onInterfaceThread(Function &&f)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        f();
+    else
+        QMetaObject::invokeMethod(app, std::forward<Function>(f), Qt::BlockingQueuedConnection);
+}
+
+} // namespace
+
 QList<int> Quarvel::getCIMGParam(QGraphicsItem *item)
 {
-    auto *image = kindOf<GraphicsColorImgShape>(item);
-    return image ? image->colorNumbers() : QList<int>();
+    QList<int> numbers;
+    onInterfaceThread([&] {
+        if (auto *image = kindOf<GraphicsColorImgShape>(item))
+            numbers = image->colorNumbers();
+    });
+    return numbers;
 }
 
 QImage Quarvel::getCQImage(QGraphicsItem *item)
 {
-    auto *image = kindOf<GraphicsColorImgShape>(item);
-    return image ? image->transformedImage() : QImage();
+    QImage turned;
+    onInterfaceThread([&] {
+        if (auto *image = kindOf<GraphicsColorImgShape>(item))
+            turned = image->transformedImage();
+    });
+    return turned;
 }
 
 QList<QList<QList<QPointF>>> Quarvel::getCIMGContours(QGraphicsItem *item, bool recompute)
 {
-    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
-        auto *image = kindOf<GraphicsColorImgShape>(item);
-        if (!image)
-            return {};
-        image->refreshTransformedImage();
-        return image->contoursInScene(recompute);
-    }
-    // From a worker: the picture is traced here, but the shape is read,
-    // changed and repainted on the user-interface thread, so paint never
-    // meets a half-replaced list or image.
     QImage working;
     bool found = false;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [&] {
-            auto *image = kindOf<GraphicsColorImgShape>(item);
-            found = image != nullptr;
-            if (!image)
-                return;
-            image->refreshTransformedImage();
-            working = image->workingImage();
-        },
-        Qt::BlockingQueuedConnection);
+    onInterfaceThread([&] {
+        auto *image = kindOf<GraphicsColorImgShape>(item);
+        found = image != nullptr;
+        if (!image)
+            return;
+        image->refreshTransformedImage();
+        working = image->workingImage();
+    });
     if (!found)
         return {};
+    // The tracing, the slow part, runs on the caller's thread.
     ContourGroups traced;
     if (recompute)
         traced = ColorClusterContours().extract(working);
     ContourGroups result;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [&] {
-            auto *image = kindOf<GraphicsColorImgShape>(item);
-            if (!image)
-                return;
-            if (recompute)
-                image->setContourGroups(traced);
-            result = image->contoursInScene(false);
-        },
-        Qt::BlockingQueuedConnection);
+    onInterfaceThread([&] {
+        auto *image = kindOf<GraphicsColorImgShape>(item);
+        if (!image)
+            return;
+        if (recompute)
+            image->setContourGroups(traced);
+        result = image->contoursInScene(false);
+    });
     return result;
 }
 
@@ -317,8 +331,10 @@ QImage Quarvel::getItemImage(QGraphicsItem *)
 
 void Quarvel::setCIMGParam(QGraphicsItem *item, QList<int> params)
 {
-    if (auto *image = kindOf<GraphicsColorImgShape>(item))
-        image->setColorNumbers(params);
+    onInterfaceThread([&] {
+        if (auto *image = kindOf<GraphicsColorImgShape>(item))
+            image->setColorNumbers(params);
+    });
 }
 
 QList<QPointF> Quarvel::getItemFillPoints(QGraphicsItem *item)

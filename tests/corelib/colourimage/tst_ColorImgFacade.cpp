@@ -132,7 +132,8 @@ private slots:
 
     // The colour-marking page asks from its worker while the canvas paints.
     // Every change of the shape off its own thread is logged, so the log
-    // tells whether the store and the repaint ran on the interface thread.
+    // tells whether the refresh, the store and the repaint ran on the
+    // interface thread.
     void workerQueryChangesTheShapeOnTheInterfaceThread()
     {
         FacadeTest::Canvas c;
@@ -155,7 +156,14 @@ private slots:
         });
         repaint.start(0);
         ContourGroups result;
-        std::unique_ptr<QThread> worker(QThread::create([&] { result = c.facade->getCIMGContours(shape, true); }));
+        QList<int> numbers;
+        QImage turned;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            result = c.facade->getCIMGContours(shape, true);
+            c.facade->setCIMGParam(shape, {1, 2});
+            numbers = c.facade->getCIMGParam(shape);
+            turned = c.facade->getCQImage(shape);
+        }));
         QSignalSpy done(worker.get(), &QThread::finished);
         worker->start();
         QVERIFY(done.wait(60000));
@@ -165,6 +173,8 @@ private slots:
         QCOMPARE(result.size(), 1);
         QCOMPARE(result, shape->contoursInScene(false));
         QCOMPARE(shape->contourGroups().size(), 1);
+        QCOMPARE(numbers, QList<int>({1, 2}));
+        QCOMPARE(turned.size(), QSize(400, 400));
         const QRectF outer = bounds(result.constFirst().constFirst());
         QVERIFY2(std::abs(outer.left() - 100) <= 6 && std::abs(outer.right() - 300) <= 6
                      && std::abs(outer.top() - 100) <= 6 && std::abs(outer.bottom() - 300) <= 6,
