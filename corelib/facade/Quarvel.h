@@ -204,6 +204,11 @@ public:
     QList<fillParam> getFillParam();
     QList<int> getCIMGParam(QGraphicsItem *item);
     QImage getCQImage(QGraphicsItem *item);
+    // The colour image's contour groups through its transform; recompute
+    // traces the picture anew first. Callable from a worker thread: the
+    // shape is then changed and repainted on the user-interface thread,
+    // which must not be waiting for that worker.
+    QList<QList<QList<QPointF>>> getCIMGContours(QGraphicsItem *item, bool recompute);
     QImage getItemImage(QGraphicsItem *item);
     s_imageParam getImgParam(QGraphicsItem *item);
     QList<QPointF> getItemFillPoints(QGraphicsItem *item);

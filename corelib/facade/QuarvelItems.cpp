@@ -15,11 +15,16 @@
 #include "imported/GraphicsImgShape.h"
 #include "imported/ImageAdjustment.h"
 #include "imported/RasterProcessing.h"
+#include "imported/GraphicsColorImgShape.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QGraphicsSceneMouseEvent>
+#include <QThread>
 #include <QtMath>
+
+#include <utility>
 
 namespace {
 
@@ -253,16 +258,73 @@ QList<fillParam> Quarvel::getFillParam()
     return selected.isEmpty() ? QList<fillParam>() : selected.first()->fillParams;
 }
 
-// No colour-image shapes exist in the library yet: their exports answer as
-// for any other item.
-QList<int> Quarvel::getCIMGParam(QGraphicsItem *)
+namespace {
+
+// The colour-marking page calls the colour-image exports from its worker.
+// A colour image is read and changed on the user-interface thread only, so
+// paint never meets a list or image being replaced: from another thread, f
+// runs there while the caller waits, and that thread must not be waiting
+// for the caller.
+template<typename Function>
+void onInterfaceThread(Function &&f)
 {
-    return {};
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        f();
+    else
+        QMetaObject::invokeMethod(app, std::forward<Function>(f), Qt::BlockingQueuedConnection);
 }
 
-QImage Quarvel::getCQImage(QGraphicsItem *)
+} // namespace
+
+QList<int> Quarvel::getCIMGParam(QGraphicsItem *item)
 {
-    return {};
+    QList<int> numbers;
+    onInterfaceThread([&] {
+        if (auto *image = kindOf<GraphicsColorImgShape>(item))
+            numbers = image->colorNumbers();
+    });
+    return numbers;
+}
+
+QImage Quarvel::getCQImage(QGraphicsItem *item)
+{
+    QImage turned;
+    onInterfaceThread([&] {
+        if (auto *image = kindOf<GraphicsColorImgShape>(item))
+            turned = image->transformedImage();
+    });
+    return turned;
+}
+
+QList<QList<QList<QPointF>>> Quarvel::getCIMGContours(QGraphicsItem *item, bool recompute)
+{
+    QImage working;
+    bool found = false;
+    onInterfaceThread([&] {
+        auto *image = kindOf<GraphicsColorImgShape>(item);
+        found = image != nullptr;
+        if (!image)
+            return;
+        image->refreshTransformedImage();
+        working = image->workingImage();
+    });
+    if (!found)
+        return {};
+    // The tracing, the slow part, runs on the caller's thread.
+    ContourGroups traced;
+    if (recompute)
+        traced = ColorClusterContours().extract(working);
+    ContourGroups result;
+    onInterfaceThread([&] {
+        auto *image = kindOf<GraphicsColorImgShape>(item);
+        if (!image)
+            return;
+        if (recompute)
+            image->setContourGroups(traced);
+        result = image->contoursInScene(false);
+    });
+    return result;
 }
 
 QImage Quarvel::getItemImage(QGraphicsItem *item)
@@ -283,7 +345,13 @@ void Quarvel::setImgParam(QGraphicsItem *item, s_imageParam param)
         image->setImageParam(param);
 }
 
-void Quarvel::setCIMGParam(QGraphicsItem *, QList<int>) {}
+void Quarvel::setCIMGParam(QGraphicsItem *item, QList<int> params)
+{
+    onInterfaceThread([&] {
+        if (auto *image = kindOf<GraphicsColorImgShape>(item))
+            image->setColorNumbers(params);
+    });
+}
 
 QList<QPointF> Quarvel::getItemFillPoints(QGraphicsItem *item)
 {

@@ -9,6 +9,7 @@
 #include "canvas/items/ItemXml.h"
 #include "imported/Graphics3DShape.h"
 #include "imported/GraphicsImgShape.h"
+#include "imported/GraphicsColorImgShape.h"
 
 #include <QDebug>
 #include <QFile>
@@ -257,6 +258,8 @@ QGraphicsItem *ProjectReader::readItem(QXmlStreamReader &xml)
         item = std::make_unique<Graphics3DShape>(Graphics3DShape::Contours(), 0, 0.0f, false);
     } else if (name == QLatin1String("img")) {
         item = std::make_unique<GraphicsImgShape>(QString(), false);
+    } else if (name == QLatin1String("ColorImg")) {
+        item = std::make_unique<GraphicsColorImgShape>(QString(), false);
     } else if (name == QLatin1String("delay")) {
         item = std::make_unique<GraphicsDelayShape>(0, true);
     } else if (name == QLatin1String("line")) {

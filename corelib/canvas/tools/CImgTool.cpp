@@ -1,7 +1,19 @@
 #include "canvas/tools/CImgTool.h"
 
+#include "imported/GraphicsColorImgShape.h"
+
+#include <memory>
+
 namespace {
 CImgTool tool;
 }
 
 CImgTool::CImgTool() : FileTool(ColorImageShapeId) {}
+
+QGraphicsItem *CImgTool::createItem()
+{
+    auto shape = std::make_unique<GraphicsColorImgShape>(takePath(), true);
+    if (shape->loadedImage().isNull())
+        return nullptr;
+    return shape.release();
+}
