@@ -54,6 +54,29 @@ private:
     QHash<QPair<double, double>, int> m_counts;
 };
 
+struct AiPiece
+{
+    QString ai;
+    QString data;
+    bool bracketed = false; // "(AI)data"; otherwise data alone
+};
+
+// The text split at every "(": text after a second ")" in one piece is
+// dropped, a piece without ")" is plain data.
+QList<AiPiece> aiPieces(const QString &text)
+{
+    QList<AiPiece> pieces;
+    for (const QString &piece : text.split(QLatin1Char('('))) {
+        if (!piece.contains(QLatin1Char(')'))) {
+            pieces.append({QString(), piece, false});
+            continue;
+        }
+        const QStringList parts = piece.split(QLatin1Char(')'));
+        pieces.append({parts.at(0), parts.at(1), true});
+    }
+    return pieces;
+}
+
 QrModuleGrid dataMatrix(const qrCodeParam &record)
 {
     QrModuleGrid grid;
@@ -123,15 +146,9 @@ QString QrSymbolBuild::gs1Convert(const QString &text)
 {
     if (text.startsWith(QLatin1String("(01)"))) {
         QString out;
-        const QStringList pieces = text.split(QLatin1Char('('));
-        for (const QString &piece : pieces) {
-            if (!piece.contains(QLatin1Char(')'))) {
-                out += piece;
-                continue;
-            }
-            const QStringList parts = piece.split(QLatin1Char(')'));
-            out += parts.at(0) + parts.at(1);
-            if (!predefinedLength(parts.at(0)))
+        for (const AiPiece &piece : aiPieces(text)) {
+            out += piece.ai + piece.data;
+            if (piece.bracketed && !predefinedLength(piece.ai))
                 out += GS;
         }
         if (out.endsWith(GS))
@@ -150,15 +167,8 @@ QByteArray QrSymbolBuild::gs1ZintInput(const QString &text)
     if (!text.startsWith(QLatin1String("(01)")))
         return QByteArray();
     QString out;
-    const QStringList pieces = text.split(QLatin1Char('('));
-    for (const QString &piece : pieces) {
-        if (!piece.contains(QLatin1Char(')'))) {
-            out += piece;
-            continue;
-        }
-        const QStringList parts = piece.split(QLatin1Char(')'));
-        out += QLatin1Char('[') + parts.at(0) + QLatin1Char(']') + parts.at(1);
-    }
+    for (const AiPiece &piece : aiPieces(text))
+        out += piece.bracketed ? QLatin1Char('[') + piece.ai + QLatin1Char(']') + piece.data : piece.data;
     return out.toUtf8();
 }
 
