@@ -3,6 +3,7 @@
 #include "canvas/items/GraphicsDelayShape.h"
 #include "canvas/items/GraphicsItem.h"
 #include "codes/GraphicsBarcode.h"
+#include "codes/GraphicsQRcode.h"
 #include "imported/Graphics3DShape.h"
 #include "markdata/DataGeneration.h"
 #include "text/GraphicsTextItem.h"
@@ -11,13 +12,11 @@ namespace {
 // Kinds whose marking needs data only their own classes hold. Until those
 // classes exist the adapter leaves such items out of the job; each one has
 // to supply, when it arrives:
-//  - 2D code (10): the code-text type and the text switch;
 //  - image (12): the item itself to the bitmap words hook (processed image,
 //    crop data, source image).
 bool kindWithoutView(int shapeId)
 {
     switch (shapeId) {
-    case QRCodeShapeId:
     case ImageShapeId:
         return true;
     default:
@@ -116,6 +115,18 @@ MarkItemView MarkItemAdapter::view(const QGraphicsItem *item)
         const auto *barcode = static_cast<const GraphicsBarcode *>(shape);
         if (barcode->errorString().isEmpty())
             view.barcodeOutline = barcode->bakedPath.toSubpathPolygons();
+    }
+    view.fillType = shape->fillParam1.type;
+    if (shape->shapeId == QRCodeShapeId) {
+        // The text type decides whether the strokes are marked; the preview
+        // shows the symbol's polygons as dots and traces the text's.
+        const auto *code = qobject_cast<const GraphicsQRcode *>(shape);
+        if (!code)
+            return skippedView();
+        const qrCodeParam *param = code->getQrCodeParam();
+        view.codeTextType = param->textParam.type;
+        view.codeTextSwitch = param->textParam.enableText;
+        view.symbolPolygonCount = code->symbolPolygonCount();
     }
     if (shape->shapeId == DelayShapeId) {
         const auto *delay = static_cast<const GraphicsDelayShape *>(shape);
