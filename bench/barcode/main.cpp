@@ -4,6 +4,7 @@
 // the reduction to one rectangle per run, the outline tracing and the hatch.
 
 #include "PeakMemory.h"
+#include "PseudoRandomText.h"
 #include "codes/BarcodeRenderer.h"
 #include "codes/GraphicsBarcode.h"
 
@@ -19,14 +20,7 @@ namespace {
 // Printable data of the given length that neither code compresses much.
 QString data(int length)
 {
-    QString text;
-    text.reserve(length);
-    quint32 state = 12345;
-    for (int i = 0; i < length; ++i) {
-        state = state * 1103515245u + 12345u;
-        text.append(QChar(char('A' + (state >> 16) % 26)));
-    }
-    return text;
+    return pseudoRandomText(length, 'A', 26);
 }
 
 struct Counts

@@ -3,6 +3,7 @@
 #include "canvas/items/GraphicsDelayShape.h"
 #include "canvas/items/GraphicsItem.h"
 #include "codes/GraphicsBarcode.h"
+#include "codes/GraphicsQRcode.h"
 #include "imported/Graphics3DShape.h"
 #include "imported/GraphicsImgShape.h"
 #include "imported/ImageAdjustment.h"
@@ -10,20 +11,6 @@
 #include "text/GraphicsTextItem.h"
 
 namespace {
-// Kinds whose marking needs data only their own classes hold. Until those
-// classes exist the adapter leaves such items out of the job; each one has
-// to supply, when it arrives:
-//  - 2D code (10): the code-text type and the text switch;
-bool kindWithoutView(int shapeId)
-{
-    switch (shapeId) {
-    case QRCodeShapeId:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The layers as point lists sharing the shape's points, with the record
 // and the per-layer values the Z steps come from.
 Mark3DData modelData(const Graphics3DShape &shape)
@@ -107,8 +94,6 @@ MarkItemView MarkItemAdapter::view(const QGraphicsItem *item)
     if (!isCanvasItem(item))
         return skippedView();
     const auto *shape = static_cast<const GraphicsItem *>(item);
-    if (kindWithoutView(shape->shapeId))
-        return skippedView();
     // Text is marked from its record and per-character lists; an item that
     // claims the text id without being a text has neither.
     const auto *text = shape->shapeId == TextShapeId ? qobject_cast<const GraphicsTextItem *>(shape) : nullptr;
@@ -161,6 +146,18 @@ MarkItemView MarkItemAdapter::view(const QGraphicsItem *item)
             fillImageView(*image, view);
     }
 
+    view.fillType = shape->fillParam1.type;
+    if (shape->shapeId == QRCodeShapeId) {
+        // The text type decides whether the strokes are marked; the preview
+        // shows the symbol's polygons as dots and traces the text's.
+        const auto *code = qobject_cast<const GraphicsQRcode *>(shape);
+        if (!code)
+            return skippedView();
+        const qrCodeParam *param = code->getQrCodeParam();
+        view.codeTextType = param->textParam.type;
+        view.codeTextSwitch = param->textParam.enableText;
+        view.symbolPolygonCount = code->symbolPolygonCount();
+    }
     if (shape->shapeId == DelayShapeId) {
         const auto *delay = static_cast<const GraphicsDelayShape *>(shape);
         view.delayKind = delay->delayType();

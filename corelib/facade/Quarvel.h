@@ -198,6 +198,19 @@ public:
     // Code 128 of the text stretched over a 32-bit RGB image of the size.
     QImage getBarcodeImage(QString text, QSize size);
 
+    // --- 2D codes ----------------------------------------------------------------
+    // A version-1 QR Code of the text with SHX text from the first small and
+    // big fonts, placed like a click at the canvas centre (one undo entry);
+    // nothing for an empty text, and "fonts empty" is logged while any of the
+    // three font lists is empty.
+    void addQRToScene(QString text);
+    // The live record of a 2D code; for any other item a new default record
+    // that the caller owns.
+    qrCodeParam *getQRParam(QGraphicsItem *item);
+    // The 2D code takes a copy of the record and rebuilds; other items are
+    // left alone.
+    void setQRParam(QGraphicsItem *item, qrCodeParam *param);
+
     // --- Item parameters (no undo) ----------------------------------------------
     MARK_PARAM getBaseParam(QGraphicsItem *item);
     QList<fillParam> getFillParam(QGraphicsItem *item);

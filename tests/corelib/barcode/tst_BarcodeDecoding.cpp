@@ -3,36 +3,17 @@
 #include "codes/BarcodeRenderer.h"
 #include "codes/GraphicsBarcode.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "BarcodeTestSupport.h"
+#include "CodeMarkingSupport.h"
 #include "TestRegistry.h"
 
 using namespace BarcodeTest;
 
-namespace {
-// What an independent reader makes of a picture: zbarimg (zbar-tools) or
-// ZXingReader (zxing-cpp-tools). Empty when it found nothing.
-QString decode(const QString &decoder, const QString &imageFile)
-{
-    QProcess process;
-    const QStringList arguments = decoder == QLatin1String("zbarimg")
-                                      ? QStringList{QStringLiteral("--raw"), QStringLiteral("-q"), imageFile}
-                                      : QStringList{QStringLiteral("-bytes"), imageFile};
-    process.start(QStandardPaths::findExecutable(decoder), arguments);
-    if (!process.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-QString executableOf(const QString &decoder)
-{
-    return QStandardPaths::findExecutable(decoder);
-}
-} // namespace
+using CodeMarking::decode;
+using CodeMarking::executableOf;
 
 class TestBarcodeDecoding : public QObject
 {

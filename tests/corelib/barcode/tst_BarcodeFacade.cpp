@@ -7,7 +7,6 @@
 #include "markdata/MarkDataHeader.h"
 #include "markdata/MarkWordDecoder.h"
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -15,6 +14,7 @@
 
 #include <memory>
 
+#include "CodeMarkingSupport.h"
 #include "TestRegistry.h"
 
 using FacadeTest::Centre;
@@ -22,65 +22,14 @@ using FacadeTest::Centre;
 namespace {
 GraphicsBarcode *onlyBarcode(DrawScene *scene)
 {
-    GraphicsBarcode *found = nullptr;
-    for (QGraphicsItem *item : scene->items()) {
-        if (!CanvasItemCast::isShape(item))
-            continue;
-        if (auto *barcode = qobject_cast<GraphicsBarcode *>(static_cast<GraphicsItem *>(item))) {
-            if (found)
-                return nullptr;
-            found = barcode;
-        }
-    }
-    return found;
+    return CodeMarking::onlyShape<GraphicsBarcode>(scene);
 }
 
-void setFonts(Quarvel &facade, bool ttf, bool small, bool big)
-{
-    facade.setTTFFonts(ttf ? QList<QString>{QStringLiteral("DejaVuSans.ttf")} : QList<QString>());
-    facade.setSHXSmallFonts(small ? QList<QString>{QStringLiteral("romans.shx")} : QList<QString>());
-    facade.setSHXBigFonts(big ? QList<QString>{QStringLiteral("gbcbig.shx")} : QList<QString>());
-}
-
-// A word's point on the canvas: the flat device maps the 100 mm field onto
-// 0 ... 65536 about the canvas centre.
-struct FieldMapping
-{
-    double wordsPerUnit = 65536.0 / 5000.0;
-    bool yUp = false;
-    QPointF toScene(double x, double y) const
-    {
-        const double dy = (y - 32768) / wordsPerUnit;
-        return QPointF(Centre.x() + (x - 32768) / wordsPerUnit, Centre.y() + (yUp ? -dy : dy));
-    }
-};
-
-struct Stroke
-{
-    QString op;
-    QPointF at; // words
-};
-
-QList<Stroke> strokes(const QByteArray &words)
-{
-    static const QRegularExpression line(QStringLiteral("^(JUMP|MOVE) (\\d+),(\\d+)"));
-    QList<Stroke> out;
-    for (const QString &text : MarkWordDecoder::describe(MarkWordDecoder::fromBytes(words))) {
-        const QRegularExpressionMatch m = line.match(text);
-        if (m.hasMatch())
-            out.append({m.captured(1), QPointF(m.captured(2).toDouble(), m.captured(3).toDouble())});
-    }
-    return out;
-}
-
-s_genDataParam flatParams()
-{
-    s_genDataParam p;
-    p.mode = 0;
-    p.cycle = 1;
-    p.diam = 14.0;
-    return p;
-}
+using CodeMarking::FieldMapping;
+using CodeMarking::flatParams;
+using CodeMarking::setFonts;
+using CodeMarking::Stroke;
+using CodeMarking::strokes;
 } // namespace
 
 class TestBarcodeFacade : public QObject
@@ -250,32 +199,14 @@ private slots:
         const QImage after = c.view->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(after.size(), before.size());
 
-        const QPoint viewportAt = c.view->viewport()->mapTo(c.view.get(), QPoint(0, 0));
-        const auto toImage = [&](const QRectF &sceneRect) {
-            return c.view->mapFromScene(sceneRect).boundingRect().translated(viewportAt);
-        };
-        const QRect box = toImage(barcode->sceneBoundingRect());
-        QRectF framed = barcode->sceneBoundingRect();
-        for (QGraphicsItem *handle : barcode->childItems())
-            framed |= handle->sceneBoundingRect();
-        const QRect frame = toImage(framed).adjusted(-2, -2, 2, 2);
+        const CodeMarking::CanvasChange change =
+            CodeMarking::canvasChange(*c.view, *barcode, before, after, layerColorList.value(0));
+        const QRect box = change.box;
+        const int gained = change.gained;
         QVERIFY(box.width() > 20 && box.height() > 10);
-
-        const QColor layer = layerColorList.value(0);
-        int gained = 0;
-        for (int y = 0; y < after.height(); ++y) {
-            for (int x = 0; x < after.width(); ++x) {
-                const QRgb a = after.pixel(x, y);
-                if (!frame.contains(x, y)) {
-                    QVERIFY2(a == before.pixel(x, y), qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
-                    continue;
-                }
-                const bool layerColoured = std::abs(qRed(a) - layer.red()) < 40 && std::abs(qGreen(a) - layer.green()) < 40
-                                           && std::abs(qBlue(a) - layer.blue()) < 40;
-                if (box.contains(x, y) && layerColoured && before.pixel(x, y) != a)
-                    ++gained;
-            }
-        }
+        QVERIFY2(!change.changedOutside, qPrintable(QStringLiteral("changed at %1,%2")
+                                                        .arg(change.changedOutside.value_or(QPoint()).x())
+                                                        .arg(change.changedOutside.value_or(QPoint()).y())));
         QVERIFY2(gained > box.width() * box.height() / 20, qPrintable(QString::number(gained)));
     }
 };

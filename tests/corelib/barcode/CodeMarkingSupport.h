@@ -1,0 +1,157 @@
+#pragma once
+
+#include "canvas/items/CanvasItemCast.h"
+#include "facade/GenDataParam.h"
+#include "markdata/MarkWordDecoder.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QGraphicsView>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#include <cmath>
+#include <optional>
+
+#include "../facade/FacadeTestSupport.h"
+
+// What the code tests share: independent decoders run on pictures, and the
+// strokes of mark or preview words mapped back onto the canvas.
+namespace CodeMarking {
+
+inline QString executableOf(const QString &decoder)
+{
+    return QStandardPaths::findExecutable(decoder);
+}
+
+// What an independent reader makes of a picture: zbarimg (zbar-tools),
+// ZXingReader (zxing-cpp-tools) or dmtxread (dmtx-utils); extra arguments
+// go before the file. Empty when it found nothing.
+inline QString decode(const QString &decoder, const QString &imageFile, const QStringList &extra = {})
+{
+    QStringList arguments = extra;
+    if (decoder == QLatin1String("zbarimg"))
+        arguments << QStringLiteral("--raw") << QStringLiteral("-q");
+    else if (decoder == QLatin1String("ZXingReader"))
+        arguments << QStringLiteral("-bytes");
+    arguments << imageFile;
+    QProcess process;
+    process.start(executableOf(decoder), arguments);
+    if (!process.waitForFinished(60000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The facade's three font lists, each with one font or empty.
+inline void setFonts(Quarvel &facade, bool ttf, bool small, bool big)
+{
+    facade.setTTFFonts(ttf ? QList<QString>{QStringLiteral("DejaVuSans.ttf")} : QList<QString>());
+    facade.setSHXSmallFonts(small ? QList<QString>{QStringLiteral("romans.shx")} : QList<QString>());
+    facade.setSHXBigFonts(big ? QList<QString>{QStringLiteral("gbcbig.shx")} : QList<QString>());
+}
+
+// The one shape of kind Shape in the scene; null for none or several.
+template<typename Shape>
+Shape *onlyShape(QGraphicsScene *scene)
+{
+    Shape *found = nullptr;
+    for (QGraphicsItem *item : scene->items()) {
+        if (!CanvasItemCast::isShape(item))
+            continue;
+        if (auto *shape = qobject_cast<Shape *>(static_cast<GraphicsItem *>(item))) {
+            if (found)
+                return nullptr;
+            found = shape;
+        }
+    }
+    return found;
+}
+
+// A word's point on the canvas: the flat device maps the 100 mm field onto
+// 0 ... 65536 about the canvas centre.
+struct FieldMapping
+{
+    double wordsPerUnit = 65536.0 / 5000.0;
+    bool yUp = false;
+    QPointF toScene(double x, double y) const
+    {
+        const double dy = (y - 32768) / wordsPerUnit;
+        return QPointF(FacadeTest::Centre.x() + (x - 32768) / wordsPerUnit,
+                       FacadeTest::Centre.y() + (yUp ? -dy : dy));
+    }
+};
+
+struct Stroke
+{
+    QString op;
+    QPointF at; // words
+};
+
+inline QList<Stroke> strokes(const QByteArray &words)
+{
+    static const QRegularExpression line(QStringLiteral("^(JUMP|MOVE) (\\d+),(\\d+)"));
+    QList<Stroke> out;
+    for (const QString &text : MarkWordDecoder::describe(MarkWordDecoder::fromBytes(words))) {
+        const QRegularExpressionMatch m = line.match(text);
+        if (m.hasMatch())
+            out.append({m.captured(1), QPointF(m.captured(2).toDouble(), m.captured(3).toDouble())});
+    }
+    return out;
+}
+
+inline s_genDataParam flatParams()
+{
+    s_genDataParam p;
+    p.mode = 0;
+    p.cycle = 1;
+    p.diam = 14.0;
+    return p;
+}
+
+// How an item changed the canvas between two grabs of the view: pixels of
+// the layer colour gained inside the item's box, and the first pixel that
+// changed outside its selection frame (handles included), if any.
+struct CanvasChange
+{
+    QRect box;
+    int gained = 0;
+    std::optional<QPoint> changedOutside;
+};
+
+inline CanvasChange canvasChange(QGraphicsView &view, QGraphicsItem &item, const QImage &before, const QImage &after,
+                                 const QColor &layer)
+{
+    const QPoint viewportAt = view.viewport()->mapTo(&view, QPoint(0, 0));
+    const auto toImage = [&](const QRectF &sceneRect) {
+        return view.mapFromScene(sceneRect).boundingRect().translated(viewportAt);
+    };
+    CanvasChange change;
+    change.box = toImage(item.sceneBoundingRect());
+    QRectF framed = item.sceneBoundingRect();
+    for (QGraphicsItem *handle : item.childItems())
+        framed |= handle->sceneBoundingRect();
+    const QRect frame = toImage(framed).adjusted(-2, -2, 2, 2);
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            const QRgb a = after.pixel(x, y);
+            if (!frame.contains(x, y)) {
+                if (a != before.pixel(x, y) && !change.changedOutside)
+                    change.changedOutside = QPoint(x, y);
+                continue;
+            }
+            const bool layerColoured = std::abs(qRed(a) - layer.red()) < 40 && std::abs(qGreen(a) - layer.green()) < 40
+                                       && std::abs(qBlue(a) - layer.blue()) < 40;
+            if (change.box.contains(x, y) && layerColoured && before.pixel(x, y) != a)
+                ++change.gained;
+        }
+    }
+    return change;
+}
+
+} // namespace CodeMarking

@@ -1,0 +1,91 @@
+#include "codes/GraphicsQRcode.h"
+#include "codes/QrSymbolBuild.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../barcode/BarcodeTestSupport.h"
+#include "../barcode/CodeMarkingSupport.h"
+#include "TestRegistry.h"
+
+// The traced style-1 outlines, filled black on white with a quiet zone of
+// four modules at 4 pixels a module, read by independent decoders.
+class TestQrCodeDecoding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outlinesDecode_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gs1");
+        QTest::addColumn<QString>("decoder");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        const QString gs(QChar(29));
+        QTest::newRow("QR version 1") << 0 << "hello" << false << "zbarimg" << QStringList() << "hello";
+        QTest::newRow("QR version 10") << 0 << QString(200, QLatin1Char('V')) << false << "zbarimg" << QStringList()
+                                       << QString(200, QLatin1Char('V'));
+        QTest::newRow("QR UTF-8") << 0 << QString::fromUtf8("Grüße 激光") << false << "zbarimg" << QStringList()
+                                  << QString::fromUtf8("Grüße 激光");
+        QTest::newRow("Data Matrix") << 1 << "Veltrane 2D 42" << false << "dmtxread" << QStringList()
+                                     << "Veltrane 2D 42";
+        QTest::newRow("Data Matrix GS1")
+            << 1 << "(01)09501101530003(17)260101(10)AB12" << true << "dmtxread" << QStringList{"-G", "29"}
+            << gs + "01095011015300031726010110AB12";
+    }
+    void outlinesDecode()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, text);
+        QFETCH(bool, gs1);
+        QFETCH(QString, decoder);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        if (CodeMarking::executableOf(decoder).isEmpty())
+            QSKIP(qPrintable(decoder + QStringLiteral(" is not installed")));
+
+        qrCodeParam p;
+        p.type = type;
+        p.text = text;
+        p.bGS1 = gs1;
+        GraphicsQRcode shape(p);
+        QVERIFY2(shape.errorString().isEmpty(), qPrintable(shape.errorString()));
+
+        constexpr double pixelsPerModule = 4.0;
+        const QImage image = BarcodeTest::rasterise(shape.outline.toSubpathPolygons(),
+                                                    pixelsPerModule / GraphicsQRcode::moduleScale(),
+                                                    4 * pixelsPerModule);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("code.png"));
+        QVERIFY(image.save(file));
+        QCOMPARE(CodeMarking::decode(decoder, file, arguments), expected);
+    }
+
+    // No packaged decoder reads Micro QR: its finder pattern is checked.
+    void microQrHasOneFinderPattern()
+    {
+        qrCodeParam p;
+        p.type = QrSymbolBuild::MicroQr;
+        p.text = QStringLiteral("12345");
+        const QrModuleGrid grid = QrSymbolBuild::encode(p);
+        QCOMPARE(grid.columns, 11);
+        // A 7 x 7 ring with a 3 x 3 centre in the top-left corner, and the
+        // timing patterns alternating along the top row and left column.
+        for (int r = 0; r < 7; ++r) {
+            for (int c = 0; c < 7; ++c) {
+                const bool ring = r == 0 || r == 6 || c == 0 || c == 6;
+                const bool centre = r >= 2 && r <= 4 && c >= 2 && c <= 4;
+                QCOMPARE(grid.isDark(c, r), ring || centre);
+            }
+        }
+        for (int i = 8; i < 11; ++i) {
+            QCOMPARE(grid.isDark(i, 0), i % 2 == 0);
+            QCOMPARE(grid.isDark(0, i), i % 2 == 0);
+        }
+    }
+};
+
+VELTRANE_TEST(TestQrCodeDecoding)
+#include "tst_QrCodeDecoding.moc"
