@@ -8,6 +8,7 @@
 #include "canvas/items/GraphicsPLTShape.h"
 #include "canvas/items/ItemXml.h"
 #include "imported/Graphics3DShape.h"
+#include "imported/GraphicsDXFShape.h"
 
 #include <QDebug>
 #include <QFile>
@@ -254,6 +255,9 @@ QGraphicsItem *ProjectReader::readItem(QXmlStreamReader &xml)
         // A point that does not parse raises the stream's error, which ends
         // the reading of the whole document.
         item = std::make_unique<Graphics3DShape>(Graphics3DShape::Contours(), 0, 0.0f, false);
+    } else if (name == QLatin1String("dxf")) {
+        // Reads its drawing from the project's folder once its element is read.
+        item = std::make_unique<GraphicsDXFShape>(QString(), false);
     } else if (name == QLatin1String("delay")) {
         item = std::make_unique<GraphicsDelayShape>(0, true);
     } else if (name == QLatin1String("line")) {
