@@ -265,13 +265,22 @@ private slots:
         }
     }
 
+    void projectWithoutItsDrawingLoadsTheRest_data()
+    {
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("top level") << false;
+        QTest::newRow("inside a group") << true;
+    }
     void projectWithoutItsDrawingLoadsTheRest()
     {
+        QFETCH(bool, grouped);
         ProjectTest::Sandbox sandbox;
         const QByteArray dxf = "<dxf x=\"25000\" y=\"25000\" m_m11=\"1\" m_m22=\"1\" m_m33=\"1\">"
                                "<param width=\"200\" height=\"100\" dxfPath=\"/somewhere/part.dxf\"/></dxf>";
-        const QString package = sandbox.packDocument(QStringLiteral("lost.pvkx"),
-                                                     ProjectTest::canvasDocument(ProjectTest::rectElement + dxf));
+        const QByteArray body = grouped ? ProjectTest::nestedGroups(1, ProjectTest::rectElement + dxf)
+                                        : ProjectTest::rectElement + dxf;
+        const QString package =
+            sandbox.packDocument(QStringLiteral("lost.pvkx"), ProjectTest::canvasDocument(body));
         QVERIFY(!package.isEmpty());
         FacadeTest::Canvas c;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read")));
