@@ -89,13 +89,7 @@ void Graphics3DShape::rebuild()
     bakeTransform();
     m_param.scale3D = matrix[0];
     m_param.zheight = double(m_slices.size()) * m_param.slice_space * m_param.scale3D;
-
-    cellPolygons = m_polygons;
-    cellFillPoints = fillPoints;
-    cellLayers = m_subPathLayers;
-    if (arrayCols > 1 || arrayRows > 1)
-        buildArray();
-    updateHandles();
+    rebuildOutlineArray();
 }
 
 void Graphics3DShape::rebuildAfterEdit(bool shear)

@@ -10,6 +10,7 @@
 #include "imported/Graphics3DShape.h"
 #include "imported/GraphicsImgShape.h"
 #include "imported/GraphicsColorImgShape.h"
+#include "imported/GraphicsDXFShape.h"
 
 #include <QDebug>
 #include <QFile>
@@ -260,6 +261,9 @@ QGraphicsItem *ProjectReader::readItem(QXmlStreamReader &xml)
         item = std::make_unique<GraphicsImgShape>(QString(), false);
     } else if (name == QLatin1String("ColorImg")) {
         item = std::make_unique<GraphicsColorImgShape>(QString(), false);
+    } else if (name == QLatin1String("dxf")) {
+        // Reads its drawing from the project's folder once its element is read.
+        item = std::make_unique<GraphicsDXFShape>(QString(), false);
     } else if (name == QLatin1String("delay")) {
         item = std::make_unique<GraphicsDelayShape>(0, true);
     } else if (name == QLatin1String("line")) {

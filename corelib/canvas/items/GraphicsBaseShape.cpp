@@ -484,6 +484,22 @@ void GraphicsBaseShape::copyShapeStateTo(GraphicsBaseShape *copy) const
     copy->setProperty("useLayer", property("useLayer").toBool());
 }
 
+void GraphicsBaseShape::rebuildOutline()
+{
+    bakeTransform();
+    rebuildOutlineArray();
+}
+
+void GraphicsBaseShape::rebuildOutlineArray()
+{
+    cellPolygons = m_polygons;
+    cellFillPoints = fillPoints;
+    cellLayers = m_subPathLayers;
+    if (arrayCols > 1 || arrayRows > 1)
+        buildArray();
+    updateHandles();
+}
+
 void GraphicsBaseShape::writeMarkParamXml(QXmlStreamWriter *xml, bool pulseFirst) const
 {
     using ItemXml::number;

@@ -77,6 +77,13 @@ protected:
     // outline and transform, mirrors, laser parameters, array, layer and
     // shape id. The position is left to the caller, which rebuilds first.
     void copyShapeStateTo(GraphicsBaseShape *copy) const;
+    // rebuild and rebuildArray of shapes that are nothing but their outline
+    // (vector files, DXF drawings). rebuildOutlineArray keeps the single
+    // copy as the array cell, builds the copies of a grid of more than one
+    // cell and updates the handles; it does not bake. rebuildOutline bakes
+    // first.
+    void rebuildOutline();
+    void rebuildOutlineArray();
 };
 
 // Reads the mark-parameter group and the position from the current element

@@ -54,18 +54,12 @@ void GraphicsPLTShape::reloadSourceFile()
 
 void GraphicsPLTShape::rebuild()
 {
-    bakeTransform();
-    rebuildArray();
+    rebuildOutline();
 }
 
 void GraphicsPLTShape::rebuildArray()
 {
-    cellPolygons = m_polygons;
-    cellFillPoints = fillPoints;
-    cellLayers = m_subPathLayers;
-    if (arrayCols > 1 || arrayRows > 1)
-        buildArray();
-    updateHandles();
+    rebuildOutlineArray();
 }
 
 void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

@@ -1,7 +1,14 @@
 #include "canvas/tools/DXFTool.h"
 
+#include "imported/GraphicsDXFShape.h"
+
 namespace {
 DXFTool tool;
 }
 
 DXFTool::DXFTool() : FileTool(DxfShapeId) {}
+
+QGraphicsItem *DXFTool::createItem()
+{
+    return new GraphicsDXFShape(takePath(), true);
+}

@@ -2,13 +2,13 @@
 
 #include "canvas/tools/FileTool.h"
 
-// Places DXF and DWG drawings (id 13). The item kind joins the library later;
-// until then the tool places nothing.
+// Places DXF and DWG drawings (id 13) from the file chosen by the user or
+// handed in by the facade.
 class DXFTool : public FileTool
 {
 public:
     DXFTool();
 
 protected:
-    QGraphicsItem *createItem() override { return nullptr; }
+    QGraphicsItem *createItem() override;
 };

@@ -223,8 +223,7 @@ private slots:
         QCOMPARE(DrawTool::currentShapeId, 0);
     }
 
-    // The drawing kind places nothing yet; the tool's data shows whether
-    // the path passed the checks.
+    // The tool's data shows whether the path passed the checks.
     void drawingSuffixTest_data()
     {
         QTest::addColumn<QString>("name");

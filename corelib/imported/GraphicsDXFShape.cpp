@@ -1,0 +1,152 @@
+#include "imported/GraphicsDXFShape.h"
+
+#include "canvas/document/ProjectPackage.h"
+#include "canvas/items/ItemPainting.h"
+#include "canvas/items/ItemXml.h"
+#include "canvas/items/ShapeXmlSections.h"
+#include "imported/dx_iface.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cstdio>
+
+GraphicsDXFShape::GraphicsDXFShape(const QString &path, bool build, QGraphicsItem *parent)
+    : GraphicsBaseShape(parent, QRect(QPoint(-200, -200), QPoint(200, 200)))
+    , m_reader(std::make_unique<dx_iface>())
+{
+    shapeId = DxfShapeId;
+    if (!build)
+        return;
+    dxfPath = path;
+    buildFromOutline(readOutline());
+}
+
+GraphicsDXFShape::~GraphicsDXFShape() = default;
+
+QPainterPath GraphicsDXFShape::readOutline()
+{
+    width = 0;
+    height = 0;
+    QPainterPath drawing;
+    if (!m_reader->readDrawing(dxfPath, drawing)) {
+        m_readError = m_reader->lastError();
+        const QByteArray line = "Error reading file " + dxfPath.toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+        std::fflush(stdout);
+        // Standard output is gone in an installed program; the log tells the
+        // user why the imported drawing is empty.
+        qWarning().noquote() << "DXF drawing" << dxfPath << "cannot be read:" << m_readError;
+        return {};
+    }
+    m_readError.clear();
+    // The drawing's y axis points up, the canvas's down.
+    return QTransform::fromScale(1, -1).map(drawing);
+}
+
+void GraphicsDXFShape::buildFromOutline(const QPainterPath &drawing)
+{
+    const QRectF r = drawing.boundingRect();
+    width = r.width();
+    height = r.height();
+    setPath(drawing);
+    rebuild();
+}
+
+void GraphicsDXFShape::reloadSourceFile()
+{
+    // Only the file name of the stored path counts: a path from the file
+    // must not reach outside the project's own folder.
+    dxfPath = ProjectPackage::sourcePath(dxfPath);
+    QPainterPath drawing = readOutline();
+    // Checked before baking and filling: the stored transform can carry an
+    // in-range drawing far out of range, where filling takes forever.
+    bool inRange = true;
+    for (const QPolygonF &polygon : drawing.toSubpathPolygons(m_transform))
+        inRange = inRange && ItemXml::withinExtent(polygon);
+    if (!inRange) {
+        ItemXml::refuse(tr("its transform carries the drawing beyond %1 units").arg(ItemXml::extentLimit));
+        drawing = QPainterPath();
+    }
+    buildFromOutline(drawing);
+}
+
+void GraphicsDXFShape::rebuild()
+{
+    rebuildOutline();
+}
+
+void GraphicsDXFShape::rebuildArray()
+{
+    rebuildOutlineArray();
+}
+
+void GraphicsDXFShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter->setPen(ItemPainting::layerPen(layerIndex));
+    if (fillParam1.enableOutline) {
+        for (const QPolygonF &polygon : std::as_const(m_polygons))
+            painter->drawPolyline(polygon);
+    }
+    ItemPainting::drawFillLines(painter, *this);
+    paintPreviews(painter);
+    if (isSelected())
+        ItemPainting::drawSelectionFrame(painter, boundingRect());
+}
+
+QGraphicsItem *GraphicsDXFShape::duplicate() const
+{
+    auto *copy = new GraphicsDXFShape(QString(), false);
+    copyShapeStateTo(copy);
+    copy->dxfPath = dxfPath;
+    copy->rebuild();
+    copy->setPos(pos());
+    return copy;
+}
+
+bool GraphicsDXFShape::saveToXml(QXmlStreamWriter *xml)
+{
+    using ItemXml::number;
+    xml->writeStartElement(QStringLiteral("dxf"));
+    writeMarkParamXml(xml);
+    writeTransformXml(xml);
+    ShapeXmlSections::writeProperty(xml, *this);
+    ShapeXmlSections::writeArray(xml, *this);
+    xml->writeStartElement(QStringLiteral("param"));
+    xml->writeAttribute(QStringLiteral("width"), number(width));
+    xml->writeAttribute(QStringLiteral("height"), number(height));
+    xml->writeAttribute(QStringLiteral("dxfPath"), dxfPath);
+    xml->writeEndElement();
+    ShapeXmlSections::writeFill(xml, *this);
+    xml->writeEndElement();
+    return true;
+}
+
+bool GraphicsDXFShape::loadFromXml(QXmlStreamReader *xml)
+{
+    readMarkParamXml(this, xml);
+    readTransformXml(xml);
+    while (xml->readNextStartElement()) {
+        // Each reader leaves the stream on the end of its element.
+        if (ShapeXmlSections::readCommonSection(xml, *this))
+            continue;
+        if (xml->name() == QLatin1String("param"))
+            readParam(xml);
+        else
+            xml->skipCurrentElement();
+    }
+    reloadSourceFile();
+    return true;
+}
+
+void GraphicsDXFShape::readParam(QXmlStreamReader *xml)
+{
+    const QXmlStreamAttributes a = xml->attributes();
+    width = ItemXml::toCoordinate(a, QStringLiteral("width"));
+    height = ItemXml::toCoordinate(a, QStringLiteral("height"));
+    dxfPath = a.value(QStringLiteral("dxfPath")).toString();
+    xml->skipCurrentElement();
+}

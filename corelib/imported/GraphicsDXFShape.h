@@ -1,0 +1,54 @@
+#pragma once
+
+#include "canvas/items/GraphicsBaseShape.h"
+
+#include <QString>
+
+#include <memory>
+
+class dx_iface;
+
+// An imported DXF or DWG drawing on the canvas (id 13). The drawing is read
+// once when the shape is placed and again when a project holding it opens;
+// from then on it is an ordinary outline shape: baked through the item
+// transform, filled, arrayed and marked. The drawing itself is never edited.
+class GraphicsDXFShape : public GraphicsBaseShape
+{
+    Q_OBJECT
+public:
+    // build false: an empty shape for the project reader and duplicate. build
+    // true: the drawing at path is read where it lies and becomes the
+    // outline; a drawing that cannot be read leaves a shape of size 0.
+    GraphicsDXFShape(const QString &path, bool build, QGraphicsItem *parent = nullptr);
+    ~GraphicsDXFShape() override;
+
+    // Reads the drawing again from the open project's copy of the file that
+    // dxfPath names; only its file name counts, so a project opened on
+    // another machine still finds its drawing.
+    void reloadSourceFile();
+    // Why the latest read failed; empty after a successful one.
+    QString readError() const { return m_readError; }
+
+    QString displayName() const override { return tr("DXF"); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    // A copy of the outline and settings without reading the drawing again.
+    QGraphicsItem *duplicate() const override;
+    // Always true: a drawing that cannot be read still leaves its shape.
+    bool loadFromXml(QXmlStreamReader *xml) override;
+    bool saveToXml(QXmlStreamWriter *xml) override;
+    QString filePath() const override { return dxfPath; }
+    void rebuild() override;
+    void rebuildArray() override;
+
+    QString dxfPath;
+
+private:
+    // The drawing at dxfPath, mirrored to y down; empty when it cannot be
+    // read, with the reason kept and reported.
+    QPainterPath readOutline();
+    void buildFromOutline(const QPainterPath &drawing);
+    void readParam(QXmlStreamReader *xml);
+
+    std::unique_ptr<dx_iface> m_reader;
+    QString m_readError;
+};
