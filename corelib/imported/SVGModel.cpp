@@ -245,12 +245,20 @@ bool SVGModel::loadFile(const QString &filePath)
         qWarning().noquote() << "Failed to load SVG file:" << filePath << "- larger than" << maxFileBytes << "bytes";
         return false;
     }
-    const QString document = copyDocument(QString::fromUtf8(file.readAll()), true);
-    QSvgRenderer renderer;
-    if (!renderer.load(document.toUtf8())) {
+    if (!loadData(file.readAll())) {
         qWarning().noquote() << "Failed to load SVG file:" << filePath;
         return false;
     }
+    return true;
+}
+
+bool SVGModel::loadData(const QByteArray &data)
+{
+    m_paths.clear();
+    const QString document = copyDocument(QString::fromUtf8(data), true);
+    QSvgRenderer renderer;
+    if (!renderer.load(document.toUtf8()))
+        return false;
     PathRecordingDevice device;
     QPainter painter(&device);
     renderer.render(&painter, targetRect(document, renderer));

@@ -26,6 +26,8 @@ public:
     // Drops what was loaded before; false, with the reason logged, when the
     // file cannot be read or parsed.
     bool loadFile(const QString &filePath);
+    // The same on a document's bytes; false, unlogged, when Qt Svg refuses it.
+    bool loadData(const QByteArray &data);
     // Every painted sub-path sampled as cubic segments (31 points each, a
     // straight segment being a cubic with its control points at the thirds)
     // and thinned at 0.01 pixel; a closed path ends on its start.

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "../vectorimport/EncodeHelpers.h"
+
 // A file of the given name and content in a folder that goes with the test.
 inline QString writeFixture(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
 {
@@ -32,4 +34,11 @@ inline bool fuzzyEqual(const QPolygonF &a, const QPolygonF &b, double tolerance 
             return false;
     }
     return true;
+}
+
+// A one-page PDF, what Illustrator files are underneath, painting content.
+inline QByteArray illustratorFile(const QByteArray &content)
+{
+    return QByteArray("%PDF-1.4\n3 0 obj\n<</Type /Page /MediaBox [0 0 200 100] /Contents 4 0 R>>\nendobj\n")
+           + EncodeHelpers::streamObject(4, content) + "%%EOF\n";
 }

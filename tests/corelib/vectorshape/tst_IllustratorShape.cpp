@@ -5,18 +5,15 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "../vectorimport/EncodeHelpers.h"
 #include "TestRegistry.h"
 #include "VectorShapeFixtures.h"
 
 namespace {
 
-// A one-page PDF (what Illustrator files are underneath) painting a bare
-// horizontal line and a filled triangle.
+// A bare horizontal line and a filled triangle.
 QByteArray lineAndTriangle()
 {
-    return QByteArray("%PDF-1.4\n3 0 obj\n<</Type /Page /MediaBox [0 0 200 100] /Contents 4 0 R>>\nendobj\n")
-           + EncodeHelpers::streamObject(4, "0 0 m 100 0 l S 10 10 m 50 10 l 50 40 l h f") + "%%EOF\n";
+    return illustratorFile("0 0 m 100 0 l S 10 10 m 50 10 l 50 40 l h f");
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 
 #include "../facade/FacadeTestSupport.h"
 #include "../project/ProjectTestSupport.h"
-#include "../vectorimport/EncodeHelpers.h"
 #include "TestRegistry.h"
 #include "VectorShapeFixtures.h"
 
@@ -85,10 +84,8 @@ private slots:
         QTemporaryDir sources;
         const QString plt = writeFixture(sources, QStringLiteral("plot.plt"), "IN;SP1;PU0,0;PD4000,0;PD4000,4000;PU;");
         const QString svg = writeFixture(sources, QStringLiteral("mark.svg"), triangleSvg);
-        const QString ai = writeFixture(
-            sources, QStringLiteral("mark.ai"),
-            QByteArray("%PDF-1.4\n3 0 obj\n<</Type /Page /MediaBox [0 0 200 100] /Contents 4 0 R>>\nendobj\n")
-                + EncodeHelpers::streamObject(4, "10 10 m 50 10 l 50 40 l h f") + "%%EOF\n");
+        const QString ai =
+            writeFixture(sources, QStringLiteral("mark.ai"), illustratorFile("10 10 m 50 10 l 50 40 l h f"));
         QList<GraphicsPLTShape *> saved{placed(canvas, plt, FacadeTest::Centre),
                                         placed(canvas, svg, FacadeTest::Centre + QPointF(5000, 0)),
                                         placed(canvas, ai, FacadeTest::Centre + QPointF(0, 5000))};
