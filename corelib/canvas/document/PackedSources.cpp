@@ -1,6 +1,5 @@
 #include "canvas/document/PackedSources.h"
 
-#include <QDebug>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -26,12 +25,6 @@ PackedSources::PackedSources(const QString &reserved)
 
 QString PackedSources::add(const QString &path)
 {
-    if (!QFileInfo(path).isFile()) {
-        // Packing it would fail the whole save; the shape keeps its path and
-        // reopens without that outline, as it would have anyway.
-        qWarning().noquote() << "Source file not packed, it is missing:" << path;
-        return path;
-    }
     const QString key = fileKey(path);
     QString entry = m_entryByFile.value(key);
     if (entry.isEmpty()) {

@@ -22,7 +22,6 @@ public:
 
     // Takes a file a shape names and returns the path its element should
     // name: the same path, or one whose file name is the packed entry's.
-    // A file that does not exist is not packed (its shape keeps naming it).
     QString add(const QString &path);
 
     QStringList files() const { return m_files; }

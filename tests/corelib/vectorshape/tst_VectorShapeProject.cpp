@@ -124,9 +124,11 @@ private slots:
         const QString svg = writeFixture(sources, QStringLiteral("gone.svg"), squareSvg);
         placed(canvas, svg, FacadeTest::Centre);
         canvas.addRectangle(FacadeTest::Centre + QPointF(3000, 0));
-        QVERIFY(QFile::remove(svg));
-        const QString file = m_box.path(QStringLiteral("missing.pvkx"));
-        QVERIFY(canvas.facade->saveProject(file, {}));
+        const QString saved = m_box.path(QStringLiteral("with-svg.pvkx"));
+        QVERIFY(canvas.facade->saveProject(saved, {}));
+        // The same document in a package that lost the drawing.
+        const QString file = m_box.packDocument(QStringLiteral("missing.pvkx"),
+                                                ProjectTest::documentOf(saved).toUtf8());
         QCOMPARE(ProjectTest::packageEntries(file).size(), 1);
 
         FacadeTest::Canvas reopened;
