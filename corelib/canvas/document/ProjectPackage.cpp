@@ -101,6 +101,11 @@ QString ProjectPackage::documentName(const QString &packagePath)
 
 bool ProjectPackage::packFiles(const QStringList &files, const QString &packagePath)
 {
+    return packFiles(files, packagePath, {});
+}
+
+bool ProjectPackage::packFiles(const QStringList &files, const QString &packagePath, const QStringList &entryNames)
+{
     // Written beside the package and renamed over it only when complete, so a
     // failed save never leaves a damaged package behind.
     QSaveFile package(packagePath);
@@ -112,14 +117,15 @@ bool ProjectPackage::packFiles(const QStringList &files, const QString &packageP
     out << qint32(files.size());
 
     QByteArray buffer;
-    for (const QString &path : files) {
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString &path = files.at(i);
         QFile source(path);
         if (!source.open(QIODevice::ReadOnly)) {
             qWarning().noquote() << "Failed to open input file:" << path << source.errorString();
             package.cancelWriting();
             return false;
         }
-        const QString fileName = QFileInfo(path).fileName();
+        const QString fileName = i < entryNames.size() ? entryNames.at(i) : QFileInfo(path).fileName();
         const QString reason = refusalReason(fileName);
         if (!reason.isEmpty()) {
             // The reader would refuse the entry, so the package could never be

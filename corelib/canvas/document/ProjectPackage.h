@@ -32,6 +32,9 @@ public:
     // Writes the package atomically: on any failure the previous package is
     // left as it was and false is returned.
     static bool packFiles(const QStringList &files, const QString &packagePath);
+    // The same with each file packed under the entry name at its index
+    // (its own file name where the list is shorter).
+    static bool packFiles(const QStringList &files, const QString &packagePath, const QStringList &entryNames);
 
     // Unpacks into a new project folder. On success that folder replaces this
     // project's previous one (which is removed) and becomes the current one;

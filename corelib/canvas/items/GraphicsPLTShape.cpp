@@ -4,6 +4,13 @@
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
 #include "canvas/items/ShapeXmlSections.h"
+#include "canvas/document/ProjectPackage.h"
+#include "imported/HpglReader.h"
+#include "imported/SVGModel.h"
+#include "imported/VectorFileImporter.h"
+
+#include <QFileInfo>
+#include <cmath>
 
 #include <QPainter>
 #include <QXmlStreamReader>
@@ -13,6 +20,67 @@ namespace {
 QPainterPath mirroredY(const QPainterPath &path)
 {
     return QTransform::fromScale(1, -1).map(path);
+}
+
+// SVG pixels and Illustrator units are drawn at 40 scene units each.
+QPainterPath sourceScaled(const QPainterPath &path)
+{
+    return QTransform::fromScale(40, -40).map(path);
+}
+
+QString lowerSuffix(const QString &fileName)
+{
+    return QFileInfo(fileName).suffix().toLower();
+}
+
+// Empty when the file cannot be loaded (the reason is logged).
+QPainterPath svgDrawing(const QString &fileName, bool *loaded)
+{
+    SVGModel model;
+    *loaded = model.loadFile(fileName);
+    if (!*loaded) {
+        qWarning().noquote() << "Failed to load SVG file:" << fileName;
+        return {};
+    }
+    QPainterPath drawing;
+    const QList<QPolygonF> polygons = model.getPolygons();
+    for (const QPolygonF &polygon : polygons)
+        drawing.addPolygon(polygon);
+    return sourceScaled(drawing);
+}
+
+// At construction, paths that cannot make a usable outline (a bare line, a
+// non-finite or far-off one) are left out; a reopened project keeps every
+// non-empty path so that it shows what was saved.
+QPainterPath illustratorDrawing(const QString &fileName, bool checked)
+{
+    VectorFileImporter importer;
+    const ImportedPathList paths = importer.importVectorFile(fileName);
+    QPainterPath drawing;
+    for (const ImportedPath &imported : paths) {
+        if (imported.path.isEmpty())
+            continue;
+        const QRectF r = imported.path.boundingRect();
+        const bool usable = r.width() > 0 && r.height() > 0 && std::isfinite(r.x()) && std::isfinite(r.y())
+                            && std::isfinite(r.width()) && std::isfinite(r.height()) && std::abs(r.x()) < 1e6
+                            && std::abs(r.y()) < 1e6;
+        if (checked && !usable) {
+            qWarning() << "Skipping invalid polygon";
+            continue;
+        }
+        drawing.addPath(imported.path);
+    }
+    return sourceScaled(drawing);
+}
+
+// Outlines past the canvas extent cannot be filled or marked.
+bool withinExtent(const QPainterPath &drawing, const QString &fileName)
+{
+    const QRectF r = drawing.boundingRect();
+    if (ItemXml::withinExtent(r) && std::isfinite(r.width()) && std::isfinite(r.height()))
+        return true;
+    qWarning().noquote() << "Drawing of" << fileName << "reaches beyond" << ItemXml::extentLimit << "units";
+    return false;
 }
 } // namespace
 
@@ -24,12 +92,34 @@ GraphicsPLTShape::GraphicsPLTShape(const QString &fileName, bool build, const QP
     if (!build)
         return;
     fillParam1.enableFill = false;
-    // Drawing files (HPGL, SVG, Illustrator) are read by the importers; here
-    // only a given path builds the shape.
-    if (!fileName.isEmpty() || path.isEmpty())
+    // The suffix is matched by substring, as the import dialogs have always
+    // done, so "plt2" still reads as HPGL.
+    const QString suffix = lowerSuffix(fileName);
+    QPainterPath drawing;
+    if (suffix.contains(QLatin1String("plt"))) {
+        HpglReader reader;
+        if (!reader.readFile(fileName)) {
+            qWarning().noquote() << "plt file error :" << reader.errorString();
+            return;
+        }
+        m_commands = reader.commands();
+        drawing = reader.drawing();
+        m_sourcePolygons = drawing.toSubpathPolygons();
+    } else if (suffix.contains(QLatin1String("svg"))) {
+        m_svgPath = fileName;
+        bool loaded = false;
+        drawing = svgDrawing(fileName, &loaded);
+    } else if (suffix.contains(QLatin1String("ai"))) {
+        m_svgPath = fileName;
+        drawing = illustratorDrawing(fileName, true);
+    } else if (fileName.isEmpty() && !path.isEmpty()) {
+        drawing = mirroredY(path);
+        m_sourcePolygons = drawing.toSubpathPolygons();
+    }
+    if (drawing.isEmpty() || !withinExtent(drawing, fileName)) {
+        m_sourcePolygons.clear();
         return;
-    const QPainterPath drawing = mirroredY(path);
-    m_sourcePolygons = drawing.toSubpathPolygons();
+    }
     buildFromDrawing(drawing);
 }
 
@@ -44,11 +134,31 @@ void GraphicsPLTShape::buildFromDrawing(const QPainterPath &drawing)
 
 void GraphicsPLTShape::reloadSourceFile()
 {
-    if (!m_svgPath.isEmpty() || m_sourcePolygons.isEmpty())
-        return;
     QPainterPath drawing;
-    for (const QPolygonF &polygon : std::as_const(m_sourcePolygons))
-        drawing.addPolygon(polygon);
+    const QString suffix = lowerSuffix(m_svgPath);
+    const bool svg = suffix.contains(QLatin1String("svg"));
+    if (svg || suffix.contains(QLatin1String("ai"))) {
+        // A saved shape reads the copy its project unpacked; a compiled-in
+        // resource is read where it is.
+        const QString source =
+            m_svgPath.startsWith(QLatin1Char(':')) ? m_svgPath : ProjectPackage::sourcePath(m_svgPath);
+        if (source.isEmpty() || !QFileInfo::exists(source))
+            return;
+        // From now on the shape names its project copy, so saving again
+        // packs a file that exists.
+        m_svgPath = source;
+        bool loaded = true;
+        drawing = svg ? svgDrawing(source, &loaded) : illustratorDrawing(source, false);
+        if (!loaded)
+            return;
+    } else if (m_svgPath.isEmpty() && !m_sourcePolygons.isEmpty()) {
+        for (const QPolygonF &polygon : std::as_const(m_sourcePolygons))
+            drawing.addPolygon(polygon);
+    } else {
+        return;
+    }
+    if (drawing.isEmpty() || !withinExtent(drawing, m_svgPath))
+        return;
     buildFromDrawing(drawing);
 }
 

@@ -7,20 +7,25 @@
 
 // Plain vector outline without a parameter record of its own (id 14): what
 // every finished rectangle, ellipse, polygon, polyline and bezier becomes,
-// and what combining, splitting and contour offsets make. Built from a given
-// path, or empty for the project reader, which fills it from its element.
+// and what combining, splitting and contour offsets make. Built from an
+// HPGL, SVG or Illustrator file (chosen by a suffix containing "plt", "svg"
+// or "ai"), from a given path, or empty for the project reader, which fills
+// it from its element.
 // Its id only names the project element ("rect" ... "polyline", else "plt").
 class GraphicsPLTShape : public GraphicsBaseShape
 {
     Q_OBJECT
 public:
-    // build false, or a file name of a kind this shape does not read, or an
-    // empty name with an empty path: the shape stays empty. Otherwise the
-    // path becomes the outline, centred on the item origin.
+    // build false, a file that cannot be read, a file name of a kind this
+    // shape does not read, or an empty name with an empty path: the shape
+    // stays empty. Otherwise the drawing becomes the outline, centred on the
+    // item origin.
     GraphicsPLTShape(const QString &fileName, bool build, const QPainterPath &path, QGraphicsItem *parent = nullptr);
 
-    // Rebuilds the outline from the source polygons (mirrored back in y);
-    // the item transform stays and is baked again.
+    // Rebuilds the outline from the source file (an SVG or Illustrator
+    // file, read from the open project's copy) or else from the source
+    // polygons; the item transform stays and is baked again. A missing or
+    // unreadable file leaves the previous outline.
     void reloadSourceFile();
 
     QList<QPolygonF> sourcePolygons() const { return m_sourcePolygons; }

@@ -5,6 +5,7 @@
 #include "canvas/items/SelectionFrameBatch.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/tools/PolygonTool.h"
+#include "canvas/document/PackedSources.h"
 #include "canvas/document/ProjectPackage.h"
 #include "canvas/document/ProjectReader.h"
 #include "canvas/scene/QtCornerBox.h"
@@ -208,12 +209,12 @@ bool isTopLevelSaved(const QGraphicsItem *item)
     return item && item->type() != QGraphicsRectItem::Type && !CanvasItemCast::isGroup(item->parentItem());
 }
 
-void collectSources(QGraphicsItem *item, QStringList &sources)
+void collectSources(QGraphicsItem *item, PackedSources &sources)
 {
     if (CanvasItemCast::isShape(item)) {
         const QString path = static_cast<GraphicsItem *>(item)->filePath();
         if (!path.isEmpty())
-            sources << path;
+            sources.add(path);
     } else if (CanvasItemCast::isGroup(item)) {
         const QList<QGraphicsItem *> members = static_cast<GraphicsItemGroup *>(item)->members();
         for (QGraphicsItem *member : members)
@@ -230,18 +231,19 @@ bool DrawView::saveFile(const QString &path)
     qDebug().noquote() << "prjPath:" << documentPath;
     if (documentPath.isEmpty())
         return false;
-    QStringList files;
-    if (!writeDocument(documentPath, files))
+    PackedSources sources(QFileInfo(documentPath).fileName());
+    if (!writeDocument(documentPath, sources))
         return false;
-    files << documentPath;
+    const QStringList files = sources.files() << documentPath;
+    const QStringList names = sources.entryNames() << QFileInfo(documentPath).fileName();
     // A package that was not written whole is not the project's file.
-    if (!packFiles(files, path))
+    if (!ProjectPackage::packFiles(files, path, names))
         return false;
     setCurrentProject(path);
     return true;
 }
 
-bool DrawView::writeDocument(const QString &documentPath, QStringList &sources)
+bool DrawView::writeDocument(const QString &documentPath, PackedSources &sources)
 {
     QFile file(documentPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
@@ -268,7 +270,9 @@ bool DrawView::writeDocument(const QString &documentPath, QStringList &sources)
     }
     for (QGraphicsItem *item : std::as_const(m_saveItems)) {
         if (isTopLevelSaved(item))
-            CanvasItemCast::visit(item, [&xml](auto *shape) { shape->saveToXml(&xml); });
+            sources.writeElement(xml, [item](QXmlStreamWriter *writer) {
+                CanvasItemCast::visit(item, [writer](auto *shape) { shape->saveToXml(writer); });
+            });
     }
     xml.writeEndElement();
     xml.writeEndDocument();

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <memory>
 
+class PackedSources;
 class ProjectPackage;
 class QtCornerBox;
 class QtRuleBar;
@@ -92,7 +93,8 @@ protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
-    bool writeDocument(const QString &documentPath, QStringList &sources);
+    // Names the source files to pack in sources as the items are written.
+    bool writeDocument(const QString &documentPath, PackedSources &sources);
     void replaceItems(const QList<QGraphicsItem *> &items);
 
     std::unique_ptr<ProjectPackage> m_package;

@@ -1,0 +1,88 @@
+#include "imported/PathRecordingDevice.h"
+
+#include <QPaintEngine>
+
+class PathRecordingEngine : public QPaintEngine
+{
+public:
+    PathRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & QPaintEngine::DirtyTransform)
+            m_transform = state.transform();
+    }
+
+    // Qt Svg paints a filled and stroked shape in two passes: one outline.
+    void drawPath(const QPainterPath &path) override
+    {
+        QPainterPath mapped = m_transform.map(path);
+        if (m_paths.isEmpty() || m_paths.constLast() != mapped)
+            m_paths.append(std::move(mapped));
+    }
+
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
+    {
+        if (count <= 0)
+            return;
+        QPainterPath path;
+        path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
+        if (mode != PolylineMode)
+            path.closeSubpath();
+        drawPath(path);
+    }
+
+    void drawPoints(const QPointF *, int) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawTextItem(const QPointF &, const QTextItem &) override {}
+
+    QList<QPainterPath> m_paths;
+
+private:
+    QTransform m_transform;
+};
+
+PathRecordingDevice::PathRecordingDevice() : m_engine(std::make_unique<PathRecordingEngine>()) {}
+
+PathRecordingDevice::~PathRecordingDevice() = default;
+
+QPaintEngine *PathRecordingDevice::paintEngine() const
+{
+    return m_engine.get();
+}
+
+QList<QPainterPath> PathRecordingDevice::paths() const
+{
+    return m_engine->m_paths;
+}
+
+int PathRecordingDevice::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth:
+    case PdmHeight:
+        return 1000;
+    case PdmWidthMM:
+    case PdmHeightMM:
+        return 265;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return 96;
+    case PdmDepth:
+        return 32;
+    case PdmNumColors:
+        return 0x7fffffff;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(QPaintDevice::devicePixelRatioFScale());
+    }
+    return 0;
+}

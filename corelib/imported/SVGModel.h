@@ -1,0 +1,43 @@
+#pragma once
+
+#include "QuarvelGlobal.h"
+
+#include <QList>
+#include <QObject>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QString>
+
+// Turns an SVG file into polygons in pixels at 96 per inch, Y down, after the
+// outer svg element's width, height and view box and every transform. Qt Svg
+// parses and paints the document into a recording device; nested svg
+// elements, which Qt Svg drops, are first turned into scaled groups.
+class QUARVEL_EXPORT SVGModel : public QObject
+{
+    Q_OBJECT
+public:
+    // Bounds on outside input: larger files are refused unread, and the
+    // polygons of one file stop growing past maxPoints.
+    static constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
+    static constexpr qsizetype maxPoints = 20'000'000;
+
+    explicit SVGModel(QObject *parent = nullptr);
+
+    // Drops what was loaded before; false, with the reason logged, when the
+    // file cannot be read or parsed.
+    bool loadFile(const QString &filePath);
+    // The same on a document's bytes; false, unlogged, when Qt Svg refuses it.
+    bool loadData(const QByteArray &data);
+    // Every painted sub-path sampled as cubic segments (31 points each, a
+    // straight segment being a cubic with its control points at the thirds)
+    // and thinned at 0.01 pixel; a closed path ends on its start.
+    QList<QPolygonF> getPolygons() const;
+
+private:
+    QList<QPainterPath> m_paths;
+};
+
+// Rewrites every svg element after the document's first into a group scaled
+// by its width and height over its view box. Reading stops at the first XML
+// error, keeping what came before, with every open element closed.
+QUARVEL_EXPORT QString flattenNestedSVGs(const QString &document);

@@ -1,0 +1,193 @@
+#include "canvas/items/GraphicsPLTShape.h"
+#include "imported/SVGModel.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include "TestRegistry.h"
+#include "VectorShapeFixtures.h"
+
+namespace {
+
+QByteArray svg(const QByteArray &body, const QByteArray &outer = "width=\"200\" height=\"200\" viewBox=\"0 0 200 200\"")
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + outer + ">" + body + "</svg>";
+}
+
+} // namespace
+
+class TestSvgModel : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QList<QPolygonF> polygonsOf(const QByteArray &content)
+    {
+        SVGModel model;
+        const QString path = writeFixture(m_dir, QStringLiteral("drawing.svg"), content);
+        if (!model.loadFile(path))
+            return {{QPointF(qQNaN(), qQNaN())}};
+        return model.getPolygons();
+    }
+
+private slots:
+    void nestedSvgBecomesScaledGroup_data()
+    {
+        QTest::addColumn<QString>("nested");
+        QTest::addColumn<QString>("transform");
+        QTest::newRow("pixels") << "<svg x=\"3\" width=\"50px\" height=\"25\" viewBox=\"0 0 100 100\"/>"
+                                << "scale(0.5,0.25)";
+        QTest::newRow("other unit reads as 0") << "<svg width=\"10mm\" height=\"50\" viewBox=\"0 0 100 100\"/>"
+                                               << "scale(0,0.5)";
+        QTest::newRow("no view box") << "<svg width=\"10\" height=\"50\"/>" << "scale(1,1)";
+        QTest::newRow("empty view box") << "<svg width=\"10\" height=\"50\" viewBox=\"0 0 0 100\"/>"
+                                        << "scale(1,1)";
+        QTest::newRow("third significant digits") << "<svg width=\"1\" height=\"2\" viewBox=\"0 0 3 3\"/>"
+                                                  << "scale(0.333333,0.666667)";
+    }
+
+    void nestedSvgBecomesScaledGroup()
+    {
+        QFETCH(QString, nested);
+        QFETCH(QString, transform);
+        const QString flat = flattenNestedSVGs(QStringLiteral("<svg viewBox=\"0 0 9 9\">%1</svg>").arg(nested));
+        QVERIFY2(flat.startsWith(QStringLiteral("<svg viewBox=\"0 0 9 9\"><g transform=\"%1\"").arg(transform)),
+                 qPrintable(flat));
+        QVERIFY2(!flat.contains(QLatin1String("width")), qPrintable(flat));
+    }
+
+    void nestedContentAtItsScaleNotShifted()
+    {
+        const QList<QPolygonF> polygons = polygonsOf(
+            svg("<svg x=\"30\" y=\"40\" width=\"50\" height=\"50\" viewBox=\"0 0 100 100\">"
+                "<path d=\"M0 0 L100 0\" stroke=\"black\"/></svg>"));
+        QCOMPARE(polygons.size(), 1);
+        QCOMPARE(polygons.constFirst().constFirst(), QPointF(0, 0));
+        QCOMPARE(polygons.constFirst().constLast(), QPointF(50, 0));
+    }
+
+    // Qt Svg alone would put 25.4mm at 90 pixels.
+    void physicalUnitsAt96PerInch()
+    {
+        const QList<QPolygonF> polygons = polygonsOf(
+            svg("<path d=\"M0 0 L100 0\"/>", "width=\"25.4mm\" height=\"25.4mm\" viewBox=\"0 0 100 100\""));
+        QCOMPARE(polygons.size(), 1);
+        QCOMPARE(polygons.constFirst().constLast(), QPointF(96, 0));
+    }
+
+    void transformsApply()
+    {
+        const QList<QPolygonF> polygons =
+            polygonsOf(svg("<g transform=\"translate(10,20) scale(2)\"><path d=\"M0 0 L5 0\"/></g>"));
+        QCOMPARE(polygons.size(), 1);
+        QCOMPARE(polygons.constFirst().constFirst(), QPointF(10, 20));
+        QCOMPARE(polygons.constFirst().constLast(), QPointF(20, 20));
+    }
+
+    void segmentsSampleTo31Points_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("cubic") << QByteArray("M0 0 C2 0 8 0 10 0");
+        QTest::newRow("straight line") << QByteArray("M0 0 L10 0");
+    }
+
+    void segmentsSampleTo31Points()
+    {
+        QFETCH(QByteArray, path);
+        const QList<QPolygonF> polygons = polygonsOf(svg("<path d=\"" + path + "\"/>"));
+        QCOMPARE(polygons.size(), 1);
+        const QPolygonF polygon = polygons.constFirst();
+        QCOMPARE(polygon.size(), 31);
+        QCOMPARE(polygon.constFirst(), QPointF(0, 0));
+        QCOMPARE(polygon.constLast(), QPointF(10, 0));
+        if (path.contains('L')) {
+            for (qsizetype i = 0; i < polygon.size(); ++i)
+                QVERIFY(qAbs(polygon.at(i).x() - i / 3.0) < 1e-4);
+        }
+    }
+
+    void closedPathEndsOnItsStartOnce()
+    {
+        const QList<QPolygonF> polygons = polygonsOf(svg("<path d=\"M0 0 L10 0 L10 10 Z\"/>"));
+        QCOMPARE(polygons.size(), 1);
+        // Three segments of 31 samples, the shared ends kept once.
+        QCOMPARE(polygons.constFirst().size(), 3 * 31 - 2);
+        QCOMPARE(polygons.constFirst().constLast(), QPointF(0, 0));
+    }
+
+    void everyPaintedShapeAndNothingHidden()
+    {
+        const QList<QPolygonF> polygons =
+            polygonsOf(svg("<rect x=\"1\" y=\"1\" width=\"4\" height=\"4\"/>"
+                           "<path d=\"M0 0 L9 0\" display=\"none\"/>"
+                           "<g visibility=\"hidden\"><path d=\"M0 0 L9 0\"/></g>"
+                           "<text x=\"5\" y=\"5\">no outline</text>"
+                           "<line x1=\"0\" y1=\"50\" x2=\"10\" y2=\"50\" stroke=\"black\"/>"));
+        QCOMPARE(polygons.size(), 2);
+        QCOMPARE(polygons.at(0).constFirst(), QPointF(1, 1));
+        QCOMPARE(polygons.at(1).constFirst(), QPointF(0, 50));
+    }
+
+    void malformedXmlKeepsWhatCameBefore()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^flattenNestedSVGs XML error:")));
+        const QList<QPolygonF> polygons = polygonsOf(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">"
+            "<path d=\"M0 0 L10 0\"/><path d=\"M0 0 L10 10\"</svg>");
+        QCOMPARE(polygons.size(), 1);
+        QCOMPARE(polygons.constFirst().constLast(), QPointF(10, 0));
+    }
+
+    void deepNestingStopsReading()
+    {
+        QByteArray deep = QByteArray("<path d=\"M0 0 L10 0\"/>");
+        for (int i = 0; i < 100000; ++i)
+            deep = deep.prepend("<g>");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^flattenNestedSVGs XML error:.*deeper")));
+        polygonsOf(svg("<path d=\"M0 0 L10 0\"/>" + deep));
+    }
+
+    void unreadableFileFails()
+    {
+        SVGModel model;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to open SVG file:")));
+        QVERIFY(!model.loadFile(m_dir.filePath(QStringLiteral("missing.svg"))));
+        QVERIFY(model.getPolygons().isEmpty());
+    }
+
+    void shapeDrawsAt40UnitsPerPixel()
+    {
+        const QString path = writeFixture(m_dir, QStringLiteral("square.Svg"),
+                                          svg("<rect x=\"0\" y=\"0\" width=\"10\" height=\"5\"/>"));
+        GraphicsPLTShape shape(path, true, QPainterPath());
+        QCOMPARE(shape.svgPath(), path);
+        QVERIFY(qAbs(shape.width - 400) < 1e-3);
+        QVERIFY(qAbs(shape.height - 200) < 1e-3);
+        QVERIFY(shape.sourcePolygons().isEmpty());
+        QCOMPARE(shape.polygons().size(), 1);
+        // SVG's Y already points down, so the outline is not turned over.
+        const QPolygonF outline = fromFirstPoint(shape.polygons().constFirst());
+        QVERIFY(fuzzyEqual({outline.at(30), outline.at(60)}, {QPointF(400, 0), QPointF(400, 200)}));
+    }
+
+    void drawingBeyondTheCanvasIsRefused()
+    {
+        const QString path = writeFixture(m_dir, QStringLiteral("far.svg"), svg("<path d=\"M0 0 L1e9 0 L0 1e9\"/>"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("reaches beyond")));
+        GraphicsPLTShape shape(path, true, QPainterPath());
+        QVERIFY(shape.polygons().isEmpty());
+    }
+
+    void unparsableSvgLeavesShapeEmpty()
+    {
+        const QString path = writeFixture(m_dir, QStringLiteral("broken.svg"), "not an svg");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to load SVG file:")));
+        GraphicsPLTShape shape(path, true, QPainterPath());
+        QVERIFY(shape.polygons().isEmpty());
+        QCOMPARE(shape.svgPath(), path);
+    }
+};
+
+VELTRANE_TEST(TestSvgModel)
+#include "tst_SvgModel.moc"
