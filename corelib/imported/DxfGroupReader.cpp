@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <limits>
 #include <charconv>
 #include <climits>
 
@@ -154,6 +155,16 @@ void DxfGroupReader::boundCounts()
         boundEntity(begin, end, out);
         begin = end;
     }
+    // The library also sizes its spline and leader arrays from these codes
+    // when it files a group under another entity than the one named here
+    // (a damaged entity name), so every such count is made a plain number
+    // between 0 and the groups the whole file holds.
+    const int groupLimit = int(std::min<size_t>(out.size(), size_t(std::numeric_limits<int>::max())));
+    for (DxfGroup &group : out) {
+        const bool arrayCount = group.code == 72 || group.code == 73 || group.code == 74 || group.code == 76;
+        if (arrayCount)
+            group.value = keep(std::to_string(std::min(parseCount(group.value), groupLimit)));
+    }
     m_groups.swap(out);
 }
 
@@ -173,11 +184,14 @@ void DxfGroupReader::boundEntity(size_t begin, size_t end, std::vector<DxfGroup>
 
     // Count code -> the code of the items it counts.
     std::vector<std::pair<int, int>> counts;
-    if (head.value == "LWPOLYLINE")
+    // The library reads the name as a C string: it ends at the first NUL.
+    std::string_view name = head.value.substr(0, head.value.find('\0'));
+    name = trimmed(name);
+    if (name == "LWPOLYLINE")
         counts = {{90, 10}};
-    else if (head.value == "SPLINE")
+    else if (name == "SPLINE")
         counts = {{72, 40}, {73, 10}, {74, 11}};
-    else if (head.value == "LEADER")
+    else if (name == "LEADER")
         counts = {{76, 10}};
     if (counts.empty()) {
         out.insert(out.end(), m_groups.begin() + long(begin) + 1, m_groups.begin() + long(end));
@@ -190,7 +204,7 @@ void DxfGroupReader::boundEntity(size_t begin, size_t end, std::vector<DxfGroup>
             items += m_groups[i].code == itemCode ? 1 : 0;
         return items;
     };
-    const bool lwPolyline = head.value == "LWPOLYLINE";
+    const bool lwPolyline = name == "LWPOLYLINE";
     // A bulge (42) only counts after a vertex that follows a positive
     // vertex count.
     int vertexCount = 0;

@@ -149,6 +149,35 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
 
 void dx_iface::addWeldedContours(const std::vector<DxfEntity> &entities, QPainterPath &out)
 {
+    QPainterPath drawn;
+    weldContours(entities, drawn);
+    appendFinite(drawn, out);
+}
+
+// Finite but huge coordinates can still overflow on the way (arc points,
+// bridging), and a path point that is not finite breaks every later step:
+// only the sub-paths whose points are all finite are kept.
+void dx_iface::appendFinite(const QPainterPath &drawn, QPainterPath &out)
+{
+    bool finite = true;
+    for (int i = 0; i < drawn.elementCount() && finite; ++i)
+        finite = std::isfinite(drawn.elementAt(i).x) && std::isfinite(drawn.elementAt(i).y);
+    if (finite) {
+        out.addPath(drawn);
+        return;
+    }
+    qWarning() << "DXF: outlines with coordinates out of range are left out";
+    for (const QPolygonF &polygon : drawn.toSubpathPolygons()) {
+        bool keep = true;
+        for (const QPointF &p : polygon)
+            keep = keep && std::isfinite(p.x()) && std::isfinite(p.y());
+        if (keep && !polygon.isEmpty())
+            out.addPolygon(polygon);
+    }
+}
+
+void dx_iface::weldContours(const std::vector<DxfEntity> &entities, QPainterPath &out)
+{
     m_insertedEntities = 0;
     std::vector<QPolygonF> contours;
     for (const DxfEntity &e : entities) {

@@ -59,6 +59,8 @@ public:
     void addWeldedContours(const std::vector<DxfEntity> &entities, QPainterPath &out);
 
 private:
+    void weldContours(const std::vector<DxfEntity> &entities, QPainterPath &out);
+    static void appendFinite(const QPainterPath &drawn, QPainterPath &out);
     bool fail(const QString &path, const QString &reason);
     void bulgePolylineToPath(const DxfEntity &e, QPainterPath &path, bool light);
 
