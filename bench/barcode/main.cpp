@@ -3,12 +3,12 @@
 // symbol: zint's encoding, the renderer's rectangle from every dark module,
 // the reduction to one rectangle per run, the outline tracing and the hatch.
 
+#include "BestOf.h"
 #include "PeakMemory.h"
 #include "PseudoRandomText.h"
 #include "codes/BarcodeRenderer.h"
 #include "codes/GraphicsBarcode.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -87,13 +87,7 @@ int main(int argc, char **argv)
                 std::printf("%-12s %6d  refused: %s\n", c.name, length, qPrintable(shape.errorString()));
                 continue;
             }
-            double best = 1e300;
-            for (int run = 0; run < 3; ++run) {
-                QElapsedTimer timer;
-                timer.start();
-                shape.rebuild();
-                best = std::min(best, timer.nsecsElapsed() * 1e-6);
-            }
+            const double best = bestMilliseconds(3, [&] { shape.rebuild(); });
             const Counts counts = countRectangles(c.symbology, param.text);
             std::printf("%-12s %6d %8d %10lld %8lld %9lld %9lld %10.2f %8.1f\n", c.name, length, counts.modules,
                         qint64(counts.delivered), qint64(counts.runs), qint64(shape.outline.toSubpathPolygons().size()),

@@ -3,12 +3,12 @@
 // fill) and in its column-hatch variant: encoding, the walk, the corner
 // tracing and the hatch of every symbol.
 
+#include "BestOf.h"
 #include "PeakMemory.h"
 #include "PseudoRandomText.h"
 #include "codes/GraphicsQRcode.h"
 #include "codes/QrSymbolBuild.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -55,13 +55,7 @@ int main(int argc, char **argv)
         for (int columnHatch = 0; columnHatch < 2; ++columnHatch) {
             GraphicsQRcode shape(c.param);
             shape.fillParam1.index = columnHatch ? QrSymbolBuild::ColumnHatchIndex : 0;
-            double best = 1e300;
-            for (int run = 0; run < 3; ++run) {
-                QElapsedTimer timer;
-                timer.start();
-                shape.rebuild();
-                best = std::min(best, timer.nsecsElapsed() * 1e-6);
-            }
+            const double best = bestMilliseconds(3, [&] { shape.rebuild(); });
             std::printf("%-12s %-13s %4d x %-3d %9lld %9lld %10.2f %8.1f\n", c.name,
                         columnHatch ? "column hatch" : "traced", grid.columns, grid.rows,
                         qint64(shape.polygons().size()), qint64(shape.fillPoints.size() / 2), best, peakMemoryMB());

@@ -36,7 +36,7 @@ bool isWhiteCluster(const cv::Mat &bgr, const cv::Mat &hsv, const cv::Mat &mask)
     return (bright && grey) || (hsvMean[1] < 30 && hsvMean[2] > 200);
 }
 
-// Closing fills pinholes, opening drops specks; the blur rounds off the
+// Closing fills pinholes, opening drops stray dots; the blur rounds off the
 // staircase the clustering leaves, and every pixel it touches counts as
 // inside, which widens each region by about a pixel.
 void cleanMask(cv::Mat &mask)

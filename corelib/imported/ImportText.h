@@ -5,7 +5,7 @@
 // Small facts about the text of vector files that several readers share.
 namespace ImportText {
 
-// Outlines smaller than this (in file units) in both directions are specks,
+// Outlines smaller than this (in file units) in both directions are dust,
 // not drawing; every route drops them.
 constexpr double MinimumExtent = 0.01;
 

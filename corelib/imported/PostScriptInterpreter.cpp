@@ -13,7 +13,6 @@
 
 namespace {
 
-// Outlines smaller than this in both directions are specks, not drawing.
 using ImportText::MinimumExtent;
 // Points this close count as the same point.
 constexpr double kSamePoint = 0.0001;
