@@ -1,0 +1,96 @@
+#include "widgets/VisionPrompt.h"
+
+#include "widgets/MessageDialog.h"
+
+#include <QFileDialog>
+#include <QPointer>
+
+#include <utility>
+
+namespace {
+VisionPrompt::DialogAnswer &dialogAnswer()
+{
+    static VisionPrompt::DialogAnswer answer;
+    return answer;
+}
+
+VisionPrompt::FileAnswer &fileAnswer()
+{
+    static VisionPrompt::FileAnswer answer;
+    return answer;
+}
+
+QString askFile(const VisionPrompt::FileRequest &request, const std::function<QString()> &realDialog)
+{
+    if (fileAnswer())
+        return fileAnswer()(request);
+    return realDialog();
+}
+
+// Deletes a prompt after its run; a guarded pointer, as the parent may have
+// taken the dialog with it while the run's event loop was spinning.
+void dispose(const QPointer<QDialog> &dialog)
+{
+    if (dialog)
+        dialog->deleteLater();
+}
+} // namespace
+
+VisionPrompt::Answers::Answers(DialogAnswer dialog, FileAnswer file)
+    : m_previousDialog(std::exchange(dialogAnswer(), std::move(dialog)))
+    , m_previousFile(std::exchange(fileAnswer(), std::move(file)))
+{
+}
+
+VisionPrompt::Answers::~Answers()
+{
+    dialogAnswer() = std::move(m_previousDialog);
+    fileAnswer() = std::move(m_previousFile);
+}
+
+int VisionPrompt::run(QDialog *dialog)
+{
+    if (dialogAnswer())
+        return dialogAnswer()(dialog);
+    return dialog->exec();
+}
+
+bool VisionPrompt::message(QWidget *parent, const QString &text, bool withCancel)
+{
+    auto *dialog = new MessageDialog(parent, withCancel, text);
+    QPointer<QDialog> guard(dialog);
+    bool confirmed = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        dialog, &MessageDialog::confirmBtnClicked, dialog, [&confirmed] { confirmed = true; });
+    run(dialog);
+    QObject::disconnect(watch); // the flag dies with this call
+    dispose(guard);
+    return confirmed;
+}
+
+void VisionPrompt::box(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QPointer<QDialog> dialog = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    run(dialog);
+    dispose(dialog);
+}
+
+QString VisionPrompt::openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                   const QString &filter)
+{
+    return askFile({FileKind::Open, caption, folder, filter},
+                   [&] { return QFileDialog::getOpenFileName(parent, caption, folder, filter); });
+}
+
+QString VisionPrompt::saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                   const QString &filter)
+{
+    return askFile({FileKind::Save, caption, folder, filter},
+                   [&] { return QFileDialog::getSaveFileName(parent, caption, folder, filter); });
+}
+
+QString VisionPrompt::existingDirectory(QWidget *parent, const QString &caption, const QString &folder)
+{
+    return askFile({FileKind::Directory, caption, folder, QString()},
+                   [&] { return QFileDialog::getExistingDirectory(parent, caption, folder); });
+}
