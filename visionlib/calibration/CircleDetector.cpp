@@ -73,8 +73,7 @@ cv::Mat CircleDetector::preprocessImage(const cv::Mat &image)
     cv::equalizeHist(gray, gray);
     cv::GaussianBlur(gray, gray, cv::Size(blurSize, blurSize), 2.0);
     cv::Mat binary;
-    cv::adaptiveThreshold(gray, binary, 255, cv::ADAPTIVE_THRESH_GAUSSIAN_C, cv::THRESH_BINARY,
-                          blockSize, 2.0);
+    cv::adaptiveThreshold(gray, binary, 255, cv::ADAPTIVE_THRESH_GAUSSIAN_C, cv::THRESH_BINARY, blockSize, 2.0);
     cv::morphologyEx(binary, binary, cv::MORPH_OPEN, ellipse(openSize));
     cv::morphologyEx(binary, binary, cv::MORPH_CLOSE, ellipse(closeSize));
     binaryImage = binary.clone();
@@ -126,8 +125,8 @@ std::vector<CircleInfo> CircleDetector::filterCircles(const std::vector<Contour>
         const float fill = static_cast<float>(area / (CV_PI * radius * radius));
         const float confidence = fill * round;
         circles.push_back({center, radius, confidence, cv::boundingRect(contour)});
-        qDebug().nospace() << "圆" << circles.size() << ": 圆心(" << center.x << "," << center.y
-                           << "), 半径" << radius << ", 圆形度" << round << ", 置信度" << confidence;
+        qDebug().nospace() << "圆" << circles.size() << ": 圆心(" << center.x << "," << center.y << "), 半径" << radius
+                           << ", 圆形度" << round << ", 置信度" << confidence;
     }
     std::sort(circles.begin(), circles.end(),
               [](const CircleInfo &a, const CircleInfo &b) { return a.confidence > b.confidence; });
@@ -144,10 +143,9 @@ void CircleDetector::drawCircles(const cv::Mat &image, const std::vector<CircleI
         const CircleInfo &circle = circles[i];
         const cv::Point centre(cvRound(circle.center.x), cvRound(circle.center.y));
         cv::circle(resultImage, centre, 3, cv::Scalar(0, 255, 0), cv::FILLED, cv::LINE_8);
-        cv::circle(resultImage, centre, static_cast<int>(circle.radius), cv::Scalar(0, 0, 255), 2,
-                   cv::LINE_8);
+        cv::circle(resultImage, centre, static_cast<int>(circle.radius), cv::Scalar(0, 0, 255), 2, cv::LINE_8);
         const cv::Point label(cvRound(circle.center.x + 5), cvRound(circle.center.y + 5));
-        cv::putText(resultImage, std::to_string(i + 1), label, cv::FONT_HERSHEY_SIMPLEX, 0.5,
-                    cv::Scalar(255, 0, 0), 1, cv::LINE_8);
+        cv::putText(resultImage, std::to_string(i + 1), label, cv::FONT_HERSHEY_SIMPLEX, 0.5, cv::Scalar(255, 0, 0), 1,
+                    cv::LINE_8);
     }
 }

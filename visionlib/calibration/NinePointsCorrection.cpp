@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <numeric>
 #include <sstream>
@@ -26,8 +27,7 @@ const QString &group()
 
 // Sorts by y, cuts into rows of n and sorts each row by x. Stable, so equal
 // coordinates keep their given order.
-template <typename T, typename X, typename Y>
-void sortRows(std::vector<T> &items, int n, X x, Y y)
+template <typename T, typename X, typename Y> void sortRows(std::vector<T> &items, int n, X x, Y y)
 {
     std::stable_sort(items.begin(), items.end(), [&](const T &a, const T &b) { return y(a) < y(b); });
     for (size_t row = 0; row + n <= items.size(); row += n)
@@ -95,6 +95,27 @@ bool finiteMatrix(const cv::Mat &m)
     return !m.empty() && cv::checkRange(m);
 }
 
+// Computes the correction, warps the picture to its own size with it
+// (bilinear, black border) and moves the points along. False, with the
+// reason logged, when no usable matrix comes out or OpenCV refuses.
+bool correctWith(const std::function<cv::Mat()> &compute, const cv::Mat &image, const std::vector<cv::Point2f> &points,
+                 cv::Mat &matrix, cv::Mat &warped, std::vector<cv::Point2f> &moved)
+{
+    try {
+        matrix = compute();
+        if (!finiteMatrix(matrix)) {
+            qWarning() << "单应性矩阵计算失败";
+            return false;
+        }
+        cv::warpPerspective(image, warped, matrix, image.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar());
+        cv::perspectiveTransform(points, moved, matrix);
+    } catch (const cv::Exception &error) {
+        std::cerr << "透视变换失败: " << error.what() << std::endl;
+        return false;
+    }
+    return moved.size() == points.size();
+}
+
 QString pointsText(const std::vector<cv::Point2f> &points)
 {
     QString text;
@@ -151,7 +172,8 @@ QList<QPointF> NinePointsCorrection::sortGrid3x3(const QList<QPointF> &points)
         return {};
     }
     std::vector<QPointF> sorted(points.begin(), points.end());
-    sortRows(sorted, 3, [](const QPointF &p) { return p.x(); }, [](const QPointF &p) { return p.y(); });
+    sortRows(
+        sorted, 3, [](const QPointF &p) { return p.x(); }, [](const QPointF &p) { return p.y(); });
     qDebug() << "排序后的3x3网格:";
     for (int row = 0; row < 3; ++row) {
         QString text;
@@ -168,11 +190,14 @@ void NinePointsCorrection::sortGridNxN(QList<QPointF> &points, int n)
 {
     if (n <= 0 || points.size() != n * n) {
         qWarning().noquote() << QStringLiteral("Error: Expected exactly %1 points for %2x%2 grid, got %3")
-                                    .arg(n * n).arg(n).arg(points.size());
+                                    .arg(n * n)
+                                    .arg(n)
+                                    .arg(points.size());
         return;
     }
     std::vector<QPointF> sorted(points.begin(), points.end());
-    sortRows(sorted, n, [](const QPointF &p) { return p.x(); }, [](const QPointF &p) { return p.y(); });
+    sortRows(
+        sorted, n, [](const QPointF &p) { return p.x(); }, [](const QPointF &p) { return p.y(); });
     points = QList<QPointF>(sorted.begin(), sorted.end());
     qDebug().noquote() << QStringLiteral("Sorted %1x%1 grid:").arg(n);
     for (int row = 0; row < n; ++row) {
@@ -189,7 +214,8 @@ void NinePointsCorrection::sortCircles3x3(std::vector<GridCircle> &circles)
         std::cerr << "Error: Expected exactly 9 circles for 3x3 grid, got " << circles.size() << std::endl;
         return;
     }
-    sortRows(circles, 3, [](const GridCircle &c) { return c.x; }, [](const GridCircle &c) { return c.y; });
+    sortRows(
+        circles, 3, [](const GridCircle &c) { return c.x; }, [](const GridCircle &c) { return c.y; });
     std::cout << "Sorted 3x3 grid:" << std::endl;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col)
@@ -212,8 +238,7 @@ std::vector<GridCircle> NinePointsCorrection::findCircleCenters(const cv::Mat &i
     cv::Mat binary;
     // Inverted: the dark marks become white.
     cv::adaptiveThreshold(gray, binary, 255, cv::ADAPTIVE_THRESH_GAUSSIAN_C, cv::THRESH_BINARY_INV, 7, 2.0);
-    cv::morphologyEx(binary, binary, cv::MORPH_CLOSE,
-                     cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(19, 19)));
+    cv::morphologyEx(binary, binary, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(19, 19)));
     std::vector<std::vector<cv::Point>> contours;
     cv::findContours(binary, contours, cv::RETR_LIST, cv::CHAIN_APPROX_NONE);
 
@@ -262,7 +287,7 @@ std::vector<GridCircle> NinePointsCorrection::findCircleCenters(const cv::Mat &i
     if (!groups.empty()) {
         const float meanRadius = std::accumulate(groups.begin(), groups.end(), 0.0f,
                                                  [](float s, const GridCircle &c) { return s + c.radius; })
-                                 / static_cast<float>(groups.size());
+            / static_cast<float>(groups.size());
         for (GridCircle &circle : groups)
             circle.radius = meanRadius;
     }
@@ -435,21 +460,10 @@ bool NinePointsCorrection::calibrateFromPoints(const cv::Mat &image, int red, co
     qDebug() << "场镜大小MirrorSize：" << mirrorSize << "ROIWidth：" << w;
 
     const cv::Point2f centre = m[4];
+    const std::vector<cv::Point2f> ideal = nineGridAround(outcome.pixelLength, centre);
     std::vector<cv::Point2f> corrected;
-    try {
-        outcome.matrix = normalisedHomography(measured, nineGridAround(outcome.pixelLength, centre), cv::USAC_ACCURATE);
-        if (!finiteMatrix(outcome.matrix)) {
-            qWarning() << "单应性矩阵计算失败";
-            return false;
-        }
-        cv::warpPerspective(calibrationImage, outcome.corrected, outcome.matrix, calibrationImage.size(),
-                            cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar());
-        cv::perspectiveTransform(measured, corrected, outcome.matrix);
-    } catch (const cv::Exception &error) {
-        std::cerr << "透视变换失败: " << error.what() << std::endl;
-        return false;
-    }
-    if (corrected.size() != 9)
+    if (!correctWith([&] { return normalisedHomography(measured, ideal, cv::USAC_ACCURATE); }, calibrationImage,
+                     measured, outcome.matrix, outcome.corrected, corrected))
         return false;
     qDebug().noquote() << "correntedPoints" << pointsText(corrected);
 
@@ -492,22 +506,12 @@ bool NinePointsCorrection::autoCalibrate(const cv::Mat &image, int red)
     qDebug() << "PixelLength " << outcome.pixelLength << "Redcorrect_scale " << outcome.scaleX;
 
     const cv::Point2f centre = measured[4];
+    const std::vector<cv::Point2f> ideal = nineGridAround(outcome.pixelLength, centre);
     std::vector<cv::Point2f> corrected;
-    try {
-        outcome.matrix = cv::findHomography(measured, nineGridAround(outcome.pixelLength, centre),
-                                            cv::USAC_ACCURATE, 3.0, cv::noArray(), 2000, 0.995);
-        if (!finiteMatrix(outcome.matrix)) {
-            qWarning() << "单应性矩阵计算失败";
-            return false;
-        }
-        cv::warpPerspective(calibrationImage, outcome.corrected, outcome.matrix, calibrationImage.size(),
-                            cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar());
-        cv::perspectiveTransform(measured, corrected, outcome.matrix);
-    } catch (const cv::Exception &error) {
-        std::cerr << "透视变换失败: " << error.what() << std::endl;
-        return false;
-    }
-    if (corrected.size() != 9)
+    const auto direct = [&] {
+        return cv::findHomography(measured, ideal, cv::USAC_ACCURATE, 3.0, cv::noArray(), 2000, 0.995);
+    };
+    if (!correctWith(direct, calibrationImage, measured, outcome.matrix, outcome.corrected, corrected))
         return false;
     qDebug().noquote() << "correntedPoints" << pointsText(corrected);
 
@@ -543,17 +547,9 @@ bool NinePointsCorrection::calibrateFromBoard(const cv::Mat &image, int red, con
 
     Outcome outcome;
     std::vector<cv::Point2f> c;
-    try {
-        outcome.matrix = normalisedHomography(measured, ideal, cv::RANSAC);
-        if (!finiteMatrix(outcome.matrix)) {
-            qWarning() << "单应性矩阵计算失败";
-            return false;
-        }
-        cv::perspectiveTransform(measured, c, outcome.matrix);
-    } catch (const cv::Exception &error) {
-        std::cerr << "透视变换失败: " << error.what() << std::endl;
+    if (!correctWith([&] { return normalisedHomography(measured, ideal, cv::RANSAC); }, calibrationImage, measured,
+                     outcome.matrix, outcome.corrected, c))
         return false;
-    }
     const double gx = (c[4].x - c[0].x) * 0.25;
     const double gy = (c[20].y - c[0].y) * 0.25;
     qDebug() << "校正后网格间距 X:" << gx << " Y:" << gy << " 平均:" << medianSpacing(c, 5);
@@ -579,13 +575,6 @@ bool NinePointsCorrection::calibrateFromBoard(const cv::Mat &image, int red, con
     }
     qDebug() << "透视变换重投影误差 - 平均:" << sum / c.size() << " 像素, 最大:" << worst << " 像素";
 
-    try {
-        cv::warpPerspective(calibrationImage, outcome.corrected, outcome.matrix, calibrationImage.size(),
-                            cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar());
-    } catch (const cv::Exception &error) {
-        std::cerr << "透视变换失败: " << error.what() << std::endl;
-        return false;
-    }
     commit(outcome, red == 1);
     qDebug() << "标定完成 - 比例 X:" << outcome.scaleX << " Y:" << outcome.scaleY
              << " ROI 尺寸:" << mirrorSize / outcome.scaleX << " 像素";
@@ -710,8 +699,7 @@ bool NinePointsCorrection::loadCalibration()
         const QStringList parts = textOf(roiValue).split(QLatin1Char(','));
         m_roiRect = cv::Rect2d(0, 0, 0, 0);
         if (parts.size() == 4) {
-            const cv::Rect2d rect(parts[0].toDouble(), parts[1].toDouble(), parts[2].toDouble(),
-                                  parts[3].toDouble());
+            const cv::Rect2d rect(parts[0].toDouble(), parts[1].toDouble(), parts[2].toDouble(), parts[3].toDouble());
             if (std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width)
                 && std::isfinite(rect.height))
                 m_roiRect = rect;

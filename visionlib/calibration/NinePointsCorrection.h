@@ -54,8 +54,8 @@ public:
     static void sortGridNxN(QList<QPointF> &points, int n);
     static void sortCircles3x3(std::vector<GridCircle> &circles);
 
-    static std::vector<GridCircle> findCircleCenters(const cv::Mat &image, double mergeDistance,
-                                                     double minRadius, double minCircularity);
+    static std::vector<GridCircle> findCircleCenters(const cv::Mat &image, double mergeDistance, double minRadius,
+                                                     double minCircularity);
     static QList<QPointF> circlesToPoints(const std::vector<GridCircle> &circles);
     static std::vector<GridCircle> pointsToCircles(const QList<QPointF> &points, float radius);
     // Median distance of grid neighbours, coincident points left out; -1

@@ -10,13 +10,13 @@ class ConfigSettings;
 // "MarkConfig" files.
 namespace VisionSettings {
 QString dataFolder();
-QString correctFolder();       // <data>/correct
-QString cameraInfoFolder();    // <data>/USB_camera_info
-QString markConfigFolder();    // <data>/MarkConfig
-QString cameraParamsPath();    // <camera info>/camera_params.yml
-QString visionSettingsPath();  // <MarkConfig>/VisionSeting.ini
-QString fieldFilePath();       // <MarkConfig>/fieldFile.ini
-QString systemSettingsPath();  // <MarkConfig>/SystemSeting.ini, the program's
+QString correctFolder();      // <data>/correct
+QString cameraInfoFolder();   // <data>/USB_camera_info
+QString markConfigFolder();   // <data>/MarkConfig
+QString cameraParamsPath();   // <camera info>/camera_params.yml
+QString visionSettingsPath(); // <MarkConfig>/VisionSeting.ini
+QString fieldFilePath();      // <MarkConfig>/fieldFile.ini
+QString systemSettingsPath(); // <MarkConfig>/SystemSeting.ini, the program's
 
 inline const QString correctionGroup = QStringLiteral("VisionCorrection");
 

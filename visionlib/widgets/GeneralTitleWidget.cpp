@@ -2,6 +2,7 @@
 
 #include "ui_GeneralTitleWidget.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QMouseEvent>
@@ -57,8 +58,7 @@ QWidget *GeneralTitleWidget::topLevelWindow() const
 void GeneralTitleWidget::followMaximised(bool maximised)
 {
     ui->MaxiBtn->setIcon(QIcon(QLatin1String(maximised ? restoreIcon : maximiseIcon)));
-    ui->MaxiBtn->setProperty("maximizeProperty",
-                             maximised ? QStringLiteral("restore") : QStringLiteral("maximize"));
+    ui->MaxiBtn->setProperty("maximizeProperty", maximised ? QStringLiteral("restore") : QStringLiteral("maximize"));
     ui->MaxiBtn->setToolTip(maximised ? tr("还原") : tr("最大化"));
 }
 
@@ -86,16 +86,29 @@ void GeneralTitleWidget::onClicked()
 void GeneralTitleWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
+    m_pressed = false;
     emit ui->MaxiBtn->clicked(false);
 }
 
 void GeneralTitleWidget::mousePressEvent(QMouseEvent *event)
 {
-    // The window system drags the frameless window; it refuses where it
-    // cannot (offscreen, some Wayland shells), and then nothing moves.
+    m_pressed = event->button() == Qt::LeftButton;
+    m_pressPos = event->position().toPoint();
+    event->ignore();
+}
+
+void GeneralTitleWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    // The window system drags the frameless window once the mouse really
+    // moves: handing it over on the press itself would swallow the second
+    // click of a double click on some window systems. Where it refuses
+    // (offscreen, some Wayland shells) nothing moves.
     QWidget *top = topLevelWindow();
-    if (event->button() == Qt::LeftButton && top && top->windowHandle())
+    if (m_pressed && (event->buttons() & Qt::LeftButton) && top && top->windowHandle()
+        && (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        m_pressed = false;
         top->windowHandle()->startSystemMove();
+    }
     event->ignore();
 }
 
@@ -124,8 +137,7 @@ bool GeneralTitleWidget::eventFilter(QObject *watched, QEvent *event)
         if (QWidget *top = topLevelWindow())
             followMaximised(top->isMaximized());
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -27,6 +27,7 @@ private slots:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -36,4 +37,6 @@ private:
     void followMaximised(bool maximised);
 
     Ui::GeneralTitleWidget *ui;
+    QPoint m_pressPos; // where a left press began, for dragging
+    bool m_pressed = false;
 };

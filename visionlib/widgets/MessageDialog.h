@@ -13,8 +13,7 @@ class MessageDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit MessageDialog(QWidget *parent = nullptr, bool withCancel = false,
-                           const QString &message = QString());
+    explicit MessageDialog(QWidget *parent = nullptr, bool withCancel = false, const QString &message = QString());
     ~MessageDialog() override;
 
 signals:

@@ -60,8 +60,8 @@ bool VisionPrompt::message(QWidget *parent, const QString &text, bool withCancel
     auto *dialog = new MessageDialog(parent, withCancel, text);
     QPointer<QDialog> guard(dialog);
     bool confirmed = false;
-    const QMetaObject::Connection watch = QObject::connect(
-        dialog, &MessageDialog::confirmBtnClicked, dialog, [&confirmed] { confirmed = true; });
+    const QMetaObject::Connection watch =
+        QObject::connect(dialog, &MessageDialog::confirmBtnClicked, dialog, [&confirmed] { confirmed = true; });
     run(dialog);
     QObject::disconnect(watch); // the flag dies with this call
     dispose(guard);

@@ -58,10 +58,8 @@ bool message(QWidget *parent, const QString &text, bool withCancel = false);
 // A standard message box with one OK button.
 void box(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text);
 
-QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
-                     const QString &filter = QString());
-QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
-                     const QString &filter = QString());
+QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter = QString());
+QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter = QString());
 QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder);
 
 } // namespace VisionPrompt

@@ -33,7 +33,7 @@ cv::Mat expectedLabel(const std::string &text)
 // (50, 50): area 296, enclosing radius 10 (OpenCV widens it a hair).
 CircleDetector::Contour twelveGon()
 {
-    const int pts[12][2] = {{10, 0}, {8, 6}, {6, 8}, {0, 10}, {-6, 8}, {-8, 6},
+    const int pts[12][2] = {{10, 0},  {8, 6},   {6, 8},   {0, 10},  {-6, 8}, {-8, 6},
                             {-10, 0}, {-8, -6}, {-6, -8}, {0, -10}, {6, -8}, {8, -6}};
     CircleDetector::Contour contour;
     for (const auto &p : pts)

@@ -40,12 +40,18 @@ QList<QPointF> shuffled(QList<QPointF> points, int seed)
     return points;
 }
 
+std::vector<cv::Point2f> toCv(const QList<QPointF> &points)
+{
+    std::vector<cv::Point2f> result;
+    for (const QPointF &p : points)
+        result.emplace_back(float(p.x()), float(p.y()));
+    return result;
+}
+
 std::vector<cv::Point2f> project(const cv::Mat &h, const QList<QPointF> &points)
 {
-    std::vector<cv::Point2f> in, out;
-    for (const QPointF &p : points)
-        in.emplace_back(float(p.x()), float(p.y()));
-    cv::perspectiveTransform(in, out, h);
+    std::vector<cv::Point2f> out;
+    cv::perspectiveTransform(toCv(points), out, h);
     return out;
 }
 
@@ -88,8 +94,8 @@ struct Snapshot
     bool operator==(const Snapshot &o) const
     {
         return std::equal(scales, scales + 5, o.scales) && sizes[0] == o.sizes[0] && sizes[1] == o.sizes[1]
-            && matrix == o.matrix && roi == o.roi && physicalLength == o.physicalLength
-            && pixelLength == o.pixelLength && file == o.file;
+            && matrix == o.matrix && roi == o.roi && physicalLength == o.physicalLength && pixelLength == o.pixelLength
+            && file == o.file;
     }
 };
 
@@ -199,10 +205,9 @@ private slots:
         const cv::Point2f centre(found[4].x, found[4].y);
         QVERIFY(std::abs(correction.pixelLength - (found[1].x - found[0].x)) < 1e-4);
 
-        std::vector<cv::Point2f> truthSorted = truth;
         std::vector<cv::Point2f> corrected;
-        QList<QPointF> sortedTruth = NinePointsCorrection::sortGrid3x3(toQt(truthSorted));
-        cv::perspectiveTransform(project(cv::Mat::eye(3, 3, CV_64F), sortedTruth), corrected, correction.rotationMatrix);
+        cv::perspectiveTransform(toCv(NinePointsCorrection::sortGrid3x3(toQt(truth))), corrected,
+                                 correction.rotationMatrix);
         const double p = correction.pixelLength;
         for (int i = 0; i < 9; ++i) {
             const cv::Point2f ideal = centre + cv::Point2f(float((i % 3 - 1) * p), float((i / 3 - 1) * p));
@@ -229,7 +234,7 @@ private slots:
             NinePointsCorrection::sortGridNxN(list, 5);
             return list;
         }();
-        cv::perspectiveTransform(project(cv::Mat::eye(3, 3, CV_64F), sorted), corrected, correction.rotationMatrix);
+        cv::perspectiveTransform(toCv(sorted), corrected, correction.rotationMatrix);
         const double gx = (corrected[4].x - corrected[0].x) / 4, gy = (corrected[20].y - corrected[0].y) / 4;
         QVERIFY(std::abs(gx - gy) < 0.01);
         for (int i = 0; i < 25; ++i) {
@@ -260,8 +265,8 @@ private slots:
 
         QList<QPointF> inPlace = points;
         NinePointsCorrection::sortGridNxN(inPlace, n);
-        const QList<QPointF> expected = sorts ? gridPoints(n == 3 ? QPointF(0, 0) : QPointF(5, 5), n == 3 ? 10 : 7, n)
-                                              : points;
+        const QList<QPointF> expected =
+            sorts ? gridPoints(n == 3 ? QPointF(0, 0) : QPointF(5, 5), n == 3 ? 10 : 7, n) : points;
         QCOMPARE(inPlace, expected);
         if (n == 3)
             QCOMPARE(NinePointsCorrection::sortGrid3x3(points), sorts ? expected : QList<QPointF>());
@@ -288,7 +293,7 @@ private slots:
         QFETCH(QList<QPointF>, points);
         QFETCH(int, n);
         QFETCH(double, spacing);
-        QCOMPARE(NinePointsCorrection::medianSpacing(project(cv::Mat::eye(3, 3, CV_64F), points), n), spacing);
+        QCOMPARE(NinePointsCorrection::medianSpacing(toCv(points), n), spacing);
     }
 
     void offsetClampsAtTheLeftEdge()

@@ -13,12 +13,12 @@
 
 namespace {
 const QStringList scaleKeys = {"Redcorrect_scale", "Redcorrect_scaleY", "Bluecorrect_scale", "RedMesure_Scale",
-                               "BlueMesure_Scale", "ImageWidth", "ImageHeight"};
+                               "BlueMesure_Scale", "ImageWidth",        "ImageHeight"};
 
 QVariantList libraryValues()
 {
     return {Redcorrect_scale, Redcorrect_scaleY, Bluecorrect_scale, RedMesure_Scale,
-            BlueMesure_Scale, ImageWidth, ImageHeight};
+            BlueMesure_Scale, ImageWidth,        ImageHeight};
 }
 
 QByteArray fileBytes(const QString &path)
@@ -37,8 +37,8 @@ private slots:
     void emptyDataFolderGetsFoldersAndEmptyFiles()
     {
         ConfigParameter parameter;
-        for (const QString &folder : {VisionSettings::correctFolder(), VisionSettings::cameraInfoFolder(),
-                                      VisionSettings::markConfigFolder()})
+        for (const QString &folder :
+             {VisionSettings::correctFolder(), VisionSettings::cameraInfoFolder(), VisionSettings::markConfigFolder()})
             QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
         const QStringList files = {VisionSettings::cameraParamsPath(), VisionSettings::visionSettingsPath(),
                                    VisionSettings::fieldFilePath()};
@@ -65,21 +65,19 @@ private slots:
     // "Redcorrect_scale" is missing, and then read back.
     void startUpLoad_data()
     {
-        QTest::addColumn<QVariantMap>("stored");      // keys in the file before the start
-        QTest::addColumn<QVariantList>("inMemory");   // library-wide values before the start
+        QTest::addColumn<QVariantMap>("stored");    // keys in the file before the start
+        QTest::addColumn<QVariantList>("inMemory"); // library-wide values before the start
         QTest::addColumn<bool>("fileUnchanged");
-        QTest::addColumn<QVariantList>("loaded");     // the seven keys afterwards, file and memory
+        QTest::addColumn<QVariantList>("loaded"); // the seven keys afterwards, file and memory
 
         const QVariantList startValues = {0.0, 0.0, 0.0, 0.0, 0.0, 5000, 5000};
-        QTest::newRow("empty folder seeds zeros and 5000")
-            << QVariantMap() << startValues << false << startValues;
+        QTest::newRow("empty folder seeds zeros and 5000") << QVariantMap() << startValues << false << startValues;
 
         QVariantMap all;
         const QVariantList stored = {0.125, 0.25, 0.5, 8.0, 2.0, 2448, 2048};
         for (int i = 0; i < scaleKeys.size(); ++i)
             all.insert(scaleKeys[i], stored[i]);
-        QTest::newRow("stored scales are kept, nothing written")
-            << all << startValues << true << stored;
+        QTest::newRow("stored scales are kept, nothing written") << all << startValues << true << stored;
 
         const QVariantList memory = {0.3, 0.31, 0.4, 3.3, 2.5, 1920, 1080};
         QTest::newRow("only RedMesure_Scale stored: seeded again")
