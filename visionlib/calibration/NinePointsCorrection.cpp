@@ -443,6 +443,8 @@ bool NinePointsCorrection::calibrateFromPoints(const cv::Mat &image, int red, co
     for (const cv::Point2f &p : measured)
         qDebug().nospace() << "(" << p.x << ", " << p.y << ")";
 
+    if (!fieldSizeUsable())
+        return false;
     const auto &m = measured;
     Outcome outcome;
     outcome.physicalLength = (mirrorSize - 2 * 0.2 * mirrorSize) * 0.5;
@@ -486,7 +488,7 @@ bool NinePointsCorrection::autoCalibrate(const cv::Mat &image, int red)
     sortCircles3x3(circles);
     const std::vector<cv::Point2f> measured = toCv(circlesToPoints(circles));
     qDebug().noquote() << "QVector<QPointF>坐标点：" << pointsText(measured);
-    if (measured.size() != 9)
+    if (measured.size() != 9 || !fieldSizeUsable())
         return false;
 
     Outcome outcome;
@@ -579,6 +581,15 @@ bool NinePointsCorrection::calibrateFromBoard(const cv::Mat &image, int red, con
     qDebug() << "标定完成 - 比例 X:" << outcome.scaleX << " Y:" << outcome.scaleY
              << " ROI 尺寸:" << mirrorSize / outcome.scaleX << " 像素";
     return true;
+}
+
+bool NinePointsCorrection::fieldSizeUsable() const
+{
+    // The mark spacing and the region side both follow from the field size.
+    if (mirrorSize > 0 && std::isfinite(mirrorSize))
+        return true;
+    qWarning() << "场镜大小无效，标定失败" << mirrorSize;
+    return false;
 }
 
 void NinePointsCorrection::commit(const Outcome &outcome, bool red)

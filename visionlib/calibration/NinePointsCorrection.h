@@ -97,6 +97,7 @@ private:
         double scaleY = 0.0;       // not changed when 0
         double measure = 0.0;      // pixels per millimetre; not changed when 0
     };
+    bool fieldSizeUsable() const;
     void commit(const Outcome &outcome, bool red);
     static cv::Mat cropTo(const cv::Mat &image, const cv::Rect2d &roi);
     ConfigSettings *store();

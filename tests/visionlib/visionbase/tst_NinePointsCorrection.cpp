@@ -331,6 +331,7 @@ private slots:
         QTest::newRow("board of 24 points") << "board" << gridPoints({600, 500}, 50, 5).mid(1);
         QTest::newRow("board on a line") << "board" << boardLine;
         QTest::newRow("no marks to detect") << "auto" << QList<QPointF>();
+        QTest::newRow("field size 0") << "points, field 0" << grid;
     }
 
     void failedCalibrationChangesNothing()
@@ -345,7 +346,10 @@ private slots:
         const Snapshot before = Snapshot::of(correction);
 
         bool result = true;
-        if (method == "points")
+        if (method == "points, field 0") {
+            correction.setMirrorSize(0);
+            result = correction.calibrateFromPoints(picture, 1, points);
+        } else if (method == "points")
             result = correction.calibrateFromPoints(picture, 1, points);
         else if (method == "board")
             result = correction.calibrateFromBoard(picture, 1, points);
