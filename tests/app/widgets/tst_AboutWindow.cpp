@@ -1,4 +1,4 @@
-#include "BarcodeDecode.h"
+#include "ZbarDecode.h"
 
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
@@ -90,7 +90,7 @@ private slots:
         QVERIFY(popup->isVisible());
         const QPixmap picture = popup->findChild<QLabel *>(QStringLiteral("barcodeImage"))->pixmap();
         QCOMPARE(picture.size(), QSize(320, 120));
-        QCOMPARE(decodeCode128(picture.toImage()), QStringList{QStringLiteral("VK2026A0042")});
+        QCOMPARE(decodeWithZbar(picture.toImage(), zbar::ZBAR_CODE128), QStringList{QStringLiteral("VK2026A0042")});
 
         // The second double click closes it; closing the window closes it too.
         QTest::mouseDClick(snLabel, Qt::LeftButton);
