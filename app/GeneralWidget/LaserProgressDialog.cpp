@@ -37,6 +37,9 @@ LaserProgressDialog::LaserProgressDialog(QWidget *parent)
     m_progressBar = new QProgressBar(this);
     m_progressBar->setRange(0, 0);
     m_percentLabel = new QLabel(QStringLiteral("0%"), this);
+    // The busy bar would otherwise squeeze the text to "42" in the fixed width.
+    m_percentLabel->setMinimumWidth(m_percentLabel->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+    m_percentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;

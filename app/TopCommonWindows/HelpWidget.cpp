@@ -158,7 +158,10 @@ bool HelpWidget::toggleBarcode()
     auto *popup = new QWidget(this, Qt::Window | Qt::FramelessWindowHint);
     popup->setObjectName(QStringLiteral("barcodePopup"));
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid #aaaaaa;"));
+    // The frame goes round the window only, not round each of its labels.
+    popup->setAttribute(Qt::WA_StyledBackground);
+    popup->setStyleSheet(QStringLiteral("QWidget#barcodePopup { background-color: white; border: 1px solid #aaaaaa; }"
+                                        "QLabel { background-color: white; }"));
     auto *layout = new QVBoxLayout(popup);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);

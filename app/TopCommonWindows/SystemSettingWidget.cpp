@@ -55,6 +55,8 @@ SystemSettingWidget::SystemSettingWidget(QWidget *parent)
         grid->addItem(m_rows[i].spacer, i, 1);
         grid->addWidget(m_rows[i].box, i, 2);
     }
+    // Hidden rows leave no gaps: the free height goes below the last row.
+    grid->setRowStretch(9, 1);
     QMetaObject::connectSlotsByName(this);
 
     m_quarvel = qobject_cast<Quarvel *>(ObjectRegistry::findObject(QStringLiteral("Quarvel")));
