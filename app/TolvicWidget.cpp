@@ -11,14 +11,20 @@
 #include "Device/PluseFrequencyMap.h"
 #include "Device/PowerMapping.h"
 #include "DropRules.h"
+#include "GeneralWidget/GeneralTitleWidget.h"
+#include "GeneralWidget/VxProcessBar.h"
+#include "GeneralWidget/ZoomInAndOutWidget.h"
 #include "facade/Quarvel.h"
 #include "LogHandlerPrivate.h"
 #include "ObjectRegistry.h"
 #include "RecentProjects.h"
 #include "SelectionActionStates.h"
+#include "SidePanelGeometry.h"
 #include "StyleSheets.h"
 #include "SystemSwitches.h"
 #include "TestPatterns.h"
+#include "TopCommonWindows/HelpWidget.h"
+#include "TopCommonWindows/SystemSettingWidget.h"
 
 #include <QSlider>
 #include <QApplication>
@@ -33,6 +39,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,6 +47,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
@@ -63,7 +71,6 @@
 //   - ObjListWidget ["ObjListWidget"]
 //   - MarkSettingsWidget ["MarkSettingsWidget"] (registers
 //     "MaterialParWidget")
-//   - SystemSettingWidget ["SystemSettingWidget"]
 //   - stl3DModelWidget ["Stl3dModel"]
 //   - Relief3D ["Relief3D"]
 //   - MaterialDepotWidget ["MaterialDepotWidget"]
@@ -72,9 +79,7 @@
 //     "FillWidget")
 //   - DrawToolBar
 //   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
-//   - ZoomInAndOutWidget (placed by SidePanelGeometry::zoomWidgetPosition)
 //   - ImgRCLibrary with its resize strip (widths: SidePanelGeometry)
-//   - GeneralTitleWidget (the frameless window's title bar)
 //   - the main window's signal sendBatchMarkingResult (MatchResult)
 //   - the New/Open/Save/Save As and editing actions (copy, paste, group,
 //     delete, ...), which reach the facade through the shortcut tool bar
@@ -138,7 +143,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     ObjectRegistry::registerObject(m_pulseFrequencyMap.get(), QStringLiteral("PluseFrequencyMap"));
     // Still to come, in this order, each with this window as parent:
     // ObjListWidget ["ObjListWidget"], MarkSettingsWidget
-    // ["MarkSettingsWidget"], SystemSettingWidget ["SystemSettingWidget"].
+    // ["MarkSettingsWidget"].
+    m_systemSettings = std::make_unique<SystemSettingWidget>(this);
+    ObjectRegistry::registerObject(m_systemSettings.get(), QStringLiteral("SystemSettingWidget"));
     m_powerMapping = std::make_unique<PowerMapping>(this);
     ObjectRegistry::registerObject(m_powerMapping.get(), QStringLiteral("PowerMapping"));
     // Still to come, in this order, each with this window as parent:
@@ -179,8 +186,12 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     setupRecentFileMenu();
     setWindowFilePath(QString());
 
-    // Still to come: ZoomInAndOutWidget (stays on top, placed at the view's
-    // lower left), ImgRCLibrary and its 5-pixel resize strip on the canvas
+    m_zoomWidget = new ZoomInAndOutWidget(m_view, this);
+    m_zoomWidget->setWindowFlags(m_zoomWidget->windowFlags() | Qt::WindowStaysOnTopHint);
+    // Changing the flags takes the widget off the window until shown again.
+    m_zoomWidget->show();
+    placeZoomWidget();
+    // Still to come: ImgRCLibrary and its 5-pixel resize strip on the canvas
     // view, and installWheelGuard on the marking panel.
 
     buildCentralLayout();
@@ -195,10 +206,13 @@ TolvicWidget::TolvicWidget(QWidget *parent)
                             ui->actionCO2Preionization, ui->actionYAGPWMReversed, ui->actionPinConfiguration})
         action->setVisible(false);
 
+    connect(m_systemSettings.get(), &SystemSettingWidget::sendGridGuideSignal, this,
+            &TolvicWidget::onUpdateStatusBar);
+    connect(m_systemSettings.get(), &SystemSettingWidget::sendUpdateSignal, this, &TolvicWidget::onUpdateBtn);
     // Still to come: the component wiring between the object list, marking
-    // panel, tool bars, property bars, system settings, 3D pages, matching
-    // page, camera window and resource library (the connection panel's
-    // signals all go to those), and the library's excluded strip.
+    // panel, tool bars, property bars, 3D pages, matching page, camera
+    // window and resource library (the connection panel's signals all go to
+    // those), and the library's excluded strip.
 
     connect(ui->redoAction, &QAction::triggered, m_undoStack.get(), &QUndoStack::redo);
     connect(ui->UndoAction, &QAction::triggered, m_undoStack.get(), &QUndoStack::undo);
@@ -463,8 +477,9 @@ void TolvicWidget::wireFormActions()
     // Still to come: New, Open, Save, Save As, Copy, Paste, Undo, Redo,
     // Group, Ungroup, Combine and Split through ShortcutToolbar; the twelve
     // drawing actions through DrawToolBar; Array and Fill through
-    // TopPropertyBar; System settings through SystemSettingWidget; About
-    // through HelpWidget.
+    // TopPropertyBar.
+    connect(ui->actionSystemSettings, &QAction::triggered, this, &TolvicWidget::showSystemSettings);
+    connect(ui->actionabout, &QAction::triggered, this, &TolvicWidget::showAbout);
     connect(ui->updateFirmware, &QAction::triggered, m_connectPanel.get(), &ConnectDevicesWidget::onUpdateFirmWare);
     connect(ui->EnlargeAction, &QAction::triggered, m_quarvel.get(), [this] { m_quarvel->sceneZoom(true); });
     connect(ui->DownsizingAction, &QAction::triggered, m_quarvel.get(), [this] { m_quarvel->sceneZoom(false); });
@@ -570,7 +585,8 @@ void TolvicWidget::onRecentProjectTriggered()
 void TolvicWidget::buildCentralLayout()
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    // Still to come: GeneralTitleWidget, the title bar on top.
+    // Without a system frame the title bar carries the window buttons.
+    m_titleBar = new GeneralTitleWidget(this);
 
     m_centralWidget = new QWidget(this);
     auto *centralLayout = new QVBoxLayout(m_centralWidget);
@@ -612,6 +628,7 @@ void TolvicWidget::buildCentralLayout()
     // Still to come: the drawing tool bar left of the splitter.
     canvasRow->addWidget(m_centerSplitter);
 
+    centralLayout->addWidget(m_titleBar, 0);
     centralLayout->addWidget(barArea, 1);
     centralLayout->addLayout(canvasRow, 8);
 
@@ -895,8 +912,11 @@ bool TolvicWidget::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
 
-    // Still to come: a resize of the view re-anchors the private property bar
-    // and places the zoom widget again.
+    // The zoom widget also takes its scaled size only after its first show.
+    if (type == QEvent::Resize && watched && (watched == m_view || watched == m_zoomWidget))
+        placeZoomWidget();
+    // Still to come: a resize of the view re-anchors the private property
+    // bar.
 
     if (onView && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove
                    || type == QEvent::MouseButtonRelease)) {
@@ -1252,4 +1272,52 @@ void TolvicWidget::on_actionCorrectingDeviations_triggered()
     });
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     dialog.exec();
+}
+
+// ---------------------------------------------------------------------------
+// Small windows and floating widgets
+
+void TolvicWidget::placeZoomWidget()
+{
+    if (!m_zoomWidget || !m_view)
+        return;
+    m_zoomWidget->move(SidePanelGeometry::zoomWidgetPosition(size(), m_zoomWidget->size()));
+    m_zoomWidget->raise();
+}
+
+void TolvicWidget::showSystemSettings()
+{
+    // Both tests are made: a model text may name both families.
+    if (DeviceModel::isVkA())
+        m_systemSettings->HideMode(false);
+    if (DeviceModel::isVkB())
+        m_systemSettings->HideMode(true);
+    m_systemSettings->show();
+    m_systemSettings->raise();
+    m_systemSettings->activateWindow();
+}
+
+void TolvicWidget::showAbout()
+{
+    // A new window each time shows the link as it is now; it goes when
+    // closed, so repeated use does not pile up hidden windows.
+    auto *about = new HelpWidget(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->show();
+}
+
+void TolvicWidget::onShowVxProcess()
+{
+    auto *spinner = new VxProcessBar(this);
+    spinner->setAttribute(Qt::WA_DeleteOnClose);
+    spinner->adjustSize();
+    QScreen *screen = QGuiApplication::screenAt(mapToGlobal(rect().center()));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect frame = spinner->geometry();
+        frame.moveCenter(screen->geometry().center());
+        spinner->move(frame.topLeft());
+    }
+    spinner->show();
 }

@@ -18,8 +18,11 @@
 class ComNetwork;
 class ConfigSettings;
 class ConnectDevicesWidget;
+class GeneralTitleWidget;
 class PluseFrequencyMap;
 class PowerMapping;
+class SystemSettingWidget;
+class ZoomInAndOutWidget;
 class QAction;
 class QGraphicsView;
 class QGridLayout;
@@ -78,6 +81,9 @@ public:
     Quarvel *quarvel() const { return m_quarvel.get(); }
     QGraphicsView *canvasView() const { return m_view; }
     ConnectDevicesWidget *connectPanel() const { return m_connectPanel.get(); }
+    SystemSettingWidget *systemSettings() const { return m_systemSettings.get(); }
+    GeneralTitleWidget *titleBar() const { return m_titleBar; }
+    ZoomInAndOutWidget *zoomWidget() const { return m_zoomWidget; }
 
     // The canvas background for a camera result image: white while the
     // marking panel has closed the background.
@@ -103,6 +109,9 @@ public slots:
     void onUpdateStatusBar();
     void onSaveProject(QString fileName);
     void onUpdateBtn(bool symbol);
+    // A busy spinner centred on the screen that holds the window's centre;
+    // whoever waits closes it, and it goes when closed.
+    void onShowVxProcess();
     void onSetBackGoundImg(QImage img);
     void onReceiveResultImg(QImage img);
     // The camera window was hidden: the guide light goes back to the centre.
@@ -169,6 +178,12 @@ private:
     bool invertViewSwitch(bool &shown, bool &switchValue, const QString &key);
     void toggleGrid();
     void toggleCrossLine();
+    // The zoom widget near the lower left; again whenever the view resizes.
+    void placeZoomWidget();
+    // "actionSystemSettings": the rows for the connected model, then shown.
+    void showSystemSettings();
+    // "actionabout": a new about window each time.
+    void showAbout();
     void setGridStatus(bool on);
     void setCrossLineStatus(bool on);
 
@@ -210,8 +225,11 @@ private:
     std::unique_ptr<ConfigSettings> m_settings;
     std::unique_ptr<ConnectDevicesWidget> m_connectPanel;
     std::unique_ptr<PluseFrequencyMap> m_pulseFrequencyMap;
+    std::unique_ptr<SystemSettingWidget> m_systemSettings;
     std::unique_ptr<PowerMapping> m_powerMapping;
 
+    GeneralTitleWidget *m_titleBar = nullptr;
+    ZoomInAndOutWidget *m_zoomWidget = nullptr;
     QWidget *m_workPanel = nullptr;
     QScrollArea *m_workScrollArea = nullptr;
     QGridLayout *m_buttonGrid = nullptr;

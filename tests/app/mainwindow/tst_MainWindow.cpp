@@ -113,7 +113,8 @@ private slots:
         QVERIFY(start >= 0);
         QCOMPARE(names.mid(start),
                  (QStringList{"Quarvel", "QGraphicsView", "QUndoStack", "ComNetwork", "ConfigSettings", "QTimer",
-                              "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "PowerMapping"}));
+                              "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "SystemSettingWidget",
+                              "PowerMapping"}));
         // The components of this window answer their names, not those of
         // windows built before it.
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")), window.connectPanel());

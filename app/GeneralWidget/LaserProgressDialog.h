@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// A small modal "working" dialog with a busy bar, a percent text and a cancel
+// button. Closing its window asks to cancel instead of closing: the owner
+// hides it when the work has ended.
+class LaserProgressDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit LaserProgressDialog(QWidget *parent = nullptr);
+
+    void showWithTitle(const QString &title, bool cancelVisible);
+    void setPercentText(const QString &text);
+    void setCancelVisible(bool visible);
+    void hideAndReset();
+
+    QString percentText() const;
+
+signals:
+    void cancelRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLabel *m_messageLabel = nullptr;
+    QPushButton *m_cancelBtn = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QLabel *m_percentLabel = nullptr;
+};
