@@ -6,6 +6,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "SyntheticScenes.h"
+#include "OpenCvLevelScore.h"
 #include "TestRegistry.h"
 
 #include <cmath>
@@ -15,17 +16,6 @@ using namespace template_matching;
 Q_DECLARE_METATYPE(std::vector<scenes::Copy>)
 
 namespace {
-
-// The same search with OpenCV's own coefficient in place of matchLevel.
-cv::Mat openCvScore(const cv::Mat &image, const TemplateData &data, int level)
-{
-    const cv::Mat &templ = data.levels[size_t(level)];
-    if (image.cols < templ.cols || image.rows < templ.rows)
-        return {};
-    cv::Mat score;
-    cv::matchTemplate(image, templ, score, cv::TM_CCOEFF_NORMED);
-    return score;
-}
 
 double stepDegrees(const cv::Size &size)
 {
@@ -107,7 +97,7 @@ private slots:
 
         // The OpenCV-scored search reports the same placements.
         std::vector<MatchResult> baseline;
-        QCOMPARE(rotationSearch(frame, *learned, config, 0.05, baseline, openCvScore), int(results.size()));
+        QCOMPARE(rotationSearch(frame, *learned, config, 0.05, baseline, openCvLevelScore), int(results.size()));
         const double topStep = stepDegrees(learned->data.levels.back().size());
         for (const MatchResult &r : results) {
             const bool same = std::any_of(baseline.begin(), baseline.end(), [&](const MatchResult &b) {

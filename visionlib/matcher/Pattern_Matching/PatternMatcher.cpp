@@ -10,6 +10,25 @@
 
 namespace template_matching {
 
+namespace {
+
+// -1 for an empty template, -2 for one that is not 8-bit grey (logged with
+// the caller's own wording), 0 for a usable one.
+int refuseTemplate(const cv::Mat &templ, const char *notGrey)
+{
+    if (templ.empty()) {
+        qWarning() << "模板图像为空";
+        return -1;
+    }
+    if (templ.channels() > 1 || templ.depth() != CV_8U) {
+        qWarning() << notGrey;
+        return -2;
+    }
+    return 0;
+}
+
+} // namespace
+
 PatternMatcher::PatternMatcher(const MatcherConfig &config)
     : BaseMatcher(config)
     , m_learned(std::make_shared<LearnedTemplate>())
@@ -75,14 +94,8 @@ int PatternMatcher::learn(const cv::Mat &templ, const cv::Mat &mask)
 
 int PatternMatcher::setTemplateWithMask(const cv::Mat &templ, const cv::Mat &mask)
 {
-    if (templ.empty()) {
-        qWarning() << "模板图像为空";
-        return -1;
-    }
-    if (templ.channels() > 1 || templ.depth() != CV_8U) {
-        qWarning() << "模板不是灰度图";
-        return -2;
-    }
+    if (const int refused = refuseTemplate(templ, "模板不是灰度图"))
+        return refused;
     // A running search keeps the template it started with; a good new one
     // replaces it in one step, a refused one leaves the matcher unlearned.
     if (mask.empty())
@@ -107,14 +120,8 @@ int PatternMatcher::setTemplateWithMask(const cv::Mat &templ, const cv::Mat &mas
 
 int PatternMatcher::setTemplate(const cv::Mat &templ)
 {
-    if (templ.empty()) {
-        qWarning() << "模板图像为空";
-        return -1;
-    }
-    if (templ.channels() > 1 || templ.depth() != CV_8U) {
-        qWarning() << "不是灰度图";
-        return -2;
-    }
+    if (const int refused = refuseTemplate(templ, "不是灰度图"))
+        return refused;
     return learn(templ.clone(), cv::Mat());
 }
 
