@@ -6,6 +6,9 @@
 #include "SyntheticScenes.h"
 #include "TestRegistry.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace template_matching;
 
 namespace {
@@ -167,6 +170,41 @@ private slots:
         QFETCH(int, kept);
         const std::vector<cv::Rect> boxes = {{0, 0, 10, 10}, {6, 0, 10, 10}, {40, 40, 5, 5}};
         QCOMPARE(int(suppressOverlappingBoxes(boxes, limit).size()), kept + 1);
+    }
+
+    // Settings come from model files and templates from the operator's
+    // region: odd ones must give a plain answer, never a crash.
+    void oddTemplatesAndSettings_data()
+    {
+        QTest::addColumn<cv::Size>("templ");
+        QTest::addColumn<int>("maxCount");
+        QTest::addColumn<double>("iouThreshold");
+        QTest::newRow("one pixel") << cv::Size(1, 1) << 20 << 0.2;
+        QTest::newRow("one row") << cv::Size(9, 1) << 20 << 0.2;
+        QTest::newRow("one column") << cv::Size(1, 9) << 20 << 0.2;
+        QTest::newRow("maxCount 0") << cv::Size(20, 16) << 0 << 0.2;
+        QTest::newRow("largest maxCount") << cv::Size(20, 16) << std::numeric_limits<int>::max() << 0.2;
+        QTest::newRow("overlap not a number") << cv::Size(20, 16) << 20 << std::nan("");
+        QTest::newRow("overlap hugely negative") << cv::Size(20, 16) << 20 << -1e300;
+    }
+    void oddTemplatesAndSettings()
+    {
+        QFETCH(cv::Size, templ);
+        QFETCH(int, maxCount);
+        QFETCH(double, iouThreshold);
+        MatcherConfig config;
+        config.maxCount = maxCount;
+        config.iouThreshold = iouThreshold;
+        config.angleRange = 30;
+        config.minScore = 0.6;
+        PatternMatcher matcher(config);
+        const cv::Mat scene = scenes::frame({120, 90}, scenes::texturedTemplate({30, 24}, 23), {{{60, 45}, 10}}, 24);
+        QCOMPARE(matcher.setTemplate(scene(cv::Rect(cv::Point(50, 40), templ)).clone()), 0);
+        std::vector<MatchResult> results;
+        const int count = matcher.match(scene, results);
+        QVERIFY(count >= 0);
+        QVERIFY(count <= std::max(maxCount, 0));
+        QCOMPARE(int(results.size()), count);
     }
 
     void settingsAndResultsList()

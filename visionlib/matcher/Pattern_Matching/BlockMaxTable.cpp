@@ -2,6 +2,9 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace template_matching {
 
 BlockMaxTable::BlockMaxTable(const cv::Mat &score, const cv::Size &templSize)
@@ -62,7 +65,9 @@ void BlockMaxTable::update(const cv::Rect &changed)
 void nextMaxLoc(cv::Mat &score, const cv::Point &loc, const cv::Size &templSize, double iouThreshold,
                 BlockMaxTable *table, double &value, cv::Point &next)
 {
-    const double f = 1.0 - iouThreshold;
+    // The threshold comes from a model file: keep the blanked size a number
+    // an int can hold.
+    const double f = std::isfinite(iouThreshold) ? std::clamp(1.0 - iouThreshold, 0.0, 4.0) : 0.0;
     const cv::Rect blank(int(loc.x - templSize.width * f), int(loc.y - templSize.height * f),
                          int(2 * templSize.width * f), int(2 * templSize.height * f));
     cv::rectangle(score, blank, cv::Scalar::all(-1), cv::FILLED);

@@ -82,7 +82,8 @@ std::vector<MatchCandidate> scanTopLevel(const cv::Mat &level, const LearnedTemp
             candidates.push_back(candidate);
         };
         add();
-        for (int i = 0; i < config.maxCount + 4; ++i) {
+        // maxCount comes from a model file: count in 64 bits.
+        for (qint64 i = 0; i < qint64(config.maxCount) + 4; ++i) {
             nextMaxLoc(score, loc, templSize, config.iouThreshold, table.get(), value, loc);
             if (value < threshold)
                 break;
