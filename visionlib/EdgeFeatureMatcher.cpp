@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -541,18 +542,32 @@ std::vector<EdgeMatch> EdgeFeatureMatcher::match(const QImage &image, float minS
             const float angleStep = topAngleStep(int(t.points.size()));
             qDebug() << "顶层模式: 全图粗搜索 step=" << step << "angleStep=" << angleStep << "(短边" << shortSide
                      << "特征点" << t.points.size() << ")";
-            qint64 poses = 0;
-            float best = 0;
-            for (float a = -180; a <= 180; a += angleStep) {
-                for (int y = 0; y < g.height; y += step) {
-                    for (int x = 0; x < g.width; x += step) {
-                        const float score = coarseScore(g, t, float(x), float(y), a, 0.75f * minScore, i, L - 1);
-                        ++poses;
-                        best = std::max(best, score);
-                        if (score > 0.6f * minScore)
-                            accepted.push_back({float(x), float(y), a, score});
+            std::vector<float> angles;
+            for (float a = -180; a <= 180; a += angleStep)
+                angles.push_back(a);
+            // Angles are scanned in parallel, each into its own list; the
+            // lists are joined in angle order, so the result does not depend
+            // on the number of threads.
+            std::vector<std::vector<EdgeMatch>> perAngle(angles.size());
+            std::vector<float> bestPerAngle(angles.size(), 0.0f);
+            cv::parallel_for_(cv::Range(0, int(angles.size())), [&](const cv::Range &range) {
+                for (int k = range.start; k < range.end; ++k) {
+                    const float a = angles[size_t(k)];
+                    for (int y = 0; y < g.height; y += step) {
+                        for (int x = 0; x < g.width; x += step) {
+                            const float score = coarseScore(g, t, float(x), float(y), a, 0.75f * minScore, i, L - 1);
+                            bestPerAngle[size_t(k)] = std::max(bestPerAngle[size_t(k)], score);
+                            if (score > 0.6f * minScore)
+                                perAngle[size_t(k)].push_back({float(x), float(y), a, score});
+                        }
                     }
                 }
+            });
+            const qint64 poses = qint64(angles.size()) * ((g.height + step - 1) / step) * ((g.width + step - 1) / step);
+            float best = 0;
+            for (size_t k = 0; k < angles.size(); ++k) {
+                best = std::max(best, bestPerAngle[k]);
+                accepted.insert(accepted.end(), perAngle[k].begin(), perAngle[k].end());
             }
             qDebug() << "顶层搜索统计:";
             qDebug() << "  总位姿数:" << poses;
@@ -572,26 +587,38 @@ std::vector<EdgeMatch> EdgeFeatureMatcher::match(const QImage &image, float minS
             const float limit = acceptanceLimit(i, L, minScore);
             qDebug() << "精细模式: 局部搜索 step=" << 1 << "angleStep=" << angleStep << "searchRange=" << radius
                      << "上层候选数:" << candidates.size();
-            qint64 searches = 0;
-            float best = 0;
-            for (const EdgeMatch &c : candidates) {
-                const int x0 = int(2 * c.x);
-                const int y0 = int(2 * c.y);
-                for (float a = c.angle - range; a <= c.angle + range; a += angleStep) {
-                    for (int dy = -radius; dy <= radius; ++dy) {
-                        for (int dx = -radius; dx <= radius; ++dx) {
-                            ++searches;
-                            const int x = x0 + dx;
-                            const int y = y0 + dy;
-                            if (x < 0 || x >= g.width || y < 0 || y >= g.height)
-                                continue;
-                            const float score = coarseScore(g, t, float(x), float(y), a, 0.0f, i, L - 1);
-                            best = std::max(best, score);
-                            if (score > limit)
-                                accepted.push_back({float(x), float(y), a, score});
+            // One list per upper candidate, joined in candidate order.
+            std::vector<std::vector<EdgeMatch>> perCandidate(candidates.size());
+            std::vector<float> bestPerCandidate(candidates.size(), 0.0f);
+            std::vector<qint64> searchesPerCandidate(candidates.size(), 0);
+            cv::parallel_for_(cv::Range(0, int(candidates.size())), [&](const cv::Range &r) {
+                for (int k = r.start; k < r.end; ++k) {
+                    const EdgeMatch &c = candidates[size_t(k)];
+                    const int x0 = int(2 * c.x);
+                    const int y0 = int(2 * c.y);
+                    for (float a = c.angle - range; a <= c.angle + range; a += angleStep) {
+                        for (int dy = -radius; dy <= radius; ++dy) {
+                            for (int dx = -radius; dx <= radius; ++dx) {
+                                ++searchesPerCandidate[size_t(k)];
+                                const int x = x0 + dx;
+                                const int y = y0 + dy;
+                                if (x < 0 || x >= g.width || y < 0 || y >= g.height)
+                                    continue;
+                                const float score = coarseScore(g, t, float(x), float(y), a, 0.0f, i, L - 1);
+                                bestPerCandidate[size_t(k)] = std::max(bestPerCandidate[size_t(k)], score);
+                                if (score > limit)
+                                    perCandidate[size_t(k)].push_back({float(x), float(y), a, score});
+                            }
                         }
                     }
                 }
+            });
+            qint64 searches = 0;
+            float best = 0;
+            for (size_t k = 0; k < candidates.size(); ++k) {
+                searches += searchesPerCandidate[k];
+                best = std::max(best, bestPerCandidate[k]);
+                accepted.insert(accepted.end(), perCandidate[k].begin(), perCandidate[k].end());
             }
             qDebug() << "局部搜索统计:";
             qDebug() << "  总搜索次数:" << searches;
@@ -611,8 +638,10 @@ std::vector<EdgeMatch> EdgeFeatureMatcher::match(const QImage &image, float minS
 
     if (!candidates.empty()) {
         qDebug() << "开始亚像素精化...";
-        for (EdgeMatch &c : candidates)
-            refinePose(c, search[0], taught->pyramid[0]);
+        cv::parallel_for_(cv::Range(0, int(candidates.size())), [&](const cv::Range &r) {
+            for (int k = r.start; k < r.end; ++k)
+                refinePose(candidates[size_t(k)], search[0], taught->pyramid[0]);
+        });
     }
     std::vector<EdgeMatch> results;
     for (const EdgeMatch &c : candidates) {
