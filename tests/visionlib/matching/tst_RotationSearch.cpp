@@ -46,7 +46,7 @@ LearnedTemplate learnedFrom(const cv::Mat &templ)
 Q_DECLARE_METATYPE(std::vector<MatchCandidate>)
 Q_DECLARE_METATYPE(std::vector<cv::Point2f>)
 
-// The pieces of the rotation search: angles, maxima, overlap and checks.
+// The steps of the rotation search: angles, maxima, overlap and checks.
 class TestRotationSearch : public QObject
 {
     Q_OBJECT

@@ -36,7 +36,7 @@ cv::Mat BaseMatcher::drawOutlines(const cv::Mat &image, const std::vector<MatchR
 
 void BaseMatcher::drawResults(const cv::Mat &image, std::vector<MatchResult> results)
 {
-    // A developer aid: the picture is written for inspection; no window is
+    // A developer aid: the picture is written to a file to look at; no window is
     // opened and nothing waits for a key, so it never blocks a worker.
     const cv::Mat canvas = drawOutlines(image, results);
     if (canvas.empty())
