@@ -32,8 +32,11 @@ bool SelectionFrameBatch::collect(const QPainter *painter, const QRectF &frame)
     const QPointF corners[4] = {t.map(frame.topLeft()), t.map(frame.topRight()), t.map(frame.bottomRight()),
                                 t.map(frame.bottomLeft())};
     QList<QLineF> &lines = openBatch->m_lines;
+    const qsizetype at = lines.size();
+    lines.resize(at + 4);
+    QLineF *edges = lines.data() + at;
     for (int i = 0; i < 4; ++i)
-        lines.append(QLineF(corners[i], corners[(i + 1) % 4]));
+        edges[i] = QLineF(corners[i], corners[(i + 1) % 4]);
     return true;
 }
 

@@ -39,15 +39,17 @@ struct Canvas
 // view is set up the way the main window's canvas is.
 struct SelectionCanvas : Canvas
 {
-    explicit SelectionCanvas(int selectedCount)
+    // zoom: view pixels per scene unit (at 4 the hairlines are 4 pixels
+    // wide); the view is centred on the scene's middle moved by look.
+    explicit SelectionCanvas(int selectedCount, double zoom = 0.25, const QPointF &look = QPointF(-40, -40))
     {
         view->setRenderHint(QPainter::Antialiasing);
         view->setCacheMode(QGraphicsView::CacheBackground);
         view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
         view->resize(330, 330);
-        view->setTransform(QTransform::fromScale(0.25, 0.25));
+        view->setTransform(QTransform::fromScale(zoom, zoom));
         const QPointF c(sceneRectSize / 2, sceneRectSize / 2);
-        view->centerOn(c + QPointF(-40, -40));
+        view->centerOn(c + look);
 
         auto *plain = new GraphicsShapeRectItem(QRect(-200, -150, 400, 300), false);
         plain->setPos(c + QPointF(-400, -400));
@@ -339,14 +341,21 @@ private slots:
     {
         QTest::addColumn<int>("selectedCount");
         QTest::addColumn<int>("nudges");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPointF>("look");
         QTest::addColumn<QString>("reference");
-        QTest::newRow("nothing selected") << 0 << 0 << QStringLiteral("selection-none");
-        QTest::newRow("one item with handles") << 1 << 0 << QStringLiteral("selection-one");
-        QTest::newRow("all selected") << 5 << 0 << QStringLiteral("selection-all");
+        const QPointF middle(-40, -40);
+        QTest::newRow("nothing selected") << 0 << 0 << 0.25 << middle << QStringLiteral("selection-none");
+        QTest::newRow("one item with handles") << 1 << 0 << 0.25 << middle << QStringLiteral("selection-one");
+        QTest::newRow("all selected") << 5 << 0 << 0.25 << middle << QStringLiteral("selection-all");
         // Ten presses of one unit move the shapes by under two pixels at this
         // zoom: only the smoothed edges show where they stand.
-        QTest::newRow("all selected, nudged") << 5 << 10 << QStringLiteral("selection-all-nudged");
-        QTest::newRow("one nudged") << 1 << 10 << QStringLiteral("selection-one-nudged");
+        QTest::newRow("all selected, nudged") << 5 << 10 << 0.25 << middle << QStringLiteral("selection-all-nudged");
+        QTest::newRow("one nudged") << 1 << 10 << 0.25 << middle << QStringLiteral("selection-one-nudged");
+        // Pens several pixels wide, upright and turned, around a centre cross.
+        const QString closeUp = QStringLiteral("selection-close-up");
+        QTest::newRow("close up, wide pens") << 5 << 3 << 4.0 << QPointF(310, -410) << closeUp;
+        QTest::newRow("close up, turned") << 5 << 3 << 4.0 << QPointF(300, 300) << closeUp + QStringLiteral("-turned");
     }
 
     // What a repaint shows of a selection, against references painted item by
@@ -355,11 +364,13 @@ private slots:
     {
         QFETCH(int, selectedCount);
         QFETCH(int, nudges);
+        QFETCH(double, zoom);
+        QFETCH(QPointF, look);
         QFETCH(QString, reference);
         const QList<QColor> savedColours = layerColorList;
         layerColorList = {QColor(Qt::black), QColor(Qt::blue), QColor(Qt::red)};
         {
-            SelectionCanvas canvas(selectedCount);
+            SelectionCanvas canvas(selectedCount, zoom, look);
             // A frame painted before the moves, as on the screen.
             QVERIFY(!canvas.grab().isNull());
             for (int i = 0; i < nudges; ++i)
