@@ -152,6 +152,8 @@ void GraphicsBaseShape::rebuildAfterEdit(bool shear)
 
 void GraphicsBaseShape::paintPreviews(QPainter *painter) const
 {
+    if (!stretched && !rotating)
+        return;
     const QPen magenta(QBrush(QColor(255, 0, 255)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     if (stretched) {
         painter->save();

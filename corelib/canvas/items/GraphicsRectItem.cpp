@@ -47,8 +47,9 @@ void GraphicsRectItem::drawStretchCross(QPainter *painter) const
     painter->setPen(blue);
     const int x = int(stretchOrigin.x());
     const int y = int(stretchOrigin.y());
-    painter->drawLine(QLine(x - Arm, y, x + Arm, y));
-    painter->drawLine(QLine(x, y - Arm, x, y + Arm));
+    // Both arms in one call: every call sets up the engine's stroker again.
+    const QLine arms[2] = {QLine(x - Arm, y, x + Arm, y), QLine(x, y - Arm, x, y + Arm)};
+    painter->drawLines(arms, 2);
 }
 
 void GraphicsRectItem::paintRectangle(QPainter *painter, const QStyleOptionGraphicsItem *option)

@@ -1,7 +1,6 @@
 #include "canvas/items/SelectionFrameBatch.h"
 
 #include <QPainter>
-#include <QPolygonF>
 
 namespace {
 thread_local SelectionFrameBatch *openBatch = nullptr;
@@ -17,18 +16,27 @@ SelectionFrameBatch::~SelectionFrameBatch()
     openBatch = m_outer;
 }
 
+void SelectionFrameBatch::reserve(qsizetype frames)
+{
+    m_lines.reserve(4 * frames);
+}
+
 bool SelectionFrameBatch::collect(const QPainter *painter, const QRectF &frame)
 {
     if (!openBatch || painter->device() != openBatch->m_device)
         return false;
     // A rotated item has a rotated frame: the corners are mapped, not the
-    // rectangle.
-    const QPolygonF corners = painter->worldTransform().map(QPolygonF(frame));
-    if (corners.size() < 4)
-        return true;
+    // rectangle. One corner at a time, as a polygon would be mapped, without
+    // building one for every item.
+    const QTransform &t = painter->worldTransform();
+    const QPointF corners[4] = {t.map(frame.topLeft()), t.map(frame.topRight()), t.map(frame.bottomRight()),
+                                t.map(frame.bottomLeft())};
     QList<QLineF> &lines = openBatch->m_lines;
+    const qsizetype at = lines.size();
+    lines.resize(at + 4);
+    QLineF *edges = lines.data() + at;
     for (int i = 0; i < 4; ++i)
-        lines.append(QLineF(corners.at(i), corners.at((i + 1) % 4)));
+        edges[i] = QLineF(corners[i], corners[(i + 1) % 4]);
     return true;
 }
 

@@ -24,6 +24,8 @@ public:
     SelectionFrameBatch(const SelectionFrameBatch &) = delete;
     SelectionFrameBatch &operator=(const SelectionFrameBatch &) = delete;
 
+    // Room for that many frames, so collecting does not grow the list.
+    void reserve(qsizetype frames);
     // Adds the rectangle, in the painter's current coordinates, to the batch
     // open on this thread for the painter's device; false when there is none.
     static bool collect(const QPainter *painter, const QRectF &frame);
@@ -31,6 +33,7 @@ public:
     // empties the batch.
     void draw(QPainter *painter, const QPen &pen);
     qsizetype lineCount() const { return m_lines.size(); }
+    qsizetype frameCount() const { return m_lines.size() / 4; }
 
 private:
     const QPaintDevice *m_device;

@@ -123,6 +123,8 @@ void DrawView::paintEvent(QPaintEvent *event)
     // Thousands of selected items stroke their frames in one call, over
     // the items rather than between them.
     SelectionFrameBatch frames(viewport());
+    // A repaint collects about as many frames as the one before.
+    frames.reserve(m_lastFrameCount);
     m_frames = &frames;
     QGraphicsView::paintEvent(event);
     m_frames = nullptr;
@@ -131,8 +133,10 @@ void DrawView::paintEvent(QPaintEvent *event)
 void DrawView::drawForeground(QPainter *painter, const QRectF &rect)
 {
     QGraphicsView::drawForeground(painter, rect);
-    if (m_frames)
+    if (m_frames) {
+        m_lastFrameCount = m_frames->frameCount();
         m_frames->draw(painter, ItemPainting::selectionFramePen());
+    }
 }
 
 void DrawView::mouseMoveEvent(QMouseEvent *event)

@@ -100,6 +100,7 @@ private:
     std::unique_ptr<ProjectPackage> m_package;
     // Open while the view paints: the items' selection frames, drawn last.
     SelectionFrameBatch *m_frames = nullptr;
+    qsizetype m_lastFrameCount = 0;
     QList<QGraphicsItem *> m_saveItems;
     QtRuleBar *m_hRuler;
     QtRuleBar *m_vRuler;

@@ -1,11 +1,15 @@
 #include "SceneTestSupport.h"
 #include "UnitHelpers.h"
+#include "canvas/items/GraphicsShapeEllipseItem.h"
+#include "canvas/items/GraphicsShapeRectItem.h"
 #include "canvas/items/ItemPainting.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawView.h"
 #include "canvas/scene/QtRuleBar.h"
 
+#include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +32,101 @@ struct Canvas
     DrawScene scene;
     DrawView *view;
 };
+
+// A small canvas of every kind of drawing a selection involves: outlines
+// on three layers, hatch lines, a round rectangle, an ellipse, a turned
+// shape and a group, with selected and unselected items side by side. The
+// view is set up the way the main window's canvas is.
+struct SelectionCanvas : Canvas
+{
+    // zoom: view pixels per scene unit (at 4 the hairlines are 4 pixels
+    // wide); the view is centred on the scene's middle moved by look.
+    explicit SelectionCanvas(int selectedCount, double zoom = 0.25, const QPointF &look = QPointF(-40, -40))
+    {
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setCacheMode(QGraphicsView::CacheBackground);
+        view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+        view->resize(330, 330);
+        view->setTransform(QTransform::fromScale(zoom, zoom));
+        const QPointF c(sceneRectSize / 2, sceneRectSize / 2);
+        view->centerOn(c + look);
+
+        auto *plain = new GraphicsShapeRectItem(QRect(-200, -150, 400, 300), false);
+        plain->setPos(c + QPointF(-400, -400));
+        auto *hatched = new GraphicsShapeRectItem(QRect(-200, -100, 400, 200), true);
+        hatched->layerIndex = QStringLiteral("2");
+        // Baking builds the outlines the items draw.
+        for (GraphicsShapeRectItem *item : {plain, hatched})
+            item->updateCoordinate(true);
+        hatched->fillPoints.clear();
+        for (int y = -80; y <= 80; y += 40)
+            hatched->fillPoints << QPointF(-180, y) << QPointF(180, y);
+        hatched->setPos(c + QPointF(300, -400));
+        auto *ellipse = new GraphicsShapeEllipseItem(QRect(-150, -100, 300, 200));
+        ellipse->layerIndex = QStringLiteral("3");
+        ellipse->setPos(c + QPointF(-400, 300));
+        BakedShape *turned = addSquare(scene, c + QPointF(300, 300), 300, 150);
+        turned->setRotation(30);
+        BakedShape *memberA = addSquare(scene, c + QPointF(-100, 0), 120, 120);
+        BakedShape *memberB = addSquare(scene, c + QPointF(100, 60), 120, 80);
+        memberB->layerIndex = QStringLiteral("2");
+        for (GraphicsItem *item : {static_cast<GraphicsItem *>(plain), static_cast<GraphicsItem *>(hatched),
+                                   static_cast<GraphicsItem *>(ellipse)})
+            scene.addItem(item);
+        GraphicsItemGroup *group = scene.createGroup({memberA, memberB});
+        const QList<QGraphicsItem *> order{plain, turned, group, hatched, ellipse};
+        for (int i = 0; i < selectedCount && i < order.size(); ++i)
+            order.at(i)->setSelected(true);
+        // The handles follow the selection once the event loop turns.
+        QCoreApplication::processEvents();
+    }
+
+    void nudge(Qt::Key key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&scene, &press);
+        QCoreApplication::sendEvent(&scene, &release);
+        QCoreApplication::processEvents();
+    }
+
+    QImage grab() const { return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+// Empty when the image matches data/<caseName>.png pixel for pixel;
+// otherwise how many pixels differ and where, with the image written beside
+// the build for a look. VELTRANE_TEST_GENERATE=1 rewrites the reference.
+QString compareWithReference(const QImage &actual, const QString &caseName)
+{
+    const QString fileName = QDir(QStringLiteral(TEST_DATA_DIR)).filePath(caseName + QStringLiteral(".png"));
+    if (qEnvironmentVariableIntValue("VELTRANE_TEST_GENERATE") == 1) {
+        QDir().mkpath(QStringLiteral(TEST_DATA_DIR));
+        return actual.save(fileName) ? QString() : QStringLiteral("cannot write %1").arg(fileName);
+    }
+    const QImage expected(fileName);
+    if (expected.isNull())
+        return QStringLiteral("%1 is missing; run with VELTRANE_TEST_GENERATE=1 to write it").arg(fileName);
+    if (expected.size() != actual.size())
+        return QStringLiteral("size %1 x %2, reference %3 x %4")
+            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+    const QImage reference = expected.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    QRect where;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (actual.pixel(x, y) != reference.pixel(x, y)) {
+                ++differing;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (differing == 0)
+        return QString();
+    const QString kept = QDir(QStringLiteral(TEST_BINARY_DIR)).filePath(caseName + QStringLiteral(".actual.png"));
+    actual.save(kept);
+    return QStringLiteral("%1 pixels differ within (%2, %3) to (%4, %5); image kept as %6")
+        .arg(differing).arg(where.left()).arg(where.top()).arg(where.right()).arg(where.bottom()).arg(kept);
+}
 
 } // namespace
 
@@ -236,6 +335,51 @@ private slots:
                                 .arg(found.left()).arg(found.top()).arg(found.right()).arg(found.bottom())
                                 .arg(expected.left()).arg(expected.top()).arg(expected.right())
                                 .arg(expected.bottom())));
+    }
+
+    void selectionLooksAsBefore_data()
+    {
+        QTest::addColumn<int>("selectedCount");
+        QTest::addColumn<int>("nudges");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPointF>("look");
+        QTest::addColumn<QString>("reference");
+        const QPointF middle(-40, -40);
+        QTest::newRow("nothing selected") << 0 << 0 << 0.25 << middle << QStringLiteral("selection-none");
+        QTest::newRow("one item with handles") << 1 << 0 << 0.25 << middle << QStringLiteral("selection-one");
+        QTest::newRow("all selected") << 5 << 0 << 0.25 << middle << QStringLiteral("selection-all");
+        // Ten presses of one unit move the shapes by under two pixels at this
+        // zoom: only the smoothed edges show where they stand.
+        QTest::newRow("all selected, nudged") << 5 << 10 << 0.25 << middle << QStringLiteral("selection-all-nudged");
+        QTest::newRow("one nudged") << 1 << 10 << 0.25 << middle << QStringLiteral("selection-one-nudged");
+        // Pens several pixels wide, upright and turned, around a centre cross.
+        const QString closeUp = QStringLiteral("selection-close-up");
+        QTest::newRow("close up, wide pens") << 5 << 3 << 4.0 << QPointF(310, -410) << closeUp;
+        QTest::newRow("close up, turned") << 5 << 3 << 4.0 << QPointF(300, 300) << closeUp + QStringLiteral("-turned");
+    }
+
+    // What a repaint shows of a selection, against references painted item by
+    // item before any of the shortcuts for large selections.
+    void selectionLooksAsBefore()
+    {
+        QFETCH(int, selectedCount);
+        QFETCH(int, nudges);
+        QFETCH(double, zoom);
+        QFETCH(QPointF, look);
+        QFETCH(QString, reference);
+        const QList<QColor> savedColours = layerColorList;
+        layerColorList = {QColor(Qt::black), QColor(Qt::blue), QColor(Qt::red)};
+        {
+            SelectionCanvas canvas(selectedCount, zoom, look);
+            // A frame painted before the moves, as on the screen.
+            QVERIFY(!canvas.grab().isNull());
+            for (int i = 0; i < nudges; ++i)
+                canvas.nudge(i % 3 == 2 ? Qt::Key_Up : Qt::Key_Right);
+            const QString difference = compareWithReference(canvas.grab(), reference);
+            layerColorList = savedColours;
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+        layerColorList = savedColours;
     }
 
     void currentProjectSetsTheFileState()
