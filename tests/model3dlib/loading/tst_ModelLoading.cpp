@@ -255,7 +255,7 @@ private slots:
     {
         aiMesh *mesh = SceneWriter::triangleMesh(SceneWriter::triangleAt(0.0f));
         mesh->mNumBones = 1;
-        mesh->mBones = new aiBone *[1] {SceneWriter::bone("arm", {{0, 0.5f}, {7, 1.0f}, {2, 0.25f}})};
+        mesh->mBones = new aiBone *[1] {SceneWriter::bone("arm", {{0, 0.5f}, {2000000000u, 1.0f}, {2, 0.25f}})};
         aiNode *root = SceneWriter::node("root");
         SceneWriter::addChildren(root, {SceneWriter::node("arm", {0})});
         const auto scene = SceneWriter::scene({mesh}, root);
@@ -269,6 +269,44 @@ private slots:
         QCOMPARE(vertices[0].boneWeights[0], 1.0f);
         QCOMPARE(vertices[1].boneIds[0], -1);
         QCOMPARE(vertices[2].boneIds[0], 0);
+    }
+
+    void scenesThatDoNotFitTheirDataFail_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("face beyond the vertices") << 0 << "mesh 0: face 0 names vertex";
+        QTest::newRow("node tree too deep") << 1 << "node tree deeper than 256 levels";
+        QTest::newRow("vertex not finite") << 2 << "vertex 1 is not a finite point";
+    }
+
+    void scenesThatDoNotFitTheirDataFail()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, reason);
+        aiMesh *mesh = SceneWriter::triangleMesh(SceneWriter::triangleAt(0.0f));
+        aiNode *root = SceneWriter::node("root", {0});
+        if (fault == 0)
+            mesh->mFaces[0].mIndices[2] = 40000u; // the file keeps 16-bit indices here
+        if (fault == 1) {
+            aiNode *parent = root;
+            for (int level = 0; level < 300; ++level) {
+                aiNode *child = SceneWriter::node("level");
+                SceneWriter::addChildren(parent, {child});
+                parent = child;
+            }
+        }
+        if (fault == 2)
+            mesh->mVertices[1].y = std::numeric_limits<float>::infinity();
+        const auto scene = SceneWriter::scene({mesh}, root);
+        const QString path = m_dir.filePath(QStringLiteral("fault%1.assbin").arg(fault));
+        QVERIFY(SceneWriter::write(*scene, path));
+
+        ModelFileLoader loader;
+        QVERIFY(!loader.loadModel(path));
+        QVERIFY2(loader.lastError().startsWith(QStringLiteral("Assimp加载失败: ")), qPrintable(loader.lastError()));
+        QVERIFY2(loader.lastError().contains(reason), qPrintable(loader.lastError()));
+        QVERIFY(allListsEmpty(loader));
     }
 
     void boxFollowsNodeTransform()
