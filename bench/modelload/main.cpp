@@ -116,36 +116,47 @@ bool inChild(Work work)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+bool readWithImporter(const QByteArray &file)
+{
+    Assimp::Importer reader;
+    return reader.ReadFile(file.constData(), ModelFileLoader::kImportFlags) != nullptr;
+}
+
+qsizetype readWithLoader(const QString &path)
+{
+    ModelFileLoader model;
+    return model.loadModel(path) ? model.triangles().size() : -1;
+}
+
+// Times alternate between the two reads, so a busy machine slows both
+// alike; each peak memory comes from a child that reads the file once.
 bool measure(const char *format, const QString &path, long long triangles, double fileMB)
 {
     const QByteArray file = path.toUtf8();
-    const bool importer = inChild([&]() {
-        const long before = peakMemoryKiB();
+    const bool timed = inChild([&]() {
+        double importerMs = 1e300, loaderMs = 1e300;
         bool ok = true;
-        const double ms = bestMilliseconds(2, [&]() {
-            Assimp::Importer reader;
-            ok = ok && reader.ReadFile(file.constData(), ModelFileLoader::kImportFlags);
-        });
-        std::printf("modelload  %-4s %6.1f MB  %9lld triangles  importer ReadFile  %8.0f ms  %9.0f triangles/s  "
-                    "peak %.0f MB (start %.0f MB)\n",
-                    format, fileMB, triangles, ms, triangles / (ms / 1000.0), peakMemoryMB(), before / 1024.0);
+        for (int run = 0; run < 2; ++run) {
+            importerMs = std::min(importerMs, bestMilliseconds(1, [&]() { ok = readWithImporter(file) && ok; }));
+            loaderMs = std::min(loaderMs, bestMilliseconds(1, [&]() { ok = readWithLoader(path) == triangles && ok; }));
+        }
+        std::printf("modelload  %-4s %5.1f MB  %lld triangles  importer ReadFile %8.0f ms %8.0f triangles/s  "
+                    "loadModel %8.0f ms %8.0f triangles/s  conversion %+.0f%%\n",
+                    format, fileMB, triangles, importerMs, triangles / (importerMs / 1000.0), loaderMs,
+                    triangles / (loaderMs / 1000.0), (loaderMs - importerMs) / importerMs * 100.0);
         return ok;
     });
-    const bool loader = inChild([&]() {
-        const long before = peakMemoryKiB();
-        bool ok = true;
-        qsizetype loaded = 0;
-        const double ms = bestMilliseconds(2, [&]() {
-            ModelFileLoader model;
-            ok = ok && model.loadModel(path);
-            loaded = model.triangles().size();
-        });
-        std::printf("modelload  %-4s %6.1f MB  %9lld triangles  loadModel         %8.0f ms  %9.0f triangles/s  "
-                    "peak %.0f MB (start %.0f MB)\n",
-                    format, fileMB, qlonglong(loaded), ms, loaded / (ms / 1000.0), peakMemoryMB(), before / 1024.0);
-        return ok && loaded == triangles;
+    const bool importerPeak = inChild([&]() {
+        const bool ok = readWithImporter(file);
+        std::printf("modelload  %-4s importer ReadFile peak %.0f MB\n", format, peakMemoryMB());
+        return ok;
     });
-    return importer && loader;
+    const bool loaderPeak = inChild([&]() {
+        const bool ok = readWithLoader(path) == triangles;
+        std::printf("modelload  %-4s loadModel peak %.0f MB\n", format, peakMemoryMB());
+        return ok;
+    });
+    return timed && importerPeak && loaderPeak;
 }
 } // namespace
 

@@ -11,6 +11,13 @@
 #include <cstddef>
 #include <cstdint>
 
+// assimp's STL reader leaks a mesh and a node on some cut-off ASCII files
+// (its own ReadFile alone does); only leaks made inside assimp are let pass.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libassimp.so\n";
+}
+
 namespace {
 bool finite(const QVector3D &v)
 {
