@@ -47,6 +47,15 @@ bool isFound(const QGraphicsItem *item)
     return item->isVisible() && item->opacity() >= 0.001;
 }
 
+// Without this flag Qt tells an item nothing of its moves. The marking
+// shapes go without it, and a group made by the group command drops it; on
+// the canvas the index must hear of every move.
+void reportMoves(QGraphicsItem *item)
+{
+    if (!(item->flags() & QGraphicsItem::ItemSendsGeometryChanges))
+        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+}
+
 } // namespace
 
 SceneNeighbourIndex::SceneNeighbourIndex(QGraphicsScene *scene) : m_scene(scene) {}
@@ -73,11 +82,12 @@ void SceneNeighbourIndex::noteItemChange(QGraphicsItem *item, QGraphicsItem::Gra
             index->markDirty(item->topLevelItem());
         break;
     case QGraphicsItem::ItemSceneHasChanged:
-        // The marking shapes do not report their moves otherwise.
-        if (!(item->flags() & QGraphicsItem::ItemSendsGeometryChanges))
-            item->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+        reportMoves(item);
         if (!item->parentItem())
             index->addOnTop(item);
+        break;
+    case QGraphicsItem::ItemFlagsHaveChanged:
+        reportMoves(item);
         break;
     case QGraphicsItem::ItemParentChange:
         if (item->parentItem())

@@ -77,7 +77,8 @@ void build(DrawScene &scene, Layout layout)
         QGraphicsItem *b = addSquare(scene, {300, 0});
         addSquare(scene, {150, 0});
         addSquare(scene, {600, 0});
-        scene.createGroup({a, b});
+        // As the group command leaves it: without geometry reports.
+        scene.createGroup({a, b})->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
         break;
     }
     }
