@@ -4,6 +4,7 @@
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawScene.h"
 #include "canvas/scene/DrawView.h"
+#include "canvas/scene/SceneNeighbourIndex.h"
 #include "canvas/items/GraphicsItem.h"
 #include "canvas/tools/PolygonTool.h"
 #include "facade/DeviceLogin.h"
@@ -121,12 +122,16 @@ void Quarvel::restack(QGraphicsItem *item)
         return;
     // Of two overlapping items the taller one goes behind, so a small item
     // drawn on a large one stays reachable. Only items whose bounds meet the
-    // item's can overlap it: asking the scene for those first spares the
-    // shape test against every other item, which made adding quadratic.
-    // Topmost first, as the colliding items come.
+    // item's can overlap it, topmost first as the colliding items come. A
+    // top-level shape or group takes them from the canvas's index: the
+    // scene would walk every item and handle, and sort every top-level item,
+    // for each add.
     const double height = item->boundingRect().height();
+    SceneNeighbourIndex *index = SceneNeighbourIndex::of(item);
+    const bool indexed = index && index->contains(item);
     const QList<QGraphicsItem *> nearby =
-        scene->items(item->sceneBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+        indexed ? index->neighbours(item)
+            : scene->items(item->sceneBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
     // The item's outline is taken once: an outline is a stroked and united
     // path, dear to build again for every neighbour of a crowded area.
     QPainterPath itemShape;
@@ -144,22 +149,29 @@ void Quarvel::restack(QGraphicsItem *item)
             colliding.append(other);
     }
     // Each change of place renumbers every sibling. Going behind one item
-    // and then behind a lower one ends where going behind the lower one
-    // alone ends, the others keeping their order: of such a run only the
-    // last move is made.
+    // and then behind another that is lower in the order of siblings ends
+    // where going behind the lower one alone ends, the others keeping their
+    // order, and going behind a higher one then changes nothing: of such a
+    // run only the move behind the lowest is made. That order is not the
+    // painted one where z values differ, and only the index knows it; without
+    // the index every move is made.
     QGraphicsItem *behind = nullptr;
+    const auto goBehind = [&] {
+        if (behind)
+            SceneNeighbourIndex::stackBefore(item, behind);
+        behind = nullptr;
+    };
     for (QGraphicsItem *other : std::as_const(colliding)) {
         if (other->boundingRect().height() > height) {
-            if (behind)
-                item->stackBefore(behind);
-            behind = nullptr;
-            other->stackBefore(item);
-        } else {
+            goBehind();
+            SceneNeighbourIndex::stackBefore(other, item);
+        } else if (!indexed) {
+            SceneNeighbourIndex::stackBefore(item, other);
+        } else if (!behind || index->isLowerSibling(other, behind)) {
             behind = other;
         }
     }
-    if (behind)
-        item->stackBefore(behind);
+    goBehind();
 }
 
 void Quarvel::sceneOriginal()

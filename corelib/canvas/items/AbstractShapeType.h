@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/items/SizeHandleRect.h"
+#include "canvas/scene/SceneNeighbourIndex.h"
 
 #include <QBrush>
 #include <QGraphicsItem>
@@ -95,9 +96,12 @@ public:
         }
     }
     // Places the side and corner handles on the bounding rectangle; the
-    // rotation handle keeps its place (the marking shapes put it).
+    // rotation handle keeps its place (the marking shapes put it). Every
+    // change of the bounding rectangle ends here, so the canvas learns of it
+    // here too.
     virtual void updateHandles()
     {
+        SceneNeighbourIndex::noteGeometryChange(this);
         const QRectF r = this->boundingRect();
         for (SizeHandleRect *handle : std::as_const(handles)) {
             switch (handle->dir()) {

@@ -1,6 +1,7 @@
 #include "canvas/items/GraphicsItem.h"
 
 #include "canvas/items/ItemXml.h"
+#include "canvas/scene/SceneNeighbourIndex.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -32,7 +33,10 @@ GraphicsItem::GraphicsItem(QGraphicsItem *parent) : QObject(nullptr), AbstractSh
     setAcceptHoverEvents(true);
 }
 
-GraphicsItem::~GraphicsItem() = default;
+GraphicsItem::~GraphicsItem()
+{
+    SceneNeighbourIndex::noteDestroyed(this);
+}
 
 void GraphicsItem::resetArrayOffsets()
 {
@@ -73,6 +77,7 @@ void GraphicsItem::setItemHeight(qreal value)
 
 QVariant GraphicsItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    SceneNeighbourIndex::noteItemChange(this, change);
     if (change == ItemSelectedHasChanged) {
         QGraphicsItem *parent = parentItem();
         // Items inside a group are edited through the group only.

@@ -2,6 +2,7 @@
 
 #include "canvas/items/CanvasItemCast.h"
 #include "canvas/items/ItemXml.h"
+#include "canvas/scene/SceneNeighbourIndex.h"
 
 #include <QPainter>
 #include <QXmlStreamWriter>
@@ -18,7 +19,10 @@ GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem *parent) : QObject(nullptr), 
     setAcceptHoverEvents(true);
 }
 
-GraphicsItemGroup::~GraphicsItemGroup() = default;
+GraphicsItemGroup::~GraphicsItemGroup()
+{
+    SceneNeighbourIndex::noteDestroyed(this);
+}
 
 void GraphicsItemGroup::createHandles()
 {
@@ -218,6 +222,7 @@ void GraphicsItemGroup::paint(QPainter *painter, const QStyleOptionGraphicsItem 
 
 QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    SceneNeighbourIndex::noteItemChange(this, change);
     if (change == ItemSelectedHasChanged) {
         // A nested group is edited through its outermost group only.
         if (CanvasItemCast::isGroup(parentItem())) {

@@ -1,6 +1,7 @@
 #include "canvas/items/GraphicsLineItem.h"
 
 #include "canvas/items/ItemPainting.h"
+#include "canvas/scene/SceneNeighbourIndex.h"
 
 #include <QPainter>
 #include <QXmlStreamReader>
@@ -31,6 +32,7 @@ QPointF GraphicsLineItem::opposite(int code) const
 
 void GraphicsLineItem::updateHandles()
 {
+    SceneNeighbourIndex::noteGeometryChange(this);
     for (SizeHandleRect *handle : std::as_const(handles)) {
         const int index = handle->dir() - SizeHandleRect::FirstVertex;
         if (index >= 0 && index < m_points.size())

@@ -5,6 +5,7 @@
 #include "canvas/tools/DrawTool.h"
 #include "canvas/items/GraphicsItemGroup.h"
 #include "canvas/scene/SceneGrid.h"
+#include "canvas/scene/SceneNeighbourIndex.h"
 #include "canvas/scene/SelectionHandles.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -16,7 +17,10 @@
 #include <cmath>
 #include <functional>
 
-DrawScene::DrawScene(QObject *parent) : QGraphicsScene(parent), m_grid(std::make_unique<SceneGrid>(QSize(250, 250)))
+DrawScene::DrawScene(QObject *parent)
+    : QGraphicsScene(parent),
+      m_grid(std::make_unique<SceneGrid>(QSize(250, 250))),
+      m_neighbourIndex(std::make_unique<SceneNeighbourIndex>(this))
 {
     new SelectionHandles(this);
     // Removing or deleting a selected item changes the selection too.

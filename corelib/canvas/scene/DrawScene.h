@@ -11,6 +11,7 @@
 class GraphicsItemGroup;
 class QGraphicsView;
 class SceneGrid;
+class SceneNeighbourIndex;
 
 // The design canvas: holds the items, paints the work area with its grid,
 // crosshair and background image, hands every mouse event to the tool of the
@@ -42,6 +43,9 @@ public:
     int rotateMode() const { return m_rotateMode; }
     // The work area as it is painted, in scene coordinates.
     QRectF workAreaRect() const;
+    // The top-level shapes and groups by place and stacking order, for
+    // restacking.
+    SceneNeighbourIndex *neighbourIndex() const { return m_neighbourIndex.get(); }
 
     // The standard selection, rubber band and drag handling, for the tools.
     void mouseEvent(QGraphicsSceneMouseEvent *event);
@@ -92,6 +96,7 @@ private:
     // The selection changed (an item may even be gone) since the keys took it.
     bool m_nudgedItemsStale = false;
     std::unique_ptr<SceneGrid> m_grid;
+    std::unique_ptr<SceneNeighbourIndex> m_neighbourIndex;
     bool m_editable = true;
     QImage m_background;
     bool m_showGrid = false;

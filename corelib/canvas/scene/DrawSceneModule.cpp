@@ -2,6 +2,7 @@
 
 #include "canvas/commands/AlignItemsCommand.h"
 #include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/SceneNeighbourIndex.h"
 #include "canvas/commands/CombileShapeCommand.h"
 #include "canvas/commands/CropImageCommand.h"
 #include "canvas/commands/CommandSupport.h"
@@ -614,9 +615,9 @@ QGraphicsItem *DrawSceneModule::itemOffset(const QPainterPath &outline, const QP
         if (other->parentItem() || !CanvasItemCast::isShapeOrGroup(other))
             continue;
         if (item->boundingRect().height() >= other->boundingRect().height())
-            item->stackBefore(other);
+            SceneNeighbourIndex::stackBefore(item, other);
         else
-            other->stackBefore(item);
+            SceneNeighbourIndex::stackBefore(other, item);
     }
     return item;
 }

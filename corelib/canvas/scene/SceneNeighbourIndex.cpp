@@ -1,0 +1,383 @@
+#include "canvas/scene/SceneNeighbourIndex.h"
+
+#include "canvas/scene/DrawScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace {
+
+// About 5 mm: a few typical shapes share a cell.
+constexpr double CellSize = 256.0;
+// An item over more cells than this is tried by every query instead.
+constexpr qint64 MaxItemCells = 64;
+// A query over more cells than this tries every item.
+constexpr qint64 MaxQueryCells = 256;
+// Order keys: new items go a step above the topmost; a move takes the key
+// halfway between its new neighbours. Keys stay within +-OrderBound, so
+// that differences of keys cannot overflow.
+constexpr qint64 OrderStep = qint64(1) << 32;
+constexpr qint64 OrderBound = qint64(1) << 61;
+// The least room a respacing leaves between neighbouring keys.
+constexpr qint64 MinGap = qint64(1) << 16;
+
+quint64 cellKey(int x, int y)
+{
+    return (quint64(quint32(x)) << 32) | quint32(y);
+}
+
+// The scene's own test widens a bounding rectangle without width or height
+// a little before it maps it.
+QRectF testedSceneRect(const QGraphicsItem *item)
+{
+    QRectF bounds = item->boundingRect();
+    if (!bounds.width())
+        bounds.adjust(-0.00001, 0, 0.00001, 0);
+    if (!bounds.height())
+        bounds.adjust(0, -0.00001, 0, 0.00001);
+    return item->sceneTransform().mapRect(bounds);
+}
+
+// The scene leaves out items it does not paint: hidden ones and those
+// (almost) fully transparent.
+bool isFound(const QGraphicsItem *item)
+{
+    return item->isVisible() && item->opacity() >= 0.001;
+}
+
+// Without this flag Qt tells an item nothing of its moves. The marking
+// shapes go without it, and a group made by the group command drops it; on
+// the canvas the index must hear of every move.
+void reportMoves(QGraphicsItem *item)
+{
+    if (!(item->flags() & QGraphicsItem::ItemSendsGeometryChanges))
+        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+}
+
+} // namespace
+
+SceneNeighbourIndex::SceneNeighbourIndex(QGraphicsScene *scene) : m_scene(scene) {}
+
+SceneNeighbourIndex::~SceneNeighbourIndex() = default;
+
+SceneNeighbourIndex *SceneNeighbourIndex::of(const QGraphicsItem *item)
+{
+    // While the scene itself is destroyed it is a DrawScene no more, and its
+    // index is gone.
+    auto *scene = item ? qobject_cast<DrawScene *>(item->scene()) : nullptr;
+    return scene ? scene->neighbourIndex() : nullptr;
+}
+
+void SceneNeighbourIndex::noteItemChange(QGraphicsItem *item, QGraphicsItem::GraphicsItemChange change)
+{
+    SceneNeighbourIndex *index = of(item);
+    if (!index)
+        return;
+    switch (change) {
+    case QGraphicsItem::ItemSceneChange: // sent while still in the old scene
+        index->remove(item);
+        if (item->parentItem())
+            index->markDirty(item->topLevelItem());
+        break;
+    case QGraphicsItem::ItemSceneHasChanged:
+        reportMoves(item);
+        if (!item->parentItem())
+            index->addOnTop(item);
+        break;
+    case QGraphicsItem::ItemFlagsHaveChanged:
+        reportMoves(item);
+        break;
+    case QGraphicsItem::ItemParentChange:
+        if (item->parentItem())
+            index->markDirty(item->topLevelItem());
+        break;
+    case QGraphicsItem::ItemParentHasChanged:
+        // An item that becomes top-level goes on top of the others.
+        if (item->parentItem()) {
+            index->remove(item);
+            index->markDirty(item->topLevelItem());
+        } else {
+            index->addOnTop(item);
+        }
+        break;
+    case QGraphicsItem::ItemPositionHasChanged:
+    case QGraphicsItem::ItemTransformHasChanged:
+    case QGraphicsItem::ItemRotationHasChanged:
+    case QGraphicsItem::ItemScaleHasChanged:
+    case QGraphicsItem::ItemTransformOriginPointHasChanged:
+        index->markDirty(item->topLevelItem());
+        break;
+    default:
+        break;
+    }
+}
+
+void SceneNeighbourIndex::noteGeometryChange(QGraphicsItem *item)
+{
+    if (SceneNeighbourIndex *index = of(item))
+        index->markDirty(item->topLevelItem());
+}
+
+void SceneNeighbourIndex::noteDestroyed(QGraphicsItem *item)
+{
+    SceneNeighbourIndex *index = of(item);
+    if (!index)
+        return;
+    index->remove(item);
+    if (item->parentItem())
+        index->markDirty(item->topLevelItem());
+}
+
+void SceneNeighbourIndex::stackBefore(QGraphicsItem *item, const QGraphicsItem *sibling)
+{
+    if (!item || !sibling)
+        return;
+    item->stackBefore(sibling);
+    SceneNeighbourIndex *index = of(item);
+    if (!index || item == sibling)
+        return;
+    const auto mine = index->m_entries.find(item);
+    const auto theirs = index->m_entries.find(sibling);
+    if (mine == index->m_entries.end() || theirs == index->m_entries.end())
+        return;
+    // Qt moves an item down only, to directly under the sibling.
+    if (mine->second.order > theirs->second.order)
+        index->moveBelow(mine->second, theirs->second);
+}
+
+QList<QGraphicsItem *> SceneNeighbourIndex::neighbours(QGraphicsItem *item)
+{
+    refresh();
+    const QRectF rect = item->sceneBoundingRect();
+    std::vector<Entry *> found;
+    ++m_visit;
+    const auto consider = [&](Entry *entry) {
+        if (entry->visit == m_visit)
+            return;
+        entry->visit = m_visit;
+        if (entry->item != item && rect.intersects(entry->rect) && isFound(entry->item))
+            found.push_back(entry);
+    };
+    const QRect cells = cellsOf(rect, MaxQueryCells);
+    if (cells.isNull()) {
+        for (auto &[key, entry] : m_entries)
+            consider(&entry);
+    } else {
+        for (int y = cells.top(); y <= cells.bottom(); ++y) {
+            for (int x = cells.left(); x <= cells.right(); ++x) {
+                const auto cell = m_cells.find(cellKey(x, y));
+                if (cell == m_cells.end())
+                    continue;
+                for (Entry *entry : cell->second)
+                    consider(entry);
+            }
+        }
+        for (Entry *entry : m_wide)
+            consider(entry);
+    }
+    std::sort(found.begin(), found.end(), isTopmostFirst);
+    QList<QGraphicsItem *> result;
+    result.reserve(qsizetype(found.size()));
+    for (const Entry *entry : found)
+        result.append(entry->item);
+    return result;
+}
+
+QList<QGraphicsItem *> SceneNeighbourIndex::siblingOrder() const
+{
+    QList<QGraphicsItem *> result;
+    result.reserve(qsizetype(m_order.size()));
+    for (const auto &[order, entry] : m_order)
+        result.append(entry->item);
+    return result;
+}
+
+// The order the scene sorts siblings in, topmost first.
+bool SceneNeighbourIndex::isTopmostFirst(const Entry *a, const Entry *b)
+{
+    const bool aBehind = a->item->flags() & QGraphicsItem::ItemStacksBehindParent;
+    const bool bBehind = b->item->flags() & QGraphicsItem::ItemStacksBehindParent;
+    if (aBehind != bBehind)
+        return bBehind;
+    const qreal az = a->item->zValue();
+    const qreal bz = b->item->zValue();
+    if (az != bz)
+        return az > bz;
+    return a->order > b->order;
+}
+
+void SceneNeighbourIndex::addOnTop(QGraphicsItem *item)
+{
+    if (contains(item))
+        return;
+    if (!m_order.empty() && m_order.rbegin()->first > OrderBound - OrderStep)
+        renumber();
+    Entry &entry = m_entries[item];
+    entry.item = item;
+    entry.order = m_order.empty() ? 0 : m_order.rbegin()->first + OrderStep;
+    m_order.emplace(entry.order, &entry);
+    m_dirty.push_back(item);
+}
+
+void SceneNeighbourIndex::remove(const QGraphicsItem *item)
+{
+    const auto it = m_entries.find(item);
+    if (it == m_entries.end())
+        return;
+    unplace(it->second);
+    m_order.erase(it->second.order);
+    m_entries.erase(it);
+}
+
+void SceneNeighbourIndex::markDirty(const QGraphicsItem *item)
+{
+    const auto it = m_entries.find(item);
+    if (it == m_entries.end() || it->second.dirty)
+        return;
+    it->second.dirty = true;
+    m_dirty.push_back(item);
+}
+
+void SceneNeighbourIndex::moveBelow(Entry &entry, const Entry &sibling)
+{
+    m_order.erase(entry.order);
+    const auto keyBelow = [this, &sibling] {
+        const auto above = m_order.find(sibling.order);
+        return above == m_order.begin() ? std::max(sibling.order - OrderStep, -OrderBound)
+                                        : std::prev(above)->first;
+    };
+    qint64 below = keyBelow();
+    if (sibling.order - below < 2) {
+        respace(m_order.find(sibling.order));
+        below = keyBelow();
+    }
+    entry.order = below + (sibling.order - below) / 2;
+    m_order.emplace(entry.order, &entry);
+}
+
+// Spreads the keys of a run of neighbours around the given one evenly over
+// the room the run has, doubling the run until every key gets MinGap: moves
+// into one place, as adds restacked under the same item make, then cost a
+// respacing of a few neighbours now and then, not of every item.
+void SceneNeighbourIndex::respace(std::map<qint64, Entry *>::iterator around)
+{
+    auto first = around;
+    auto last = std::next(around);
+    qint64 count = 1;
+    qint64 low = 0;
+    qint64 high = 0;
+    for (qint64 grow = 1;; grow *= 2) {
+        for (qint64 i = 0; i < grow && first != m_order.begin(); ++i, ++count)
+            --first;
+        for (qint64 i = 0; i < grow && last != m_order.end(); ++i, ++count)
+            ++last;
+        low = first == m_order.begin() ? -OrderBound : std::prev(first)->first;
+        high = last == m_order.end() ? OrderBound : last->first;
+        if ((high - low) / (count + 1) >= MinGap || (first == m_order.begin() && last == m_order.end()))
+            break;
+    }
+    const qint64 gap = (high - low) / (count + 1);
+    std::vector<std::map<qint64, Entry *>::node_type> nodes;
+    nodes.reserve(size_t(count));
+    while (first != last) {
+        const auto next = std::next(first);
+        nodes.push_back(m_order.extract(first));
+        first = next;
+    }
+    qint64 key = low;
+    for (auto &node : nodes) {
+        key += gap;
+        node.key() = key;
+        node.mapped()->order = key;
+        m_order.insert(last, std::move(node));
+    }
+}
+
+void SceneNeighbourIndex::renumber()
+{
+    std::map<qint64, Entry *> spaced;
+    qint64 key = -OrderBound / 2;
+    for (const auto &[old, entry] : m_order) {
+        key += OrderStep;
+        entry->order = key;
+        spaced.emplace_hint(spaced.end(), key, entry);
+    }
+    m_order.swap(spaced);
+}
+
+void SceneNeighbourIndex::refresh()
+{
+    for (const QGraphicsItem *item : m_dirty) {
+        const auto it = m_entries.find(item);
+        if (it == m_entries.end() || !it->second.dirty)
+            continue;
+        Entry &entry = it->second;
+        unplace(entry);
+        entry.rect = testedSceneRect(entry.item);
+        place(entry);
+        entry.dirty = false;
+    }
+    m_dirty.clear();
+}
+
+void SceneNeighbourIndex::place(Entry &entry)
+{
+    entry.cells = cellsOf(entry.rect, MaxItemCells);
+    entry.placed = true;
+    if (entry.cells.isNull()) {
+        m_wide.push_back(&entry);
+        return;
+    }
+    for (int y = entry.cells.top(); y <= entry.cells.bottom(); ++y) {
+        for (int x = entry.cells.left(); x <= entry.cells.right(); ++x)
+            m_cells[cellKey(x, y)].push_back(&entry);
+    }
+}
+
+void SceneNeighbourIndex::unplace(Entry &entry)
+{
+    if (!entry.placed)
+        return;
+    entry.placed = false;
+    const auto drop = [&entry](std::vector<Entry *> &entries) {
+        const auto it = std::find(entries.begin(), entries.end(), &entry);
+        if (it != entries.end()) {
+            *it = entries.back();
+            entries.pop_back();
+        }
+    };
+    if (entry.cells.isNull()) {
+        drop(m_wide);
+        return;
+    }
+    for (int y = entry.cells.top(); y <= entry.cells.bottom(); ++y) {
+        for (int x = entry.cells.left(); x <= entry.cells.right(); ++x) {
+            const auto cell = m_cells.find(cellKey(x, y));
+            if (cell == m_cells.end())
+                continue;
+            drop(cell->second);
+            if (cell->second.empty())
+                m_cells.erase(cell);
+        }
+    }
+}
+
+// The cells a rectangle covers, or a null rectangle when they are more than
+// maxCells or the rectangle is not finite or lies too far out.
+QRect SceneNeighbourIndex::cellsOf(const QRectF &rect, qint64 maxCells)
+{
+    constexpr double Reach = 1e6; // cells either side of the origin
+    const QRectF r = rect.normalized();
+    const double left = std::floor(r.left() / CellSize);
+    const double top = std::floor(r.top() / CellSize);
+    const double right = std::floor(r.right() / CellSize);
+    const double bottom = std::floor(r.bottom() / CellSize);
+    // Written so that NaN fails too.
+    if (!(left > -Reach && top > -Reach && right < Reach && bottom < Reach))
+        return {};
+    if ((qint64(right) - qint64(left) + 1) * (qint64(bottom) - qint64(top) + 1) > maxCells)
+        return {};
+    return {QPoint(int(left), int(top)), QPoint(int(right), int(bottom))};
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QGraphicsItem>
+#include <QList>
+#include <QRect>
+#include <QRectF>
+
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+class QGraphicsScene;
+
+// The top-level shapes and groups of a canvas by place and by stacking
+// order, so that restacking an item looks at its neighbours only: without an
+// index the scene walks every item and handle, and sorts every top-level
+// item, for each query.
+//
+// The places sit in a grid of square cells. The items report their changes
+// from itemChange(), updateHandles() and their destructors; a change only
+// flags the item, and flagged items are measured again before the next query.
+//
+// Qt does not expose the order of siblings, so the index keeps its own copy
+// of it: an item that becomes top-level in the scene goes on top, one that
+// leaves drops out, and stackBefore() below moves it the way
+// QGraphicsItem::stackBefore does. The z value is not part of that copy: Qt
+// sorts by z first and by that order among equal z values, and so does
+// neighbours(). Every change of the order of canvas items must therefore go
+// through stackBefore() below.
+class SceneNeighbourIndex
+{
+public:
+    explicit SceneNeighbourIndex(QGraphicsScene *scene);
+    ~SceneNeighbourIndex();
+    SceneNeighbourIndex(const SceneNeighbourIndex &) = delete;
+    SceneNeighbourIndex &operator=(const SceneNeighbourIndex &) = delete;
+
+    // The index of the canvas the item is in, or null.
+    static SceneNeighbourIndex *of(const QGraphicsItem *item);
+
+    // Where the canvas items report their changes.
+    static void noteItemChange(QGraphicsItem *item, QGraphicsItem::GraphicsItemChange change);
+    static void noteGeometryChange(QGraphicsItem *item);
+    static void noteDestroyed(QGraphicsItem *item);
+
+    // QGraphicsItem::stackBefore, with the index told.
+    static void stackBefore(QGraphicsItem *item, const QGraphicsItem *sibling);
+
+    bool contains(const QGraphicsItem *item) const { return m_entries.count(item) != 0; }
+    int count() const { return int(m_entries.size()); }
+
+    // What QGraphicsScene::items(item->sceneBoundingRect(),
+    // Qt::IntersectsItemBoundingRect, Qt::DescendingOrder) gives of the
+    // item's top-level siblings, the item left out: the visible items whose
+    // bounding rectangles meet the item's, topmost first. item must be held.
+    QList<QGraphicsItem *> neighbours(QGraphicsItem *item);
+
+    // Whether a comes before b in the order of siblings; both must be held.
+    bool isLowerSibling(const QGraphicsItem *a, const QGraphicsItem *b) const
+    {
+        return m_entries.at(a).order < m_entries.at(b).order;
+    }
+
+    // The held items, bottom first as far as the order of siblings goes
+    // (z values not applied).
+    QList<QGraphicsItem *> siblingOrder() const;
+
+private:
+    struct Entry
+    {
+        QGraphicsItem *item = nullptr;
+        QRectF rect; // the scene bounding rectangle as the scene tests it
+        QRect cells; // null while in m_wide
+        qint64 order = 0;
+        quint64 visit = 0;
+        bool dirty = true;
+        bool placed = false;
+    };
+
+    void addOnTop(QGraphicsItem *item);
+    void remove(const QGraphicsItem *item);
+    void markDirty(const QGraphicsItem *item);
+    void moveBelow(Entry &entry, const Entry &sibling);
+    void respace(std::map<qint64, Entry *>::iterator around);
+    void renumber();
+    void refresh();
+    void place(Entry &entry);
+    void unplace(Entry &entry);
+    static QRect cellsOf(const QRectF &rect, qint64 maxCells);
+    static bool isTopmostFirst(const Entry *a, const Entry *b);
+
+    QGraphicsScene *m_scene;
+    std::unordered_map<const QGraphicsItem *, Entry> m_entries;
+    std::unordered_map<quint64, std::vector<Entry *>> m_cells;
+    // Items too large, or too far out, for the cells: tried by every query.
+    std::vector<Entry *> m_wide;
+    std::vector<const QGraphicsItem *> m_dirty;
+    std::map<qint64, Entry *> m_order; // bottom first
+    quint64 m_visit = 0;
+};
