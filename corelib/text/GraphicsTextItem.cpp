@@ -465,3 +465,80 @@ QGraphicsItem *GraphicsTextItem::duplicate() const
     copy->rebuild();
     return copy;
 }
+
+// --- Variable text -------------------------------------------------------------------
+
+VarTextEvaluator GraphicsTextItem::evaluator()
+{
+    return VarTextEvaluator(VarTextEvaluator::textRules(), this);
+}
+
+QString GraphicsTextItem::evaluateVarText(s_textParam &param)
+{
+    param.text = evaluator().evaluate(param.varTextData);
+    return param.text;
+}
+
+QString GraphicsTextItem::periodText(const s_periodText &table) const
+{
+    return VarTextEvaluator(VarTextEvaluator::textRules()).periodText(table);
+}
+
+void GraphicsTextItem::updateVarText()
+{
+    if (!varText)
+        return;
+    const QString previous = m_param.text;
+    if (evaluateVarText(m_param) != previous)
+        rebuild();
+}
+
+void GraphicsTextItem::buildVarText()
+{
+    if (varText)
+        m_param.text = VarTextEvaluator::join(m_param.varTextData);
+}
+
+void GraphicsTextItem::updateTimeText()
+{
+    if (!varText)
+        return;
+    m_param.text = evaluator().refreshDates(m_param.varTextData);
+    rebuild();
+}
+
+void GraphicsTextItem::updateCustomText()
+{
+    loadCustomFileRows();
+    m_param.text = evaluator().stepCustomFiles(m_param.varTextData);
+    qDebug().noquote().nospace() << "custom in " << m_param.text;
+    rebuild();
+}
+
+void GraphicsTextItem::advanceSerials(int mode)
+{
+    evaluator().resetSerials(m_param.varTextData, mode);
+}
+
+void GraphicsTextItem::loadCustomFileRows()
+{
+    s_varTextData &data = m_param.varTextData;
+    for (int i = 0; i < data.textList.size(); ++i) {
+        const QMap<int, QString> &part = data.textList.at(i);
+        if (part.isEmpty() || part.firstKey() != CustomFile || m_customFilesRead.contains(i))
+            continue;
+        s_fileRead &file = data.customfile[i];
+        // A project keeps the file's path but not its rows; read them once,
+        // as a data file is read once when its part is loaded.
+        if (file.rows.isEmpty() && !file.filePath.isEmpty())
+            loadDataFileRows(file);
+        m_customFilesRead.insert(i);
+    }
+}
+
+void GraphicsTextItem::loadDataFileRows(s_fileRead &file)
+{
+    // The data-file reader fills file.rows from file.filePath here; until it
+    // is part of the library the part keeps the rows it was given.
+    Q_UNUSED(file)
+}
