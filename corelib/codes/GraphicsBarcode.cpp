@@ -275,3 +275,44 @@ void GraphicsBarcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         painter->drawRect(boundingRect());
     }
 }
+
+// --- Variable text -------------------------------------------------------------------
+
+VarTextEvaluator GraphicsBarcode::evaluator()
+{
+    return VarTextEvaluator(VarTextEvaluator::barcodeRules(), this);
+}
+
+QString GraphicsBarcode::evaluateVarText(s_barCodeParam &param)
+{
+    param.text = evaluator().evaluate(param.varText);
+    return param.text;
+}
+
+void GraphicsBarcode::updateVarText()
+{
+    if (!varText)
+        return;
+    const QString previous = m_param->text;
+    if (evaluateVarText(*m_param) != previous)
+        rebuild();
+}
+
+void GraphicsBarcode::buildVarText()
+{
+    if (varText)
+        m_param->text = VarTextEvaluator::join(m_param->varText);
+}
+
+void GraphicsBarcode::updateTimeText()
+{
+    if (!varText)
+        return;
+    m_param->text = evaluator().refreshDates(m_param->varText);
+    rebuild();
+}
+
+void GraphicsBarcode::advanceSerials(int mode)
+{
+    evaluator().resetSerials(m_param->varText, mode);
+}
