@@ -320,3 +320,44 @@ void GraphicsQRcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
         painter->drawRect(boundingRect());
     }
 }
+
+// --- Variable text -------------------------------------------------------------------
+
+VarTextEvaluator GraphicsQRcode::evaluator()
+{
+    return VarTextEvaluator(VarTextEvaluator::qrCodeRules(), this);
+}
+
+QString GraphicsQRcode::evaluateVarText(qrCodeParam &param)
+{
+    param.text = evaluator().evaluate(param.varText);
+    return param.text;
+}
+
+void GraphicsQRcode::updateVarText()
+{
+    if (!varText)
+        return;
+    const QString previous = m_param->text;
+    if (evaluateVarText(*m_param) != previous)
+        rebuild();
+}
+
+void GraphicsQRcode::buildVarText()
+{
+    if (varText)
+        m_param->text = VarTextEvaluator::join(m_param->varText);
+}
+
+void GraphicsQRcode::updateTimeText()
+{
+    if (!varText)
+        return;
+    m_param->text = evaluator().refreshDates(m_param->varText);
+    rebuild();
+}
+
+void GraphicsQRcode::advanceSerials(int mode)
+{
+    evaluator().resetSerials(m_param->varText, mode);
+}
