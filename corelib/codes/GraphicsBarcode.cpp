@@ -278,41 +278,32 @@ void GraphicsBarcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
 
 // --- Variable text -------------------------------------------------------------------
 
-VarTextEvaluator GraphicsBarcode::evaluator()
+VarTextShape GraphicsBarcode::varTextShape(s_barCodeParam &param)
 {
-    return VarTextEvaluator(VarTextEvaluator::barcodeRules(), this);
+    return VarTextShape(*this, param.text, param.varText, VarTextEvaluator::barcodeRules());
 }
 
 QString GraphicsBarcode::evaluateVarText(s_barCodeParam &param)
 {
-    param.text = evaluator().evaluate(param.varText);
-    return param.text;
+    return varTextShape(param).evaluate();
 }
 
 void GraphicsBarcode::updateVarText()
 {
-    if (!varText)
-        return;
-    const QString previous = m_param->text;
-    if (evaluateVarText(*m_param) != previous)
-        rebuild();
+    varTextShape(*m_param).update();
 }
 
 void GraphicsBarcode::buildVarText()
 {
-    if (varText)
-        m_param->text = VarTextEvaluator::join(m_param->varText);
+    varTextShape(*m_param).build();
 }
 
 void GraphicsBarcode::updateTimeText()
 {
-    if (!varText)
-        return;
-    m_param->text = evaluator().refreshDates(m_param->varText);
-    rebuild();
+    varTextShape(*m_param).updateTimes();
 }
 
 void GraphicsBarcode::advanceSerials(int mode)
 {
-    evaluator().resetSerials(m_param->varText, mode);
+    varTextShape(*m_param).resetSerials(mode);
 }

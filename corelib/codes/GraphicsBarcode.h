@@ -2,7 +2,7 @@
 
 #include "canvas/items/GraphicsBaseShape.h"
 #include "codes/CodeParams.h"
-#include "text/VarTextEvaluator.h"
+#include "text/VarTextShape.h"
 
 #include <QPainterPath>
 #include <QString>
@@ -63,7 +63,7 @@ public:
     static QList<QRectF> widestOfEachRun(const QList<QRectF> &rects);
 
 private:
-    VarTextEvaluator evaluator();
+    VarTextShape varTextShape(s_barCodeParam &param);
     void moveFontsToFolders();
     void failBuild(const QString &reason);
     // What maps item coordinates before the transform onto the baked ones.

@@ -323,41 +323,32 @@ void GraphicsQRcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
 
 // --- Variable text -------------------------------------------------------------------
 
-VarTextEvaluator GraphicsQRcode::evaluator()
+VarTextShape GraphicsQRcode::varTextShape(qrCodeParam &param)
 {
-    return VarTextEvaluator(VarTextEvaluator::qrCodeRules(), this);
+    return VarTextShape(*this, param.text, param.varText, VarTextEvaluator::qrCodeRules());
 }
 
 QString GraphicsQRcode::evaluateVarText(qrCodeParam &param)
 {
-    param.text = evaluator().evaluate(param.varText);
-    return param.text;
+    return varTextShape(param).evaluate();
 }
 
 void GraphicsQRcode::updateVarText()
 {
-    if (!varText)
-        return;
-    const QString previous = m_param->text;
-    if (evaluateVarText(*m_param) != previous)
-        rebuild();
+    varTextShape(*m_param).update();
 }
 
 void GraphicsQRcode::buildVarText()
 {
-    if (varText)
-        m_param->text = VarTextEvaluator::join(m_param->varText);
+    varTextShape(*m_param).build();
 }
 
 void GraphicsQRcode::updateTimeText()
 {
-    if (!varText)
-        return;
-    m_param->text = evaluator().refreshDates(m_param->varText);
-    rebuild();
+    varTextShape(*m_param).updateTimes();
 }
 
 void GraphicsQRcode::advanceSerials(int mode)
 {
-    evaluator().resetSerials(m_param->varText, mode);
+    varTextShape(*m_param).resetSerials(mode);
 }

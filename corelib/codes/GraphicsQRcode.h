@@ -2,7 +2,7 @@
 
 #include "canvas/items/GraphicsBaseShape.h"
 #include "codes/CodeParams.h"
-#include "text/VarTextEvaluator.h"
+#include "text/VarTextShape.h"
 
 #include <QPainterPath>
 #include <QString>
@@ -60,7 +60,7 @@ public:
     static double moduleScale();
 
 private:
-    VarTextEvaluator evaluator();
+    VarTextShape varTextShape(qrCodeParam &param);
     void moveFontsToFolders();
     void clearMarking();
     void failBuild(const QString &reason);

@@ -468,15 +468,14 @@ QGraphicsItem *GraphicsTextItem::duplicate() const
 
 // --- Variable text -------------------------------------------------------------------
 
-VarTextEvaluator GraphicsTextItem::evaluator()
+VarTextShape GraphicsTextItem::varTextShape(s_textParam &param)
 {
-    return VarTextEvaluator(VarTextEvaluator::textRules(), this);
+    return VarTextShape(*this, param.text, param.varTextData, VarTextEvaluator::textRules());
 }
 
 QString GraphicsTextItem::evaluateVarText(s_textParam &param)
 {
-    param.text = evaluator().evaluate(param.varTextData);
-    return param.text;
+    return varTextShape(param).evaluate();
 }
 
 QString GraphicsTextItem::periodText(const s_periodText &table) const
@@ -486,38 +485,30 @@ QString GraphicsTextItem::periodText(const s_periodText &table) const
 
 void GraphicsTextItem::updateVarText()
 {
-    if (!varText)
-        return;
-    const QString previous = m_param.text;
-    if (evaluateVarText(m_param) != previous)
-        rebuild();
+    varTextShape(m_param).update();
 }
 
 void GraphicsTextItem::buildVarText()
 {
-    if (varText)
-        m_param.text = VarTextEvaluator::join(m_param.varTextData);
+    varTextShape(m_param).build();
 }
 
 void GraphicsTextItem::updateTimeText()
 {
-    if (!varText)
-        return;
-    m_param.text = evaluator().refreshDates(m_param.varTextData);
-    rebuild();
+    varTextShape(m_param).updateTimes();
+}
+
+void GraphicsTextItem::advanceSerials(int mode)
+{
+    varTextShape(m_param).resetSerials(mode);
 }
 
 void GraphicsTextItem::updateCustomText()
 {
     loadCustomFileRows();
-    m_param.text = evaluator().stepCustomFiles(m_param.varTextData);
+    m_param.text = varTextShape(m_param).evaluator().stepCustomFiles(m_param.varTextData);
     qDebug().noquote().nospace() << "custom in " << m_param.text;
     rebuild();
-}
-
-void GraphicsTextItem::advanceSerials(int mode)
-{
-    evaluator().resetSerials(m_param.varTextData, mode);
 }
 
 void GraphicsTextItem::loadCustomFileRows()

@@ -3,7 +3,7 @@
 #include "canvas/items/GraphicsBaseShape.h"
 #include "text/ShxTextRenderer.h"
 #include "text/TextParam.h"
-#include "text/VarTextEvaluator.h"
+#include "text/VarTextShape.h"
 
 #include <QList>
 #include <QMap>
@@ -70,7 +70,7 @@ public:
     QString periodText(const s_periodText &table) const;
 
 private:
-    VarTextEvaluator evaluator();
+    VarTextShape varTextShape(s_textParam &param);
     // Reads the rows of custom-file parts that have none yet.
     void loadCustomFileRows();
     void loadDataFileRows(s_fileRead &file);
