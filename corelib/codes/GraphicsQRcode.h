@@ -45,8 +45,8 @@ public:
     void rebuild() override;
 
     // Variable text: the record's text is the join of its parts. Each
-    // update steps the serial, data-file and received-text parts once and
-    // rebuilds only when the joined text changed.
+    // update steps the serial, data-file and received-text parts once,
+    // refreshes the dates and rebuilds only when the joined text changed.
     void updateVarText() override;
     // The text becomes the join of the stored part texts, unevaluated.
     void buildVarText() override;
