@@ -57,7 +57,7 @@ public:
     // The stored part texts in list order.
     static QString join(const s_varTextData &data);
 
-    // The pieces, each on one part's record.
+    // One part's step, on that part's record.
     QString stepSerial(s_serialText &serial) const;
     QString dateText(const s_datetime &date) const;
     QString stepDataFile(s_fileRead &file, const QString &previous) const;
