@@ -275,3 +275,35 @@ void GraphicsBarcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         painter->drawRect(boundingRect());
     }
 }
+
+// --- Variable text -------------------------------------------------------------------
+
+VarTextShape GraphicsBarcode::varTextShape(s_barCodeParam &param)
+{
+    return VarTextShape(*this, param.text, param.varText, VarTextEvaluator::barcodeRules());
+}
+
+QString GraphicsBarcode::evaluateVarText(s_barCodeParam &param)
+{
+    return varTextShape(param).evaluate();
+}
+
+void GraphicsBarcode::updateVarText()
+{
+    varTextShape(*m_param).update();
+}
+
+void GraphicsBarcode::buildVarText()
+{
+    varTextShape(*m_param).build();
+}
+
+void GraphicsBarcode::updateTimeText()
+{
+    varTextShape(*m_param).updateTimes();
+}
+
+void GraphicsBarcode::advanceSerials(int mode)
+{
+    varTextShape(*m_param).resetSerials(mode);
+}

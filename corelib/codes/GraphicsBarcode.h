@@ -2,6 +2,7 @@
 
 #include "canvas/items/GraphicsBaseShape.h"
 #include "codes/CodeParams.h"
+#include "text/VarTextShape.h"
 
 #include <QPainterPath>
 #include <QString>
@@ -40,6 +41,18 @@ public:
     QGraphicsItem *duplicate() const override;
     void rebuild() override;
 
+    // Variable text: the record's text is the join of its parts. Each
+    // update steps the serial, data-file and received-text parts once and
+    // rebuilds only when the joined text changed.
+    void updateVarText() override;
+    // The text becomes the join of the stored part texts, unevaluated.
+    void buildVarText() override;
+    // Recomputes the date parts alone and always rebuilds.
+    void updateTimeText() override;
+    void advanceSerials(int mode) override;
+    // Evaluates the record's parts and stores the joined text in it.
+    QString evaluateVarText(s_barCodeParam &param);
+
     // Builds the human-readable text under the bars into textPath() and
     // measures it into the record's textParam.
     void buildHumanText();
@@ -50,6 +63,7 @@ public:
     static QList<QRectF> widestOfEachRun(const QList<QRectF> &rects);
 
 private:
+    VarTextShape varTextShape(s_barCodeParam &param);
     void moveFontsToFolders();
     void failBuild(const QString &reason);
     // What maps item coordinates before the transform onto the baked ones.

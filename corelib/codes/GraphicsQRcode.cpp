@@ -320,3 +320,35 @@ void GraphicsQRcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
         painter->drawRect(boundingRect());
     }
 }
+
+// --- Variable text -------------------------------------------------------------------
+
+VarTextShape GraphicsQRcode::varTextShape(qrCodeParam &param)
+{
+    return VarTextShape(*this, param.text, param.varText, VarTextEvaluator::qrCodeRules());
+}
+
+QString GraphicsQRcode::evaluateVarText(qrCodeParam &param)
+{
+    return varTextShape(param).evaluate();
+}
+
+void GraphicsQRcode::updateVarText()
+{
+    varTextShape(*m_param).update();
+}
+
+void GraphicsQRcode::buildVarText()
+{
+    varTextShape(*m_param).build();
+}
+
+void GraphicsQRcode::updateTimeText()
+{
+    varTextShape(*m_param).updateTimes();
+}
+
+void GraphicsQRcode::advanceSerials(int mode)
+{
+    varTextShape(*m_param).resetSerials(mode);
+}

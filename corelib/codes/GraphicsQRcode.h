@@ -2,6 +2,7 @@
 
 #include "canvas/items/GraphicsBaseShape.h"
 #include "codes/CodeParams.h"
+#include "text/VarTextShape.h"
 
 #include <QPainterPath>
 #include <QString>
@@ -43,10 +44,23 @@ public:
     QGraphicsItem *duplicate() const override;
     void rebuild() override;
 
+    // Variable text: the record's text is the join of its parts. Each
+    // update steps the serial, data-file and received-text parts once,
+    // refreshes the dates and rebuilds only when the joined text changed.
+    void updateVarText() override;
+    // The text becomes the join of the stored part texts, unevaluated.
+    void buildVarText() override;
+    // Recomputes the date parts alone and always rebuilds.
+    void updateTimeText() override;
+    void advanceSerials(int mode) override;
+    // Evaluates the record's parts and stores the joined text in it.
+    QString evaluateVarText(qrCodeParam &param);
+
     // Item units per module of a style-1 symbol: 21 modules make 20 mm.
     static double moduleScale();
 
 private:
+    VarTextShape varTextShape(qrCodeParam &param);
     void moveFontsToFolders();
     void clearMarking();
     void failBuild(const QString &reason);

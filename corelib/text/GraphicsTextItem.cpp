@@ -465,3 +465,71 @@ QGraphicsItem *GraphicsTextItem::duplicate() const
     copy->rebuild();
     return copy;
 }
+
+// --- Variable text -------------------------------------------------------------------
+
+VarTextShape GraphicsTextItem::varTextShape(s_textParam &param)
+{
+    return VarTextShape(*this, param.text, param.varTextData, VarTextEvaluator::textRules());
+}
+
+QString GraphicsTextItem::evaluateVarText(s_textParam &param)
+{
+    return varTextShape(param).evaluate();
+}
+
+QString GraphicsTextItem::periodText(const s_periodText &table) const
+{
+    return VarTextEvaluator(VarTextEvaluator::textRules()).periodText(table);
+}
+
+void GraphicsTextItem::updateVarText()
+{
+    varTextShape(m_param).update();
+}
+
+void GraphicsTextItem::buildVarText()
+{
+    varTextShape(m_param).build();
+}
+
+void GraphicsTextItem::updateTimeText()
+{
+    varTextShape(m_param).updateTimes();
+}
+
+void GraphicsTextItem::advanceSerials(int mode)
+{
+    varTextShape(m_param).resetSerials(mode);
+}
+
+void GraphicsTextItem::updateCustomText()
+{
+    loadCustomFileRows();
+    m_param.text = varTextShape(m_param).evaluator().stepCustomFiles(m_param.varTextData);
+    qDebug().noquote().nospace() << "custom in " << m_param.text;
+    rebuild();
+}
+
+void GraphicsTextItem::loadCustomFileRows()
+{
+    s_varTextData &data = m_param.varTextData;
+    for (int i = 0; i < data.textList.size(); ++i) {
+        const QMap<int, QString> &part = data.textList.at(i);
+        if (part.isEmpty() || part.firstKey() != CustomFile || m_customFilesRead.contains(i))
+            continue;
+        s_fileRead &file = data.customfile[i];
+        // A project keeps the file's path but not its rows; read them once,
+        // as a data file is read once when its part is loaded.
+        if (file.rows.isEmpty() && !file.filePath.isEmpty())
+            loadDataFileRows(file);
+        m_customFilesRead.insert(i);
+    }
+}
+
+void GraphicsTextItem::loadDataFileRows(s_fileRead &file)
+{
+    // The data-file reader fills file.rows from file.filePath here; until it
+    // is part of the library the part keeps the rows it was given.
+    Q_UNUSED(file)
+}

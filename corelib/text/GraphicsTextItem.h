@@ -3,10 +3,12 @@
 #include "canvas/items/GraphicsBaseShape.h"
 #include "text/ShxTextRenderer.h"
 #include "text/TextParam.h"
+#include "text/VarTextShape.h"
 
 #include <QList>
 #include <QMap>
 #include <QPolygonF>
+#include <QSet>
 
 #include <memory>
 
@@ -51,7 +53,28 @@ public:
     QList<double> getTextPosList() const { return m_textPositions; }
     QList<QList<QPolygonF>> charOutlineFills() const { return m_charOutlineFills; }
 
+    // Variable text. The parts advance only here, never while marking data
+    // are generated: a job marks the text the last update left.
+    // Steps every part; rebuilds only when the joined text changed.
+    void updateVarText() override;
+    // The text becomes the join of the stored part texts, unevaluated.
+    void buildVarText() override;
+    // Recomputes the date parts alone and always rebuilds.
+    void updateTimeText() override;
+    // Steps the custom-file parts, whether variable text is on or not.
+    void updateCustomText() override;
+    void advanceSerials(int mode) override;
+    // Evaluates the record's parts and stores the joined text in it.
+    QString evaluateVarText(s_textParam &param);
+    // The text of a time-period table for the current time of day.
+    QString periodText(const s_periodText &table) const;
+
 private:
+    VarTextShape varTextShape(s_textParam &param);
+    // Reads the rows of custom-file parts that have none yet.
+    void loadCustomFileRows();
+    void loadDataFileRows(s_fileRead &file);
+
     void startBuild();
     void buildTrueType();
     void finishStrokes(QList<QPolygonF> polygons);
@@ -72,4 +95,6 @@ private:
     bool m_editNow = true;
     QList<double> m_textPositions;
     QList<QMap<int, QString>> m_charMaps;
+    // Custom-file parts whose file has been read (by part index).
+    QSet<int> m_customFilesRead;
 };

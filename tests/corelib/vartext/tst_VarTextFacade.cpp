@@ -1,0 +1,96 @@
+#include "../facade/FacadeTestSupport.h"
+#include "VarTextShapes.h"
+
+#include "canvas/items/GraphicsItemGroup.h"
+#include "text/VarTextEvaluator.h"
+
+#include <QTest>
+
+#include "TestRegistry.h"
+
+using namespace VarTextTest;
+
+namespace {
+
+// A text of a fixed part, a serial number and a date on a fixed base time.
+GraphicsTextItem *variableText(const QString &ttf)
+{
+    auto *text = new GraphicsTextItem(TextTest::trueType(ttf, QStringLiteral("X")));
+    s_varTextData &data = text->getTextParam()->varTextData;
+    data.textList = {{{FixedText, "N"}}, {{SerialNumber, "1"}}, {{FixedText, " "}}, {{DateTime, "then"}}};
+    data.serialList[1] = counter(1, 1);
+    data.dateList[3].format = QStringLiteral("yyyy-MM-dd");
+    return text;
+}
+
+} // namespace
+
+class TestVarTextFacade : public QObject
+{
+    Q_OBJECT
+
+private:
+    TextTest::FontsRoot m_fonts;
+
+private slots:
+    void initTestCase() { QVERIFY(m_fonts.ready()); }
+    void init() { VarTextEvaluator::setClock([] { return QDateTime(QDate(2024, 5, 6), QTime(9, 0)); }); }
+    void cleanup() { VarTextEvaluator::setClock({}); }
+
+    void switchingOnShowsStoredParts()
+    {
+        FacadeTest::Canvas c;
+        GraphicsTextItem *text = variableText(m_fonts.ttf());
+        c.scene->addItem(text);
+        text->m_polygons = untouchedMark();
+        c.facade->setVarText(text, true);
+        QVERIFY(text->varText);
+        QCOMPARE(text->getTextParam()->text, QStringLiteral("N1 then"));
+        QCOMPARE(text->getTextParam()->varTextData.serialList[1].cur_time, 0);
+        QVERIFY(text->m_polygons != untouchedMark());
+
+        // Off keeps the last joined text.
+        c.facade->setVarText(text, false);
+        QCOMPARE(text->getTextParam()->text, QStringLiteral("N1 then"));
+    }
+
+    void updateAllAdvancesGroupedTextsOnce()
+    {
+        FacadeTest::Canvas c;
+        GraphicsTextItem *text = variableText(m_fonts.ttf());
+        text->varText = true;
+        c.scene->addItem(text);
+        GraphicsItem *other = c.addRectangle(FacadeTest::Centre);
+        GraphicsItemGroup *group = c.scene->createGroup({text});
+        group->setProperty("keep", true);
+        other->setSelected(true);
+        text->m_polygons = untouchedMark();
+
+        c.facade->updateAllItems();
+        QCOMPARE(text->getTextParam()->text, QStringLiteral("N2 2024-05-06"));
+        QCOMPARE(text->getTextParam()->varTextData.serialList[1].cur_time, 1);
+        QVERIFY(text->m_polygons != untouchedMark());
+        QCOMPARE(c.scene->selectedItems(), QList<QGraphicsItem *>{other});
+
+        c.facade->updateAllItems();
+        QCOMPARE(text->getTextParam()->text, QStringLiteral("N3 2024-05-06"));
+    }
+
+    void updateTimeChangesOnlyDates()
+    {
+        FacadeTest::Canvas c;
+        GraphicsTextItem *text = variableText(m_fonts.ttf());
+        text->varText = true;
+        text->m_netTexts = {"queued"};
+        c.scene->addItem(text);
+        c.facade->updateTimeItems();
+        QCOMPARE(text->getTextParam()->text, QStringLiteral("N1 2024-05-06"));
+        const s_serialText &serial = text->getTextParam()->varTextData.serialList[1];
+        QCOMPARE(serial.current, 1);
+        QCOMPARE(serial.cur_time, 0);
+        QCOMPARE(text->m_netTexts, QList<QString>{"queued"});
+    }
+};
+
+VELTRANE_TEST(TestVarTextFacade)
+#include "tst_VarTextFacade.moc"
