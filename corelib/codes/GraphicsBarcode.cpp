@@ -4,9 +4,11 @@
 #include "codes/BarCode.h"
 #include "codes/BarcodeRenderer.h"
 #include "codes/CodeHumanText.h"
+#include "codes/CodeParamXml.h"
 #include "facade/FacadeValues.h"
 #include "geometry/FillPolygonDry.h"
 #include "text/FontPathResolver.h"
+#include "text/VarTextShapeXml.h"
 #include "UnitHelpers.h"
 
 #include <QDebug>
@@ -41,6 +43,9 @@ GraphicsBarcode::GraphicsBarcode(const s_barCodeParam &param, QGraphicsItem *par
     for (qsizetype i = 0; i < fillParams.size(); ++i) {
         fillParams[i].enableFill = i == 0;
         fillParams[i].enableOutline = false;
+        // The hatch spacing is stored with the fill settings only: the
+        // summary record is rebuilt from setting 0 when a project is read.
+        fillParams[i].dist = fillParam1.dist;
         fillParams[i].index = 0;
     }
     m_record = param;
@@ -64,6 +69,23 @@ void GraphicsBarcode::resolveFontPaths()
     height = m_record.height;
     moveFontsToFolders();
     rebuild();
+}
+
+bool GraphicsBarcode::saveToXml(QXmlStreamWriter *xml)
+{
+    VarTextShapeXml::writeHead(xml, *this, QStringLiteral("barcode"), ItemXml::NumberForm::SixDigits);
+    CodeParamXml::write(xml, *m_param);
+    VarTextShapeXml::writeTail(xml, *this);
+    return true;
+}
+
+bool GraphicsBarcode::loadFromXml(QXmlStreamReader *xml)
+{
+    VarTextShapeXml::readElement(xml, *this, [this](QXmlStreamReader *param, VarTextXml::ReadState &state) {
+        CodeParamXml::read(param, m_record, state);
+    });
+    resolveFontPaths();
+    return true;
 }
 
 void GraphicsBarcode::moveFontsToFolders()

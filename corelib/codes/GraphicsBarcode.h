@@ -40,6 +40,12 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QGraphicsItem *duplicate() const override;
     void rebuild() override;
+    // The "barcode" element of the project document. Reading is meant for a
+    // shape made from a default record: parts are added to its lists, the
+    // data files of file parts are read again, and resolveFontPaths()
+    // finishes the shape.
+    bool saveToXml(QXmlStreamWriter *xml) override;
+    bool loadFromXml(QXmlStreamReader *xml) override;
 
     // Variable text: the record's text is the join of its parts. Each
     // update steps the serial, data-file and received-text parts once and

@@ -9,7 +9,9 @@
 #include "text/FontPathResolver.h"
 #include "text/ShxCodec.h"
 #include "text/ShxTextLayout.h"
+#include "text/TextParamXml.h"
 #include "text/TextLayoutRules.h"
+#include "text/VarTextShapeXml.h"
 #include "text/WidthGlyphCallback.h"
 
 #include <QDebug>
@@ -353,6 +355,30 @@ void GraphicsTextItem::setTextParam(const s_textParam &param)
     m_param.fontpath = paths.fontPath(m_param.fontpath);
     m_param.fontzhpath = paths.bigFontPath(m_param.fontzhpath);
     rebuild();
+}
+
+bool GraphicsTextItem::saveToXml(QXmlStreamWriter *xml)
+{
+    // Placement numbers are written in full: a text is often placed exactly.
+    VarTextShapeXml::writeHead(xml, *this, QStringLiteral("text"), ItemXml::NumberForm::Shortest);
+    TextParamXml::write(xml, m_param);
+    VarTextShapeXml::writeTail(xml, *this);
+    return true;
+}
+
+bool GraphicsTextItem::loadFromXml(QXmlStreamReader *xml)
+{
+    VarTextShapeXml::readElement(xml, *this, [this](QXmlStreamReader *param, VarTextXml::ReadState &state) {
+        TextParamXml::read(param, m_param, state);
+    });
+    width = m_param.width;
+    height = m_param.height;
+    m_editNow = m_param.editNow;
+    const FontPathResolver paths(fontsRootPath);
+    m_param.fontpath = paths.loadedFontPath(m_param.fontpath);
+    m_param.fontzhpath = paths.bigFontPath(m_param.fontzhpath);
+    rebuild();
+    return true;
 }
 
 void GraphicsTextItem::paintHatch(QPainter *painter, const QList<QPointF> &points, const QMap<int, QString> &layers,

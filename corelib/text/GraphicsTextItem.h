@@ -33,11 +33,12 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QGraphicsItem *duplicate() const override;
     void rebuild() override;
-    // The project element of a text comes with the project file's text
-    // support; until then a text writes and reads nothing rather than the
-    // rectangle element of the geometry below it.
-    bool loadFromXml(QXmlStreamReader *) override { return true; }
-    bool saveToXml(QXmlStreamWriter *) override { return true; }
+    // The "text" element of the project document. Reading is meant for a
+    // shape made from a default record: parts are added to its lists, the
+    // data files of file parts are read again, the font files are put under
+    // the fonts folders and the outline is rebuilt.
+    bool loadFromXml(QXmlStreamReader *xml) override;
+    bool saveToXml(QXmlStreamWriter *xml) override;
 
     // Copies the record, takes its size, and puts its font files under the
     // fonts folder (only the file names travel with a text); then rebuilds.

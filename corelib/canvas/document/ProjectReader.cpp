@@ -7,10 +7,13 @@
 #include "canvas/items/GraphicsLineItem.h"
 #include "canvas/items/GraphicsPLTShape.h"
 #include "canvas/items/ItemXml.h"
+#include "codes/GraphicsBarcode.h"
+#include "codes/GraphicsQRcode.h"
 #include "imported/Graphics3DShape.h"
 #include "imported/GraphicsImgShape.h"
 #include "imported/GraphicsColorImgShape.h"
 #include "imported/GraphicsDXFShape.h"
+#include "text/GraphicsTextItem.h"
 
 #include <QDebug>
 #include <QFile>
@@ -264,6 +267,12 @@ QGraphicsItem *ProjectReader::readItem(QXmlStreamReader &xml)
     } else if (name == QLatin1String("dxf")) {
         // Reads its drawing from the project's folder once its element is read.
         item = std::make_unique<GraphicsDXFShape>(QString(), false);
+    } else if (name == QLatin1String("text")) {
+        item = std::make_unique<GraphicsTextItem>(s_textParam());
+    } else if (name == QLatin1String("barcode")) {
+        item = std::make_unique<GraphicsBarcode>(s_barCodeParam());
+    } else if (name == QLatin1String("qrcode")) {
+        item = std::make_unique<GraphicsQRcode>(qrCodeParam());
     } else if (name == QLatin1String("delay")) {
         item = std::make_unique<GraphicsDelayShape>(0, true);
     } else if (name == QLatin1String("line")) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QList>
+#include <QLocale>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -71,6 +72,15 @@ inline void refuse(const QString &reason)
 inline QString number(double value)
 {
     return QStringLiteral("%1").arg(value);
+}
+
+// Which text a number is written as: 6 significant digits, or the fewest
+// digits that read back as exactly the same double.
+enum class NumberForm { SixDigits, Shortest };
+
+inline QString number(double value, NumberForm form)
+{
+    return form == NumberForm::Shortest ? QString::number(value, 'g', QLocale::FloatingPointShortest) : number(value);
 }
 
 inline QString integer(qint64 value)

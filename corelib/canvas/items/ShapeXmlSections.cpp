@@ -33,9 +33,10 @@ void readFillBasics(const QXmlStreamAttributes &a, const QString &suffix, fillPa
 }
 } // namespace
 
-void ShapeXmlSections::writeProperty(QXmlStreamWriter *xml, const GraphicsItem &item)
+void ShapeXmlSections::writeProperty(QXmlStreamWriter *xml, const GraphicsItem &item, ItemXml::NumberForm form,
+                                     bool withNetCount)
 {
-    using ItemXml::number;
+    const auto number = [form](double value) { return ItemXml::number(value, form); };
     xml->writeStartElement(QStringLiteral("property"));
     xml->writeAttribute(QStringLiteral("m_rotate"), number(item.angle));
     xml->writeAttribute(QStringLiteral("m_shear"), number(item.shear));
@@ -47,17 +48,19 @@ void ShapeXmlSections::writeProperty(QXmlStreamWriter *xml, const GraphicsItem &
     xml->writeAttribute(QStringLiteral("m_indexlayer"), item.layerIndex);
     xml->writeAttribute(QStringLiteral("m_dx"), number(item.dx));
     xml->writeAttribute(QStringLiteral("m_dy"), number(item.dy));
+    if (withNetCount)
+        xml->writeAttribute(QStringLiteral("m_netCounts"), ItemXml::integer(item.netCount));
     xml->writeEndElement();
 }
 
-void ShapeXmlSections::writeArray(QXmlStreamWriter *xml, const GraphicsItem &item)
+void ShapeXmlSections::writeArray(QXmlStreamWriter *xml, const GraphicsItem &item, ItemXml::NumberForm marginForm)
 {
     using ItemXml::number;
     xml->writeStartElement(QStringLiteral("array"));
     xml->writeAttribute(QStringLiteral("m_array_cols"), ItemXml::integer(item.arrayCols));
     xml->writeAttribute(QStringLiteral("m_array_rows"), ItemXml::integer(item.arrayRows));
-    xml->writeAttribute(QStringLiteral("m_array_col_margin"), number(item.arrayColMargin));
-    xml->writeAttribute(QStringLiteral("m_array_row_margin"), number(item.arrayRowMargin));
+    xml->writeAttribute(QStringLiteral("m_array_col_margin"), number(item.arrayColMargin, marginForm));
+    xml->writeAttribute(QStringLiteral("m_array_row_margin"), number(item.arrayRowMargin, marginForm));
     xml->writeAttribute(QStringLiteral("m_array_mode"), ItemXml::integer(item.arrayMode));
     xml->writeStartElement(QStringLiteral("array_offset"));
     const auto offset = [](const QList<QList<double>> &offsets, int c, int r) {

@@ -5,6 +5,8 @@
 #include <QPolygonF>
 #include <QString>
 
+#include "canvas/items/ItemXml.h"
+
 class GraphicsItem;
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -17,8 +19,13 @@ class ShapeXmlSections
 {
     Q_DECLARE_TR_FUNCTIONS(ShapeXmlSections)
 public:
-    static void writeProperty(QXmlStreamWriter *xml, const GraphicsItem &item);
-    static void writeArray(QXmlStreamWriter *xml, const GraphicsItem &item);
+    // form: the numbers of "property"; withNetCount adds "m_netCounts", which
+    // only shapes with variable text write (it is never read back).
+    static void writeProperty(QXmlStreamWriter *xml, const GraphicsItem &item,
+                              ItemXml::NumberForm form = ItemXml::NumberForm::SixDigits, bool withNetCount = false);
+    // marginForm: the two margins; the offsets always have 6 digits.
+    static void writeArray(QXmlStreamWriter *xml, const GraphicsItem &item,
+                           ItemXml::NumberForm marginForm = ItemXml::NumberForm::SixDigits);
     static void writeFill(QXmlStreamWriter *xml, const GraphicsItem &item);
 
     // Reads the section the stream stands on when it is one of the three;

@@ -284,7 +284,7 @@ private slots:
             QStringLiteral("unknown.pvkx"),
             documentHead + "<canvas width=\"50000\" height=\"50000\" planeType=\"0\" plate=\"1\" plateDiam=\"10\">"
                 + rectElement + "<unknown a=\"1\">" + rectElement + "</unknown>"
-                + "<text x=\"1\"><property/></text>" + "<group keep=\"1\"><foo/></group>" + rectElement
+                + "<textframe x=\"1\"><property/></textframe>" + "<group keep=\"1\"><foo/></group>" + rectElement
                 + "</canvas>");
         CanvasFixture view;
         QVERIFY(view.view->openFile(package));

@@ -335,7 +335,9 @@ private slots:
         QString written;
         QXmlStreamWriter writer(&written);
         QVERIFY(item.saveToXml(&writer));
-        QVERIFY(written.isEmpty());
+        // A text writes its own element, never the rectangle below it.
+        QVERIFY2(written.startsWith(QStringLiteral("<text ")), qPrintable(written.left(80)));
+        QVERIFY(!written.contains(QStringLiteral("<rect")));
     }
 
     void arrayCopiesEveryCharacter()

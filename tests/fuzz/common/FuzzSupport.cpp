@@ -21,7 +21,7 @@ QString fuzzWorkFolder()
     return workDir().path();
 }
 
-void ensureFuzzApplication()
+void ensureFuzzApplication(FuzzApplicationMaker make)
 {
     if (QCoreApplication::instance())
         return;
@@ -34,7 +34,9 @@ void ensureFuzzApplication()
     static int argc = 1;
     static char name[] = "veltrane-fuzz";
     static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    // Lives as long as the process, as libFuzzer and the replay main expect.
+    static QCoreApplication *app = make ? make(argc, argv) : new QCoreApplication(argc, argv);
+    Q_UNUSED(app)
     QCoreApplication::setOrganizationName(QStringLiteral("Veltrane"));
     QCoreApplication::setApplicationName(QStringLiteral("fuzz"));
 }

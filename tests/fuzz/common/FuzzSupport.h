@@ -8,7 +8,10 @@
 // Its data folders point into a temporary folder, so a run never touches the
 // user's files, and log output is dropped: the readers log every refusal,
 // and printing them would cost more than the parsing.
-void ensureFuzzApplication();
+// make builds the application when a reader needs more than the core one
+// (fonts need a GUI application); the core application by default.
+using FuzzApplicationMaker = QCoreApplication *(*)(int &argc, char **argv);
+void ensureFuzzApplication(FuzzApplicationMaker make = nullptr);
 
 // A temporary folder of this process, removed when it ends.
 QString fuzzWorkFolder();

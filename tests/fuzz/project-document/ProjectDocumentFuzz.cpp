@@ -8,6 +8,7 @@
 #include "geometry/FillPolygonDry.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QGraphicsItem>
 
 #include <algorithm>
@@ -16,6 +17,15 @@
 #include <cstdint>
 
 namespace {
+
+// Texts and codes lay out glyphs with the font database, which needs a GUI
+// application; the offscreen platform needs no display.
+QCoreApplication *makeGuiApplication(int &argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QGuiApplication(argc, argv);
+}
 
 bool finite(const QPointF &p)
 {
@@ -68,7 +78,7 @@ void checkItem(QGraphicsItem *item)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    ensureFuzzApplication();
+    ensureFuzzApplication(makeGuiApplication);
     // Fills are bounded per item; a lower bound than the program's keeps the
     // dense hatches the fuzzer likes within its time-out under the sanitizers.
     static const bool limited = (FillPolygonDry::setSegmentLimit(1000000), true);
