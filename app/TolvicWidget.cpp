@@ -23,6 +23,7 @@
 #include "StyleSheets.h"
 #include "SystemSwitches.h"
 #include "TestPatterns.h"
+#include "TopCommonWindows/DrawToolBar.h"
 #include "TopCommonWindows/HelpWidget.h"
 #include "TopCommonWindows/SystemSettingWidget.h"
 
@@ -77,7 +78,6 @@
 //   - MarkColoursWidget ["MarkColoursWidget"]
 //   - ShortcutToolbar, ObjectPropertyWidget, TopPropertyBar (registers
 //     "FillWidget")
-//   - DrawToolBar
 //   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
 //   - ImgRCLibrary with its resize strip (widths: SidePanelGeometry)
 //   - the main window's signal sendBatchMarkingResult (MatchResult)
@@ -86,8 +86,7 @@
 //   - the private property bar's part of the selection handler and the side
 //     panels
 //   - the signals between the connection panel and the components above
-//     (drawing tool bar, marking panel, top property bar, matching page,
-//     camera window)
+//     (marking panel, top property bar, matching page, camera window)
 //   - the field-correction page AreaMirrorCorrect (the "actioncorrection"
 //     action's page, the offset dialog's page) and the camera window's
 //     applyViewOffset, SetFieldMirrorSize and SetPhysicalLength
@@ -163,7 +162,7 @@ TolvicWidget::TolvicWidget(QWidget *parent)
 
     buildStatusBar();
 
-    // Still to come: DrawToolBar (this window as parent), before the break.
+    m_drawToolBar = new DrawToolBar(this);
     addToolBarBreak(Qt::LeftToolBarArea);
 
     // Still to come: the private property panel: the drag handle
@@ -209,6 +208,14 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_systemSettings.get(), &SystemSettingWidget::sendGridGuideSignal, this,
             &TolvicWidget::onUpdateStatusBar);
     connect(m_systemSettings.get(), &SystemSettingWidget::sendUpdateSignal, this, &TolvicWidget::onUpdateBtn);
+    // The connection panel's feature bits and laser sources reach the bar.
+    connect(m_connectPanel.get(), &ConnectDevicesWidget::sendUpdateDrawToolBar, m_drawToolBar,
+            &DrawToolBar::DetermineIsHave3DMark);
+    connect(m_connectPanel.get(), &ConnectDevicesWidget::sendUpdateDrawToolBar, m_drawToolBar,
+            &DrawToolBar::DetermineIsHaveColours);
+    connect(m_connectPanel.get(), &ConnectDevicesWidget::sendUpdateDrawToolBar, m_drawToolBar,
+            &DrawToolBar::DetermineIsHaveDelay);
+    connect(m_connectPanel.get(), &ConnectDevicesWidget::sendSource, m_drawToolBar, &DrawToolBar::updateSourceLight);
     // Still to come: the component wiring between the object list, marking
     // panel, tool bars, property bars, 3D pages, matching page, camera
     // window and resource library (the connection panel's signals all go to
@@ -475,9 +482,27 @@ void TolvicWidget::wireFormActions()
         action->setMenuRole(QAction::NoRole);
 
     // Still to come: New, Open, Save, Save As, Copy, Paste, Undo, Redo,
-    // Group, Ungroup, Combine and Split through ShortcutToolbar; the twelve
-    // drawing actions through DrawToolBar; Array and Fill through
-    // TopPropertyBar.
+    // Group, Ungroup, Combine and Split through ShortcutToolbar; Array and
+    // Fill through TopPropertyBar.
+    const struct
+    {
+        QAction *action;
+        void (DrawToolBar::*slot)();
+    } drawingActions[] = {
+        {ui->actionline, &DrawToolBar::printLine},
+        {ui->actionFoldLine, &DrawToolBar::printfoldLine},
+        {ui->actionCurve, &DrawToolBar::printbezierCurve},
+        {ui->actionRectAngle, &DrawToolBar::printrectangleAct},
+        {ui->actionCircle, &DrawToolBar::printCircle},
+        {ui->actionRoundRectangle, &DrawToolBar::printroundRectang},
+        {ui->actionPolygon, &DrawToolBar::printPentagon},
+        {ui->actionFixText, &DrawToolBar::printText},
+        {ui->actionBitmap, &DrawToolBar::printBitmap},
+        {ui->actionBarcode, &DrawToolBar::printBarCode},
+        {ui->actionTdCode, &DrawToolBar::printTdCode},
+    };
+    for (const auto &entry : drawingActions)
+        connect(entry.action, &QAction::triggered, m_drawToolBar, entry.slot);
     connect(ui->actionSystemSettings, &QAction::triggered, this, &TolvicWidget::showSystemSettings);
     connect(ui->actionabout, &QAction::triggered, this, &TolvicWidget::showAbout);
     connect(ui->updateFirmware, &QAction::triggered, m_connectPanel.get(), &ConnectDevicesWidget::onUpdateFirmWare);
@@ -625,7 +650,7 @@ void TolvicWidget::buildCentralLayout()
     m_centerSplitter->setHandleWidth(1);
     m_centerSplitter->setStyleSheet(StyleSheets::load(QStringLiteral("CenterSplitter")));
     auto *canvasRow = new QHBoxLayout;
-    // Still to come: the drawing tool bar left of the splitter.
+    canvasRow->addWidget(m_drawToolBar);
     canvasRow->addWidget(m_centerSplitter);
 
     centralLayout->addWidget(m_titleBar, 0);
@@ -851,7 +876,7 @@ void TolvicWidget::dropEvent(QDropEvent *event)
         if (DropRules::isSupportedFileSuffix(suffix)) {
             qInfo() << "处理图片文件:" << path;
             qInfo() << "处理文件:" << path;
-            // Still to come: DrawToolBar::addFileToScene(path) imports it.
+            m_drawToolBar->addFileToScene(path);
         } else {
             qWarning() << "不支持的文件类型:" << path << "后缀:" << suffix;
         }

@@ -18,6 +18,7 @@
 class ComNetwork;
 class ConfigSettings;
 class ConnectDevicesWidget;
+class DrawToolBar;
 class GeneralTitleWidget;
 class PluseFrequencyMap;
 class PowerMapping;
@@ -84,6 +85,7 @@ public:
     SystemSettingWidget *systemSettings() const { return m_systemSettings.get(); }
     GeneralTitleWidget *titleBar() const { return m_titleBar; }
     ZoomInAndOutWidget *zoomWidget() const { return m_zoomWidget; }
+    DrawToolBar *drawToolBar() const { return m_drawToolBar; }
 
     // The canvas background for a camera result image: white while the
     // marking panel has closed the background.
@@ -230,6 +232,7 @@ private:
 
     GeneralTitleWidget *m_titleBar = nullptr;
     ZoomInAndOutWidget *m_zoomWidget = nullptr;
+    DrawToolBar *m_drawToolBar = nullptr; // child of the window
     QWidget *m_workPanel = nullptr;
     QScrollArea *m_workScrollArea = nullptr;
     QGridLayout *m_buttonGrid = nullptr;

@@ -1,0 +1,672 @@
+#include "ControllerSimulator.h"
+#include "Device/ComNetwork.h"
+#include "Device/ConfigSettings.h"
+#include "Device/DeviceState.h"
+#include "GeneralWidget/Prompt.h"
+#include "ObjectRegistry.h"
+#include "SystemSwitches.h"
+#include "TolvicWidget.h"
+#include "TopCommonWindows/DrawToolBar.h"
+#include "TopCommonWindows/NewItemDefaults.h"
+
+#include "facade/Quarvel.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGraphicsView>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QTest>
+#include <QToolButton>
+
+#include "TestRegistry.h"
+
+#include <algorithm>
+
+namespace {
+// Collects the warnings written while it lives.
+class Warnings
+{
+public:
+    Warnings() : m_previous(qInstallMessageHandler(&Warnings::handler)) { s_current = this; }
+    ~Warnings()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    bool contains(const QString &text) const
+    {
+        return std::any_of(m_lines.begin(), m_lines.end(), [&](const QString &l) { return l.contains(text); });
+    }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (s_current && type != QtDebugMsg)
+            s_current->m_lines.append(message);
+    }
+    static inline Warnings *s_current = nullptr;
+    QtMessageHandler m_previous;
+    QStringList m_lines;
+};
+
+QAction *actionNamed(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+int itemCount(Quarvel *facade)
+{
+    int count = 0;
+    for (const auto &layer : facade->allGraphicsItems())
+        count += int(layer.size());
+    return count;
+}
+
+QGraphicsItem *addedItem(const QSignalSpy &spy, int index = 0)
+{
+    return spy.at(index).at(3).value<QGraphicsItem *>();
+}
+} // namespace
+
+// The drawing tool bar alone and in the real main window, offscreen.
+class TestDrawToolBar : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_files;
+
+    QString writePng(const QString &name) const
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        const QString path = m_files.filePath(name);
+        // The suffix may be upper case: name the format.
+        image.save(path, "PNG");
+        return path;
+    }
+
+    QString writeText(const QString &name, const QByteArray &text) const
+    {
+        const QString path = m_files.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        return path;
+    }
+
+    static ConfigSettings *settings() { return ObjectRegistry::find<ConfigSettings>(QStringLiteral("ConfigSettings")); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_files.isValid());
+        qRegisterMetaType<QGraphicsItem *>("QGraphicsItem*");
+    }
+
+    void cleanup()
+    {
+        QDir(TolvicWidget::markConfigFolder()).removeRecursively();
+        SystemSwitches::mode = QString::fromUtf8(SystemSwitches::planarMarkingMode);
+        CommonApi::GlobaDevParam.clear();
+    }
+
+    // Must stay the first test: only the first bar shown in the process
+    // settles its width a second time.
+    void firstShowNarrowsOnlyTheFirstBar()
+    {
+        DrawToolBar first;
+        first.applyScale(0.6);
+        QCOMPARE(first.width(), 55);
+        first.show();
+        QTRY_COMPARE(first.width(), 50);
+
+        DrawToolBar second;
+        second.applyScale(0.6);
+        second.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(second.width(), 55);
+    }
+
+    void scaling_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("icon");
+        QTest::addColumn<QSize>("libraryIcon");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("lineHeight");
+        QTest::newRow("0.6") << 0.6 << 55 << QSize(16, 10) << QSize(16, 15) << 5.4 << 1;
+        QTest::newRow("1.5") << 1.5 << 120 << QSize(42, 27) << QSize(42, 39) << 13.5 << 1;
+        QTest::newRow("2") << 2.0 << 160 << QSize(56, 36) << QSize(56, 52) << 18.0 << 2;
+    }
+
+    void scaling()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, width);
+        QFETCH(QSize, icon);
+        QFETCH(QSize, libraryIcon);
+        QFETCH(double, points);
+        QFETCH(int, lineHeight);
+        DrawToolBar bar;
+        bar.applyScale(scale);
+        QCOMPARE(bar.width(), width);
+        for (QToolButton *b : bar.findChildren<QToolButton *>()) {
+            const bool library = b->objectName() == QLatin1String("ResLibraryBtn");
+            QCOMPARE(b->iconSize(), library ? libraryIcon : icon);
+            QCOMPARE(b->font().pointSizeF(), points);
+            QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        }
+        QCOMPARE(bar.findChild<QFrame *>(QStringLiteral("line"))->height(), lineHeight);
+    }
+
+    void fittingCount_data()
+    {
+        QTest::addColumn<QList<int>>("heights");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("expected");
+        // m is 20 throughout: all stay while their sum is at most h - 5.
+        QTest::newRow("all fit exactly") << QList<int>{40, 40, 15} << 100 << 3;
+        QTest::newRow("one pixel short") << QList<int>{40, 40, 16} << 100 << 2;
+        QTest::newRow("zero counts as 30") << QList<int>{40, 0, 40} << 100 << 2;
+        QTest::newRow("negative counts as 30") << QList<int>{-1, 40, 40} << 100 << 2;
+        QTest::newRow("first already too high") << QList<int>{200, 10} << 100 << 0;
+        QTest::newRow("nothing to place") << QList<int>{} << 10 << 0;
+    }
+
+    void fittingCount()
+    {
+        QFETCH(QList<int>, heights);
+        QFETCH(int, h);
+        QFETCH(int, expected);
+        QCOMPARE(DrawToolBar::fittingCount(heights, h, 20), expected);
+    }
+
+    void shrinkingMovesTheLowestButtonsIntoTheMenu()
+    {
+        DrawToolBar bar;
+        bar.applyScale(1.0);
+        bar.resize(80, 2000);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(bar.overflowButton()->isHidden());
+        QVERIFY(bar.overflowMenu()->isEmpty());
+        auto *line = bar.findChild<QFrame *>(QStringLiteral("line"));
+
+        for (int height : {300, 60}) {
+            bar.resize(80, height);
+            QVERIFY2(!bar.overflowButton()->isHidden(), qPrintable(QString::number(height)));
+            const QList<QAction *> moved = bar.overflowMenu()->actions();
+            QVERIFY(!moved.isEmpty());
+            // The lowest offered button is always among the moved ones.
+            QCOMPARE(moved.last()->text(), QStringLiteral("二维码"));
+            QVERIFY(bar.button(QStringLiteral("二维码"))->isHidden());
+            const bool separator =
+                std::any_of(moved.begin(), moved.end(), [](QAction *a) { return a->isSeparator(); });
+            QCOMPARE(separator, line->isHidden());
+            // Buttons the machine lacks are never offered.
+            QVERIFY(!actionNamed(bar.overflowMenu(), QStringLiteral("3DMark")));
+            QVERIFY(!actionNamed(bar.overflowMenu(), QStringLiteral("素材")));
+        }
+        QVERIFY(line->isHidden()); // 60 px leave room for one button at most
+
+        bar.resize(80, 2000);
+        QVERIFY(bar.overflowButton()->isHidden());
+        QVERIFY(!line->isHidden());
+    }
+
+    void featureBitsShowButtons_data()
+    {
+        QTest::addColumn<QVariant>("fun0");
+        QTest::addColumn<bool>("threeD");
+        QTest::addColumn<bool>("colours");
+        QTest::newRow("both") << QVariant(QStringLiteral("6")) << true << true;
+        QTest::newRow("3D only") << QVariant(QStringLiteral("2")) << true << false;
+        QTest::newRow("colours only") << QVariant(QStringLiteral("4")) << false << true;
+        QTest::newRow("dump text with spaces") << QVariant(QStringLiteral(" 6\r")) << true << true;
+        QTest::newRow("missing") << QVariant() << false << false;
+    }
+
+    void featureBitsShowButtons()
+    {
+        QFETCH(QVariant, fun0);
+        QFETCH(bool, threeD);
+        QFETCH(bool, colours);
+        DrawToolBar bar;
+        bar.resize(80, 2000);
+        if (fun0.isValid())
+            CommonApi::GlobaDevParam.insert(QStringLiteral("$FUN0"), fun0);
+        bar.DetermineIsHave3DMark();
+        bar.DetermineIsHaveColours();
+        QCOMPARE(!bar.button(QStringLiteral("3DMark"))->isHidden(), threeD);
+        QCOMPARE(!bar.button(QStringLiteral("打彩"))->isHidden(), colours);
+        // Delay and library stay away whatever the machine offers.
+        QVERIFY(bar.button(QStringLiteral("延时器"))->isHidden());
+        QVERIFY(bar.button(QStringLiteral("素材"))->isHidden());
+    }
+
+    void featureBitsFromTheController()
+    {
+        ControllerSimulator simulator;
+        auto parameters = simulator.parameters();
+        parameters.append({QStringLiteral("$FUN0"), QStringLiteral("4")});
+        simulator.setParameters(parameters);
+        QVERIFY(simulator.start());
+        {
+            QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
+            file.setValue("Link/TelnetPort", simulator.telnetPort());
+            file.setValue("Link/CommandSerialPort", "/nonexistent/command");
+            file.setValue("Link/DataSerialPort", "/nonexistent/data");
+        }
+        TolvicWidget window;
+        DrawToolBar *bar = window.drawToolBar();
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(bar->button(QStringLiteral("打彩"))->isHidden());
+        window.comNetwork()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->button(QStringLiteral("打彩"))->isHidden(), 10000);
+        QVERIFY(bar->button(QStringLiteral("3DMark"))->isHidden());
+        window.comNetwork()->DestroyTelnet();
+    }
+
+    void menuPresses()
+    {
+        TolvicWidget window;
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DrawToolBar *bar = window.drawToolBar();
+        QToolButton *draw = bar->button(QStringLiteral("绘画"));
+        QSignalSpy hides(bar, &DrawToolBar::hideResLibrary);
+
+        QTest::mousePress(draw, Qt::RightButton);
+        QTest::mouseRelease(draw, Qt::RightButton);
+        QVERIFY(!bar->drawMenu()->isVisible());
+
+        QTest::mousePress(draw, Qt::LeftButton);
+        QTRY_VERIFY(bar->drawMenu()->isVisible());
+        QVERIFY(draw->isDown());
+        // The release of that press neither clicks nor hides the library.
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), draw->mapToGlobal(QPointF(5, 5)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QVERIFY(QCoreApplication::sendEvent(draw, &release));
+        QCOMPARE(hides.count(), 0);
+        bar->drawMenu()->hide();
+        QVERIFY(!draw->isDown());
+
+        bar->dragdropMode();
+        QVERIFY(!draw->isEnabled());
+        QTest::mousePress(draw, Qt::LeftButton);
+        QVERIFY(!bar->drawMenu()->isVisible());
+        bar->selectionMode();
+        QVERIFY(draw->isEnabled());
+
+        // An ordinary button hides the library panel.
+        bar->button(QStringLiteral("抓取"))->click();
+        QCOMPARE(hides.count(), 1);
+        bar->button(QStringLiteral("选择"))->click();
+    }
+
+    void rectangleAddsASquarePolygon()
+    {
+        TolvicWidget window;
+        DrawToolBar *bar = window.drawToolBar();
+        Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
+        QSignalSpy added(bar, &DrawToolBar::addObjSignal);
+        auto *action = window.findChild<QAction *>(QStringLiteral("actionRectAngle"));
+        QVERIFY(action);
+        action->trigger();
+        QTRY_COMPARE(added.count(), 1);
+        actionNamed(bar->drawMenu(), QStringLiteral("矩形"))->trigger();
+        QTRY_COMPARE(added.count(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(added.at(i).at(0).toInt(), 7);
+            QCOMPARE(facade->getItemPropety(addedItem(added, i)).id, 7);
+        }
+    }
+
+    void importBySuffix_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // "png" writes an image
+        QTest::addColumn<bool>("added");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("upper-case suffix") << "Logo.PNG" << QByteArray("png") << true << QString() << true;
+        QTest::newRow("last suffix only") << "archive.tar.gz" << QByteArray("x") << false << "不支持的文件类型:" << false;
+        QTest::newRow("dwg refused") << "plan.dwg" << QByteArray("x") << false << "不支持的文件类型:" << false;
+        QTest::newRow("cad adds nothing") << "part.cad" << QByteArray("0\nEOF\n") << false << QString() << true;
+        QTest::newRow("G-code") << "path.nc" << QByteArray("G0 X0 Y0\nG1 X100 Y0\nG1 X100 Y50\n") << true
+                                << QString() << true;
+        QTest::newRow("unreadable") << "missing.png" << QByteArray() << false << "无法读取文件:" << false;
+    }
+
+    void importBySuffix()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, added);
+        QFETCH(QString, warning);
+        QFETCH(bool, remembered);
+        QTemporaryDir folder;
+        QString path = folder.filePath(name);
+        if (content == "png") {
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QVERIFY(image.save(path, "PNG"));
+        } else if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+
+        TolvicWidget window;
+        DrawToolBar *bar = window.drawToolBar();
+        Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
+        QSignalSpy announced(bar, &DrawToolBar::addObjSignal);
+        Warnings warnings;
+        QCOMPARE(bar->addFileToScene(path), added);
+        QCOMPARE(itemCount(facade), added ? 1 : 0);
+        // Every added item passed the new-item defaults.
+        QCOMPARE(announced.count(), added ? 1 : 0);
+        QCOMPARE(facade->getUndoStack()->count(), added ? 1 : 0);
+        if (!warning.isEmpty())
+            QVERIFY(warnings.contains(warning) && warnings.contains(path));
+        const QString folderKept = settings()->value(QStringLiteral("System"), QStringLiteral("ImgDirectory")).toString();
+        QCOMPARE(folderKept == QFileInfo(path).absolutePath(), remembered);
+        if (name.endsWith(QLatin1String(".nc"))) {
+            QGraphicsItem *item = addedItem(announced);
+            QCOMPARE(facade->getItemPropety(item).layer, QStringLiteral("258"));
+            // One file unit is one scene unit (1/50 mm): 100 by 50 units.
+            const s_itemPropety property = facade->getItemPropety(item);
+            QVERIFY2(qAbs(property.width - 2) < 0.05 && qAbs(property.height - 1) < 0.05,
+                     qPrintable(QStringLiteral("%1 x %2").arg(property.width).arg(property.height)));
+        }
+    }
+
+    void greyReliefOnlyForThePictureItChose()
+    {
+        const QString png = writePng(QStringLiteral("relief.png"));
+        TolvicWidget window;
+        DrawToolBar *bar = window.drawToolBar();
+        Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
+        QSignalSpy added(bar, &DrawToolBar::addObjSignal);
+        {
+            Prompt::Answers answers({png});
+            actionNamed(bar->reliefMenu(), QStringLiteral("灰度图"))->trigger();
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, QStringLiteral("打开图片"));
+        }
+        QCOMPARE(added.count(), 1);
+        s_imageParam grey = facade->getImgParam(addedItem(added));
+        QCOMPARE(grey.imgMode, 0);
+        QVERIFY(grey.BLAMINATION);
+        QVERIFY(!bar->grayReliefPending());
+
+        {
+            Prompt::Answers cancelled({QString()});
+            actionNamed(bar->reliefMenu(), QStringLiteral("灰度图"))->trigger();
+        }
+        QVERIFY(!bar->grayReliefPending());
+        QCOMPARE(added.count(), 1);
+
+        {
+            Prompt::Answers answers({png});
+            bar->printBitmap();
+            // The dialog starts where the last file came from.
+            QCOMPARE(answers.requests().first().text, m_files.path());
+        }
+        QCOMPARE(added.count(), 2);
+        const s_imageParam plain = facade->getImgParam(addedItem(added, 1));
+        QCOMPARE(plain.imgMode, s_imageParam().imgMode);
+        QVERIFY(!plain.BLAMINATION);
+    }
+
+    void motorSpeedByMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("speed");
+        QTest::newRow("roller") << "滚轴标刻" << "$M308" << "25" << 25.0;
+        QTest::newRow("roller zero") << "滚轴标刻" << "$M308" << "0" << 10.0;
+        QTest::newRow("roller negative") << "滚轴标刻" << "$M308" << "-5" << 10.0;
+        QTest::newRow("roller missing") << "滚轴标刻" << "$M999" << "25" << 10.0;
+        QTest::newRow("gripper") << "夹爪标刻" << "$M408" << "30" << 30.0;
+        QTest::newRow("widening") << "扩幅标刻" << "$M508" << " 12.5\r" << 12.5;
+        QTest::newRow("planar") << "平面标刻" << "$M308" << "25" << 10.0;
+    }
+
+    void motorSpeedByMode()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(double, speed);
+        TolvicWidget window;
+        Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
+        QSignalSpy added(window.drawToolBar(), &DrawToolBar::addObjSignal);
+        SystemSwitches::mode = mode;
+        CommonApi::GlobaDevParam.insert(key, value);
+        window.drawToolBar()->printLine();
+        QTRY_COMPARE(added.count(), 1);
+        QCOMPARE(facade->getBaseParam(addedItem(added)).MSPEED, speed);
+    }
+
+    void sourceChoice_data()
+    {
+        QTest::addColumn<QList<int>>("sources");
+        QTest::addColumn<int>("itemSource");
+        QTest::addColumn<int>("blueLight");
+        QTest::addColumn<int>("layer");
+        QTest::addColumn<int>("lineValue");
+        // The red-light default is 3 here so it shows where it is used.
+        QTest::newRow("none reported") << QList<int>{} << 5 << 1 << 258 << 1;
+        QTest::newRow("red only") << QList<int>{1, 2} << 5 << 3 << 258 << 1;
+        QTest::newRow("blue only") << QList<int>{0} << 5 << 0 << 259 << 0;
+        QTest::newRow("both keep the item's") << QList<int>{1, 0} << 5 << 5 << 258 << 5;
+        QTest::newRow("neither group") << QList<int>{6} << 5 << 1 << 258 << 1;
+        QTest::newRow("blue 7 and red 4") << QList<int>{7, 4} << 2 << 2 << 258 << 2;
+    }
+
+    void sourceChoice()
+    {
+        QFETCH(QList<int>, sources);
+        QFETCH(int, itemSource);
+        QFETCH(int, blueLight);
+        QFETCH(int, layer);
+        QFETCH(int, lineValue);
+        const NewItemDefaults::SourceChoice choice = NewItemDefaults::chooseSource(sources, itemSource, 3);
+        QCOMPARE(choice.blueLight, blueLight);
+        QCOMPARE(choice.layer, layer);
+        QCOMPARE(choice.lineValue, lineValue);
+    }
+
+    void sourcesOfTheMachine_data()
+    {
+        QTest::addColumn<int>("laserTypes"); // "$LATY" bits
+        QTest::addColumn<int>("blueLight");
+        QTest::addColumn<QString>("layer");
+        QTest::addColumn<int>("lineValue");
+        QTest::newRow("red 1 and 2") << 0x003 << 0 << "258" << 1; // the default red source was set to 0
+        QTest::newRow("blue 0") << 0x100 << 0 << "259" << 0;
+        QTest::newRow("red 1 and blue 0") << 0x101 << 1 << "258" << 1;
+    }
+
+    void sourcesOfTheMachine()
+    {
+        QFETCH(int, laserTypes);
+        QFETCH(int, blueLight);
+        QFETCH(QString, layer);
+        QFETCH(int, lineValue);
+        TolvicWidget window;
+        DrawToolBar *bar = window.drawToolBar();
+        Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
+        facade->setGlobaDevParam({{QStringLiteral("$LATY"), laserTypes}});
+        bar->updateSourceLight({3});
+        QCOMPARE(bar->defaultRedSource(), 0);
+        QSignalSpy added(bar, &DrawToolBar::addObjSignal);
+        bar->printLine();
+        QTRY_COMPARE(added.count(), 1);
+        QGraphicsItem *item = addedItem(added);
+        QCOMPARE(facade->getBaseParam(item).BLUE_LIGHT, blueLight);
+        QCOMPARE(facade->getItemPropety(item).layer, layer);
+        QCOMPARE(added.at(0).at(2).toInt(), lineValue);
+    }
+
+    void updateSourceLight_data()
+    {
+        QTest::addColumn<QList<int>>("sources");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("blue only") << QList<int>{0, 3} << 1 << 0;
+        QTest::newRow("red 4") << QList<int>{4} << 0 << 1;
+        QTest::newRow("empty keeps") << QList<int>{} << 0 << 0;
+        QTest::newRow("neither keeps") << QList<int>{6} << 0 << 0;
+        QTest::newRow("red wins over blue") << QList<int>{0, 2} << 0 << 1;
+    }
+
+    void updateSourceLight()
+    {
+        QFETCH(QList<int>, sources);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        DrawToolBar bar;
+        bar.updateSourceLight({before == 1 ? 1 : 0});
+        QCOMPARE(bar.defaultRedSource(), before);
+        bar.updateSourceLight(sources);
+        QCOMPARE(bar.defaultRedSource(), after);
+    }
+
+    void temporaryGroupIsOnlyAnnounced()
+    {
+        TolvicWidget window;
+        DrawToolBar *bar = window.drawToolBar();
+        Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
+        QSignalSpy added(bar, &DrawToolBar::addObjSignal);
+        bar->printLine();
+        bar->printLine();
+        QTRY_COMPARE(added.count(), 2);
+        for (int i = 0; i < 2; ++i)
+            addedItem(added, i)->setSelected(true);
+        facade->sceneItemToGroup(false);
+        QGraphicsItem *group = addedItem(added, 0)->parentItem();
+        QVERIFY(group);
+        QCOMPARE(facade->getItemPropety(group).id, 18);
+        QVERIFY(!facade->getItemPropety(group).keep);
+
+        QSignalSpy temporary(bar, &DrawToolBar::addTemporaray);
+        added.clear();
+        const double speedBefore = facade->getBaseParam(group).MSPEED;
+        SystemSwitches::mode = QStringLiteral("滚轴标刻");
+        CommonApi::GlobaDevParam.insert(QStringLiteral("$M308"), QStringLiteral("33"));
+        bar->onAddDrawSingleItem(group);
+        QCOMPARE(temporary.count(), 1);
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(facade->getBaseParam(group).MSPEED, speedBefore);
+    }
+
+    void textsAndCodesGetArial_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("shapeId");
+        QTest::newRow("text") << "actionFixText" << 9;
+        QTest::newRow("barcode") << "actionBarcode" << 11;
+        QTest::newRow("2D code") << "actionTdCode" << 10;
+    }
+
+    void textsAndCodesGetArial()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, shapeId);
+        TolvicWidget window;
+        DrawToolBar *bar = window.drawToolBar();
+        Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
+        // Codes are placed only while every font list has an entry.
+        facade->setTTFFonts({QStringLiteral("DejaVuSans.ttf")});
+        facade->setSHXSmallFonts({QStringLiteral("romans.shx")});
+        facade->setSHXBigFonts({QStringLiteral("gbcbig.shx")});
+        QSignalSpy added(bar, &DrawToolBar::addObjSignal);
+        window.findChild<QAction *>(action)->trigger();
+        QTRY_COMPARE(added.count(), 1);
+        QCOMPARE(added.at(0).at(0).toInt(), shapeId);
+        QGraphicsItem *item = addedItem(added);
+        QString font;
+        if (shapeId == 9)
+            font = facade->getTextParam(item)->fontpath;
+        else if (shapeId == 11)
+            font = facade->getBCParam(item)->textParam.fontpath;
+        else
+            font = facade->getQRParam(item)->textParam.fontpath;
+        // The item keeps the name resolved into the program's font folder.
+        QCOMPARE(QFileInfo(font).fileName(), QStringLiteral("arial"));
+    }
+
+    void droppedFilesAddOneItemEach()
+    {
+        const QString png = writePng(QStringLiteral("dropped.png"));
+        const QString nc = writeText(QStringLiteral("dropped.nc"), "G1 X0 Y0\nG1 X80 Y40\n");
+        TolvicWidget window;
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
+        QWidget *viewport = window.canvasView()->viewport();
+        int expected = 0;
+        for (const QString &path : {png, nc}) {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(path)});
+            // Outside a real drag the drop counts only after an entry.
+            QDragEnterEvent enter(viewport->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(viewport->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton,
+                            Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &drop);
+            QCOMPARE(itemCount(facade), ++expected);
+        }
+    }
+
+    void barStandsLeftOfTheCanvas()
+    {
+        TolvicWidget window;
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DrawToolBar *bar = window.drawToolBar();
+        QCOMPARE(bar->parent(), window.centralWidget());
+        QVERIFY(bar->isVisible());
+        QGraphicsView *view = window.canvasView();
+        const QRect barRect(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+        const QRect viewRect(view->mapTo(&window, QPoint(0, 0)), view->size());
+        QVERIFY(barRect.right() < viewRect.left());
+        QVERIFY(barRect.top() <= viewRect.top() + 1);
+        QVERIFY(!bar->button(QStringLiteral("选择"))->icon().isNull());
+        const QImage shot = window.grab().toImage();
+        const QString out = qEnvironmentVariable("VELTRANE_DRAWBAR_SHOT");
+        if (!out.isEmpty())
+            shot.save(out);
+        // The column is white beside the grey canvas.
+        QCOMPARE(shot.pixelColor(barRect.left() + 2, barRect.bottom() - 40), QColor(Qt::white));
+    }
+};
+
+VELTRANE_TEST(TestDrawToolBar)
+#include "tst_DrawToolBar.moc"
