@@ -81,6 +81,16 @@ cv::Mat knownDistortion()
     return (cv::Mat_<double>(5, 1) << -0.12, 0.05, 0.001, -0.002, 0.01);
 }
 
+// A calibrator that loaded knownCamera() and knownDistortion() from a file.
+SymmetricCircleCalibrator knownCalibrator(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("known.yml"));
+    writeParams(path, knownCamera(), knownDistortion());
+    SymmetricCircleCalibrator calibrator(8, 8, 25);
+    calibrator.loadParams(path.toStdString());
+    return calibrator;
+}
+
 } // namespace
 
 class TestCameraCalibrator : public QObject
@@ -143,10 +153,7 @@ private slots:
     void savedParametersLoadBack()
     {
         QTemporaryDir dir;
-        const QString source = dir.filePath(QStringLiteral("source.yml"));
-        writeParams(source, knownCamera(), knownDistortion());
-        SymmetricCircleCalibrator calibrator(8, 8, 25);
-        calibrator.loadParams(source.toStdString());
+        SymmetricCircleCalibrator calibrator = knownCalibrator(dir);
         QVERIFY(calibrator.isCalibrated());
 
         const QString saved = dir.filePath(QStringLiteral("missing/folder/camera_params.yml"));
@@ -225,10 +232,7 @@ private slots:
     void mapsAreBuiltOncePerFrameSize()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("camera_params.yml"));
-        writeParams(path, knownCamera(), knownDistortion());
-        SymmetricCircleCalibrator calibrator(8, 8, 25);
-        calibrator.loadParams(path.toStdString());
+        SymmetricCircleCalibrator calibrator = knownCalibrator(dir);
 
         const struct
         {
