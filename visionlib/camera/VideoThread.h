@@ -1,0 +1,130 @@
+#pragma once
+
+#include "CameraEnumerator.h"
+#include "camera/ICameraCapture.h"
+
+#include <QMetaType>
+#include <QMutex>
+#include <QRectF>
+#include <QThread>
+
+#include <opencv2/core/mat.hpp>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class ConfigSettings;
+class ICalibrator;
+class NinePointsCorrection;
+
+// Owns the USB camera: the capture loop runs on this thread, finds the wanted
+// camera by its unique id, reads frames as fast as the camera delivers them
+// and hands each one on raw (frameSingle) or, while a correction page asks,
+// corrected (frameReady). It reports the camera coming and going, falls
+// back to another camera when the wanted one is gone, and applies exposure
+// changes between frames.
+//
+// Locks: the frame lock (stop request, wanted camera, each loop pass, last
+// frame) may be held while the exposure or the calibration lock is taken,
+// never the other way round. Every use of the calibrator, the perspective
+// matrix and the valid region holds the calibration lock, so a reload never
+// swaps them under a running correction.
+class VideoThread : public QThread
+{
+    Q_OBJECT
+public:
+    using Enumerate = std::function<QList<CameraDeviceInfo>()>;
+    using MakeCapture = std::function<std::unique_ptr<ICameraCapture>()>;
+
+    // The registered "NinePointsCorrection" must exist already.
+    explicit VideoThread(QString calibrationFile, QObject *parent = nullptr);
+    ~VideoThread() override;
+
+    // Where cameras are listed and how they are opened (V4L2 by default);
+    // set before the thread starts.
+    void setCameraSource(Enumerate enumerate, MakeCapture makeCapture);
+    // The cameras of that source: the one answer to "is there a camera".
+    QList<CameraDeviceInfo> listCameras() const { return m_enumerate(); }
+
+    // Capture index of a unique id: 0 for an empty id (no enumeration),
+    // the camera's /dev/videoN number, or -1 when it is not listed.
+    int findCameraIndex(const QString &uniqueId);
+    // When the wanted camera is gone, makes the first listed one wanted
+    // and stores its id; false when no camera is listed.
+    bool switchToAvailableCamera();
+
+    // Undistorted, view-transformed and cropped to the valid region; a
+    // fresh picture. Any thread.
+    cv::Mat correctedFrame(const cv::Mat &frame);
+    // Undistorted and view-transformed, not cropped. Any thread.
+    cv::Mat rotatedFrame(const cv::Mat &frame);
+    cv::Mat lastRawFrame();
+    void reloadCalibration();
+
+    // The loop leaves at the start of its next pass; does not wait.
+    void requestStop();
+    // Stops a running capture (without restarting it) and wants the camera
+    // with this id; starts the thread when it is not running.
+    void setTargetUniqueId(const QString &id);
+    QString targetUniqueId();
+    // Exposure as log2 of seconds (-13 ... -1); applied before the next read.
+    void setExposure(int value);
+    double exposure();
+    int cameraIndex() const { return m_cameraIndex; }
+    std::shared_ptr<ICalibrator> calibrator();
+    QRectF validRoi();
+
+    // log2 of seconds to V4L2's absolute exposure in 100 microsecond units.
+    static double v4l2Exposure(double log2Seconds);
+
+    // Written by the wizard and the correction windows, read once a pass.
+    std::atomic_bool processFrames {false};
+    std::atomic_bool singleFrameRequested {false};
+    std::atomic_bool correctedStream {false};
+
+signals:
+    void frameReady(cv::Mat frame);
+    void frameSingle(cv::Mat frame);
+    void cameraStatusChanged(bool available);
+
+protected:
+    void run() override;
+
+private:
+    bool openCapture(ICameraCapture &capture, const QString &id);
+    void applyExposure(ICameraCapture &capture, double value, bool atStart);
+    void streamLoop(ICameraCapture &capture);
+    // Under the calibration lock.
+    cv::Mat undistortAndWarp(const cv::Mat &frame, bool blur, int interpolation);
+    cv::Mat cropToValidRoi(const cv::Mat &picture) const;
+
+    QMutex m_frameLock;
+    QMutex m_exposureLock;
+    QMutex m_calibrationLock;
+
+    cv::Mat m_lastFrame;
+    bool m_stopRequested = false;
+    // Set by the destructor only: unlike a stop request, the start of the
+    // loop does not clear it, so destruction during opening cannot hang.
+    std::atomic_bool m_quitting {false};
+    QString m_targetUniqueId;
+
+    bool m_exposureChanged = false;
+    double m_exposure = -3.0;
+
+    NinePointsCorrection *m_nineCorrection = nullptr;
+    ConfigSettings *m_settings = nullptr;
+    std::shared_ptr<ICalibrator> m_calibrator;
+    cv::Mat m_perspectiveMatrix;
+    QRectF m_validRoi;
+
+    QString m_calibrationFile;
+    std::atomic_int m_cameraIndex {0};
+    int m_emptyFrameCount = 0;
+
+    Enumerate m_enumerate;
+    MakeCapture m_makeCapture;
+};
+
+Q_DECLARE_METATYPE(cv::Mat)
