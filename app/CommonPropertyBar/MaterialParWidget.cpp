@@ -83,7 +83,6 @@ QPushButton#SaveBtn { background: #158cc5; color: white; }
 QPushButton#SaveBtn:hover { background: #02b5ec; }
 QPushButton#SaveBtn:pressed { background: #106c96; }
 QLineEdit { border: 1px solid #c0c0c0; border-radius: 4px; }
-QDoubleSpinBox { border: 1px solid #C0C0C0; border-radius: 4px; }
 )";
 } // namespace
 

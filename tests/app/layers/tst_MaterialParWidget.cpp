@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QStackedWidget>
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,28 @@ private slots:
             QVERIFY2(window.layerNameAt(index).isEmpty(), qPrintable(QString::number(index)));
         QCOMPARE(window.layerColors().size(), 262);
         QCOMPARE(window.layerColors().at(2), QColor(0, 0, 255));
+    }
+
+    void shownWindowShowsTheRowColours()
+    {
+        writeKeys("Dark.ini", {{"SerialNumber", 3}, {"Color", "#ff102030"}});
+        MaterialParWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shot = window.grab().toImage();
+        shot.save(QStringLiteral(TEST_BINARY_DIR "/layer_window.png"));
+        QTableWidget *t = table(window);
+        auto pixel = [&](int row) {
+            const QRect cell = t->visualItemRect(t->item(row, 0));
+            // Near the left edge, clear of the centred number.
+            const QPoint at = t->viewport()->mapTo(&window, cell.topLeft() + QPoint(4, cell.height() / 2));
+            return shot.pixelColor(at * shot.devicePixelRatio());
+        };
+        QCOMPARE(pixel(1), QColor(0, 0, 255));
+        QCOMPARE(pixel(2), QColor(255, 0, 0));
+        QCOMPARE(pixel(3), QColor(16, 32, 48));
+        QCOMPARE(pixel(4), QColor(255, 0, 255));
+        QCOMPARE(t->item(3, 1)->text(), QStringLiteral("Dark"));
     }
 
     void scanPlacesFilesOnTheirRows()
@@ -353,6 +376,19 @@ private slots:
         fill->click();
         fill->click();
         QVERIFY(fill->isChecked() && !outline->isChecked());
+    }
+
+    void clickIntoAComboOpensItsList()
+    {
+        MaterialParWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *type = window.findChild<QComboBox *>("comboBox_type");
+        QVERIFY(type->lineEdit()->isReadOnly());
+        QTest::mouseClick(type->lineEdit(), Qt::LeftButton);
+        QVERIFY(!type->view()->isVisible());
+        QTRY_VERIFY(type->view()->isVisible());
+        type->hidePopup();
     }
 
     void colourChangeReachesFileAndFacade()
