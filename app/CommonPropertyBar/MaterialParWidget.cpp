@@ -832,17 +832,18 @@ bool MaterialParWidget::WriteConfigFile()
         showTip(typed.isEmpty() ? tr("图层名称不能为空！") : tr("图层名称无效，请更换名称！"));
         return false;
     }
-    const QString oldName = m_currentFileName.trimmed();
-    if (name != oldName) {
-        const QString oldPath = LayerFiles::pathFor(oldName);
-        if (!oldPath.isEmpty() && QFile::exists(oldPath))
-            qDebug() << "旧图层文件删除:" << oldPath << "结果:" << QFile::remove(oldPath);
-    }
     qDebug() << "创建/覆盖图层文件:" << path;
     if (!LayerFiles::write(path, editedParameters())) {
         qWarning() << "创建配置文件失败" << path;
         showTip(tr("图层参数保存失败，请检查文件权限！"));
         return false;
+    }
+    // The old name's file goes only once the new one is written.
+    const QString oldName = m_currentFileName.trimmed();
+    if (name != oldName) {
+        const QString oldPath = LayerFiles::pathFor(oldName);
+        if (!oldPath.isEmpty() && QFile::exists(oldPath))
+            qDebug() << "旧图层文件删除:" << oldPath << "结果:" << QFile::remove(oldPath);
     }
     m_currentFileName = name;
     showNameAgain(name);

@@ -219,6 +219,25 @@ private slots:
         }
     }
 
+    void failedSaveKeepsTheOldFileAndTheWindow()
+    {
+        writeKeys("Old.ini", {{"SerialNumber", 4}, {"CodingSpeed", 321}});
+        // A folder where the new layer file should go cannot be written.
+        QDir().mkpath(layerPath("Blocked.ini"));
+        MaterialParWidget window;
+        window.show();
+        table(window)->setCurrentCell(4, 0);
+        nameEdit(window)->setText("Blocked");
+        Prompt::Answers answers({QMessageBox::Ok});
+        QSignalSpy saved(&window, &MaterialParWidget::paramsSaved);
+        window.findChild<QPushButton *>("SaveBtn")->click();
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().at(0).text, QStringLiteral("图层参数保存失败，请检查文件权限！"));
+        QCOMPARE(saved.size(), 0);
+        QVERIFY(window.isVisible());
+        QCOMPARE(key("Old.ini", "CodingSpeed").toInt(), 321);
+    }
+
     void deviceModelChoosesTheLayout_data()
     {
         QTest::addColumn<QString>("model");
