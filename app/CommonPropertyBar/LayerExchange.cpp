@@ -1,0 +1,139 @@
+#include "CommonPropertyBar/LayerExchange.h"
+
+#include "CommonPropertyBar/LayerFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MaterialParWidget", text);
+}
+
+LayerExchange::Result refused(const QString &message)
+{
+    LayerExchange::Result result;
+    result.message = message;
+    return result;
+}
+} // namespace
+
+QString LayerExchange::withJsonSuffix(const QString &fileName)
+{
+    if (fileName.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
+        return fileName;
+    return fileName + QStringLiteral(".json");
+}
+
+QString LayerExchange::backupFolder(const QDateTime &now)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/LayerConfig_Backup_")
+           + now.toString(QStringLiteral("yyyyMMdd_hhmmss"));
+}
+
+LayerExchange::Result LayerExchange::exportTo(const QString &target)
+{
+    const QStringList files = LayerFiles::listIniFiles();
+    if (files.isEmpty())
+        return refused(tr("当前没有可导出的图层配置！"));
+    QJsonObject root;
+    for (const QString &fileName : files) {
+        QSettings settings(LayerFiles::folder() + QLatin1Char('/') + fileName, QSettings::IniFormat);
+        QJsonObject keys;
+        // The file holds text; a value this process wrote may still sit in
+        // the settings cache as a number, so it is turned back into text.
+        for (const QString &key : settings.allKeys()) {
+            const QVariant value = settings.value(key);
+            keys.insert(key, value.canConvert<QString>() ? QJsonValue(value.toString()) : QJsonValue::fromVariant(value));
+        }
+        root.insert(fileName, keys);
+    }
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return refused(tr("导出失败：无法创建文件，请检查路径权限！"));
+    const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    if (out.write(text) != text.size() || !out.flush())
+        return refused(tr("导出失败：无法创建文件，请检查路径权限！"));
+    Result result;
+    result.ok = true;
+    result.imported = int(files.size());
+    result.message = tr("成功导出 %1 个图层配置到：\n%2").arg(files.size()).arg(target);
+    return result;
+}
+
+LayerExchange::Result LayerExchange::importFrom(const QString &source, const QDateTime &now)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return refused(tr("导入失败：无法打开文件！"));
+    if (in.size() > MaxFileBytes)
+        return refused(tr("导入失败：文件格式错误或已损坏！"));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(in.read(MaxFileBytes), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject() || document.object().size() > MaxMembers)
+        return refused(tr("导入失败：文件格式错误或已损坏！"));
+    const QJsonObject root = document.object();
+    if (root.isEmpty())
+        return refused(tr("导入失败：配置文件为空！"));
+
+    const QString folder = LayerFiles::folder();
+    QDir().mkpath(folder);
+    const QStringList existing = LayerFiles::listIniFiles();
+    if (!existing.isEmpty()) {
+        const QString backup = backupFolder(now);
+        QDir().mkpath(backup);
+        // A second import in the same second keeps the first backup's files.
+        for (const QString &fileName : existing)
+            QFile::copy(folder + QLatin1Char('/') + fileName, backup + QLatin1Char('/') + fileName);
+    }
+
+    Result result;
+    result.ok = true;
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const QString member = it.key();
+        // Member names become file names: only a plain name of the folder.
+        if (!LayerFiles::isPlainIniName(member) || !it.value().isObject() || it.value().toObject().isEmpty())
+            continue;
+        const QString target = folder + QLatin1Char('/') + member;
+        // Written beside the target first, so a failed write leaves the old
+        // layer file in place.
+        const QString staging = target + QStringLiteral(".importing");
+        QFile::remove(staging);
+        {
+            QSettings settings(staging, QSettings::IniFormat);
+            const QJsonObject keys = it.value().toObject();
+            for (auto key = keys.begin(); key != keys.end(); ++key)
+                settings.setValue(key.key(), key.value().toVariant());
+            settings.sync();
+            if (settings.status() != QSettings::NoError || !QFile::exists(staging)) {
+                QFile::remove(staging);
+                ++result.failed;
+                continue;
+            }
+        }
+        const bool existed = QFile::exists(target);
+        if ((existed && !QFile::remove(target)) || !QFile::rename(staging, target)) {
+            QFile::remove(staging);
+            ++result.failed;
+            continue;
+        }
+        if (existed)
+            ++result.overwritten;
+        ++result.imported;
+    }
+
+    result.message = tr("成功导入 %1 个图层配置，界面已刷新！").arg(result.imported);
+    if (result.overwritten > 0)
+        result.message += tr("\n其中覆盖本地同名图层 %1 个，旧配置已自动备份到 LayerConfig_Backup_xxx 目录。")
+                              .arg(result.overwritten);
+    if (result.failed > 0)
+        result.message += tr("\n%1 个图层配置无法写入，原文件保持不变。").arg(result.failed);
+    return result;
+}

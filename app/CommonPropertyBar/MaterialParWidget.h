@@ -1,0 +1,142 @@
+#pragma once
+
+#include "IResizable.h"
+
+#include <QSize>
+#include <QVariantMap>
+#include <QWidget>
+
+class CustomComboBox;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+class QTableWidgetItem;
+struct LayerParameters;
+
+// The layer window: a table of the 256 layers (pens) and an editor of the
+// selected layer's marking parameters, kept in one INI file per layer in the
+// folder LayerFiles::folder(). The marking panel owns it and reads the same
+// files when it marks.
+class MaterialParWidget : public QWidget, public IResizable
+{
+    Q_OBJECT
+public:
+    // Column 5's item data: the layer's light-source id.
+    static constexpr int SourceRole = Qt::UserRole + 3;
+
+    explicit MaterialParWidget(QWidget *parent = nullptr);
+    ~MaterialParWidget() override;
+
+    // Rebuilds the table: default rows, then the layer files of the folder.
+    void InitTablePenName();
+    // First row whose name is exactly name; 0 (layer index 2) when none.
+    int findLayerRow(const QString &name) const;
+    // Name of a layer index (row + 2); empty for rows that do not exist.
+    QString layerNameAt(int index) const;
+    void updateDeviceModelLayout();
+    // Hands the 262 layer colours to the facade.
+    void InitIayerColor();
+    QList<QColor> layerColors() const;
+    void setDefaultParameters();
+    void showTip(const QString &text);
+    void applyScale(double factor) override;
+
+    QString currentFileName() const { return m_currentFileName; }
+    int currentRow() const { return m_currentRow; }
+    int currentSource() const { return m_currentSource; }
+
+signals:
+    void sendFileName(QString fileName);
+    void paramsSaved();
+    void updateMaterialDepotWidget();
+    void sendNewLaserName(QString oldName, QString newName);
+    void needRefreshLayerList();
+
+public slots:
+    void onItemSelectionChanged();
+    void getTheItemRowName(QTableWidgetItem *item);
+    // False when the layer name cannot name a file; the user was told why.
+    bool WriteConfigFile();
+    void updateLayerParam(QString FileName);
+    void showSelectedLaser(QString LaserName);
+    void onSourceComboBoxChanged(int index);
+    void onTableCellDoubleClicked(int row, int column);
+    // Takes a material-library entry over into the selected layer.
+    void onAllocateParams(QVariantMap params, QString sourceMaterialName);
+
+    void on_NumberMachiningSpinBox_textChanged(const QString &text);
+    void on_PowerSpinBox_valueChanged(double value);
+    void on_comboBox_type_currentIndexChanged(int index);
+    void on_doubleSpinBox_IncisionOffset_valueChanged(double value);
+    void on_GeneralBtn_clicked();
+    void on_MaterialNameLineEdit_editingFinished();
+    void on_MaterialNameBtn_clicked();
+    void on_SaveBtn_clicked();
+    void on_ImportLayerParametersBtn_clicked();
+    void on_ExportLayerParametersBtn_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildForm();
+    void setUpTable();
+    QWidget *buildGeneralPage();
+    QWidget *buildLinePage();
+    QWidget *buildFillPage();
+    QGridLayout *buildButtons();
+    void fillDefaultRows();
+    void setCell(int row, int column, const QString &text);
+    void setRowColor(int row, const QColor &color);
+    QColor rowColor(int row) const;
+    QString rowName(int row) const;
+    void selectSource(int id);
+    void showParameters(const LayerParameters &parameters);
+    LayerParameters editedParameters() const;
+    void showNameAgain(const QString &name);
+    void pairFillChecks(QCheckBox *clicked, QCheckBox *other);
+    QLineEdit *makeReadOnlyEdit(QComboBox *combo);
+
+    QTableWidget *m_table = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QLineEdit *m_serialEdit = nullptr;
+    QLabel *m_passesLabel = nullptr;
+    QDoubleSpinBox *m_passes = nullptr;
+    QDoubleSpinBox *m_speed = nullptr;
+    QDoubleSpinBox *m_axisSpeed = nullptr;
+    QDoubleSpinBox *m_power = nullptr;
+    QDoubleSpinBox *m_frequency = nullptr;
+    QLineEdit *m_pulseWidth = nullptr;
+    QDoubleSpinBox *m_lightDelay = nullptr;
+    QDoubleSpinBox *m_closeLight = nullptr;
+    QDoubleSpinBox *m_sprayDelay = nullptr;
+    QDoubleSpinBox *m_cornerDelay = nullptr;
+    QComboBox *m_source = nullptr;
+    QComboBox *m_type = nullptr;
+    QDoubleSpinBox *m_incision = nullptr;
+    QLabel *m_incisionLabel = nullptr;
+    QCheckBox *m_enableFill = nullptr;
+    QCheckBox *m_outLine = nullptr;
+    QComboBox *m_fillType = nullptr;
+    QLineEdit *m_fillSpace = nullptr;
+    QLineEdit *m_fillAngle = nullptr;
+    QLineEdit *m_indentation = nullptr;
+    QComboBox *m_fillMode = nullptr;
+    QLineEdit *m_nameEdit = nullptr;
+    CustomComboBox *m_colorCombo = nullptr;
+    QPushButton *m_generalBtn = nullptr;
+
+    QString m_currentFileName;
+    int m_currentRow = 0;
+    int m_currentSource = 1;
+    QSize m_baseSize;
+    bool m_scaled = false;
+};

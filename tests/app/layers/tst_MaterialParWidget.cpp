@@ -1,0 +1,433 @@
+#include "CommonPropertyBar/LayerFiles.h"
+#include "CommonPropertyBar/MaterialParWidget.h"
+#include "Device/DeviceState.h"
+#include "GeneralWidget/Prompt.h"
+#include "ObjectRegistry.h"
+#include "facade/Quarvel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QStackedWidget>
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include "LayerFixture.h"
+#include "TestRegistry.h"
+
+using namespace LayerFixture;
+
+// The layer window over a temporary layer folder: the table and its scan,
+// saving, the device-model layouts, renaming and the editor's live fields.
+class TestMaterialParWidget : public QObject
+{
+    Q_OBJECT
+private:
+    Quarvel *m_quarvel = nullptr;
+
+    static QTableWidget *table(MaterialParWidget &w) { return w.findChild<QTableWidget *>("tableWidget"); }
+    static QLineEdit *nameEdit(MaterialParWidget &w) { return w.findChild<QLineEdit *>("MaterialNameLineEdit"); }
+    static QStringList rowTexts(MaterialParWidget &w, int row)
+    {
+        QStringList texts;
+        for (int column = 0; column < 6; ++column)
+            texts << table(w)->item(row, column)->text();
+        return texts;
+    }
+    static QColor cellColor(MaterialParWidget &w, int row) { return table(w)->item(row, 0)->background().color(); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        m_quarvel = new Quarvel(this);
+        ObjectRegistry::registerObject(m_quarvel, QStringLiteral("Quarvel"));
+    }
+    void init()
+    {
+        resetFolders();
+        ConnectedDevice = dev_info();
+    }
+
+    void emptyFolderGivesDefaultRows()
+    {
+        MaterialParWidget window;
+        QCOMPARE(table(window)->rowCount(), 256);
+        QCOMPARE(rowTexts(window, 0), (QStringList{"0", "0 Default", "线条", "1", "60.00", "红外调Q"}));
+        QCOMPARE(rowTexts(window, 255), (QStringList{"255", "255 Default", "线条", "1", "60.00", "红外调Q"}));
+        QCOMPARE(table(window)->item(7, 5)->data(MaterialParWidget::SourceRole).toInt(), 1);
+        QCOMPARE(cellColor(window, 0), QColor(Qt::black));
+        QCOMPARE(cellColor(window, 1), QColor(0, 0, 255));
+        QCOMPARE(cellColor(window, 2), QColor(255, 0, 0));
+        QCOMPARE(cellColor(window, 15), QColor(125, 125, 255));
+        QCOMPARE(cellColor(window, 16), QColor(Qt::black));
+        // Bright default colours keep their white text.
+        QCOMPARE(table(window)->item(5, 0)->foreground().color(), QColor(Qt::white));
+        QCOMPARE(window.findLayerRow("nope"), 0);
+        QCOMPARE(window.findLayerRow("9 Default"), 9);
+        QCOMPARE(window.layerNameAt(2), QStringLiteral("0 Default"));
+        QCOMPARE(window.layerNameAt(257), QStringLiteral("255 Default"));
+        for (int index : {1, 258, 259, 0, -5})
+            QVERIFY2(window.layerNameAt(index).isEmpty(), qPrintable(QString::number(index)));
+        QCOMPARE(window.layerColors().size(), 262);
+        QCOMPARE(window.layerColors().at(2), QColor(0, 0, 255));
+    }
+
+    void shownWindowShowsTheRowColours()
+    {
+        writeKeys("Dark.ini", {{"SerialNumber", 3}, {"Color", "#ff102030"}});
+        MaterialParWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shot = window.grab().toImage();
+        shot.save(QStringLiteral(TEST_BINARY_DIR "/layer_window.png"));
+        QTableWidget *t = table(window);
+        auto pixel = [&](int row) {
+            const QRect cell = t->visualItemRect(t->item(row, 0));
+            // Near the left edge, clear of the centred number.
+            const QPoint at = t->viewport()->mapTo(&window, cell.topLeft() + QPoint(4, cell.height() / 2));
+            return shot.pixelColor(at * shot.devicePixelRatio());
+        };
+        QCOMPARE(pixel(1), QColor(0, 0, 255));
+        QCOMPARE(pixel(2), QColor(255, 0, 0));
+        QCOMPARE(pixel(3), QColor(16, 32, 48));
+        QCOMPARE(pixel(4), QColor(255, 0, 255));
+        QCOMPARE(t->item(3, 1)->text(), QStringLiteral("Dark"));
+    }
+
+    void scanPlacesFilesOnTheirRows()
+    {
+        writeKeys("a.ini", {{"SerialNumber", 5}, {"NumberMachining", 3}, {"PowerSpeed", 42.7}, {"Source", 4},
+                            {"Type", 1}, {"Color", "#ff102030"}});
+        writeKeys("b.ini", {{"SerialNumber", 5}, {"NumberMachining", 7}, {"PowerSpeed", 80}, {"Source", 6},
+                            {"Color", "#ffffffff"}});
+        writeKeys("AdvParam.ini", {{"Speed", 3}});
+        writeKeys("far.ini", {{"SerialNumber", 300}});
+        writeKeys("below.ini", {{"SerialNumber", -1}});
+        writeKeys("plain", {{"SerialNumber", 9}, {"Source", 3}, {"Color", "#ff102030"}});
+        MaterialParWidget window;
+        // b.ini comes later in the listing and wins row 5; source 6 has no name of its own.
+        QCOMPARE(rowTexts(window, 5), (QStringList{"5", "b", "线条", "7", "80.00", "红外调Q"}));
+        QCOMPARE(cellColor(window, 5), QColor(Qt::white));
+        QCOMPARE(table(window)->item(5, 0)->foreground().color(), QColor(Qt::black));
+        // A file without ".ini" still names its row; dark colours get white text.
+        QCOMPARE(rowTexts(window, 9), (QStringList{"9", "plain", "线条", "0", "0.00", "CO₂(二氧化碳)"}));
+        QCOMPARE(table(window)->item(9, 0)->foreground().color(), QColor(Qt::white));
+        QCOMPARE(table(window)->item(9, 5)->data(MaterialParWidget::SourceRole).toInt(), 3);
+        // Files without a serial number in 0..255 name no row.
+        QCOMPARE(rowTexts(window, 0).at(1), QStringLiteral("0 Default"));
+        QCOMPARE(window.findLayerRow("AdvParam"), 0);
+        QCOMPARE(window.findLayerRow("far"), 0);
+        QCOMPARE(window.layerNameAt(11), QStringLiteral("plain"));
+    }
+
+    void textColourFollowsBrightness_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("dark blue-grey") << QColor(16, 32, 48) << QColor(Qt::white);
+        QTest::newRow("white") << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("just bright enough") << QColor(128, 128, 128) << QColor(Qt::black);
+        QTest::newRow("just too dark") << QColor(127, 128, 128) << QColor(Qt::white);
+    }
+    void textColourFollowsBrightness()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        QCOMPARE(LayerFiles::textColorFor(background), text);
+    }
+
+    void saveWritesTheLayerFileAndCloses()
+    {
+        MaterialParWidget window;
+        window.show();
+        table(window)->setCurrentCell(2, 0);
+        QCOMPARE(window.currentRow(), 2);
+        window.findChild<QDoubleSpinBox *>("PowerSpinBox")->setValue(75);
+        window.findChild<QDoubleSpinBox *>("CodingSpeedSpinBox")->setValue(2500);
+        window.findChild<QLineEdit *>("PulseWidthLineEdit")->setText("12.5");
+        QComboBox *source = window.findChild<QComboBox *>("comboBox_source");
+        source->setCurrentIndex(source->findData(2));
+        window.findChild<QComboBox *>("comboBox_type")->setCurrentIndex(1);
+        nameEdit(window)->setText("  Steel  ");
+        // Live edits reach the table before anything is written.
+        QCOMPARE(rowTexts(window, 2).mid(2), (QStringList{"填充", "1", "75.00", "MOPA"}));
+
+        QStringList order;
+        connect(&window, &MaterialParWidget::sendFileName, this, [&order](const QString &n) { order << "file:" + n; });
+        connect(&window, &MaterialParWidget::paramsSaved, this, [&order] { order << "saved"; });
+        connect(&window, &MaterialParWidget::updateMaterialDepotWidget, this, [&order] { order << "depot"; });
+        window.findChild<QPushButton *>("SaveBtn")->click();
+
+        QCOMPARE(order, (QStringList{"file:Steel", "saved", "depot", "depot"}));
+        QVERIFY(!window.isVisible());
+        const QString golden = compareGolden("saved_layer", textLines(layerPath("Steel.ini")));
+        QVERIFY2(golden.isEmpty(), qPrintable(golden));
+        QCOMPARE(rowTexts(window, 2).at(1), QStringLiteral("Steel"));
+        const QList<QColor> colors = window.layerColors();
+        QCOMPARE(colors.size(), 262);
+        QCOMPARE(colors.at(0), QColor(Qt::black));
+        QCOMPARE(colors.at(3), QColor(255, 0, 0));
+        QCOMPARE(colors.mid(257), (QList<QColor>{Qt::red, Qt::blue, Qt::white, Qt::black, QColor("#c0f3c4")}));
+
+        // Saving under another name moves the layer: the old file goes.
+        window.show();
+        table(window)->setCurrentCell(2, 0);
+        nameEdit(window)->setText("Brass");
+        window.findChild<QPushButton *>("SaveBtn")->click();
+        QVERIFY(!QFile::exists(layerPath("Steel.ini")));
+        QCOMPARE(key("Brass.ini", "SerialNumber").toInt(), 2);
+    }
+
+    void saveRefusesNamesOutsideTheFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("parent") << "../x" << ".._x.ini";
+        QTest::newRow("separator") << "a/b" << "a_b.ini";
+        QTest::newRow("backslash") << "a\\b" << "a_b.ini";
+        QTest::newRow("drive") << "C:x" << "C_x.ini";
+        QTest::newRow("dot dot") << ".." << "";
+        QTest::newRow("blank") << "   " << "";
+    }
+    void saveRefusesNamesOutsideTheFolder()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        MaterialParWidget window;
+        window.show();
+        table(window)->setCurrentCell(4, 0);
+        nameEdit(window)->setText(typed);
+        Prompt::Answers answers({QMessageBox::Ok});
+        QSignalSpy saved(&window, &MaterialParWidget::paramsSaved);
+        window.findChild<QPushButton *>("SaveBtn")->click();
+        QCOMPARE(filesOutsideLayerFolder(), QStringList());
+        if (written.isEmpty()) {
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(saved.size(), 0);
+            QVERIFY(window.isVisible());
+            QCOMPARE(LayerFiles::listFiles(), QStringList());
+        } else {
+            QCOMPARE(answers.requests().size(), 0);
+            QCOMPARE(LayerFiles::listFiles(), QStringList{written});
+        }
+    }
+
+    void failedSaveKeepsTheOldFileAndTheWindow()
+    {
+        writeKeys("Old.ini", {{"SerialNumber", 4}, {"CodingSpeed", 321}});
+        // A folder where the new layer file should go cannot be written.
+        QDir().mkpath(layerPath("Blocked.ini"));
+        MaterialParWidget window;
+        window.show();
+        table(window)->setCurrentCell(4, 0);
+        nameEdit(window)->setText("Blocked");
+        Prompt::Answers answers({QMessageBox::Ok});
+        QSignalSpy saved(&window, &MaterialParWidget::paramsSaved);
+        window.findChild<QPushButton *>("SaveBtn")->click();
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().at(0).text, QStringLiteral("图层参数保存失败，请检查文件权限！"));
+        QCOMPARE(saved.size(), 0);
+        QVERIFY(window.isVisible());
+        QCOMPARE(key("Old.ini", "CodingSpeed").toInt(), 321);
+    }
+
+    void deviceModelChoosesTheLayout_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("passesShown");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("VK-A") << "VK-A100" << false << QList<int>{100, 220, 80, 120, 130};
+        QTest::newRow("VK-B") << "VK-B20" << true << QList<int>{80, 180, 80, 120, 80, 90};
+        QTest::newRow("both") << "VK-B/VK-A" << false << QList<int>{100, 220, 80, 120, 130};
+    }
+    void deviceModelChoosesTheLayout()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, passesShown);
+        QFETCH(QList<int>, widths);
+        ConnectedDevice.DevModel = model;
+        MaterialParWidget window;
+        window.show();
+        window.findChild<QPushButton *>("GeneralBtn")->click();
+        window.updateDeviceModelLayout();
+        QCOMPARE(window.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 0);
+        QCOMPARE(window.findChild<QPushButton *>("GeneralBtn")->text(), QStringLiteral("通用"));
+        QCOMPARE(window.findChild<QLabel *>("label_2")->isVisible(), passesShown);
+        QCOMPARE(window.findChild<QDoubleSpinBox *>("NumberMachiningSpinBox")->isVisible(), passesShown);
+        QCOMPARE(table(window)->isColumnHidden(3), !passesShown);
+        QList<int> shown;
+        for (int column = 0; column < 6; ++column) {
+            if (!table(window)->isColumnHidden(column))
+                shown << table(window)->columnWidth(column);
+        }
+        QCOMPARE(shown, widths);
+        QCOMPARE(table(window)->horizontalHeader()->sectionResizeMode(6), QHeaderView::Stretch);
+    }
+
+    void rename_data()
+    {
+        QTest::addColumn<bool>("saved");       // the row's layer has a file
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("tip");      // message shown, empty for none
+        QTest::addColumn<QString>("rowName");  // name cell afterwards
+        QTest::addColumn<QStringList>("files"); // the layer folder afterwards
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("empty") << true << "  " << "图层名称不能为空！" << "Old" << QStringList{"Old.ini", "Taken.ini"}
+                               << false;
+        QTest::newRow("taken") << true << "Taken" << "图层名称 \"Taken\" 已存在，请更换名称！" << "Old"
+                               << QStringList{"Old.ini", "Taken.ini"} << false;
+        QTest::newRow("never saved") << false << "Fresh" << "" << "Fresh" << QStringList{"Taken.ini"} << false;
+        QTest::newRow("success") << true << " New " << "" << "New" << QStringList{"New.ini", "Taken.ini"} << true;
+        QTest::newRow("parent path") << true << "../x" << "" << ".._x" << QStringList{".._x.ini", "Taken.ini"}
+                                     << true;
+        QTest::newRow("separator") << true << "a/b" << "" << "a_b" << QStringList{"Taken.ini", "a_b.ini"} << true;
+        QTest::newRow("dot dot") << true << ".." << "图层名称无效，请更换名称！" << "Old"
+                                 << QStringList{"Old.ini", "Taken.ini"} << false;
+    }
+    void rename()
+    {
+        QFETCH(bool, saved);
+        QFETCH(QString, typed);
+        QFETCH(QString, tip);
+        QFETCH(QString, rowName);
+        QFETCH(QStringList, files);
+        QFETCH(bool, announced);
+        writeKeys("Taken.ini", {{"SerialNumber", 1}});
+        if (saved)
+            writeKeys("Old.ini", {{"SerialNumber", 3}});
+        MaterialParWidget window;
+        window.show();
+        if (!saved)
+            table(window)->item(3, 1)->setText("Old");
+        table(window)->setCurrentCell(3, 0);
+        QCOMPARE(nameEdit(window)->text(), QStringLiteral("Old"));
+
+        Prompt::Answers answers({QMessageBox::Ok});
+        QSignalSpy renamed(&window, &MaterialParWidget::sendNewLaserName);
+        nameEdit(window)->setText(typed);
+        emit nameEdit(window)->editingFinished();
+
+        QCOMPARE(answers.requests().size(), tip.isEmpty() ? 0 : 1);
+        if (!tip.isEmpty())
+            QCOMPARE(answers.requests().at(0).text, tip);
+        QCOMPARE(table(window)->item(3, 1)->text(), rowName);
+        QCOMPARE(nameEdit(window)->text(), rowName);
+        QCOMPARE(LayerFiles::listFiles(), files);
+        QCOMPARE(filesOutsideLayerFolder(), QStringList());
+        QCOMPARE(renamed.size(), announced ? 1 : 0);
+        if (announced)
+            QCOMPARE(renamed.at(0), (QVariantList{"Old", rowName}));
+        if (!saved) {
+            // The next save creates the file under the new name.
+            window.findChild<QPushButton *>("SaveBtn")->click();
+            QCOMPARE(key(rowName + ".ini", "SerialNumber").toInt(), 3);
+        }
+    }
+
+    void incisionOffsetLabel_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("outward") << 0.025 << "向外";
+        QTest::newRow("inward") << -0.025 << "向内";
+        QTest::newRow("off") << 0.0 << "(关)";
+    }
+    void incisionOffsetLabel()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        MaterialParWidget window;
+        auto *spin = window.findChild<QDoubleSpinBox *>("doubleSpinBox_IncisionOffset");
+        spin->setValue(value == 0 ? 1.0 : -value);
+        spin->setValue(value);
+        QCOMPARE(window.findChild<QLabel *>("label_11")->text(), text);
+    }
+
+    void selectingRowsLoadsTheEditor()
+    {
+        writeKeys("NoAngle.ini", {{"SerialNumber", 6}, {"CodingSpeed", 1234}, {"Source", 7}, {"FillSpace", 0.05}});
+        MaterialParWidget window;
+        window.show();
+        auto *angle = window.findChild<QLineEdit *>("FillAngleLineEdit");
+        table(window)->setCurrentCell(6, 0);
+        QCOMPARE(angle->text(), QStringLiteral("0.000"));
+        QCOMPARE(window.findChild<QLineEdit *>("FillSpaceLineEdit")->text(), QStringLiteral("0.050"));
+        QCOMPARE(window.findChild<QDoubleSpinBox *>("CodingSpeedSpinBox")->value(), 1234.0);
+        QCOMPARE(window.findChild<QComboBox *>("comboBox_source")->currentText(), QStringLiteral("UV1(紫外)"));
+        QCOMPARE(window.currentFileName(), QStringLiteral("NoAngle"));
+
+        table(window)->item(8, 5)->setData(MaterialParWidget::SourceRole, 4);
+        table(window)->setCurrentCell(8, 0);
+        QCOMPARE(angle->text(), QStringLiteral("90"));
+        QCOMPARE(window.findChild<QDoubleSpinBox *>("CodingSpeedSpinBox")->value(), 1000.0);
+        QCOMPARE(window.findChild<QComboBox *>("comboBox_source")->currentText(), QStringLiteral("UV(紫外)"));
+        QCOMPARE(window.findChild<QLineEdit *>("SerialNumberLineEdit")->text(), QStringLiteral("8"));
+        QCOMPARE(nameEdit(window)->text(), QStringLiteral("8 Default"));
+
+        window.showSelectedLaser("NoAngle");
+        QCOMPARE(window.currentRow(), 6);
+        window.showSelectedLaser("默认");
+        QCOMPARE(window.currentRow(), 0);
+    }
+
+    void fillChecksStayPaired()
+    {
+        MaterialParWidget window;
+        window.show();
+        window.findChild<QPushButton *>("GeneralBtn")->click();
+        window.findChild<QComboBox *>("comboBox_type")->setCurrentIndex(1);
+        auto *fill = window.findChild<QCheckBox *>("EnableFillCheckBox");
+        auto *outline = window.findChild<QCheckBox *>("OutLineCheckBox");
+        window.findChild<QPushButton *>("GeneralBtn")->click();
+        window.findChild<QPushButton *>("GeneralBtn")->click();
+        QCOMPARE(window.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 2);
+        fill->click();
+        QVERIFY(!fill->isChecked() && outline->isChecked());
+        outline->click();
+        QVERIFY(fill->isChecked() && !outline->isChecked());
+        fill->click();
+        fill->click();
+        QVERIFY(fill->isChecked() && !outline->isChecked());
+    }
+
+    void clickIntoAComboOpensItsList()
+    {
+        MaterialParWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *type = window.findChild<QComboBox *>("comboBox_type");
+        QVERIFY(type->lineEdit()->isReadOnly());
+        QTest::mouseClick(type->lineEdit(), Qt::LeftButton);
+        QVERIFY(!type->view()->isVisible());
+        QTRY_VERIFY(type->view()->isVisible());
+        type->hidePopup();
+    }
+
+    void colourChangeReachesFileAndFacade()
+    {
+        writeKeys("Red.ini", {{"SerialNumber", 2}, {"Color", "#ffff0000"}});
+        MaterialParWidget window;
+        {
+            Prompt::Answers answers({QColor(16, 32, 48)});
+            emit table(window)->cellDoubleClicked(2, 0);
+            QCOMPARE(answers.requests().at(0).title, QStringLiteral("选择笔号颜色"));
+        }
+        QCOMPARE(key("Red.ini", "Color").toString(), QStringLiteral("#ff102030"));
+        QCOMPARE(window.layerColors().at(3), QColor(16, 32, 48));
+        {
+            Prompt::Answers cancelled({});
+            emit table(window)->cellDoubleClicked(2, 0);
+        }
+        QCOMPARE(cellColor(window, 2), QColor(16, 32, 48));
+    }
+};
+
+VELTRANE_TEST(TestMaterialParWidget)
+#include "tst_MaterialParWidget.moc"
