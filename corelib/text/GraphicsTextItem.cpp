@@ -10,6 +10,7 @@
 #include "text/ShxCodec.h"
 #include "text/ShxTextLayout.h"
 #include "text/TextParamXml.h"
+#include "text/VarTextDataFile.h"
 #include "text/TextLayoutRules.h"
 #include "text/VarTextShapeXml.h"
 #include "text/WidthGlyphCallback.h"
@@ -555,7 +556,12 @@ void GraphicsTextItem::loadCustomFileRows()
 
 void GraphicsTextItem::loadDataFileRows(s_fileRead &file)
 {
-    // The data-file reader fills file.rows from file.filePath here; until it
-    // is part of the library the part keeps the rows it was given.
-    Q_UNUSED(file)
+    // A custom file is a list of rows whatever its suffix: only the text
+    // rows are kept, the kind and cells of a spreadsheet are not used.
+    QString kind;
+    QMap<int, QMap<int, QString>> cells;
+    QString error;
+    readVarTextDataFile(file.filePath, file.rows, kind, cells, &error);
+    if (!error.isEmpty())
+        qWarning().noquote() << "custom file" << file.filePath << "not read:" << error;
 }

@@ -2,6 +2,9 @@
 
 #include "text/VarTextEvaluator.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TestRegistry.h"
@@ -173,6 +176,47 @@ private slots:
         shape.item->varText = true;
         shape.item->updateVarText(); // the serial steps, the custom part does not
         QCOMPARE(shape.text(), QStringLiteral("2:A"));
+    }
+
+    void customFileGivenByPathIsReadOnce()
+    {
+        // A project keeps only the path of a custom file: its rows are read
+        // at the first custom update, and not again after the file changes.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("names.txt");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("Ann\r\nBob\n");
+        out.close();
+
+        Shape shape = makeShape("text", m_fonts.ttf());
+        s_varTextData &data = shape.parts();
+        data.textList = {{{CustomFile, ""}}};
+        data.customfile[0].filePath = path;
+        data.customfile[0].current = -1;
+        QTest::ignoreMessage(QtDebugMsg, "custom in Ann");
+        shape.item->updateCustomText();
+        QCOMPARE(shape.parts().customfile[0].rows, QStringList({"Ann", "Bob"}));
+
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("Zed\n");
+        out.close();
+        QTest::ignoreMessage(QtDebugMsg, "custom in Bob");
+        shape.item->updateCustomText();
+        QCOMPARE(shape.text(), QStringLiteral("Bob"));
+    }
+
+    void customFileThatCannotBeReadShowsNoRows()
+    {
+        Shape shape = makeShape("text", m_fonts.ttf());
+        s_varTextData &data = shape.parts();
+        data.textList = {{{FixedText, "#"}}, {{CustomFile, ""}}};
+        data.customfile[1].filePath = QStringLiteral("/nonexistent/names.txt");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("custom file .* not read:"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^custom in #"));
+        shape.item->updateCustomText();
+        QVERIFY(shape.parts().customfile[1].rows.isEmpty());
     }
 
     void periodTextFollowsTheClock()
