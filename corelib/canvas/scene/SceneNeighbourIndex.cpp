@@ -1,6 +1,6 @@
 #include "canvas/scene/SceneNeighbourIndex.h"
 
-#include "canvas/scene/DrawScene.h"
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -56,18 +56,33 @@ void reportMoves(QGraphicsItem *item)
         item->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
 }
 
+// The index of each canvas scene, looked up by the items' change hooks.
+// Items know their scene only as a QGraphicsScene; keeping the lookup here
+// lets the items build without the scene class. Canvas scenes live on the
+// interface thread only.
+QHash<const QGraphicsScene *, SceneNeighbourIndex *> &indexOfScene()
+{
+    static QHash<const QGraphicsScene *, SceneNeighbourIndex *> indexes;
+    return indexes;
+}
+
 } // namespace
 
-SceneNeighbourIndex::SceneNeighbourIndex(QGraphicsScene *scene) : m_scene(scene) {}
+SceneNeighbourIndex::SceneNeighbourIndex(QGraphicsScene *scene) : m_scene(scene)
+{
+    indexOfScene().insert(scene, this);
+}
 
-SceneNeighbourIndex::~SceneNeighbourIndex() = default;
+SceneNeighbourIndex::~SceneNeighbourIndex()
+{
+    indexOfScene().remove(m_scene);
+}
 
 SceneNeighbourIndex *SceneNeighbourIndex::of(const QGraphicsItem *item)
 {
-    // While the scene itself is destroyed it is a DrawScene no more, and its
-    // index is gone.
-    auto *scene = item ? qobject_cast<DrawScene *>(item->scene()) : nullptr;
-    return scene ? scene->neighbourIndex() : nullptr;
+    // While the scene itself is destroyed its index is already gone.
+    const QGraphicsScene *scene = item ? item->scene() : nullptr;
+    return scene ? indexOfScene().value(scene, nullptr) : nullptr;
 }
 
 void SceneNeighbourIndex::noteItemChange(QGraphicsItem *item, QGraphicsItem::GraphicsItemChange change)
