@@ -1,6 +1,7 @@
 #include "canvas/items/GraphicsLineItem.h"
 
 #include "canvas/items/ItemPainting.h"
+#include "canvas/items/PainterStateKeeper.h"
 
 #include <QPainter>
 #include <QXmlStreamReader>
@@ -61,6 +62,7 @@ QPainterPath GraphicsLineItem::shape() const
 
 void GraphicsLineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->setPen(ItemPainting::layerPen(layerIndex));
