@@ -1,6 +1,7 @@
 #include "codes/GraphicsBarcode.h"
 
 #include "canvas/items/ItemPainting.h"
+#include "canvas/items/PainterStateKeeper.h"
 #include "codes/BarCode.h"
 #include "codes/BarcodeRenderer.h"
 #include "codes/CodeHumanText.h"
@@ -286,6 +287,7 @@ QGraphicsItem *GraphicsBarcode::duplicate() const
 
 void GraphicsBarcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     paintPreviews(painter);
     painter->setPen(ItemPainting::layerPen(layerIndex));
     for (const QPolygonF &polygon : std::as_const(m_polygons))

@@ -1,6 +1,7 @@
 #include "codes/GraphicsQRcode.h"
 
 #include "canvas/items/ItemPainting.h"
+#include "canvas/items/PainterStateKeeper.h"
 #include "codes/CodeHumanText.h"
 #include "codes/CodeParamXml.h"
 #include "codes/QrSymbolBuild.h"
@@ -317,6 +318,7 @@ QGraphicsItem *GraphicsQRcode::duplicate() const
 
 void GraphicsQRcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     paintPreviews(painter);
     const s_codeTextParam &t = m_record.textParam;
     const bool strokes = isShx(t.type) ? fillParam1.enableOutline || t.enableText : fillParam1.enableOutline;

@@ -2,6 +2,7 @@
 
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
+#include "canvas/items/PainterStateKeeper.h"
 #include "canvas/items/ShapeXmlSections.h"
 
 #include <QPainter>
@@ -102,6 +103,7 @@ void Graphics3DShape::rebuildAfterEdit(bool shear)
 
 void Graphics3DShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setPen(ItemPainting::layerPen(layerIndex));
     for (const QList<QPolygonF> &layer : std::as_const(m_slices)) {

@@ -2,6 +2,7 @@
 
 #include "canvas/document/ProjectPackage.h"
 #include "canvas/items/ItemPainting.h"
+#include "canvas/items/PainterStateKeeper.h"
 #include "canvas/items/ShapeXmlSections.h"
 #include "canvas/items/ItemXml.h"
 #include "canvas/scene/CanvasValues.h"
@@ -265,6 +266,7 @@ void GraphicsColorImgShape::warnIfForeignThread(const char *operation) const
 
 void GraphicsColorImgShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRectF box = bakedPath.boundingRect();

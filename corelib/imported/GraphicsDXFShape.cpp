@@ -3,6 +3,7 @@
 #include "canvas/document/ProjectPackage.h"
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
+#include "canvas/items/PainterStateKeeper.h"
 #include "canvas/items/ShapeXmlSections.h"
 #include "imported/dx_iface.h"
 
@@ -85,6 +86,7 @@ void GraphicsDXFShape::rebuildArray()
 
 void GraphicsDXFShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter->setPen(ItemPainting::layerPen(layerIndex));
     if (fillParam1.enableOutline) {

@@ -3,6 +3,7 @@
 #include "canvas/document/ProjectPackage.h"
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
+#include "canvas/items/PainterStateKeeper.h"
 #include "canvas/items/ShapeXmlSections.h"
 #include "canvas/scene/CanvasValues.h"
 #include "imported/ImageAdjustment.h"
@@ -273,6 +274,7 @@ void GraphicsImgShape::rebuild()
 
 void GraphicsImgShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->setPen(ItemPainting::layerPen(layerIndex));

@@ -1,6 +1,7 @@
 #include "text/GraphicsTextItem.h"
 
 #include "canvas/items/ItemPainting.h"
+#include "canvas/items/PainterStateKeeper.h"
 #include "canvas/scene/CanvasValues.h"
 #include "facade/FacadeValues.h"
 #include "text/ArabicShaping.h"
@@ -409,6 +410,7 @@ void GraphicsTextItem::paintHatch(QPainter *painter, const QList<QPointF> &point
 
 void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->save();

@@ -22,7 +22,15 @@ class AbstractShapeType : public BaseType
 {
 public:
     explicit AbstractShapeType(QGraphicsItem *parent = nullptr) : BaseType(parent) {}
-    ~AbstractShapeType() override = default;
+    ~AbstractShapeType() override
+    {
+        // Shown handles go with the item's children; hidden ones are not
+        // children (see SizeHandleRect).
+        for (SizeHandleRect *handle : std::as_const(handles)) {
+            if (handle->parentItem() != this)
+                delete handle;
+        }
+    }
 
     virtual QString displayName() const { return QStringLiteral("AbstractType"); }
     virtual void control(int handle, const QPointF &scenePos)

@@ -1,6 +1,7 @@
 #include "canvas/items/GraphicsBezier.h"
 
 #include "canvas/items/ItemPainting.h"
+#include "canvas/items/PainterStateKeeper.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -36,6 +37,7 @@ QPainterPath GraphicsBezier::shape() const
 
 void GraphicsBezier::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->setPen(ItemPainting::layerPen(layerIndex));

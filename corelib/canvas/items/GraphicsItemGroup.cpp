@@ -2,6 +2,7 @@
 
 #include "canvas/items/CanvasItemCast.h"
 #include "canvas/items/ItemXml.h"
+#include "canvas/items/PainterStateKeeper.h"
 #include "canvas/scene/SceneNeighbourIndex.h"
 
 #include <QPainter>
@@ -210,6 +211,7 @@ QRectF GraphicsItemGroup::boundingRect() const
 
 void GraphicsItemGroup::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
+    const PainterStateKeeper keeper(painter);
     Q_UNUSED(option)
     Q_UNUSED(widget)
     if (!isSelected())

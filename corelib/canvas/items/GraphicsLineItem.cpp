@@ -1,6 +1,7 @@
 #include "canvas/items/GraphicsLineItem.h"
 
 #include "canvas/items/ItemPainting.h"
+#include "canvas/items/PainterStateKeeper.h"
 #include "canvas/scene/SceneNeighbourIndex.h"
 
 #include <QPainter>
@@ -63,6 +64,7 @@ QPainterPath GraphicsLineItem::shape() const
 
 void GraphicsLineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->setPen(ItemPainting::layerPen(layerIndex));

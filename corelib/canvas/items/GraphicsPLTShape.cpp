@@ -1,5 +1,6 @@
 #include "canvas/items/GraphicsPLTShape.h"
 
+#include "canvas/items/PainterStateKeeper.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
@@ -174,6 +175,7 @@ void GraphicsPLTShape::rebuildArray()
 
 void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     painter->setPen(ItemPainting::layerPen(layerIndex));
     if (fillParam1.enableOutline) {
         for (const QPolygonF &polygon : std::as_const(m_polygons))

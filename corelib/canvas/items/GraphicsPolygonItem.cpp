@@ -2,6 +2,7 @@
 
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
+#include "canvas/items/PainterStateKeeper.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -135,6 +136,7 @@ QPainterPath GraphicsPolygonItem::shape() const
 
 void GraphicsPolygonItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->setPen(ItemPainting::layerPen(layerIndex));

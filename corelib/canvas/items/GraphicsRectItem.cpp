@@ -1,5 +1,6 @@
 #include "canvas/items/GraphicsRectItem.h"
 
+#include "canvas/items/PainterStateKeeper.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
@@ -66,6 +67,7 @@ void GraphicsRectItem::paintRectangle(QPainter *painter, const QStyleOptionGraph
 
 void GraphicsRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     paintRectangle(painter, option);
 }
 

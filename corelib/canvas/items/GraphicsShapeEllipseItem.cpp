@@ -2,6 +2,7 @@
 
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
+#include "canvas/items/PainterStateKeeper.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -46,6 +47,7 @@ QPainterPath GraphicsShapeEllipseItem::bakedOutline() const
 
 void GraphicsShapeEllipseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->setPen(ItemPainting::layerPen(1));

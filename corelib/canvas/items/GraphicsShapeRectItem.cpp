@@ -1,6 +1,7 @@
 #include "canvas/items/GraphicsShapeRectItem.h"
 
 #include "canvas/items/ItemPainting.h"
+#include "canvas/items/PainterStateKeeper.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -104,6 +105,7 @@ void GraphicsShapeRectItem::paintFillPreview(QPainter *painter) const
 
 void GraphicsShapeRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
+    const PainterStateKeeper keeper(painter);
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     paintPreviews(painter);

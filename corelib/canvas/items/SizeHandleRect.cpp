@@ -2,14 +2,40 @@
 
 #include "canvas/items/ItemPainting.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QToolTip>
 
-SizeHandleRect::SizeHandleRect(QGraphicsItem *parent, int direction, int kind)
-    : QGraphicsRectItem(-5, -5, 10, 10, parent), m_direction(direction), m_kind(kind)
+SizeHandleRect::SizeHandleRect(QGraphicsItem *owner, int direction, int kind)
+    : QGraphicsRectItem(-5, -5, 10, 10), m_owner(owner), m_direction(direction), m_kind(kind)
 {
     setAcceptHoverEvents(true);
     hide();
+}
+
+void SizeHandleRect::setShown(bool shown)
+{
+    if (!shown) {
+        hide();
+        if (parentItem())
+            setParentItem(nullptr);
+        if (QGraphicsScene *current = scene())
+            current->removeItem(this);
+        return;
+    }
+    if (m_owner && parentItem() != m_owner) {
+        setParentItem(m_owner);
+        // Handles used to be the owner's first children: a group's members
+        // still paint over them.
+        const QList<QGraphicsItem *> siblings = m_owner->childItems();
+        for (QGraphicsItem *sibling : siblings) {
+            if (sibling != this && sibling->zValue() == zValue() && !dynamic_cast<SizeHandleRect *>(sibling)) {
+                stackBefore(sibling);
+                break;
+            }
+        }
+    }
+    show();
 }
 
 void SizeHandleRect::setState(int state)
@@ -18,12 +44,18 @@ void SizeHandleRect::setState(int state)
         return;
     if (state == 0) {
         m_usable = true;
-        hide();
+        setShown(false);
     } else if ((state == 1 || state == 2) && m_usable) {
-        show();
+        setShown(true);
     }
     m_color = Qt::white;
     m_state = state;
+}
+
+void SizeHandleRect::lockHidden()
+{
+    setShown(false);
+    m_lockedHidden = true;
 }
 
 void SizeHandleRect::setUsable(bool usable)
@@ -32,9 +64,9 @@ void SizeHandleRect::setUsable(bool usable)
         return;
     m_usable = usable;
     if (!usable)
-        hide();
+        setShown(false);
     else if (m_state == 1 || m_state == 2)
-        show();
+        setShown(true);
 }
 
 QRectF SizeHandleRect::boundingRect() const

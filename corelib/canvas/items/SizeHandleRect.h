@@ -5,16 +5,22 @@
 #include <QColor>
 #include <QGraphicsRectItem>
 
-// Selection handle: a child item of a canvas item, drawn at a fixed size on
-// the screen whatever the zoom. Codes: 1 top-left, 2 top, 3 top-right,
+// Selection handle of a canvas item, drawn at a fixed size on the screen
+// whatever the zoom. A hidden handle is not a child of its item and in no
+// scene, so the scene walks and paints only handles that can be seen; the
+// item owns it all the same and deletes it (see AbstractShapeType). Codes: 1 top-left, 2 top, 3 top-right,
 // 4 right, 5 bottom-right, 6 bottom, 7 bottom-left, 8 rotation, 9 left,
 // 10 + n vertex n.
 class SizeHandleRect : public QGraphicsRectItem
 {
 public:
-    enum Direction { LeftTop = 1, Top, RightTop, Right, RightBottom, Bottom, LeftBottom, Rotate, Left, FirstVertex };
+    enum Direction {
+        LeftTop = 1, Top, RightTop, Right, RightBottom, Bottom, LeftBottom, Rotate, Left, FirstVertex
+    };
 
-    SizeHandleRect(QGraphicsItem *parent, int direction, int kind);
+    SizeHandleRect(QGraphicsItem *owner, int direction, int kind);
+
+    QGraphicsItem *owner() const { return m_owner; }
 
     int dir() const { return m_direction; }
     int kind() const { return m_kind; }
@@ -25,7 +31,7 @@ public:
 
     // 0 hides, 1 and 2 show; a locked handle and a repeated state change nothing.
     void setState(int state);
-    void lockHidden() { m_lockedHidden = true; }
+    void lockHidden();
     // The select tool takes handles only from an item selected alone; an
     // unusable handle stays hidden whatever its state, so a large selection
     // paints no handles. Hiding (state 0) makes a handle usable again.
@@ -41,6 +47,11 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
+    // Joins the owner (above nothing it did not cover before) or leaves it
+    // and its scene.
+    void setShown(bool shown);
+
+    QGraphicsItem *m_owner;
     int m_direction;
     int m_kind; // 0 square, anything else round
     int m_state = 0;

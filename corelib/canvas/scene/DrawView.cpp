@@ -38,6 +38,10 @@ DrawView::DrawView(QGraphicsScene *scene)
     // button held, whatever the scene's items ask for.
     viewport()->setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Saving the whole painter state around each of thousands of items costs
+    // more than drawing them; every item's paint() gives back what it changes
+    // (see PainterStateKeeper).
+    setOptimizationFlag(QGraphicsView::DontSavePainterState);
     Original();
 }
 

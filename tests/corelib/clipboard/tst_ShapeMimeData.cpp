@@ -62,7 +62,8 @@ private slots:
         QCOMPARE(group->members().size(), 2);
         QCOMPARE(group->boundingRect(), QRectF(250, -50, 400, 100));
         QVERIFY(group->property("keep").toBool());
-        QCOMPARE(scene.items().size(), 3 + 1 + 3 * 9 + 9);
+        // Three shapes and the group; their hidden handles are no scene items.
+        QCOMPARE(scene.items().size(), 3 + 1);
     }
 
     void emptyListHoldsNothing()

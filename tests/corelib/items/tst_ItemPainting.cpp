@@ -1,17 +1,63 @@
 #include "ItemTestSupport.h"
 #include "canvas/scene/CanvasValues.h"
+#include "canvas/items/CanvasItemCast.h"
 #include "canvas/items/GraphicsBezier.h"
 #include "canvas/items/GraphicsDelayShape.h"
+#include "canvas/items/GraphicsItemGroup.h"
 #include "canvas/items/GraphicsLineItem.h"
 #include "canvas/items/GraphicsShapeEllipseItem.h"
 #include "canvas/items/GraphicsShapeRectItem.h"
+#include "imported/GraphicsColorImgShape.h"
+#include "imported/GraphicsImgShape.h"
 
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTest>
 
+#include <memory>
+
 #include "TestRegistry.h"
+
+namespace {
+
+enum Kind { Rect, Ellipse, Polygon, Bezier, Line, Delay, Baked, Group, Image, ColourImage, KindCount };
+
+const char *const kindNames[KindCount] = {"rectangle", "ellipse",  "polygon", "bezier", "line",
+                                          "delay",     "baked",    "group",   "image",  "colour image"};
+
+std::unique_ptr<QGraphicsItem> makeItem(int kind)
+{
+    switch (kind) {
+    case Rect: return std::make_unique<GraphicsShapeRectItem>(QRect(-100, -50, 200, 100), true);
+    case Ellipse: return std::make_unique<GraphicsShapeEllipseItem>(QRect(-100, -50, 200, 100));
+    case Polygon:
+    case Bezier:
+    case Line: {
+        std::unique_ptr<GraphicsPolygonItem> item;
+        if (kind == Polygon)
+            item = std::make_unique<GraphicsPolygonItem>();
+        else if (kind == Bezier)
+            item = std::make_unique<GraphicsBezier>(true);
+        else
+            item = std::make_unique<GraphicsLineItem>();
+        for (const QPointF &p : {QPointF(0, 0), QPointF(100, 30), QPointF(200, 0)})
+            item->addPoint(p);
+        item->endPoint(QPointF());
+        item->updateCoordinate(false);
+        return item;
+    }
+    case Delay: return std::make_unique<GraphicsDelayShape>(100, true);
+    case Baked: return std::make_unique<BakedShape>(BakedShape::rectPath(300, 100));
+    case Group: return std::make_unique<GraphicsItemGroup>();
+    case Image: return std::make_unique<GraphicsImgShape>(QString(), false);
+    case ColourImage: return std::make_unique<GraphicsColorImgShape>(QString(), false);
+    default: return nullptr;
+    }
+}
+
+} // namespace
 
 class TestItemPainting : public QObject
 {
@@ -77,6 +123,53 @@ private slots:
         }
         QVERIFY(inked > 0);
         layerColorList = saved;
+    }
+
+    // The canvas view does not save the painter around each item, so what
+    // one item sets must not reach the next: every paint() hands back the
+    // pen, brush and render hints it found, in every editing state.
+    void paintGivesThePainterBack_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("smooth");
+        for (int kind = 0; kind < KindCount; ++kind) {
+            QTest::addRow("%s, smooth", kindNames[kind]) << kind << true;
+            QTest::addRow("%s, sharp", kindNames[kind]) << kind << false;
+        }
+    }
+
+    void paintGivesThePainterBack()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, smooth);
+        const std::unique_ptr<QGraphicsItem> item = makeItem(kind);
+        QVERIFY(item);
+        item->setSelected(true);
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        const QPen pen(QColor(Qt::red), 3, Qt::DashLine);
+        const QBrush brush(Qt::green, Qt::Dense4Pattern);
+        const QPainter::RenderHints hints =
+            smooth ? QPainter::Antialiasing | QPainter::SmoothPixmapTransform : QPainter::TextAntialiasing;
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, smooth);
+        painter.setRenderHint(QPainter::TextAntialiasing, !smooth);
+        QCOMPARE(painter.renderHints(), hints);
+        for (int state = 0; state < 4; ++state) {
+            if (CanvasItemCast::isShape(item.get())) {
+                auto *shape = static_cast<GraphicsItem *>(item.get());
+                shape->stretched = state == 2;
+                shape->rotating = state == 3;
+                shape->rotationPreview = shape->bakedPath;
+            }
+            painter.setPen(pen);
+            painter.setBrush(brush);
+            QStyleOptionGraphicsItem option;
+            option.state = state == 0 ? QStyle::State_None : QStyle::State_Selected;
+            item->paint(&painter, &option, nullptr);
+            QCOMPARE(painter.pen(), pen);
+            QCOMPARE(painter.brush(), brush);
+            QCOMPARE(painter.renderHints(), hints);
+        }
     }
 };
 

@@ -169,9 +169,13 @@ private slots:
             return n;
         };
         const QPointF corner = a->mapToScene(a->handlePos(SizeHandleRect::RightBottom));
+        // Hidden handles are not in the scene: its walks and paints never meet them.
+        const qsizetype shapes = scene.items().size();
+        QCOMPARE(shapes, 5);
 
         a->setSelected(true);
         QCOMPARE(shown(a), 9);
+        QCOMPARE(scene.items().size(), shapes + 9);
         QCOMPARE(a->collidesWithHandle(corner), int(SizeHandleRect::RightBottom));
 
         // Among several selected items the select tool takes no handle.
@@ -179,6 +183,7 @@ private slots:
         group->setSelected(true);
         QTRY_COMPARE(shown(a) + shown(b) + shown(group), 0);
         QCOMPARE(a->collidesWithHandle(corner), 0);
+        QCOMPARE(scene.items().size(), shapes);
 
         b->setSelected(false);
         group->setSelected(false);
@@ -191,6 +196,12 @@ private slots:
         group->setSelected(true);
         QCOMPARE(shown(group), 8);
         QCOMPARE(shown(a) + shown(b), 0);
+        QCOMPARE(scene.items().size(), shapes + 8);
+        QCOMPARE(strayHandles(scene), 0);
+        // Shown handles lie under the members, as they always did.
+        const QList<QGraphicsItem *> stack = group->childItems();
+        QVERIFY(group->isHandle(stack.first()));
+        QVERIFY(!group->isHandle(stack.last()));
     }
 
     void otherKeysOrNoSelectionReportNothing()
@@ -280,7 +291,15 @@ private slots:
         QCOMPARE(b->scenePos(), QPointF(310, 20));
         QCOMPARE(strayHandles(scene), 0);
         QCOMPARE(group->handles.size(), 9);
-        QCOMPARE(group->childItems().size(), 9);
+        // The group keeps its handles (hidden ones are no children) and no
+        // member.
+        const QList<QGraphicsItem *> children = group->childItems();
+        for (const QGraphicsItem *child : children)
+            QVERIFY(group->isHandle(child));
+        for (const SizeHandleRect *handle : std::as_const(group->handles)) {
+            QCOMPARE(handle->owner(), group);
+            QVERIFY(handle->scene() == nullptr || handle->parentItem() == group);
+        }
     }
 
     void removeAddItemsResetsTheGroupTransform()
