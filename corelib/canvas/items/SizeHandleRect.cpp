@@ -17,10 +17,20 @@ void SizeHandleRect::setShown(bool shown)
 {
     if (!shown) {
         hide();
+        // Leaving the scene first also leaves the owner, without passing
+        // through the scene's list of top-level items: joining and leaving
+        // that list walks and sorts every top-level item of the canvas.
+        if (QGraphicsScene *current = scene()) {
+            // Items added since the event loop last ran wait in the scene's
+            // list of items to polish, and each removal searches that list:
+            // a job adding thousands of items in one go would pay for all of
+            // them at every deselection. Polishing now, as the event loop
+            // would next, keeps the list short.
+            QMetaObject::invokeMethod(current, "_q_polishItems", Qt::DirectConnection);
+            current->removeItem(this);
+        }
         if (parentItem())
             setParentItem(nullptr);
-        if (QGraphicsScene *current = scene())
-            current->removeItem(this);
         return;
     }
     if (m_owner && parentItem() != m_owner) {
