@@ -23,8 +23,6 @@ QString fillGroup(int n)
     return QStringLiteral("Item_%1_FillParam").arg(n);
 }
 
-// Destroying the settings object writes the file; sync first so its status
-// tells whether that write succeeded.
 // The shortest text that reads back as the same float, e.g. "0.04" rather
 // than the digits of its double widening.
 QString floatText(float value)
@@ -37,6 +35,17 @@ QString floatText(float value)
     return QString::number(value, 'g', 9);
 }
 
+// A library file without any write permission is left alone even by a
+// privileged user, who would otherwise write through the mark.
+bool markedReadOnly(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists()
+        && !(info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+}
+
+// Destroying the settings object writes the file; sync first so its status
+// tells whether that write succeeded.
 bool finish(QSettings &settings)
 {
     settings.sync();
@@ -165,6 +174,8 @@ QMap<int, colourParam> ColourParamList::read(const char *translationContext) con
 
 bool ColourParamList::saveMarkParam(int n, const MARK_PARAM &p) const
 {
+    if (markedReadOnly(m_path))
+        return false;
     QSettings settings(m_path, QSettings::IniFormat);
     settings.beginGroup(markGroup(n));
     settings.setValue("SPEED", p.SPEED);
@@ -183,6 +194,8 @@ bool ColourParamList::saveMarkParam(int n, const MARK_PARAM &p) const
 
 bool ColourParamList::saveFillParam(int n, const fillParam &f) const
 {
+    if (markedReadOnly(m_path))
+        return false;
     QSettings settings(m_path, QSettings::IniFormat);
     settings.beginGroup(fillGroup(n));
     settings.setValue("enableFill", f.enableFill);
@@ -198,6 +211,8 @@ bool ColourParamList::saveFillParam(int n, const fillParam &f) const
 
 bool ColourParamList::saveColor(int n, const QColor &c) const
 {
+    if (markedReadOnly(m_path))
+        return false;
     QSettings settings(m_path, QSettings::IniFormat);
     settings.setValue(markGroup(n) + QStringLiteral("/rgb"),
                       QStringList{QString::number(c.red()), QString::number(c.green()), QString::number(c.blue())});
@@ -206,6 +221,8 @@ bool ColourParamList::saveColor(int n, const QColor &c) const
 
 bool ColourParamList::saveColorName(int n, const QString &name) const
 {
+    if (markedReadOnly(m_path))
+        return false;
     QSettings settings(m_path, QSettings::IniFormat);
     settings.setValue(markGroup(n) + QStringLiteral("/COLOR_NAME"), name);
     return finish(settings);
@@ -213,6 +230,8 @@ bool ColourParamList::saveColorName(int n, const QString &name) const
 
 bool ColourParamList::remove(int n) const
 {
+    if (markedReadOnly(m_path))
+        return false;
     QSettings settings(m_path, QSettings::IniFormat);
     settings.remove(markGroup(n));
     settings.remove(fillGroup(n));

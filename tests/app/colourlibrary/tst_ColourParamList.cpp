@@ -12,6 +12,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "CompareRecords.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -38,35 +39,12 @@ colourParam defaultEntry()
 
 void compareEntries(const colourParam &actual, const colourParam &expected)
 {
-    const MARK_PARAM &a = actual.mark;
-    const MARK_PARAM &e = expected.mark;
-    QCOMPARE(a.SPEED, e.SPEED);
-    QCOMPARE(a.POWER_MIN, e.POWER_MIN);
-    QCOMPARE(a.POWER_MAX, e.POWER_MAX);
-    QCOMPARE(a.REPEAT, e.REPEAT);
-    QCOMPARE(a.DDELAY, e.DDELAY);
-    QCOMPARE(a.DPI, e.DPI);
-    QCOMPARE(a.LASER_POWER, e.LASER_POWER);
-    QCOMPARE(a.BLUE_LIGHT, e.BLUE_LIGHT);
-    QCOMPARE(a.FREQ, e.FREQ);
-    QCOMPARE(a.PLUSE, e.PLUSE);
-    QCOMPARE(a.MSPEED, e.MSPEED);
-    const fillParam &f = actual.fill;
-    const fillParam &g = expected.fill;
-    QCOMPARE(f.enableFill, g.enableFill);
-    QCOMPARE(f.enableOutline, g.enableOutline);
-    QCOMPARE(f.type, g.type);
-    QCOMPARE(f.dist, g.dist);
-    QCOMPARE(f.angle, g.angle);
-    QCOMPARE(f.indent, g.indent);
-    QCOMPARE(f.index, g.index);
-    QCOMPARE(f.enbaleindentOutline, g.enbaleindentOutline);
-    QCOMPARE(f.useCustom, g.useCustom);
-    QCOMPARE(f.speed, g.speed);
-    QCOMPARE(f.power, g.power);
-    QCOMPARE(f.freq, g.freq);
-    QCOMPARE(f.pulse, g.pulse);
-    QCOMPARE(f.fillLayer, g.fillLayer);
+    compareMark(actual.mark, expected.mark);
+    if (QTest::currentTestFailed())
+        return;
+    compareFill(actual.fill, expected.fill);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(actual.name, expected.name);
     QCOMPARE(actual.color.isValid(), expected.color.isValid());
     if (expected.color.isValid())
@@ -492,16 +470,34 @@ private slots:
         QCOMPARE(library.readAll(), content);
     }
 
+    void failedWritesAreReported_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder in the file's place") << true;
+        QTest::newRow("read-only file") << false;
+    }
     void failedWritesAreReported()
     {
-        // A folder where the file should be cannot be written, whoever runs the test.
+        QFETCH(bool, folder);
         QFile::remove(m_path);
-        QVERIFY(QDir().mkpath(m_path));
         const ColourParamList list(m_path);
+        if (folder) {
+            // Cannot be written, whoever runs the test.
+            QVERIFY(QDir().mkpath(m_path));
+        } else {
+            writeNumbered(list, 1);
+            QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        const QMap<QString, QStringList> groups = folder ? QMap<QString, QStringList>() : groupsAsText(m_path);
         QVERIFY(!list.saveMarkParam(0, MARK_PARAM()));
         QVERIFY(!list.saveFillParam(0, fillParam()));
         QVERIFY(!list.saveColor(0, Qt::red));
         QVERIFY(!list.saveColorName(0, QStringLiteral("x")));
+        QVERIFY(!list.remove(0));
+        if (!folder) {
+            QCOMPARE(groupsAsText(m_path), groups);
+            QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner));
+        }
     }
 };
 

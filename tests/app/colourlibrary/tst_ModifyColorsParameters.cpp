@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "CompareRecords.h"
+#include "KeepPicture.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -51,39 +53,6 @@ fillParam givenFill()
     return f;
 }
 
-void compareMark(const MARK_PARAM &a, const MARK_PARAM &e)
-{
-    QCOMPARE(a.SPEED, e.SPEED);
-    QCOMPARE(a.POWER_MIN, e.POWER_MIN);
-    QCOMPARE(a.POWER_MAX, e.POWER_MAX);
-    QCOMPARE(a.REPEAT, e.REPEAT);
-    QCOMPARE(a.DDELAY, e.DDELAY);
-    QCOMPARE(a.DPI, e.DPI);
-    QCOMPARE(a.LASER_POWER, e.LASER_POWER);
-    QCOMPARE(a.BLUE_LIGHT, e.BLUE_LIGHT);
-    QCOMPARE(a.FREQ, e.FREQ);
-    QCOMPARE(a.PLUSE, e.PLUSE);
-    QCOMPARE(a.MSPEED, e.MSPEED);
-}
-
-void compareFill(const fillParam &a, const fillParam &e)
-{
-    QCOMPARE(a.enableFill, e.enableFill);
-    QCOMPARE(a.enableOutline, e.enableOutline);
-    QCOMPARE(a.type, e.type);
-    QCOMPARE(a.dist, e.dist);
-    QCOMPARE(a.angle, e.angle);
-    QCOMPARE(a.indent, e.indent);
-    QCOMPARE(a.index, e.index);
-    QCOMPARE(a.enbaleindentOutline, e.enbaleindentOutline);
-    QCOMPARE(a.useCustom, e.useCustom);
-    QCOMPARE(a.speed, e.speed);
-    QCOMPARE(a.power, e.power);
-    QCOMPARE(a.freq, e.freq);
-    QCOMPARE(a.pulse, e.pulse);
-    QCOMPARE(a.fillLayer, e.fillLayer);
-}
-
 QLineEdit *edit(QWidget &dialog, const char *name)
 {
     return dialog.findChild<QLineEdit *>(QLatin1String(name));
@@ -112,6 +81,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("修改标刻参数"));
         QCOMPARE(dialog.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 0);
         QCOMPARE(edit(dialog, "lineEdit_speed")->text(), QStringLiteral("1000"));
+        keepPicture(&dialog, QStringLiteral("colour-entry-marking"));
         QCOMPARE(edit(dialog, "lineEdit_power")->text(), QStringLiteral("42"));
         QCOMPARE(edit(dialog, "lineEdit_frequence")->text(), QStringLiteral("55"));
         QCOMPARE(edit(dialog, "lineEdit_pluse")->text(), QStringLiteral("100"));
@@ -135,6 +105,8 @@ private slots:
         QSignalSpy fills(&dialog, &ModifyColorsParameters::modifyFillParam);
         dialog.setParams(ModifyColorsParameters::FillPage, 3, givenMark(), givenFill());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("修改填充参数"));
+        dialog.show();
+        keepPicture(&dialog, QStringLiteral("colour-entry-fill"));
         QCOMPARE(dialog.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
         QCOMPARE(edit(dialog, "FillSpaceLineEdit")->text(), QStringLiteral("0.04"));
         QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("FillModeComboBox"))->currentText(),
