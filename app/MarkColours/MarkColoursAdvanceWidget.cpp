@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <climits>
+#include <iterator>
 
 namespace {
 
@@ -214,7 +215,10 @@ void MarkColoursAdvanceWidget::onListViewItemClicked(const QModelIndex &index)
 
 int MarkColoursAdvanceWidget::selectedEntry()
 {
-    const QModelIndex current = m_listView->currentIndex();
+    // A Ctrl-click that deselects a row still makes it current; the entry
+    // the operator sees selected (and in the swatch) is the one meant.
+    const QModelIndexList selected = m_listView->selectionModel()->selectedIndexes();
+    const QModelIndex current = selected.size() == 1 ? selected.first() : m_listView->currentIndex();
     if (!current.isValid()) {
         showMessage(tr("请先选择一个颜色项"));
         return -1;

@@ -473,6 +473,22 @@ private slots:
         QCOMPARE(rowsShown(editor), (QStringList{"c0", "c1", "c2"}));
     }
 
+    void actsOnTheSelectedRowRatherThanTheCurrentOne()
+    {
+        writeLibrary(3);
+        MarkColoursAdvanceWidget editor;
+        editor.showParamsList();
+        // What a Ctrl-click that deselects row 2 leaves: row 0 selected, row 2 current.
+        selectRows(editor, {0});
+        QListView *list = listOf(editor);
+        list->selectionModel()->setCurrentIndex(list->model()->index(2, 0), QItemSelectionModel::NoUpdate);
+        QCOMPARE(swatch(editor), swatchOf(colourOf(0)));
+        Prompt::Answers answers({QVariant::fromValue(QColor(1, 2, 3))});
+        button(editor, QStringLiteral("ModifyColorBtn"))->click();
+        QCOMPARE(stored().value(0).color, QColor(1, 2, 3));
+        QCOMPARE(stored().value(2).color, colourOf(2));
+    }
+
     void entryDialogsWriteTheirRecord()
     {
         writeLibrary(3);
@@ -557,6 +573,31 @@ private slots:
         QCOMPARE(stored().keys(), (QList<int>{0, 2, 5}));
         QCOMPARE(stored().value(5).name, QStringLiteral("five"));
         QCOMPARE(stored().value(2).name, QStringLiteral("b"));
+    }
+
+    void unusableImportSourceIsNamed_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("missing") << "none.ini" << "选中的文件无效。";
+        QTest::newRow("a folder") << "folder.ini" << "无法读取源文件：";
+    }
+    void unusableImportSourceIsNamed()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, notice);
+        writeLibrary(2);
+        const QByteArray before = bytesOf(m_path);
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("folder.ini")));
+        MarkColoursAdvanceWidget editor;
+        editor.showParamsList();
+        Prompt::Answers answers({elsewhere.filePath(source), answer(QMessageBox::Yes), answer(QMessageBox::Ok)});
+        button(editor, QStringLiteral("ImportBtn"))->click();
+        QCOMPARE(answers.requests().size(), 3);
+        QVERIFY2(answers.requests().at(2).text.startsWith(notice), qPrintable(answers.requests().at(2).text));
+        QCOMPARE(bytesOf(m_path), before);
+        QCOMPARE(rowsShown(editor), (QStringList{"c0", "c1"}));
     }
 
     void failedImportKeepsTheLibrary()
