@@ -29,7 +29,8 @@ QVariant Prompt::Answers::take(const Request &request)
 
 QMessageBox::StandardButton Prompt::message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                             const QString &text, QMessageBox::StandardButtons buttons,
-                                            QMessageBox::StandardButton defaultButton)
+                                            QMessageBox::StandardButton defaultButton,
+                                            const std::function<void(QMessageBox &)> &dress)
 {
     if (s_answers) {
         const QVariant answer = s_answers->take({Kind::Message, title, text, {}});
@@ -40,6 +41,8 @@ QMessageBox::StandardButton Prompt::message(QWidget *parent, QMessageBox::Icon i
     QMessageBox box(icon, title, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    if (dress)
+        dress(box);
     const int result = box.exec();
     return box.clickedButton() ? box.standardButton(box.clickedButton()) : QMessageBox::StandardButton(result);
 }

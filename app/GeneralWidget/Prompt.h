@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class QWidget;
 
 // The one road by which program code asks the operator through a modal
@@ -26,9 +28,12 @@ public:
         QString filter;
     };
 
+    // dress, when given, styles the real box (button texts, fonts) before it
+    // opens; answered prompts never build a box.
     static QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                                const QString &text, QMessageBox::StandardButtons buttons,
-                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                                               const std::function<void(QMessageBox &)> &dress = {});
     // Empty when the operator cancelled.
     static QString openFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter);
     static QString saveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter);

@@ -1,0 +1,314 @@
+#include "MarkColours/ColourParamList.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace {
+
+QString markGroup(int n)
+{
+    return QStringLiteral("Item_%1_MarkParam").arg(n);
+}
+
+QString fillGroup(int n)
+{
+    return QStringLiteral("Item_%1_FillParam").arg(n);
+}
+
+// The shortest text that reads back as the same float, e.g. "0.04" rather
+// than the digits of its double widening.
+QString floatText(float value)
+{
+    for (int digits = 1; digits < 9; ++digits) {
+        const QString text = QString::number(value, 'g', digits);
+        if (text.toFloat() == value)
+            return text;
+    }
+    return QString::number(value, 'g', 9);
+}
+
+// A library file without any write permission is left alone even by a
+// privileged user, who would otherwise write through the mark.
+bool markedReadOnly(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists()
+        && !(info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+}
+
+// Destroying the settings object writes the file; sync first so its status
+// tells whether that write succeeded.
+bool finish(QSettings &settings)
+{
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+void readMarkGroup(QSettings &settings, int n, colourParam &entry)
+{
+    MARK_PARAM &m = entry.mark;
+    m.SPEED = settings.value("SPEED", m.SPEED).toDouble();
+    m.POWER_MIN = settings.value("POWER_MIN", m.POWER_MIN).toDouble();
+    m.POWER_MAX = settings.value("POWER_MAX", m.POWER_MAX).toDouble();
+    m.REPEAT = settings.value("REPEAT", m.REPEAT).toDouble();
+    m.DDELAY = settings.value("DDELAY", m.DDELAY).toDouble();
+    m.DPI = settings.value("DPI", m.DPI).toDouble();
+    m.LASER_POWER = settings.value("POWER", m.LASER_POWER).toDouble();
+    m.BLUE_LIGHT = settings.value("RED_LIGHT", m.BLUE_LIGHT).toInt();
+    m.FREQ = settings.value("FREQ", m.FREQ).toDouble();
+    m.PLUSE = settings.value("PLUSE", m.PLUSE).toDouble();
+    entry.name = settings.value("COLOR_NAME", QString()).toString();
+
+    const QStringList rgb = settings.value("rgb").toStringList();
+    if (rgb.size() != 3) {
+        qWarning() << "RGB列表元素数量错误（需3个）：" << rgb.size() << "index" << n;
+        return;
+    }
+    int channel[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        channel[i] = rgb.at(i).trimmed().toInt(&ok, 10);
+        if (!ok || channel[i] < 0 || channel[i] > 255) {
+            qWarning() << "RGB值格式错误（需为0-255整数）：" << rgb << "index" << n;
+            return;
+        }
+    }
+    entry.color = QColor(channel[0], channel[1], channel[2], 255);
+}
+
+void readFillGroup(QSettings &settings, colourParam &entry)
+{
+    fillParam &f = entry.fill;
+    f.enableFill = settings.value("enableFill", f.enableFill).toBool();
+    f.enableOutline = settings.value("enableOutline", f.enableOutline).toBool();
+    f.type = settings.value("type", f.type).toInt();
+    f.dist = settings.value("dist", f.dist).toFloat();
+    f.angle = settings.value("angle", f.angle).toDouble();
+    f.indent = settings.value("indent", f.indent).toDouble();
+    f.index = settings.value("index", f.index).toInt();
+}
+
+} // namespace
+
+ColourParamList::ColourParamList(const QString &path)
+    : m_path(path)
+{
+}
+
+QString ColourParamList::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + QStringLiteral("/MarkConfig/ColourParamList.ini");
+}
+
+QString ColourParamList::builtInName(int n)
+{
+    // Source texts of the built-in entries; each reading class translates
+    // them in its own context.
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("MarkColoursAdvanceWidget", "粉色"),
+        QT_TRANSLATE_NOOP("MarkColoursAdvanceWidget", "黄色"),
+        QT_TRANSLATE_NOOP("MarkColoursAdvanceWidget", "青蓝色"),
+        QT_TRANSLATE_NOOP("MarkColoursAdvanceWidget", "蓝色"),
+        QT_TRANSLATE_NOOP("MarkColoursAdvanceWidget", "绿色"),
+        QT_TRANSLATE_NOOP("MarkColoursAdvanceWidget", "浅黄绿色"),
+        QT_TRANSLATE_NOOP("MarkColoursAdvanceWidget", "渐变粉"),
+        QT_TRANSLATE_NOOP("MarkColoursAdvanceWidget", "灰色"),
+        QT_TRANSLATE_NOOP("MarkColoursAdvanceWidget", "粉褐色"),
+        QT_TRANSLATE_NOOP("MarkColoursAdvanceWidget", "橙白色"),
+    };
+    if (n < 0 || n > 9)
+        return QString();
+    return QString::fromUtf8(names[n]);
+}
+
+QMap<int, colourParam> ColourParamList::read(const char *translationContext) const
+{
+    QMap<int, colourParam> entries;
+    if (!QFileInfo::exists(m_path)) {
+        qWarning() << "INI 文件不存在：" << m_path;
+        return entries;
+    }
+
+    static const QRegularExpression itemGroup(QStringLiteral("Item_(\\d+)_.*"));
+    QSettings settings(m_path, QSettings::IniFormat);
+    const QStringList groups = settings.childGroups();
+    for (const QString &group : groups) {
+        const QRegularExpressionMatch match = itemGroup.match(group);
+        if (!match.hasMatch())
+            continue;
+        bool ok = false;
+        const int n = match.captured(1).toInt(&ok, 10);
+        if (!ok) {
+            // Reading it as 0 would merge its values into entry 0.
+            qWarning() << "Colour list group with an index out of range skipped:" << group;
+            continue;
+        }
+        colourParam &entry = entries[n];
+        if (group.contains(QLatin1String("MarkParam"))) {
+            settings.beginGroup(group);
+            readMarkGroup(settings, n, entry);
+            settings.endGroup();
+        } else if (group.contains(QLatin1String("FillParam"))) {
+            settings.beginGroup(group);
+            readFillGroup(settings, entry);
+            settings.endGroup();
+        }
+    }
+
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const QString builtIn = builtInName(it.key());
+        if (!builtIn.isEmpty() && it->name == builtIn)
+            it->name = QCoreApplication::translate(translationContext, builtIn.toUtf8().constData());
+    }
+    return entries;
+}
+
+bool ColourParamList::saveMarkParam(int n, const MARK_PARAM &p) const
+{
+    if (markedReadOnly(m_path))
+        return false;
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.beginGroup(markGroup(n));
+    settings.setValue("SPEED", p.SPEED);
+    settings.setValue("POWER_MIN", p.POWER_MIN);
+    settings.setValue("POWER_MAX", p.POWER_MAX);
+    settings.setValue("REPEAT", p.REPEAT);
+    settings.setValue("DDELAY", p.DDELAY);
+    settings.setValue("DPI", p.DPI);
+    settings.setValue("POWER", p.LASER_POWER);
+    settings.setValue("RED_LIGHT", p.BLUE_LIGHT);
+    settings.setValue("FREQ", p.FREQ);
+    settings.setValue("PLUSE", p.PLUSE);
+    settings.endGroup();
+    return finish(settings);
+}
+
+bool ColourParamList::saveFillParam(int n, const fillParam &f) const
+{
+    if (markedReadOnly(m_path))
+        return false;
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.beginGroup(fillGroup(n));
+    settings.setValue("enableFill", f.enableFill);
+    settings.setValue("enableOutline", f.enableOutline);
+    settings.setValue("type", f.type);
+    settings.setValue("dist", floatText(f.dist));
+    settings.setValue("angle", f.angle);
+    settings.setValue("indent", f.indent);
+    settings.setValue("index", f.index);
+    settings.endGroup();
+    return finish(settings);
+}
+
+bool ColourParamList::saveColor(int n, const QColor &c) const
+{
+    if (markedReadOnly(m_path))
+        return false;
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.setValue(markGroup(n) + QStringLiteral("/rgb"),
+                      QStringList{QString::number(c.red()), QString::number(c.green()), QString::number(c.blue())});
+    return finish(settings);
+}
+
+bool ColourParamList::saveColorName(int n, const QString &name) const
+{
+    if (markedReadOnly(m_path))
+        return false;
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.setValue(markGroup(n) + QStringLiteral("/COLOR_NAME"), name);
+    return finish(settings);
+}
+
+bool ColourParamList::remove(int n) const
+{
+    if (markedReadOnly(m_path))
+        return false;
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.remove(markGroup(n));
+    settings.remove(fillGroup(n));
+    return finish(settings);
+}
+
+bool ColourParamList::reorganizeIndices(QMap<int, colourParam> &entries) const
+{
+    if (entries.isEmpty())
+        return true;
+    QMap<int, colourParam> renumbered;
+    bool ok = true;
+    int k = 0;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it, ++k) {
+        const int c = it.key();
+        const colourParam &entry = it.value();
+        renumbered.insert(k, entry);
+        if (k == c)
+            continue;
+        // The map holds the translated name; the file keeps the source text.
+        const QString storedName = QSettings(m_path, QSettings::IniFormat)
+                                       .value(markGroup(c) + QStringLiteral("/COLOR_NAME"), entry.name)
+                                       .toString();
+        ok = remove(c) && ok;
+        ok = saveMarkParam(k, entry.mark) && ok;
+        ok = saveFillParam(k, entry.fill) && ok;
+        ok = saveColor(k, entry.color) && ok;
+        ok = saveColorName(k, storedName) && ok;
+    }
+    entries = renumbered;
+    return ok;
+}
+
+ColourParamList::ImportResult ColourParamList::importFrom(const QString &source, QString *errorText) const
+{
+    if (!QFileInfo::exists(source))
+        return ImportResult::InvalidSource;
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return ImportResult::NoFolder;
+
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = in.errorString();
+        return ImportResult::ReadFailed;
+    }
+    const QByteArray content = in.readAll();
+    in.close();
+
+    // The save file may report a failed write only through its error state,
+    // so check it before commit() puts the new file in place.
+    QSaveFile out(m_path);
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(content) == content.size() && out.flush()
+        && out.error() == QFileDevice::NoError;
+    if (!written) {
+        if (errorText)
+            *errorText = out.errorString();
+        out.cancelWriting();
+        return ImportResult::WriteFailed;
+    }
+    if (!out.commit()) {
+        if (errorText)
+            *errorText = out.errorString();
+        return ImportResult::WriteFailed;
+    }
+    return ImportResult::Imported;
+}
+
+ColourParamList::ExportResult ColourParamList::exportTo(const QString &target) const
+{
+    const QFileInfo library(m_path);
+    if (!library.exists())
+        return ExportResult::NoLibrary;
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() && targetInfo.canonicalFilePath() == library.canonicalFilePath())
+        return ExportResult::Exported;
+    if (targetInfo.exists() && !QFile::remove(target))
+        return ExportResult::Failed;
+    return QFile::copy(m_path, target) ? ExportResult::Exported : ExportResult::Failed;
+}
