@@ -1,4 +1,8 @@
+#include "camera/ViewCamera.h"
 #include "view/ColorConversions.h"
+#include "view/FrameBox.h"
+#include "view/ModelTransform.h"
+#include "view/ViewportFit.h"
 #include "view/GpuVertexRecord.h"
 #include "view/LightUpload.h"
 #include "view/MeshDrawPlan.h"
@@ -423,6 +427,139 @@ private slots:
         QCOMPARE(eleven.count, 11);
         QCOMPARE(eleven.records.size(), 10);
         QCOMPARE(LightUpload::from({}).count, 0);
+    }
+
+    void transformsActAboutTheCentre_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 rotate, 1 translate, 2 scale
+        QTest::addColumn<QVector3D>("amount");
+        QTest::addColumn<QVector3D>("point");
+        QTest::addColumn<QVector3D>("expected");
+        const QVector3D c(100, 0, 0);
+        // The model matrix also moves the centre to the origin.
+        QTest::newRow("rotate 90 about x") << 0 << QVector3D(90, 0, 0) << c + QVector3D(0, 1, 0)
+                                           << QVector3D(0, 0, 1);
+        QTest::newRow("rotate 90 about z") << 0 << QVector3D(0, 0, 90) << c + QVector3D(1, 0, 0)
+                                           << QVector3D(0, 1, 0);
+        QTest::newRow("centre stays under rotation") << 0 << QVector3D(30, 40, 50) << c << QVector3D();
+        QTest::newRow("translate") << 1 << QVector3D(1, 2, 3) << c << QVector3D(1, 2, 3);
+        QTest::newRow("scale") << 2 << QVector3D(2, 3, 4) << c + QVector3D(1, 1, 1) << QVector3D(2, 3, 4);
+    }
+    void transformsActAboutTheCentre()
+    {
+        QFETCH(int, kind);
+        QFETCH(QVector3D, amount);
+        QFETCH(QVector3D, point);
+        QFETCH(QVector3D, expected);
+        ModelTransform transform;
+        transform.reset(QVector3D(100, 0, 0));
+        if (kind == 0)
+            transform.rotate(amount.x(), amount.y(), amount.z());
+        else if (kind == 1)
+            transform.translate(amount.x(), amount.y(), amount.z());
+        else
+            transform.scale(amount.x(), amount.y(), amount.z());
+        const QVector3D got = transform.matrix().map(point);
+        QVERIFY2((got - expected).length() < 1e-4f,
+                 qPrintable(QStringLiteral("(%1, %2, %3)").arg(got.x()).arg(got.y()).arg(got.z())));
+    }
+
+    void transformsAccumulate()
+    {
+        ModelTransform transform;
+        transform.reset(QVector3D(0, 0, 0));
+        transform.rotate(0, 0, 45);
+        transform.rotate(0, 0, 45);
+        transform.scale(2, 2, 2);
+        transform.scale(2, 2, 2);
+        const QVector3D got = transform.matrix().map(QVector3D(1, 0, 0));
+        QVERIFY((got - QVector3D(0, 4, 0)).length() < 1e-4f);
+        QCOMPARE(transform.scaleFactor()(0, 0), 4.0f);
+    }
+
+    void frameBoxEdges()
+    {
+        const QVector3D size(4, 6, 8);
+        const FrameBox box = FrameBox::build(QVector3D(1, 2, 3), size);
+        QCOMPARE(box.vertices.size(), 8);
+        QCOMPARE(box.indices.size(), 24);
+        QList<int> uses(8, 0);
+        QList<int> perAxis(3, 0);
+        for (int i = 0; i < box.indices.size(); i += 2) {
+            const QVector3D a = box.vertices[box.indices[i]].position;
+            const QVector3D b = box.vertices[box.indices[i + 1]].position;
+            ++uses[box.indices[i]];
+            ++uses[box.indices[i + 1]];
+            // Every edge runs along one axis over the full size.
+            const QVector3D step = b - a;
+            int axis = -1;
+            for (int k = 0; k < 3; ++k) {
+                if (step[k] != 0.0f) {
+                    QCOMPARE(axis, -1);
+                    axis = k;
+                    QCOMPARE(std::abs(step[k]), size[k]);
+                }
+            }
+            QVERIFY(axis >= 0);
+            ++perAxis[axis];
+        }
+        QCOMPARE(uses, QList<int>(8, 3));
+        QCOMPARE(perAxis, QList<int>(3, 4));
+        QCOMPARE(box.vertices[6].position, QVector3D(3, 5, 7));
+        QCOMPARE(box.vertices[0].color, QVector4D(0.973f, 0.486f, 0.149f, 1.0f));
+    }
+
+    void orthographicFillTouchesTheLongerSide_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QVector2D>("modelHalfSize");
+        QTest::newRow("wide window, square model") << QSize(400, 200) << QVector2D(5, 5);
+        QTest::newRow("tall window, square model") << QSize(200, 400) << QVector2D(5, 5);
+        QTest::newRow("square window, wide model") << QSize(300, 300) << QVector2D(20, 5);
+        QTest::newRow("flat model") << QSize(300, 200) << QVector2D(5, 0);
+    }
+    void orthographicFillTouchesTheLongerSide()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QVector2D, modelHalfSize);
+        QList<Vertex> corners;
+        for (const float sx : {-1.0f, 1.0f})
+            for (const float sy : {-1.0f, 1.0f})
+                corners.append(vertexAt(QVector3D(7 + sx * modelHalfSize.x(), -3 + sy * modelHalfSize.y(), 0)));
+        ViewCamera camera;
+        camera.lookAt({0, 0, 50}, {0, 0, 0}, {0, 1, 0});
+        const QMatrix4x4 eyeFromModel = camera.viewMatrix();
+        ViewportFit::fillOrthographic(camera, corners, eyeFromModel, window.width(), window.height());
+        float x = 0.0f, y = 0.0f;
+        for (const Vertex &v : corners) {
+            const QVector3D ndc = (camera.projectionMatrix() * eyeFromModel).map(v.position);
+            x = std::max(x, std::abs(ndc.x()));
+            y = std::max(y, std::abs(ndc.y()));
+        }
+        // Centred, inside the window, and touching it on at least one axis.
+        QVERIFY2(x <= 1.0001f && y <= 1.0001f && (std::abs(x - 1) < 1e-4f || std::abs(y - 1) < 1e-4f),
+                 qPrintable(QStringLiteral("%1 %2").arg(x).arg(y)));
+    }
+
+    void perspectiveFillFieldOfView()
+    {
+        // A square of half size 100 seen head-on from 1000 away: with the
+        // camera's plane at d = 2000 it projects to half size 200.
+        QList<Vertex> corners;
+        for (const float sx : {-1.0f, 1.0f})
+            for (const float sy : {-1.0f, 1.0f})
+                corners.append(vertexAt(QVector3D(100 * sx, 100 * sy, 0)));
+        ViewCamera camera;
+        camera.lookAt({0, 0, 1000}, {0, 0, 0}, {0, 1, 0});
+        ViewportFit::fillPerspective(camera, corners, camera.viewMatrix(), 200, 100);
+        QCOMPARE(camera.projectionType(), int(ViewCamera::Perspective));
+        const float expected = 2.0f * std::atan(200.0f / 2000.0f) * 57.29578f; // y decides
+        QVERIFY2(std::abs(camera.fov() - expected) < 1e-3f, qPrintable(QString::number(camera.fov())));
+
+        // A model on the line of sight only: nothing to frame, nothing changes.
+        ViewCamera still;
+        ViewportFit::fillPerspective(still, {vertexAt({0, 0, 0})}, still.viewMatrix(), 200, 100);
+        QCOMPARE(still.projectionType(), int(ViewCamera::Orthographic));
     }
 };
 
