@@ -39,7 +39,14 @@ bool bonesFitBuffer(const Vertex &vertex)
 
 QByteArray GpuVertexRecord::pack(const QList<Vertex> &vertices)
 {
-    QByteArray records(vertices.size() * Size, Qt::Uninitialized);
+    QByteArray records;
+    packInto(vertices, records);
+    return records;
+}
+
+void GpuVertexRecord::packInto(const QList<Vertex> &vertices, QByteArray &records)
+{
+    records.resize(vertices.size() * Size);
     char *at = records.data();
     for (const Vertex &v : vertices) {
         RecordWriter out(at);
@@ -57,5 +64,4 @@ QByteArray GpuVertexRecord::pack(const QList<Vertex> &vertices)
         out.add(bonesFitBuffer(v) ? v.hasBone : 0.0f);
         at += Size;
     }
-    return records;
 }

@@ -26,4 +26,7 @@ struct SOLVANE_EXPORT GpuVertexRecord
     static constexpr int MaxBones = 500;
 
     static QByteArray pack(const QList<Vertex> &vertices);
+    // The same into a buffer kept between calls: an unshared buffer of the
+    // right size is rewritten in place, sparing a large allocation.
+    static void packInto(const QList<Vertex> &vertices, QByteArray &records);
 };

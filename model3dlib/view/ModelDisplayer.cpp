@@ -120,8 +120,7 @@ void ModelDisplayer::wheelEvent(QWheelEvent *event)
 
 void ModelDisplayer::showProcessedPointCloud(const QList<QList<Vertex>> &pointCloud)
 {
-    d->meshVertices = pointCloud;
-    d->meshIndices = MeshDrawPlan::consecutiveIndices(pointCloud);
+    d->setMeshLists(pointCloud, MeshDrawPlan::consecutiveIndices(pointCloud));
     d->drawMode = GL_LINES;
     if (!d->ready)
         return;
@@ -150,38 +149,40 @@ void ModelDisplayer::showProcessedPointCloud(const QList<QList<Vertex>> &pointCl
 
 void ModelDisplayer::applyGlobalGrayscaleValues(GrayScaleRange_em)
 {
-    QList<Vertex> vertices = d->flatVertices();
-    ColorConversions::globalGrayscale(vertices);
-    showConverted(true, false, &vertices);
+    showConverted(true, false, [](QList<Vertex> &vertices) {
+        ColorConversions::globalGrayscale(vertices);
+    });
 }
 
 void ModelDisplayer::applyRadialGrayscaleValues(GrayScaleRange_em)
 {
-    QList<Vertex> vertices = d->flatVertices();
-    ColorConversions::radialGrayscale(vertices, d->camera->position());
-    showConverted(true, false, &vertices);
+    const QVector3D eye = d->camera->position();
+    showConverted(true, false, [eye](QList<Vertex> &vertices) {
+        ColorConversions::radialGrayscale(vertices, eye);
+    });
     d->clearColor = QVector3D(0.0f, 0.0f, 0.0f);
 }
 
 void ModelDisplayer::cancelGrayscaleConvertion()
 {
-    showConverted(false, d->pureColorMode, nullptr);
+    showConverted(false, d->pureColorMode, {});
     d->clearColor = QVector3D(0.8f, 0.8f, 0.8f);
 }
 
 void ModelDisplayer::setPureColor(const QVector3D &pure_color)
 {
-    QList<Vertex> vertices = d->flatVertices();
-    ColorConversions::pureColor(vertices, pure_color);
-    showConverted(false, true, &vertices);
+    showConverted(false, true, [pure_color](QList<Vertex> &vertices) {
+        ColorConversions::pureColor(vertices, pure_color);
+    });
 }
 
 void ModelDisplayer::cancelPureColorConvertion()
 {
-    showConverted(d->grayValueMode, false, nullptr);
+    showConverted(d->grayValueMode, false, {});
 }
 
-void ModelDisplayer::showConverted(bool gray, bool pure, const QList<Vertex> *vertices)
+void ModelDisplayer::showConverted(bool gray, bool pure,
+                                   const std::function<void(QList<Vertex> &)> &convert)
 {
     // Uniforms and buffers belong to this view's context, whoever calls.
     const bool gl = d->ready;
@@ -189,8 +190,8 @@ void ModelDisplayer::showConverted(bool gray, bool pure, const QList<Vertex> *ve
         makeCurrent();
     d->switchModes(gray, pure);
     if (gl) {
-        if (vertices)
-            d->upload(*vertices, d->flatIndices());
+        if (convert)
+            d->uploadConverted(convert);
         else
             d->uploadUnchanged();
         doneCurrent();
@@ -265,7 +266,7 @@ void ModelDisplayer::scaleModel(float scale_x, float scale_y, float scale_z)
 
 void ModelDisplayer::setModelViewPortFilled(int width, int height, ProjectionType type)
 {
-    const QList<Vertex> vertices = d->flatVertices();
+    const QList<Vertex> &vertices = d->flatVertices;
     if (vertices.isEmpty())
         return;
     const QMatrix4x4 eyeFromModel = d->camera->viewMatrix() * d->transform.matrix();
@@ -278,7 +279,7 @@ void ModelDisplayer::setModelViewPortFilled(int width, int height, ProjectionTyp
 
 void ModelDisplayer::setModelViewPortMatched()
 {
-    const QList<Vertex> vertices = d->flatVertices();
+    const QList<Vertex> &vertices = d->flatVertices;
     if (vertices.isEmpty())
         return;
     ViewportFit::match(*d->camera, vertices, d->camera->viewMatrix() * d->transform.matrix());

@@ -9,6 +9,7 @@
 #include <QOpenGLWidget>
 #include <QVector3D>
 
+#include <functional>
 #include <memory>
 
 class IModelFileLoader;
@@ -77,9 +78,9 @@ private:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
-    // Sets the two display modes and uploads the given colours, or the
-    // loader's own when there are none.
-    void showConverted(bool gray, bool pure, const QList<Vertex> *vertices);
+    // Sets the two display modes and uploads the model with its colours
+    // rewritten by convert, or with its own colours when convert is empty.
+    void showConverted(bool gray, bool pure, const std::function<void(QList<Vertex> &)> &convert);
 
     class Impl;
     Impl *d;

@@ -134,8 +134,7 @@ void ModelDisplayer::Impl::initialize()
 
     // 8, 9. Materials and the model's lists.
     setupMaterials();
-    meshVertices = loader->meshVertices();
-    meshIndices = loader->meshIndices();
+    setMeshLists(loader->meshVertices(), loader->meshIndices());
 
     // 10, 11. Attribute layouts.
     setupModelAttributes();
@@ -226,33 +225,50 @@ void ModelDisplayer::Impl::orthoFit(float halfSize)
     ViewportFit::orthographic(*camera, halfSize, owner->width(), owner->height());
 }
 
-QList<Vertex> ModelDisplayer::Impl::flatVertices() const
+void ModelDisplayer::Impl::setMeshLists(const QList<QList<Vertex>> &vertices,
+                                        const QList<QList<uint>> &indices)
 {
-    return MeshDrawPlan::flattenVertices(meshVertices);
-}
-
-QList<uint> ModelDisplayer::Impl::flatIndices() const
-{
-    return MeshDrawPlan::flattenIndices(meshIndices);
+    meshVertices = vertices;
+    meshIndices = indices;
+    flatVertices = MeshDrawPlan::flattenVertices(meshVertices);
+    flatIndices = MeshDrawPlan::flattenIndices(meshIndices);
+    GpuVertexRecord::packInto(flatVertices, meshRecords);
 }
 
 void ModelDisplayer::Impl::uploadUnchanged()
 {
-    upload(flatVertices(), flatIndices());
+    uploadRecords(meshRecords, flatIndices);
 }
 
-void ModelDisplayer::Impl::upload(const QList<Vertex> &vertices, const QList<uint> &indices)
+void ModelDisplayer::Impl::uploadConverted(const std::function<void(QList<Vertex> &)> &convert)
 {
-    const QByteArray records = GpuVertexRecord::pack(vertices);
+    convertedVertices.resize(flatVertices.size());
+    std::copy(flatVertices.cbegin(), flatVertices.cend(), convertedVertices.begin());
+    convert(convertedVertices);
+    GpuVertexRecord::packInto(convertedVertices, convertedRecords);
+    uploadRecords(convertedRecords, flatIndices);
+}
+
+void ModelDisplayer::Impl::uploadRecords(const QByteArray &records, const QList<uint> &indices)
+{
     while (glGetError() != GL_NO_ERROR) {
     }
+    const int recordBytes = int(records.size());
+    const int indexBytes = int(indices.size() * sizeof(uint));
     // Bound through the vertex array, which owns the index buffer binding.
+    // Buffers of the same size are rewritten rather than reallocated.
     modelVertexArray.bind();
     modelVertexBuffer.bind();
-    modelVertexBuffer.allocate(records.constData(), int(records.size()));
+    if (modelVertexBuffer.size() == recordBytes)
+        modelVertexBuffer.write(0, records.constData(), recordBytes);
+    else
+        modelVertexBuffer.allocate(records.constData(), recordBytes);
     modelVertexBuffer.release();
     modelIndexBuffer.bind();
-    modelIndexBuffer.allocate(indices.constData(), int(indices.size() * sizeof(uint)));
+    if (modelIndexBuffer.size() == indexBytes)
+        modelIndexBuffer.write(0, indices.constData(), indexBytes);
+    else
+        modelIndexBuffer.allocate(indices.constData(), indexBytes);
     modelVertexArray.release();
     modelIndexBuffer.release();
 }

@@ -15,6 +15,7 @@
 #include <QOpenGLVertexArrayObject>
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 
 class QOpenGLDebugLogger;
@@ -34,9 +35,13 @@ public:
     // Deletes what initialize() made; the context must be current.
     void releaseGl();
 
-    // Flat vertex and index lists into the model buffers.
-    void upload(const QList<Vertex> &vertices, const QList<uint> &indices);
+    // The lists to draw; the flat copies and their records are kept, since
+    // every display mode and its cancel upload them again.
+    void setMeshLists(const QList<QList<Vertex>> &vertices, const QList<QList<uint>> &indices);
+    // The mesh lists as they are, or with colours rewritten by convert on a
+    // copy (the kept lists never change).
     void uploadUnchanged();
+    void uploadConverted(const std::function<void(QList<Vertex> &)> &convert);
     void buildFrame(const QVector3D &centre, const QVector3D &size);
     void setupFrameFromModelBox();
     void orthoFit(float halfSize);
@@ -46,8 +51,6 @@ public:
     // One glDrawElements over count indices from index first of the buffer.
     void drawRange(GLenum mode, uint count, uint first);
     float largestModelExtent() const;
-    QList<Vertex> flatVertices() const;
-    QList<uint> flatIndices() const;
 
     ModelDisplayer *owner;
     QMatrix4x4 frameModelMatrix;
@@ -75,6 +78,13 @@ public:
     QList<Vertex> frameVertices;
     QList<uint> frameIndices;
     QList<QList<uint>> meshIndices;
+    QList<Vertex> flatVertices;
+    QList<uint> flatIndices;
+    QByteArray meshRecords;
+    // Scratch of the colour conversions, reused so large models are not
+    // reallocated on every preview.
+    QList<Vertex> convertedVertices;
+    QByteArray convertedRecords;
     QList<Material> materials;
     std::unique_ptr<TextureCache> textures;
     QList<QMatrix4x4> boneMatrices;
@@ -99,4 +109,5 @@ private:
     void skinningStep();
     void setupModelAttributes();
     void setupFrameAttributes();
+    void uploadRecords(const QByteArray &records, const QList<uint> &indices);
 };
