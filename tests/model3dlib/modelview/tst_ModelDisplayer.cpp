@@ -69,7 +69,9 @@ private:
         auto view = std::make_unique<ModelDisplayer>(loader, m_camera);
         view->resize(size);
         view->show();
-        if (!QTest::qWaitForWindowExposed(view.get()))
+        // Ready once initializeGL went through; null when it never does.
+        if (!QTest::qWaitForWindowExposed(view.get())
+            || !QTest::qWaitFor([&view] { return view->isReady(); }))
             return {};
         return view;
     }
@@ -92,7 +94,6 @@ private slots:
     {
         auto view = show(boxModel({-5, -5, -5}, {5, 5, 5}));
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         const QImage picture = view->grabFramebuffer();
         keepPicture(picture, "cube");
         // Background grey 0.8 round the cube, the lit red face in the middle.
@@ -142,7 +143,6 @@ private slots:
         loader->addBox({-5, -5, 2}, {5, 5, 3}, QVector4D(0.05f, 0.05f, 0.3f, 1.0f), 1);
         auto view = show(loader);
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         view->setObbVisible(false);
         const QColor mixed = centre(view->grabFramebuffer());
         // Half the red block (0.9) and half the pane seen twice, back then front.
@@ -168,7 +168,6 @@ private slots:
         loader->addBox({0, -5, -5}, {10, 5, 5}, rightColor);
         auto view = show(loader);
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         view->applyGlobalGrayscaleValues(GRAY_RANGE_8BIT);
         QVERIFY(view->grayValueMode());
         const QImage picture = view->grabFramebuffer();
@@ -195,7 +194,6 @@ private slots:
         loader->indices = {{0, 1, 2, 0, 2, 3}};
         auto view = show(loader);
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         view->setObbVisible(false);
         m_camera->lookAt({0, 0, 500}, {0, 0, 5}, {0, 1, 0});
         view->applyRadialGrayscaleValues(GRAY_RANGE_16BIT);
@@ -223,7 +221,6 @@ private slots:
     {
         auto view = show(boxModel({-5, -5, -5}, {5, 5, 5}));
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         view->applyRadialGrayscaleValues(GRAY_RANGE_8BIT);
         view->setPureColor(QVector3D(0, 1, 0));
         QVERIFY(view->pureColorMode());
@@ -265,7 +262,6 @@ private slots:
         QFETCH(QVector3D, expected);
         auto view = show(boxModel({0, 0, 0}, {10, 20, 30}));
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         QCOMPARE(view->getObbSize(), QVector3D(10, 20, 30));
         view->setObbSize(first.x(), first.y(), first.z());
         view->setObbSize(second.x(), second.y(), second.z());
@@ -276,7 +272,6 @@ private slots:
     {
         auto view = show(boxModel({0, 0, 0}, {10, 20, 30}));
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         QCOMPARE(view->getModelSize(2, 2, 2), QVector3D(20, 40, 60));
         view->scaleModel(3, 3, 3);
         QCOMPARE(view->getModelSize(2, 2, 2), QVector3D(20, 40, 60));
@@ -288,7 +283,6 @@ private slots:
     {
         auto view = show(boxModel({90, -5, -5}, {110, 5, 5}));
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         view->rotateModel(90, 0, 0);
         const QMatrix4x4 model = view->modelMatrix();
         // The centre (100, 0, 0) stays put (and is drawn at the origin); a point
@@ -303,7 +297,6 @@ private slots:
         loader->addBox({0, -10, -5}, {10, 10, 5}, Blue);
         auto view = show(loader);
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         QTemporaryDir folder;
         const QString file = folder.filePath("snap.png");
         QVERIFY(view->saveFramebufferToImage(file, "PNG", 1024, 512));
@@ -336,7 +329,6 @@ private slots:
         QFETCH(int, height);
         auto view = show(boxModel({-5, -5, -5}, {5, 5, 5}));
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         QTemporaryDir folder;
         QVERIFY(!view->saveFramebufferToImage(folder.filePath("x.png"), "PNG", width, height));
         QVERIFY(!QFile::exists(folder.filePath("x.png")));
@@ -346,7 +338,6 @@ private slots:
     {
         auto view = show(boxModel({-5, -5, -5}, {5, 5, 5}));
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         m_camera->setFov(170.0f);
         view->setModelViewPortFilled(200, 200, ViewCamera::Perspective);
         QCOMPARE(m_camera->projectionType(), int(ViewCamera::Perspective));
@@ -358,7 +349,6 @@ private slots:
     {
         auto view = show(boxModel({-5, -5, -5}, {5, 5, 5}));
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         view->setModelViewPortMatched();
         QCOMPARE(m_camera->projectionType(), int(ViewCamera::Perspective));
         // The corners reach the window's edges exactly and never beyond.
@@ -375,7 +365,6 @@ private slots:
     {
         auto view = show(boxModel({-5, -5, -5}, {5, 5, 5}));
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         QList<Vertex> line;
         for (const QVector3D &p : {QVector3D(-50, 0, 0), QVector3D(50, 0, 0)}) {
             Vertex v;
@@ -415,7 +404,6 @@ private slots:
         loader->lightList = QList<Light>(lightCount, green);
         auto view = show(loader);
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         const QColor face = centre(view->grabFramebuffer());
         if (greenOnly)
             QVERIFY2(face.green() > 150 && face.red() < 10 && face.blue() < 10, qPrintable(describe(face)));
@@ -453,7 +441,6 @@ private slots:
         }
         auto view = show(loader);
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         view->setObbVisible(false);
         const QImage picture = view->grabFramebuffer();
         const QColor face = centre(picture);
@@ -467,7 +454,6 @@ private slots:
     {
         auto view = show(boxModel({-5, -5, -5}, {5, 5, 5}));
         QVERIFY(view);
-        QTRY_VERIFY(view->isReady());
         const QVector3D eye = m_camera->position();
         // No other test drags, so this is the process's first drag move: it
         // only records where the mouse is.
