@@ -411,6 +411,24 @@ private slots:
             QVERIFY2(face.red() > 200 && face.green() > 200 && face.blue() > 200, qPrintable(describe(face)));
     }
 
+    void unknownMaterialTurnsLaterLightsOff()
+    {
+        // The left mesh names no material; the right one is drawn after it
+        // with the head light although the model has a green light.
+        auto loader = boxModel({-10, -5, -5}, {0, 5, 5}, QVector4D(0.9f, 0.9f, 0.9f, 1.0f));
+        for (Vertex &v : loader->meshes[0])
+            v.materialIndex = -1;
+        loader->addBox({0, -5, -5}, {10, 5, 5}, QVector4D(0.9f, 0.9f, 0.9f, 1.0f));
+        Light green;
+        green.color = QVector3D(0, 1, 0);
+        green.direction = QVector3D(0, 0, -1);
+        loader->lightList = {green};
+        auto view = show(loader);
+        QVERIFY(view);
+        const QColor right = view->grabFramebuffer().pixelColor(130, 100);
+        QVERIFY2(right.red() > 200 && right.blue() > 200, qPrintable(describe(right)));
+    }
+
     void skinnedModelFollowsItsBones_data()
     {
         QTest::addColumn<int>("boneCount");

@@ -1,4 +1,5 @@
 #include "view/GpuVertexRecord.h"
+#include "view/ShaderProgramBuilder.h"
 #include "view/TextureCache.h"
 
 #include <QOffscreenSurface>
@@ -9,6 +10,7 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -295,6 +297,44 @@ private slots:
         QVERIFY2((got - shading.expected).length() < 2e-3f,
                  qPrintable(QStringLiteral("got (%1, %2, %3, %4)").arg(got.x()).arg(got.y())
                                 .arg(got.z()).arg(got.w())));
+    }
+
+    void programBuildLogsTheFailingStage_data()
+    {
+        QTest::addColumn<QByteArray>("vertexSource");
+        QTest::addColumn<QByteArray>("fragmentSource");
+        QTest::addColumn<QString>("logged");
+        const QByteArray vertex = "#version 330 core\nout vec3 shade;\nvoid main() { shade = vec3(1.0); gl_Position = vec4(0.0); }\n";
+        const QByteArray fragment = "#version 330 core\nin vec3 shade;\nout vec4 FragColor;\nvoid main() { FragColor = vec4(shade, 1.0); }\n";
+        QTest::newRow("missing file") << QByteArray() << fragment << "^Failed to open shader file: \".+missing.vs\"$";
+        QTest::newRow("vertex") << QByteArray("#version 330 core\nvoid main() { gl_Position = nothing; }\n")
+                                << fragment << "^Vertex shader compile error: .+";
+        QTest::newRow("fragment") << vertex << QByteArray("#version 330 core\nvoid main() { oops; }\n")
+                                  << "^Fragment shader compile error: .+";
+        // Each stage compiles alone; the two disagree on the uniform's type.
+        QTest::newRow("link") << QByteArray("#version 330 core\nuniform float u;\nout vec3 shade;\nvoid main() { shade = vec3(u); gl_Position = vec4(u); }\n")
+                              << QByteArray("#version 330 core\nuniform vec2 u;\nin vec3 shade;\nout vec4 FragColor;\nvoid main() { FragColor = vec4(shade, u.x); }\n")
+                              << "^Shader program link error: .+";
+        QTest::newRow("good") << vertex << fragment << QString();
+    }
+    void programBuildLogsTheFailingStage()
+    {
+        QFETCH(QByteArray, vertexSource);
+        QFETCH(QByteArray, fragmentSource);
+        QFETCH(QString, logged);
+        QTemporaryDir folder;
+        const auto write = [&folder](const QString &name, const QByteArray &text) {
+            QFile file(folder.filePath(name));
+            if (!text.isEmpty() && file.open(QIODevice::WriteOnly))
+                file.write(text);
+            return file.fileName();
+        };
+        const QString vertexPath = write(vertexSource.isEmpty() ? "missing.vs" : "a.vs", vertexSource);
+        const QString fragmentPath = write("a.fs", fragmentSource);
+        if (!logged.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logged));
+        QOpenGLShaderProgram program;
+        QCOMPARE(ShaderProgramBuilder::build(program, vertexPath, fragmentPath), logged.isEmpty());
     }
 
     // Materials naming one key share one texture, whatever bytes later ones carry.
