@@ -184,7 +184,7 @@ private slots:
         QVERIFY(!child<QGroupBox>(&page.widget, "groupBox")->isEnabled());
     }
 
-    void missingFolderKeepsRows()
+    void missingFolderKeepsRowsEmptyFolderHasNone()
     {
         Page page;
         QDir(LayerFiles::folder()).removeRecursively();
@@ -192,6 +192,10 @@ private slots:
         page.widget.loadLayerDataToTable();
         QCOMPARE(page.table->rowCount(), 5);
         QDir().mkpath(LayerFiles::folder());
+        page.widget.loadLayerDataToTable();
+        QCOMPARE(page.table->rowCount(), 0);
+        // The marking defaults share the folder but are no layer.
+        writeLayer("AdvParam.ini", {{"MARK_SPEED", "1000"}});
         page.widget.loadLayerDataToTable();
         QCOMPARE(page.table->rowCount(), 0);
     }

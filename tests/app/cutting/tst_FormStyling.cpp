@@ -5,7 +5,9 @@
 #include <QDoubleSpinBox>
 #include <QListView>
 #include <QPointer>
+#include <QImage>
 #include <QProxyStyle>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
@@ -39,6 +41,19 @@ class TestFormStyling : public QObject
     Q_OBJECT
 
 private slots:
+    // Every image the arrow rules name is in the program's resources.
+    void arrowImagesExist()
+    {
+        const QString rules = QString::fromLatin1(FormStyling::spinBoxArrowRules());
+        const QRegularExpression url(QStringLiteral("url\\((:[^)]+)\\)"));
+        int images = 0;
+        for (const QRegularExpressionMatch &match : url.globalMatch(rules)) {
+            QVERIFY2(!QImage(match.captured(1)).isNull(), qPrintable(match.captured(1)));
+            ++images;
+        }
+        QCOMPARE(images, 4);
+    }
+
     void arrowStates_data()
     {
         QTest::addColumn<double>("minimum");
