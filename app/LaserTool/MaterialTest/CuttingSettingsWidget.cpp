@@ -430,46 +430,36 @@ int CuttingSettingsWidget::getLightChannel(int target) const
     return p ? lightChannelOf(p->source->currentData().toInt()) : 1;
 }
 
-void CuttingSettingsWidget::applyFillPreset(int fillType, double spacing, double indentation, int fillMode, int passes)
+void CuttingSettingsWidget::applyPreset(const PresetRows &rows)
 {
     for (int target : {MaterialTarget, TextTarget}) {
         Page &p = m_pages[target];
         p.source->setCurrentIndex(0);
-        p.mode->setCurrentIndex(1);
-        p.linePasses->setValue(1);
-        p.incisionOffset->setValue(0);
-        p.fillType->setCurrentIndex(fillType);
-        p.spacing->setText(QString::number(spacing, 'f', 3));
-        p.indentation->setText(QString::number(indentation, 'f', 3));
-        p.fillMode->setCurrentIndex(fillMode);
-        p.fillPasses->setValue(passes);
+        p.mode->setCurrentIndex(rows.fillMode ? 1 : 0);
+        p.linePasses->setValue(rows.linePasses);
+        p.incisionOffset->setValue(rows.incisionOffset);
+        p.fillType->setCurrentIndex(rows.fillType);
+        p.spacing->setText(QString::number(rows.spacing, 'f', 3));
+        p.indentation->setText(QString::number(rows.indentation, 'f', 3));
+        p.fillMode->setCurrentIndex(rows.fillPattern);
+        p.fillPasses->setValue(rows.passes);
     }
+    // The edge marks lines only; its kerf offset follows a line preset.
     Page &edge = m_pages[EdgeTarget];
     edge.source->setCurrentIndex(0);
     edge.mode->setCurrentIndex(0);
-    edge.linePasses->setValue(passes);
-    edge.incisionOffset->setValue(0);
+    edge.linePasses->setValue(rows.passes);
+    edge.incisionOffset->setValue(rows.incisionOffset);
+}
+
+void CuttingSettingsWidget::applyFillPreset(int fillType, double spacing, double indentation, int fillMode, int passes)
+{
+    applyPreset({true, 1, 0, fillType, spacing, indentation, fillMode, passes});
 }
 
 void CuttingSettingsWidget::applyLinePreset(int passes, double incisionOffset)
 {
-    for (int target : {MaterialTarget, TextTarget}) {
-        Page &p = m_pages[target];
-        p.source->setCurrentIndex(0);
-        p.mode->setCurrentIndex(0);
-        p.linePasses->setValue(passes);
-        p.incisionOffset->setValue(incisionOffset);
-        p.fillType->setCurrentIndex(0);
-        p.spacing->setText(QString::number(0.04, 'f', 3));
-        p.indentation->setText(QString::number(0.0, 'f', 3));
-        p.fillMode->setCurrentIndex(0);
-        p.fillPasses->setValue(passes);
-    }
-    Page &edge = m_pages[EdgeTarget];
-    edge.source->setCurrentIndex(0);
-    edge.mode->setCurrentIndex(0);
-    edge.linePasses->setValue(passes);
-    edge.incisionOffset->setValue(incisionOffset);
+    applyPreset({false, passes, incisionOffset, 0, 0.04, 0, 0, passes});
 }
 
 void CuttingSettingsWidget::showOffsetDirection(int target, double value)

@@ -114,6 +114,20 @@ private:
         QSpinBox *fillPasses = nullptr;
     };
 
+    // What a cut or engrave preset puts into the material and text targets.
+    struct PresetRows
+    {
+        bool fillMode;
+        int linePasses;
+        double incisionOffset;
+        int fillType;
+        double spacing;
+        double indentation;
+        int fillPattern;
+        int passes;
+    };
+
+    void applyPreset(const PresetRows &rows);
     void buildForm();
     Page buildPage(int target);
     const Page *pageOf(int target) const;
