@@ -64,6 +64,14 @@ const TargetKeys kSnapshotKeys[3] = {
      "EdgeLineOffset", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
+// A stored index the list lacks (a preset from a machine with more sources)
+// selects the first entry: an empty source box would read as source 0, the
+// blue laser, and an empty mode box as fill mode on a line page.
+void selectIndex(QComboBox *combo, int index)
+{
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
+}
+
 QString key(const char *name)
 {
     return QLatin1String(name);
@@ -79,24 +87,24 @@ void CuttingSettingsWidget::loadFromSettings(QSettings &settings)
     for (int target = 0; target < 3; ++target) {
         Page &p = m_pages[target];
         const TargetKeys &k = kPresetKeys[target];
-        p.source->setCurrentIndex(settings.value(key(k.source), 0).toInt());
+        selectIndex(p.source, settings.value(key(k.source), 0).toInt());
         p.frequency->setValue(settings.value(key(k.frequency), 30).toInt());
         // Read as stored: a preset of 12.5 % must come back as 12.5 %, not 12 %.
         p.speed->setValue(settings.value(key(k.speed), 1).toDouble());
         p.power->setValue(settings.value(key(k.power), 1).toDouble());
         p.pulse->setValue(settings.value(key(k.pulse), 200).toInt());
         const int mode = settings.value(key(k.mode), 0).toInt();
-        p.mode->setCurrentIndex(mode);
+        selectIndex(p.mode, mode);
         qDebug().noquote() << modeLog[target] << mode;
         p.linePasses->setValue(settings.value(key(k.linePasses), 1).toInt());
         p.incisionOffset->setValue(settings.value(key(k.offset), 0.0).toDouble());
         if (!k.enableFill)
             continue;
         p.enableFill->setChecked(settings.value(key(k.enableFill), true).toBool());
-        p.fillType->setCurrentIndex(settings.value(key(k.fillType), 0).toInt());
+        selectIndex(p.fillType, settings.value(key(k.fillType), 0).toInt());
         p.spacing->setText(generalText(settings.value(key(k.spacing), 0.0).toDouble()));
         p.indentation->setText(generalText(settings.value(key(k.indentation), 0.0).toDouble()));
-        p.fillMode->setCurrentIndex(settings.value(key(k.fillMode), 0).toInt());
+        selectIndex(p.fillMode, settings.value(key(k.fillMode), 0).toInt());
         p.fillPasses->setValue(settings.value(key(k.fillPasses), 1).toInt());
         p.outline->setChecked(settings.value(key(k.outline), false).toBool());
     }
@@ -155,21 +163,21 @@ void CuttingSettingsWidget::loadFromParamMap()
         Page &p = m_pages[target];
         const TargetKeys &k = kSnapshotKeys[target];
         const auto value = [&](const char *name) { return paramMap.value(key(name)); };
-        p.source->setCurrentIndex(value(k.source).toInt());
+        selectIndex(p.source, value(k.source).toInt());
         p.frequency->setValue(value(k.frequency).toDouble());
         p.speed->setValue(value(k.speed).toDouble());
         p.power->setValue(value(k.power).toDouble());
         p.pulse->setValue(value(k.pulse).toDouble());
-        p.mode->setCurrentIndex(value(k.mode).toInt());
+        selectIndex(p.mode, value(k.mode).toInt());
         p.linePasses->setValue(value(k.linePasses).toInt());
         p.incisionOffset->setValue(value(k.offset).toDouble());
         if (!k.enableFill)
             continue;
         p.enableFill->setChecked(value(k.enableFill).toBool());
-        p.fillType->setCurrentIndex(value(k.fillType).toInt());
+        selectIndex(p.fillType, value(k.fillType).toInt());
         p.spacing->setText(generalText(value(k.spacing).toDouble()));
         p.indentation->setText(generalText(value(k.indentation).toDouble()));
-        p.fillMode->setCurrentIndex(value(k.fillMode).toInt());
+        selectIndex(p.fillMode, value(k.fillMode).toInt());
         p.fillPasses->setValue(value(k.fillPasses).toInt());
         p.outline->setChecked(value(k.outline).toBool());
     }
@@ -216,14 +224,14 @@ void CuttingSettingsWidget::loadFromVariantMap(const QVariantMap &map)
     p.speed->setValue(map.value(QStringLiteral("Speed"), 1000).toDouble());
     p.power->setValue(map.value(QStringLiteral("Power"), 25).toDouble());
     p.pulse->setValue(map.value(QStringLiteral("Pulse"), 200).toDouble());
-    p.mode->setCurrentIndex(map.value(QStringLiteral("Mode"), 0).toInt());
+    selectIndex(p.mode, map.value(QStringLiteral("Mode"), 0).toInt());
     p.linePasses->setValue(map.value(QStringLiteral("LinePassTimes"), 1).toInt());
     p.incisionOffset->setValue(map.value(QStringLiteral("IncisionOffset"), 0.0).toDouble());
     p.enableFill->setChecked(map.value(QStringLiteral("EnableFill"), true).toBool());
-    p.fillType->setCurrentIndex(map.value(QStringLiteral("FillType"), 0).toInt());
+    selectIndex(p.fillType, map.value(QStringLiteral("FillType"), 0).toInt());
     p.spacing->setText(map.value(QStringLiteral("FillSpace"), QStringLiteral("0.04")).toString());
     p.indentation->setText(map.value(QStringLiteral("Indentation"), QStringLiteral("0")).toString());
-    p.fillMode->setCurrentIndex(map.value(QStringLiteral("FillMode"), 0).toInt());
+    selectIndex(p.fillMode, map.value(QStringLiteral("FillMode"), 0).toInt());
     p.fillPasses->setValue(map.value(QStringLiteral("FillPassTimes"), 1).toInt());
     p.outline->setChecked(map.value(QStringLiteral("OutLine"), false).toBool());
     p.angle->setText(map.value(QStringLiteral("FillAngle"), QStringLiteral("0")).toString());
@@ -240,17 +248,17 @@ void CuttingSettingsWidget::loadFromLayerSettings(QSettings &settings)
     p.frequency->setValue(settings.value(QStringLiteral("Frequence"), 30).toDouble());
     p.pulse->setValue(settings.value(QStringLiteral("PulseWidth"), 200).toDouble());
     const int mode = settings.value(QStringLiteral("Type"), 0).toInt();
-    p.mode->setCurrentIndex(mode);
-    p.modeStack->setCurrentIndex(mode);
+    selectIndex(p.mode, mode);
+    p.modeStack->setCurrentIndex(p.mode->currentIndex());
     // One pass count serves whichever mode the layer marks in.
     const int passes = settings.value(QStringLiteral("NumberMachining"), 1).toInt();
     p.linePasses->setValue(passes);
     p.incisionOffset->setValue(settings.value(QStringLiteral("IncisionOffset"), 0.0).toDouble());
     p.enableFill->setChecked(settings.value(QStringLiteral("EnableFill"), true).toBool());
-    p.fillType->setCurrentIndex(settings.value(QStringLiteral("FillType"), 0).toInt());
+    selectIndex(p.fillType, settings.value(QStringLiteral("FillType"), 0).toInt());
     p.spacing->setText(fixedText(settings.value(QStringLiteral("FillSpace"), 0.04).toDouble()));
     p.indentation->setText(fixedText(settings.value(QStringLiteral("Indentation"), 0.0).toDouble()));
-    p.fillMode->setCurrentIndex(settings.value(QStringLiteral("FillMode"), 0).toInt());
+    selectIndex(p.fillMode, settings.value(QStringLiteral("FillMode"), 0).toInt());
     p.fillPasses->setValue(passes);
     p.outline->setChecked(settings.value(QStringLiteral("OutLine"), false).toBool());
     p.angle->setText(fixedText(settings.value(QStringLiteral("FillAngle"), 0.0).toDouble()));

@@ -180,6 +180,43 @@ private slots:
         QCOMPARE(w.getFillSettings(0).fillPasses, 1);
     }
 
+    // Indexes the lists lack, as a preset from a machine with more sources
+    // or a newer mode brings them: the first entry, never an empty box.
+    void unknownIndexesSelectTheFirstEntry()
+    {
+        CuttingFixture::setLaserTypes(0x101); // fibre and blue only
+        CuttingSettingsWidget w;
+        setIndex(w, "comboBox_MaterialSource", 1);
+        {
+            QSettings file(iniPath("wide.ini"), QSettings::IniFormat);
+            file.clear();
+            file.setValue("CuttingSettings/MaterialSource", 6);
+            file.setValue("CuttingSettings/Mode", 3);
+            file.setValue("CuttingSettings/EdgeMode", 1);
+            file.setValue("CuttingSettings/Fill/FillMode", 9);
+            file.sync();
+            w.loadFromSettings(file);
+        }
+        QCOMPARE(child<QComboBox>(&w, "comboBox_MaterialSource")->currentIndex(), 0);
+        QCOMPARE(w.getSourceType(0), 1);
+        QCOMPARE(w.getLightChannel(0), 1);
+        QVERIFY(!w.isFillMode(0));
+        QCOMPARE(child<QStackedWidget>(&w, "stackedWidget")->currentIndex(), 0);
+        QCOMPARE(child<QComboBox>(&w, "comboBox_EdgeType")->currentIndex(), 0);
+        QCOMPARE(w.getFillSettings(0).fillMode, 0);
+
+        QSettings layer(iniPath("wide-layer.ini"), QSettings::IniFormat);
+        layer.clear();
+        layer.setValue("Parameter/Type", 2);
+        layer.setValue("Parameter/NumberMachining", 4);
+        layer.beginGroup("Parameter");
+        setIndex(w, "comboBox_type", 1);
+        w.loadFromLayerSettings(layer);
+        QVERIFY(!w.isFillMode(0));
+        QCOMPARE(child<QStackedWidget>(&w, "stackedWidget")->currentIndex(), 0);
+        QCOMPARE(w.getPassTimes(0), 4);
+    }
+
     void cancelRestoresTheSnapshot()
     {
         CuttingSettingsWidget w;
