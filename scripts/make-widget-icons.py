@@ -87,6 +87,16 @@ def rounded(l, t, r, b, rad):
     return inside
 
 
+def triangle(ax, ay, bx, by, cx, cy):
+    def side(px, py, qx, qy, x, y):
+        return (qx - px) * (y - py) - (qy - py) * (x - px)
+
+    def inside(x, y):
+        d = (side(ax, ay, bx, by, x, y), side(bx, by, cx, cy, x, y), side(cx, cy, ax, ay, x, y))
+        return all(v >= 0 for v in d) or all(v <= 0 for v in d)
+    return inside
+
+
 def any_of(*shapes):
     return lambda x, y: any(s(x, y) for s in shapes)
 
@@ -120,6 +130,10 @@ icon('image/BackCenter.png', 24, 24,
 
 # Colour combo drop arrow and the check box tick.
 icon('image/downArrow.png', 24, 24, [(DARK, any_of(line(6, 9, 12, 15, 1.8), line(12, 15, 18, 9, 1.8)))])
+# Spin-box arrows of the parameter pages, normal and at the end of the range.
+for name, colour in (('black', DARK), ('gray', (180, 180, 180))):
+    icon('image/upArrow_%s.png' % name, 10, 6, [(colour, triangle(0.5, 5.5, 9.5, 5.5, 5, 0.5))])
+    icon('image/downArrow_%s.png' % name, 10, 6, [(colour, triangle(0.5, 0.5, 9.5, 0.5, 5, 5.5))])
 icon('image/Click.png', 18, 18, [(WHITE, any_of(line(4, 9.5, 7.5, 13, 2), line(7.5, 13, 14, 5.5, 2)))])
 
 # Message box kinds: success, failure, warning, hint.

@@ -1,5 +1,6 @@
 #include "CommonPropertyBar/MaterialParWidget.h"
 
+#include "CommonPropertyBar/AdvancedSettingWidget.h"
 #include "CommonPropertyBar/LayerExchange.h"
 #include "CommonPropertyBar/LayerFiles.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
@@ -101,6 +102,12 @@ MaterialParWidget::MaterialParWidget(QWidget *parent)
     m_currentFileName = rowName(0);
     m_nameEdit->setText(m_currentFileName);
     InitIayerColor();
+
+    // Kept hidden and owned as a child; building it rewrites the seed copy
+    // of the default marking parameters.
+    auto *advanced = new AdvancedSettingWidget(this);
+    advanced->hide();
+    connect(this, &MaterialParWidget::sendParamtoAdvanceWidget, advanced, &AdvancedSettingWidget::updateLineEdit);
 
     auto *validatorA = new QRegularExpressionValidator(QRegularExpression(QLatin1String(NumberPattern)), this);
     m_serialEdit->setValidator(validatorA);

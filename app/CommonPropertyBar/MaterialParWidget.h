@@ -57,6 +57,8 @@ signals:
     void updateMaterialDepotWidget();
     void sendNewLaserName(QString oldName, QString newName);
     void needRefreshLayerList();
+    // Feeds the hidden advanced dialog: eight values, then the layer row.
+    void sendParamtoAdvanceWidget(QList<double> list, double row);
 
 public slots:
     void onItemSelectionChanged();

@@ -68,8 +68,13 @@ inline QStringList filesOutsideLayerFolder()
     const QString folder = LayerFiles::folder() + QLatin1Char('/');
     QDir root(dataRoot());
     const QStringList all = root.entryList(QDir::Files | QDir::NoDotAndDotDot);
-    for (const QString &name : all)
+    for (const QString &name : all) {
+        // The seed copy of the default marking parameters, written by the
+        // layer window's hidden advanced dialog whenever a window is built.
+        if (name == QLatin1String("AdvParam.ini"))
+            continue;
         found << name;
+    }
     for (const QString &dir : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (root.filePath(dir) + QLatin1Char('/') == folder)
             continue;

@@ -55,6 +55,16 @@ private slots:
         ConnectedDevice = dev_info();
     }
 
+    void buildingWritesSeedCopy()
+    {
+        const QString seed = dataRoot() + QStringLiteral("/AdvParam.ini");
+        QVERIFY(!QFile::exists(seed));
+        MaterialParWidget window;
+        QSettings file(seed, QSettings::IniFormat);
+        QCOMPARE(file.value("Parameter/MARK_SPEED").toString(), QStringLiteral("1000"));
+        QCOMPARE(file.value("Parameter/HittingTime").toString(), QStringLiteral("10"));
+    }
+
     void emptyFolderGivesDefaultRows()
     {
         MaterialParWidget window;
