@@ -277,7 +277,8 @@ private slots:
         QCOMPARE(thread->cameraIndex(), openedIndex);
         QCOMPARE(CameraEnvironment::storedSystem(QStringLiteral("CameraUniqueID")).toString(), ids[storedAfter]);
         QCOMPARE(thread->targetUniqueId(), ids[storedAfter]);
-        QCOMPARE(sink.single.size(), 1);
+        // The frame comes through a queued signal that may still wait when the thread ends.
+        QTRY_COMPARE(sink.single.size(), 1);
     }
 
     void noCameraReportsUnavailable()
