@@ -10,6 +10,8 @@
 #include "Device/LinkSettings.h"
 #include "Device/PluseFrequencyMap.h"
 #include "Device/PowerMapping.h"
+#include "DeviceInfo/LaserSources.h"
+#include "DeviceInfo/PortWidget.h"
 #include "DropRules.h"
 #include "GeneralWidget/GeneralTitleWidget.h"
 #include "GeneralWidget/VxProcessBar.h"
@@ -45,6 +47,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -1248,6 +1251,32 @@ QPointF TolvicWidget::correctionOffset(double dx, double dy, int unitIndex, doub
     if (unitIndex == 0)
         return QPointF(dx * scale * TestPatterns::unitsPerMm, dy * scale * TestPatterns::unitsPerMm);
     return QPointF(dx, dy);
+}
+
+void TolvicWidget::on_actionLaser_triggered()
+{
+    auto *page = new LaserSources(this);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    // The marking panel re-reads its sources after a type change; it runs
+    // its own widget update. Joined only while the panel exists.
+    if (QObject *panel = ObjectRegistry::findObject(QStringLiteral("MarkSettingsWidget"))) {
+        const int slot = panel->metaObject()->indexOfMethod("updateLaserSource()");
+        if (slot >= 0) {
+            connect(page, QMetaMethod::fromSignal(&LaserSources::sendUpdateSourceLight), panel,
+                    panel->metaObject()->method(slot), Qt::UniqueConnection);
+        }
+    }
+    page->show();
+    // Centred by its frame, which is known only once shown.
+    page->move(page->pos() + frameGeometry().center() - page->frameGeometry().center());
+}
+
+void TolvicWidget::on_actionport_triggered()
+{
+    auto *page = new PortWidget(this);
+    connect(m_connectPanel.get(), &ConnectDevicesWidget::updatePortParams, page, &PortWidget::updateShow,
+            Qt::UniqueConnection);
+    page->show();
 }
 
 void TolvicWidget::on_actionCorrectingDeviations_triggered()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CameraEnumerator.h"
+#include "FakeVideoTree.h"
 #include "ConfigSettings.h"
 #include "ObjectRegistry.h"
 #include "calibration/NinePointsCorrection.h"
@@ -23,66 +24,6 @@
 #include <memory>
 
 #include "../visionbase/VisionTestFolder.h"
-
-// A fake /sys/class/video4linux and /dev with by-id and by-path links.
-class FakeVideoTree
-{
-public:
-    FakeVideoTree()
-    {
-        QDir(m_dir.path()).mkpath(QStringLiteral("sys"));
-        QDir(m_dir.path()).mkpath(QStringLiteral("dev/v4l/by-id"));
-        QDir(m_dir.path()).mkpath(QStringLiteral("dev/v4l/by-path"));
-    }
-
-    // byId / byPath: link names to create, empty for none. Returns the id
-    // the enumerator should give the node.
-    QString addNode(int number, const QString &name, const QString &byId = {}, const QString &byPath = {},
-                    bool captures = true)
-    {
-        const QString sysNode = QStringLiteral("%1/sys/video%2").arg(m_dir.path()).arg(number);
-        QDir().mkpath(sysNode);
-        if (!name.isNull()) {
-            QFile file(sysNode + QStringLiteral("/name"));
-            file.open(QIODevice::WriteOnly);
-            file.write(name.toUtf8() + "\n");
-        }
-        const QString devNode = QStringLiteral("%1/dev/video%2").arg(m_dir.path()).arg(number);
-        QFile(devNode).open(QIODevice::WriteOnly);
-        if (captures)
-            m_capturing.insert(devNode);
-        QString id;
-        if (!byPath.isEmpty()) {
-            id = QStringLiteral("%1/dev/v4l/by-path/%2").arg(m_dir.path(), byPath);
-            QFile::link(QStringLiteral("../../video%1").arg(number), id);
-        }
-        if (!byId.isEmpty()) {
-            id = QStringLiteral("%1/dev/v4l/by-id/%2").arg(m_dir.path(), byId);
-            QFile::link(QStringLiteral("../../video%1").arg(number), id);
-        }
-        return id;
-    }
-
-    CameraEnumerationSource source() const
-    {
-        CameraEnumerationSource source;
-        source.sysfsRoot = m_dir.path() + QStringLiteral("/sys");
-        source.devRoot = m_dir.path() + QStringLiteral("/dev");
-        const QSet<QString> capturing = m_capturing;
-        source.canCapture = [capturing](const QString &node) { return capturing.contains(node); };
-        return source;
-    }
-
-    VideoThread::Enumerate enumerate() const
-    {
-        const CameraEnumerationSource source = this->source();
-        return [source] { return enumAllCameras(source); };
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QSet<QString> m_capturing;
-};
 
 // What a scripted camera did, in order, shared with the test thread.
 struct CaptureLog

@@ -1,0 +1,190 @@
+#include "DeviceParamFields.h"
+
+#include "Device/ComNetwork.h"
+#include "Device/DeviceState.h"
+#include "Device/RegisteredComponents.h"
+#include "ObjectRegistry.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QDebug>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+namespace {
+
+ComNetwork *link()
+{
+    return qobject_cast<ComNetwork *>(ObjectRegistry::findObject(QStringLiteral("ComNetwork")));
+}
+
+// A "\r" or "\n" inside a value would end the line early and make the rest
+// a command of its own.
+bool holdsControlCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+DeviceParamFields::DeviceParamFields(QWidget *page, const QString &logPrefix)
+    : QObject(page)
+    , m_page(page)
+    , m_logPrefix(logPrefix)
+{
+}
+
+QString DeviceParamFields::codeOf(const QString &objectName)
+{
+    const QStringList parts = objectName.split(QLatin1Char('_'));
+    return parts.size() == 2 ? parts.at(1) : QString();
+}
+
+QList<QLineEdit *> DeviceParamFields::fillAndWire(const QVariantMap &source, const Display &display)
+{
+    const QList<QLineEdit *> edits = m_page->findChildren<QLineEdit *>();
+    for (QLineEdit *edit : edits) {
+        edit->setProperty("noinput", true);
+        const QString code = codeOf(edit->objectName());
+        if (!code.isEmpty()) {
+            const QVariant stored = source.value(QLatin1Char('$') + code);
+            edit->setText(display ? display(code, stored) : stored.toString());
+        }
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+            if (!m_resending)
+                m_selfFinished = edit;
+            commit(edit);
+        });
+    }
+    return edits;
+}
+
+void DeviceParamFields::enableFocusResend()
+{
+    connect(qApp, &QApplication::focusChanged, this, &DeviceParamFields::onFocusChanged);
+}
+
+void DeviceParamFields::onFocusChanged(QWidget *old, QWidget *now)
+{
+    // Only this page's fields: other windows' line edits have commits of
+    // their own that must not run again.
+    auto *edit = qobject_cast<QLineEdit *>(old);
+    if (edit && m_page && m_page->isAncestorOf(edit)) {
+        if (m_selfFinished != edit || edit->isModified()) {
+            m_resending = true;
+            emit edit->editingFinished();
+            m_resending = false;
+        }
+        edit->setModified(false);
+    }
+    Q_UNUSED(now)
+    m_selfFinished = nullptr;
+}
+
+bool DeviceParamFields::commit(QLineEdit *edit)
+{
+    const QString text = edit->text();
+    qDebug().noquote() << m_logPrefix << "editingFinished:" << text << edit->objectName();
+    const QString code = codeOf(edit->objectName());
+    if (code.isEmpty())
+        return false;
+    if (!linkUp() || holdsControlCharacter(text))
+        return false;
+    const QString command = QStringLiteral("$%1=%2\n").arg(code, text);
+    qDebug().noquote() << m_logPrefix + QStringLiteral("send cmd : ") + command;
+    sendLine(command.toUtf8());
+    if (!text.contains(QLatin1Char('='))) {
+        CommonApi::GlobaDevParam.insert(QLatin1Char('$') + code, text);
+        RegisteredComponents::pushDevParams(CommonApi::GlobaDevParam);
+    }
+    return true;
+}
+
+bool DeviceParamFields::linkUp()
+{
+    ComNetwork *network = link();
+    return network && network->isTelnetConnected();
+}
+
+bool DeviceParamFields::sendSetting(const QString &code, const QString &value, const QVariant &stored)
+{
+    if (!linkUp() || holdsControlCharacter(value))
+        return false;
+    const QString command = QStringLiteral("$%1=%2\n").arg(code, value);
+    qDebug().noquote() << QStringLiteral("send cmd : ") + command;
+    sendLine(command.toUtf8());
+    CommonApi::GlobaDevParam.insert(QLatin1Char('$') + code, stored.isValid() ? stored : QVariant(value));
+    RegisteredComponents::pushDevParams(CommonApi::GlobaDevParam);
+    return true;
+}
+
+void DeviceParamFields::sendLine(const QByteArray &line)
+{
+    if (ComNetwork *network = link())
+        network->sendTelnet(line);
+}
+
+void DeviceParamFields::sendLogin()
+{
+    Quarvel *quarvel = RegisteredComponents::facade();
+    if (!quarvel || ConnectedDevice.ID.isEmpty())
+        return;
+    const QByteArray login = quarvel->grblLogin(ConnectedDevice.ID);
+    if (!login.isEmpty())
+        sendLine(login);
+}
+
+qint64 DeviceParamFields::intParam(const QString &code)
+{
+    bool ok = false;
+    const qint64 value = CommonApi::GlobaDevParam.value(QLatin1Char('$') + code).toString().trimmed().toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+void DeviceParamFields::showBit(QAbstractButton *box, const QString &code, int bit)
+{
+    const QSignalBlocker blocker(box);
+    box->setChecked(bitSet(code, bit));
+}
+
+bool DeviceParamFields::commitBit(QAbstractButton *box, const QString &code, int bit, bool checked)
+{
+    const qint64 old = intParam(code);
+    const qint64 value = checked ? (old | (qint64(1) << bit)) : (old & ~(qint64(1) << bit));
+    if (sendSetting(code, QString::number(value)))
+        return true;
+    showBit(box, code, bit);
+    return false;
+}
+
+bool DeviceParamFields::commitSwitch(QAbstractButton *box, const QString &code, bool checked)
+{
+    if (sendSetting(code, checked ? QStringLiteral("1") : QStringLiteral("0")))
+        return true;
+    const QSignalBlocker blocker(box);
+    box->setChecked(bitSet(code, 0));
+    return false;
+}
+
+bool DeviceParamFields::commitSlider(QAbstractSlider *slider, const QString &code, int value)
+{
+    if (sendSetting(code, QString::number(value)))
+        return true;
+    const QSignalBlocker blocker(slider);
+    slider->setValue(int(intParam(code)));
+    return false;
+}
+
+void DeviceParamFields::installNumberValidator(QLineEdit *edit)
+{
+    static const QRegularExpression pattern(QStringLiteral("^-?[0-9]*\\.?[0-9]{0,6}$|^-?[0-9]+\\.?$"));
+    edit->setValidator(new QRegularExpressionValidator(pattern, edit));
+    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+}

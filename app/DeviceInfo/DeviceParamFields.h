@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+
+class QAbstractButton;
+class QAbstractSlider;
+class QLineEdit;
+class QWidget;
+
+// How a device page edits the settings the controller keeps. A line edit
+// named "<free name>_<code>" ("pulses_M502") is a parameter field: it shows
+// "$<code>" of the device-parameter map and writes "$<code>=<text>\n" when
+// it is finished. Switches and sliders write one whole setting or one bit
+// of it. Every write is one command line on the command link, then the map
+// entry, then the whole map handed to the core library.
+//
+// Nothing is written while the command link is down: a value the controller
+// never got must not reach the map, or the core library would generate with
+// it. Switches and sliders then go back to what the map holds.
+class DeviceParamFields : public QObject
+{
+    Q_OBJECT
+public:
+    // The text a field shows for the value stored under its code.
+    using Display = std::function<QString(const QString &code, const QVariant &stored)>;
+
+    // logPrefix starts the debug lines of this page's commits.
+    explicit DeviceParamFields(QWidget *page, const QString &logPrefix = QString());
+
+    // "pulses_M502" gives "M502"; a name that does not split at "_" into
+    // exactly two parts gives an empty code: no parameter field.
+    static QString codeOf(const QString &objectName);
+
+    // Every line edit of the page, in child order: marks it "noinput",
+    // shows its code's value from source (display, or the stored text), then
+    // connects its editingFinished to commit, so filling sends nothing.
+    QList<QLineEdit *> fillAndWire(const QVariantMap &source, const Display &display = {});
+
+    // Sends a field of this page whenever the focus leaves it: once when its
+    // text is unchanged, twice (its own signal and the re-send) when it was
+    // edited, whether or not the toolkit signals an unchanged field itself.
+    void enableFocusResend();
+
+    // The field handler; false when nothing was sent. A text holding "=" is
+    // sent but not recorded: it would not read back as one value.
+    bool commit(QLineEdit *edit);
+
+    static bool linkUp();
+    // "$code=value\n" while the link is up and the value holds no control
+    // character; records stored (the value text when invalid) under "$code"
+    // and pushes the map. False when nothing went out.
+    static bool sendSetting(const QString &code, const QString &value, const QVariant &stored = QVariant());
+    // A line that changes no map entry ("$$H\n", "?\n"), handed to the link
+    // as it stands.
+    static void sendLine(const QByteArray &line);
+    // The login line for the connected controller's ID; nothing while the
+    // ID is empty.
+    static void sendLogin();
+
+    // The map's value of "$code" as a whole number; 0 when missing or not
+    // one. Reading adds no entry.
+    static qint64 intParam(const QString &code);
+    static bool bitSet(const QString &code, int bit) { return (intParam(code) >> bit) & 1; }
+
+    // A check box bound to one bit: shows the bit (signals blocked), and
+    // writes the setting with the bit set or cleared, keeping the others.
+    static void showBit(QAbstractButton *box, const QString &code, int bit);
+    static bool commitBit(QAbstractButton *box, const QString &code, int bit, bool checked);
+    // A check box or slider bound to a whole setting; the widget returns to
+    // the map's value when nothing went out.
+    static bool commitSwitch(QAbstractButton *box, const QString &code, bool checked);
+    static bool commitSlider(QAbstractSlider *slider, const QString &code, int value);
+
+    // Signed decimals with at most six decimals; input methods off.
+    static void installNumberValidator(QLineEdit *edit);
+
+private:
+    void onFocusChanged(QWidget *old, QWidget *now);
+
+    QPointer<QWidget> m_page;
+    QString m_logPrefix;
+    // The field that sent itself on this focus loss, and whether the
+    // re-send is running (so it is not taken for the field's own signal).
+    QPointer<QLineEdit> m_selfFinished;
+    bool m_resending = false;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QMap>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QTabWidget;
+
+// The I/O port page: the function of each of the controller's ten inputs
+// and eight outputs, the input inversions and the signal-light pattern of
+// each machine state. Every change goes out at once; the page keeps a copy
+// in "MarkConfig/IOConfigurationSetting.ini" and shows that while no
+// controller is connected.
+class PortWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int InputCount = 10;
+    static constexpr int OutputCount = 8;
+    static constexpr int LightRows = 11;
+
+    explicit PortWidget(QWidget *parent = nullptr);
+
+    static QString configFilePath();
+    QTabWidget *tabWidget() const { return m_tabs; }
+
+public slots:
+    // Fresh port parameters from the controller, or the file while the data
+    // link is down.
+    void updateShow();
+    void on_OKBtn_clicked();
+    void on_CancleBtn_clicked();
+    void onComboBoxCurrentIndexChanged(int index);
+    void onInvertCheckBoxStateChanged(int state);
+    void onSILControlChanged();
+
+private:
+    void buildForm();
+    QWidget *buildPortsTab();
+    QWidget *buildLightsTab();
+    void initFunctionLists();
+    void connectSILControls();
+    void updateUIFromDeviceParams();
+    void sendPortCmd(const QString &code, int value);
+    void sendSILValue(int row);
+    void loadPortConfig();
+    void loadSILConfig();
+    void savePortConfig();
+    void saveSILConfig();
+
+    QComboBox *inputCombo(int n) const;
+    QComboBox *outputCombo(int n) const;
+    QCheckBox *invertBox(int n) const;
+    QCheckBox *lamp(int led, int row) const;
+    QLineEdit *intervalField(int row) const;
+
+    QTabWidget *m_tabs = nullptr;
+    QMap<int, int> inputFunctionCodes;
+    QMap<int, int> outputFunctionCodes;
+    // Set while the page fills itself: filling is showing, not choosing.
+    bool m_filling = false;
+};

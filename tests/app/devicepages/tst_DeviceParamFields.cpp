@@ -1,0 +1,256 @@
+#include "DevicePagesFixture.h"
+
+#include "Device/ComNetwork.h"
+#include "Device/DeviceState.h"
+#include "DeviceInfo/DeviceParamFields.h"
+#include "facade/Quarvel.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "TestRegistry.h"
+
+namespace {
+
+// A page of three line edits: a parameter field and two that are none.
+class FieldPage : public QWidget
+{
+public:
+    FieldPage()
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (const char *name : {"pulses_M502", "plain", "two_under_scores"}) {
+            auto *edit = new QLineEdit;
+            edit->setObjectName(QLatin1String(name));
+            layout->addWidget(edit);
+        }
+        bit = new QCheckBox(QStringLiteral("bit 3"));
+        layout->addWidget(bit);
+        fields = new DeviceParamFields(this);
+    }
+    QLineEdit *edit(const char *name) const { return findChild<QLineEdit *>(QLatin1String(name)); }
+
+    QCheckBox *bit = nullptr;
+    DeviceParamFields *fields = nullptr;
+};
+
+} // namespace
+
+class TestDeviceParamFields : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { pages().reset(); }
+
+    void codes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("field") << "pulses_M502" << "M502";
+        QTest::newRow("no underscore") << "plain" << "";
+        QTest::newRow("two underscores") << "a_b_M1" << "";
+        QTest::newRow("empty code part") << "line_" << "";
+    }
+    void codes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QCOMPARE(DeviceParamFields::codeOf(name), code);
+    }
+
+    // What finishing a field sends and records, the map starting with
+    // "$M502" = "800" and "$130" = "150" (the facade's work area shows that
+    // the whole map was handed over).
+    void commit_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("linkUp");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("pushed");
+        QTest::newRow("value") << "pulses_M502" << "1600" << true << QList<QByteArray>{"$M502=1600"}
+                               << QVariant("1600") << true;
+        QTest::newRow("emptied") << "pulses_M502" << "" << true << QList<QByteArray>{"$M502="} << QVariant("") << true;
+        QTest::newRow("text with =") << "pulses_M502" << "1=2" << true << QList<QByteArray>{"$M502=1=2"}
+                                     << QVariant("800") << false;
+        QTest::newRow("line break inside") << "pulses_M502" << "16\r\n$M503=1" << true << QList<QByteArray>{}
+                                           << QVariant("800") << false;
+        QTest::newRow("link down") << "pulses_M502" << "1600" << false << QList<QByteArray>{} << QVariant("800")
+                                   << false;
+        QTest::newRow("no underscore") << "plain" << "1600" << true << QList<QByteArray>{} << QVariant("800") << false;
+        QTest::newRow("two underscores") << "two_under_scores" << "1600" << true << QList<QByteArray>{}
+                                         << QVariant("800") << false;
+    }
+    void commit()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, linkUp);
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QVariant, stored);
+        QFETCH(bool, pushed);
+        if (linkUp)
+            QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam = {{"$M502", "800"}, {"$130", "150"}};
+        pages().exchange.quarvel->setSceneSize(110);
+
+        FieldPage page;
+        page.fields->fillAndWire(CommonApi::GlobaDevParam);
+        QCOMPARE(page.edit("pulses_M502")->text(), QStringLiteral("800"));
+        QCOMPARE(page.edit("plain")->property("noinput"), QVariant(true));
+        QLineEdit *edit = page.findChild<QLineEdit *>(field);
+        edit->setText(text);
+        emit edit->editingFinished();
+
+        QCOMPARE(pages().sentLines(), sent);
+        QCOMPARE(CommonApi::GlobaDevParam.value("$M502"), stored);
+        QCOMPARE(pages().exchange.quarvel->getSceneSize(), pushed ? 150 : 110);
+    }
+
+    // Leaving a field re-sends it: once when unchanged, twice when edited
+    // (its own signal, then the re-send). Another window's line edit
+    // losing the focus re-runs nothing here.
+    void focusResend_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::newRow("unchanged") << "" << QList<QByteArray>{"$M502=1600"};
+        QTest::newRow("edited") << "5" << QList<QByteArray>{"$M502=16005", "$M502=16005"};
+    }
+    void focusResend()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<QByteArray>, sent);
+        QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam = {{"$M502", "1600"}};
+        FieldPage page;
+        page.fields->fillAndWire(CommonApi::GlobaDevParam);
+        page.fields->enableFocusResend();
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QLineEdit *field = page.edit("pulses_M502");
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClicks(field, typed);
+        page.edit("plain")->setFocus();
+        QTRY_VERIFY(page.edit("plain")->hasFocus());
+        QCOMPARE(pages().sentLines(), sent);
+    }
+    void otherWindowsFieldsAreLeftAlone()
+    {
+        QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam = {{"$M502", "1600"}};
+        FieldPage page;
+        page.fields->fillAndWire(CommonApi::GlobaDevParam);
+        page.fields->enableFocusResend();
+        FieldPage other; // another window with a field of the same name
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        int commits = 0;
+        connect(other.edit("pulses_M502"), &QLineEdit::editingFinished, this, [&commits] { ++commits; });
+        other.edit("pulses_M502")->setFocus();
+        QTRY_VERIFY(other.edit("pulses_M502")->hasFocus());
+        other.edit("plain")->setFocus();
+        QTRY_VERIFY(other.edit("plain")->hasFocus());
+        QCOMPARE(commits, 0);
+        QCOMPARE(pages().sentLines(), QList<QByteArray>{});
+    }
+
+    // A bit switch keeps the other bits; a missing or non-numeric setting
+    // counts as 0; with the link down nothing changes and the box goes back.
+    void bitSwitch_data()
+    {
+        QTest::addColumn<QVariant>("before");
+        QTest::addColumn<bool>("linkUp");
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QVariant>("after");
+        QTest::newRow("set bit 3") << QVariant("5") << true << true << QList<QByteArray>{"$FUN2=13"} << QVariant("13");
+        QTest::newRow("clear bit 3") << QVariant("15") << true << false << QList<QByteArray>{"$FUN2=7"} << QVariant("7");
+        QTest::newRow("missing") << QVariant() << true << true << QList<QByteArray>{"$FUN2=8"} << QVariant("8");
+        QTest::newRow("not a number") << QVariant("x7") << true << true << QList<QByteArray>{"$FUN2=8"} << QVariant("8");
+        QTest::newRow("link down") << QVariant("5") << false << true << QList<QByteArray>{} << QVariant("5");
+    }
+    void bitSwitch()
+    {
+        QFETCH(QVariant, before);
+        QFETCH(bool, linkUp);
+        QFETCH(bool, check);
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QVariant, after);
+        if (linkUp)
+            QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam.clear();
+        if (before.isValid())
+            CommonApi::GlobaDevParam.insert("$FUN2", before);
+        FieldPage page;
+        DeviceParamFields::showBit(page.bit, "FUN2", 3);
+        const bool shown = page.bit->isChecked();
+        page.bit->setChecked(check);
+        DeviceParamFields::commitBit(page.bit, "FUN2", 3, check);
+        QCOMPARE(pages().sentLines(), sent);
+        QCOMPARE(CommonApi::GlobaDevParam.value("$FUN2"), after);
+        QCOMPARE(page.bit->isChecked(), linkUp ? check : shown);
+    }
+
+    void sliderGoesBackWhenTheLinkIsDown()
+    {
+        CommonApi::GlobaDevParam = {{"$LT01", "40"}};
+        QSlider slider;
+        slider.setRange(0, 255);
+        slider.setValue(200);
+        QVERIFY(!DeviceParamFields::commitSlider(&slider, "LT01", 200));
+        QCOMPARE(slider.value(), 40);
+        QCOMPARE(CommonApi::GlobaDevParam.value("$LT01"), QVariant("40"));
+    }
+
+    void login_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("no controller yet") << "";
+        QTest::newRow("controller") << "VK20240001";
+    }
+    void login()
+    {
+        QFETCH(QString, id);
+        QVERIFY(pages().connect());
+        ConnectedDevice.ID = id;
+        DeviceParamFields::sendLogin();
+        const QList<QByteArray> expected = id.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{pages().loginLine(id)};
+        QCOMPARE(pages().sentLines(), expected);
+        if (!id.isEmpty())
+            QVERIFY(expected.first().startsWith("$LI="));
+    }
+
+    void validatorTakesSixDecimals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("six decimals") << "1.123456" << "1.123456";
+        QTest::newRow("seventh decimal refused") << "1.1234567" << "1.123456";
+        QTest::newRow("negative") << "-25.5" << "-25.5";
+        QTest::newRow("letters refused") << "12a" << "12";
+    }
+    void validatorTakesSixDecimals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QLineEdit edit;
+        DeviceParamFields::installNumberValidator(&edit);
+        QTest::keyClicks(&edit, typed);
+        QCOMPARE(edit.text(), shown);
+    }
+
+private:
+    static DevicePages &pages() { return DevicePages::instance(); }
+};
+
+VELTRANE_TEST(TestDeviceParamFields)
+#include "tst_DeviceParamFields.moc"
