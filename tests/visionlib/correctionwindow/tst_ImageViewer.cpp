@@ -1,3 +1,4 @@
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -159,6 +160,51 @@ private slots:
         QVERIFY(!v.view.canRedo());
     }
 
+    // Random picks, undos and redos against a plain linear history (a list
+    // of states and a cursor): the points and both flags agree at every step.
+    void historyMatchesALinearReplay_data()
+    {
+        QTest::addColumn<uint>("seed");
+        QTest::newRow("seed 1") << 1u;
+        QTest::newRow("seed 7") << 7u;
+        QTest::newRow("seed 20261214") << 20261214u;
+    }
+    void historyMatchesALinearReplay()
+    {
+        QFETCH(uint, seed);
+        Viewer v(QSize(800, 600), QSize(1000, 500), 5);
+        QRandomGenerator random(seed);
+        QList<QList<QPointF>> states{{}};
+        int cursor = 0;
+        for (int step = 0; step < 400; ++step) {
+            const int action = random.bounded(3);
+            QString what;
+            if (action == 0) {
+                const QPointF at(random.bounded(800), 100 + random.bounded(400));
+                doubleClick(&v.view, at);
+                const QList<QPointF> now = v.view.getPoints();
+                if (now != states[cursor]) { // the limit may refuse the pick
+                    states.resize(cursor + 1);
+                    states << now;
+                    ++cursor;
+                }
+                what = QStringLiteral("pick");
+            } else if (action == 1) {
+                v.view.undo();
+                cursor = std::max(cursor - 1, 0);
+                what = QStringLiteral("undo");
+            } else {
+                v.view.redo();
+                cursor = std::min(cursor + 1, int(states.size()) - 1);
+                what = QStringLiteral("redo");
+            }
+            const QString where = QStringLiteral("step %1 (%2)").arg(step).arg(what);
+            QVERIFY2(v.view.getPoints() == states[cursor], qPrintable(where));
+            QVERIFY2(v.view.canUndo() == (cursor > 0), qPrintable(where));
+            QVERIFY2(v.view.canRedo() == (cursor < states.size() - 1), qPrintable(where));
+        }
+    }
+
     void ninthPointCompletesOnce()
     {
         Viewer v(QSize(800, 600), QSize(1000, 500), 3);
@@ -236,6 +282,7 @@ private slots:
         Viewer v(QSize(800, 600), QSize(1000, 500), 0);
         QCOMPARE(v.view.scale(), 0.8);
         QCOMPARE(v.view.offset(), QPointF(0, 100));
+        QCOMPARE(v.view.imageToView(QPointF(1000, 500)), QPointF(800, 500)); // drawn 800 x 400
         wheel(&v.view, QPointF(10, 10), 120);
         v.view.fitToView();
         QCOMPARE(v.view.scale(), 0.8);
