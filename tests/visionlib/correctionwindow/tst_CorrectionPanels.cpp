@@ -1,0 +1,240 @@
+#include "correctionwindow/MirrorParamWidget.h"
+#include "correctionwindow/VisCorAdvanceParamWidget.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+
+#include "../galvomodel/LogCapture.h"
+#include "GrabChecks.h"
+#include "MessageLog.h"
+#include "TestRegistry.h"
+
+class TestCorrectionPanels : public QObject
+{
+    Q_OBJECT
+
+    template <typename T> static T *child(QWidget *parent, const char *name)
+    {
+        return parent->findChild<T *>(QLatin1String(name));
+    }
+
+private slots:
+    // The controller's settings come in silently; nothing goes back out.
+    void mirrorSettingsFromTheControllerEmitNothing()
+    {
+        MirrorParamWidget panel;
+        QSignalSpy xy(&panel, &MirrorParamWidget::sendXY);
+        QSignalSpy x(&panel, &MirrorParamWidget::sendX);
+        QSignalSpy y(&panel, &MirrorParamWidget::sendY);
+        panel.setMirrorParams(true, false, true);
+        QVERIFY(child<QCheckBox>(&panel, "checkBox_XY")->isChecked());
+        QVERIFY(!child<QCheckBox>(&panel, "checkBox_X")->isChecked());
+        QVERIFY(child<QCheckBox>(&panel, "checkBox_Y")->isChecked());
+        QVERIFY(panel.isXYSwapped());
+        QCOMPARE(xy.size() + x.size() + y.size(), 0);
+    }
+
+    void mirrorDirections_data()
+    {
+        QTest::addColumn<bool>("mirrorX");
+        QTest::addColumn<bool>("mirrorY");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("neither") << false << false << 1 << 1;
+        QTest::newRow("X only") << true << false << -1 << 1;
+        QTest::newRow("Y only") << false << true << 1 << -1;
+        QTest::newRow("both") << true << true << -1 << -1;
+    }
+    // The operator's clicks leave as signals carrying the new state.
+    void mirrorDirections()
+    {
+        QFETCH(bool, mirrorX);
+        QFETCH(bool, mirrorY);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        MirrorParamWidget panel;
+        QSignalSpy sentX(&panel, &MirrorParamWidget::sendX);
+        QSignalSpy sentY(&panel, &MirrorParamWidget::sendY);
+        if (mirrorX)
+            child<QCheckBox>(&panel, "checkBox_X")->click();
+        if (mirrorY)
+            child<QCheckBox>(&panel, "checkBox_Y")->click();
+        QCOMPARE(panel.directionCoefficients(), qMakePair(x, y));
+        QCOMPARE(sentX.size(), mirrorX ? 1 : 0);
+        QCOMPARE(sentY.size(), mirrorY ? 1 : 0);
+        if (mirrorX)
+            QCOMPARE(sentX.first().first().toBool(), true);
+        child<QCheckBox>(&panel, "checkBox_XY")->click();
+        child<QCheckBox>(&panel, "checkBox_XY")->click();
+        QVERIFY(!panel.isXYSwapped());
+    }
+
+    void mirrorTestPatternSize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("sent"); // -1: nothing sent, the message shown
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("default") << "100" << 100;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("beyond int") << "99999999999" << -1;
+    }
+    void mirrorTestPatternSize()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, sent);
+        MessageLog messages;
+        MirrorParamWidget panel;
+        QSignalSpy marked(&panel, &MirrorParamWidget::sendMarkTestImg);
+        child<QLineEdit>(&panel, "lineEdit")->setText(text);
+        child<QPushButton>(&panel, "MarkTestBtn")->click();
+        if (sent < 0) {
+            QCOMPARE(marked.size(), 0);
+            QCOMPARE(messages.texts, QStringList{QStringLiteral("场镜大小格式有误")});
+        } else {
+            QCOMPARE(marked.size(), 1);
+            QCOMPARE(marked.first().first().toInt(), sent);
+            QCOMPARE(messages.texts, QStringList{});
+        }
+    }
+
+    void mirrorSizeAcceptsPlainNumbersOnly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("digits") << "120"
+                                << "120";
+        QTest::newRow("leading zero") << "012"
+                                      << "0";
+        QTest::newRow("letters") << "1a2"
+                                 << "12";
+        QTest::newRow("minus") << "-5"
+                               << "5";
+    }
+    void mirrorSizeAcceptsPlainNumbersOnly()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        MirrorParamWidget panel;
+        auto *edit = child<QLineEdit>(&panel, "lineEdit");
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), kept);
+    }
+
+    // The picture fills the laid-out label even before the first showing.
+    void mirrorPatternPictureFitsTheLabel()
+    {
+        MirrorParamWidget panel;
+        panel.showPatternPicture();
+        auto *label = child<QLabel>(&panel, "label");
+        const QPixmap picture = label->pixmap();
+        QVERIFY(!picture.isNull());
+        QVERIFY2(picture.height() >= label->height() - 1 || picture.width() >= label->width() - 1,
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                .arg(picture.width())
+                                .arg(picture.height())
+                                .arg(label->width())
+                                .arg(label->height())));
+        QVERIFY2(picture.height() > 150,
+                 qPrintable(QStringLiteral("%1 in %2").arg(picture.height()).arg(label->height())));
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        keepGrab(panel.grab().toImage(), QStringLiteral("mirror-panel"));
+        QVERIFY(panel.width() <= 470 && panel.height() <= 470);
+        child<QPushButton>(&panel, "OKBtn")->click();
+        QVERIFY(!panel.isVisible());
+    }
+
+    // Sliders land on odd values only; an even one snaps to the odd below.
+    void advancedSlidersStayOdd_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("dragged");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("block size 20") << "BlockSize" << 20 << 19 << true;
+        QTest::newRow("block size top") << "BlockSize" << 51 << 51 << false;
+        QTest::newRow("blur below range") << "BlurSize" << 1 << 3 << false;
+        QTest::newRow("opening 30") << "morph_open" << 30 << 29 << true;
+        QTest::newRow("closing 4") << "morph_close" << 4 << 3 << true;
+        QTest::newRow("closing 11") << "morph_close" << 11 << 11 << false;
+    }
+    void advancedSlidersStayOdd()
+    {
+        QFETCH(QString, slider);
+        QFETCH(int, dragged);
+        QFETCH(int, kept);
+        QFETCH(bool, logged);
+        VisCorAdvanceParamWidget panel;
+        auto *bar = panel.findChild<QSlider *>(slider + QStringLiteral("_Slider"));
+        auto *edit = panel.findChild<QLineEdit *>(QStringLiteral("lineEdit_") + slider);
+        QVERIFY(bar && edit);
+        QVERIFY(!edit->isEnabled());
+        LogCapture log;
+        bar->setValue(dragged);
+        QCOMPARE(log.count(QStringLiteral("调整为奇数:")), logged ? 1 : 0);
+        if (logged)
+            QVERIFY2(log.contains(QStringLiteral("调整为奇数: %1").arg(kept)), qPrintable(log.all()));
+        QCOMPARE(bar->value(), kept);
+        QCOMPARE(edit->text(), QString::number(kept));
+        const QHash<QString, int> members{{QStringLiteral("BlockSize"), panel.BlockSize},
+                                          {QStringLiteral("BlurSize"), panel.BlurSize},
+                                          {QStringLiteral("morph_open"), panel.morph_open},
+                                          {QStringLiteral("morph_close"), panel.morph_close}};
+        QCOMPARE(members.value(slider), kept);
+    }
+
+    void advancedTypedValues_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("odd inside") << "7" << 7;
+        QTest::newRow("even inside") << "8" << 7;
+        QTest::newRow("above the range") << "90" << 11;
+        QTest::newRow("below the range") << "0" << 3;
+        QTest::newRow("not a number") << "x" << 5;
+    }
+    void advancedTypedValues()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, kept);
+        VisCorAdvanceParamWidget panel;
+        auto *bar = child<QSlider>(&panel, "morph_close_Slider");
+        auto *edit = child<QLineEdit>(&panel, "lineEdit_morph_close");
+        bar->setValue(5);
+        edit->setText(typed);
+        panel.onMorphCloseTextEdited();
+        QCOMPARE(bar->value(), kept);
+        QCOMPARE(edit->text(), QString::number(kept));
+        QCOMPARE(panel.morph_close, kept);
+    }
+
+    // Only OK hands the values on; closing by the frame keeps them back.
+    void advancedOkSendsTheValues()
+    {
+        VisCorAdvanceParamWidget panel;
+        QSignalSpy sent(&panel, &VisCorAdvanceParamWidget::sendParam);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        keepGrab(panel.grab().toImage(), QStringLiteral("advanced-panel"));
+        child<QPushButton>(&panel, "OKBtn")->click();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first(), (QList<QVariant>{19, 11, 21, 3}));
+        QVERIFY(!panel.isVisible());
+
+        panel.show();
+        child<QSlider>(&panel, "BlurSize_Slider")->setValue(15);
+        panel.close();
+        QCOMPARE(sent.size(), 1);
+        panel.show();
+        child<QPushButton>(&panel, "OKBtn")->click();
+        QCOMPARE(sent.last(), (QList<QVariant>{19, 15, 21, 3}));
+    }
+};
+
+VELTRANE_TEST(TestCorrectionPanels)
+#include "tst_CorrectionPanels.moc"
