@@ -1,7 +1,10 @@
 #include "calibration/SymmetricCircleCalibrator.h"
 
+#include "calibration/CalibrationStorageText.h"
+
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <opencv2/aruco.hpp>
@@ -32,6 +35,27 @@ void enableOpenClOnce(bool logState)
     cv::ocl::setUseOpenCL(true);
     if (logState)
         qDebug() << "OpenCL状态:" << cv::ocl::haveOpenCL();
+}
+
+// A matrix of the calibration file, read only when its stated size is that
+// of a calibration: OpenCV allocates rows × cols before it reads the data,
+// so a damaged file could ask for any amount of memory. Empty otherwise.
+cv::Mat readStoredMatrix(const cv::FileNode &node)
+{
+    constexpr int MaxSide = 16;
+    if (node.empty() || !node.isMap())
+        return {};
+    const cv::FileNode rows = node["rows"];
+    const cv::FileNode cols = node["cols"];
+    if (!rows.isInt() || !cols.isInt())
+        return {};
+    const int r = int(rows);
+    const int c = int(cols);
+    if (r < 1 || c < 1 || r > MaxSide || c > MaxSide)
+        return {};
+    cv::Mat matrix;
+    node >> matrix;
+    return matrix;
 }
 
 bool remapFailed(const cv::Exception &e)
@@ -307,17 +331,24 @@ void SymmetricCircleCalibrator::loadParams(const std::string &path)
     m_reprojectionError = 0;
     cv::Mat cameraMatrix, distCoeffs, inverse;
     double error = 0;
-    if (!QFileInfo::exists(QString::fromStdString(path)))
+    QFile source(QString::fromStdString(path));
+    if (!source.exists() || !source.open(QIODevice::ReadOnly))
         return;
+    const QByteArray bytes = source.read(qint64(CalibrationStorageText::MaxBytes) + 1);
+    const std::string text(bytes.constData(), size_t(bytes.size()));
+    if (!CalibrationStorageText::isWellFormed(text)) {
+        qWarning() << "相机参数文件格式无效，按未标定处理:" << QString::fromStdString(path);
+        return;
+    }
     try {
-        cv::FileStorage file(path, cv::FileStorage::READ);
+        cv::FileStorage file(text, cv::FileStorage::READ | cv::FileStorage::MEMORY);
         if (!file.isOpened())
             return;
-        file["camera_matrix"] >> cameraMatrix;
-        file["dist_coeffs"] >> distCoeffs;
-        if (!file["reprojection_error"].empty())
+        cameraMatrix = readStoredMatrix(file["camera_matrix"]);
+        distCoeffs = readStoredMatrix(file["dist_coeffs"]);
+        if (file["reprojection_error"].isReal() || file["reprojection_error"].isInt())
             file["reprojection_error"] >> error;
-        file["inversePerspective"] >> inverse;
+        inverse = readStoredMatrix(file["inversePerspective"]);
     } catch (const cv::Exception &e) {
         qWarning() << "相机参数文件无法读取，按未标定处理:" << QString::fromStdString(path) << e.what();
         return;
@@ -355,12 +386,17 @@ bool SymmetricCircleCalibrator::loadParamsFromBytes(const std::vector<uchar> &by
         qDebug() << "标定参数为空";
         return false;
     }
+    const std::string text(bytes.begin(), bytes.end());
+    if (!CalibrationStorageText::isWellFormed(text)) {
+        qDebug() << "标定参数格式无效";
+        return false;
+    }
     cv::Mat cameraMatrix, distCoeffs, inverse;
     try {
-        cv::FileStorage file(std::string(bytes.begin(), bytes.end()), cv::FileStorage::READ | cv::FileStorage::MEMORY);
-        file["camera_matrix"] >> cameraMatrix;
-        file["dist_coeffs"] >> distCoeffs;
-        file["inversePerspective"] >> inverse;
+        cv::FileStorage file(text, cv::FileStorage::READ | cv::FileStorage::MEMORY);
+        cameraMatrix = readStoredMatrix(file["camera_matrix"]);
+        distCoeffs = readStoredMatrix(file["dist_coeffs"]);
+        inverse = readStoredMatrix(file["inversePerspective"]);
     } catch (const cv::Exception &) {
         qDebug() << "标定参数为空";
         return false;

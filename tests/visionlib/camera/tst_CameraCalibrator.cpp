@@ -208,6 +208,22 @@ private slots:
         QTest::newRow("not a number") << head + matrix("camera_matrix", 3, 3, ".nan, 0., 640., 0., 905., 360., 0., 0., 1.") + dist
                                       << false;
         QTest::newRow("not YAML") << QByteArray("camera_matrix: [[[ {") << false;
+        // OpenCV's YAML parser dereferenced a null node on this one.
+        QTest::newRow("damaged tag") << QByteArray("%YAML:1.0\ncamera_matrix: !!ix\n   rows: 3\n   :ocsl 3\n   dt: d\n"
+                                                   "   data: [ .nan, 0 ]\n")
+                                     << false;
+        // OpenCV allocates the stated size before it reads the data.
+        QTest::newRow("stated size of 80 GB") << head + matrix("camera_matrix", 100000, 100000, "1.") + dist << false;
+        QTest::newRow("larger than any calibration")
+            << head + camera + dist + "padding: 0.\n" + QByteArray(300 * 1024, ' ') << false;
+        QTest::newRow("XML as OpenCV writes it")
+            << QByteArray("<?xml version=\"1.0\"?>\n<opencv_storage>\n<camera_matrix type_id=\"opencv-matrix\">\n"
+                          "  <rows>3</rows>\n  <cols>3</cols>\n  <dt>d</dt>\n  <data>\n"
+                          "    900. 0. 640. 0. 905.\n    360. 0. 0. 1.</data></camera_matrix>\n"
+                          "<dist_coeffs type_id=\"opencv-matrix\">\n  <rows>1</rows>\n  <cols>5</cols>\n"
+                          "  <dt>d</dt>\n  <data>\n    -1.0e-01 5.0e-02 0. 0. 0.</data></dist_coeffs>\n"
+                          "<reprojection_error>2.5e-01</reprojection_error>\n</opencv_storage>\n")
+            << true;
     }
     void parameterFilesThatLoad()
     {
