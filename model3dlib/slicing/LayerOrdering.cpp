@@ -29,6 +29,29 @@ int clampedCellCount(float value)
         return 256;
     return static_cast<int>(value);
 }
+
+// The smallest and largest coordinates of a group along two plane axes.
+struct PlaneBounds
+{
+    float minA = std::numeric_limits<float>::max();
+    float maxA = std::numeric_limits<float>::lowest();
+    float minB = std::numeric_limits<float>::max();
+    float maxB = std::numeric_limits<float>::lowest();
+};
+
+PlaneBounds planeBounds(const QList<Vertex> &group, const QVector3D &axisA, const QVector3D &axisB)
+{
+    PlaneBounds bounds;
+    for (const Vertex &vertex : group) {
+        const float a = QVector3D::dotProduct(vertex.position, axisA);
+        const float b = QVector3D::dotProduct(vertex.position, axisB);
+        bounds.minA = std::min(bounds.minA, a);
+        bounds.maxA = std::max(bounds.maxA, a);
+        bounds.minB = std::min(bounds.minB, b);
+        bounds.maxB = std::max(bounds.maxB, b);
+    }
+    return bounds;
+}
 } // namespace
 
 LayerOccupancy analyseLayerOccupancy(const QList<Vertex> &group, const QVector3D &firstAxis,
@@ -39,20 +62,11 @@ LayerOccupancy analyseLayerOccupancy(const QList<Vertex> &group, const QVector3D
     if (group.size() < params.minPoints || group.isEmpty())
         return result;
 
-    float minU = std::numeric_limits<float>::max();
-    float maxU = std::numeric_limits<float>::lowest();
-    float minV = minU;
-    float maxV = maxU;
-    for (const Vertex &vertex : group) {
-        const float u = QVector3D::dotProduct(vertex.position, firstAxis);
-        const float v = QVector3D::dotProduct(vertex.position, secondAxis);
-        minU = std::min(minU, u);
-        maxU = std::max(maxU, u);
-        minV = std::min(minV, v);
-        maxV = std::max(maxV, v);
-    }
-    float extentU = maxU - minU;
-    float extentV = maxV - minV;
+    const PlaneBounds bounds = planeBounds(group, firstAxis, secondAxis);
+    const float minU = bounds.minA;
+    const float minV = bounds.minB;
+    float extentU = bounds.maxA - minU;
+    float extentV = bounds.maxB - minV;
     if (extentU < 1e-5f)
         extentU = 0.001f;
     if (extentV < 1e-5f)
@@ -103,21 +117,13 @@ QList<Vertex> orderDenseLayer(const QList<Vertex> &group, const QVector3D &secon
     };
     std::vector<Entry> entries;
     entries.reserve(static_cast<size_t>(group.size()));
-    float minS = std::numeric_limits<float>::max();
-    float maxS = std::numeric_limits<float>::lowest();
-    float minT = minS;
-    float maxT = maxS;
-    for (const Vertex &vertex : group) {
-        const float s = QVector3D::dotProduct(vertex.position, secondAxis);
-        const float t = QVector3D::dotProduct(vertex.position, firstAxis);
-        entries.push_back({s, t, &vertex});
-        minS = std::min(minS, s);
-        maxS = std::max(maxS, s);
-        minT = std::min(minT, t);
-        maxT = std::max(maxT, t);
-    }
-    float rangeS = maxS - minS;
-    float rangeT = maxT - minT;
+    for (const Vertex &vertex : group)
+        entries.push_back({QVector3D::dotProduct(vertex.position, secondAxis),
+                           QVector3D::dotProduct(vertex.position, firstAxis), &vertex});
+    const PlaneBounds bounds = planeBounds(group, secondAxis, firstAxis);
+    const float minT = bounds.minB;
+    float rangeS = bounds.maxA - bounds.minA;
+    float rangeT = bounds.maxB - minT;
     if (rangeS < 1e-6f)
         rangeS = 1.0f;
     if (rangeT < 1e-6f)
