@@ -42,8 +42,11 @@ bool collectDepths(const LayerStack &layers, const QVector3D &normal,
         for (const LayerGroup &group : layer) {
             if (algoStopRequested.load())
                 return false;
-            for (const Vertex &vertex : group)
+            for (const Vertex &vertex : group) {
+                if (algoStopRequested.load())
+                    return false;
                 pairs.emplace_back(QVector3D::dotProduct(vertex.position, normal), &vertex);
+            }
         }
     }
     return true;
