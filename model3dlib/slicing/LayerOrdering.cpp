@@ -180,7 +180,7 @@ QList<Vertex> orderSparseLayer(const QList<Vertex> &group, const QVector3D &refe
     if (group.size() <= 1)
         return group;
 
-    const LayerPointTree tree(group);
+    LayerPointTree tree(group);
     std::vector<unsigned char> visited(static_cast<size_t>(group.size()), 0);
     QList<Vertex> path;
     path.reserve(group.size());
@@ -191,6 +191,7 @@ QList<Vertex> orderSparseLayer(const QList<Vertex> &group, const QVector3D &refe
         current = start.front().second;
     path.append(group[current]);
     visited[static_cast<size_t>(current)] = 1;
+    tree.markVisited(current);
 
     size_t firstUnvisited = 0;
     for (qsizetype step = 1; step < group.size(); ++step) {
@@ -209,6 +210,7 @@ QList<Vertex> orderSparseLayer(const QList<Vertex> &group, const QVector3D &refe
         }
         path.append(group[current]);
         visited[static_cast<size_t>(current)] = 1;
+        tree.markVisited(current);
     }
     return path;
 }

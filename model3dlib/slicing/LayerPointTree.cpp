@@ -16,10 +16,11 @@ LayerPointTree::LayerPointTree(const QList<Vertex> &group)
     for (size_t i = 0; i < indices.size(); ++i)
         indices[i] = static_cast<int>(i);
     m_nodes.reserve(indices.size());
-    m_root = build(indices, 0, static_cast<int>(indices.size()), 0);
+    m_nodeOfPoint.assign(indices.size(), -1);
+    m_root = build(indices, 0, static_cast<int>(indices.size()), 0, -1);
 }
 
-int LayerPointTree::build(std::vector<int> &indices, int begin, int end, int depth)
+int LayerPointTree::build(std::vector<int> &indices, int begin, int end, int depth, int parent)
 {
     if (begin >= end)
         return -1;
@@ -36,9 +37,11 @@ int LayerPointTree::build(std::vector<int> &indices, int begin, int end, int dep
     });
     const int middle = begin + (end - begin) / 2;
     const int node = static_cast<int>(m_nodes.size());
-    m_nodes.push_back(Node{indices[static_cast<size_t>(middle)], axis, -1, -1});
-    const int left = build(indices, begin, middle, depth + 1);
-    const int right = build(indices, middle + 1, end, depth + 1);
+    const int point = indices[static_cast<size_t>(middle)];
+    m_nodes.push_back(Node{point, axis, -1, -1, parent, end - begin});
+    m_nodeOfPoint[static_cast<size_t>(point)] = node;
+    const int left = build(indices, begin, middle, depth + 1, node);
+    const int right = build(indices, middle + 1, end, depth + 1, node);
     m_nodes[static_cast<size_t>(node)].left = left;
     m_nodes[static_cast<size_t>(node)].right = right;
     return node;
@@ -55,6 +58,15 @@ std::vector<std::pair<float, int>> LayerPointTree::findNearest(
     return heap;
 }
 
+void LayerPointTree::markVisited(int point)
+{
+    if (point < 0 || static_cast<size_t>(point) >= m_nodeOfPoint.size())
+        return;
+    for (int node = m_nodeOfPoint[static_cast<size_t>(point)]; node >= 0;
+         node = m_nodes[static_cast<size_t>(node)].parent)
+        --m_nodes[static_cast<size_t>(node)].unvisited;
+}
+
 void LayerPointTree::search(int nodeIndex, const QVector3D &query,
                             const std::vector<unsigned char> &visited, int k,
                             std::vector<std::pair<float, int>> &heap) const
@@ -62,6 +74,8 @@ void LayerPointTree::search(int nodeIndex, const QVector3D &query,
     if (nodeIndex < 0)
         return;
     const Node &node = m_nodes[static_cast<size_t>(nodeIndex)];
+    if (node.unvisited <= 0)
+        return;
     const QVector3D &p = m_group[node.point].position;
     if (!visited[static_cast<size_t>(node.point)]) {
         const float d2 = (p - query).lengthSquared();

@@ -22,6 +22,11 @@ public:
                                                    const std::vector<unsigned char> &visited,
                                                    int k) const;
 
+    // Tells the tree a point was visited, so the search can skip subtrees
+    // left without unvisited points. Optional: the visited flags alone give
+    // the same results, only more slowly as the chain grows.
+    void markVisited(int point);
+
 private:
     struct Node
     {
@@ -29,9 +34,11 @@ private:
         int axis = 0;
         int left = -1;
         int right = -1;
+        int parent = -1;
+        int unvisited = 0; // points of the subtree not yet marked visited
     };
 
-    int build(std::vector<int> &indices, int begin, int end, int depth);
+    int build(std::vector<int> &indices, int begin, int end, int depth, int parent);
     void search(int node, const QVector3D &query, const std::vector<unsigned char> &visited,
                 int k, std::vector<std::pair<float, int>> &heap) const;
 
@@ -39,5 +46,6 @@ private:
     // Nodes live in one array and point at each other by index, so freeing
     // the tree needs no recursion however unbalanced the input.
     std::vector<Node> m_nodes;
+    std::vector<int> m_nodeOfPoint;
     int m_root = -1;
 };

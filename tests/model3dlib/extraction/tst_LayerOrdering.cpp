@@ -196,6 +196,14 @@ private slots:
         }
         std::sort(found.begin(), found.end());
         QCOMPARE(found, expected);
+
+        // Told which points were visited, the tree skips emptied subtrees
+        // and still finds the very same points.
+        LayerPointTree marked(points);
+        for (size_t i = 0; i < visited.size(); ++i)
+            if (visited[i])
+                marked.markVisited(int(i));
+        QCOMPARE(marked.findNearest(query, visited, k), tree.findNearest(query, visited, k));
     }
 
     void shortGroupsComeBackUnchanged()
