@@ -6,8 +6,10 @@
 // is its own.
 //
 //   bench_extraction [largest triangle count, default 1000000]
+//                    [extraction | slicing | ordering | relief: that part only]
 
 #include "BestOf.h"
+#include "InChild.h"
 #include "PeakMemory.h"
 #include "algo/AlgoStop.h"
 #include "extraction/PointThickening.h"
@@ -89,21 +91,6 @@ extractionParams modelParams(long long triangles, bool textured)
     params.axisU = QVector3D(1, 0, 0);
     params.axisV = QVector3D(0, 1, 0);
     return params;
-}
-
-template<typename Work>
-bool inChild(Work work)
-{
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool ok = work();
-        std::fflush(stdout);
-        std::_Exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 qsizetype pointCount(const PlaneLayers &layers)
@@ -304,15 +291,21 @@ int main(int argc, char *argv[])
     // The steps log their counts; a benchmark prints only its figures.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     const long long largest = argc > 1 ? std::atoll(argv[1]) : 1000000;
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const auto wanted = [&only](const char *part) { return only.isEmpty() || only == part; };
     bool ok = true;
-    for (long long triangles = 10000; triangles <= largest; triangles *= 10) {
+    for (long long triangles = 10000; wanted("extraction") && triangles <= largest; triangles *= 10) {
         ok = inChild([triangles]() { return untextured(triangles); }) && ok;
         ok = inChild([triangles]() { return textured(triangles); }) && ok;
     }
-    for (long long triangles = largest / 10; triangles <= largest; triangles *= 10)
+    for (long long triangles = largest / 10; wanted("slicing") && triangles <= largest;
+         triangles *= 10)
         ok = inChild([triangles]() { return slicingAlone(triangles); }) && ok;
-    ok = inChild(ordering) && ok;
-    for (float resolution : {40.0f, 80.0f})
-        ok = inChild([resolution]() { return relief(resolution); }) && ok;
+    if (wanted("ordering"))
+        ok = inChild(ordering) && ok;
+    for (float resolution : {40.0f, 80.0f}) {
+        if (wanted("relief"))
+            ok = inChild([resolution]() { return relief(resolution); }) && ok;
+    }
     return ok ? 0 : 1;
 }
