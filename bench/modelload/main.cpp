@@ -6,6 +6,7 @@
 //   bench_modelload [triangles]
 
 #include "BestOf.h"
+#include "InChild.h"
 #include "PeakMemory.h"
 #include "loader/ModelFileLoader.h"
 
@@ -98,22 +99,6 @@ bool writeObj(const Torus &torus, const QString &path)
             std::fprintf(out, "v %.6f %.6f %.6f\n", torus.point(r, s, 0), torus.point(r, s, 1), torus.point(r, s, 2));
     forEachTriangle(torus, [out](int a, int b, int c) { std::fprintf(out, "f %d %d %d\n", a + 1, b + 1, c + 1); });
     return std::fclose(out) == 0;
-}
-
-// Runs the measurement in a child and waits for it; its line goes to stdout.
-template<typename Work>
-bool inChild(Work work)
-{
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool ok = work();
-        std::fflush(stdout);
-        std::_Exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 bool readWithImporter(const QByteArray &file)

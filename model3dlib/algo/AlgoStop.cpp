@@ -1,0 +1,3 @@
+#include "algo/AlgoStop.h"
+
+std::atomic<bool> algoStopRequested{false};

@@ -1,0 +1,216 @@
+#include "slicing/LayerOrdering.h"
+
+#include "algo/AlgoStop.h"
+#include "slicing/LayerPointTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <vector>
+
+namespace {
+// Truncates toward zero into [0, count - 1]; NaN and out-of-range values
+// land on the nearest edge instead of overflowing the conversion.
+int clampedCell(float value, int count)
+{
+    if (!(value >= 0.0f))
+        return 0;
+    if (value >= static_cast<float>(count))
+        return count - 1;
+    return static_cast<int>(value);
+}
+
+int clampedCellCount(float value)
+{
+    if (!(value >= 5.0f))
+        return 5;
+    if (value >= 256.0f)
+        return 256;
+    return static_cast<int>(value);
+}
+
+// The smallest and largest coordinates of a group along two plane axes.
+struct PlaneBounds
+{
+    float minA = std::numeric_limits<float>::max();
+    float maxA = std::numeric_limits<float>::lowest();
+    float minB = std::numeric_limits<float>::max();
+    float maxB = std::numeric_limits<float>::lowest();
+};
+
+PlaneBounds planeBounds(const QList<Vertex> &group, const QVector3D &axisA, const QVector3D &axisB)
+{
+    PlaneBounds bounds;
+    for (const Vertex &vertex : group) {
+        const float a = QVector3D::dotProduct(vertex.position, axisA);
+        const float b = QVector3D::dotProduct(vertex.position, axisB);
+        bounds.minA = std::min(bounds.minA, a);
+        bounds.maxA = std::max(bounds.maxA, a);
+        bounds.minB = std::min(bounds.minB, b);
+        bounds.maxB = std::max(bounds.maxB, b);
+    }
+    return bounds;
+}
+} // namespace
+
+LayerOccupancy analyseLayerOccupancy(const QList<Vertex> &group, const QVector3D &firstAxis,
+                                     const QVector3D &secondAxis,
+                                     const LayerOccupancyParams &params)
+{
+    LayerOccupancy result;
+    if (group.size() < params.minPoints || group.isEmpty())
+        return result;
+
+    const PlaneBounds bounds = planeBounds(group, firstAxis, secondAxis);
+    const float minU = bounds.minA;
+    const float minV = bounds.minB;
+    float extentU = bounds.maxA - minU;
+    float extentV = bounds.maxB - minV;
+    if (extentU < 1e-5f)
+        extentU = 0.001f;
+    if (extentV < 1e-5f)
+        extentV = 0.001f;
+
+    int cellsU = params.defaultCells;
+    int cellsV = params.defaultCells;
+    if (params.adaptiveCells) {
+        float cell = std::sqrt(extentU * extentV / static_cast<float>(group.size()))
+                     * params.cellFactor;
+        if (cell < 1e-5f)
+            cell = 0.001f;
+        cellsU = clampedCellCount(std::trunc(extentU / cell));
+        cellsV = clampedCellCount(std::trunc(extentV / cell));
+    } else {
+        cellsU = std::clamp(cellsU, 5, 256);
+        cellsV = std::clamp(cellsV, 5, 256);
+    }
+
+    const float cellWidth = extentU / static_cast<float>(cellsU);
+    const float cellHeight = extentV / static_cast<float>(cellsV);
+    std::vector<unsigned char> grid(static_cast<size_t>(cellsU * cellsV), 0);
+    for (const Vertex &vertex : group) {
+        const float u = QVector3D::dotProduct(vertex.position, firstAxis);
+        const float v = QVector3D::dotProduct(vertex.position, secondAxis);
+        const int column = clampedCell((u - minU) / cellWidth, cellsU);
+        const int row = clampedCell((v - minV) / cellHeight, cellsV);
+        grid[static_cast<size_t>(row * cellsU + column)] = 1;
+    }
+    const auto marked = std::count(grid.begin(), grid.end(), 1);
+    result.occupiedFraction = static_cast<float>(marked) / static_cast<float>(cellsU * cellsV);
+    result.dense = result.occupiedFraction > params.occupancyThreshold;
+    return result;
+}
+
+QList<Vertex> orderDenseLayer(const QList<Vertex> &group, const QVector3D &secondAxis,
+                              const QVector3D &firstAxis, const QVector3D &reference)
+{
+    QList<Vertex> path;
+    if (group.isEmpty())
+        return path;
+
+    struct Entry
+    {
+        float s;
+        float t;
+        const Vertex *vertex;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<size_t>(group.size()));
+    for (const Vertex &vertex : group)
+        entries.push_back({QVector3D::dotProduct(vertex.position, secondAxis),
+                           QVector3D::dotProduct(vertex.position, firstAxis), &vertex});
+    const PlaneBounds bounds = planeBounds(group, secondAxis, firstAxis);
+    const float minT = bounds.minB;
+    float rangeS = bounds.maxA - bounds.minA;
+    float rangeT = bounds.maxB - minT;
+    if (rangeS < 1e-6f)
+        rangeS = 1.0f;
+    if (rangeT < 1e-6f)
+        rangeT = 1.0f;
+    float band = std::sqrt(rangeT * rangeS / static_cast<float>(group.size()));
+    if (band < 1e-5f)
+        band = 0.001f;
+    band *= 1.5f;
+
+    // Band indices in 64 bits, clamped: a wide layer over few points must
+    // not overflow the conversion.
+    std::map<qint64, std::vector<Entry>> bands;
+    constexpr double maxBand = 9.0e18;
+    for (const Entry &entry : entries) {
+        const double index = std::trunc(static_cast<double>((entry.t - minT) / band));
+        const qint64 key = index >= 0.0 ? static_cast<qint64>(std::min(index, maxBand)) : 0;
+        bands[key].push_back(entry);
+    }
+
+    path.reserve(group.size());
+    bool ascending = true;
+    for (auto &[index, bandEntries] : bands) {
+        Q_UNUSED(index);
+        if (algoStopRequested.load())
+            return {};
+        std::sort(bandEntries.begin(), bandEntries.end(), [](const Entry &a, const Entry &b) {
+            if (a.s != a.s)
+                return false;
+            if (b.s != b.s)
+                return true;
+            return a.s < b.s;
+        });
+        if (ascending) {
+            for (const Entry &entry : bandEntries)
+                path.append(*entry.vertex);
+        } else {
+            for (auto it = bandEntries.rbegin(); it != bandEntries.rend(); ++it)
+                path.append(*it->vertex);
+        }
+        ascending = !ascending;
+    }
+
+    if (!path.isEmpty() && reference != QVector3D(0.0f, 0.0f, 0.0f)) {
+        const float toFirst = (path.first().position - reference).lengthSquared();
+        const float toLast = (path.last().position - reference).lengthSquared();
+        if (toFirst > toLast)
+            std::reverse(path.begin(), path.end());
+    }
+    return path;
+}
+
+QList<Vertex> orderSparseLayer(const QList<Vertex> &group, const QVector3D &reference)
+{
+    if (group.size() <= 1)
+        return group;
+
+    LayerPointTree tree(group);
+    std::vector<unsigned char> visited(static_cast<size_t>(group.size()), 0);
+    QList<Vertex> path;
+    path.reserve(group.size());
+
+    int current = 0;
+    const auto start = tree.findNearest(reference, visited, 1);
+    if (!start.empty())
+        current = start.front().second;
+    path.append(group[current]);
+    visited[static_cast<size_t>(current)] = 1;
+    tree.markVisited(current);
+
+    size_t firstUnvisited = 0;
+    for (qsizetype step = 1; step < group.size(); ++step) {
+        if (algoStopRequested.load())
+            return {};
+        const auto next = tree.findNearest(group[current].position, visited, 1);
+        if (!next.empty()) {
+            current = next.front().second;
+        } else {
+            // NaN positions never compare nearer; take them in list order.
+            while (firstUnvisited < visited.size() && visited[firstUnvisited])
+                ++firstUnvisited;
+            if (firstUnvisited == visited.size())
+                break;
+            current = static_cast<int>(firstUnvisited);
+        }
+        path.append(group[current]);
+        visited[static_cast<size_t>(current)] = 1;
+        tree.markVisited(current);
+    }
+    return path;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "SolvaneGlobal.h"
+#include "types/Vertex.h"
+
+#include <QList>
+#include <QVector3D>
+
+#include <utility>
+#include <vector>
+
+// A 3D k-d tree over the points of one group, for chaining a sparse layer.
+// Visited points stay in the tree and are skipped by the search.
+class SOLVANE_EXPORT LayerPointTree
+{
+public:
+    explicit LayerPointTree(const QList<Vertex> &group);
+
+    // Up to k nearest points whose visited flag is 0, as (squared distance,
+    // index), farthest first. Ties keep the point found first.
+    std::vector<std::pair<float, int>> findNearest(const QVector3D &query,
+                                                   const std::vector<unsigned char> &visited,
+                                                   int k) const;
+
+    // Tells the tree a point was visited, so the search can skip subtrees
+    // left without unvisited points. Optional: the visited flags alone give
+    // the same results, only more slowly as the chain grows.
+    void markVisited(int point);
+
+private:
+    struct Node
+    {
+        int point = -1;
+        int axis = 0;
+        int left = -1;
+        int right = -1;
+        int parent = -1;
+        int unvisited = 0; // points of the subtree not yet marked visited
+    };
+
+    int build(std::vector<int> &indices, int begin, int end, int depth, int parent);
+    void search(int node, const QVector3D &query, const std::vector<unsigned char> &visited,
+                int k, std::vector<std::pair<float, int>> &heap) const;
+
+    const QList<Vertex> &m_group;
+    // Nodes live in one array and point at each other by index, so freeing
+    // the tree needs no recursion however unbalanced the input.
+    std::vector<Node> m_nodes;
+    std::vector<int> m_nodeOfPoint;
+    int m_root = -1;
+};

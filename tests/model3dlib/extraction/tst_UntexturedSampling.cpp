@@ -1,0 +1,179 @@
+#include "algo/AlgoStop.h"
+#include "extraction/PointThickening.h"
+#include "extraction/SurfaceSampling.h"
+
+#include <QTest>
+
+#include "PointFixtures.h"
+#include "TestRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+using PointFixtures::at;
+
+namespace {
+Triangle triangle(const QVector3D &p0, const QVector3D &p1, const QVector3D &p2)
+{
+    Triangle face;
+    face.vertex1 = p0;
+    face.vertex2 = p1;
+    face.vertex3 = p2;
+    face.normal = QVector3D::crossProduct(p1 - p0, p2 - p0).normalized();
+    return face;
+}
+
+// A right triangle of area 0.5 per unit in the z = 0 plane, n of them in a row.
+QList<Triangle> rowOfTriangles(int count, float size)
+{
+    QList<Triangle> faces;
+    for (int i = 0; i < count; ++i)
+        faces.append(triangle(QVector3D(3.0f * float(i), 0, 0), QVector3D(3.0f * float(i) + size, 0, 0),
+                              QVector3D(3.0f * float(i), size, 0)));
+    return faces;
+}
+
+// Weighted neighbour direction by a full scan of the cloud.
+QVector3D bruteForceDirection(const QList<Vertex> &cloud, const QVector3D &position, int k)
+{
+    std::vector<std::pair<float, QVector3D>> byDistance;
+    for (const Vertex &vertex : cloud)
+        byDistance.emplace_back((vertex.position - position).lengthSquared(), vertex.position);
+    std::sort(byDistance.begin(), byDistance.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    QVector3D sum;
+    for (size_t i = 0; i < std::min(byDistance.size(), size_t(k)); ++i)
+        sum += (byDistance[i].second - position) / (byDistance[i].first + 1e-6f);
+    return sum.lengthSquared() < 1e-12f ? QVector3D(0, 0, 1) : sum.normalized();
+}
+} // namespace
+
+class TestUntexturedSampling : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { algoStopRequested.store(false); }
+    void cleanup() { algoStopRequested.store(false); }
+
+    void samplesAreRepeatableAndOnTheSurface()
+    {
+        const QList<Triangle> faces = rowOfTriangles(5, 2.0f);
+        const QList<Vertex> first = sampleMeshSurface(faces, 0.1f);
+        const QList<Vertex> second = sampleMeshSurface(faces, 0.1f);
+        // 5 × area 2 at 100 samples per unit area.
+        QVERIFY2(qAbs(first.size() - 1000) <= 5, qPrintable(QString::number(first.size())));
+        QCOMPARE(first.size(), second.size());
+        for (qsizetype i = 0; i < first.size(); ++i) {
+            QCOMPARE(first[i].position, second[i].position);
+            const QVector3D p = first[i].position;
+            const float local = p.x() - 3.0f * std::floor(p.x() / 3.0f);
+            QVERIFY(p.z() == 0.0f && local >= 0.0f && p.y() >= 0.0f && local + p.y() <= 2.0001f);
+            QCOMPARE(first[i].normal, QVector3D(0, 0, 1));
+            QCOMPARE(first[i].color, QVector4D());
+        }
+    }
+
+    void fractionalCounts_data()
+    {
+        QTest::addColumn<float>("spacing");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        // 1000 triangles of area 0.5: expected 0.3 each at spacing² = 5/3.
+        QTest::newRow("0.3 per triangle") << std::sqrt(0.5f / 0.3f) << 250 << 350;
+        QTest::newRow("zero density") << std::numeric_limits<float>::infinity() << 0 << 0;
+        QTest::newRow("negative density") << std::sqrt(-1.0f) << 0 << 0;
+        QTest::newRow("zero spacing") << 0.0f << 0 << 0;
+    }
+
+    void fractionalCounts()
+    {
+        QFETCH(float, spacing);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        const qsizetype count = sampleMeshSurface(rowOfTriangles(1000, 1.0f), spacing).size();
+        QVERIFY2(count >= minimum && count <= maximum, qPrintable(QString::number(count)));
+    }
+
+    void degenerateTrianglesGiveNothing()
+    {
+        const QList<Triangle> faces{triangle(QVector3D(0, 0, 0), QVector3D(1, 1, 1), QVector3D(2, 2, 2))};
+        QVERIFY(sampleMeshSurface(faces, 0.01f).isEmpty());
+        QVERIFY(sampleMeshSurface({}, 0.01f).isEmpty());
+    }
+
+    void thickeningLayers_data()
+    {
+        QTest::addColumn<int>("layers");
+        QTest::addColumn<QList<float>>("offsets");
+        QTest::newRow("0") << 0 << QList<float>{};
+        QTest::newRow("1") << 1 << QList<float>{-1.0f};
+        QTest::newRow("2") << 2 << QList<float>{0.0f, -1.0f};
+        QTest::newRow("3") << 3 << QList<float>{1.0f, 0.0f, -1.0f};
+        QTest::newRow("5 as 3") << 5 << QList<float>{1.0f, 0.0f, -1.0f};
+        QTest::newRow("negative") << -2 << QList<float>{};
+    }
+
+    void thickeningLayers()
+    {
+        QFETCH(int, layers);
+        QFETCH(QList<float>, offsets);
+        // A 10 × 10 × 4 box of points: smallest extent 3, so M = 0.003.
+        QList<Vertex> cloud;
+        for (int z = 0; z < 4; ++z)
+            cloud.append(PointFixtures::grid(10, 10, float(z)));
+        const QList<Vertex> shell = thickenPointCloud(cloud, 12, layers);
+        QCOMPARE(shell.size(), cloud.size() * offsets.size());
+        for (qsizetype i = 0; i < shell.size(); ++i) {
+            const Vertex &sample = cloud[i / offsets.size()];
+            const Vertex &copy = shell[i];
+            const QVector3D expected
+                = sample.position + 0.003f * offsets[i % offsets.size()] * copy.normal;
+            QVERIFY2((copy.position - expected).length() < 1e-5f, qPrintable(QString::number(i)));
+            QVERIFY(qAbs(copy.normal.length() - 1.0f) < 1e-4f);
+        }
+    }
+
+    void flatCloudUsesTheSmallestOffset()
+    {
+        // Small coordinates, so a shift of 1e-6 is not lost to rounding.
+        QList<Vertex> cloud;
+        for (const Vertex &vertex : PointFixtures::grid(6, 6))
+            cloud.append(at(vertex.position.x() * 0.01f, vertex.position.y() * 0.01f, 0.0f));
+        const QList<Vertex> shell = thickenPointCloud(cloud, 12, 1);
+        QCOMPARE(shell.size(), cloud.size());
+        for (qsizetype i = 0; i < shell.size(); ++i)
+            QVERIFY(qAbs((shell[i].position - cloud[i].position).length() - 1e-6f) < 1e-8f);
+    }
+
+    void directionMatchesBruteForce_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("fewer samples than k") << 5;
+        QTest::newRow("400 samples") << 400;
+    }
+
+    void directionMatchesBruteForce()
+    {
+        QFETCH(int, count);
+        const QList<Vertex> cloud = PointFixtures::randomPoints(11, count, 5.0f, 1.0f);
+        const QList<Vertex> shell = thickenPointCloud(cloud, 12, 1);
+        QCOMPARE(shell.size(), cloud.size());
+        for (qsizetype i = 0; i < cloud.size(); ++i) {
+            const QVector3D expected = bruteForceDirection(cloud, cloud[i].position, 12);
+            QVERIFY2((shell[i].normal - expected).length() < 1e-3f, qPrintable(QString::number(i)));
+        }
+    }
+
+    void stopEndsBothStages()
+    {
+        algoStopRequested.store(true);
+        QVERIFY(sampleMeshSurface(rowOfTriangles(3, 1.0f), 0.1f).isEmpty());
+        QVERIFY(thickenPointCloud(PointFixtures::grid(5, 5), 12, 3).isEmpty());
+    }
+};
+
+VELTRANE_TEST(TestUntexturedSampling)
+#include "tst_UntexturedSampling.moc"
