@@ -70,6 +70,13 @@ CustomListWidget::CustomListWidget(QWidget *parent)
             [this] { forgetRows(0, count() - 1); });
 }
 
+// The list's model outlives this part of the object and resets while the
+// base class goes; by then the remembered rows are gone already.
+CustomListWidget::~CustomListWidget()
+{
+    disconnect(model(), nullptr, this, nullptr);
+}
+
 QGraphicsItem *CustomListWidget::itemOf(const QListWidgetItem *row)
 {
     if (!row)
@@ -565,9 +572,16 @@ void CustomListWidget::mouseMoveEvent(QMouseEvent *event)
 
 void CustomListWidget::dropEvent(QDropEvent *event)
 {
+    if (dropRowsAt(event->position().toPoint())) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+}
+
+bool CustomListWidget::dropRowsAt(const QPoint &pos)
+{
     m_isDragging = false;
     m_autoScrollTimer->stop();
-    const QPoint pos = event->position().toPoint();
     QListWidgetItem *under = itemAt(pos);
     const int target = ObjListOrder::dropTargetRow(under ? row(under) : -1,
                                                    under && pos.y() < visualItemRect(under).center().y(), count());
@@ -576,7 +590,7 @@ void CustomListWidget::dropEvent(QDropEvent *event)
         rows.append(row(dragged));
     reorderLastObjList(rows, target);
     if (m_dragItems.isEmpty())
-        return;
+        return false;
     QList<QListWidgetItem *> sorted = m_dragItems;
     std::sort(sorted.begin(), sorted.end(),
               [this](QListWidgetItem *a, QListWidgetItem *b) { return row(a) < row(b); });
@@ -584,9 +598,8 @@ void CustomListWidget::dropEvent(QDropEvent *event)
     for (QListWidgetItem *dragged : std::as_const(sorted))
         sortedRows.append(row(dragged));
     moveRowsTo(sorted, ObjListOrder::insertionRow(count(), sortedRows, target, false));
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
     viewport()->update();
+    return true;
 }
 
 void CustomListWidget::reorderLastObjList(QList<int> &rows, int target)

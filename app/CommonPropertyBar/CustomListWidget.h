@@ -24,6 +24,7 @@ public:
     static constexpr int LightRole = Qt::UserRole + 3;   // 0 blue, 1 red, 2 both
 
     explicit CustomListWidget(QWidget *parent = nullptr);
+    ~CustomListWidget() override;
 
     static QGraphicsItem *itemOf(const QListWidgetItem *row);
     static void setSelectedStyle(QListWidgetItem *row);
@@ -35,6 +36,10 @@ public:
 
     // Selected rows in ascending row order.
     QList<QListWidgetItem *> selectedRowsSorted() const;
+
+    // The drop of the remembered rows at `pos` (viewport coordinates): the
+    // rows and LastObjList move alike. False when no rows were remembered.
+    bool dropRowsAt(const QPoint &pos);
 
     // Builds the row menu without running it (the right-button press runs it).
     QMenu *buildContextMenu();
