@@ -171,7 +171,8 @@ void ObjListWidget::InsertTemporaryGroup()
 
 void ObjListWidget::selectMemberRows(QGraphicsItem *temporaryGroup)
 {
-    const QList<QGraphicsItem *> members = m_facade->getGroupItems(temporaryGroup);
+    const QList<QGraphicsItem *> memberList = m_facade->getGroupItems(temporaryGroup);
+    const QSet<QGraphicsItem *> members(memberList.begin(), memberList.end());
     for (int r = m_list->count() - 1; r >= 0; --r) {
         if (members.contains(CustomListWidget::itemOf(m_list->item(r))))
             m_list->item(r)->setSelected(true);
@@ -548,7 +549,8 @@ void ObjListWidget::onGroupObj(QList<QGraphicsItem *> /*groupList*/)
 
 void ObjListWidget::onDisGroupObj(QGraphicsItem * /*item*/)
 {
-    const QList<QGraphicsItem *> live = rowableObjects();
+    const QList<QGraphicsItem *> liveList = rowableObjects();
+    const QSet<QGraphicsItem *> live(liveList.begin(), liveList.end());
     for (int r = m_list->count() - 1; r >= 0; --r) {
         if (!live.contains(CustomListWidget::itemOf(m_list->item(r)))) {
             qDebug() << "删除的索引" << r;
@@ -591,7 +593,8 @@ void ObjListWidget::onCombineObj(QList<QGraphicsItem *> /*pltList*/)
     if (selected.isEmpty())
         return;
     QGraphicsItem *shape = selected.firstKey();
-    const QList<QGraphicsItem *> live = rowableObjects();
+    const QList<QGraphicsItem *> liveList = rowableObjects();
+    const QSet<QGraphicsItem *> live(liveList.begin(), liveList.end());
     QList<ObjListLights::TakenRow> taken;
     for (int r = m_list->count() - 1; r >= 0; --r) {
         QGraphicsItem *object = CustomListWidget::itemOf(m_list->item(r));

@@ -193,7 +193,8 @@ void ShortcutToolbar::buildButtons()
             line->setFixedSize(1, 18);
             line->setFrameShape(QFrame::VLine);
             line->setFrameShadow(QFrame::Sunken);
-            line->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);  border-top: 0px solid;}"));
+            // Without the stray closing brace the rule parses and the line shows.
+            line->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);  border-top: 0px solid;"));
             layout->addWidget(line);
         }
     }
