@@ -6,9 +6,9 @@
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "CommonPropertyBar/ObjListLights.h"
 #include "Device/ComNetwork.h"
-#include "Device/ConfigSettings.h"
 #include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
+#include "DocumentDirectory.h"
 #include "GeneralWidget/Prompt.h"
 #include "LastObjList.h"
 #include "MarkingFlags.h"
@@ -276,20 +276,24 @@ void ObjListWidget::onItemName(QString Name)
 
 // --- Order lists ------------------------------------------------------------
 
+void ObjListWidget::appendJobItems(QGraphicsItem *object, QList<QGraphicsItem *> &items)
+{
+    // A permanent group is marked as its shapes.
+    const s_itemPropety record = m_facade->getItemPropety(object);
+    if (record.id == GroupShapeId && record.keep)
+        items += m_facade->getGroupSingleItems(object);
+    else
+        items.append(object);
+}
+
 QList<QGraphicsItem *> ObjListWidget::getAllItems()
 {
     QList<QGraphicsItem *> items;
     for (int r = 0; r < m_list->count(); ++r) {
-        QGraphicsItem *object = CustomListWidget::itemOf(m_list->item(r));
-        if (!object) {
-            qDebug() << "列表项数据不合理";
-            continue;
-        }
-        const s_itemPropety record = m_facade->getItemPropety(object);
-        if (record.id == GroupShapeId && record.keep)
-            items += m_facade->getGroupSingleItems(object);
+        if (QGraphicsItem *object = CustomListWidget::itemOf(m_list->item(r)))
+            appendJobItems(object, items);
         else
-            items.append(object);
+            qDebug() << "列表项数据不合理";
     }
     return items;
 }
@@ -298,14 +302,8 @@ QList<QGraphicsItem *> ObjListWidget::getSelectedItem()
 {
     QList<QGraphicsItem *> items;
     for (QListWidgetItem *row : m_list->selectedRowsSorted()) {
-        QGraphicsItem *object = CustomListWidget::itemOf(row);
-        if (!object)
-            continue;
-        const s_itemPropety record = m_facade->getItemPropety(object);
-        if (record.id == GroupShapeId && record.keep)
-            items += m_facade->getGroupSingleItems(object);
-        else
-            items.append(object);
+        if (QGraphicsItem *object = CustomListWidget::itemOf(row))
+            appendJobItems(object, items);
     }
     return items;
 }
@@ -457,21 +455,12 @@ bool ObjListWidget::saveTo(const QString &fileName)
 
 void ObjListWidget::onSaveProject()
 {
-    auto *settings = ObjectRegistry::find<ConfigSettings>(QStringLiteral("ConfigSettings"));
-    QString folder = settings ? settings->value(QStringLiteral("System"), QStringLiteral("DocumentDirectory")).toString()
-                              : QString();
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString fileName = Prompt::saveFileName(this, tr("另存为"), folder, QStringLiteral("(*.pvkx)"));
+    const QString fileName =
+        Prompt::saveFileName(this, tr("另存为"), DocumentDirectory::startFolder(), QStringLiteral("(*.pvkx)"));
     if (fileName.isEmpty())
         return;
-    if (!saveTo(fileName))
-        return;
-    if (settings) {
-        settings->setValue(QStringLiteral("System"), QStringLiteral("DocumentDirectory"),
-                           QFileInfo(fileName).absolutePath());
-        settings->sync();
-    }
+    if (saveTo(fileName))
+        DocumentDirectory::remember(fileName);
 }
 
 void ObjListWidget::onFSaveProject(QString name)

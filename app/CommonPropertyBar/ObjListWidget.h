@@ -71,6 +71,7 @@ public slots:
 private:
     QListWidgetItem *makeRow(QGraphicsItem *item, int shapeId, int light) const;
     QListWidgetItem *rowOf(QGraphicsItem *item) const;
+    void appendJobItems(QGraphicsItem *object, QList<QGraphicsItem *> &items);
     int ownLight(QGraphicsItem *item);
     int openedLight(QGraphicsItem *item);
     QList<int> leafLights(QGraphicsItem *group);

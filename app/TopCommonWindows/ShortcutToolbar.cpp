@@ -1,6 +1,6 @@
 #include "TopCommonWindows/ShortcutToolbar.h"
 
-#include "Device/ConfigSettings.h"
+#include "DocumentDirectory.h"
 #include "GeneralWidget/CustMenu.h"
 #include "GeneralWidget/Prompt.h"
 #include "LastObjList.h"
@@ -445,12 +445,8 @@ void ShortcutToolbar::paste()
 
 void ShortcutToolbar::openPro()
 {
-    auto *settings = ObjectRegistry::find<ConfigSettings>(QStringLiteral("ConfigSettings"));
-    QString folder = settings ? settings->value(QStringLiteral("System"), QStringLiteral("DocumentDirectory")).toString()
-                              : QString();
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = Prompt::openFileName(this, tr("打开工程"), folder, QStringLiteral("(*.pvkx)"));
+    const QString path =
+        Prompt::openFileName(this, tr("打开工程"), DocumentDirectory::startFolder(), QStringLiteral("(*.pvkx)"));
     if (path.isEmpty())
         return;
     const bool opened = m_facade->openProject(path);
@@ -458,11 +454,7 @@ void ShortcutToolbar::openPro()
     if (opened) {
         emit sendoPrjName(path);
         emit sendopenProject();
-        if (settings) {
-            settings->setValue(QStringLiteral("System"), QStringLiteral("DocumentDirectory"),
-                               QFileInfo(path).absolutePath());
-            settings->sync();
-        }
+        DocumentDirectory::remember(path);
     }
     if (auto *list = ObjectRegistry::find<ObjListWidget>(QStringLiteral("ObjListWidget")))
         LastObjList::items = list->collectRowItems();
@@ -488,25 +480,14 @@ void ShortcutToolbar::applyScale(double factor)
         m_baseSizesRecorded = true;
         IResizable::recordBaseSizes(this);
     }
+    IResizable::applyBaseSizes(this, factor);
+    // Labels stay readable on small screens: never below 10 points.
     for (QWidget *w : children) {
         if (w->font().pointSizeF() > 0) {
             QFont font = w->font();
-            // Labels stay readable on small screens.
             font.setPointSize(std::max(10, int(factor * w->property("baseFontSize").toDouble())));
             w->setFont(font);
         }
-        const int minH = w->property("baseMinHeight").toInt();
-        if (minH > 0)
-            w->setMinimumHeight(int(minH * factor));
-        const int minW = w->property("baseMinWidth").toInt();
-        if (minW > 0)
-            w->setMinimumWidth(int(minW * factor));
-        const int maxW = w->property("baseMaxWidth").toInt();
-        if (maxW >= 1 && maxW <= 9999)
-            w->setMaximumWidth(int(maxW * factor));
-        const int maxH = w->property("baseMaxHeight").toInt();
-        if (maxH >= 1 && maxH <= 9999)
-            w->setMaximumHeight(int(maxH * factor));
     }
     for (QToolButton *b : findChildren<QToolButton *>())
         b->setIconSize(QSize(int(factor * 40), int(factor * 24)));
