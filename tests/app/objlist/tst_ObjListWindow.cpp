@@ -268,6 +268,44 @@ private slots:
         QCOMPARE(RecentProjects::read(settings).count(mixedPath), 1);
     }
 
+    void recentProjectFillsTheRowsInSavedOrder()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("recent.pvkx");
+        QList<QPointF> savedOrder;
+        {
+            ObjListWindow w;
+            for (int i = 0; i < 3; ++i)
+                w.addSquare(2000 * i);
+            // The saved order is the row order, not the canvas order.
+            w.list()->clearSelection();
+            w.list()->item(2)->setSelected(true);
+            w.list()->MovetoTheFirstOne();
+            for (QGraphicsItem *item : w.rowItems())
+                savedOrder << item->sceneBoundingRect().center();
+            w.facade()->setSelected(nullptr, false);
+            Prompt::Answers answers({path});
+            w.bar()->button(ShortcutToolbar::SaveAs)->click();
+            QVERIFY(QFile::exists(path));
+        }
+        ObjListWindow w;
+        QAction *recent = nullptr;
+        for (QAction *a : w.window.findChildren<QAction *>()) {
+            if (a->data().toString() == path)
+                recent = a;
+        }
+        QVERIFY(recent);
+        recent->trigger();
+        QList<QPointF> opened;
+        for (QGraphicsItem *item : w.rowItems())
+            opened << item->sceneBoundingRect().center();
+        QCOMPARE(opened, savedOrder);
+        QCOMPARE(LastObjList::items, w.rowItems());
+        QCOMPARE(w.window.windowFilePath(), path);
+        ConfigSettings settings(TolvicWidget::systemSettingsPath());
+        QCOMPARE(RecentProjects::read(settings).count(path), 1);
+    }
+
     void undoRestoresTheOrderOfTheLastOpening()
     {
         QTemporaryDir folder;
