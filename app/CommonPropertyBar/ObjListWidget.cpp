@@ -634,28 +634,28 @@ void ObjListWidget::onDisCombineObj()
     if (splitRow >= 0 && all.size() != shapesBefore)
         delete m_list->takeItem(splitRow);
     qDebug() << "删除组合列表项之后，列表对象的个数：" << m_list->count();
-    QList<QGraphicsItem *> pieces;
+    QList<QGraphicsItem *> subPaths;
     for (const auto &entry : all) {
         if (!isTemporaryGroup(entry.first()) && !rowOf(entry.firstKey()))
-            pieces.append(entry.firstKey());
+            subPaths.append(entry.firstKey());
     }
     m_list->clearSelection();
     auto *layers = ObjectRegistry::find<MaterialParWidget>(QStringLiteral("MaterialParWidget"));
     const int layerIndex = record.layer.toInt();
     const QString layerName = layers ? layers->layerNameAt(layerIndex) : QString();
-    if (splitRow < 0 || pieces.size() <= 1)
+    if (splitRow < 0 || subPaths.size() <= 1)
         return;
     int at = splitRow;
-    for (QGraphicsItem *piece : std::as_const(pieces)) {
-        m_facade->setIndexLayer(piece, layerIndex);
+    for (QGraphicsItem *subPath : std::as_const(subPaths)) {
+        m_facade->setIndexLayer(subPath, layerIndex);
         if (record.useLayer) {
-            SetSelectedObjParams(layerName, piece);
+            SetSelectedObjParams(layerName, subPath);
         } else {
-            m_facade->setBaseParam(piece, param);
-            m_facade->setFillParam(piece, record.fill, true, 1);
+            m_facade->setBaseParam(subPath, param);
+            m_facade->setFillParam(subPath, record.fill, true, 1);
         }
-        QListWidgetItem *row = makeRow(piece, VectorFileShapeId, ownLight(piece));
-        piece->setSelected(true);
+        QListWidgetItem *row = makeRow(subPath, VectorFileShapeId, ownLight(subPath));
+        subPath->setSelected(true);
         m_list->insertItem(at, row);
         qDebug() << "index的位置:" << at;
         row->setSelected(true);
