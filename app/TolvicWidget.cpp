@@ -2,6 +2,7 @@
 #include "ui_TolvicWidget.h"
 
 #include "AppMessageBox.h"
+#include "CommonPropertyBar/ObjListWidget.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConfigSettings.h"
 #include "CorrectionCoefficients.h"
@@ -27,6 +28,7 @@
 #include "TestPatterns.h"
 #include "TopCommonWindows/DrawToolBar.h"
 #include "TopCommonWindows/HelpWidget.h"
+#include "TopCommonWindows/ShortcutToolbar.h"
 #include "TopCommonWindows/SystemSettingWidget.h"
 
 #include <QSlider>
@@ -63,6 +65,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -72,20 +75,16 @@
 //   - MarkTipDialog ["MarkTipDialog"]
 //   - the camera window MainWindow of Tindara ["MainWindow"]
 //   - MatchManage (not registered)
-//   - ObjListWidget ["ObjListWidget"]
 //   - MarkSettingsWidget ["MarkSettingsWidget"] (registers
 //     "MaterialParWidget")
 //   - stl3DModelWidget ["Stl3dModel"]
 //   - Relief3D ["Relief3D"]
 //   - MaterialDepotWidget ["MaterialDepotWidget"]
 //   - MarkColoursWidget ["MarkColoursWidget"]
-//   - ShortcutToolbar, ObjectPropertyWidget, TopPropertyBar (registers
-//     "FillWidget")
+//   - ObjectPropertyWidget, TopPropertyBar (registers "FillWidget")
 //   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
 //   - ImgRCLibrary with its resize strip (widths: SidePanelGeometry)
 //   - the main window's signal sendBatchMarkingResult (MatchResult)
-//   - the New/Open/Save/Save As and editing actions (copy, paste, group,
-//     delete, ...), which reach the facade through the shortcut tool bar
 //   - the private property bar's part of the selection handler and the side
 //     panels
 //   - the signals between the connection panel and the components above
@@ -143,8 +142,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     // Still to come: MatchManage (not registered).
     m_pulseFrequencyMap = std::make_unique<PluseFrequencyMap>(this);
     ObjectRegistry::registerObject(m_pulseFrequencyMap.get(), QStringLiteral("PluseFrequencyMap"));
-    // Still to come, in this order, each with this window as parent:
-    // ObjListWidget ["ObjListWidget"], MarkSettingsWidget
+    m_objList = new ObjListWidget(this);
+    ObjectRegistry::registerObject(m_objList, QStringLiteral("ObjListWidget"));
+    // Still to come, with this window as parent: MarkSettingsWidget
     // ["MarkSettingsWidget"].
     m_systemSettings = std::make_unique<SystemSettingWidget>(this);
     ObjectRegistry::registerObject(m_systemSettings.get(), QStringLiteral("SystemSettingWidget"));
@@ -157,8 +157,10 @@ TolvicWidget::TolvicWidget(QWidget *parent)
 
     buildWorkPanel();
 
-    // Still to come: ShortcutToolbar into "toolBar", ObjectPropertyWidget
-    // into "topToolBar", TopPropertyBar into "topToolBar_2".
+    m_shortcutToolbar = new ShortcutToolbar;
+    ui->toolBar->addWidget(m_shortcutToolbar);
+    // Still to come: ObjectPropertyWidget into "topToolBar", TopPropertyBar
+    // into "topToolBar_2".
     ui->toolBar->setMovable(false);
     ui->topToolBar->setMovable(false);
     ui->topToolBar_2->setMovable(false);
@@ -219,13 +221,14 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_connectPanel.get(), &ConnectDevicesWidget::sendUpdateDrawToolBar, m_drawToolBar,
             &DrawToolBar::DetermineIsHaveDelay);
     connect(m_connectPanel.get(), &ConnectDevicesWidget::sendSource, m_drawToolBar, &DrawToolBar::updateSourceLight);
+    wireObjectList();
     // Still to come: the component wiring between the object list, marking
     // panel, tool bars, property bars, 3D pages, matching page, camera
     // window and resource library (the connection panel's signals all go to
     // those), and the library's excluded strip.
 
-    connect(ui->redoAction, &QAction::triggered, m_undoStack.get(), &QUndoStack::redo);
-    connect(ui->UndoAction, &QAction::triggered, m_undoStack.get(), &QUndoStack::undo);
+    // Undo and Redo run through the bar (wireFormActions), which has the
+    // object list rebuild its rows after the stack acted.
     connect(m_undoStack.get(), &QUndoStack::canUndoChanged, ui->UndoAction, &QAction::setEnabled);
     connect(m_undoStack.get(), &QUndoStack::canRedoChanged, ui->redoAction, &QAction::setEnabled);
 
@@ -279,8 +282,9 @@ void TolvicWidget::buildWorkPanel()
     m_tabWidget->setTabPosition(QTabWidget::South);
     m_tabWidget->tabBar()->installEventFilter(this);
     m_tabWidget->setStyleSheet(StyleSheets::load(QStringLiteral("WorkTabs")));
-    // Still to come: the tabs tr("标刻设置") (MarkSettingsWidget),
-    // tr("对象列表") (ObjListWidget) and tr("材料库") (MaterialDepotWidget).
+    // Still to come: the tab tr("标刻设置") (MarkSettingsWidget) before the
+    // object list and tr("材料库") (MaterialDepotWidget) after it.
+    m_tabWidget->addTab(m_objList, tr("对象列表"));
 
     m_rightSplitter = new QSplitter(Qt::Vertical, this);
     m_rightSplitter->addWidget(m_tabWidget);
@@ -318,6 +322,7 @@ void TolvicWidget::buildWorkPanel()
     // and its sendpauseStr reaches setPauseButtonText.
 
     m_buttonGrid = new QGridLayout;
+    m_buttonGrid->setObjectName(QStringLiteral("workButtonGrid"));
     m_buttonGrid->addWidget(m_previewBtn, 0, 0);
     m_buttonGrid->addWidget(m_sendPreviewBtn, 0, 1);
     m_buttonGrid->addWidget(m_startWorkBtn, 0, 2);
@@ -475,7 +480,7 @@ void TolvicWidget::wireFormActions()
     ui->PasteAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
     auto *deleteShortcut = new QShortcut(QKeySequence(Qt::Key_Delete), this);
     deleteShortcut->setContext(Qt::WindowShortcut);
-    // Still to come: Delete runs ShortcutToolbar::deleteSelected.
+    connect(deleteShortcut, &QShortcut::activated, m_shortcutToolbar, &ShortcutToolbar::deleteSelected);
 
     for (QAction *action : {ui->GroupAction, ui->SeparateGAction, ui->ComposObjAction, ui->SeparateAction})
         action->setEnabled(false);
@@ -484,9 +489,29 @@ void TolvicWidget::wireFormActions()
     for (QAction *action : {ui->actionSystemSettings, ui->actionDeviceInformation, ui->actionabout})
         action->setMenuRole(QAction::NoRole);
 
-    // Still to come: New, Open, Save, Save As, Copy, Paste, Undo, Redo,
-    // Group, Ungroup, Combine and Split through ShortcutToolbar; Array and
-    // Fill through TopPropertyBar.
+    // The menu's project and editing actions press the bar's buttons, so
+    // each command has one road to the canvas and the object list. A
+    // button that is off leaves its action without effect.
+    const struct
+    {
+        QAction *action;
+        ShortcutToolbar::Button button;
+    } barActions[] = {
+        {ui->NewAction, ShortcutToolbar::New},         {ui->OpenAction, ShortcutToolbar::Open},
+        {ui->SaveAction, ShortcutToolbar::Save},       {ui->SaveAsAction, ShortcutToolbar::SaveAs},
+        {ui->CopyAction, ShortcutToolbar::Copy},       {ui->PasteAction, ShortcutToolbar::Paste},
+        {ui->UndoAction, ShortcutToolbar::Undo},       {ui->redoAction, ShortcutToolbar::Redo},
+        {ui->GroupAction, ShortcutToolbar::Group},     {ui->SeparateGAction, ShortcutToolbar::Ungroup},
+        {ui->ComposObjAction, ShortcutToolbar::Combine}, {ui->SeparateAction, ShortcutToolbar::Separate},
+    };
+    for (const auto &entry : barActions) {
+        QToolButton *button = m_shortcutToolbar->button(entry.button);
+        connect(entry.action, &QAction::triggered, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+    }
+    // Still to come: Array and Fill through TopPropertyBar.
     const struct
     {
         QAction *action;
@@ -583,8 +608,51 @@ void TolvicWidget::DoubleClickedPrj(const QString &path)
     // enter the recent list.
     if (openProject(path))
         setCurrentFile(path);
-    // Still to come: ObjListWidget::onOpenProject and
-    // MarkSettingsWidget::onOpenProject refresh the panels.
+    m_objList->onOpenProject();
+    // Still to come: MarkSettingsWidget::onOpenProject refreshes its panel.
+}
+
+void TolvicWidget::onHidePrivateProperty()
+{
+    if (!m_quarvel->selectedItems().isEmpty())
+        return;
+    m_shortcutToolbar->disableGroupButtons();
+    updateSelectionActions();
+    // Still to come: the private property bar, the object property bar and
+    // the resource library hide here as well.
+}
+
+void TolvicWidget::wireObjectList()
+{
+    ObjListWidget *list = m_objList;
+    ShortcutToolbar *bar = m_shortcutToolbar;
+    connect(this, &TolvicWidget::deleteObjSignal, list, &ObjListWidget::onDeleteObj);
+    connect(this, &TolvicWidget::openRecentPrjSiganl, list, &ObjListWidget::onOpenProject);
+    connect(this, &TolvicWidget::CutSignal, list, &ObjListWidget::onCutImg);
+    connect(bar, &ShortcutToolbar::sendCopyItem, list, &ObjListWidget::onCopyObj);
+    connect(bar, &ShortcutToolbar::sendDeleteItem, list, &ObjListWidget::onDeleteObj);
+    connect(bar, &ShortcutToolbar::sendnewProject, list, &ObjListWidget::onNewProject);
+    connect(bar, &ShortcutToolbar::sendopenProject, list, &ObjListWidget::onOpenProject);
+    connect(bar, &ShortcutToolbar::sendsaveProject, list, &ObjListWidget::onSaveProject);
+    connect(bar, &ShortcutToolbar::sendfsaveProject, list, &ObjListWidget::onFSaveProject);
+    connect(bar, &ShortcutToolbar::sendGroup, list, &ObjListWidget::onGroupObj);
+    connect(bar, &ShortcutToolbar::senddipGroup, list, &ObjListWidget::onDisGroupObj);
+    connect(bar, &ShortcutToolbar::sendCombine, list, &ObjListWidget::onCombineObj);
+    connect(bar, &ShortcutToolbar::sendDisCombine, list, &ObjListWidget::onDisCombineObj);
+    connect(bar, &ShortcutToolbar::sendUndoSignal, list, &ObjListWidget::onUndo);
+    connect(bar, &ShortcutToolbar::sendRedoSignal, list, &ObjListWidget::onRedo);
+    connect(bar, &ShortcutToolbar::pasteSignal, list, &ObjListWidget::onPasteObj);
+    connect(bar, &ShortcutToolbar::sendCropImg, list, &ObjListWidget::onCutImg);
+    connect(bar, &ShortcutToolbar::sendDeleteUpdateWidget, this, &TolvicWidget::onHidePrivateProperty);
+    connect(bar, &ShortcutToolbar::sendoPrjName, this, &TolvicWidget::onSaveProject);
+    connect(bar, &ShortcutToolbar::openProjectRequested, m_view, [this] { m_view->viewport()->update(); });
+    connect(list, &ObjListWidget::sendDelateAll, this, &TolvicWidget::onHidePrivateProperty);
+    connect(list, &ObjListWidget::sendProjectName, this, &TolvicWidget::onSaveProject);
+    connect(list, &ObjListWidget::sendEnabelToptoolBtn, bar, &ShortcutToolbar::updateBtnEnabled);
+    connect(list, &ObjListWidget::sendEnabelToptoolBtn, this, &TolvicWidget::onHidePrivateProperty);
+    connect(bar, &ShortcutToolbar::sendnewProject, this, &TolvicWidget::onHidePrivateProperty);
+    connect(m_drawToolBar, &DrawToolBar::addObjSignal, list, &ObjListWidget::addObjItem);
+    connect(m_drawToolBar, &DrawToolBar::addTemporaray, list, &ObjListWidget::InsertTemporaryGroup);
 }
 
 void TolvicWidget::onRecentProjectTriggered()

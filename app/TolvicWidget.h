@@ -20,8 +20,10 @@ class ConfigSettings;
 class ConnectDevicesWidget;
 class DrawToolBar;
 class GeneralTitleWidget;
+class ObjListWidget;
 class PluseFrequencyMap;
 class PowerMapping;
+class ShortcutToolbar;
 class SystemSettingWidget;
 class ZoomInAndOutWidget;
 class QAction;
@@ -86,6 +88,8 @@ public:
     GeneralTitleWidget *titleBar() const { return m_titleBar; }
     ZoomInAndOutWidget *zoomWidget() const { return m_zoomWidget; }
     DrawToolBar *drawToolBar() const { return m_drawToolBar; }
+    ObjListWidget *objListWidget() const { return m_objList; }
+    ShortcutToolbar *shortcutToolbar() const { return m_shortcutToolbar; }
 
     // The canvas background for a camera result image: white while the
     // marking panel has closed the background.
@@ -109,6 +113,9 @@ signals:
 
 public slots:
     void onUpdateStatusBar();
+    // After a deletion, a new project or a list rebuild: with nothing left
+    // selected the selection-dependent controls go off.
+    void onHidePrivateProperty();
     void onSaveProject(QString fileName);
     void onUpdateBtn(bool symbol);
     // A busy spinner centred on the screen that holds the window's centre;
@@ -171,6 +178,7 @@ private slots:
 private:
     void loadSystemSwitches();
     void buildWorkPanel();
+    void wireObjectList();
     void buildStatusBar();
     void wireFormActions();
     void setupRecentFileMenu();
@@ -235,6 +243,8 @@ private:
     GeneralTitleWidget *m_titleBar = nullptr;
     ZoomInAndOutWidget *m_zoomWidget = nullptr;
     DrawToolBar *m_drawToolBar = nullptr; // child of the window
+    ObjListWidget *m_objList = nullptr; // in the work panel's tabs
+    ShortcutToolbar *m_shortcutToolbar = nullptr; // in the form's "toolBar"
     QWidget *m_workPanel = nullptr;
     QScrollArea *m_workScrollArea = nullptr;
     QGridLayout *m_buttonGrid = nullptr;

@@ -113,8 +113,8 @@ private slots:
         QVERIFY(start >= 0);
         QCOMPARE(names.mid(start),
                  (QStringList{"Quarvel", "QGraphicsView", "QUndoStack", "ComNetwork", "ConfigSettings", "QTimer",
-                              "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "SystemSettingWidget",
-                              "PowerMapping"}));
+                              "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "ObjListWidget",
+                              "SystemSettingWidget", "PowerMapping"}));
         // The components of this window answer their names, not those of
         // windows built before it.
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")), window.connectPanel());
@@ -221,7 +221,7 @@ private slots:
     {
         TolvicWidget window;
         auto *grid = window.findChild<QPushButton *>(QStringLiteral("SendPreviewBtn"))->parentWidget()
-                         ->findChild<QGridLayout *>();
+                         ->findChild<QGridLayout *>(QStringLiteral("workButtonGrid"));
         QVERIFY(grid);
         auto span = [&](const char *name) {
             int row, column, rows, columns;

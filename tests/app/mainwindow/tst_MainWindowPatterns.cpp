@@ -78,8 +78,9 @@ private:
         QTest::qWait(quietMs);
         QList<QByteArray> lines;
         for (const QByteArray &line : m_simulator.commandLines()) {
-            // Status polls of the panel are not part of a program.
-            if (line != "?")
+            // Status polls of the panel and the object list's screen-light
+            // command, sent on every selection, are not part of a program.
+            if (line != "?" && !line.startsWith("$DL="))
                 lines << line;
         }
         return lines;
@@ -287,7 +288,10 @@ private slots:
         ConnectedDevice.DevModel = model;
         QList<QByteArray> events;
         connect(&m_simulator, &ControllerSimulator::commandReceived, m_window.get(),
-                [&events](const QByteArray &line) { if (line.trimmed() != "?") events << line.trimmed(); });
+                [&events](const QByteArray &line) {
+                    if (line.trimmed() != "?" && !line.startsWith("$DL="))
+                        events << line.trimmed();
+                });
         connect(&m_simulator, &ControllerSimulator::fileReceived, m_window.get(),
                 [&events](uint32_t type, const QByteArray &) { events << "file " + QByteArray::number(type); });
         QPainterPath square;

@@ -1,0 +1,61 @@
+#include "CommonPropertyBar/LayerFileParams.h"
+
+#include <QSettings>
+
+namespace {
+// Line distances and indents are stored in millimetres; the scene counts 50
+// units to the millimetre.
+constexpr double unitsPerMm = 50.0;
+
+double numberOr(const QSettings &file, const char *key, double current)
+{
+    const QVariant value = file.value(QStringLiteral("Parameter/") + QLatin1String(key));
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return value.isValid() && ok ? number : current;
+}
+} // namespace
+
+fillParam LayerFileParams::fill(const QSettings &file, fillParam current)
+{
+    const auto key = [](const char *name) { return QStringLiteral("Parameter/") + QLatin1String(name); };
+    if (file.value(key("Type"), 0).toInt() == 1) {
+        current.enableFill = file.value(key("EnableFill"), true).toBool();
+        current.enableOutline = file.value(key("OutLine"), true).toBool();
+        current.type = file.value(key("FillType"), 0).toInt();
+        current.dist = float(file.value(key("FillSpace"), 0.04).toDouble() * unitsPerMm);
+        current.angle = file.value(key("FillAngle"), 0.0).toDouble();
+        current.indent = file.value(key("Indentation"), 0.0).toDouble() * unitsPerMm;
+    } else {
+        // Layers of other kinds mark their outline only.
+        current.enableFill = false;
+        current.enableOutline = true;
+        current.type = 0;
+        current.dist = 2.0f;
+        current.angle = 90.0;
+        current.indent = 0.0;
+    }
+    current.index = 0;
+    return current;
+}
+
+MARK_PARAM LayerFileParams::mark(const QSettings &file, MARK_PARAM current, RepeatRule repeat, int boardCount)
+{
+    current.BLUE_LIGHT = qint32(numberOr(file, "Source", current.BLUE_LIGHT));
+    current.FREQ = numberOr(file, "Frequence", current.FREQ);
+    current.POWER_MIN = numberOr(file, "PowerSpeed", current.POWER_MIN);
+    current.SPEED = numberOr(file, "CodingSpeed", current.SPEED);
+    current.PLUSE = numberOr(file, "PulseWidth", current.PLUSE);
+    if (repeat == RepeatRule::FromFile)
+        current.REPEAT = int(numberOr(file, "NumberMachining", current.REPEAT));
+    else if (repeat == RepeatRule::FromBoardCount)
+        current.REPEAT = boardCount;
+    return current;
+}
+
+LayerFileParams::RepeatRule LayerFileParams::repeatRuleFor(bool vkA, bool vkB)
+{
+    if (vkA)
+        return RepeatRule::FromBoardCount;
+    return vkB ? RepeatRule::FromFile : RepeatRule::Keep;
+}

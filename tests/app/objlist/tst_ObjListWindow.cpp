@@ -1,0 +1,648 @@
+#include "ObjListFixture.h"
+
+#include "ControllerSimulator.h"
+#include "Device/ComNetwork.h"
+#include "GeneralWidget/Prompt.h"
+#include "LastObjList.h"
+#include "RecentProjects.h"
+#include "Device/ConfigSettings.h"
+#include "ObjectRegistry.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include "TestRegistry.h"
+
+// The object list and the shortcut tool bar inside the real main window.
+class TestObjListWindow : public QObject
+{
+    Q_OBJECT
+private:
+    static void resetFiles() { QDir(TolvicWidget::markConfigFolder()).removeRecursively(); }
+
+    static QAction *action(TolvicWidget &window, const char *name)
+    {
+        return window.findChild<QAction *>(QLatin1String(name));
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        resetFiles();
+        LastObjList::items.clear();
+    }
+    void cleanup() { LastObjList::items.clear(); }
+
+    void drawnObjectGetsARowThatUndoAndRedoFollow()
+    {
+        ObjListWindow w;
+        QSignalSpy undone(w.bar(), &ShortcutToolbar::sendUndoSignal);
+        action(w.window, "actionRectAngle")->trigger();
+        QTRY_COMPARE(w.list()->count(), 1);
+        QGraphicsItem *drawn = w.rowItem(0);
+        QVERIFY(drawn);
+        QCOMPARE(w.list()->item(0)->data(CustomListWidget::ShapeIdRole).toInt(),
+                 w.facade()->getItemPropety(drawn).id);
+
+        const int stackIndex = w.facade()->getUndoStack()->index();
+        action(w.window, "UndoAction")->trigger();
+        // One step: the stack went back once and the list was told once.
+        QCOMPARE(w.facade()->getUndoStack()->index(), stackIndex - 1);
+        QCOMPARE(undone.count(), 1);
+        QCOMPARE(w.list()->count(), 0);
+        action(w.window, "redoAction")->trigger();
+        QCOMPARE(w.facade()->getUndoStack()->index(), stackIndex);
+        QCOMPARE(w.rowItems(), QList<QGraphicsItem *>{drawn});
+    }
+
+    void plainClickKeepsExactlyThatRow()
+    {
+        ObjListWindow w;
+        w.showAndWait();
+        for (int i = 0; i < 3; ++i)
+            w.addSquare(2000 * i);
+        w.click(0);
+        w.click(1, Qt::ControlModifier);
+        w.click(2, Qt::ControlModifier);
+        QCOMPARE(w.selectedRows(), (QList<int>{0, 1, 2}));
+        QVERIFY(w.temporaryGroupSelected());
+        QCOMPARE(w.canvasSelection().size(), 3);
+
+        w.click(1);
+        QCOMPARE(w.selectedRows(), QList<int>{1});
+        QVERIFY(!w.temporaryGroupSelected());
+        QCOMPARE(w.canvasSelection(), QList<QGraphicsItem *>{w.rowItem(1)});
+        // The dissolved group left no object of its own behind.
+        QVERIFY(w.rowsMatchCanvas());
+        QCOMPARE(w.facade()->allGraphicsItems().size(), 3);
+    }
+
+    void delayIsNeverSelectedWithOtherObjects()
+    {
+        ObjListWindow w;
+        w.showAndWait();
+        w.addSquare(0);
+        QGraphicsItem *delay = w.addDelay();
+        QVERIFY(delay);
+        QCOMPARE(w.list()->count(), 2);
+
+        // A delay Ctrl-clicked beside a shape is refused.
+        w.click(0);
+        w.click(1, Qt::ControlModifier);
+        QCOMPARE(w.selectedRows(), QList<int>{0});
+        QCOMPARE(w.canvasSelection(), QList<QGraphicsItem *>{w.rowItem(0)});
+
+        // A shape Ctrl-clicked beside a delay drops the delay.
+        w.click(1);
+        QCOMPARE(w.canvasSelection(), QList<QGraphicsItem *>{delay});
+        w.click(0, Qt::ControlModifier);
+        QCOMPARE(w.selectedRows(), QList<int>{0});
+        QCOMPARE(w.canvasSelection(), QList<QGraphicsItem *>{w.rowItem(0)});
+        QVERIFY(!delay->isSelected());
+    }
+
+    void selectAllLeavesTheDelayOutAndLightsTheGuide()
+    {
+        ControllerSimulator simulator;
+        QVERIFY(simulator.start());
+        {
+            QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
+            file.setValue("Link/TelnetPort", simulator.telnetPort());
+            file.setValue("Link/CommandSerialPort", "/nonexistent/command");
+            file.setValue("Link/DataSerialPort", "/nonexistent/data");
+        }
+        ObjListWindow w;
+        w.showAndWait();
+        for (int i = 0; i < 4; ++i)
+            w.addSquare(2000 * i, 1);
+        QVERIFY(w.addDelay());
+        // The top row is blue.
+        w.list()->item(0)->setData(CustomListWidget::LightRole, 0);
+        QSignalSpy opened(&simulator, &ControllerSimulator::telnetChannelOpened);
+        w.window.comNetwork()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+        QVERIFY(opened.wait(5000));
+        QTRY_VERIFY(w.window.comNetwork()->isTelnetConnected());
+        simulator.clearRecords();
+
+        w.list()->setFocus();
+        QTest::keyClick(w.list(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(w.temporaryGroupSelected());
+        QList<QGraphicsItem *> squares = w.rowItems().mid(0, 4);
+        QList<QGraphicsItem *> selected = w.canvasSelection();
+        std::sort(squares.begin(), squares.end());
+        std::sort(selected.begin(), selected.end());
+        QCOMPARE(selected, squares);
+        QTRY_VERIFY(simulator.commandLines().contains("$DL=1"));
+        QVERIFY(!simulator.commandLines().contains("$DL=0"));
+        w.window.comNetwork()->DestroyTelnet();
+    }
+
+    void menuMovesAndDropsReorderTheRows()
+    {
+        ObjListWindow w;
+        w.showAndWait();
+        for (int i = 0; i < 6; ++i)
+            w.addSquare(2000 * i);
+        const QList<QGraphicsItem *> start = w.rowItems();
+        LastObjList::items = start;
+        const auto order = [&](const QList<int> &rows) {
+            QList<QGraphicsItem *> items;
+            for (int r : rows)
+                items << start.at(r);
+            return items;
+        };
+        const auto selectRows = [&](const QList<int> &rows) {
+            w.list()->clearSelection();
+            for (int r : rows)
+                w.list()->item(r)->setSelected(true);
+        };
+
+        selectRows({0, 3});
+        w.list()->MoveUpwards();
+        QCOMPARE(w.rowItems(), order({0, 3, 1, 2, 4, 5}));
+        QCOMPARE(w.selectedRows(), (QList<int>{0, 1}));
+        // Menu moves leave the remembered order alone.
+        QCOMPARE(LastObjList::items, start);
+
+        w.panel()->onNewProject();
+        for (QGraphicsItem *item : start)
+            w.panel()->addObjItem(GroupShapeId, {}, 1, item);
+        selectRows({1, 4});
+        w.list()->MoveDownwards();
+        QCOMPARE(w.rowItems(), order({0, 2, 3, 5, 1, 4}));
+
+        // Rows 1 and 2 dropped on the upper half of row 4.
+        w.panel()->onNewProject();
+        for (QGraphicsItem *item : start)
+            w.panel()->addObjItem(GroupShapeId, {}, 1, item);
+        selectRows({1, 2});
+        QTest::mousePress(w.list()->viewport(), Qt::LeftButton, Qt::ControlModifier, w.rowCentre(1));
+        QCOMPARE(w.list()->dragItems().size(), 2);
+        const QPoint upperHalf = w.list()->visualItemRect(w.list()->item(4)).topLeft() + QPoint(5, 3);
+        QVERIFY(w.list()->dropRowsAt(upperHalf));
+        QList<int> now;
+        for (QGraphicsItem *item : w.rowItems())
+            now << start.indexOf(item);
+        QCOMPARE(now, (QList<int>{0, 3, 1, 2, 4, 5}));
+        QCOMPARE(LastObjList::items, w.rowItems());
+        QVERIFY(!w.list()->isDragging());
+
+        // Rows taken away are forgotten, never used by the next drop.
+        w.panel()->onNewProject();
+        QVERIFY(w.list()->dragItems().isEmpty());
+    }
+
+    void renameIsOfferedForOneRowOnly()
+    {
+        ObjListWindow w;
+        w.addSquare(0);
+        w.addSquare(2000);
+        w.list()->clearSelection();
+        w.list()->item(0)->setSelected(true);
+        std::unique_ptr<QMenu> one(w.list()->buildContextMenu());
+        w.list()->item(1)->setSelected(true);
+        std::unique_ptr<QMenu> two(w.list()->buildContextMenu());
+        const auto texts = [](QMenu *menu) {
+            QStringList list;
+            for (QAction *a : menu->actions())
+                list << a->text();
+            return list;
+        };
+        const QStringList entries{"删除", "向上移动", "移动到第一个", "向下移动", "移动到最后一个"};
+        QCOMPARE(texts(one.get()), entries + QStringList{"重命名"});
+        QCOMPARE(texts(two.get()), entries);
+    }
+
+    void groupLightsAndTheJobOrder()
+    {
+        QTemporaryDir folder;
+        const QString mixedPath = folder.filePath("mixed.pvkx");
+        {
+            ObjListWindow w;
+            QGraphicsItem *blue = w.addSquare(0, 0);
+            QGraphicsItem *red = w.addSquare(2000, 1);
+            QGraphicsItem *blue2 = w.addSquare(4000, 0);
+            QGraphicsItem *blue3 = w.addSquare(6000, 0);
+            // Blue with red, grouped with the bar.
+            w.selectTogether({blue, red});
+            w.bar()->button(ShortcutToolbar::Group)->click();
+            QCOMPARE(w.list()->count(), 3);
+            QCOMPARE(w.list()->item(2)->data(CustomListWidget::LightRole).toInt(), 2);
+            // Blue shapes only: 0 right after grouping.
+            w.selectTogether({blue2, blue3});
+            w.bar()->button(ShortcutToolbar::Group)->click();
+            QCOMPARE(w.list()->count(), 2);
+            QCOMPARE(w.list()->item(1)->data(CustomListWidget::LightRole).toInt(), 0);
+            QCOMPARE(w.panel()->sourceLineValue(), 0);
+            // A group made with the bar enables only Ungroup.
+            const QList<bool> states{w.bar()->button(ShortcutToolbar::Group)->isEnabled(),
+                                     w.bar()->button(ShortcutToolbar::Ungroup)->isEnabled(),
+                                     w.bar()->button(ShortcutToolbar::Combine)->isEnabled(),
+                                     w.bar()->button(ShortcutToolbar::Separate)->isEnabled()};
+            QCOMPARE(states, (QList<bool>{false, true, false, false}));
+            // Permanent groups give their shapes to the job.
+            const QList<QGraphicsItem *> job = w.panel()->getAllItems();
+            QCOMPARE(job.size(), 4);
+            QCOMPARE(QSet<QGraphicsItem *>(job.begin(), job.begin() + 2), (QSet<QGraphicsItem *>{blue, red}));
+            w.facade()->setSelected(nullptr, false);
+            QVERIFY(w.facade()->saveProject(mixedPath, w.panel()->getListItmes()));
+        }
+        ObjListWindow w;
+        w.window.DoubleClickedPrj(mixedPath);
+        QCOMPARE(w.list()->count(), 2);
+        QCOMPARE(w.list()->item(0)->data(CustomListWidget::LightRole).toInt(), 2);
+        QCOMPARE(w.list()->item(1)->data(CustomListWidget::LightRole).toInt(), 1);
+        QCOMPARE(LastObjList::items, w.rowItems());
+        ConfigSettings settings(TolvicWidget::systemSettingsPath());
+        QCOMPARE(RecentProjects::read(settings).count(mixedPath), 1);
+    }
+
+    void recentProjectFillsTheRowsInSavedOrder()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("recent.pvkx");
+        QList<QPointF> savedOrder;
+        {
+            ObjListWindow w;
+            for (int i = 0; i < 3; ++i)
+                w.addSquare(2000 * i);
+            // The saved order is the row order, not the canvas order.
+            w.list()->clearSelection();
+            w.list()->item(2)->setSelected(true);
+            w.list()->MovetoTheFirstOne();
+            for (QGraphicsItem *item : w.rowItems())
+                savedOrder << item->sceneBoundingRect().center();
+            w.facade()->setSelected(nullptr, false);
+            Prompt::Answers answers({path});
+            w.bar()->button(ShortcutToolbar::SaveAs)->click();
+            QVERIFY(QFile::exists(path));
+        }
+        ObjListWindow w;
+        QAction *recent = nullptr;
+        for (QAction *a : w.window.findChildren<QAction *>()) {
+            if (a->data().toString() == path)
+                recent = a;
+        }
+        QVERIFY(recent);
+        recent->trigger();
+        QList<QPointF> opened;
+        for (QGraphicsItem *item : w.rowItems())
+            opened << item->sceneBoundingRect().center();
+        QCOMPARE(opened, savedOrder);
+        QCOMPARE(LastObjList::items, w.rowItems());
+        QCOMPARE(w.window.windowFilePath(), path);
+        ConfigSettings settings(TolvicWidget::systemSettingsPath());
+        QCOMPARE(RecentProjects::read(settings).count(path), 1);
+    }
+
+    void undoRestoresTheOrderOfTheLastOpening()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("order.pvkx");
+        {
+            ObjListWindow w;
+            for (int i = 0; i < 3; ++i)
+                w.addSquare(2000 * i);
+            QVERIFY(w.facade()->saveProject(path, w.panel()->getListItmes()));
+        }
+        ObjListWindow w;
+        w.window.DoubleClickedPrj(path);
+        const QList<QGraphicsItem *> opened = w.rowItems();
+        QCOMPARE(opened.size(), 3);
+        // Dragged order is lost at the next rebuild; new objects go last.
+        w.list()->item(2)->setSelected(true);
+        w.list()->MovetoTheFirstOne();
+        QGraphicsItem *later = w.addSquare(9000);
+        QGraphicsItem *undone = w.addSquare(12000);
+        w.bar()->button(ShortcutToolbar::Undo)->click();
+        QCOMPARE(w.rowItems(), opened + QList<QGraphicsItem *>{later});
+        QVERIFY(!w.rowItems().contains(undone));
+    }
+
+    void savingPassesTheTemporaryGroupOnce()
+    {
+        ObjListWindow w;
+        QList<QGraphicsItem *> items;
+        for (int i = 0; i < 4; ++i)
+            items << w.addSquare(2000 * i);
+        w.selectTogether({items[1], items[3]});
+        QVERIFY(w.temporaryGroupSelected());
+        QGraphicsItem *group = w.facade()->selectedItems().firstKey();
+        QCOMPARE(w.panel()->getListItmes(), (QList<QGraphicsItem *>{items[0], group, items[2]}));
+    }
+
+    void failedSaveChangesNeitherTitleNorFolder()
+    {
+        ObjListWindow w;
+        w.addSquare(0);
+        QSignalSpy named(w.panel(), &ObjListWidget::sendProjectName);
+        const QString impossible = QStringLiteral("/nonexistent-folder/x/job.pvkx");
+        Prompt::Answers answers({impossible, int(QMessageBox::Ok)});
+        w.bar()->button(ShortcutToolbar::SaveAs)->click();
+        QCOMPARE(answers.requests().size(), 2);
+        QCOMPARE(answers.requests().at(1).kind, Prompt::Kind::Message);
+        QCOMPARE(named.count(), 0);
+        QVERIFY(w.window.windowFilePath().isEmpty());
+        ConfigSettings settings(TolvicWidget::systemSettingsPath());
+        QVERIFY(settings.value("System", "DocumentDirectory").toString() != "/nonexistent-folder/x");
+
+        QTemporaryDir folder;
+        Prompt::Answers good({folder.filePath("ok.pvkx")});
+        w.bar()->button(ShortcutToolbar::Save)->click();
+        QCOMPARE(named.count(), 1);
+        QCOMPARE(w.window.windowFilePath(), folder.filePath("ok.pvkx"));
+    }
+
+    void deleteRemovesObjectsAndRows()
+    {
+        ObjListWindow w;
+        w.showAndWait();
+        QGraphicsItem *a = w.addSquare(0);
+        w.addSquare(2000);
+        QGraphicsItem *c = w.addSquare(4000);
+        QSignalSpy allGone(w.panel(), &ObjListWidget::sendDelateAll);
+        w.selectTogether({a, c});
+        QTest::keyClick(&w.window, Qt::Key_Delete);
+        QCOMPARE(w.list()->count(), 1);
+        QVERIFY(w.rowsMatchCanvas());
+        QCOMPARE(allGone.count(), 0);
+
+        // The last shape: the list says so and the grouping buttons go off.
+        w.click(0);
+        w.bar()->button(ShortcutToolbar::Delete)->click();
+        QCOMPARE(w.list()->count(), 0);
+        QCOMPARE(allGone.count(), 1);
+        for (auto b : {ShortcutToolbar::Group, ShortcutToolbar::Ungroup, ShortcutToolbar::Combine,
+                       ShortcutToolbar::Separate})
+            QVERIFY(!w.bar()->button(b)->isEnabled());
+    }
+
+    void combineTakesTheUpperRowsLight()
+    {
+        ObjListWindow w;
+        QGraphicsItem *red = w.addSquare(0, 1);
+        QGraphicsItem *blue = w.addSquare(2000, 0);
+        QGraphicsItem *other = w.addSquare(4000, 1);
+        w.list()->clearSelection();
+        QSignalSpy shown(w.panel(), &ObjListWidget::sendUpdateMarkWidget);
+        w.selectTogether({red, blue});
+        QVERIFY(w.bar()->button(ShortcutToolbar::Combine)->isEnabled());
+        w.bar()->button(ShortcutToolbar::Combine)->click();
+        QCOMPARE(w.list()->count(), 2);
+        QCOMPARE(w.rowItem(0), other);
+        QGraphicsItem *combined = w.rowItem(1);
+        QCOMPARE(w.list()->item(1)->data(CustomListWidget::LightRole).toInt(), 1);
+        QCOMPARE(w.facade()->getBaseParam(combined).BLUE_LIGHT, 1);
+        QCOMPARE(shown.count(), 1);
+        QVERIFY(w.rowsMatchCanvas());
+        // Only Separate is offered for the combined shape.
+        QVERIFY(w.bar()->button(ShortcutToolbar::Separate)->isEnabled());
+        QVERIFY(!w.bar()->button(ShortcutToolbar::Combine)->isEnabled());
+    }
+
+    void cropRemovesTheCuttersRow()
+    {
+        QTemporaryDir folder;
+        QImage image(200, 200, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        const QString png = folder.filePath("photo.png");
+        QVERIFY(image.save(png));
+        ObjListWindow w;
+        w.facade()->addImgToScene(png);
+        QTRY_COMPARE(w.list()->count(), 1);
+        QGraphicsItem *photo = w.rowItem(0);
+        QCOMPARE(w.facade()->getItemPropety(photo).id, int(ImageShapeId));
+        // The drawing tool's rectangle is a polygon, which may cut an image.
+        action(w.window, "actionRectAngle")->trigger();
+        QTRY_COMPARE(w.list()->count(), 2);
+        QGraphicsItem *cutter = w.rowItem(1);
+        QGraphicsItem *cutter2 = w.addSquare(3000);
+        QCOMPARE(w.list()->count(), 3);
+        // Image and two shapes: distribution, not crop.
+        w.selectTogether({photo, cutter, cutter2});
+        QVERIFY(!w.bar()->button(ShortcutToolbar::CropImage)->isEnabled());
+        QVERIFY(w.bar()->button(ShortcutToolbar::VDistribution)->isEnabled());
+        w.selectTogether({photo, cutter});
+        QVERIFY(w.bar()->button(ShortcutToolbar::CropImage)->isEnabled());
+        QVERIFY(!w.bar()->button(ShortcutToolbar::VDistribution)->isEnabled());
+        w.bar()->button(ShortcutToolbar::CropImage)->click();
+        QVERIFY(!w.rowItems().contains(cutter));
+        QVERIFY(w.rowItems().contains(photo));
+    }
+
+    void splitPiecesTakeTheRowOfTheVectorShape()
+    {
+        ObjListWindow w;
+        for (int i = 0; i < 4; ++i)
+            w.addSquare(3000 * i);
+        QPainterPath threePaths;
+        for (int i = 0; i < 3; ++i)
+            threePaths.addRect(QRectF(20000 + 1500 * i, 0, 1000, 1000));
+        QGraphicsItem *vector = w.facade()->addScenePathItem(threePaths, true);
+        QCOMPARE(w.facade()->getItemPropety(vector).id, int(VectorFileShapeId));
+        w.addSquare(40000);
+        // The vector shape goes to row 4 (rows are the job order).
+        w.list()->clearSelection();
+        w.list()->item(4)->setSelected(true);
+        QCOMPARE(w.rowItem(4), vector);
+        w.facade()->setSelected(vector, true);
+        QVERIFY(w.bar()->button(ShortcutToolbar::Separate)->isEnabled());
+        w.bar()->button(ShortcutToolbar::Separate)->click();
+        QCOMPARE(w.list()->count(), 8);
+        QCOMPARE(w.selectedRows(), (QList<int>{4, 5, 6}));
+        for (int r = 4; r <= 6; ++r)
+            QCOMPARE(w.list()->item(r)->data(CustomListWidget::ShapeIdRole).toInt(), int(VectorFileShapeId));
+        QVERIFY(!w.rowItems().contains(vector));
+        QVERIFY(w.temporaryGroupSelected());
+        QVERIFY(w.rowsMatchCanvas());
+    }
+
+    void barStatesFollowTheSelection()
+    {
+        ObjListWindow w;
+        ShortcutToolbar *bar = w.bar();
+        for (auto b : {ShortcutToolbar::Redo, ShortcutToolbar::CropImage, ShortcutToolbar::VDistribution,
+                       ShortcutToolbar::HDistribution, ShortcutToolbar::Group, ShortcutToolbar::Ungroup,
+                       ShortcutToolbar::Combine, ShortcutToolbar::Separate})
+            QVERIFY2(!bar->button(b)->isEnabled(), qPrintable(bar->button(b)->text()));
+        for (QAction *a : bar->distributionActions())
+            QVERIFY(!a->isEnabled());
+
+        QGraphicsItem *a = w.addSquare(0);
+        QGraphicsItem *b = w.addSquare(2000);
+        QGraphicsItem *delay = w.addDelay();
+        QVERIFY(delay);
+        w.selectTogether({a, b, delay});
+        QVERIFY(w.temporaryGroupSelected());
+        for (auto off : {ShortcutToolbar::Group, ShortcutToolbar::Combine, ShortcutToolbar::VDistribution,
+                         ShortcutToolbar::HDistribution, ShortcutToolbar::CropImage, ShortcutToolbar::Ungroup,
+                         ShortcutToolbar::Separate})
+            QVERIFY2(!bar->button(off)->isEnabled(), qPrintable(bar->button(off)->text()));
+
+        w.selectTogether({a, b});
+        QVERIFY(bar->button(ShortcutToolbar::Group)->isEnabled());
+        QVERIFY(bar->button(ShortcutToolbar::Combine)->isEnabled());
+    }
+
+    void undoShortcutAndSaveSignals()
+    {
+        ObjListWindow w;
+        w.showAndWait();
+        QSignalSpy undone(w.bar(), &ShortcutToolbar::sendUndoSignal);
+        w.addSquare(0);
+        QCOMPARE(w.list()->count(), 1);
+        w.window.activateWindow();
+        QTest::keyClick(&w.window, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(undone.count(), 1);
+        QCOMPARE(w.list()->count(), 0);
+        QVERIFY(w.facade()->allGraphicsItems().isEmpty());
+
+        QSignalSpy saveAs(w.bar(), &ShortcutToolbar::sendsaveProject);
+        QSignalSpy save(w.bar(), &ShortcutToolbar::sendfsaveProject);
+        {
+            Prompt::Answers cancel({QString()});
+            w.bar()->button(ShortcutToolbar::Save)->click();
+        }
+        QCOMPARE(saveAs.count(), 1);
+        QTemporaryDir folder;
+        w.addSquare(0);
+        QVERIFY(w.facade()->saveProject(folder.filePath("a.pvkx"), w.panel()->getListItmes()));
+        if (w.facade()->getProjectFile().isEmpty())
+            QVERIFY(w.facade()->openProject(folder.filePath("a.pvkx")));
+        w.bar()->button(ShortcutToolbar::Save)->click();
+        QCOMPARE(save.count(), 1);
+        QCOMPARE(save.first().first().toString(), w.facade()->getProjectFile());
+    }
+
+    void cancelledOpenChangesNothing()
+    {
+        ObjListWindow w;
+        QGraphicsItem *a = w.addSquare(0);
+        LastObjList::items = {a};
+        QSignalSpy opened(w.bar(), &ShortcutToolbar::sendopenProject);
+        w.addSquare(2000);
+        {
+            Prompt::Answers cancel({QString()});
+            w.bar()->button(ShortcutToolbar::Open)->click();
+            QCOMPARE(cancel.requests().size(), 1);
+        }
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(LastObjList::items, QList<QGraphicsItem *>{a});
+        QCOMPARE(w.list()->count(), 2);
+    }
+
+    void pasteNeedsACopyAndAStillLivingGroup()
+    {
+        ObjListWindow w;
+        QGraphicsItem *a = w.addSquare(0);
+        QGraphicsItem *b = w.addSquare(2000);
+        QSignalSpy pasted(w.bar(), &ShortcutToolbar::pasteSignal);
+        w.facade()->setSelected(a, true);
+        w.bar()->button(ShortcutToolbar::Paste)->click();
+        QCOMPARE(pasted.count(), 0);
+        QCOMPARE(w.list()->count(), 2);
+
+        // A copied multi-selection pastes one row per member, all selected.
+        w.selectTogether({a, b});
+        w.bar()->button(ShortcutToolbar::Copy)->click();
+        w.facade()->setSelected(nullptr, false); // dissolves the copied group
+        w.facade()->selectedUnGroup();
+        w.bar()->button(ShortcutToolbar::Paste)->click();
+        QCOMPARE(pasted.count(), 1);
+        QVERIFY(w.rowsMatchCanvas());
+    }
+
+    void labelsKeepTenPointsAtHalfScale()
+    {
+        ObjListWindow w;
+        QToolButton *button = w.bar()->button(ShortcutToolbar::New);
+        QFont font = button->font();
+        font.setPointSize(12);
+        button->setFont(font);
+        button->setProperty("baseFontSize", 12.0);
+        w.bar()->applyScale(0.5);
+        QCOMPARE(button->font().pointSize(), 10);
+        QCOMPARE(button->iconSize(), QSize(20, 12));
+        w.bar()->applyScale(1.5);
+        QCOMPARE(button->font().pointSize(), 18);
+    }
+
+    void seededEditsKeepRowsAndCanvasInStep_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("seed 1") << 1u;
+        QTest::newRow("seed 41") << 41u;
+        QTest::newRow("seed 2026") << 2026u;
+    }
+
+    void seededEditsKeepRowsAndCanvasInStep()
+    {
+        QFETCH(quint32, seed);
+        ObjListWindow w;
+        QRandomGenerator random(seed);
+        QStringList steps;
+        for (int step = 0; step < 40; ++step) {
+            const int kind = random.bounded(6);
+            const QList<QGraphicsItem *> rows = w.rowItems();
+            if (kind == 0 || rows.size() < 2) {
+                w.addSquare(2000 * random.bounded(20));
+                steps << "add";
+            } else if (kind == 1) {
+                w.facade()->setSelected(rows.at(random.bounded(rows.size())), true);
+                w.bar()->deleteSelected();
+                steps << "delete";
+            } else if (kind == 2) {
+                w.selectTogether({rows.first(), rows.last()});
+                w.bar()->button(ShortcutToolbar::Group)->click();
+                steps << "group";
+            } else if (kind == 3 || kind == 4) {
+                w.bar()->button(ShortcutToolbar::Undo)->click();
+                steps << "undo";
+            } else {
+                if (w.bar()->button(ShortcutToolbar::Redo)->isEnabled())
+                    w.bar()->button(ShortcutToolbar::Redo)->click();
+                steps << "redo";
+            }
+            QVERIFY2(w.rowsMatchCanvas(), qPrintable(steps.join(' ')));
+        }
+    }
+
+    void tabShowsTheRows()
+    {
+        ObjListWindow w;
+        w.showAndWait();
+        w.addSquare(0, 0);
+        w.addSquare(2000, 1);
+        auto *tabs = w.window.findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        const int index = tabs->indexOf(w.panel());
+        QVERIFY(index >= 0);
+        QCOMPARE(tabs->tabText(index), QStringLiteral("对象列表"));
+        tabs->setCurrentIndex(index);
+        QTRY_VERIFY(w.list()->isVisible());
+        const QImage shot = w.panel()->grab().toImage();
+        const QByteArray dir = qgetenv("VELTRANE_GRAB_DIR");
+        if (!dir.isEmpty()) {
+            shot.save(QString::fromLocal8Bit(dir) + "/objlist-tab.png");
+            w.window.grab().save(QString::fromLocal8Bit(dir) + "/objlist-window.png");
+        }
+        // The selected second row is painted in the selection blue.
+        const QRect row = w.list()->visualItemRect(w.list()->item(1));
+        const QPoint inRow = w.list()->viewport()->mapTo(w.panel(), row.topLeft() + QPoint(2, row.height() / 2));
+        QCOMPARE(shot.pixelColor(inRow), QColor(21, 140, 197));
+    }
+};
+
+VELTRANE_TEST(TestObjListWindow)
+#include "tst_ObjListWindow.moc"
