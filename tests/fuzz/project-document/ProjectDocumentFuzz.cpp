@@ -16,6 +16,13 @@
 #include <cstddef>
 #include <cstdint>
 
+// The font database's fontconfig keeps a few blocks of its own cache to the
+// end of the process; only leaks made inside fontconfig are let pass.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 // Texts and codes lay out glyphs with the font database, which needs a GUI
