@@ -2,18 +2,34 @@
 
 #include "preprocess/ChannelThreshold.h"
 #include "widgets/VisionPrompt.h"
+#include "widgets/VisionStyles.h"
 
 #include <QButtonGroup>
 #include <QDebug>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QVBoxLayout>
+
+namespace {
+const char *tipIcon = ":/image/icon_sources/tip1.png";
+const char *tipIconHovered = ":/image/icon_sources/tip2.png";
+
+QString outlinedButtonStyle()
+{
+    return QStringLiteral(
+        "QPushButton{border:1px solid #158cc5;border-radius:3px;color:#158cc5;background-color:white;}"
+        "QPushButton:hover{color:white;background-color:#158cc5;}"
+        "QPushButton:pressed{color:white;background-color:#106c96;}");
+}
+} // namespace
 
 AdvancedWidget::AdvancedWidget(QWidget *parent, cv::Mat image, int channel, int threshold)
     : QWidget(parent)
@@ -36,6 +52,20 @@ AdvancedWidget::AdvancedWidget(QWidget *parent, cv::Mat image, int channel, int 
     setWindowTitle(tr("高级"));
     lineEdit_gray->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[1-9]\\d*$|^0$")), lineEdit_gray));
+    label_BinaryThreshold->setToolTip(tr(
+        "【通道选择说明】\n1. R通道（红色）：提取图像中的红色分量，适用于识别红色目标/背景分离；\n2. G通道（绿色）：提取图像中的绿色分量，适用于识别绿色目标/背景分离；\n3. B通道（蓝色）：提取图像中的蓝色分量，适用于识别蓝色目标/背景分离；\n4. H通道（色调）：HSV颜色空间的色调分量，代表颜色种类（0-179），不受亮度影响，适合颜色精准匹配；\n5. S通道（饱和度）：HSV颜色空间的饱和度分量（0-255），值越高颜色越鲜艳，适合区分纯色/淡色目标；\n6. V通道（明度）：HSV颜色空间的明度分量（0-255），代表亮度，适合明暗对比强烈的目标识别；\n\n【二值化阈值作用】\n阈值范围：0-255，对选中通道的像素值进行二值化处理：\n- 像素值 ≥ 阈值 → 设为255（白色）；\n- 像素值 ＜ 阈值 → 设为0（黑色）；\n\n【视觉识别】\n1. 降噪：过滤通道内无关的低/高亮度像素，突出目标轮廓；\n2. 增强对比度：将目标与背景转化为黑白二值，提升模板匹配的准确率；\n3. 简化计算：二值图像数据量小，可略微提升识别速度；\n4. 适配场景：不同通道+阈值组合可适配不同光照/背景的识别场景（如H通道阈值适配颜色识别，V通道阈值适配明暗识别）。"));
+}
+
+bool AdvancedWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The tip icon lights up while hovered.
+    if (watched == label_BinaryThreshold) {
+        if (event->type() == QEvent::Enter)
+            label_BinaryThreshold->setPixmap(QPixmap(QLatin1String(tipIconHovered)));
+        else if (event->type() == QEvent::Leave)
+            label_BinaryThreshold->setPixmap(QPixmap(QLatin1String(tipIcon)));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AdvancedWidget::buildForm()
@@ -43,6 +73,10 @@ void AdvancedWidget::buildForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("AdvancedWidget"));
     resize(310, 272);
+    setStyleSheet(QStringLiteral("QWidget#AdvancedWidget{background-color:white;}") + VisionStyles::slider()
+                  + VisionStyles::lineEdit());
+    // A plain QWidget paints its style-sheet background only when asked to.
+    setAttribute(Qt::WA_StyledBackground);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("通道"), this));
 
@@ -72,8 +106,15 @@ void AdvancedWidget::buildForm()
     lineEdit_gray->setObjectName(QStringLiteral("lineEdit_gray"));
     lineEdit_gray->setMinimumHeight(25);
     lineEdit_gray->setMaximumWidth(55);
+    label_BinaryThreshold = new QLabel(this);
+    label_BinaryThreshold->setObjectName(QStringLiteral("label_BinaryThreshold"));
+    label_BinaryThreshold->setMaximumSize(18, 18);
+    label_BinaryThreshold->setScaledContents(true);
+    label_BinaryThreshold->setPixmap(QPixmap(QLatin1String(tipIcon)));
+    label_BinaryThreshold->installEventFilter(this);
     row->addWidget(graySlider);
     row->addWidget(lineEdit_gray);
+    row->addWidget(label_BinaryThreshold);
     layout->addLayout(row);
     layout->addStretch();
 
@@ -82,9 +123,11 @@ void AdvancedWidget::buildForm()
     auto *ok = new QPushButton(tr("确定"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setMinimumSize(80, 31);
+    ok->setStyleSheet(VisionStyles::button());
     auto *cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName(QStringLiteral("CancleBtn"));
     cancel->setMinimumSize(80, 31);
+    cancel->setStyleSheet(outlinedButtonStyle());
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);

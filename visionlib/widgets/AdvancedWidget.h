@@ -4,6 +4,7 @@
 
 #include <opencv2/core.hpp>
 
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSlider;
@@ -22,6 +23,9 @@ public:
 
 public slots:
     void updatePreview();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void ReturnShowMat(cv::Mat showMat);
@@ -55,4 +59,5 @@ private:
     QRadioButton *channelButtons[6] = {};
     QSlider *graySlider = nullptr;
     QLineEdit *lineEdit_gray = nullptr;
+    QLabel *label_BinaryThreshold = nullptr;
 };

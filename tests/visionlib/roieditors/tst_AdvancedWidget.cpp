@@ -4,8 +4,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QLabel>
 #include <QTest>
 
+#include "KeepPicture.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -131,6 +133,28 @@ private slots:
         QTest::mouseClick(f.button(qPrintable(buttonName)), Qt::LeftButton);
         QCOMPARE(f.results, QList<QList<int>>{result});
         QVERIFY(!f.widget.isVisible());
+    }
+
+    // The help icon beside the threshold carries the channel help and lights
+    // up while hovered.
+    void thresholdHelp()
+    {
+        Fixture f(rampPicture(), 0, 128);
+        f.widget.show();
+        auto *tip = f.widget.findChild<QLabel *>(QStringLiteral("label_BinaryThreshold"));
+        QVERIFY(tip);
+        QVERIFY(tip->toolTip().startsWith(QStringLiteral("【通道选择说明】\n1. R通道")));
+        QVERIFY(tip->toolTip().contains(QStringLiteral("\n\n【二值化阈值作用】")));
+        const QImage idle = tip->pixmap().toImage();
+        QVERIFY(!idle.isNull());
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(tip, &enter);
+        QVERIFY(tip->pixmap().toImage() != idle);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(tip, &leave);
+        QCOMPARE(tip->pixmap().toImage(), idle);
+        QVERIFY(tip->width() <= 18 && tip->height() <= 18);
+        keepPicture(&f.widget, QStringLiteral("advanced-widget"));
     }
 
     void startChannelIsChecked()
