@@ -63,15 +63,17 @@ void ROIGraphicsView::setImage(const cv::Mat &newImage)
     handleSize = RoiGeometry::handleHalfSide(image.rows, image.cols);
     updateHandles();
 
+    // A picture that cannot be shown is still the one cropped from: the old
+    // picture must not stay on screen as if it were.
     cv::Mat rgb;
-    if (image.depth() != CV_8U)
-        return;
-    if (image.channels() == 3)
+    if (image.depth() == CV_8U && image.channels() == 3)
         cv::cvtColor(image, rgb, cv::COLOR_BGR2RGB);
-    else if (image.channels() == 1)
+    else if (image.depth() == CV_8U && image.channels() == 1)
         cv::cvtColor(image, rgb, cv::COLOR_GRAY2RGB);
-    else
+    if (rgb.empty()) {
+        pixmapItem->setPixmap(QPixmap());
         return;
+    }
     const QImage shown(rgb.data, rgb.cols, rgb.rows, static_cast<qsizetype>(rgb.step), QImage::Format_RGB888);
     const QPixmap pixmap = QPixmap::fromImage(shown.copy());
     scene->setSceneRect(pixmap.rect());

@@ -18,6 +18,8 @@ MaskEditorDialog::MaskEditorDialog(const cv::Mat &mask, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     auto *label = new QLabel(tr("左键拖拽添加（白色）\n右键拖拽擦除（黑色）"), this);
     label->setAlignment(Qt::AlignCenter);
+    // The hint lies over the mask, which is black and white: blue reads on both.
+    label->setStyleSheet(QStringLiteral("QLabel{color:#158cc5;background:transparent;}"));
     // Presses on the label reach the picture beneath it.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(label);

@@ -3,8 +3,9 @@
 
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <QSignalSpy>
 
+#include "KeepPicture.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -166,6 +167,7 @@ private slots:
         QCOMPARE(cv::countNonZero(result), 51 * 31);
         QCOMPARE(int(result.at<uchar>(40, 60)), 255);
 
+        keepPicture(&dialog, QStringLiteral("mask-editor"));
         const QImage shot = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.pixel(10, 10), qRgb(255, 255, 255));
         QCOMPARE(shot.pixel(60, 40), qRgb(255, 255, 255));
@@ -181,11 +183,13 @@ private slots:
     void closingByFrameReturnsZero()
     {
         MaskEditorDialog dialog(cv::Mat(50, 50, CV_8UC1, cv::Scalar(0)));
-        QTimer::singleShot(0, &dialog, [&dialog] {
-            QTest::mouseClick(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-            dialog.close();
-        });
-        QCOMPARE(dialog.exec(), 0);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.open();
+        QTest::mouseClick(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        dialog.close();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toInt(), 0);
+        QCOMPARE(dialog.result(), 0);
     }
 };
 

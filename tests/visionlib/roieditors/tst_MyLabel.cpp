@@ -7,6 +7,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "KeepPicture.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -207,6 +208,7 @@ private slots:
             return most;
         };
         QVERIFY(reddest() > 200);
+        keepPicture(&d.label, QStringLiteral("drawing-label"));
         d.label.resize(400, 400);
         QCOMPARE(d.label.pixmap().width(), 400);
         QVERIFY(reddest() < 10);

@@ -2,11 +2,13 @@
 #include "roi/ROIGraphicsView.h"
 
 #include <QGraphicsEllipseItem>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "KeepPicture.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -271,6 +273,26 @@ private slots:
         QVERIFY(e.view.roiMask().empty());
     }
 
+    void unshowablePictureIsNotFakedByTheOldOne()
+    {
+        Editor e;
+        auto shown = [&e] {
+            for (QGraphicsItem *item : e.items()) {
+                if (auto *pixmap = qgraphicsitem_cast<QGraphicsPixmapItem *>(item))
+                    return !pixmap->pixmap().isNull();
+            }
+            return false;
+        };
+        QVERIFY(shown());
+        e.view.setImage(cv::Mat(40, 40, CV_16UC1, cv::Scalar(1000)));
+        QVERIFY(!shown());
+        QCOMPARE(e.view.currentImage().type(), CV_16UC1);
+        QCOMPARE(e.view.grayAt(QPointF(5, 5)), -1);
+        // An empty picture changes nothing.
+        e.view.setImage(cv::Mat());
+        QCOMPARE(e.view.currentImage().type(), CV_16UC1);
+    }
+
     void clearAndHide()
     {
         Editor e;
@@ -321,6 +343,7 @@ private slots:
         e.draw(0, QPointF(40, 40), QPointF(100, 80));
         e.select(QPointF(40, 60));
         QCoreApplication::processEvents();
+        keepPicture(&e.view, QStringLiteral("roi-editor"));
         const QImage shot = e.port()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRectF r(40, 40, 60, 40);
         const QPointF centres[8] = {r.topLeft(), {70, 40}, r.topRight(), {40, 60}, {100, 60}, r.bottomLeft(),
