@@ -325,6 +325,25 @@ private slots:
         QVERIFY(after->items().size() == 1);
     }
 
+    void middleButtonPans()
+    {
+        Editor e;
+        e.view.scale(3, 3);
+        QScrollBar *h = e.view.horizontalScrollBar();
+        QScrollBar *v = e.view.verticalScrollBar();
+        h->setValue(100);
+        v->setValue(100);
+        QSignalSpy moved(&e.view, &ROIGraphicsView::mouseMoved);
+        QTest::mousePress(e.port(), Qt::MiddleButton, {}, QPoint(100, 100));
+        QTest::mouseMove(e.port(), QPoint(80, 90));
+        QTest::mouseMove(e.port(), QPoint(70, 85));
+        QTest::mouseRelease(e.port(), Qt::MiddleButton, {}, QPoint(70, 85));
+        QCOMPARE(h->value(), 130);
+        QCOMPARE(v->value(), 115);
+        QCOMPARE(moved.size(), 0);
+        QCOMPARE(e.view.roiInfo().type, 4);
+    }
+
     void mouseReadout()
     {
         Editor e;
