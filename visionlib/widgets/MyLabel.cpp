@@ -208,28 +208,26 @@ void MyLabel::finishRoi()
     // A region with nothing of the image inside crops nothing; the previous
     // crop stays.
     const cv::Rect inside = bounds & image;
+    const auto crop = [&](const QPoint &center, const char *report) {
+        croppedImage = workImage(inside).clone();
+        cropCenter = center;
+        std::cout << report << " (" << center.x() << ", " << center.y() << ")" << std::endl;
+    };
     switch (roiType) {
     case Rectangle:
-        if (bounds.width >= 1 && bounds.height >= 1 && !inside.empty()) {
-            croppedImage = workImage(inside).clone();
-            cropCenter = QPoint(inside.x + inside.width / 2, inside.y + inside.height / 2);
-            std::cout << "ROI Center Point: (" << cropCenter.x() << ", " << cropCenter.y() << ")" << std::endl;
-        }
+        if (bounds.width >= 1 && bounds.height >= 1 && !inside.empty())
+            crop(QPoint(inside.x + inside.width / 2, inside.y + inside.height / 2), "ROI Center Point:");
         break;
     case Circle:
         if (!inside.empty()) {
-            const auto *circle = static_cast<CircleShape *>(currentShape.get());
-            croppedImage = workImage(inside).clone();
-            cropCenter = QPoint(circle->center.x, circle->center.y);
-            std::cout << "Circle ROI Center: (" << cropCenter.x() << ", " << cropCenter.y() << ")" << std::endl;
+            const cv::Point c = static_cast<CircleShape *>(currentShape.get())->center;
+            crop(QPoint(c.x, c.y), "Circle ROI Center:");
         }
         break;
     case Ellipse:
         if (!inside.empty()) {
-            const auto *ellipse = static_cast<EllipseShape *>(currentShape.get());
-            croppedImage = workImage(inside).clone();
-            cropCenter = QPoint(int(ellipse->center.x), int(ellipse->center.y));
-            std::cout << "Ellipse ROI Center: (" << cropCenter.x() << ", " << cropCenter.y() << ")" << std::endl;
+            const cv::Point2f c = static_cast<EllipseShape *>(currentShape.get())->center;
+            crop(QPoint(int(c.x), int(c.y)), "Ellipse ROI Center:");
         }
         break;
     default:
