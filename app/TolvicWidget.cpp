@@ -16,6 +16,7 @@
 #include "GeneralWidget/ZoomInAndOutWidget.h"
 #include "facade/Quarvel.h"
 #include "LogHandlerPrivate.h"
+#include "MarkColours/MarkColoursWidget.h"
 #include "ObjectRegistry.h"
 #include "RecentProjects.h"
 #include "SelectionActionStates.h"
@@ -75,7 +76,6 @@
 //   - stl3DModelWidget ["Stl3dModel"]
 //   - Relief3D ["Relief3D"]
 //   - MaterialDepotWidget ["MaterialDepotWidget"]
-//   - MarkColoursWidget ["MarkColoursWidget"]
 //   - ShortcutToolbar, ObjectPropertyWidget, TopPropertyBar (registers
 //     "FillWidget")
 //   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
@@ -149,8 +149,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     ObjectRegistry::registerObject(m_powerMapping.get(), QStringLiteral("PowerMapping"));
     // Still to come, in this order, each with this window as parent:
     // stl3DModelWidget ["Stl3dModel"], Relief3D ["Relief3D"],
-    // MaterialDepotWidget ["MaterialDepotWidget"], MarkColoursWidget
-    // ["MarkColoursWidget"].
+    // MaterialDepotWidget ["MaterialDepotWidget"].
+    m_markColours = std::make_unique<MarkColoursWidget>(this);
+    ObjectRegistry::registerObject(m_markColours.get(), QStringLiteral("MarkColoursWidget"));
 
     buildWorkPanel();
 

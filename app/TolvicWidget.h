@@ -20,6 +20,7 @@ class ConfigSettings;
 class ConnectDevicesWidget;
 class DrawToolBar;
 class GeneralTitleWidget;
+class MarkColoursWidget;
 class PluseFrequencyMap;
 class PowerMapping;
 class SystemSettingWidget;
@@ -229,6 +230,7 @@ private:
     std::unique_ptr<PluseFrequencyMap> m_pulseFrequencyMap;
     std::unique_ptr<SystemSettingWidget> m_systemSettings;
     std::unique_ptr<PowerMapping> m_powerMapping;
+    std::unique_ptr<MarkColoursWidget> m_markColours;
 
     GeneralTitleWidget *m_titleBar = nullptr;
     ZoomInAndOutWidget *m_zoomWidget = nullptr;
