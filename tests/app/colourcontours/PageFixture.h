@@ -9,12 +9,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsPathItem>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <atomic>
 #include <memory>
@@ -112,6 +115,36 @@ struct Canvas
     std::unique_ptr<Quarvel> facade;
     std::unique_ptr<QGraphicsView> view;
 };
+
+// Opens the page on the item as the object property bar does: the item
+// selected, then the page told of it and given its image.
+inline void startOn(MarkColoursWidget &page, Canvas &c, QGraphicsItem *item)
+{
+    c.select(item);
+    page.setCurrentImageItem(item);
+    page.showOriginalImage(c.facade->getCQImage(item));
+}
+
+// Opens the page and waits for the extraction (not the colouring) to end.
+inline bool openOn(MarkColoursWidget &page, Canvas &c, QGraphicsItem *item)
+{
+    startOn(page, c, item);
+    return QTest::qWaitFor([&] { return !page.isExtracting(); }, 20000);
+}
+
+// The contour's fill, invalid when it has none.
+inline QColor fillOf(const MarkColoursWidget &page, int contour)
+{
+    const QGraphicsPathItem *item = page.contourRecords().at(contour).pathItem;
+    return item->brush().style() == Qt::NoBrush ? QColor() : item->brush().color();
+}
+
+// The settings every test of the page starts from.
+inline void prepareTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qRegisterMetaType<QGraphicsItem *>("QGraphicsItem*");
+}
 
 // The gate a worker waits at before it asks the facade, so a test can act
 // while an extraction is surely running. Outlives the page and its workers.

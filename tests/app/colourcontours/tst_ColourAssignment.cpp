@@ -15,20 +15,6 @@ using namespace PageTest;
 
 namespace {
 
-bool openOn(MarkColoursWidget &page, Canvas &c, QGraphicsItem *item)
-{
-    c.select(item);
-    page.setCurrentImageItem(item);
-    page.showOriginalImage(c.facade->getCQImage(item));
-    return QTest::qWaitFor([&] { return !page.isExtracting(); }, 20000);
-}
-
-QColor fillOf(const MarkColoursWidget &page, int contour)
-{
-    const QGraphicsPathItem *item = page.contourRecords().at(contour).pathItem;
-    return item->brush().style() == Qt::NoBrush ? QColor() : item->brush().color();
-}
-
 // A one-thread pool held by a first task until released, so colouring tasks
 // queue behind it in the order they were started.
 class PoolPlug
@@ -64,11 +50,7 @@ class tst_ColourAssignment : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        qRegisterMetaType<QGraphicsItem *>("QGraphicsItem*");
-    }
+    void initTestCase() { prepareTestCase(); }
 
     void init() { writeLibrary(standardLibrary()); }
 

@@ -34,32 +34,13 @@ QStringList rows(QWidget &page)
     return texts;
 }
 
-QColor fillOf(const ContourRecord &record)
-{
-    return record.pathItem->brush().style() == Qt::NoBrush ? QColor() : record.pathItem->brush().color();
-}
-
-// Opens the page on the item as the object property bar does and waits for
-// the extraction (not the colouring) to end.
-bool openOn(MarkColoursWidget &page, Canvas &c, QGraphicsItem *item)
-{
-    c.select(item);
-    page.setCurrentImageItem(item);
-    page.showOriginalImage(c.facade->getCQImage(item));
-    return QTest::qWaitFor([&] { return !page.isExtracting(); }, 20000);
-}
-
 } // namespace
 
 class tst_MarkColoursWidget : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        qRegisterMetaType<QGraphicsItem *>("QGraphicsItem*");
-    }
+    void initTestCase() { prepareTestCase(); }
 
     void init() { writeLibrary(standardLibrary()); }
 
@@ -77,7 +58,7 @@ private slots:
 
         QCOMPARE(rows(page), (QStringList{"轮廓1@0", "轮廓2@1", "轮廓3@2"}));
         QCOMPARE(page.contourColourIndex(), (QMap<int, int>{{0, 0}, {1, 1}, {2, 2}}));
-        QCOMPARE(fillOf(page.contourRecords().at(1)), QColor(0, 200, 0));
+        QCOMPARE(fillOf(page, 1), QColor(0, 200, 0));
         QVERIFY(!page.progressDialog()->isVisible());
         // Positions relative to the image centre in millimetres: the red
         // square's box is (20, 20)-(60, 60) give or take the tracing's edge.
@@ -126,8 +107,8 @@ private slots:
         QVERIFY(!gone.pathItem->scene());
         QCOMPARE(page.contourRecords().at(1).labelItem->toPlainText(), QStringLiteral("1"));
         QCOMPARE(page.contourColourIndex(), (QMap<int, int>{{0, -2}, {1, 5}, {2, -1}}));
-        QCOMPARE(fillOf(page.contourRecords().at(1)), QColor(150, 0, 150));
-        QVERIFY(!fillOf(page.contourRecords().at(2)).isValid());
+        QCOMPARE(fillOf(page, 1), QColor(150, 0, 150));
+        QVERIFY(!fillOf(page, 2).isValid());
         QCoreApplication::processEvents();
         QCOMPARE(coloured.count(), 0);
     }
@@ -157,9 +138,7 @@ private slots:
         QVERIFY(coloured.wait(20000));
         QCOMPARE(contourList(page)->count(), 3);
 
-        c.select(second);
-        page.setCurrentImageItem(second);
-        page.showOriginalImage(c.facade->getCQImage(second));
+        startOn(page, c, second);
         // The old contours are gone at once, before the new ones come.
         QCOMPARE(contourList(page)->count(), 0);
         QVERIFY(page.contourRecords().isEmpty());
@@ -218,9 +197,7 @@ private slots:
         Gate gate;
         {
             GatedPage page(&gate);
-            c.select(item);
-            page.setCurrentImageItem(item);
-            page.showOriginalImage(c.facade->getCQImage(item));
+            startOn(page, c, item);
             QVERIFY(gate.entered.tryAcquire(1, 10000));
             {
                 Prompt::Answers answers({int(QMessageBox::Ok)});
@@ -255,9 +232,7 @@ private slots:
         QGraphicsItem *item = c.addPicture(threeSquares(), QStringLiteral("stuck"));
         Gate gate;
         GatedPage page(&gate);
-        c.select(item);
-        page.setCurrentImageItem(item);
-        page.showOriginalImage(c.facade->getCQImage(item));
+        startOn(page, c, item);
         QVERIFY(gate.entered.tryAcquire(1, 10000));
         QPointer<QThread> thread = page.findChild<QThread *>();
         QVERIFY(thread);
