@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QPainter>
 
 #include <cmath>
 #include <cstdlib>
@@ -199,11 +200,33 @@ QColor extractMainColorFromContour(const QImage &image, const QPainterPath &cont
     }
     const int step = samplingStep(qint64(r.width()) * r.height());
 
+    // One mask pixel per grid point, filled where the point lies inside the
+    // path: the rasteriser fills a pixel whose centre is inside, so the
+    // grid point goes to a pixel centre. One fill of the path replaces a
+    // point-in-path test per grid point, which walks every edge each time.
+    const int columns = (r.right() - r.left()) / step + 1;
+    const int rows = (r.bottom() - r.top()) / step + 1;
+    QImage mask(columns, rows, QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.translate(0.5, 0.5);
+        painter.scale(1.0 / step, 1.0 / step);
+        painter.translate(-r.left(), -r.top());
+        painter.drawPath(path);
+    }
+
     QHash<QRgb, int> counts;
-    for (int y = r.top(); y <= r.bottom(); y += step) {
-        for (int x = r.left(); x <= r.right(); x += step) {
-            if (!path.contains(QPointF(x, y)))
+    for (int j = 0; j < rows; ++j) {
+        const uchar *inside = mask.constScanLine(j);
+        const int y = r.top() + j * step;
+        for (int i = 0; i < columns; ++i) {
+            if (!inside[i])
                 continue;
+            const int x = r.left() + i * step;
             const QRgb pixel = image.pixel(x, y);
             if (qAlpha(pixel) < 10)
                 continue;

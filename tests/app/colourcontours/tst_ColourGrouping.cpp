@@ -193,6 +193,37 @@ private slots:
         QCOMPARE(extractMainColorFromContour(ring, ringOnly), QColor(0, 200, 0));
     }
 
+    // Every pixel a colour of its own, red 4x and green 4y: all samples
+    // count once, so the lowest value wins, the sample furthest left and
+    // then highest. A point-in-path test over the same grid must agree.
+    void mainColourSamplesExactlyTheGridInside_data()
+    {
+        QTest::addColumn<Group>("group");
+        QTest::newRow("triangle") << Group{{{10.3, 50.7}, {30.2, 3.1}, {55.9, 58.4}}};
+        QTest::newRow("steep sliver") << Group{{{20.6, 2.2}, {23.4, 2.2}, {40.1, 59.5}}};
+        QTest::newRow("ring") << Group{{{3.3, 3.3}, {57.7, 3.3}, {57.7, 57.7}, {3.3, 57.7}},
+                                       {{5.5, 5.5}, {50.5, 5.5}, {50.5, 50.5}, {5.5, 50.5}}};
+        QTest::newRow("small diamond, step 1") << Group{{{15.5, 10.2}, {20.7, 15.5}, {15.5, 20.9}, {10.1, 15.5}}};
+    }
+    void mainColourSamplesExactlyTheGridInside()
+    {
+        QFETCH(Group, group);
+        QImage image(60, 60, QImage::Format_RGB32);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x)
+                image.setPixel(x, y, qRgb(4 * x, 4 * y, 0));
+        const QPainterPath path = contourGroupPath(group);
+        const QRect r = path.boundingRect().toAlignedRect();
+        const qint64 area = qint64(r.width()) * r.height();
+        const int step = area > 5000 ? 3 : area > 1000 ? 2 : 1;
+        QRgb lowest = 0xffffffff;
+        for (int y = r.top(); y <= r.bottom(); y += step)
+            for (int x = r.left(); x <= r.right(); x += step)
+                if (path.contains(QPointF(x, y)))
+                    lowest = std::min(lowest, image.pixel(x, y));
+        QCOMPARE(extractMainColorFromContour(image, path), QColor::fromRgb(lowest));
+    }
+
     void noMainColour_data()
     {
         QTest::addColumn<QImage>("image");
