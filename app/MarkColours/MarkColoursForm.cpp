@@ -44,6 +44,15 @@ T *named(QWidget *page, const char *name)
     return w;
 }
 
+// A label, button or check box with its object name and translated text.
+template <typename T>
+T *titled(QWidget *page, const char *name, const char *source)
+{
+    T *w = named<T>(page, name);
+    w->setText(text(source));
+    return w;
+}
+
 } // namespace
 
 void MarkColoursForm::setupUi(QWidget *page)
@@ -56,52 +65,34 @@ void MarkColoursForm::setupUi(QWidget *page)
     originalGraphicsView = named<QGraphicsView>(page, "originalGraphicsView");
     selectedGraphicsView = named<QGraphicsView>(page, "selectedGraphicsView");
 
-    label = named<QLabel>(page, "label");
-    label->setText(text("轮廓号："));
+    label = titled<QLabel>(page, "label", "轮廓号：");
     contourComboBox = named<QComboBox>(page, "contourComboBox");
-    label_3 = named<QLabel>(page, "label_3");
-    label_3->setText(text("当前色组名："));
+    label_3 = titled<QLabel>(page, "label_3", "当前色组名：");
     label_currentColourName = named<QLabel>(page, "label_currentColourName");
-    checkBox_setColorNumber = named<QCheckBox>(page, "checkBox_setColorNumber");
-    checkBox_setColorNumber->setText(text("设置色号"));
-    label_6 = named<QLabel>(page, "label_6");
-    label_6->setText(text("色组号："));
+    checkBox_setColorNumber = titled<QCheckBox>(page, "checkBox_setColorNumber", "设置色号");
+    label_6 = titled<QLabel>(page, "label_6", "色组号：");
     label_6->setFont(QFont(QStringLiteral("Microsoft YaHei UI")));
     widget_colourNum = named<CustomComboBox>(page, "widget_colourNum");
     comboBox_colourNum = named<QComboBox>(page, "comboBox_colourNum");
-    label_2 = named<QLabel>(page, "label_2");
-    label_2->setText(text("色组号:"));
-    label_5 = named<QLabel>(page, "label_5");
-    label_5->setText(text("色组名："));
+    label_2 = titled<QLabel>(page, "label_2", "色组号:");
+    label_5 = titled<QLabel>(page, "label_5", "色组名：");
     label_colorName = named<QLabel>(page, "label_colorName");
-    ClearColourBtn = named<QPushButton>(page, "ClearColourBtn");
-    ClearColourBtn->setText(text("清除当前色号"));
-    checkBox_deleteContour = named<QCheckBox>(page, "checkBox_deleteContour");
-    checkBox_deleteContour->setText(text("删除轮廓"));
-    deleteCounterBtn = named<QPushButton>(page, "deleteCounterBtn");
-    deleteCounterBtn->setText(text("删除轮廓"));
-    RecoloringBtn = named<QPushButton>(page, "RecoloringBtn");
-    RecoloringBtn->setText(text("重新自动配色"));
-    AdvanceBtn = named<QPushButton>(page, "AdvanceBtn");
-    AdvanceBtn->setText(text("高级"));
-    checkBox_showLabel = named<QCheckBox>(page, "checkBox_showLabel");
-    checkBox_showLabel->setText(text("显示所有轮廓号"));
-    checkBox_showCurrentLabel = named<QCheckBox>(page, "checkBox_showCurrentLabel");
-    checkBox_showCurrentLabel->setText(text("只显示选中轮廓号"));
-    SetNumberingColorBtn = named<QPushButton>(page, "SetNumberingColorBtn");
-    SetNumberingColorBtn->setText(text("设置编号颜色"));
-    checkBox_showOnlySelected = named<QCheckBox>(page, "checkBox_showOnlySelected");
-    checkBox_showOnlySelected->setText(text("专注模式"));
-    label_4 = named<QLabel>(page, "label_4");
-    label_4->setText(text("设置高亮轮廓粗细"));
+    ClearColourBtn = titled<QPushButton>(page, "ClearColourBtn", "清除当前色号");
+    checkBox_deleteContour = titled<QCheckBox>(page, "checkBox_deleteContour", "删除轮廓");
+    deleteCounterBtn = titled<QPushButton>(page, "deleteCounterBtn", "删除轮廓");
+    RecoloringBtn = titled<QPushButton>(page, "RecoloringBtn", "重新自动配色");
+    AdvanceBtn = titled<QPushButton>(page, "AdvanceBtn", "高级");
+    checkBox_showLabel = titled<QCheckBox>(page, "checkBox_showLabel", "显示所有轮廓号");
+    checkBox_showCurrentLabel = titled<QCheckBox>(page, "checkBox_showCurrentLabel", "只显示选中轮廓号");
+    SetNumberingColorBtn = titled<QPushButton>(page, "SetNumberingColorBtn", "设置编号颜色");
+    checkBox_showOnlySelected = titled<QCheckBox>(page, "checkBox_showOnlySelected", "专注模式");
+    label_4 = titled<QLabel>(page, "label_4", "设置高亮轮廓粗细");
     doubleSpinBox_highlightWidth = named<QDoubleSpinBox>(page, "doubleSpinBox_highlightWidth");
     doubleSpinBox_highlightWidth->setDecimals(1);
     doubleSpinBox_highlightWidth->setMinimum(1.0);
     doubleSpinBox_highlightWidth->setValue(5.5);
-    btn_highlightColor = named<QPushButton>(page, "btn_highlightColor");
-    btn_highlightColor->setText(text("设置高亮轮廓颜色"));
-    btn_ok = named<QPushButton>(page, "btn_ok");
-    btn_ok->setText(text("确定"));
+    btn_highlightColor = titled<QPushButton>(page, "btn_highlightColor", "设置高亮轮廓颜色");
+    btn_ok = titled<QPushButton>(page, "btn_ok", "确定");
 
     const auto row = [](QWidget *caption, QWidget *field) {
         auto *line = new QHBoxLayout;
