@@ -176,15 +176,19 @@ private slots:
         MarkColoursWidget page;
         QSignalSpy finished(&page, &MarkColoursWidget::silentRegenerationFinished);
         QSignalSpy coloured(&page, &MarkColoursWidget::colouringFinished);
-        page.setCurrentImageItem(item);
-        page.regenerateContoursSilently(item);
+        // The marking road reaches the page by name through the registry.
+        QVERIFY(QMetaObject::invokeMethod(&page, "setCurrentImageItem", Q_ARG(QGraphicsItem *, item)));
+        QVERIFY(QMetaObject::invokeMethod(&page, "regenerateContoursSilently", Q_ARG(QGraphicsItem *, item)));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(contourList(page)->count(), 3);
         QVERIFY(!page.isVisible());
         QVERIFY(!page.progressDialog()->isVisible());
         QVERIFY(!page.isExtracting());
         QCOMPARE(coloured.count(), 0);
-        QVERIFY(page.getColourObjects(item).isEmpty());
+        QList<QGraphicsItem *> objects{item};
+        QVERIFY(QMetaObject::invokeMethod(&page, "getColourObjects", Q_RETURN_ARG(QList<QGraphicsItem *>, objects),
+                                          Q_ARG(QGraphicsItem *, item)));
+        QVERIFY(objects.isEmpty());
         // A null item does nothing.
         page.regenerateContoursSilently(nullptr);
         QCOMPARE(finished.count(), 1);
