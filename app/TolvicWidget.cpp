@@ -19,6 +19,7 @@
 #include "GeneralWidget/ZoomInAndOutWidget.h"
 #include "facade/Quarvel.h"
 #include "LogHandlerPrivate.h"
+#include "MarkColours/MarkColoursWidget.h"
 #include "ObjectRegistry.h"
 #include "RecentProjects.h"
 #include "SelectionActionStates.h"
@@ -80,7 +81,6 @@
 //   - stl3DModelWidget ["Stl3dModel"]
 //   - Relief3D ["Relief3D"]
 //   - MaterialDepotWidget ["MaterialDepotWidget"]
-//   - MarkColoursWidget ["MarkColoursWidget"]
 //   - ObjectPropertyWidget, TopPropertyBar (registers "FillWidget")
 //   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
 //   - ImgRCLibrary with its resize strip (widths: SidePanelGeometry)
@@ -152,8 +152,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     ObjectRegistry::registerObject(m_powerMapping.get(), QStringLiteral("PowerMapping"));
     // Still to come, in this order, each with this window as parent:
     // stl3DModelWidget ["Stl3dModel"], Relief3D ["Relief3D"],
-    // MaterialDepotWidget ["MaterialDepotWidget"], MarkColoursWidget
-    // ["MarkColoursWidget"].
+    // MaterialDepotWidget ["MaterialDepotWidget"].
+    m_markColours = std::make_unique<MarkColoursWidget>(this);
+    ObjectRegistry::registerObject(m_markColours.get(), QStringLiteral("MarkColoursWidget"));
 
     buildWorkPanel();
 

@@ -21,6 +21,7 @@ class ConnectDevicesWidget;
 class DrawToolBar;
 class GeneralTitleWidget;
 class ObjListWidget;
+class MarkColoursWidget;
 class PluseFrequencyMap;
 class PowerMapping;
 class ShortcutToolbar;
@@ -239,6 +240,7 @@ private:
     std::unique_ptr<PluseFrequencyMap> m_pulseFrequencyMap;
     std::unique_ptr<SystemSettingWidget> m_systemSettings;
     std::unique_ptr<PowerMapping> m_powerMapping;
+    std::unique_ptr<MarkColoursWidget> m_markColours;
 
     GeneralTitleWidget *m_titleBar = nullptr;
     ZoomInAndOutWidget *m_zoomWidget = nullptr;

@@ -114,11 +114,12 @@ private slots:
         QCOMPARE(names.mid(start),
                  (QStringList{"Quarvel", "QGraphicsView", "QUndoStack", "ComNetwork", "ConfigSettings", "QTimer",
                               "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "ObjListWidget",
-                              "SystemSettingWidget", "PowerMapping"}));
+                              "SystemSettingWidget", "PowerMapping", "MarkColoursWidget"}));
         // The components of this window answer their names, not those of
         // windows built before it.
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")), window.connectPanel());
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("Quarvel")), window.quarvel());
+        QCOMPARE(ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget"))->parent(), &window);
         QVERIFY(window.quarvel()->getUndoStack());
         auto *settings = ObjectRegistry::find<ConfigSettings>(QStringLiteral("ConfigSettings"));
         QVERIFY(settings);
@@ -145,6 +146,7 @@ private slots:
                 {"ConnectDevicesWidget", window.connectPanel()},
                 {"PluseFrequencyMap", ObjectRegistry::findObject(QStringLiteral("PluseFrequencyMap"))},
                 {"PowerMapping", ObjectRegistry::findObject(QStringLiteral("PowerMapping"))},
+                {"MarkColoursWidget", ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget"))},
                 {"scene", window.canvasView()->scene()},
             };
             for (const auto &[name, object] : watched) {
@@ -152,7 +154,7 @@ private slots:
                 connect(object, &QObject::destroyed, this, [&gone, name = name] { gone << name; });
             }
         }
-        QCOMPARE(gone, (QStringList{"PowerMapping", "PluseFrequencyMap", "ConnectDevicesWidget", "ConfigSettings",
+        QCOMPARE(gone, (QStringList{"MarkColoursWidget", "PowerMapping", "PluseFrequencyMap", "ConnectDevicesWidget", "ConfigSettings",
                                     "ComNetwork", "QUndoStack", "Quarvel", "scene"}));
         for (const QString &name : std::as_const(registered))
             QVERIFY2(!ObjectRegistry::findObject(name), qPrintable(name));

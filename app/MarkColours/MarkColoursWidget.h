@@ -1,0 +1,166 @@
+#pragma once
+
+#include "MarkColours/ColourGrouping.h"
+#include "MarkColours/ContourRecord.h"
+#include "MarkColours/colourParam.h"
+
+#include <QColor>
+#include <QGraphicsItem>
+#include <QFuture>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QPainterPath>
+#include <QPointF>
+#include <QWidget>
+
+#include <functional>
+
+class ContourExtractor;
+class QAbstractGraphicsShapeItem;
+class QDialog;
+class QGraphicsPixmapItem;
+class QGraphicsScene;
+class QThread;
+class QThreadPool;
+class Quarvel;
+struct MarkColoursForm;
+
+// The colour-image marking page: shows a colour-image item's picture, has its
+// colour contours extracted on a worker thread, numbers them in reading
+// order and gives each an entry of the colour library.
+//
+// One page lives as long as the main window; the worker thread is made on the
+// first extraction and released when the page closes.
+class MarkColoursWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    using Groups = ColourGrouping::Groups;
+
+    explicit MarkColoursWidget(QWidget *parent = nullptr);
+    ~MarkColoursWidget() override;
+
+    // Called by the other parts of the program (also by name).
+    Q_INVOKABLE void setCurrentImageItem(QGraphicsItem *item);
+    Q_INVOKABLE void setBlendingDegree(double value);
+    Q_INVOKABLE void showOriginalImage(const QImage &image);
+    Q_INVOKABLE void regenerateContoursSilently(QGraphicsItem *item);
+    Q_INVOKABLE QList<QGraphicsItem *> getColourObjects(QGraphicsItem *item) const;
+
+    // The colour library.
+    void loadParamByIndex(const QString &path, bool initial);
+    bool getParamByIndex(int index, MARK_PARAM &mark, fillParam &fill) const;
+    colourParam matchClosestPresetColor(const QColor &mainColour) const;
+    int findColourIndex(const colourParam &entry) const;
+    void initCounterParam();
+
+    // Contour geometry through the page's image item.
+    QColor extractMainColorFromContour(const QImage &image, const QPainterPath &contour) const;
+    Groups mergeContoursByColor(const QImage &image, const Groups &contours, double threshold) const;
+    Groups filterRotatedContours(const Groups &groups) const;
+    void placeContourLabels();
+
+    void releaseContourThread();
+    // The pool the colouring tasks run on: the global one unless a caller
+    // needs them held apart.
+    void setColourPool(QThreadPool *pool) { m_colourPool = pool; }
+    bool hasContourThread() const { return m_contourThread || m_contourExtractor; }
+    bool isExtracting() const { return m_isExtracting; }
+
+    // Read access for the parts that build on the page.
+    const QList<QPainterPath> &contourPaths() const { return m_contourPaths; }
+    const QList<ContourRecord> &contourRecords() const { return m_contourRecords; }
+    const QMap<int, int> &contourColourIndex() const { return m_contourColourIndex; }
+    const QMap<int, QPointF> &contourPositions() const { return m_contourPositions; }
+    const QMap<int, colourParam> &colourParams() const { return m_colourParams; }
+    double blendingDegree() const { return m_blendingDegree; }
+    QDialog *progressDialog() const { return m_progressDialog; }
+    QGraphicsScene *originalScene() const { return m_originalScene; }
+    QGraphicsScene *selectedScene() const { return m_selectedScene; }
+
+    static QString colourListPath();
+
+signals:
+    void startContourExtraction(QGraphicsItem *item, double angle);
+    void silentRegenerationFinished();
+    // A colouring run has applied its last result.
+    void colouringFinished();
+
+public slots:
+    void onContoursExtracted(ColourGrouping::Groups contours);
+    void refreshLabelVisibility();
+    void onAllColorsProcessed();
+    void on_RecoloringBtn_clicked();
+    void onContourSelected(int index);
+    void updateContourColor(int contourIndex, int iniIndex, QColor color);
+    void on_comboBox_colourNum_currentIndexChanged(int index);
+    void on_checkBox_setColorNumber_stateChanged(int state);
+    void updateAllLabelFontSizes();
+    void updateAllLabelPositionsByForce();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The worker of a new contour thread; the facade it reads through is the
+    // page's.
+    virtual ContourExtractor *createExtractor(Quarvel *facade);
+
+private:
+    void resetPage();
+    void showImage(const QImage &image);
+    void initContourThread();
+    void createProgressDialog();
+    void setTheOutlineColor();
+    // Starts one colouring task per contour not deleted; false when none was.
+    bool startColouringTasks(const QImage &image, const std::function<void()> &completion);
+    void applyColouring(int run, int contourIndex, int iniIndex, const QColor &colour);
+    void reloadCheck(const QMap<int, colourParam> &previous);
+    void showEntryInChooser(int key);
+    void paintContour(int contourIndex, int key);
+    void updateNewOutLineItem();
+    void refreshLabelColor(int contourIndex);
+    QTransform sceneToImage() const;
+    Quarvel *facade() const;
+    QList<int> savedColourIndexes() const;
+
+    MarkColoursForm *ui = nullptr;
+    QGraphicsScene *m_originalScene = nullptr;
+    QGraphicsScene *m_selectedScene = nullptr;
+    QThread *m_contourThread = nullptr;
+    ContourExtractor *m_contourExtractor = nullptr;
+    QDialog *m_progressDialog = nullptr;
+    QGraphicsPixmapItem *m_originalPixmapItem = nullptr;
+    double m_rotationAngle = 0;
+    QGraphicsItem *m_currentImageItem = nullptr;
+    QList<QPainterPath> m_contourPaths;
+    QList<QAbstractGraphicsShapeItem *> m_allContourItems;
+    int m_currentHighlightIndex = -1;
+    QImage m_originalImage;
+    QMap<int, int> m_contourColourIndex;
+    QMap<int, colourParam> m_colourParams;
+    QMap<int, QPointF> m_contourPositions;
+    bool m_isExtracting = false;
+    QList<ContourRecord> m_contourRecords;
+    QHash<QGraphicsItem *, QList<QGraphicsItem *>> m_colourObjects;
+    bool m_silentMode = false;
+    bool m_awaitingSilentFinish = false;
+    double m_blendingDegree = 4.0;
+    QColor m_labelColor = Qt::white;
+    QColor m_highlightColor = Qt::red;
+    double m_highlightWidth = 5.5;
+    bool m_focusMode = false;
+    QList<QFuture<void>> m_colourFutures;
+    QThreadPool *m_colourPool = nullptr;
+
+    // Requests sent to the worker and not yet answered: the worker answers
+    // in order, so only the last answer belongs to the page's current state.
+    int m_pendingExtractions = 0;
+    // Colouring runs: results of an earlier run or from before a page reset
+    // are dropped.
+    int m_colourRun = 0;
+    int m_colourTasksLeft = 0;
+    std::function<void()> m_colourCompletion;
+};
