@@ -30,9 +30,11 @@ ConfigSettings *settings()
 
 QLabel *tipIcon(const QString &tip)
 {
-    auto *icon = new QLabel;
+    // A round "?" badge: the hint shows on hover.
+    auto *icon = new QLabel(QStringLiteral("?"));
     icon->setFixedSize(18, 18);
-    icon->setStyleSheet(QStringLiteral("border-image:url(:/image/Title/tip1.png);"));
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setStyleSheet(QStringLiteral("color:#ffffff;background:#158cc5;border-radius:9px;font-weight:bold;"));
     icon->setToolTip(tip);
     return icon;
 }

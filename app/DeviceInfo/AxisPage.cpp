@@ -49,12 +49,18 @@ AxisPage::AxisPage(const QString &title, const QString &wordCode, int testAxis, 
     setStyleSheet(pageStyle);
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(20, 16, 20, 16);
-    m_grid = new QGridLayout;
-    m_grid->setHorizontalSpacing(8);
-    m_grid->setColumnMinimumWidth(3, 24);
-    m_grid->setColumnStretch(1, 1);
-    m_grid->setColumnStretch(5, 1);
-    m_layout->addLayout(m_grid);
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(24);
+    for (QGridLayout *&grid : m_columns) {
+        grid = new QGridLayout;
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(10);
+        grid->setColumnStretch(1, 1);
+        // The rows keep their height, at the top of their column.
+        grid->setAlignment(Qt::AlignTop);
+        columns->addLayout(grid, 1);
+    }
+    m_layout->addLayout(columns);
 }
 
 void AxisPage::installFieldValidators(QWidget *page)
@@ -82,13 +88,13 @@ void AxisPage::addRow(int column, const QString &objectName, const QString &labe
 {
     const QString code = DeviceParamFields::codeOf(objectName);
     const QString suffix = code.isEmpty() ? objectName : code;
+    QGridLayout *grid = m_columns[column];
     const int row = m_rows[column]++;
-    const int base = column * 4;
-    m_grid->addWidget(label(QStringLiteral("label_") + suffix, labelText), row, base);
-    m_grid->addWidget(widget, row, base + 1);
+    grid->addWidget(label(QStringLiteral("label_") + suffix, labelText), row, 0);
+    grid->addWidget(widget, row, 1);
     auto *unitLabel = label(QStringLiteral("unit_") + suffix, unit);
     unitLabel->setMinimumWidth(41);
-    m_grid->addWidget(unitLabel, row, base + 2);
+    grid->addWidget(unitLabel, row, 2);
 }
 
 void AxisPage::addFields(const QList<Field> &fields)

@@ -83,7 +83,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
     QVBoxLayout *pageLayout() const { return m_layout; }
-    QGridLayout *grid() const { return m_grid; }
     DeviceParamFields *fields() const { return m_fields; }
     QString wordCode() const { return m_wordCode; }
 
@@ -97,7 +96,8 @@ private:
     QString m_wordCode;
     int m_testAxis = 0;
     QVBoxLayout *m_layout = nullptr;
-    QGridLayout *m_grid = nullptr;
+    // Each column packs its own rows, so hidden rows leave no holes.
+    QGridLayout *m_columns[2] = {nullptr, nullptr};
     int m_rows[2] = {0, 0};
     DeviceParamFields *m_fields = nullptr;
     QCheckBox *m_direction = nullptr;
