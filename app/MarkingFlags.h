@@ -17,5 +17,9 @@ inline int32_t markCount = 1;
 inline bool engraving3DActive = false;
 inline bool relief3DActive = false;
 
+// The step in millimetres by which vision batch marking moves the conveyor;
+// set from the extended-range axis page and the matching page.
+inline double ConveyorStepDistance = 50.0;
+
 inline bool any3DActive() { return engraving3DActive || relief3DActive; }
 } // namespace MarkingFlags

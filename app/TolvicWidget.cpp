@@ -11,6 +11,8 @@
 #include "Device/LinkSettings.h"
 #include "Device/PluseFrequencyMap.h"
 #include "Device/PowerMapping.h"
+#include "Device/RegisteredComponents.h"
+#include "DeviceInfo/DeviceInformationWidget.h"
 #include "DeviceInfo/LaserSources.h"
 #include "DeviceInfo/PortWidget.h"
 #include "DropRules.h"
@@ -75,7 +77,9 @@
 // "Still to come" notes) and wired there:
 //   - MarkTipDialog ["MarkTipDialog"]
 //   - the camera window MainWindow of Tindara ["MainWindow"]
-//   - MatchManage (not registered)
+//   - MatchManage (not registered), with the device configuration
+//     window's sendStepDistance and sendDirection joined to its
+//     onReceiveStepDistance and onReceiveDirection
 //   - MarkSettingsWidget ["MarkSettingsWidget"] (registers
 //     "MaterialParWidget")
 //   - stl3DModelWidget ["Stl3dModel"]
@@ -1346,6 +1350,38 @@ void TolvicWidget::on_actionport_triggered()
     connect(m_connectPanel.get(), &ConnectDevicesWidget::updatePortParams, page, &PortWidget::updateShow,
             Qt::UniqueConnection);
     page->show();
+}
+
+void TolvicWidget::on_actionDeviceInformation_triggered()
+{
+    // A fresh window per use, reading the map anew; closing only hides it.
+    auto *window = new DeviceInformationWidget(this);
+    // The marking panel rebuilds its modes and focus controls; joined only
+    // while the panel exists.
+    if (QObject *panel = ObjectRegistry::findObject(QStringLiteral("MarkSettingsWidget"))) {
+        const struct
+        {
+            QMetaMethod signal;
+            const char *slot;
+        } joins[] = {
+            {QMetaMethod::fromSignal(&DeviceInformationWidget::sendAutoFocus), "updateAutoFocus()"},
+            {QMetaMethod::fromSignal(&DeviceInformationWidget::sendupdateMarkModeSignal), "updateMarkMode()"},
+        };
+        for (const auto &join : joins) {
+            const int slot = panel->metaObject()->indexOfMethod(join.slot);
+            if (slot >= 0)
+                connect(window, join.signal, panel, panel->metaObject()->method(slot));
+        }
+    }
+    connect(window, &DeviceInformationWidget::sendExposureSignal, this, &TolvicWidget::onCameraExposure);
+    // Still to come: sendStepDistance to MatchManage::onReceiveStepDistance
+    // and sendDirection to MatchManage::onReceiveDirection.
+    window->show();
+}
+
+void TolvicWidget::onCameraExposure(int value)
+{
+    RegisteredComponents::invoke("MainWindow", "updateCameraExposure", Q_ARG(int, value));
 }
 
 void TolvicWidget::on_actionCorrectingDeviations_triggered()

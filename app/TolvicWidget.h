@@ -175,6 +175,10 @@ private slots:
     void on_actionCorrectingDeviations_triggered();
     void on_actionLaser_triggered();
     void on_actionport_triggered();
+    void on_actionDeviceInformation_triggered();
+    // Hands a camera exposure from the device configuration to the camera
+    // window, while it is registered.
+    void onCameraExposure(int value);
 
 private:
     void loadSystemSwitches();

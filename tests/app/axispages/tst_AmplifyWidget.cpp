@@ -1,0 +1,295 @@
+#include "AxisPagesFixture.h"
+
+#include "Device/ConfigSettings.h"
+#include "Device/DeviceState.h"
+#include "DeviceInfo/AmplifyWidget.h"
+#include "DeviceInfo/CalMirrorRotia.h"
+#include "MarkingFlags.h"
+#include "SystemSwitches.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "TestRegistry.h"
+
+namespace {
+void commit(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+// Opens the lead correction of a page whose lead is 10 and types the
+// measured length; null when no dialog came up.
+CalMirrorRotia *measureLead(AmplifyWidget &page, const QString &actual)
+{
+    page.findChild<QPushButton *>("PitchCalculationBtn")->click();
+    auto *dialog = qobject_cast<CalMirrorRotia *>(QApplication::activeModalWidget());
+    if (dialog)
+        QTest::keyClicks(dialog->findChild<QLineEdit *>("line_actual"), actual);
+    return dialog;
+}
+} // namespace
+
+// The extended-range axis page, which carries the pattern all four axis
+// pages share.
+class TestAmplifyWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { pages().reset(); }
+
+    void directionWordAtOpening_data()
+    {
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<bool>("reversed");
+        QTest::addColumn<QString>("orientation");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::newRow("6: turned, not reversed")
+            << QVariantMap{{"$M501", "6"}} << false << "旋转90°" << QList<QByteArray>{"$M501=6"};
+        QTest::newRow("1: reversed") << QVariantMap{{"$M501", "1"}} << true << "不旋转" << QList<QByteArray>{};
+        QTest::newRow("missing") << QVariantMap{} << false << "不旋转" << QList<QByteArray>{};
+    }
+    void directionWordAtOpening()
+    {
+        QFETCH(QVariantMap, params);
+        QFETCH(bool, reversed);
+        QFETCH(QString, orientation);
+        QFETCH(QList<QByteArray>, sent);
+        QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam = params;
+        AmplifyWidget page;
+        QCOMPARE(pages().sentLines(), sent);
+        QCOMPARE(page.findChild<QCheckBox *>("direction_M501")->isChecked(), reversed);
+        QCOMPARE(page.findChild<QComboBox *>("cboxTowards")->currentText(), orientation);
+    }
+
+    void directionClicksKeepTheOtherBits()
+    {
+        QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam = {{"$M501", "6"}};
+        AmplifyWidget page;
+        pages().clearSent();
+        page.findChild<QCheckBox *>("direction_M501")->click();
+        page.findChild<QComboBox *>("cboxTowards")->setCurrentIndex(0);
+        QCOMPARE(pages().sentLines(), (QList<QByteArray>{"$M501=7", "$M501=5"}));
+        QCOMPARE(CommonApi::GlobaDevParam.value("$M501"), QVariant("5"));
+    }
+
+    void directionWithLinkDownChangesNothing()
+    {
+        CommonApi::GlobaDevParam = {{"$M501", "2"}};
+        AmplifyWidget page;
+        auto *box = page.findChild<QCheckBox *>("direction_M501");
+        auto *towards = page.findChild<QComboBox *>("cboxTowards");
+        box->click();
+        towards->setCurrentIndex(0);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(towards->currentIndex(), 1);
+        QCOMPARE(CommonApi::GlobaDevParam.value("$M501"), QVariant("2"));
+        QVERIFY(pages().sentLines().isEmpty());
+    }
+
+    void fieldsShown_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("lead, four decimals") << "M503" << "5" << "5.0000";
+        QTest::newRow("lead, no number") << "M503" << "abc" << "abc";
+        QTest::newRow("pulses as stored") << "M502" << "25600" << "25600";
+        QTest::newRow("delay as stored") << "M516" << "12.5" << "12.5";
+        QTest::newRow("hidden row filled all the same") << "M512" << "3" << "3.0000";
+    }
+    void fieldsShown()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        CommonApi::GlobaDevParam = {{"$" + code, stored}};
+        AmplifyWidget page;
+        QCOMPARE(page.field(code)->text(), shown);
+        QCOMPARE(CommonApi::GlobaDevParam.size(), 1);
+    }
+
+    void hiddenRows()
+    {
+        AmplifyWidget page;
+        for (const char *code : {"M505", "M506", "M511", "M512", "M513"})
+            QVERIFY2(page.field(code)->isHidden(), code);
+        for (const char *code : {"M502", "M503", "M507", "M509", "M514", "M515", "M516"})
+            QVERIFY2(!page.field(code)->isHidden(), code);
+    }
+
+    void fieldCommits_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("empty start speed") << "M507" << "" << QByteArray("$M507=");
+        QTest::newRow("as typed") << "M503" << "12." << QByteArray("$M503=12.");
+        QTest::newRow("lone minus") << "M510" << "-" << QByteArray("$M510=-");
+    }
+    void fieldCommits()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, sent);
+        QVERIFY(pages().connect());
+        AmplifyWidget page;
+        pages().clearSent();
+        commit(page.field(code), text);
+        QCOMPARE(pages().sentLines(), QList<QByteArray>{sent});
+        QCOMPARE(CommonApi::GlobaDevParam.value("$" + code), QVariant(text));
+    }
+
+    void stepOfTheSecondLens()
+    {
+        QVERIFY(pages().connect());
+        DeviceStatusMap.insert("fm", 1);
+        CommonApi::GlobaDevParam = {{"$VC116", "12.5"}, {"$VC016", "7"}};
+        MarkingFlags::ConveyorStepDistance = 50.0;
+        AmplifyWidget page;
+        QSignalSpy steps(&page, &AmplifyWidget::updateStepDistance);
+        QCOMPARE(page.stepField()->text(), QStringLiteral("12.500"));
+        pages().clearSent();
+
+        commit(page.stepField(), QStringLiteral("20"));
+        QCOMPARE(pages().sentLines(), (QList<QByteArray>{"$VC116=20", "$VC116=20.000"}));
+        QCOMPARE(page.stepField()->text(), QStringLiteral("20.000"));
+        QCOMPARE(CommonApi::GlobaDevParam.value("$VC116"), QVariant("20.000"));
+        QCOMPARE(CommonApi::GlobaDevParam.value("$VC016"), QVariant("7"));
+        QCOMPARE(MarkingFlags::ConveyorStepDistance, 20.0);
+        QCOMPARE(steps.count(), 1);
+        QCOMPARE(steps.first().first().toDouble(), 20.0);
+    }
+
+    void stepWithLinkDownChangesNothing()
+    {
+        CommonApi::GlobaDevParam = {{"$VC016", "30"}};
+        MarkingFlags::ConveyorStepDistance = 50.0;
+        AmplifyWidget page;
+        QSignalSpy steps(&page, &AmplifyWidget::updateStepDistance);
+        commit(page.stepField(), QStringLiteral("20"));
+        QCOMPARE(page.stepField()->text(), QStringLiteral("30.000"));
+        QCOMPARE(CommonApi::GlobaDevParam.value("$VC016"), QVariant("30"));
+        QCOMPARE(MarkingFlags::ConveyorStepDistance, 50.0);
+        QCOMPARE(steps.count(), 0);
+        QVERIFY(pages().sentLines().isEmpty());
+    }
+
+    void beltDirectionIsASetting()
+    {
+        QVERIFY(pages().connect());
+        AmplifyWidget page;
+        QSignalSpy directions(&page, &AmplifyWidget::SendDirection);
+        pages().clearSent();
+        auto *belt = page.findChild<QComboBox *>("cboxTowards_2");
+        QCOMPARE(belt->currentIndex(), 0);
+        belt->setCurrentIndex(belt->findText("传输带当前向左走"));
+        QCOMPARE(pages().exchange.settings->value("System", "ConveyorBeltRunningDirection").toBool(), true);
+        QCOMPARE(directions.count(), 1);
+        QCOMPARE(directions.first().first().toBool(), true);
+        QVERIFY(pages().sentLines().isEmpty());
+
+        // The next page opens on the stored direction.
+        AmplifyWidget next;
+        QCOMPARE(next.findChild<QComboBox *>("cboxTowards_2")->currentIndex(), 1);
+    }
+
+    void testRunAndStop()
+    {
+        QVERIFY(pages().connect());
+        AmplifyWidget page;
+        auto *start = page.findChild<QPushButton *>("startBtn");
+        QVERIFY(!start->isEnabled());
+        pages().clearSent();
+        page.findChild<QCheckBox *>("test_checkBox")->click();
+        QVERIFY(start->isEnabled());
+        start->click();
+        page.findChild<QPushButton *>("stopBtn")->click();
+        QCOMPARE(pages().sentLines(), (QList<QByteArray>{"$DM=3", "$RS=3,0,10", "\x18"}));
+        // The distance is no parameter.
+        commit(page.findChild<QLineEdit *>("moveDistanceLD"), QStringLiteral("5"));
+        QCOMPARE(pages().sentLines(), (QList<QByteArray>{"$DM=3", "$RS=3,0,10", "\x18"}));
+    }
+
+    void testWithLinkDownStillRuns()
+    {
+        AmplifyWidget page;
+        page.findChild<QCheckBox *>("test_checkBox")->click();
+        QVERIFY(page.findChild<QPushButton *>("startBtn")->isEnabled());
+        page.findChild<QPushButton *>("startBtn")->click();
+        // The link drops what it cannot write: nothing arrives.
+        QVERIFY(pages().sentLines().isEmpty());
+    }
+
+    void closingGivesTheModeBack_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("batch") << "批量打标" << QByteArray("$DM=4");
+        QTest::newRow("unknown") << "something else" << QByteArray("$DM=0");
+    }
+    void closingGivesTheModeBack()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QByteArray, sent);
+        QVERIFY(pages().connect());
+        SystemSwitches::mode = mode;
+        AmplifyWidget page;
+        pages().clearSent();
+        page.close();
+        QCOMPARE(pages().sentLines(), QList<QByteArray>{sent});
+    }
+
+    void leadCorrection()
+    {
+        QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam = {{"$M503", "10"}};
+        AmplifyWidget page;
+        pages().clearSent();
+        CalMirrorRotia *dialog = measureLead(page, QStringLiteral("9.8"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("导程校正计算"));
+        QCOMPARE(dialog->findChild<QLineEdit *>("line_theory")->text(), QStringLiteral("10"));
+        QSignalSpy gone(dialog, &QObject::destroyed);
+        dialog->findChild<QPushButton *>("pushButton_accept")->click();
+        QCOMPARE(page.field("M503")->text(), QStringLiteral("9.8"));
+        QCOMPARE(pages().sentLines(), QList<QByteArray>{"$M503=9.8"});
+        QTRY_COMPARE(gone.count(), 1);
+    }
+
+    void leadCancelledSendsNothing()
+    {
+        QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam = {{"$M503", "10"}};
+        AmplifyWidget page;
+        pages().clearSent();
+        CalMirrorRotia *dialog = measureLead(page, QStringLiteral("9.8"));
+        QVERIFY(dialog);
+        dialog->findChild<QPushButton *>("pushButton_reject")->click();
+        QCOMPARE(page.field("M503")->text(), QStringLiteral("10.0000"));
+        QVERIFY(pages().sentLines().isEmpty());
+    }
+
+    void maxSpeedSignalledAfterItIsStored()
+    {
+        QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam = {{"$M509", "40"}};
+        AmplifyWidget page;
+        QVariant seen;
+        connect(&page, &AxisPage::SendMotorMaxSpeedValue, this,
+                [&seen] { seen = CommonApi::GlobaDevParam.value("$M509"); });
+        commit(page.field("M509"), QStringLiteral("55"));
+        QCOMPARE(seen, QVariant("55"));
+    }
+};
+
+VELTRANE_TEST(TestAmplifyWidget)
+#include "tst_AmplifyWidget.moc"

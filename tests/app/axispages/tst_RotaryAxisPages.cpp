@@ -1,0 +1,191 @@
+#include "AxisPagesFixture.h"
+
+#include "Device/DeviceState.h"
+#include "DeviceInfo/GrabPlateWidget.h"
+#include "DeviceInfo/RollerAxis.h"
+#include "SystemSwitches.h"
+#include "canvas/scene/DrawScene.h"
+#include "facade/Quarvel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+#include "TestRegistry.h"
+
+namespace {
+void commit(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+} // namespace
+
+// The gripper and roller pages: the axis pattern with their own codes, and
+// the rotary work area their orientation sets.
+class TestRotaryAxisPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        pages().reset();
+        pages().scene();
+        pages().exchange.quarvel->setRotateSceneSize(0, 0);
+    }
+
+    void gripperOrientationSetsTheWorkArea_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("openingMode"); // 0: canvas left alone
+        QTest::addColumn<int>("lyingMode");
+        QTest::newRow("gripper marking") << "夹爪标刻" << 1 << 2;
+        QTest::newRow("flat marking") << "平面标刻" << 0 << 0;
+    }
+    void gripperOrientationSetsTheWorkArea()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, openingMode);
+        QFETCH(int, lyingMode);
+        QVERIFY(pages().connect());
+        SystemSwitches::mode = mode;
+        SystemSwitches::diameter = 66.0;
+        CommonApi::GlobaDevParam = {{"$M401", "2"}};
+        GrabPlateWidget page;
+        auto *towards = page.findChild<QComboBox *>("cboxTowards");
+        QCOMPARE(towards->currentText(), QStringLiteral("竖着放"));
+        QCOMPARE(pages().sentLines(), QList<QByteArray>{"$M401=2"});
+        QCOMPARE(pages().scene()->rotateMode(), openingMode);
+        if (openingMode)
+            QVERIFY(qAbs(pages().scene()->rotateSize() - 66 * M_PI) < 1e-9);
+
+        towards->setCurrentIndex(towards->findText("横着放"));
+        QCOMPARE(pages().sentLines(), (QList<QByteArray>{"$M401=2", "$M401=0"}));
+        QCOMPARE(pages().scene()->rotateMode(), lyingMode);
+    }
+
+    void gripperRunCarriesTheDiameter()
+    {
+        QVERIFY(pages().connect());
+        SystemSwitches::mode = QStringLiteral("夹爪标刻");
+        GrabPlateWidget page;
+        pages().clearSent();
+        // The diameter is no parameter: committing it sends nothing.
+        auto *diameter = page.findChild<QLineEdit *>("diameterLD");
+        QCOMPARE(diameter->text(), QStringLiteral("66"));
+        commit(diameter, QStringLiteral("66"));
+        QVERIFY(pages().sentLines().isEmpty());
+        QVERIFY(CommonApi::GlobaDevParam.isEmpty());
+
+        page.findChild<QCheckBox *>("test_checkBox")->click();
+        page.findChild<QPushButton *>("startBtn")->click();
+        page.close();
+        QCOMPARE(pages().sentLines(), (QList<QByteArray>{"$DM=2", "$RS=2,66,10", "$DM=2"}));
+    }
+
+    void gripperRows()
+    {
+        CommonApi::GlobaDevParam = {{"$M402", "5"}, {"$M404", "5"}, {"$M416", "7"}};
+        GrabPlateWidget page;
+        QCOMPARE(page.field("M402")->text(), QStringLiteral("5"));
+        QCOMPARE(page.field("M404")->text(), QStringLiteral("5.0000"));
+        QCOMPARE(page.field("M416")->text(), QStringLiteral("7"));
+        QVERIFY(!page.field("M415"));
+        for (const char *code : {"M403", "M405", "M406", "M411", "M412", "M413"})
+            QVERIFY2(page.field(code)->isHidden(), code);
+    }
+
+    void rollerOpensEmpty()
+    {
+        QVERIFY(pages().connect());
+        RollerAxis page;
+        for (QLineEdit *edit : page.findChildren<QLineEdit *>()) {
+            if (edit->objectName() != QLatin1String("moveDistanceLD"))
+                QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
+        }
+        QVERIFY(!page.findChild<QCheckBox *>("direction_M301")->isChecked());
+        QCOMPARE(page.findChild<QComboBox *>("cboxTowards")->currentText(), QStringLiteral("横着放"));
+        QCOMPARE(CommonApi::GlobaDevParam, (QVariantMap{{"$M301", QString()}}));
+        QVERIFY(pages().sentLines().isEmpty());
+    }
+
+    void rollerSendsAsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("trailing point") << "12.";
+        QTest::newRow("negative") << "-3";
+        QTest::newRow("lone minus") << "-";
+        QTest::newRow("lone point") << ".";
+    }
+    void rollerSendsAsTyped()
+    {
+        QFETCH(QString, text);
+        QVERIFY(pages().connect());
+        RollerAxis page;
+        pages().clearSent();
+        auto *lead = page.field("M303");
+        lead->clear();
+        QTest::keyClicks(lead, text);
+        QCOMPARE(lead->text(), text);
+        emit lead->editingFinished();
+        QCOMPARE(pages().sentLines(), QList<QByteArray>{"$M303=" + text.toUtf8()});
+    }
+
+    void rollerValidatorStopsASeventhDecimal()
+    {
+        RollerAxis page;
+        auto *lead = page.field("M303");
+        QTest::keyClicks(lead, QStringLiteral("1.1234567a"));
+        QCOMPARE(lead->text(), QStringLiteral("1.123456"));
+    }
+
+    void rollerPulsesRowByModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("VK-A") << "VK-A1" << true;
+        QTest::newRow("VK-A and VK-B") << "VK-A/VK-B" << false;
+        QTest::newRow("other") << "VK-C" << false;
+    }
+    void rollerPulsesRowByModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, shown);
+        ConnectedDevice.DevModel = model;
+        RollerAxis page;
+        QCOMPARE(!page.field("M302")->isHidden(), shown);
+        QCOMPARE(!page.findChild<QWidget *>("label_M302")->isHidden(), shown);
+    }
+
+    void rollerTestRun()
+    {
+        QVERIFY(pages().connect());
+        RollerAxis page;
+        pages().clearSent();
+        commit(page.findChild<QLineEdit *>("moveDistanceLD"), QStringLiteral("10"));
+        page.findChild<QCheckBox *>("test_checkBox")->click();
+        page.findChild<QPushButton *>("startBtn")->click();
+        page.findChild<QPushButton *>("stopBtn")->click();
+        QCOMPARE(pages().sentLines(), (QList<QByteArray>{"$DM=1", "$RS=1,0,10", "\x18"}));
+    }
+
+    void rollerMaxSpeedRangesTheMarkingPanel()
+    {
+        QVERIFY(pages().connect());
+        SystemSwitches::mode = QStringLiteral("滚轴标刻");
+        CommonApi::GlobaDevParam = {{"$M309", "20"}};
+        RollerAxis page;
+        connect(&page, &AxisPage::SendMotorMaxSpeedValue, &pages().panel, &MarkingPanelProbe::onUpdateMotorRange);
+        commit(page.field("M309"), QStringLiteral("50"));
+        // The panel read the new maximum, not the one before.
+        QCOMPARE(pages().panel.speedMaximum, 5000);
+    }
+};
+
+VELTRANE_TEST(TestRotaryAxisPages)
+#include "tst_RotaryAxisPages.moc"

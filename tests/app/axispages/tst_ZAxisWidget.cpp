@@ -1,0 +1,149 @@
+#include "AxisPagesFixture.h"
+
+#include "Device/ComNetwork.h"
+#include "Device/DeviceState.h"
+#include "DeviceInfo/ZAxisWidget.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "TestRegistry.h"
+
+// The lift axis page: homing and laser ranging as a pair, the height read
+// back from status reports.
+class TestZAxisWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { pages().reset(); }
+
+    void heightReadBack_data()
+    {
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("idle report") << "<Idle|WPos:1.000,2.000,3.500|FS:0,0>\r\n" << "3.500";
+        QTest::newRow("two values") << "<Idle|WPos:1.000,2.000|FS:0,0>\r\n" << "9.0000";
+        QTest::newRow("no line end") << "<Idle|WPos:1.000,2.000,3.500|FS:0,0>" << "9.0000";
+    }
+    void heightReadBack()
+    {
+        QFETCH(QString, received);
+        QFETCH(QString, shown);
+        CommonApi::GlobaDevParam = {{"$M206", "9"}};
+        ZAxisWidget page;
+        emit pages().exchange.link->readTelnet(received);
+        QCOMPARE(page.field("M206")->text(), shown);
+        // Showing the height commits nothing.
+        QCOMPARE(CommonApi::GlobaDevParam.value("$M206"), QVariant("9"));
+    }
+
+    void statusQueryOnlyWithTheLinkUp()
+    {
+        {
+            ZAxisWidget page;
+            page.findChild<QPushButton *>("refreshBtn")->click();
+            page.close();
+        }
+        QVERIFY(pages().sentLines().isEmpty());
+
+        QVERIFY(pages().connect());
+        ZAxisWidget page;
+        page.findChild<QPushButton *>("refreshBtn")->click();
+        page.close();
+        // Closing gives no mode back.
+        const QList<QByteArray> sent = pages().sentLines();
+        QCOMPARE(sent.count("?"), 2);
+        QVERIFY(!sent.contains("$DM=0"));
+    }
+
+    void switchesAtOpening_data()
+    {
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<bool>("homing");
+        QTest::addColumn<bool>("ranging");
+        QTest::newRow("both bits set") << QVariantMap{{"$M220", "1"}, {"$FUN1", "2"}} << true << false;
+        QTest::newRow("ranging") << QVariantMap{{"$M220", "2"}, {"$FUN1", "3"}} << false << true;
+        QTest::newRow("neither known") << QVariantMap{} << false << false;
+    }
+    void switchesAtOpening()
+    {
+        QFETCH(QVariantMap, params);
+        QFETCH(bool, homing);
+        QFETCH(bool, ranging);
+        CommonApi::GlobaDevParam = params;
+        ZAxisWidget page;
+        QCOMPARE(page.findChild<QCheckBox *>("return0_M220")->isChecked(), homing);
+        QCOMPARE(page.findChild<QCheckBox *>("returnZMeasure")->isChecked(), ranging);
+    }
+
+    // Either switch writes both words, keeping their other bits, and turns
+    // the other switch the opposite way.
+    void homingAgainstRanging_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<bool>("homing");
+        QTest::addColumn<bool>("ranging");
+        QTest::newRow("homing on") << "return0_M220" << QVariantMap{{"$M220", "2"}, {"$FUN1", "3"}}
+                                   << QList<QByteArray>{"$M220=3", "$FUN1=1"} << true << false;
+        QTest::newRow("ranging on") << "returnZMeasure" << QVariantMap{{"$M220", "2"}, {"$FUN1", "1"}}
+                                    << QList<QByteArray>{"$FUN1=3", "$M220=2"} << false << true;
+        QTest::newRow("ranging off keeps homing reverse")
+            << "returnZMeasure" << QVariantMap{{"$M220", "2"}, {"$FUN1", "3"}}
+            << QList<QByteArray>{"$FUN1=1", "$M220=3"} << true << false;
+    }
+    void homingAgainstRanging()
+    {
+        QFETCH(QString, box);
+        QFETCH(QVariantMap, params);
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(bool, homing);
+        QFETCH(bool, ranging);
+        QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam = params;
+        ZAxisWidget page;
+        QSignalSpy focus(&page, &ZAxisWidget::sendAutoFocusSignal);
+        pages().clearSent();
+        page.findChild<QCheckBox *>(box)->click();
+        QCOMPARE(pages().sentLines(), sent);
+        QCOMPARE(page.findChild<QCheckBox *>("return0_M220")->isChecked(), homing);
+        QCOMPARE(page.findChild<QCheckBox *>("returnZMeasure")->isChecked(), ranging);
+        QCOMPARE(focus.count(), 1);
+        QCOMPARE(CommonApi::GlobaDevParam.value("$M220").toString().toUtf8(), sent.at(box == "return0_M220" ? 0 : 1).mid(6));
+    }
+
+    void switchWithLinkDownChangesNothing()
+    {
+        CommonApi::GlobaDevParam = {{"$M220", "0"}, {"$FUN1", "3"}};
+        ZAxisWidget page;
+        QSignalSpy focus(&page, &ZAxisWidget::sendAutoFocusSignal);
+        page.findChild<QCheckBox *>("return0_M220")->click();
+        QVERIFY(!page.findChild<QCheckBox *>("return0_M220")->isChecked());
+        QVERIFY(page.findChild<QCheckBox *>("returnZMeasure")->isChecked());
+        QCOMPARE(CommonApi::GlobaDevParam, (QVariantMap{{"$M220", "0"}, {"$FUN1", "3"}}));
+        QCOMPARE(focus.count(), 0);
+    }
+
+    void rowsAndDirectionWord()
+    {
+        QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam = {{"$M207", "5"}, {"$M201", "5"}, {"$M208", "2"}};
+        ZAxisWidget page;
+        QCOMPARE(page.field("M207")->text(), QStringLiteral("5"));
+        QCOMPARE(page.field("M201")->text(), QStringLiteral("5.0000"));
+        for (const char *code : {"M210", "M211", "M212", "M222"})
+            QVERIFY2(page.field(code)->isHidden(), code);
+        QVERIFY(page.findChild<QCheckBox *>("StandbyEnable_M208")->isChecked());
+        pages().clearSent();
+        page.findChild<QCheckBox *>("direction_M208")->click();
+        page.findChild<QCheckBox *>("StandbyEnable_M208")->click();
+        QCOMPARE(pages().sentLines(), (QList<QByteArray>{"$M208=3", "$M208=1"}));
+    }
+};
+
+VELTRANE_TEST(TestZAxisWidget)
+#include "tst_ZAxisWidget.moc"
