@@ -12,6 +12,7 @@
 #include "Device/PowerMapping.h"
 #include "DropRules.h"
 #include "GeneralWidget/GeneralTitleWidget.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/VxProcessBar.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
 #include "facade/Quarvel.h"
@@ -74,7 +75,6 @@
 //     "MaterialParWidget")
 //   - stl3DModelWidget ["Stl3dModel"]
 //   - Relief3D ["Relief3D"]
-//   - MaterialDepotWidget ["MaterialDepotWidget"]
 //   - MarkColoursWidget ["MarkColoursWidget"]
 //   - ShortcutToolbar, ObjectPropertyWidget, TopPropertyBar (registers
 //     "FillWidget")
@@ -148,8 +148,10 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     m_powerMapping = std::make_unique<PowerMapping>(this);
     ObjectRegistry::registerObject(m_powerMapping.get(), QStringLiteral("PowerMapping"));
     // Still to come, in this order, each with this window as parent:
-    // stl3DModelWidget ["Stl3dModel"], Relief3D ["Relief3D"],
-    // MaterialDepotWidget ["MaterialDepotWidget"], MarkColoursWidget
+    // stl3DModelWidget ["Stl3dModel"], Relief3D ["Relief3D"].
+    m_materialDepot = std::make_unique<MaterialDepotWidget>(this);
+    ObjectRegistry::registerObject(m_materialDepot.get(), QStringLiteral("MaterialDepotWidget"));
+    // Still to come, with this window as parent: MarkColoursWidget
     // ["MarkColoursWidget"].
 
     buildWorkPanel();
@@ -276,8 +278,9 @@ void TolvicWidget::buildWorkPanel()
     m_tabWidget->setTabPosition(QTabWidget::South);
     m_tabWidget->tabBar()->installEventFilter(this);
     m_tabWidget->setStyleSheet(StyleSheets::load(QStringLiteral("WorkTabs")));
-    // Still to come: the tabs tr("标刻设置") (MarkSettingsWidget),
-    // tr("对象列表") (ObjListWidget) and tr("材料库") (MaterialDepotWidget).
+    // Still to come, before the material library: the tabs tr("标刻设置")
+    // (MarkSettingsWidget) and tr("对象列表") (ObjListWidget).
+    m_tabWidget->addTab(m_materialDepot.get(), tr("材料库"));
 
     m_rightSplitter = new QSplitter(Qt::Vertical, this);
     m_rightSplitter->addWidget(m_tabWidget);

@@ -22,6 +22,7 @@ class DrawToolBar;
 class GeneralTitleWidget;
 class PluseFrequencyMap;
 class PowerMapping;
+class MaterialDepotWidget;
 class SystemSettingWidget;
 class ZoomInAndOutWidget;
 class QAction;
@@ -83,6 +84,7 @@ public:
     QGraphicsView *canvasView() const { return m_view; }
     ConnectDevicesWidget *connectPanel() const { return m_connectPanel.get(); }
     SystemSettingWidget *systemSettings() const { return m_systemSettings.get(); }
+    MaterialDepotWidget *materialDepot() const { return m_materialDepot.get(); }
     GeneralTitleWidget *titleBar() const { return m_titleBar; }
     ZoomInAndOutWidget *zoomWidget() const { return m_zoomWidget; }
     DrawToolBar *drawToolBar() const { return m_drawToolBar; }
@@ -229,6 +231,8 @@ private:
     std::unique_ptr<PluseFrequencyMap> m_pulseFrequencyMap;
     std::unique_ptr<SystemSettingWidget> m_systemSettings;
     std::unique_ptr<PowerMapping> m_powerMapping;
+    // Embedded as the work panel's tab "材料库".
+    std::unique_ptr<MaterialDepotWidget> m_materialDepot;
 
     GeneralTitleWidget *m_titleBar = nullptr;
     ZoomInAndOutWidget *m_zoomWidget = nullptr;

@@ -3,6 +3,7 @@
 
 #include "Device/ConfigSettings.h"
 #include "Device/ConnectDevicesWidget.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
@@ -26,6 +27,7 @@
 #include <QStandardPaths>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -114,7 +116,7 @@ private slots:
         QCOMPARE(names.mid(start),
                  (QStringList{"Quarvel", "QGraphicsView", "QUndoStack", "ComNetwork", "ConfigSettings", "QTimer",
                               "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "SystemSettingWidget",
-                              "PowerMapping"}));
+                              "PowerMapping", "MaterialDepotWidget"}));
         // The components of this window answer their names, not those of
         // windows built before it.
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")), window.connectPanel());
@@ -145,6 +147,7 @@ private slots:
                 {"ConnectDevicesWidget", window.connectPanel()},
                 {"PluseFrequencyMap", ObjectRegistry::findObject(QStringLiteral("PluseFrequencyMap"))},
                 {"PowerMapping", ObjectRegistry::findObject(QStringLiteral("PowerMapping"))},
+                {"MaterialDepotWidget", ObjectRegistry::findObject(QStringLiteral("MaterialDepotWidget"))},
                 {"scene", window.canvasView()->scene()},
             };
             for (const auto &[name, object] : watched) {
@@ -152,7 +155,7 @@ private slots:
                 connect(object, &QObject::destroyed, this, [&gone, name = name] { gone << name; });
             }
         }
-        QCOMPARE(gone, (QStringList{"PowerMapping", "PluseFrequencyMap", "ConnectDevicesWidget", "ConfigSettings",
+        QCOMPARE(gone, (QStringList{"MaterialDepotWidget", "PowerMapping", "PluseFrequencyMap", "ConnectDevicesWidget", "ConfigSettings",
                                     "ComNetwork", "QUndoStack", "Quarvel", "scene"}));
         for (const QString &name : std::as_const(registered))
             QVERIFY2(!ObjectRegistry::findObject(name), qPrintable(name));
@@ -220,8 +223,12 @@ private slots:
     void autoSendLaysOutTheButtons()
     {
         TolvicWidget window;
-        auto *grid = window.findChild<QPushButton *>(QStringLiteral("SendPreviewBtn"))->parentWidget()
-                         ->findChild<QGridLayout *>();
+        // The grid that holds the buttons, among the work panel's other grids.
+        QGridLayout *grid = nullptr;
+        for (QGridLayout *candidate : window.findChildren<QGridLayout *>()) {
+            if (candidate->indexOf(window.findChild<QPushButton *>(QStringLiteral("SendPreviewBtn"))) >= 0)
+                grid = candidate;
+        }
         QVERIFY(grid);
         auto span = [&](const char *name) {
             int row, column, rows, columns;
@@ -414,6 +421,39 @@ private slots:
         QCOMPARE(enter.isAccepted(), accepted);
         if (accepted)
             QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    }
+
+    // The material library tab opens on the library the history names.
+    void materialLibraryTabShowsTheLastLibrary()
+    {
+        const QString library = TolvicWidget::markConfigFolder() + QStringLiteral("/steel.cot");
+        QDir().mkpath(TolvicWidget::markConfigFolder());
+        {
+            QSettings file(library, QSettings::IniFormat);
+            file.setValue("Root/Count", 1);
+            file.setValue("Root/Item0/Name", "Steel");
+            file.setValue("Root/Item0/Child1Count", 0);
+        }
+        {
+            QSettings history(TolvicWidget::markConfigFolder() + QStringLiteral("/MaterialLibraryHistory.ini"),
+                              QSettings::IniFormat);
+            history.setValue("Library/Paths", QStringList{library});
+            history.setValue("LastState/SelectedLibraryName", "steel");
+        }
+        TolvicWidget window;
+        auto *tabs = window.findChild<QTabWidget *>();
+        int tab = -1;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == QStringLiteral("材料库"))
+                tab = i;
+        }
+        QVERIFY(tab >= 0);
+        auto *panel = qobject_cast<MaterialDepotWidget *>(tabs->widget(tab));
+        QVERIFY(panel);
+        QCOMPARE(panel, window.materialDepot());
+        QVERIFY(!panel->isWindow());
+        QCOMPARE(panel->currentLibraryPath(), library);
+        QCOMPARE(panel->treeModel()->item(0)->text(), QStringLiteral("Steel"));
     }
 
     void wheelNeverChangesComboBoxes()
