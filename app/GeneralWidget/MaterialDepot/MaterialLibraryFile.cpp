@@ -14,14 +14,27 @@ namespace MaterialLibraryFile {
 
 namespace {
 
-// A damaged file may claim any count; no level can hold more items than the
-// file has keys, so larger counts are cut to that and never make the reader
-// spin through billions of empty items.
-int boundedCount(const QSettings &file, const QString &key, int keyCount)
+// A damaged file may claim any count. A sound file has at least one key per
+// item, so all levels together get no more items than the file has keys;
+// larger counts never make the reader spin through billions of empty items.
+class ItemBudget
 {
-    const int count = file.value(key, 0).toInt();
-    return qBound(0, count, keyCount);
-}
+public:
+    explicit ItemBudget(int keys)
+        : m_left(keys)
+    {
+    }
+    // The declared count, cut to what is left; takes those items.
+    int take(const QSettings &file, const QString &key)
+    {
+        const int count = qBound(0, file.value(key, 0).toInt(), m_left);
+        m_left -= count;
+        return count;
+    }
+
+private:
+    int m_left;
+};
 
 struct Visitor
 {
@@ -37,16 +50,16 @@ bool walk(const QString &path, const Visitor &visit)
     QSettings file(path, QSettings::IniFormat);
     if (file.status() == QSettings::FormatError)
         return false;
-    const int keyCount = int(file.allKeys().size());
-    const int materials = boundedCount(file, QStringLiteral("Root/Count"), keyCount);
+    ItemBudget budget(int(file.allKeys().size()));
+    const int materials = budget.take(file, QStringLiteral("Root/Count"));
     for (int i = 0; i < materials; ++i) {
         const QString item = QStringLiteral("Root/Item%1").arg(i);
         visit.material(file.value(item + QStringLiteral("/Name")).toString());
-        const int thicknesses = boundedCount(file, item + QStringLiteral("/Child1Count"), keyCount);
+        const int thicknesses = budget.take(file, item + QStringLiteral("/Child1Count"));
         for (int j = 0; j < thicknesses; ++j) {
             const QString child = item + QStringLiteral("/Child1_%1").arg(j);
             visit.thickness(file.value(child + QStringLiteral("/Name")).toString());
-            const int descriptions = boundedCount(file, child + QStringLiteral("/Child2Count"), keyCount);
+            const int descriptions = budget.take(file, child + QStringLiteral("/Child2Count"));
             for (int k = 0; k < descriptions; ++k) {
                 const QString leaf = child + QStringLiteral("/Child2_%1").arg(k);
                 const QVariant params = file.value(leaf + QStringLiteral("/Params"));

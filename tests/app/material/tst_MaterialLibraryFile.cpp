@@ -96,31 +96,36 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("outline");
-        QTest::newRow("negative count") << QByteArray("[Root]\nCount=-3\nItem0\\Name=x\n") << QStringList();
-        QTest::newRow("missing count") << QByteArray("[Root]\nItem0\\Name=x\n") << QStringList();
+        QTest::addColumn<int>("descriptions");
+        QTest::newRow("negative count") << QByteArray("[Root]\nCount=-3\nItem0\\Name=x\n") << QStringList() << 0;
+        QTest::newRow("missing count") << QByteArray("[Root]\nItem0\\Name=x\n") << QStringList() << 0;
         QTest::newRow("small excess gives empty items")
             << QByteArray("[Root]\nCount=2\nItem0\\Name=A\nItem0\\Child1Count=-1\n")
-            << QStringList({QStringLiteral("A"), QString()});
+            << QStringList({QStringLiteral("A"), QString()}) << 0;
         QTest::newRow("huge count bounded by keys")
             << QByteArray("[Root]\nCount=2147483647\nItem0\\Name=A\n")
-            << QStringList({QStringLiteral("A"), QString()});
+            << QStringList({QStringLiteral("A"), QString()}) << 0;
+        QTest::newRow("nested counts share one bound")
+            << QByteArray("[Root]\nCount=3\nItem0\\Child1Count=3\nItem1\\Child1Count=3\n")
+            << QStringList({QString(), QString(), QString()}) << 0;
         QTest::newRow("params not a map")
             << QByteArray("[Root]\nCount=1\nItem0\\Name=A\nItem0\\Child1Count=1\nItem0\\Child1_0\\Name=T\n"
                           "Item0\\Child1_0\\Child2Count=1\nItem0\\Child1_0\\Child2_0\\Name=D\n"
                           "Item0\\Child1_0\\Child2_0\\Params=text\n")
-            << QStringList({QStringLiteral("A"), QStringLiteral("  T"), QStringLiteral("    D")});
+            << QStringList({QStringLiteral("A"), QStringLiteral("  T"), QStringLiteral("    D")}) << 1;
     }
     void damagedCounts()
     {
         QFETCH(QByteArray, text);
         QFETCH(QStringList, outline);
+        QFETCH(int, descriptions);
         const QString path = libraryPath(QStringLiteral("damaged-%1.cot").arg(QTest::currentDataTag()));
         writeText(path, text);
         QStandardItemModel model;
         QVERIFY(loadTreeFromFile(model, path));
         QCOMPARE(MaterialFixture::outline(model), outline);
         const QList<LibraryEntry> entries = readLibraryEntries(path);
-        QCOMPARE(entries.size(), qsizetype(outline.size() == 3 ? 1 : 0));
+        QCOMPARE(entries.size(), qsizetype(descriptions));
         for (const LibraryEntry &entry : entries)
             QVERIFY(entry.params.isEmpty());
     }
