@@ -17,6 +17,7 @@
 #include "DeviceInfo/PortWidget.h"
 #include "DropRules.h"
 #include "GeneralWidget/GeneralTitleWidget.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/VxProcessBar.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
 #include "facade/Quarvel.h"
@@ -84,7 +85,6 @@
 //     "MaterialParWidget")
 //   - stl3DModelWidget ["Stl3dModel"]
 //   - Relief3D ["Relief3D"]
-//   - MaterialDepotWidget ["MaterialDepotWidget"]
 //   - ObjectPropertyWidget, TopPropertyBar (registers "FillWidget")
 //   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
 //   - ImgRCLibrary with its resize strip (widths: SidePanelGeometry)
@@ -155,8 +155,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     m_powerMapping = std::make_unique<PowerMapping>(this);
     ObjectRegistry::registerObject(m_powerMapping.get(), QStringLiteral("PowerMapping"));
     // Still to come, in this order, each with this window as parent:
-    // stl3DModelWidget ["Stl3dModel"], Relief3D ["Relief3D"],
-    // MaterialDepotWidget ["MaterialDepotWidget"].
+    // stl3DModelWidget ["Stl3dModel"], Relief3D ["Relief3D"].
+    m_materialDepot = std::make_unique<MaterialDepotWidget>(this);
+    ObjectRegistry::registerObject(m_materialDepot.get(), QStringLiteral("MaterialDepotWidget"));
     m_markColours = std::make_unique<MarkColoursWidget>(this);
     ObjectRegistry::registerObject(m_markColours.get(), QStringLiteral("MarkColoursWidget"));
 
@@ -288,8 +289,9 @@ void TolvicWidget::buildWorkPanel()
     m_tabWidget->tabBar()->installEventFilter(this);
     m_tabWidget->setStyleSheet(StyleSheets::load(QStringLiteral("WorkTabs")));
     // Still to come: the tab tr("标刻设置") (MarkSettingsWidget) before the
-    // object list and tr("材料库") (MaterialDepotWidget) after it.
+    // object list.
     m_tabWidget->addTab(m_objList, tr("对象列表"));
+    m_tabWidget->addTab(m_materialDepot.get(), tr("材料库"));
 
     m_rightSplitter = new QSplitter(Qt::Vertical, this);
     m_rightSplitter->addWidget(m_tabWidget);

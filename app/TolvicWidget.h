@@ -24,6 +24,7 @@ class ObjListWidget;
 class MarkColoursWidget;
 class PluseFrequencyMap;
 class PowerMapping;
+class MaterialDepotWidget;
 class ShortcutToolbar;
 class SystemSettingWidget;
 class ZoomInAndOutWidget;
@@ -86,6 +87,7 @@ public:
     QGraphicsView *canvasView() const { return m_view; }
     ConnectDevicesWidget *connectPanel() const { return m_connectPanel.get(); }
     SystemSettingWidget *systemSettings() const { return m_systemSettings.get(); }
+    MaterialDepotWidget *materialDepot() const { return m_materialDepot.get(); }
     GeneralTitleWidget *titleBar() const { return m_titleBar; }
     ZoomInAndOutWidget *zoomWidget() const { return m_zoomWidget; }
     DrawToolBar *drawToolBar() const { return m_drawToolBar; }
@@ -244,6 +246,8 @@ private:
     std::unique_ptr<PluseFrequencyMap> m_pulseFrequencyMap;
     std::unique_ptr<SystemSettingWidget> m_systemSettings;
     std::unique_ptr<PowerMapping> m_powerMapping;
+    // Embedded as the work panel's tab "材料库".
+    std::unique_ptr<MaterialDepotWidget> m_materialDepot;
     std::unique_ptr<MarkColoursWidget> m_markColours;
 
     GeneralTitleWidget *m_titleBar = nullptr;

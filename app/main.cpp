@@ -2,6 +2,7 @@
 #include "CrashHandler.h"
 #include "FileAssociation.h"
 #include "FontFallback.h"
+#include "GeneralWidget/MaterialDepot/CuttingParams.h"
 #include "LaserApplication.h"
 #include "LogHandler.h"
 #include "TerminationSignals.h"
@@ -31,8 +32,8 @@ int main(int argc, char *argv[])
                                       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
                                       QCoreApplication::applicationFilePath());
 
-    // Still to come: qRegisterMetaType<CuttingParams>("CuttingParams") with
-    // the material library's record.
+    // Variants holding a material-library record work everywhere.
+    qRegisterMetaType<CuttingParams>("CuttingParams");
 
     applyTranslation(&app);
 

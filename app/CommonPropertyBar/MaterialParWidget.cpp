@@ -7,6 +7,7 @@
 #include "Device/DeviceState.h"
 #include "GeneralWidget/CustomComboBox.h"
 #include "GeneralWidget/GeneralSettingWidget.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "ScreenScaleManager.h"
@@ -21,6 +22,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSettings>
 #include <QDateTime>
 #include <QStackedWidget>
@@ -108,6 +111,10 @@ MaterialParWidget::MaterialParWidget(QWidget *parent)
     auto *advanced = new AdvancedSettingWidget(this);
     advanced->hide();
     connect(this, &MaterialParWidget::sendParamtoAdvanceWidget, advanced, &AdvancedSettingWidget::updateLineEdit);
+
+    // Its own material library window; only this one hands entries over.
+    m_materialDepot = new MaterialDepotWidget(this);
+    connect(m_materialDepot, &MaterialDepotWidget::allocateParams, this, &MaterialParWidget::onAllocateParams);
 
     auto *validatorA = new QRegularExpressionValidator(QRegularExpression(QLatin1String(NumberPattern)), this);
     m_serialEdit->setValidator(validatorA);
@@ -314,9 +321,6 @@ QGridLayout *MaterialParWidget::buildButtons()
     m_nameEdit->setMinimumHeight(28);
     m_nameEdit->setAlignment(Qt::AlignCenter);
     QPushButton *importParams = button("ImportMParamsBtn", tr("导入材料参数"));
-    // The material library panel comes with its own window; until it exists
-    // the button has nothing to open.
-    importParams->setEnabled(false);
     m_colorCombo = new CustomComboBox;
     m_colorCombo->setObjectName(QStringLiteral("ColorComboBox"));
     m_colorCombo->setMinimumHeight(31);
@@ -346,6 +350,7 @@ QGridLayout *MaterialParWidget::buildButtons()
     connect(exportBtn, &QPushButton::clicked, this, &MaterialParWidget::on_ImportLayerParametersBtn_clicked);
     connect(importBtn, &QPushButton::clicked, this, &MaterialParWidget::on_ExportLayerParametersBtn_clicked);
     connect(save, &QPushButton::clicked, this, &MaterialParWidget::on_SaveBtn_clicked);
+    connect(importParams, &QPushButton::clicked, this, &MaterialParWidget::on_ImportMParamsBtn_clicked);
     return grid;
 }
 
@@ -866,6 +871,7 @@ void MaterialParWidget::on_SaveBtn_clicked()
     InitIayerColor();
     emit sendFileName(m_nameEdit->text());
     emit paramsSaved();
+    closeMaterialDepot();
     emit updateMaterialDepotWidget();
     close();
 }
@@ -873,8 +879,41 @@ void MaterialParWidget::on_SaveBtn_clicked()
 void MaterialParWidget::closeEvent(QCloseEvent *event)
 {
     InitTablePenName();
+    closeMaterialDepot();
     emit updateMaterialDepotWidget();
     QWidget::closeEvent(event);
+}
+
+void MaterialParWidget::closeMaterialDepot()
+{
+    if (m_materialDepot && m_materialDepot->isVisible())
+        m_materialDepot->close();
+}
+
+void MaterialParWidget::on_ImportMParamsBtn_clicked()
+{
+    m_materialDepot->updateLibraryComboBox();
+    m_materialDepot->loadLastSelectedLibrary();
+    m_materialDepot->sortLibraryComboBox();
+    m_materialDepot->setImportButtonVisible(true);
+    m_materialDepot->setObjectImportButtonVisible(false);
+
+    // At this window's right edge, pulled left and up into the screen, never
+    // above its top.
+    QScreen *screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QSize size = m_materialDepot->frameGeometry().size();
+    QPoint place(frameGeometry().right() + 1, frameGeometry().top());
+    if (area.isValid()) {
+        place.setX(qMin(place.x(), area.right() + 1 - size.width()));
+        place.setY(qMax(area.top(), qMin(place.y(), area.bottom() + 1 - size.height())));
+    }
+    m_materialDepot->move(place);
+    m_materialDepot->show();
+    m_materialDepot->raise();
+    m_materialDepot->activateWindow();
 }
 
 void MaterialParWidget::showEvent(QShowEvent *event)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class CustomComboBox;
+class MaterialDepotWidget;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -82,6 +83,8 @@ public slots:
     void on_SaveBtn_clicked();
     void on_ImportLayerParametersBtn_clicked();
     void on_ExportLayerParametersBtn_clicked();
+    // Opens the own material library window beside this one.
+    void on_ImportMParamsBtn_clicked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -106,6 +109,7 @@ private:
     void showNameAgain(const QString &name);
     void pairFillChecks(QCheckBox *clicked, QCheckBox *other);
     QLineEdit *makeReadOnlyEdit(QComboBox *combo);
+    void closeMaterialDepot();
 
     QTableWidget *m_table = nullptr;
     QStackedWidget *m_stack = nullptr;
@@ -135,6 +139,7 @@ private:
     QLineEdit *m_nameEdit = nullptr;
     CustomComboBox *m_colorCombo = nullptr;
     QPushButton *m_generalBtn = nullptr;
+    MaterialDepotWidget *m_materialDepot = nullptr;
 
     QString m_currentFileName;
     int m_currentRow = 0;

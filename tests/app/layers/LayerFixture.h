@@ -80,6 +80,9 @@ inline QStringList filesOutsideLayerFolder()
             continue;
         if (dir.startsWith(QStringLiteral("LayerConfig_Backup_")))
             continue;
+        // The history of the layer window's own material library panel.
+        if (dir == QLatin1String("MarkConfig"))
+            continue;
         found << dir + QLatin1Char('/');
     }
     return found;

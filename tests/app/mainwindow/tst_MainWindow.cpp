@@ -3,6 +3,7 @@
 
 #include "Device/ConfigSettings.h"
 #include "Device/ConnectDevicesWidget.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
@@ -26,6 +27,7 @@
 #include <QStandardPaths>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -114,7 +116,7 @@ private slots:
         QCOMPARE(names.mid(start),
                  (QStringList{"Quarvel", "QGraphicsView", "QUndoStack", "ComNetwork", "ConfigSettings", "QTimer",
                               "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "ObjListWidget",
-                              "SystemSettingWidget", "PowerMapping", "MarkColoursWidget"}));
+                              "SystemSettingWidget", "PowerMapping", "MaterialDepotWidget", "MarkColoursWidget"}));
         // The components of this window answer their names, not those of
         // windows built before it.
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")), window.connectPanel());
@@ -146,6 +148,7 @@ private slots:
                 {"ConnectDevicesWidget", window.connectPanel()},
                 {"PluseFrequencyMap", ObjectRegistry::findObject(QStringLiteral("PluseFrequencyMap"))},
                 {"PowerMapping", ObjectRegistry::findObject(QStringLiteral("PowerMapping"))},
+                {"MaterialDepotWidget", ObjectRegistry::findObject(QStringLiteral("MaterialDepotWidget"))},
                 {"MarkColoursWidget", ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget"))},
                 {"scene", window.canvasView()->scene()},
             };
@@ -154,7 +157,8 @@ private slots:
                 connect(object, &QObject::destroyed, this, [&gone, name = name] { gone << name; });
             }
         }
-        QCOMPARE(gone, (QStringList{"MarkColoursWidget", "PowerMapping", "PluseFrequencyMap", "ConnectDevicesWidget", "ConfigSettings",
+        QCOMPARE(gone, (QStringList{"MarkColoursWidget", "MaterialDepotWidget", "PowerMapping", "PluseFrequencyMap",
+                                    "ConnectDevicesWidget", "ConfigSettings",
                                     "ComNetwork", "QUndoStack", "Quarvel", "scene"}));
         for (const QString &name : std::as_const(registered))
             QVERIFY2(!ObjectRegistry::findObject(name), qPrintable(name));
@@ -416,6 +420,39 @@ private slots:
         QCOMPARE(enter.isAccepted(), accepted);
         if (accepted)
             QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    }
+
+    // The material library tab opens on the library the history names.
+    void materialLibraryTabShowsTheLastLibrary()
+    {
+        const QString library = TolvicWidget::markConfigFolder() + QStringLiteral("/steel.cot");
+        QDir().mkpath(TolvicWidget::markConfigFolder());
+        {
+            QSettings file(library, QSettings::IniFormat);
+            file.setValue("Root/Count", 1);
+            file.setValue("Root/Item0/Name", "Steel");
+            file.setValue("Root/Item0/Child1Count", 0);
+        }
+        {
+            QSettings history(TolvicWidget::markConfigFolder() + QStringLiteral("/MaterialLibraryHistory.ini"),
+                              QSettings::IniFormat);
+            history.setValue("Library/Paths", QStringList{library});
+            history.setValue("LastState/SelectedLibraryName", "steel");
+        }
+        TolvicWidget window;
+        auto *tabs = window.findChild<QTabWidget *>();
+        int tab = -1;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == QStringLiteral("材料库"))
+                tab = i;
+        }
+        QVERIFY(tab >= 0);
+        auto *panel = qobject_cast<MaterialDepotWidget *>(tabs->widget(tab));
+        QVERIFY(panel);
+        QCOMPARE(panel, window.materialDepot());
+        QVERIFY(!panel->isWindow());
+        QCOMPARE(panel->currentLibraryPath(), library);
+        QCOMPARE(panel->treeModel()->item(0)->text(), QStringLiteral("Steel"));
     }
 
     void wheelNeverChangesComboBoxes()

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "GeneralWidget/MaterialDepot/CuttingParams.h"
+#include "GeneralWidget/MaterialDepot/LibraryEntry.h"
+
+#include <QMessageBox>
+#include <QPersistentModelIndex>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QItemSelection;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSpacerItem;
+class QStackedWidget;
+class QStandardItem;
+class QStandardItemModel;
+class QTreeView;
+class Quarvel;
+
+// The material library panel: one ".cot" library shown as a tree of
+// materials, thicknesses (or titles) and descriptions, each description with
+// a parameter set. A linked library is rewritten after every change of the
+// tree; with none linked, changes stay in the tree and mark it dirty. The
+// main window embeds one instance; the layer window opens its own.
+class MaterialDepotWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MaterialDepotWidget(QWidget *parent = nullptr);
+    ~MaterialDepotWidget() override;
+
+    // The ".cot" operations on this panel's tree.
+    bool saveTreeToFile(const QString &path);
+    bool loadTreeFromFile(const QString &path);
+    QList<LibraryEntry> readLibraryEntries(const QString &path) const;
+
+    // Tree item functions.
+    QStandardItem *findMaterialItem(const QString &name) const;
+    QStandardItem *findChildByText(QStandardItem *parent, const QString &text) const;
+    CuttingParams getItemCuttingParams(QStandardItem *item) const;
+    void setItemCuttingParams(QStandardItem *item, const CuttingParams &params);
+    void updateDescriptionIcon(QStandardItem *item, const CuttingParams &params);
+    void showTipMessage(const QString &text);
+
+    void updateLibraryComboBox();
+    void sortLibraryComboBox();
+    QString historyFilePath() const;
+    QStringList loadLibraryPaths() const;
+    void saveLibraryPaths(const QStringList &paths);
+    void updateControlStates();
+
+    void setImportButtonVisible(bool visible);
+    void setObjectImportButtonVisible(bool visible);
+
+    static void updateDoubleSpinBoxBtnIcon(QDoubleSpinBox *box);
+    // Gives a question box's buttons their texts and a minimum size.
+    static std::function<void(QMessageBox &)> buttonTexts(
+        QList<std::pair<QMessageBox::StandardButton, QString>> texts, QSize minimum = QSize(70, 25));
+
+    QStandardItemModel *treeModel() const { return m_treeModel; }
+    QString currentLibraryPath() const { return m_currentLibraryPath; }
+    bool isDirty() const { return m_isDirty; }
+    bool isRenaming() const { return m_isRenaming; }
+
+signals:
+    void allocateParams(QVariantMap params, QString sourceMaterialName);
+
+public slots:
+    void loadLastSelectedLibrary();
+    void loadLibrary();
+    void saveLibrary();
+    void saveLibraryAs();
+    void newLibrary();
+    void mergeLibrary();
+    void onDataModified();
+    void editCuttingParamsForIndex(const QModelIndex &index);
+    void onTreeSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void onItemSelected();
+
+    void on_comboBox_depot_currentIndexChanged(int index);
+    void on_reloadBtn_clicked();
+    void on_renameBtn_clicked();
+    void on_ManageLibraryBtn_clicked();
+    void on_CreateFromLayerBtn_clicked();
+    void on_editSpecificationBtn_clicked();
+    void on_editCutBtn_clicked();
+    void on_repeatBtn_clicked();
+    void on_deleteBtn_clicked();
+    void on_checkBox_NoThickness_stateChanged(int state);
+    void on_OKBtn_clicked();
+    void on_cancleBtn_clicked();
+    void on_ImportBtn_clicked();
+    void on_ObjectParameterImportBtn_clicked();
+
+private:
+    void buildForm();
+    QWidget *buildButtonPage();
+    QWidget *buildEntryPage();
+    void initSpinBoxButtonIcons();
+    void initLibraryMenu();
+    void initTreeView();
+    void setEntryButtonsEnabled(bool enabled);
+    QString noLibraryText() const;
+    QString missingMark() const;
+    QString strippedName(const QString &entryText) const;
+    void selectEntryQuietly(int index);
+    int addEntryQuietly(const QString &text);
+    void rememberPath(const QString &path);
+    void storeStartFolder(const QString &filePath);
+    QString startFolder() const;
+    bool askToSaveUnsaved();
+    bool renameReplacing(const QString &source, const QString &target);
+    void endRenaming();
+    void selectDescription(QStandardItem *item);
+    // The description at the tree's current index, or null after the tip
+    // for no current index or for another level (no tip when empty).
+    QStandardItem *currentDescription(const QString &noIndexTip, const QString &otherLevelTip);
+
+    QComboBox *comboBox_depot = nullptr;
+    QPushButton *renameBtn = nullptr;
+    QPushButton *reloadBtn = nullptr;
+    QPushButton *ManageLibraryBtn = nullptr;
+    QTreeView *treeView = nullptr;
+    QStackedWidget *stackedWidget = nullptr;
+    QPushButton *ImportBtn = nullptr;
+    QSpacerItem *m_importSpacer = nullptr;
+    QPushButton *CreateFromLayerBtn = nullptr;
+    QPushButton *editCutBtn = nullptr;
+    QPushButton *editSpecificationBtn = nullptr;
+    QPushButton *ObjectParameterImportBtn = nullptr;
+    QPushButton *repeatBtn = nullptr;
+    QPushButton *deleteBtn = nullptr;
+    QLineEdit *lineEdit_MaterialName = nullptr;
+    QCheckBox *checkBox_NoThickness = nullptr;
+    QDoubleSpinBox *doubleSpinBox_Thickness = nullptr;
+    QLabel *label_6 = nullptr;
+    QLineEdit *lineEdit_Title = nullptr;
+    QLineEdit *lineEdit_Describe = nullptr;
+
+    QString m_currentLibraryPath;
+    bool m_isDirty = false;
+    bool m_ignoreIndexChange = false;
+    bool m_isRenaming = false;
+    QString m_renameOriginalName;
+    bool m_isEditingDescription = false;
+    QPersistentModelIndex m_editedIndex;
+    QStandardItemModel *m_treeModel = nullptr;
+    Quarvel *m_facade = nullptr;
+    QMenu *m_libraryMenu = nullptr;
+};

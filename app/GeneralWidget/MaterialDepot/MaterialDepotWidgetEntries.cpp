@@ -1,0 +1,221 @@
+// The editing side of the material library panel: the entry form, the
+// parameter editor, duplicating and deleting descriptions, and the save or
+// dirty mark every change ends in.
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
+
+#include "GeneralWidget/MaterialDepot/MaterialEntryRules.h"
+#include "GeneralWidget/MaterialDepot/MaterialLibraryFile.h"
+#include "GeneralWidget/Prompt.h"
+#include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+void MaterialDepotWidget::onDataModified()
+{
+    if (!m_currentLibraryPath.isEmpty() && QFileInfo::exists(m_currentLibraryPath)) {
+        qDebug() << "情况 A：当前有库，直接自动保存";
+        saveLibrary();
+        return;
+    }
+    qDebug() << "情况 B：当前无库，标记为“脏”";
+    m_isDirty = true;
+}
+
+void MaterialDepotWidget::editCuttingParamsForIndex(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    QStandardItem *item = m_treeModel->itemFromIndex(index);
+    if (!MaterialLibraryFile::isDescription(item))
+        return;
+    const QPersistentModelIndex kept(index);
+    const CuttingParams params = getItemCuttingParams(item);
+    CuttingSettingsWidget editor(this);
+    editor.setAttribute(Qt::WA_StyledBackground);
+    editor.setEditTarget(CuttingSettingsWidget::MaterialTarget);
+    editor.loadFromVariantMap(params.dataMap);
+    qDebug() << "编辑窗口，数据大小：" << params.dataMap.size();
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    // The item may have left the tree while the editor ran.
+    item = kept.isValid() ? m_treeModel->itemFromIndex(kept) : nullptr;
+    if (!MaterialLibraryFile::isDescription(item))
+        return;
+    const CuttingParams edited{editor.saveToVariantMap()};
+    setItemCuttingParams(item, edited);
+    qDebug() << "编辑保存成功，DataMap 大小:" << edited.dataMap.size();
+    updateDescriptionIcon(item, edited);
+    onDataModified();
+}
+
+void MaterialDepotWidget::on_editCutBtn_clicked()
+{
+    editCuttingParamsForIndex(treeView->currentIndex());
+}
+
+void MaterialDepotWidget::on_CreateFromLayerBtn_clicked()
+{
+    stackedWidget->setCurrentIndex(1);
+}
+
+void MaterialDepotWidget::on_editSpecificationBtn_clicked()
+{
+    QStandardItem *item = currentDescription(tr("请先选择一个描述项！"), QString());
+    if (!item)
+        return;
+    const QString level2 = item->parent()->text();
+    lineEdit_MaterialName->setText(item->parent()->parent()->text());
+    if (MaterialEntryRules::isThicknessText(level2)) {
+        checkBox_NoThickness->setChecked(false);
+        double thickness = 0;
+        if (MaterialEntryRules::parseThickness(level2, &thickness))
+            doubleSpinBox_Thickness->setValue(thickness);
+    } else {
+        checkBox_NoThickness->setChecked(true);
+        lineEdit_Title->setText(level2);
+    }
+    lineEdit_Describe->setText(item->text());
+    m_isEditingDescription = true;
+    m_editedIndex = QPersistentModelIndex(item->index());
+    stackedWidget->setCurrentIndex(1);
+}
+
+void MaterialDepotWidget::on_cancleBtn_clicked()
+{
+    stackedWidget->setCurrentIndex(0);
+    m_isEditingDescription = false;
+    m_editedIndex = QPersistentModelIndex();
+}
+
+void MaterialDepotWidget::on_checkBox_NoThickness_stateChanged(int state)
+{
+    const bool noThickness = state == Qt::Checked;
+    doubleSpinBox_Thickness->setEnabled(!noThickness);
+    label_6->setEnabled(noThickness);
+    lineEdit_Title->setEnabled(noThickness);
+    updateDoubleSpinBoxBtnIcon(doubleSpinBox_Thickness);
+}
+
+void MaterialDepotWidget::on_OKBtn_clicked()
+{
+    const QString material = lineEdit_MaterialName->text().trimmed();
+    if (material.isEmpty()) {
+        showTipMessage(tr("请补全内容：材料名称不能为空！"));
+        lineEdit_MaterialName->setFocus();
+        return;
+    }
+    QString level2;
+    if (checkBox_NoThickness->isChecked()) {
+        level2 = lineEdit_Title->text().trimmed();
+        if (level2.isEmpty()) {
+            showTipMessage(tr("请补全内容：标题不能为空！"));
+            lineEdit_Title->setFocus();
+            return;
+        }
+    } else {
+        level2 = MaterialEntryRules::thicknessText(doubleSpinBox_Thickness->value());
+    }
+    const QString description = lineEdit_Describe->text().trimmed();
+    if (description.isEmpty()) {
+        showTipMessage(tr("请补全内容：描述不能为空！"));
+        lineEdit_Describe->setFocus();
+        return;
+    }
+
+    bool haveEdited = false;
+    CuttingParams edited;
+    if (m_isEditingDescription) {
+        m_isEditingDescription = false;
+        QStandardItem *old = m_editedIndex.isValid() ? m_treeModel->itemFromIndex(m_editedIndex) : nullptr;
+        if (MaterialLibraryFile::isDescription(old)) {
+            edited = MaterialEntryRules::takeDescription(old);
+            haveEdited = true;
+        }
+        m_editedIndex = QPersistentModelIndex();
+    }
+
+    QStandardItem *materialItem = findMaterialItem(material);
+    if (!materialItem) {
+        materialItem = new QStandardItem(material);
+        m_treeModel->appendRow(materialItem);
+    }
+    QStandardItem *level2Item = findChildByText(materialItem, level2);
+    if (!level2Item) {
+        level2Item = new QStandardItem(level2);
+        materialItem->appendRow(level2Item);
+    }
+    QStandardItem *descriptionItem = findChildByText(level2Item, description);
+    if (descriptionItem) {
+        if (haveEdited) {
+            setItemCuttingParams(descriptionItem, edited);
+            updateDescriptionIcon(descriptionItem, edited);
+        }
+        showTipMessage(tr("该配置已存在，无需重复添加！"));
+    } else {
+        descriptionItem = new QStandardItem(description);
+        if (haveEdited) {
+            setItemCuttingParams(descriptionItem, edited);
+        } else {
+            // The source the editor would pick for a new material entry.
+            CuttingSettingsWidget hidden(this);
+            setItemCuttingParams(descriptionItem,
+                                 CuttingParams{MaterialEntryRules::defaultDescriptionParams(
+                                     hidden.getSourceType(CuttingSettingsWidget::MaterialTarget))});
+            qDebug() << "新建项，已初始化默认参数";
+        }
+        updateDescriptionIcon(descriptionItem, getItemCuttingParams(descriptionItem));
+        level2Item->appendRow(descriptionItem);
+    }
+    onDataModified();
+    selectDescription(descriptionItem);
+    stackedWidget->setCurrentIndex(0);
+}
+
+void MaterialDepotWidget::selectDescription(QStandardItem *item)
+{
+    const QModelIndex index = item->index();
+    treeView->expand(index.parent().parent());
+    treeView->expand(index.parent());
+    treeView->scrollTo(index);
+    treeView->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    treeView->setCurrentIndex(index);
+    updateDescriptionIcon(item, getItemCuttingParams(item));
+}
+
+void MaterialDepotWidget::on_deleteBtn_clicked()
+{
+    QStandardItem *item =
+        currentDescription(tr("请先选择一个描述项！"), tr("请选择具体的描述项（第二层子项）进行删除！"));
+    if (!item)
+        return;
+    const auto answer = Prompt::message(this, QMessageBox::Question, tr("确认删除"), tr("确定要删除该描述项吗？"),
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton,
+                                        buttonTexts({{QMessageBox::Yes, tr("删除")}, {QMessageBox::No, tr("取消")}}));
+    if (answer != QMessageBox::Yes)
+        return;
+    MaterialEntryRules::takeDescription(item);
+    onDataModified();
+}
+
+void MaterialDepotWidget::on_repeatBtn_clicked()
+{
+    QStandardItem *item = currentDescription(tr("请先选择一个描述项！"), QString());
+    if (!item)
+        return;
+    auto *copy = new QStandardItem(item->text() + QStringLiteral("_copy"));
+    const CuttingParams params = getItemCuttingParams(item);
+    setItemCuttingParams(copy, params);
+    updateDescriptionIcon(copy, params);
+    item->parent()->appendRow(copy);
+    treeView->selectionModel()->select(copy->index(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    treeView->setCurrentIndex(copy->index());
+    onDataModified();
+}

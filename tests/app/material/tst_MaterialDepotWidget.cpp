@@ -1,0 +1,848 @@
+#include "CommonPropertyBar/LayerFiles.h"
+#include "CommonPropertyBar/MaterialParWidget.h"
+#include "Device/ConfigSettings.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
+#include "GeneralWidget/MaterialDepot/MaterialLibraryHistory.h"
+#include "GeneralWidget/Prompt.h"
+#include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "ObjectRegistry.h"
+#include "facade/Quarvel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainterPath>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <memory>
+
+#include "MaterialFixture.h"
+#include "TestRegistry.h"
+
+using namespace MaterialFixture;
+
+namespace {
+
+QComboBox *combo(MaterialDepotWidget &w) { return w.findChild<QComboBox *>("comboBox_depot"); }
+QTreeView *tree(MaterialDepotWidget &w) { return w.findChild<QTreeView *>("treeView"); }
+QLineEdit *edit(MaterialDepotWidget &w, const char *name) { return w.findChild<QLineEdit *>(name); }
+QPushButton *button(QWidget &w, const char *name) { return w.findChild<QPushButton *>(name); }
+
+QStringList comboTexts(MaterialDepotWidget &w)
+{
+    QStringList texts;
+    for (int i = 0; i < combo(w)->count(); ++i)
+        texts << combo(w)->itemText(i);
+    return texts;
+}
+
+QStringList titles(const Prompt::Answers &answers)
+{
+    QStringList out;
+    for (const Prompt::Request &request : answers.requests())
+        out << (request.kind == Prompt::Kind::Message && request.title == QStringLiteral("提示") ? request.text
+                                                                                                   : request.title);
+    return out;
+}
+
+// A library file holding the given "material/thickness/description" lines.
+QString writeLibrary(const QString &fileName, const QStringList &lines, const QVariantMap &params = {})
+{
+    QStandardItemModel model;
+    for (const QString &line : lines) {
+        const QStringList parts = line.split(QLatin1Char('/'));
+        addDescription(model, parts[0], parts[1], parts[2], params);
+    }
+    const QString path = libraryPath(fileName);
+    QDir().mkpath(QFileInfo(path).path());
+    MaterialLibraryFile::saveTreeToFile(model, path);
+    return path;
+}
+
+void setHistory(const QStringList &paths, const QString &last = QString())
+{
+    MaterialLibraryHistory::saveLibraryPaths(paths);
+    if (!last.isEmpty())
+        MaterialLibraryHistory::setLastSelectedName(last);
+}
+
+QStandardItem *itemAt(MaterialDepotWidget &w, int material, int thickness = -1, int description = -1)
+{
+    QStandardItem *item = w.treeModel()->item(material);
+    if (item && thickness >= 0)
+        item = item->child(thickness);
+    if (item && description >= 0)
+        item = item->child(description);
+    return item;
+}
+
+void selectItem(MaterialDepotWidget &w, QStandardItem *item)
+{
+    tree(w)->setCurrentIndex(item->index());
+}
+
+// Fills the entry form and confirms it.
+void addEntry(MaterialDepotWidget &w, const QString &material, double thickness, const QString &description)
+{
+    w.findChild<QCheckBox *>("checkBox_NoThickness")->setChecked(false);
+    edit(w, "lineEdit_MaterialName")->setText(material);
+    w.findChild<QDoubleSpinBox *>("doubleSpinBox_Thickness")->setValue(thickness);
+    edit(w, "lineEdit_Describe")->setText(description);
+    w.on_OKBtn_clicked();
+}
+
+} // namespace
+
+// The library panel over a temporary data folder, every dialog answered
+// through the prompt seam.
+class TestMaterialDepotWidget : public QObject
+{
+    Q_OBJECT
+private:
+    Quarvel *m_quarvel = nullptr;
+    std::unique_ptr<QGraphicsView> m_view;
+    std::unique_ptr<ConfigSettings> m_settings;
+
+    QGraphicsItem *addShape(double repeat, float dist, bool fill)
+    {
+        QPainterPath path;
+        path.addRect(QRectF(0, 0, 1000, 1000));
+        QGraphicsItem *item = m_quarvel->addScenePathItem(path, false);
+        m_view->scene()->addItem(item);
+        MARK_PARAM mark = m_quarvel->getBaseParam(item);
+        mark.REPEAT = repeat;
+        mark.SPEED = 700 + repeat;
+        m_quarvel->setBaseParam(item, mark);
+        fillParam param;
+        param.enableFill = fill;
+        param.dist = dist;
+        param.angle = 45;
+        param.indent = 25;
+        param.index = 3;
+        param.type = 2;
+        m_quarvel->setFillParam(item, param, false, 1);
+        return item;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<CuttingParams>("CuttingParams");
+        resetDataRoot();
+        m_quarvel = new Quarvel(this);
+        ObjectRegistry::registerObject(m_quarvel, QStringLiteral("Quarvel"));
+        m_view.reset(m_quarvel->CreateGraphicsView());
+        m_settings = std::make_unique<ConfigSettings>(dataRoot() + QStringLiteral("/settings/System.ini"));
+        ObjectRegistry::registerObject(m_settings.get(), QStringLiteral("ConfigSettings"));
+    }
+    void init()
+    {
+        resetDataRoot();
+        m_view->scene()->clear();
+    }
+    void cleanupTestCase()
+    {
+        m_view.reset();
+    }
+
+    // --- library side --------------------------------------------------------------------
+
+    void oversizedHistoryIsDropped()
+    {
+        setHistory({writeLibrary("a.cot", {"M/T/D"})}, "a");
+        QFile file(MaterialLibraryHistory::filePath());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray(MaterialLibraryHistory::maxFileSize, '#'));
+        file.close();
+        MaterialDepotWidget panel;
+        QCOMPARE(comboTexts(panel), QStringList{"<无库>"});
+        QVERIFY(panel.currentLibraryPath().isEmpty());
+        QVERIFY(!QFileInfo::exists(MaterialLibraryHistory::filePath()) || QFileInfo(MaterialLibraryHistory::filePath()).size() < 1000);
+    }
+
+    void destructorRemembersTheEntry()
+    {
+        const QString a = writeLibrary("a.cot", {"Steel/1.00 mm/cut"});
+        const QString b = writeLibrary("b.cot", {"Alu/2.00 mm/mark"});
+        setHistory({b, a});
+        {
+            MaterialDepotWidget panel;
+            QCOMPARE(comboTexts(panel), QStringList({"<无库>", "a", "b"}));
+            combo(panel)->setCurrentIndex(2);
+            QCOMPARE(panel.currentLibraryPath(), b);
+        }
+        QCOMPARE(MaterialLibraryHistory::lastSelectedName(QString()), QStringLiteral("b"));
+        MaterialDepotWidget next;
+        QCOMPARE(next.currentLibraryPath(), b);
+        QCOMPARE(combo(next)->currentText(), QStringLiteral("b"));
+        QCOMPARE(outline(*next.treeModel()), QStringList({"Alu", "  2.00 mm", "    mark"}));
+    }
+
+    void equalBaseNamesActOnTheFirst()
+    {
+        const QString first = writeLibrary("one/lib.cot", {"First/T/D"});
+        const QString second = writeLibrary("two/lib.cot", {"Second/T/D"});
+        setHistory({first, second});
+        MaterialDepotWidget panel;
+        QCOMPARE(comboTexts(panel), QStringList({"<无库>", "lib", "lib"}));
+        combo(panel)->setCurrentIndex(2);
+        QCOMPARE(panel.currentLibraryPath(), first);
+        QCOMPARE(panel.treeModel()->item(0)->text(), QStringLiteral("First"));
+    }
+
+    void deletedLinkedFile()
+    {
+        const QString a = writeLibrary("a.cot", {"M/T/D"});
+        const QString b = writeLibrary("b.cot", {"N/T/D"});
+        setHistory({a, b}, "a");
+        MaterialDepotWidget panel;
+        QCOMPARE(panel.currentLibraryPath(), a);
+        QFile::remove(a);
+        {
+            Prompt::Answers answers({QString()});
+            selectItem(panel, itemAt(panel, 0, 0, 0));
+            panel.on_repeatBtn_clicked();
+            QVERIFY(panel.isDirty());
+            QVERIFY(!QFileInfo::exists(a));
+            panel.saveLibrary();
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests()[0].kind, Prompt::Kind::SaveFile);
+            QCOMPARE(answers.requests()[0].title, QStringLiteral("另存为"));
+        }
+        combo(panel)->setCurrentIndex(2);
+        QCOMPARE(panel.currentLibraryPath(), b);
+        {
+            Prompt::Answers answers({int(QMessageBox::Discard)});
+            combo(panel)->setCurrentIndex(1);
+            QCOMPARE(titles(answers), QStringList{"库加载失败"});
+            QCOMPARE(answers.requests()[0].text, QStringLiteral("库加载失败: %1\n是否取消链接该库？").arg(a));
+        }
+        QCOMPARE(combo(panel)->currentIndex(), 0);
+        QCOMPARE(comboTexts(panel), QStringList({"<无库>", "b"}));
+        QCOMPARE(MaterialLibraryHistory::loadLibraryPaths(), QStringList{b});
+        QCOMPARE(panel.currentLibraryPath(), b); // link and tree stay
+    }
+
+    void savingUnsavedChangesLinksTheSavedFile()
+    {
+        const QString b = writeLibrary("b.cot", {"N/T/D"});
+        setHistory({b});
+        MaterialDepotWidget panel;
+        addEntry(panel, "Steel", 1, "cut");
+        QVERIFY(panel.isDirty());
+        const QString saved = libraryPath("mine");
+        {
+            Prompt::Answers answers({int(QMessageBox::Save), saved});
+            combo(panel)->setCurrentIndex(1);
+            QCOMPARE(titles(answers), QStringList({"保存更改", "保存库"}));
+        }
+        QCOMPARE(panel.currentLibraryPath(), saved + ".cot");
+        QVERIFY(!panel.isDirty());
+        QCOMPARE(combo(panel)->currentText(), QStringLiteral("mine"));
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"Steel", "  1.00 mm", "    cut"}));
+        QCOMPARE(MaterialLibraryFile::readLibraryEntries(saved + ".cot").size(), 1);
+    }
+
+    void noLibraryAsksBeforeDroppingChanges_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("cancel keeps the tree") << int(QMessageBox::Cancel) << 1;
+        QTest::newRow("discard empties it") << int(QMessageBox::Discard) << 0;
+    }
+    void noLibraryAsksBeforeDroppingChanges()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, rowsAfter);
+        // The remembered file is gone: its entry is selected, nothing linked.
+        setHistory({libraryPath("gone.cot")}, "(文件缺失)gone");
+        MaterialDepotWidget panel;
+        QCOMPARE(combo(panel)->currentText(), QStringLiteral("(文件缺失)gone"));
+        addEntry(panel, "Steel", 1, "cut");
+        {
+            Prompt::Answers answers({answer});
+            combo(panel)->setCurrentIndex(0);
+            QCOMPARE(titles(answers), QStringList{"保存更改"});
+        }
+        QCOMPARE(combo(panel)->currentIndex(), 0);
+        QCOMPARE(panel.treeModel()->rowCount(), rowsAfter);
+        QCOMPARE(panel.isDirty(), rowsAfter > 0);
+    }
+
+    void unlinkDropsEveryCopyAndKeepsTheFile()
+    {
+        const QString a = writeLibrary("a.cot", {"M/T/D"});
+        const QString b = writeLibrary("b.cot", {"N/T/D"});
+        setHistory({a, b, a}, "a");
+        MaterialDepotWidget panel;
+        {
+            Prompt::Answers answers({int(QMessageBox::No)});
+            panel.on_reloadBtn_clicked();
+        }
+        QCOMPARE(panel.currentLibraryPath(), a);
+        {
+            Prompt::Answers answers({int(QMessageBox::Yes)});
+            panel.on_reloadBtn_clicked();
+            QCOMPARE(titles(answers), QStringList{"确认移除"});
+        }
+        QCOMPARE(MaterialLibraryHistory::loadLibraryPaths(), QStringList{b});
+        QVERIFY(QFileInfo::exists(a));
+        QVERIFY(panel.currentLibraryPath().isEmpty());
+        QCOMPARE(panel.treeModel()->rowCount(), 0);
+        QCOMPARE(combo(panel)->currentIndex(), 0);
+        {
+            Prompt::Answers answers({int(QMessageBox::Ok)});
+            panel.on_reloadBtn_clicked();
+            QCOMPARE(titles(answers), QStringList{"当前未选中任何库！"});
+        }
+    }
+
+    void mergingWithItselfShowsNothing()
+    {
+        const QString a = writeLibrary("a.cot", {"M/T/D"});
+        setHistory({a}, "a");
+        MaterialDepotWidget panel;
+        Prompt::Answers answers({a});
+        panel.mergeLibrary();
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests()[0].kind, Prompt::Kind::OpenFile);
+        QCOMPARE(panel.currentLibraryPath(), a);
+    }
+
+    void malformedLibraryKeepsTheTree()
+    {
+        const QString a = writeLibrary("a.cot", {"M/T/D"});
+        const QString bad = libraryPath("bad.cot");
+        writeText(bad, "[Root\nCount=1\nItem0\\Name=x\n");
+        setHistory({a, bad}, "a");
+        MaterialDepotWidget panel;
+        {
+            Prompt::Answers answers({int(QMessageBox::Ok)});
+            combo(panel)->setCurrentIndex(comboTexts(panel).indexOf("bad"));
+            QCOMPARE(titles(answers), QStringList{"加载库文件失败！"});
+        }
+        QCOMPARE(panel.currentLibraryPath(), a);
+        QCOMPARE(combo(panel)->currentText(), QStringLiteral("a"));
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"M", "  T", "    D"}));
+    }
+
+    void failedOverwriteKeepsTheTarget()
+    {
+        const QString a = writeLibrary("a.cot", {"A/T/D"});
+        const QString b = writeLibrary("b.cot", {"B/T/D"});
+        setHistory({a, b}, "a");
+        MaterialDepotWidget panel;
+        panel.on_renameBtn_clicked();
+        QVERIFY(panel.isRenaming());
+        combo(panel)->lineEdit()->setText("b");
+        QFile::remove(a); // the rename can no longer succeed
+        {
+            Prompt::Answers answers({int(QMessageBox::Yes), int(QMessageBox::Ok)});
+            panel.on_renameBtn_clicked();
+            QCOMPARE(titles(answers), QStringList({"名称已存在", "操作失败！请检查文件是否被占用。"}));
+        }
+        QVERIFY(panel.isRenaming());
+        QCOMPARE(MaterialLibraryFile::readLibraryEntries(b).value(0).material, QStringLiteral("B"));
+        QCOMPARE(QDir(dataRoot()).entryList({"b.cot*"}, QDir::Files), QStringList{"b.cot"});
+        QCOMPARE(MaterialLibraryHistory::loadLibraryPaths(), QStringList({a, b}));
+    }
+
+    void renames_data()
+    {
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("prompts");
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<QString>("linkedFile");
+        QTest::newRow("plain") << "c" << QList<int>{} << QStringList{} << "<无库>|b|c" << "c.cot";
+        QTest::newRow("overwrite remembered") << "b" << QList<int>{QMessageBox::Yes} << QStringList{"名称已存在"}
+                                              << "<无库>|b" << "b.cot";
+        QTest::newRow("unknown file kept") << "stray" << QList<int>{QMessageBox::No} << QStringList{"名称已存在"}
+                                           << "" << "a.cot";
+        QTest::newRow("unknown file replaced") << "stray" << QList<int>{QMessageBox::Yes} << QStringList{"名称已存在"}
+                                               << "<无库>|b|stray" << "stray.cot";
+        QTest::newRow("path refused") << "../up" << QList<int>{QMessageBox::Ok} << QStringList{"不能使用该名称！"}
+                                      << "" << "a.cot";
+        QTest::newRow("blank refused") << "  " << QList<int>{QMessageBox::Ok} << QStringList{"名称不能为空！"} << ""
+                                       << "a.cot";
+    }
+    void renames()
+    {
+        QFETCH(QString, newName);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, prompts);
+        QFETCH(QString, entries);
+        QFETCH(QString, linkedFile);
+        const QString a = writeLibrary("a.cot", {"A/T/D"});
+        const QString b = writeLibrary("b.cot", {"B/T/D"});
+        writeText(libraryPath("stray.cot"), "stray");
+        setHistory({a, b}, "a");
+        MaterialDepotWidget panel;
+        panel.on_renameBtn_clicked();
+        combo(panel)->lineEdit()->setText(newName);
+        {
+            QList<QVariant> given;
+            for (int answer : answers)
+                given << answer;
+            Prompt::Answers prompt(given);
+            panel.on_renameBtn_clicked();
+            QCOMPARE(titles(prompt), prompts);
+        }
+        QCOMPARE(panel.currentLibraryPath(), libraryPath(linkedFile));
+        if (entries.isEmpty()) {
+            QVERIFY(panel.isRenaming()); // the user may try another name
+            QVERIFY(QFileInfo::exists(a));
+            QCOMPARE(fileLines(libraryPath("stray.cot")), QStringList{"stray"});
+            return;
+        }
+        QVERIFY(!panel.isRenaming());
+        QVERIFY(!QFileInfo::exists(a));
+        QCOMPARE(comboTexts(panel).join('|'), entries);
+        QCOMPARE(combo(panel)->currentText(), QFileInfo(linkedFile).completeBaseName());
+        QCOMPARE(MaterialLibraryFile::readLibraryEntries(libraryPath(linkedFile)).value(0).material, QStringLiteral("A"));
+        QVERIFY(MaterialLibraryHistory::loadLibraryPaths().contains(libraryPath(linkedFile)));
+        QVERIFY(!MaterialLibraryHistory::loadLibraryPaths().contains(a));
+        QCOMPARE(QDir(dataRoot()).entryList({"*.replaced*"}, QDir::Files), QStringList());
+    }
+
+    void failedSaveKeepsTreeAndLink()
+    {
+        // A folder named like a library: it exists, but nothing can write it.
+        const QString blocked = libraryPath("blocked.cot");
+        QDir().mkpath(blocked);
+        MaterialDepotWidget panel;
+        {
+            Prompt::Answers answers({blocked});
+            panel.loadLibrary();
+        }
+        QCOMPARE(panel.currentLibraryPath(), blocked);
+        {
+            Prompt::Answers answers({int(QMessageBox::Ok)});
+            addEntry(panel, "Steel", 1, "cut");
+            QCOMPARE(titles(answers), QStringList{"保存失败"});
+            QVERIFY(answers.requests()[0].text.contains(blocked));
+        }
+        QCOMPARE(panel.currentLibraryPath(), blocked);
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"Steel", "  1.00 mm", "    cut"}));
+    }
+
+    void mergeLoadsTheWrittenResult()
+    {
+        const QString a = writeLibrary("a.cot", {"M/T/D", "A/T/D"});
+        const QString other = writeLibrary("other.cot", {"M/T/D", "Z/T/D"});
+        setHistory({a}, "a");
+        MaterialDepotWidget panel;
+        const QString target = libraryPath("merged");
+        Prompt::Answers answers({other, target, int(QMessageBox::Ok)});
+        // The merge dialog runs modally; save it once it is up.
+        QTimer::singleShot(0, this, []() {
+            if (QWidget *dialog = QApplication::activeModalWidget())
+                QMetaObject::invokeMethod(dialog, "on_saveBtn_clicked");
+        });
+        panel.mergeLibrary();
+        QCOMPARE(titles(answers), QStringList({"选择要合并的库", "保存合并后的库", "库合并成功，并已自动加载！"}));
+        QCOMPARE(panel.currentLibraryPath(), target + ".cot");
+        QCOMPARE(combo(panel)->currentText(), QStringLiteral("merged"));
+        QCOMPARE(outline(*panel.treeModel()),
+                 QStringList({"A", "  T", "    D", "M", "  T", "    D", "Z", "  T", "    D"}));
+    }
+
+    // --- tree and form -------------------------------------------------------------------
+
+    void entryButtonsFollowTheSelection()
+    {
+        setHistory({writeLibrary("a.cot", {"M/T/D"})}, "a");
+        MaterialDepotWidget panel;
+        const QStringList names{"ImportBtn", "editSpecificationBtn", "editCutBtn", "repeatBtn", "deleteBtn",
+                                "ObjectParameterImportBtn"};
+        auto enabled = [&]() {
+            int count = 0;
+            for (const QString &name : names)
+                count += button(panel, name.toLatin1().constData())->isEnabled();
+            return count;
+        };
+        QCOMPARE(enabled(), 0);
+        selectItem(panel, itemAt(panel, 0, 0, 0));
+        QCOMPARE(enabled(), 6);
+        selectItem(panel, itemAt(panel, 0, 0));
+        QCOMPARE(enabled(), 0);
+        selectItem(panel, itemAt(panel, 0, 0, 0));
+        tree(panel)->selectionModel()->clearSelection();
+        QCOMPARE(enabled(), 0);
+    }
+
+    void thicknessArrows()
+    {
+        MaterialDepotWidget panel;
+        auto *box = panel.findChild<QDoubleSpinBox *>("doubleSpinBox_Thickness");
+        auto arrows = [box]() {
+            return box->property("upIcon").toString() + QLatin1Char('/') + box->property("downIcon").toString();
+        };
+        QCOMPARE(arrows(), QStringLiteral("normal/disabled"));
+        box->setValue(150);
+        QCOMPARE(box->value(), 99.99);
+        QCOMPARE(arrows(), QStringLiteral("disabled/normal"));
+        panel.findChild<QCheckBox *>("checkBox_NoThickness")->setChecked(true);
+        QCOMPARE(arrows(), QStringLiteral("disabled/disabled"));
+        QVERIFY(edit(panel, "lineEdit_Title")->isEnabled());
+    }
+
+    // --- entries -------------------------------------------------------------------------
+
+    void newDescriptionGetsDefaults()
+    {
+        MaterialDepotWidget panel;
+        addEntry(panel, "  Steel ", 1.5, " cut ");
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"Steel", "  1.50 mm", "    cut"}));
+        QStandardItem *item = itemAt(panel, 0, 0, 0);
+        const QVariantMap map = panel.getItemCuttingParams(item).dataMap;
+        QCOMPARE(map.size(), 15);
+        QCOMPARE(map.value("Pulse").toInt(), 100);
+        QCOMPARE(map.value("FillSpace").toDouble(), 0.04);
+        QCOMPARE(map.value("FillAngle").toInt(), 90);
+        QCOMPARE(map.value("EnableFill").toBool(), true);
+        CuttingSettingsWidget editor;
+        QCOMPARE(map.value("MaterialSource").toInt(), editor.getSourceType(CuttingSettingsWidget::MaterialTarget));
+        QCOMPARE(item->data(MaterialLibraryFile::IconPathRole).toString(), MaterialLibraryFile::lineIconPath());
+        QCOMPARE(tree(panel)->currentIndex(), item->index());
+        QVERIFY(panel.isDirty());
+    }
+
+    void blankTextsAreRefused_data()
+    {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<bool>("titleMode");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("material") << "  " << false << "" << "d" << "请补全内容：材料名称不能为空！"
+                                  << "lineEdit_MaterialName";
+        QTest::newRow("title") << "m" << true << " " << "d" << "请补全内容：标题不能为空！" << "lineEdit_Title";
+        QTest::newRow("description") << "m" << true << "t" << "\t" << "请补全内容：描述不能为空！"
+                                     << "lineEdit_Describe";
+    }
+    void blankTextsAreRefused()
+    {
+        QFETCH(QString, material);
+        QFETCH(bool, titleMode);
+        QFETCH(QString, title);
+        QFETCH(QString, description);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        MaterialDepotWidget panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        panel.on_CreateFromLayerBtn_clicked();
+        panel.findChild<QCheckBox *>("checkBox_NoThickness")->setChecked(titleMode);
+        edit(panel, "lineEdit_MaterialName")->setText(material);
+        edit(panel, "lineEdit_Title")->setText(title);
+        edit(panel, "lineEdit_Describe")->setText(description);
+        Prompt::Answers answers({int(QMessageBox::Ok)});
+        panel.on_OKBtn_clicked();
+        QCOMPARE(titles(answers), QStringList{message});
+        QCOMPARE(QApplication::focusWidget(), edit(panel, focus.toLatin1().constData()));
+        QCOMPARE(panel.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 1);
+        QCOMPARE(panel.treeModel()->rowCount(), 0);
+        QVERIFY(!panel.isDirty());
+    }
+
+    void editingOpensTheLevel2Text_data()
+    {
+        QTest::addColumn<QString>("level2");
+        QTest::addColumn<bool>("titleMode");
+        QTest::addColumn<double>("thickness");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("upper case unit") << "2 MM" << false << 2.0 << "2.00 mm";
+        QTest::newRow("beyond the range") << "150 mm" << false << 99.99 << "99.99 mm";
+        QTest::newRow("not a number") << "abc mm" << false << 3.0 << "3.00 mm";
+        QTest::newRow("title") << "Foil" << true << 3.0 << "Foil";
+    }
+    void editingOpensTheLevel2Text()
+    {
+        QFETCH(QString, level2);
+        QFETCH(bool, titleMode);
+        QFETCH(double, thickness);
+        QFETCH(QString, saved);
+        setHistory({writeLibrary("a.cot", {"M/" + level2 + "/D"}, {{"Speed", 5}})}, "a");
+        MaterialDepotWidget panel;
+        panel.findChild<QDoubleSpinBox *>("doubleSpinBox_Thickness")->setValue(3);
+        selectItem(panel, itemAt(panel, 0, 0, 0));
+        panel.on_editSpecificationBtn_clicked();
+        QCOMPARE(panel.findChild<QCheckBox *>("checkBox_NoThickness")->isChecked(), titleMode);
+        QCOMPARE(panel.findChild<QDoubleSpinBox *>("doubleSpinBox_Thickness")->value(), thickness);
+        QCOMPARE(edit(panel, "lineEdit_Describe")->text(), QStringLiteral("D"));
+        panel.on_OKBtn_clicked();
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"M", "  " + saved, "    D"}));
+        const QList<LibraryEntry> file = MaterialLibraryFile::readLibraryEntries(libraryPath("a.cot"));
+        QCOMPARE(file.size(), 1);
+        QCOMPARE(file[0].thickness, saved);
+        QCOMPARE(file[0].params.value("Speed").toInt(), 5);
+    }
+
+    void existingPathIsNotAddedButStillSaves()
+    {
+        const QString path = writeLibrary("a.cot", {"M/1.00 mm/D"});
+        setHistory({path}, "a");
+        MaterialDepotWidget panel;
+        writeText(path, "[Root]\nCount=0\n"); // stale content the save must replace
+        Prompt::Answers answers({int(QMessageBox::Ok)});
+        addEntry(panel, "M", 1, "D");
+        QCOMPARE(titles(answers), QStringList{"该配置已存在，无需重复添加！"});
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"M", "  1.00 mm", "    D"}));
+        QCOMPARE(tree(panel)->currentIndex(), itemAt(panel, 0, 0, 0)->index());
+        QCOMPARE(MaterialLibraryFile::readLibraryEntries(path).size(), 1);
+    }
+
+    void editingOntoAnotherPathHandsOverTheParameters()
+    {
+        setHistory({writeLibrary("a.cot", {"M/T/D1"}, {{"Speed", 1}})}, "a");
+        MaterialDepotWidget panel;
+        QStandardItem *thickness = itemAt(panel, 0, 0);
+        auto *other = new QStandardItem("D2");
+        panel.setItemCuttingParams(other, CuttingParams{{{"Speed", 2}}});
+        thickness->appendRow(other);
+        selectItem(panel, itemAt(panel, 0, 0, 0));
+        panel.on_editSpecificationBtn_clicked();
+        panel.findChild<QCheckBox *>("checkBox_NoThickness")->setChecked(true);
+        edit(panel, "lineEdit_Title")->setText("T");
+        edit(panel, "lineEdit_Describe")->setText("D2");
+        Prompt::Answers answers({int(QMessageBox::Ok)});
+        panel.on_OKBtn_clicked();
+        QCOMPARE(titles(answers), QStringList{"该配置已存在，无需重复添加！"});
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"M", "  T", "    D2"}));
+        QCOMPARE(panel.getItemCuttingParams(itemAt(panel, 0, 0, 0)).dataMap.value("Speed").toInt(), 1);
+    }
+
+    void unchangedEditMovesTheDescriptionLast()
+    {
+        setHistory({writeLibrary("a.cot", {"N/U/E", "M/T/D1", "M/T/D2"}, {{"Speed", 5}})}, "a");
+        MaterialDepotWidget panel;
+        auto editUnchanged = [&panel](QStandardItem *item) {
+            selectItem(panel, item);
+            panel.on_editSpecificationBtn_clicked();
+            panel.on_OKBtn_clicked();
+        };
+        editUnchanged(itemAt(panel, 1, 0, 0));
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"N", "  U", "    E", "M", "  T", "    D2", "    D1"}));
+        editUnchanged(itemAt(panel, 0, 0, 0));
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"M", "  T", "    D2", "    D1", "N", "  U", "    E"}));
+        QCOMPARE(panel.getItemCuttingParams(itemAt(panel, 1, 0, 0)).dataMap.value("Speed").toInt(), 5);
+
+        // Cancelled edit, then a new entry: defaults, and the other untouched.
+        selectItem(panel, itemAt(panel, 0, 0, 0));
+        panel.on_editSpecificationBtn_clicked();
+        panel.on_cancleBtn_clicked();
+        panel.on_CreateFromLayerBtn_clicked();
+        edit(panel, "lineEdit_Describe")->setText("D3");
+        panel.on_OKBtn_clicked();
+        QCOMPARE(outline(*panel.treeModel()).mid(0, 5), QStringList({"M", "  T", "    D2", "    D1", "    D3"}));
+        QCOMPARE(panel.getItemCuttingParams(itemAt(panel, 0, 0, 2)).dataMap.size(), 15);
+        QCOMPARE(panel.getItemCuttingParams(itemAt(panel, 0, 0, 0)).dataMap.value("Speed").toInt(), 5);
+    }
+
+    void deleteAndDuplicate()
+    {
+        setHistory({writeLibrary("a.cot", {"M/T/D1", "M/T/D2", "N/U/E"})}, "a");
+        MaterialDepotWidget panel;
+        selectItem(panel, itemAt(panel, 0, 0, 1));
+        panel.on_repeatBtn_clicked();
+        selectItem(panel, itemAt(panel, 0, 0, 1));
+        panel.on_repeatBtn_clicked();
+        QCOMPARE(outline(*panel.treeModel()),
+                 QStringList({"M", "  T", "    D1", "    D2", "    D2_copy", "    D2_copy", "N", "  U", "    E"}));
+        {
+            Prompt::Answers answers({int(QMessageBox::No)});
+            panel.on_deleteBtn_clicked();
+            QCOMPARE(titles(answers), QStringList{"确认删除"});
+        }
+        QCOMPARE(panel.treeModel()->item(0)->child(0)->rowCount(), 4);
+        {
+            Prompt::Answers answers({int(QMessageBox::Yes), int(QMessageBox::Yes)});
+            selectItem(panel, itemAt(panel, 1, 0, 0));
+            panel.on_deleteBtn_clicked();
+            selectItem(panel, itemAt(panel, 0, 0, 0));
+            panel.on_deleteBtn_clicked();
+        }
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"M", "  T", "    D2", "    D2_copy", "    D2_copy"}));
+        QCOMPARE(MaterialLibraryFile::readLibraryEntries(libraryPath("a.cot")).size(), 3);
+        {
+            Prompt::Answers answers({int(QMessageBox::Ok)});
+            selectItem(panel, itemAt(panel, 0, 0));
+            panel.on_deleteBtn_clicked();
+            QCOMPARE(titles(answers), QStringList{"请选择具体的描述项（第二层子项）进行删除！"});
+        }
+    }
+
+    void acceptedEditorReplacesTheMap()
+    {
+        setHistory({writeLibrary("a.cot", {"M/T/D"}, {{"Custom", 7}, {"Mode", 1}, {"Speed", 321}})}, "a");
+        MaterialDepotWidget panel;
+        QStandardItem *item = itemAt(panel, 0, 0, 0);
+        QVariantMap expected;
+        QTimer::singleShot(0, this, [&expected]() {
+            auto *editor = qobject_cast<CuttingSettingsWidget *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            expected = editor->saveToVariantMap();
+            editor->accept();
+        });
+        panel.editCuttingParamsForIndex(item->index());
+        const QVariantMap map = panel.getItemCuttingParams(item).dataMap;
+        QCOMPARE(map, expected);
+        QVERIFY(!map.contains("Custom"));
+        QCOMPARE(map.value("Speed").toDouble(), 321.0);
+        QCOMPARE(MaterialLibraryFile::readLibraryEntries(libraryPath("a.cot")).value(0).params, map);
+        QCOMPARE(item->data(MaterialLibraryFile::IconPathRole).toString(), MaterialLibraryFile::fillIconPath());
+
+        QTimer::singleShot(0, this, []() {
+            if (auto *editor = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                editor->reject();
+        });
+        panel.editCuttingParamsForIndex(item->index());
+        QCOMPARE(panel.getItemCuttingParams(item).dataMap, map);
+    }
+
+    // --- hand-over -----------------------------------------------------------------------
+
+    void importHandsOverTheDescription()
+    {
+        const QVariantMap params{{"Speed", 900}, {"Mode", 1}, {"FillPassTimes", 3}, {"MaterialSource", 2}};
+        setHistory({writeLibrary("a.cot", {"Alu/2.00 mm/Deep cut"}, params)}, "a");
+        MaterialParWidget layers;
+        auto *panel = layers.findChild<MaterialDepotWidget *>();
+        QVERIFY(panel);
+        layers.show();
+        button(layers, "ImportMParamsBtn")->click();
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->isWindow());
+        QVERIFY(button(*panel, "ImportBtn")->isVisibleTo(panel));
+        QVERIFY(!button(*panel, "ObjectParameterImportBtn")->isVisibleTo(panel));
+        QVERIFY(panel->frameGeometry().left() >= layers.frameGeometry().left());
+        QCOMPARE(panel->currentLibraryPath(), libraryPath("a.cot"));
+
+        layers.findChild<QTableWidget *>("tableWidget")->setCurrentCell(4, 0);
+        selectItem(*panel, itemAt(*panel, 0, 0, 0));
+        QSignalSpy spy(panel, &MaterialDepotWidget::allocateParams);
+        Prompt::Answers answers({int(QMessageBox::Ok)});
+        button(*panel, "ImportBtn")->click();
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy[0][0].toMap(), params);
+        QCOMPARE(spy[0][1].toString(), QStringLiteral("Deep cut"));
+        QSettings layer(LayerFiles::pathFor("Deep cut"), QSettings::IniFormat);
+        QCOMPARE(layer.value("Parameter/CodingSpeed").toInt(), 900);
+        QCOMPARE(layer.value("Parameter/NumberMachining").toInt(), 3);
+        QCOMPARE(layer.value("Parameter/SerialNumber").toInt(), 4);
+    }
+
+    void importRefusals_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing current") << -1 << "请先选择一个描述项！";
+        QTest::newRow("material") << 0 << "请选择具体的描述项进行导入！";
+        QTest::newRow("empty map") << 2 << "该配置项没有可分配的参数！";
+    }
+    void importRefusals()
+    {
+        QFETCH(int, depth);
+        QFETCH(QString, message);
+        setHistory({writeLibrary("a.cot", {"M/T/D"})}, "a");
+        MaterialDepotWidget panel;
+        if (depth >= 0)
+            selectItem(panel, depth == 0 ? itemAt(panel, 0) : itemAt(panel, 0, 0, 0));
+        QSignalSpy spy(&panel, &MaterialDepotWidget::allocateParams);
+        Prompt::Answers answers({int(QMessageBox::Ok)});
+        panel.on_ImportBtn_clicked();
+        QCOMPARE(titles(answers), QStringList{message});
+        QCOMPARE(spy.size(), 0);
+    }
+
+    void objectImport_data()
+    {
+        QTest::addColumn<bool>("fill");
+        QTest::addColumn<QVariantMap>("expected");
+        QTest::newRow("with fill") << true
+                                   << QVariantMap{{"Mode", 1}, {"EnableFill", true}, {"FillType", 0},
+                                                  {"FillSpace", 0.04}, {"FillPassTimes", 2.0}, {"LinePassTimes", 2.0},
+                                                  {"FillAngle", 45.0}, {"Indentation", 0.5}, {"FillMode", 3},
+                                                  {"MaterialSource", 4}, {"IncisionOffset", 0.3}};
+        QTest::newRow("without fill") << false
+                                      << QVariantMap{{"Mode", 0}, {"EnableFill", false}, {"FillPassTimes", 9},
+                                                     {"LinePassTimes", 2.0}, {"MaterialSource", 4},
+                                                     {"IncisionOffset", 0.3}};
+    }
+    void objectImport()
+    {
+        QFETCH(bool, fill);
+        QFETCH(QVariantMap, expected);
+        MaterialDepotWidget panel;
+        addEntry(panel, "M", 1, "D");
+        QStandardItem *item = itemAt(panel, 0, 0, 0);
+        panel.setItemCuttingParams(item, CuttingParams{{{"MaterialSource", 4}, {"IncisionOffset", 0.3},
+                                                        {"FillPassTimes", 9}, {"OutLine", true}}});
+        QGraphicsItem *first = addShape(2, 2.0f, fill);
+        QGraphicsItem *second = addShape(5, 4.0f, fill);
+        m_quarvel->setSelecteds({first, second}, true);
+        const auto selected = m_quarvel->selectedItems();
+        QVERIFY(!selected.isEmpty());
+        // The map's first entry is the one used, whichever it is.
+        if (selected.firstKey() != first) {
+            QCOMPARE(selected.firstKey(), second);
+            expected["LinePassTimes"] = 5.0;
+            if (fill) {
+                expected["FillPassTimes"] = 5.0;
+                expected["FillSpace"] = 0.08;
+            }
+        }
+        Prompt::Answers answers({int(QMessageBox::Ok)});
+        panel.on_ObjectParameterImportBtn_clicked();
+        QCOMPARE(titles(answers), QStringList{"对象参数已成功导入到当前选中项！"});
+        const QVariantMap map = panel.getItemCuttingParams(item).dataMap;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(qFuzzyCompare(map.value(it.key()).toDouble() + 1, it.value().toDouble() + 1)
+                         && map.value(it.key()).typeId() == it.value().typeId(),
+                     qPrintable(it.key() + QStringLiteral(": ") + map.value(it.key()).toString()));
+        QCOMPARE(map.value("OutLine").toBool(), true);
+        QCOMPARE(item->data(MaterialLibraryFile::IconPathRole).toString(),
+                 fill ? MaterialLibraryFile::fillIconPath() : MaterialLibraryFile::lineIconPath());
+        QVERIFY(panel.isDirty()); // nothing linked: marked, not saved
+    }
+
+    void objectButtonFollowsTheCanvasInBothPanels()
+    {
+        MaterialDepotWidget mainPanel;
+        MaterialParWidget layers;
+        auto *own = layers.findChild<MaterialDepotWidget *>();
+        layers.show();
+        button(layers, "ImportMParamsBtn")->click();
+        auto shown = [](MaterialDepotWidget &panel) {
+            return button(panel, "ObjectParameterImportBtn")->isVisibleTo(&panel);
+        };
+        QVERIFY(!shown(mainPanel));
+        QVERIFY(!shown(*own));
+        QGraphicsItem *shape = addShape(1, 1, false);
+        m_quarvel->setSelected(shape, true);
+        emit m_quarvel->itemSelected();
+        QVERIFY(shown(mainPanel));
+        QVERIFY(shown(*own));
+        m_quarvel->setSelected(shape, false);
+        emit m_quarvel->itemSelected();
+        QVERIFY(!shown(mainPanel));
+        QVERIFY(!shown(*own));
+    }
+};
+
+VELTRANE_TEST(TestMaterialDepotWidget)
+#include "tst_MaterialDepotWidget.moc"
