@@ -291,17 +291,24 @@ void VisualCorrection::saveParamsWithDialog()
         tell(tr("参数保存失败！"));
 }
 
-void VisualCorrection::loadParamsWithDialog()
+QString VisualCorrection::loadParamsFile()
 {
     QDir().mkpath(CorrectionParamsFile::folder());
     const QString path = VisionPrompt::openFileName(this, tr("选择校正参数文件"), CorrectionParamsFile::folder(),
                                                     tr("文本文件 (*.txt)"));
     if (path.isEmpty())
-        return;
+        return QString();
     if (m_model.loadCorrectionParams(path))
+        return path;
+    tell(tr("参数加载失败！"));
+    return QString();
+}
+
+void VisualCorrection::loadParamsWithDialog()
+{
+    const QString path = loadParamsFile();
+    if (!path.isEmpty())
         VisionPrompt::message(this, tr("参数加载并发送成功！\n文件: ") + path, true);
-    else
-        tell(tr("参数加载失败！"));
 }
 
 cv::Mat VisualCorrection::grabRotatedFrameTask(VideoThread *thread, cv::Mat frame)

@@ -66,6 +66,9 @@ public:
                                                                          const Points &measured);
     void saveParamsWithDialog();
     void loadParamsWithDialog();
+    // Asks for a parameter file and loads it; its path, or empty when
+    // cancelled or refused (the refusal told).
+    QString loadParamsFile();
 
     // The frame grabs: each runs on the global thread pool over a copy of
     // m_currentFrame taken here on the user-interface thread, and touches
@@ -76,6 +79,24 @@ public:
     static QImage returnOneImgTask(VideoThread *thread, cv::Mat frame);
 
     static bool isNearlyZero(double x);
+
+    // The camera side of the passes. startCameraThread tells the operator
+    // when there is no camera or no frame yet; ReturnOneImg and the frame
+    // of the camera pass wait in a local event loop, so the window keeps
+    // repainting while the pool prepares the picture.
+    void startCameraThread();
+    QImage ReturnOneImg();
+    void refreshImage();
+    // points: nine clicked circle centres, image pixels.
+    void CaptureWorkArea(const QList<QPointF> &points);
+
+    // The theoretical grids of the field in lineEdit_FieldOfView (mm); an
+    // unreadable size is told and gives no points.
+    Points makeNinePoints();
+    Points makeGridPoints(int code);
+    void showPointsInEdits(const QList<QPointF> &points);
+    // Empty as soon as one pair does not read as a number.
+    Points readPointsFromEdits();
 
     int correctionMode() const { return m_correctionMode; }
     int gridSize() const { return m_gridSize; }
@@ -115,6 +136,7 @@ signals:
 
 public slots:
     void updateFrame(cv::Mat frame);
+    QList<QPointF> onDetectCircles(const cv::Mat &frame);
 
 private slots:
     void on_CancleBtn_clicked();
@@ -135,6 +157,25 @@ private slots:
     void on_RevokeBtn_clicked();
     void on_restoreBtn_clicked();
 
+    void on_VisionMesureBtn_clicked();
+    void on_pushButton_Check_clicked();
+    void on_pushButton_Add_clicked();
+    void on_RepeatCorrectBtn_clicked();
+    void on_pushButton_OpenParams_clicked();
+    void on_pushButton_SaveParams_clicked();
+    void on_WorkAreaCorBtn_clicked();
+    void on_ImportNinePointsBtn_clicked();
+    void on_ImportMulPointsBtn_clicked();
+    void on_showParamBtn_clicked();
+    void on_pushButton_Add_2_clicked();
+    void on_MarkNineTestRectangleBtn_clicked();
+    void on_MarkTestRectBtn_clicked();
+    void on_CorAfterCirclesBtn_clicked();
+    void on_GenerateCirclesArrayBtn_clicked();
+    void on_RefreshImgBtn_clicked();
+    void on_pushButton_rotate_clicked();
+    void on_saveImgBtn_clicked();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -147,6 +188,27 @@ private:
     void sendCorrection(const Coefficients &b_x, const Coefficients &b_y, const QString &missing,
                         const char *beforeLabel, const char *afterLabel);
     void tell(const QString &text);
+
+    // Helpers of the passes (VisualCorrectionPasses.cpp).
+    bool readFieldSize(int *S);
+    bool checkCameraScales();
+    cv::Mat awaitRotatedFrame();
+    // Typed points 1 … 9 in millimetres; false after telling the operator.
+    bool readTypedPoints(QList<QPointF> *points);
+    enum class EditPoint { Missing, NotANumber, Read };
+    // Point k (1 … 9) of the coordinate edits, single precision.
+    EditPoint readEditPoint(int k, float *x, float *y) const;
+    // The nine clicked points, sorted and in mm, into the edits; false
+    // after telling the operator.
+    bool clickedPointsToEdits();
+    QList<QPointF> sortedPixels(QList<QPointF> points, int side) const;
+    Points theoreticalOfGrid(int side);
+    void applyMirrorDirection(Points &theoretical, Points &measured);
+    void logPoints(const char *heading, const Points &points) const;
+    void finishFirstCorrection(int S, const Points &theoretical, const Points &measured, const QString &success);
+    bool finishSecondCorrection(const Points &theoretical, const Points &measured);
+    void adoptSecondCorrection();
+    QPainterPath circlePattern(double factor);
 
     Ui::VisualCorrection *ui;
     CircleDetector *m_circleDetector = nullptr;

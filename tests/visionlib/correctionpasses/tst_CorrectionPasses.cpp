@@ -1,0 +1,623 @@
+#include "correction/CorrectionGrid.h"
+#include "correction/CorrectionParamsFile.h"
+
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include "PassFixtures.h"
+#include "TestRegistry.h"
+
+Q_DECLARE_METATYPE(std::vector<double>)
+
+namespace {
+const QString ScaleMessage = QStringLiteral("幅面矫正参数无效，请先进行幅面矫正！");
+
+std::vector<double> series(double start, int count = 9)
+{
+    std::vector<double> values;
+    for (int i = 0; i < count; ++i)
+        values.push_back(start + i * 0.5);
+    return values;
+}
+
+QString writeText(const QTemporaryDir &folder, const QString &name, const QString &text)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text))
+        file.write(text.toUtf8());
+    return path;
+}
+
+// Grid points in image pixels, shuffled the same way every run.
+QList<QPointF> shuffledGrid(int side, double spacing, QPointF centre)
+{
+    QList<QPointF> points;
+    const double first = -(side - 1) / 2.0;
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; ++c)
+            points << centre + QPointF((first + c) * spacing, (first + r) * spacing);
+    for (int i = 0; i < points.size(); ++i)
+        points.swapItemsAt(i, (i * 7 + 3) % points.size());
+    return points;
+}
+} // namespace
+
+class TestCorrectionPasses : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CorrectionWindowEnvironment> m_env;
+
+    static ImageViewer *viewer(QWidget *window) { return child<ImageViewer>(window, "imageView"); }
+    static void chooseGrid(QWidget *window, int side)
+    {
+        child<QComboBox>(window, "comboBox_pointCount")->setCurrentIndex((side - 3) / 2);
+    }
+    // The camera plays the sheet; the window keeps the frame it received.
+    // The camera must exist before the window, which finds it once.
+    void captureFrame(VisualCorrection &window)
+    {
+        window.restartCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.currentFrame().empty(), FrameTimeout);
+        m_env->thread->requestStop();
+        m_env->thread->wait();
+    }
+    static void showStill(VisualCorrection &window)
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        child<QStackedWidget>(&window, "stackedWidget")->setCurrentIndex(1);
+        viewer(&window)->setImage(filledImage(640, 480));
+        viewer(&window)->fitToView();
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<CorrectionWindowEnvironment>();
+        VisionValues::reset();
+        Redcorrect_scale = MarkScale;
+        Redcorrect_scaleY = MarkScale;
+    }
+    void cleanup() { m_env.reset(); }
+
+    // The camera pass needs exactly n² circles; a zero scale stops it first.
+    void cameraPass_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("extraDots");
+        QTest::addColumn<double>("scaleY");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nine") << 3 << 0 << MarkScale << QStringLiteral("9点视觉测量成功");
+        QTest::newRow("ten on 3x3") << 3 << 1 << MarkScale << QStringLiteral("识别不足九个点");
+        QTest::newRow("zero y scale") << 3 << 0 << 0.0 << ScaleMessage;
+        QTest::newRow("twenty-five") << 5 << 0 << MarkScale << QStringLiteral("25点视觉测量成功");
+        QTest::newRow("twenty-four on 5x5") << 5 << -1 << MarkScale << QStringLiteral("识别不足25个圆");
+    }
+    void cameraPass()
+    {
+        QFETCH(int, side);
+        QFETCH(int, extraDots);
+        QFETCH(double, scaleY);
+        QFETCH(QString, message);
+        std::vector<Dot> dots = gridDots(side, side == 3 ? 150.0f : 110.0f);
+        if (extraDots > 0)
+            dots.push_back({{740, 540}, MarkRadius});
+        if (extraDots < 0)
+            dots.pop_back();
+        MessageLog messages;
+        m_env->fileCamera({sheetOf(dots)});
+        VisualCorrection window;
+        QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
+        QSignalSpy announced(&window, &VisualCorrection::calCorrectionParam);
+        if (side != 3) {
+            // The second correction builds on a first one.
+            typeNinePoints(&window, 0.2);
+            click(&window, "pushButton_Add");
+            QCOMPARE(messages.texts.last(), QStringLiteral("九点校验成功"));
+            sent.clear();
+            announced.clear();
+            chooseGrid(&window, side);
+        }
+        captureFrame(window);
+        Redcorrect_scaleY = scaleY;
+        click(&window, "VisionMesureBtn");
+        QCOMPARE(messages.texts.last(), message);
+        const bool success = message.endsWith(QStringLiteral("成功"));
+        QCOMPARE(sent.count(), success ? 1 : 0);
+        QCOMPARE(announced.count(), success ? 1 : 0);
+        if (!success)
+            return;
+        const auto &measured = side == 3 ? window.first_actualPoints : window.second_actualPoints;
+        QCOMPARE(int(measured.size()), side * side);
+        // Point 0 is the top-left mark, one grid step of pixels up and left.
+        const double step = (side == 3 ? 150.0 : 110.0) * MarkScale * (side - 1) / 2.0;
+        QVERIFY(std::abs(measured[0].x + step) < 0.3 && std::abs(measured[0].y + step) < 0.3);
+        if (side == 3) {
+            QCOMPARE(window.b_x1.size(), size_t(9));
+            QCOMPARE(sent.at(0).at(0).value<std::vector<double>>(), window.b_x1);
+        } else {
+            QCOMPARE(window.b_x1, window.b_x2);
+            QCOMPARE(window.b_y1, window.b_y2);
+            std::vector<double> expectedY = window.b_y2;
+            CorrectionParamsFile::exchangeYTerms(expectedY);
+            QCOMPARE(sent.at(0).at(0).value<std::vector<double>>(), window.b_x2);
+            QCOMPARE(sent.at(0).at(1).value<std::vector<double>>(), expectedY);
+        }
+    }
+
+    void cameraPassWithoutFrameSaysNothing()
+    {
+        MessageLog messages;
+        VisualCorrection window;
+        QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
+        click(&window, "VisionMesureBtn");
+        QVERIFY(messages.texts.isEmpty());
+        QCOMPARE(sent.count(), 0);
+        QVERIFY(window.b_x1.empty());
+    }
+
+    // Nine points clicked in any order: sorted, converted with the scales
+    // and left in the edits with 6 decimals; the fit reads them back.
+    void clickedFirstCorrection()
+    {
+        MessageLog messages;
+        VisualCorrection window;
+        showStill(window);
+        Redcorrect_scaleY = -0.25; // the absolute value counts
+        QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
+        const QList<QPointF> picked = pick(viewer(&window), shuffledGrid(3, 150, QPointF(320, 240)));
+        QCOMPARE(picked.size(), 9);
+        click(&window, "pushButton_Check");
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("九点校验成功")});
+        QCOMPARE(sent.count(), 1);
+
+        const QList<QPointF> sorted = NinePointsCorrection::sortGrid3x3(picked);
+        for (int k = 1; k <= 9; ++k) {
+            const QPointF p = sorted.at(k - 1) - sorted.at(4);
+            QCOMPARE(editText(&window, QStringLiteral("lineEdit_X%1").arg(k)),
+                     QString::number(float(p.x() * MarkScale), 'f', 6));
+            QCOMPARE(editText(&window, QStringLiteral("lineEdit_Y%1").arg(k)),
+                     QString::number(float(p.y() * 0.25), 'f', 6));
+        }
+        QCOMPARE(window.first_actualPoints[0].x, editText(&window, QStringLiteral("lineEdit_X1")).toFloat());
+        // The window counted nine; one more click is refused by the viewer
+        // and a 5x5 grid makes the button do nothing here.
+        chooseGrid(&window, 5);
+        click(&window, "pushButton_Check");
+        QCOMPARE(messages.texts.size(), 1);
+    }
+
+    // Every pass that turns camera pixels into millimetres stops on a zero
+    // camera scale, before anything is fitted or sent.
+    void zeroScaleStopsPixelPasses_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("firstModel");
+        QTest::newRow("clicked first") << QStringLiteral("pushButton_Check") << 3 << false;
+        QTest::newRow("clicked second 3x3") << QStringLiteral("RepeatCorrectBtn") << 3 << true;
+        QTest::newRow("clicked second 5x5") << QStringLiteral("RepeatCorrectBtn") << 5 << true;
+        QTest::newRow("work area") << QStringLiteral("WorkAreaCorBtn") << 3 << false;
+    }
+    void zeroScaleStopsPixelPasses()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, side);
+        QFETCH(bool, firstModel);
+        MessageLog messages;
+        m_env->fileCamera({sheetOf({})});
+        VisualCorrection window;
+        window.updateFrame(sheetOf({}));
+        showStill(window);
+        if (firstModel) {
+            window.b_x1 = series(1);
+            window.b_y1 = series(2);
+        }
+        chooseGrid(&window, side);
+        QCOMPARE(pick(viewer(&window), shuffledGrid(side, 400.0 / side, QPointF(320, 240))).size(), side * side);
+        typeNinePoints(&window);
+        const QString before = editText(&window, QStringLiteral("lineEdit_X1"));
+        Redcorrect_scale = 0.0;
+        QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
+        QSignalSpy roi(&window, &VisualCorrection::sendROI);
+        click(&window, qPrintable(button));
+        QCOMPARE(messages.texts, QStringList{ScaleMessage});
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(roi.count(), 0);
+        QCOMPARE(editText(&window, QStringLiteral("lineEdit_X1")), before);
+        QCOMPARE(window.b_x2.empty(), true);
+    }
+
+    // With the axes exchanged and X mirrored, (x, y) enters the fit as
+    // (y, -x).
+    void typedPointsFollowTheMirror()
+    {
+        MessageLog messages;
+        m_env->mirror->setMirrorParams(true, true, false);
+        VisualCorrection window;
+        typeNinePoints(&window, 0.3);
+        click(&window, "pushButton_Add");
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("九点校验成功")});
+        const float cx = editText(&window, QStringLiteral("lineEdit_X5")).toFloat();
+        const float cy = editText(&window, QStringLiteral("lineEdit_Y5")).toFloat();
+        for (int k = 1; k <= 9; ++k) {
+            const float x = editText(&window, QStringLiteral("lineEdit_X%1").arg(k)).toFloat() - cx;
+            const float y = editText(&window, QStringLiteral("lineEdit_Y%1").arg(k)).toFloat() - cy;
+            QCOMPARE(window.first_actualPoints[size_t(k - 1)], cv::Point2f(y, -x));
+        }
+    }
+
+    void typedPointErrors_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("minus only") << QStringLiteral("lineEdit_X3") << QStringLiteral("-") << 3
+                                    << QStringLiteral("点3坐标格式错误，请输入有效数字");
+        QTest::newRow("not finite") << QStringLiteral("lineEdit_Y5") << QStringLiteral("inf") << 3
+                                    << QStringLiteral("点5坐标格式错误，请输入有效数字");
+        QTest::newRow("empty field") << QStringLiteral("lineEdit_FieldOfView") << QString() << 3
+                                     << QStringLiteral("场镜大小格式有误");
+        QTest::newRow("zero field") << QStringLiteral("lineEdit_FieldOfView") << QStringLiteral("0") << 3
+                                    << QStringLiteral("场镜大小格式有误");
+        QTest::newRow("5x5 grid") << QStringLiteral("lineEdit_X1") << QStringLiteral("1") << 5
+                                  << QStringLiteral("点数请先选择为3x3");
+    }
+    void typedPointErrors()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(int, side);
+        QFETCH(QString, message);
+        MessageLog messages;
+        VisualCorrection window;
+        QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
+        typeNinePoints(&window);
+        setEdit(&window, edit, text);
+        chooseGrid(&window, side);
+        click(&window, "pushButton_Add");
+        QCOMPARE(messages.texts, QStringList{message});
+        QCOMPARE(sent.count(), 0);
+        QVERIFY(window.b_x1.empty());
+    }
+
+    // The verification pass: where its points come from and what it needs.
+    void verificationSources_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("imported");
+        QTest::addColumn<bool>("firstModel");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no first model") << QStringLiteral("manualMeasureRBtn") << 5 << 25 << false
+                                        << QStringLiteral("还未进行九点校正");
+        QTest::newRow("visual detection 5x5") << QStringLiteral("visDetectRBtn") << 5 << 25 << true
+                                              << QStringLiteral("标记点不足25个点");
+        QTest::newRow("48 imported at 7x7") << QStringLiteral("manualMeasureRBtn") << 7 << 48 << true
+                                            << QStringLiteral("标记点不足49个点");
+        QTest::newRow("25 imported") << QStringLiteral("manualMeasureRBtn") << 5 << 25 << true
+                                     << QStringLiteral("多点校验成功");
+        QTest::newRow("typed 3x3") << QStringLiteral("manualMeasureRBtn") << 3 << 0 << true
+                                   << QStringLiteral("二次九点校验成功");
+    }
+    void verificationSources()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, side);
+        QFETCH(int, imported);
+        QFETCH(bool, firstModel);
+        QFETCH(QString, message);
+        MessageLog messages;
+        VisualCorrection window;
+        if (firstModel) {
+            typeNinePoints(&window, 0.1);
+            click(&window, "pushButton_Add");
+        }
+        child<QRadioButton>(&window, qPrintable(mode))->click();
+        chooseGrid(&window, side);
+        typeNinePoints(&window, 0.15);
+        const CorrectionGrid::Points grid = CorrectionGrid::theoreticalGrid(100, side);
+        for (int i = 0; i < imported; ++i)
+            window.m_importedPoints << QPointF(grid[size_t(i)].x * 1.01 + 7, grid[size_t(i)].y * 0.99 - 2);
+        QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
+        click(&window, "RepeatCorrectBtn");
+        QCOMPARE(messages.texts.last(), message);
+        const bool success = message.endsWith(QStringLiteral("成功"));
+        QCOMPARE(sent.count(), success ? 1 : 0);
+        if (success) {
+            QCOMPARE(window.b_x1, window.b_x2);
+            QCOMPARE(int(window.second_actualPoints.size()), std::max(side * side, 9));
+            if (side == 5) // imported points are centred on their middle one, in file order
+                QCOMPARE(window.second_actualPoints[12], cv::Point2f(0, 0));
+        } else {
+            QVERIFY(window.b_x2.empty());
+        }
+    }
+
+    void nineImports_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QString lines;
+        for (int i = 1; i <= 9; ++i)
+            lines += QStringLiteral("%1 %2 %3\n").arg(i).arg(i * 1.5).arg(-i);
+        QTest::newRow("header and nine") << QStringLiteral("序号 X Y\n") + lines << QStringLiteral("导入九点数据文件成功");
+        QTest::newRow("no header") << lines << QStringLiteral("导入失败！文件中有效点数为 8，需要正好9个点。");
+    }
+    void nineImports()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString path = writeText(folder, QStringLiteral("nine.txt"), text);
+        QStringList captions;
+        PromptLog messages([&](const VisionPrompt::FileRequest &request) {
+            captions << request.caption;
+            return path;
+        });
+        VisualCorrection window;
+        setEdit(&window, QStringLiteral("lineEdit_X2"), QStringLiteral("kept"));
+        click(&window, "ImportNinePointsBtn");
+        QCOMPARE(captions, QStringList{QStringLiteral("选择九点坐标文件")});
+        QCOMPARE(messages.texts, QStringList{message});
+        const bool success = message == QStringLiteral("导入九点数据文件成功");
+        QCOMPARE(editText(&window, QStringLiteral("lineEdit_X2")),
+                 success ? QStringLiteral("3.0000000000") : QStringLiteral("kept"));
+    }
+
+    void multiImports()
+    {
+        QTemporaryDir folder;
+        QString text = QStringLiteral("Pos. X Y\n");
+        for (int i = 1; i <= 30; ++i)
+            text += QStringLiteral("P%1 = %2, %3\n").arg(i).arg(i).arg(-i * 0.5);
+        QString answer = writeText(folder, QStringLiteral("thirty.txt"), text);
+        PromptLog messages([&](const VisionPrompt::FileRequest &) { return answer; });
+        VisualCorrection window;
+        click(&window, "ImportMulPointsBtn");
+        QCOMPARE(messages.texts.last(),
+                 QStringLiteral("导入完成，但点数为 30，非标准的25/49/81，请确认文件是否正确"));
+        QCOMPARE(window.m_importedPoints.size(), 30);
+        QCOMPARE(window.m_importedPoints.at(29), QPointF(30, -15));
+
+        answer.clear(); // cancelled: the points stay, nothing is said
+        click(&window, "ImportMulPointsBtn");
+        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(window.m_importedPoints.size(), 30);
+
+        text.clear();
+        for (int i = 1; i <= 25; ++i)
+            text += QStringLiteral("%1 %2 %3 0\n").arg(i).arg(i).arg(i);
+        answer = writeText(folder, QStringLiteral("twentyfive.txt"), text);
+        click(&window, "ImportMulPointsBtn");
+        QCOMPARE(messages.texts.last(), QStringLiteral("导入多点数据文件成功"));
+        QCOMPARE(window.m_importedPoints.size(), 25);
+    }
+
+    // The coefficient page shows the second model as the controller gets
+    // it and sends typed lists only when every row reads as a number.
+    void coefficientPage()
+    {
+        MessageLog messages;
+        VisualCorrection window;
+        click(&window, "showParamBtn");
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("还未进行多次校正")});
+
+        window.b_x2 = series(1);
+        window.b_y2 = series(20);
+        click(&window, "showParamBtn");
+        QCOMPARE(editText(&window, QStringLiteral("lineEdit_Y2_2")), QString::number(window.b_y2[2], 'f', 17));
+        QCOMPARE(editText(&window, QStringLiteral("lineEdit_Y3_2")), QString::number(window.b_y2[1], 'f', 17));
+        QCOMPARE(editText(&window, QStringLiteral("lineEdit_X9_2")), QString::number(window.b_x2[8], 'f', 17));
+
+        QSignalSpy params(&window, &VisualCorrection::sendParams);
+        setEdit(&window, QStringLiteral("lineEdit_Y4_2"), QStringLiteral("nan"));
+        click(&window, "pushButton_Add_2");
+        QCOMPARE(params.count(), 0);
+        setEdit(&window, QStringLiteral("lineEdit_Y4_2"), QStringLiteral("-2.5e-3"));
+        click(&window, "pushButton_Add_2");
+        QCOMPARE(params.count(), 1);
+        const auto sentY = params.at(0).at(1).value<std::vector<double>>();
+        QCOMPARE(sentY.size(), size_t(9));
+        QCOMPARE(sentY[3], -2.5e-3);
+        QCOMPARE(params.at(0).at(0).value<std::vector<double>>(), window.b_x2);
+        QCOMPARE(window.b_y2, series(20)); // the window's model is untouched
+        QCOMPARE(messages.texts.size(), 1);
+    }
+
+    // A loaded file is announced only after its second model was sent.
+    void openParameterFile_data()
+    {
+        QTest::addColumn<bool>("withSecond");
+        QTest::newRow("first and second") << true;
+        QTest::newRow("first only") << false;
+    }
+    void openParameterFile()
+    {
+        QFETCH(bool, withSecond);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("params.txt"));
+        GalvoCorrectionModel stored;
+        stored.b_x1 = series(1);
+        stored.b_y1 = series(2);
+        if (withSecond) {
+            stored.b_x2 = series(3);
+            stored.b_y2 = series(4);
+        }
+        QVERIFY(stored.saveCorrectionParams(path));
+
+        QStringList order;
+        VisionPrompt::Answers answers(
+            [&](QDialog *dialog) {
+                order << dialog->findChild<QLabel *>(QStringLiteral("tipLabel"))->text();
+                return int(QDialog::Rejected);
+            },
+            [&](const VisionPrompt::FileRequest &) { return path; });
+        VisualCorrection window;
+        connect(&window, &VisualCorrection::sendDirectionCoefficient, &window, [&] { order << "sent"; });
+        connect(&window, &VisualCorrection::calCorrectionParam, &window, [&] { order << "announced"; });
+        click(&window, "pushButton_OpenParams");
+        if (withSecond)
+            QCOMPARE(order, (QStringList{"sent", "announced", QStringLiteral("参数加载并发送成功！\n文件: ") + path}));
+        else
+            QCOMPARE(order, QStringList{QStringLiteral("多次校正参数无效")});
+        QCOMPARE(window.b_x1, series(1));
+    }
+
+    void testMarks_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("emitted");
+        QTest::newRow("rectangle 3x3") << QStringLiteral("MarkNineTestRectangleBtn") << 3
+                                       << QStringLiteral("rectangle 100 1");
+        QTest::newRow("grid 5x5") << QStringLiteral("MarkNineTestRectangleBtn") << 5 << QStringLiteral("grid 100 1");
+        QTest::newRow("grid 9x9") << QStringLiteral("MarkNineTestRectangleBtn") << 9 << QStringLiteral("grid 100 3");
+        QTest::newRow("test rectangle 3x3") << QStringLiteral("MarkTestRectBtn") << 3
+                                            << QStringLiteral("rectangle 100 1");
+        QTest::newRow("test rectangle 7x7") << QStringLiteral("MarkTestRectBtn") << 7 << QString();
+    }
+    void testMarks()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, side);
+        QFETCH(QString, emitted);
+        VisualCorrection window;
+        QStringList seen;
+        connect(&window, &VisualCorrection::TestRectangle, &window,
+                [&](int size, bool symbol) { seen << QStringLiteral("rectangle %1 %2").arg(size).arg(symbol); });
+        connect(&window, &VisualCorrection::TestGrid, &window,
+                [&](int size, int num) { seen << QStringLiteral("grid %1 %2").arg(size).arg(num); });
+        chooseGrid(&window, side);
+        click(&window, qPrintable(button));
+        QCOMPARE(seen, emitted.isEmpty() ? QStringList() : QStringList{emitted});
+    }
+
+    // The circle pattern: the correction cleared first, then ring-filled
+    // circles at 10/11 of the grid.
+    void circlePatterns_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("radius");
+        QTest::addColumn<int>("rings");
+        QTest::newRow("7x7, 4 mm") << 7 << QStringLiteral("4.0") << 66;
+        QTest::newRow("3x3, 4 mm") << 3 << QStringLiteral("4.0") << 66;
+        QTest::newRow("3x3, too small") << 3 << QStringLiteral("0.05") << 0;
+    }
+    void circlePatterns()
+    {
+        QFETCH(int, side);
+        QFETCH(QString, radius);
+        QFETCH(int, rings);
+        VisualCorrection window;
+        QStringList order;
+        QPainterPath path;
+        connect(&window, &VisualCorrection::sendClearParams, &window, [&] { order << "clear"; });
+        connect(&window, &VisualCorrection::StandardRectangle, &window, [&](const QPainterPath &sent) {
+            order << "path";
+            path = sent;
+        });
+        chooseGrid(&window, side);
+        setEdit(&window, QStringLiteral("lineEdit_circleRadius"), radius);
+        click(&window, "GenerateCirclesArrayBtn");
+        QCOMPARE(order, (QStringList{"clear", "path"}));
+        int subPaths = 0;
+        for (int i = 0; i < path.elementCount(); ++i)
+            subPaths += path.elementAt(i).isMoveTo() ? 1 : 0;
+        QCOMPARE(subPaths, side * side * rings);
+        if (rings == 0)
+            return;
+        // Outer centres at ±45.4545 mm = ±2272.7 units, rings out to 198.
+        const QRectF bounds = path.boundingRect();
+        QVERIFY(std::abs(bounds.left() - (-2272.727 - 198)) < 0.01);
+        QVERIFY(std::abs(bounds.bottom() - (2272.727 + 198)) < 0.01);
+
+        order.clear();
+        click(&window, "CorAfterCirclesBtn");
+        QCOMPARE(order, QStringList{"path"});
+        QVERIFY(std::abs(path.boundingRect().left() - (-2500 - 198)) < 0.01);
+    }
+
+    // Nine clicked circle centres give the work-area square about the
+    // middle one; past the frame edge the square is stored whole while the
+    // scale comes from the part inside the frame.
+    void workArea_data()
+    {
+        QTest::addColumn<int>("shuffle");
+        QTest::newRow("in order") << 0;
+        QTest::newRow("reversed") << 1;
+        QTest::newRow("shuffled") << 2;
+    }
+    void workArea()
+    {
+        QFETCH(int, shuffle);
+        MessageLog messages;
+        m_env->fileCamera({sheetOf({})});
+        VisualCorrection window;
+        window.updateFrame(sheetOf({})); // 800 x 600
+        SceneSize = 110;
+        Redcorrect_scale = 0.5; // 110 mm are 220 pixels
+        QList<QPointF> points;
+        for (int r = -1; r <= 1; ++r)
+            for (int c = -1; c <= 1; ++c)
+                points << QPointF(760 + c * 20, 240 + r * 20);
+        if (shuffle == 1)
+            std::reverse(points.begin(), points.end());
+        if (shuffle == 2)
+            points = shuffledGrid(3, 20, QPointF(760, 240));
+        QSignalSpy roi(&window, &VisualCorrection::sendROI);
+        window.CaptureWorkArea(points);
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("工作区域校正成功")});
+        QCOMPARE(roi.count(), 1);
+        const QStringList stored =
+            m_env->settings->value(VisionSettings::correctionGroup, QStringLiteral("m_roiRect")).toString().split(',');
+        QCOMPARE(stored.size(), 4);
+        QCOMPARE(stored.at(0), QStringLiteral("650"));
+        QCOMPARE(stored.at(1), QStringLiteral("130"));
+        const int width = stored.at(2).toInt();
+        QVERIFY(width >= 220 && width <= 221);
+        QCOMPARE(RedMesure_Scale, 150.0 / 110.0);
+        QVERIFY(m_env->thread->correctedStream);
+
+        window.CaptureWorkArea(points.mid(1));
+        QCOMPARE(messages.texts.last(), QStringLiteral("手动点击不足九个点"));
+    }
+
+    void gridsAndEdits()
+    {
+        MessageLog messages;
+        VisualCorrection window;
+        setEdit(&window, QStringLiteral("lineEdit_FieldOfView"), QStringLiteral("101"));
+        const auto nine = window.makeNinePoints();
+        QCOMPARE(nine.size(), size_t(9));
+        QCOMPARE(nine[0].y, -50.5f);
+        QCOMPARE(nine[4].y, 0.0f);
+        QCOMPARE(nine[8].y, 50.5f);
+        setEdit(&window, QStringLiteral("lineEdit_FieldOfView"), QStringLiteral("100"));
+        const auto grid = window.makeGridPoints(1);
+        QCOMPARE(grid.size(), size_t(25));
+        QCOMPARE(grid[1], cv::Point2f(-25, -50));
+        QVERIFY(window.makeGridPoints(4).empty());
+        QVERIFY(messages.texts.isEmpty());
+
+        window.showPointsInEdits({{1.5, -2}, {3, 4}});
+        QCOMPARE(editText(&window, QStringLiteral("lineEdit_X1")), QStringLiteral("1.500000"));
+        QCOMPARE(editText(&window, QStringLiteral("lineEdit_Y2")), QStringLiteral("4.000000"));
+        typeNinePoints(&window);
+        QCOMPARE(window.readPointsFromEdits().size(), size_t(9));
+        setEdit(&window, QStringLiteral("lineEdit_X3"), QStringLiteral("abc"));
+        QVERIFY(window.readPointsFromEdits().empty());
+
+        setEdit(&window, QStringLiteral("lineEdit_FieldOfView"), QString());
+        QVERIFY(window.makeNinePoints().empty());
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("场镜大小格式有误")});
+    }
+};
+
+VELTRANE_TEST(TestCorrectionPasses)
+#include "tst_CorrectionPasses.moc"

@@ -1,0 +1,431 @@
+// The correction passes of VisualCorrection: camera, clicked, typed and
+// imported points, the parameter-file buttons and the coefficient page.
+#include "correctionwindow/VisualCorrection.h"
+
+#include "ObjectRegistry.h"
+#include "calibration/NinePointsCorrection.h"
+#include "correction/CorrectionGrid.h"
+#include "correction/CorrectionParamsFile.h"
+#include "correction/PointFileReader.h"
+#include "correctionwindow/MirrorParamWidget.h"
+#include "settings/VisionValues.h"
+#include "widgets/VisionPrompt.h"
+
+#include "ui_VisualCorrection.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QTextStream>
+
+bool VisualCorrection::readFieldSize(int *S)
+{
+    if (GalvoCorrectionModel::parseFieldSize(ui->lineEdit_FieldOfView->text(), S))
+        return true;
+    tell(tr("场镜大小格式有误"));
+    return false;
+}
+
+bool VisualCorrection::checkCameraScales()
+{
+    if (CorrectionGrid::scalesUsable(Redcorrect_scale, Redcorrect_scaleY))
+        return true;
+    tell(tr("幅面矫正参数无效，请先进行幅面矫正！"));
+    return false;
+}
+
+cv::Mat VisualCorrection::awaitRotatedFrame()
+{
+    // A local loop instead of a blocking wait: the window keeps painting
+    // while the pool undistorts the frame.
+    QFutureWatcher<cv::Mat> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(startGrabRotatedFrame());
+    if (!watcher.isFinished())
+        loop.exec();
+    return watcher.result();
+}
+
+QList<QPointF> VisualCorrection::sortedPixels(QList<QPointF> points, int side) const
+{
+    if (side == 3)
+        return NinePointsCorrection::sortGrid3x3(points);
+    NinePointsCorrection::sortGridNxN(points, side);
+    return points;
+}
+
+VisualCorrection::Points VisualCorrection::theoreticalOfGrid(int side)
+{
+    return side == 3 ? makeNinePoints() : makeGridPoints(CorrectionGrid::codeOfSide(side));
+}
+
+bool VisualCorrection::readTypedPoints(QList<QPointF> *points)
+{
+    points->clear();
+    for (int i = 1; i <= 9; ++i) {
+        float x = 0;
+        float y = 0;
+        const EditPoint read = readEditPoint(i, &x, &y);
+        if (read == EditPoint::Missing)
+            continue;
+        if (read == EditPoint::NotANumber) {
+            tell(tr("点%1坐标格式错误，请输入有效数字").arg(i));
+            return false;
+        }
+        points->append(QPointF(x, y));
+        qDebug().noquote() << QStringLiteral("从lineEdit获取点%1: (X=%2, Y=%3)")
+                                  .arg(i)
+                                  .arg(double(x), 0, 'f', 4)
+                                  .arg(double(y), 0, 'f', 4);
+    }
+    if (points->size() < 9) {
+        tell(tr("手动测量不足九个点"));
+        return false;
+    }
+    return true;
+}
+
+bool VisualCorrection::clickedPointsToEdits()
+{
+    const QList<QPointF> clicked = ui->imageView->getPoints();
+    if (clicked.size() != 9) {
+        tell(tr("手动点击不足九个点"));
+        return false;
+    }
+    if (!checkCameraScales())
+        return false;
+    qDebug() << "矫正比例Redcorrect_scaleX:" << Redcorrect_scale;
+    qDebug() << "矫正比例Redcorrect_scaleY:" << Redcorrect_scaleY;
+    const QList<QPointF> millimetres = CorrectionGrid::toQPoints(
+        CorrectionGrid::pixelsToMillimetres(sortedPixels(clicked, 3), Redcorrect_scale, Redcorrect_scaleY));
+    for (const QPointF &p : millimetres)
+        qDebug() << "九个点坐标" << p;
+    showPointsInEdits(millimetres);
+    return true;
+}
+
+void VisualCorrection::applyMirrorDirection(Points &theoretical, Points &measured)
+{
+    int cX = 1;
+    int cY = 1;
+    bool swap = false;
+    if (auto *mirror = ObjectRegistry::find<MirrorParamWidget>(QStringLiteral("MirrorParamWidget"))) {
+        cX = mirror->directionCoefficients().first;
+        cY = mirror->directionCoefficients().second;
+        swap = mirror->isXYSwapped();
+    } else {
+        qWarning() << "[VisualCorrection] 未找到 MirrorParamWidget，按默认方向计算";
+    }
+    qDebug().noquote() << QStringLiteral("应用振镜方向系数: (X: %1, Y: %2)").arg(cX).arg(cY);
+    CorrectionGrid::applyDirection(theoretical, cX, cY, swap);
+    CorrectionGrid::applyDirection(measured, cX, cY, swap);
+}
+
+void VisualCorrection::logPoints(const char *heading, const Points &points) const
+{
+    qDebug().noquote() << QString::fromUtf8(heading);
+    for (size_t i = 0; i < points.size(); ++i)
+        qDebug().noquote() << QStringLiteral("  点%1: (%2, %3)")
+                                  .arg(i)
+                                  .arg(double(points[i].x), 0, 'f', 6)
+                                  .arg(double(points[i].y), 0, 'f', 6);
+}
+
+void VisualCorrection::finishFirstCorrection(int S, const Points &theoretical, const Points &measured,
+                                             const QString &success)
+{
+    logPoints("实际点(actualPoints)坐标:", measured);
+    logPoints("理论点(theoreticalPoints)坐标:", theoretical);
+    // The fit needs lists of one length; a short grid is a bug upstream,
+    // not something to send to the controller.
+    if (theoretical.size() != measured.size() || theoretical.empty())
+        return;
+    first_actualPoints = measured;
+    const double k = m_scaleX * GalvoCorrectionModel::MIRROR_RANGE / S;
+    Points source = theoretical;
+    Points target = measured;
+    for (cv::Point2f &p : source)
+        p *= float(k);
+    for (cv::Point2f &p : target)
+        p *= float(k);
+    m_forwardModel = GalvoCorrectionModel::fitForwardModel(source, target, 2);
+    if (!m_model.computeFirstCorrection(S, theoretical, measured, b_x1, b_y1))
+        return;
+    sendFirstCorrection();
+    emit calCorrectionParam(true);
+    tell(success);
+}
+
+bool VisualCorrection::finishSecondCorrection(const Points &theoretical, const Points &measured)
+{
+    logPoints("实际点(actualPoints)坐标:", measured);
+    logPoints("理论点(theoreticalPoints)坐标:", theoretical);
+    if (computeSecondCorrection(theoretical, measured) != GalvoCorrectionModel::SecondCorrectionResult::Done)
+        return false;
+    sendSecondCorrection();
+    return true;
+}
+
+void VisualCorrection::adoptSecondCorrection()
+{
+    // A further second correction builds on this one.
+    b_x1 = b_x2;
+    b_y1 = b_y2;
+}
+
+void VisualCorrection::on_VisionMesureBtn_clicked()
+{
+    int S = 0;
+    if (!readFieldSize(&S))
+        return;
+    if (m_currentFrame.empty())
+        return;
+    qDebug() << "m_currentImage大小" << m_currentFrame.rows << m_currentFrame.cols;
+    if (!checkCameraScales())
+        return;
+    const int n = m_gridSize;
+    if (n != 3 && (b_x1.empty() || b_y1.empty())) {
+        tell(tr("还未进行初次校正"));
+        return;
+    }
+    const cv::Mat image = awaitRotatedFrame();
+    qDebug() << "矫正比例Redcorrect_scaleX:" << Redcorrect_scale;
+    qDebug() << "矫正比例Redcorrect_scaleY:" << Redcorrect_scaleY;
+
+    const QList<QPointF> circles = onDetectCircles(image);
+    if (circles.size() != n * n) {
+        tell(n == 3 ? tr("识别不足九个点") : tr("识别不足%1个圆").arg(n * n));
+        return;
+    }
+    const Points measured =
+        CorrectionGrid::pixelsToMillimetres(sortedPixels(circles, n), Redcorrect_scale, Redcorrect_scaleY);
+    const Points theoretical = theoreticalOfGrid(n);
+    if (n == 3) {
+        // The camera sees the field as it is: no galvo direction applies.
+        finishFirstCorrection(S, theoretical, measured, tr("9点视觉测量成功"));
+        return;
+    }
+    if (!finishSecondCorrection(theoretical, measured))
+        return;
+    emit calCorrectionParam(true);
+    adoptSecondCorrection();
+    tell(tr("%1点视觉测量成功").arg(n * n));
+}
+
+void VisualCorrection::on_pushButton_Check_clicked()
+{
+    int S = 0;
+    if (!readFieldSize(&S))
+        return;
+    if (ui->ManuallyClickRBtn->isChecked() && m_gridSize == 3) {
+        if (!clickedPointsToEdits())
+            return;
+        // The edits hold what the operator sees; the fit uses the same.
+        Points measured = readPointsFromEdits();
+        Points theoretical = makeNinePoints();
+        logPoints("实际点(actualPoints)坐标:", measured);
+        applyMirrorDirection(theoretical, measured);
+        logPoints("应用系数后 实际点(actualPoints)坐标:", measured);
+        finishFirstCorrection(S, theoretical, measured, tr("九点校验成功"));
+    }
+    if (ui->manualMeasureRBtn->isChecked()) {
+        const QImage numbering(QStringLiteral(":/image/icon_sources/NinePoints.png"));
+        if (!numbering.isNull()) {
+            ui->stackedWidget->setCurrentIndex(1);
+            ui->imageView->setImage(numbering);
+            ui->imageView->fitToView();
+        }
+        on_manualMeasureRBtn_clicked();
+        ui->imageView->setPointMode(1);
+    }
+}
+
+void VisualCorrection::on_pushButton_Add_clicked()
+{
+    int S = 0;
+    if (!readFieldSize(&S))
+        return;
+    if (m_gridSize != 3) {
+        tell(tr("点数请先选择为3x3"));
+        return;
+    }
+    QList<QPointF> typed;
+    if (!readTypedPoints(&typed))
+        return;
+    Points measured = CorrectionGrid::centred(typed);
+    Points theoretical = makeNinePoints();
+    logPoints("实际点(actualPoints)坐标:", measured);
+    applyMirrorDirection(theoretical, measured);
+    logPoints("应用系数后 实际点(actualPoints)坐标:", measured);
+    finishFirstCorrection(S, theoretical, measured, tr("九点校验成功"));
+}
+
+void VisualCorrection::on_RepeatCorrectBtn_clicked()
+{
+    if (b_x1.empty() || b_y1.empty()) {
+        tell(tr("还未进行九点校正"));
+        return;
+    }
+    int S = 0;
+    if (!readFieldSize(&S))
+        return;
+    const int n = m_gridSize;
+    if (n == 3) {
+        if (ui->ManuallyClickRBtn->isChecked()) {
+            if (!clickedPointsToEdits())
+                return;
+        }
+        QList<QPointF> typed;
+        if (!readTypedPoints(&typed))
+            return;
+        Points measured = CorrectionGrid::centred(typed);
+        Points theoretical = makeNinePoints();
+        applyMirrorDirection(theoretical, measured);
+        if (!finishSecondCorrection(theoretical, measured))
+            return;
+        emit calCorrectionParam(true);
+        adoptSecondCorrection();
+        tell(tr("二次九点校验成功"));
+        return;
+    }
+    if (CorrectionGrid::codeOfSide(n) == 0)
+        return;
+
+    QList<QPointF> source;
+    if (m_correctionMode == 1)
+        source = m_importedPoints;
+    else if (m_correctionMode == 0)
+        source = ui->imageView->getPoints();
+    if (source.size() != n * n) {
+        tell(tr("标记点不足%1个点").arg(n * n));
+        return;
+    }
+    Points measured;
+    if (m_correctionMode == 0) {
+        if (!checkCameraScales())
+            return;
+        measured = CorrectionGrid::pixelsToMillimetres(sortedPixels(source, n), Redcorrect_scale, Redcorrect_scaleY);
+    } else {
+        // Imported points keep their file order.
+        measured = CorrectionGrid::centred(source);
+    }
+    Points theoretical = theoreticalOfGrid(n);
+    applyMirrorDirection(theoretical, measured);
+    if (!finishSecondCorrection(theoretical, measured))
+        return;
+    tell(tr("多点校验成功"));
+    adoptSecondCorrection();
+}
+
+void VisualCorrection::on_pushButton_OpenParams_clicked()
+{
+    const QString path = loadParamsFile();
+    if (path.isEmpty())
+        return;
+    if (b_x2.empty() || b_y2.empty()) {
+        qDebug() << "多次校正参数无效";
+        tell(tr("多次校正参数无效"));
+        return;
+    }
+    sendSecondCorrection();
+    emit calCorrectionParam(true);
+    VisionPrompt::message(this, tr("参数加载并发送成功！\n文件: ") + path, true);
+}
+
+void VisualCorrection::on_pushButton_SaveParams_clicked()
+{
+    saveParamsWithDialog();
+}
+
+void VisualCorrection::on_WorkAreaCorBtn_clicked()
+{
+    CaptureWorkArea(ui->imageView->getPoints());
+}
+
+void VisualCorrection::on_ImportNinePointsBtn_clicked()
+{
+    const QString path = VisionPrompt::openFileName(this, tr("选择九点坐标文件"), QString(), tr("文本文件 (*.txt)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&file);
+    const QMap<int, QPointF> points = PointFileReader::readNinePoints(in);
+    file.close();
+    if (points.size() != 9) {
+        tell(tr("导入失败！文件中有效点数为 %1，需要正好9个点。").arg(points.size()));
+        return;
+    }
+    for (auto it = points.cbegin(); it != points.cend(); ++it) {
+        if (auto *edit = findChild<QLineEdit *>(QStringLiteral("lineEdit_X%1").arg(it.key())))
+            edit->setText(QString::number(it.value().x(), 'f', 10));
+        if (auto *edit = findChild<QLineEdit *>(QStringLiteral("lineEdit_Y%1").arg(it.key())))
+            edit->setText(QString::number(it.value().y(), 'f', 10));
+    }
+    tell(tr("导入九点数据文件成功"));
+    qDebug() << "TXT解析并赋值完成，共处理" << 9 << "个有效坐标";
+}
+
+void VisualCorrection::on_ImportMulPointsBtn_clicked()
+{
+    const QString path = VisionPrompt::openFileName(this, tr("选择多点坐标文件"), QString(),
+                                                    tr("文本文件 (*.txt);;所有文件 (*.*)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&file);
+    m_importedPoints = PointFileReader::readMultiPoints(in);
+    file.close();
+    const int count = int(m_importedPoints.size());
+    if (count == 25 || count == 49 || count == 81)
+        tell(tr("导入多点数据文件成功"));
+    else
+        tell(tr("导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确").arg(count));
+}
+
+void VisualCorrection::on_showParamBtn_clicked()
+{
+    if (b_x2.empty() || b_y2.empty()) {
+        tell(tr("还未进行多次校正"));
+        return;
+    }
+    Coefficients shownY = b_y2;
+    CorrectionParamsFile::exchangeYTerms(shownY);
+    for (int i = 1; i <= 9; ++i) {
+        auto *editX = findChild<QLineEdit *>(QStringLiteral("lineEdit_X%1_2").arg(i));
+        auto *editY = findChild<QLineEdit *>(QStringLiteral("lineEdit_Y%1_2").arg(i));
+        if (!editX || !editY)
+            continue;
+        // A list of another order (from a parameter file) shows what it has
+        // and leaves the remaining rows empty.
+        const size_t term = size_t(i - 1);
+        editX->setText(term < b_x2.size() ? QString::number(b_x2[term], 'f', 17) : QString());
+        editY->setText(term < shownY.size() ? QString::number(shownY[term], 'f', 17) : QString());
+    }
+}
+
+void VisualCorrection::on_pushButton_Add_2_clicked()
+{
+    std::vector<double> B_x;
+    std::vector<double> B_y;
+    for (int i = 1; i <= 9; ++i) {
+        auto *editX = findChild<QLineEdit *>(QStringLiteral("lineEdit_X%1_2").arg(i));
+        auto *editY = findChild<QLineEdit *>(QStringLiteral("lineEdit_Y%1_2").arg(i));
+        if (!editX || !editY)
+            continue;
+        double x = 0;
+        double y = 0;
+        if (!PointFileReader::parseFinite(editX->text(), &x) || !PointFileReader::parseFinite(editY->text(), &y)) {
+            qWarning().noquote() << QStringLiteral("点%1坐标格式错误").arg(i);
+            return;
+        }
+        B_x.push_back(x);
+        B_y.push_back(y);
+    }
+    emit sendParams(B_x, B_y);
+}
