@@ -27,6 +27,11 @@ void CalibrationImageCapturer::stepBack()
 {
     if (m_captured > 0)
         --m_captured;
+    // The corners of the dropped view must not reach the calibration.
+    if (m_corners.size() > size_t(m_captured)) {
+        m_corners.resize(size_t(m_captured));
+        m_ids.resize(size_t(m_captured));
+    }
 }
 
 void CalibrationImageCapturer::clear()

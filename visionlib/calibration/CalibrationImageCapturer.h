@@ -18,6 +18,7 @@ public:
     // and returns false.
     bool addImage(const cv::Mat &image);
     void addCorners(const std::vector<cv::Point2f> &corners, const std::vector<int> &ids);
+    // Drops the last image and the corner lists past the remaining count.
     void stepBack();
     void clear();
 

@@ -1,0 +1,733 @@
+#include "wizard/CameraMirrorCorrection.h"
+
+#include "ConfigSettings.h"
+#include "ObjectRegistry.h"
+#include "calibration/CalibrationImageCapturer.h"
+#include "calibration/NinePointsCorrection.h"
+#include "calibration/SymmetricCircleCalibrator.h"
+#include "camera/VideoThread.h"
+#include "correctionwindow/ImageViewer.h"
+#include "correctionwindow/VisualCorrection.h"
+#include "settings/VisionSettings.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/USBCameraWidget.h"
+#include "widgets/VisionPrompt.h"
+#include "wizard/BoardCornerOrder.h"
+#include "wizard/CalibrationReport.h"
+#include "wizard/CameraMirrorCorrectionForm.h"
+#include "wizard/CaptureGuide.h"
+#include "wizard/CharucoBoardDetector.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QFutureWatcher>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+enum Page { ChoicePage = 0, CapturePage, CirclesPage, FinishPage, FieldAreaPage, GalvoPage };
+
+const QString SystemGroup = QStringLiteral("System");
+const QString ExposureKey = QStringLiteral("CameraExposure");
+
+const char *StyleSheet = R"(
+QWidget#CameraMirrorCorrection { background-color: white; }
+QWidget { font-size: 13px; }
+QPushButton { background-color: rgb(30, 120, 220); color: white; border: none; border-radius: 4px;
+              padding: 6px 14px; }
+QPushButton:disabled { background-color: rgb(170, 190, 215); }
+QPushButton:pressed { background-color: rgb(20, 90, 170); }
+QSpinBox { padding-right: 16px; min-height: 22px; }
+QSpinBox::up-button, QSpinBox::down-button { width: 16px; border: none; }
+QSpinBox[upIcon="normal"]::up-arrow { image: url(:/image/upArrow_black.png); }
+QSpinBox[upIcon="disabled"]::up-arrow { image: url(:/image/upArrow_gray.png); }
+QSpinBox[downIcon="normal"]::down-arrow { image: url(:/image/downArrow_black.png); }
+QSpinBox[downIcon="disabled"]::down-arrow { image: url(:/image/downArrow_gray.png); }
+)";
+
+} // namespace
+
+CameraMirrorCorrection::CameraMirrorCorrection(QString calibFilePath, QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::CameraMirrorCorrection)
+    , calibFilePath(std::move(calibFilePath))
+    , capturer(std::make_shared<CalibrationImageCapturer>(0, 15))
+    , calibrator(std::make_shared<SymmetricCircleCalibrator>(8, 8, 25.0f))
+{
+    ui->setupUi(this);
+    setStyleSheet(QString::fromLatin1(StyleSheet));
+    setWindowFlags(Qt::Dialog);
+    setWindowModality(Qt::ApplicationModal);
+
+    const QString infoFolder = VisionSettings::cameraInfoFolder();
+    if (!QDir().mkpath(infoFolder))
+        qWarning() << "目录创建失败：" << infoFolder;
+
+    ui->lineEdit->hide();
+    ui->label_7->hide();
+    ui->label_8->hide();
+    ui->checkBox_Enable->setVisible(true);
+    ui->checkBox_Open->hide();
+
+    videoThread = ObjectRegistry::find<VideoThread>(QStringLiteral("VideoThread"));
+    connect(videoThread, &VideoThread::frameReady, this, &CameraMirrorCorrection::updateFrame);
+
+    prepareSpinBoxes();
+
+    connect(this, &CameraMirrorCorrection::updateTextHint, this, &CameraMirrorCorrection::showCaptureProgress);
+    connect(this, &CameraMirrorCorrection::calCorrectionParam, this, &CameraMirrorCorrection::showWaitDialog);
+    connect(this, &CameraMirrorCorrection::calCorrectionFinish, this,
+            &CameraMirrorCorrection::showCalibrationResult);
+
+    ninePoints = ObjectRegistry::find<NinePointsCorrection>(QStringLiteral("NinePointsCorrection"));
+    ui->imageView->hide();
+    ui->imageView->setPointMode(0);
+    updatePageControls();
+
+    resize(800, 600);
+    hintLabel = ui->labelHint;
+    setWindowTitle(tr("相机矫正"));
+
+    visualCorrection = new VisualCorrection(this);
+    ObjectRegistry::registerObject(visualCorrection, QStringLiteral("VisualCorrection"));
+
+    const int exposure = storedExposure();
+    {
+        const QSignalBlocker blocker(ui->ExposureSlider);
+        ui->ExposureSlider->setValue(exposure);
+    }
+    ui->lineEdit_Exposure->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^-?[0-9]*\\.?[0-9]$|^-?[0-9]+\\.?$")), ui->lineEdit_Exposure));
+    ui->lineEdit_Exposure->setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(ui->ExposureSlider, &QSlider::valueChanged, this, [this](int value) {
+        const QSignalBlocker blocker(ui->lineEdit_Exposure);
+        ui->lineEdit_Exposure->setText(QString::number(value));
+    });
+    {
+        const QSignalBlocker blocker(ui->lineEdit_Exposure);
+        ui->lineEdit_Exposure->setText(QString::number(exposure));
+    }
+    ui->PreviousPageBtn->setEnabled(false);
+
+    connectCorrectionWindow();
+    // Every slider move applies the exposure; the release does it once more.
+    connect(ui->ExposureSlider, &QSlider::valueChanged, this, &CameraMirrorCorrection::on_ExposureSlider_sliderReleased);
+}
+
+CameraMirrorCorrection::~CameraMirrorCorrection()
+{
+    // A detection task uses the wizard's members until it returns.
+    m_task.waitForFinished();
+    delete ui;
+}
+
+void CameraMirrorCorrection::connectCorrectionWindow()
+{
+    connect(visualCorrection, &VisualCorrection::m_back, this, [this] {
+        visualCorrection->close();
+        showNormal();
+    });
+    connect(visualCorrection, &VisualCorrection::m_close, this, [this] {
+        visualCorrection->close();
+        close();
+    });
+    connect(visualCorrection, &VisualCorrection::TestRectangle, this, &CameraMirrorCorrection::sendTestRectAngle);
+    connect(visualCorrection, &VisualCorrection::TestGrid, this, &CameraMirrorCorrection::TestGrid);
+    connect(visualCorrection, &VisualCorrection::StandardRectangle, this,
+            &CameraMirrorCorrection::sendStandardRectAngle);
+    connect(visualCorrection, &VisualCorrection::calCorrectionParam, this, &CameraMirrorCorrection::sendFinishVisCor);
+    connect(visualCorrection, &VisualCorrection::sendDirectionCoefficient, this,
+            &CameraMirrorCorrection::sendDirectionCoefficient);
+    connect(visualCorrection, &VisualCorrection::sendClearParams, this, &CameraMirrorCorrection::sendClearParams);
+    connect(visualCorrection, &VisualCorrection::sendParams, this, &CameraMirrorCorrection::sendParams);
+    connect(visualCorrection, &VisualCorrection::sendROI, this, &CameraMirrorCorrection::sendFinishSignal);
+    connect(visualCorrection, &VisualCorrection::sendFocus, this, &CameraMirrorCorrection::sendFocus);
+}
+
+void CameraMirrorCorrection::prepareSpinBoxes()
+{
+    int unnamed = 0;
+    for (QSpinBox *spinBox : findChildren<QSpinBox *>()) {
+        if (spinBox->objectName().isEmpty())
+            spinBox->setObjectName(QStringLiteral("spinBox_%1").arg(unnamed++));
+        refreshArrows(spinBox);
+        connect(spinBox, &QSpinBox::valueChanged, this, [spinBox] { refreshArrows(spinBox); });
+    }
+}
+
+void CameraMirrorCorrection::refreshArrows(QSpinBox *spinBox)
+{
+    const QString up = spinBox->value() < spinBox->maximum() ? QStringLiteral("normal") : QStringLiteral("disabled");
+    const QString down = spinBox->minimum() < spinBox->value() ? QStringLiteral("normal") : QStringLiteral("disabled");
+    bool changed = false;
+    if (spinBox->property("upIcon").toString() != up) {
+        spinBox->setProperty("upIcon", up);
+        changed = true;
+    }
+    if (spinBox->property("downIcon").toString() != down) {
+        spinBox->setProperty("downIcon", down);
+        changed = true;
+    }
+    if (changed) {
+        spinBox->style()->unpolish(spinBox);
+        spinBox->style()->polish(spinBox);
+        spinBox->update();
+    }
+}
+
+// ---- operations of the vision window
+
+void CameraMirrorCorrection::resetToFirstPage()
+{
+    ui->stackedWidget->setCurrentIndex(ChoicePage);
+    hintLabel->clear();
+    ui->imageView->hide();
+    updatePageControls();
+}
+
+void CameraMirrorCorrection::loadCameraExposure()
+{
+    const QSignalBlocker blocker(ui->ExposureSlider);
+    ui->ExposureSlider->setValue(storedExposure());
+}
+
+void CameraMirrorCorrection::setLightStatus(bool enable, bool open)
+{
+    ui->checkBox_Enable->setChecked(enable);
+    ui->checkBox_Open->setChecked(open);
+}
+
+void CameraMirrorCorrection::setFieldMirrorSize(int mm)
+{
+    ninePoints->setMirrorSize(double(mm));
+}
+
+void CameraMirrorCorrection::setPhysicalLength(double mm)
+{
+    ninePoints->physicalLength = mm;
+}
+
+int CameraMirrorCorrection::storedExposure()
+{
+    ConfigSettings system(VisionSettings::systemSettingsPath());
+    return system.value(SystemGroup, ExposureKey).toInt();
+}
+
+// ---- camera modes
+
+void CameraMirrorCorrection::startCameraThread()
+{
+    if (!videoThread->isRunning())
+        videoThread->start(QThread::InheritPriority);
+}
+
+void CameraMirrorCorrection::singleFrameMode()
+{
+    videoThread->processFrames = true;
+    videoThread->correctedStream = false;
+    videoThread->singleFrameRequested = true;
+    startCameraThread();
+}
+
+void CameraMirrorCorrection::liveCorrectedMode()
+{
+    videoThread->processFrames = true;
+    videoThread->correctedStream = false;
+    videoThread->reloadCalibration();
+    videoThread->correctedStream = true;
+    videoThread->singleFrameRequested = false;
+    startCameraThread();
+}
+
+void CameraMirrorCorrection::stopCamera()
+{
+    videoThread->singleFrameRequested = false;
+    videoThread->correctedStream = false;
+    videoThread->requestStop();
+}
+
+void CameraMirrorCorrection::closeEvent(QCloseEvent *event)
+{
+    forgetRunningTask();
+    stopCamera();
+    QWidget::closeEvent(event);
+}
+
+void CameraMirrorCorrection::forgetRunningTask()
+{
+    capturing = false;
+    // Decided here on the user-interface thread, where the success
+    // transition runs: whatever the running task reports later is stale.
+    ++m_generation;
+}
+
+// ---- pages
+
+void CameraMirrorCorrection::showHint(const QString &prefix, const QString &text)
+{
+    hintLabel->setText(prefix + text);
+}
+
+void CameraMirrorCorrection::updatePageControls()
+{
+    const bool circles = ui->stackedWidget->currentIndex() == CirclesPage;
+    for (QWidget *widget : std::initializer_list<QWidget *> {ui->label_10, ui->spinBox_power, ui->label_11,
+                                                             ui->label_9, ui->spinBox_speed, ui->label_12})
+        widget->setVisible(circles);
+}
+
+void CameraMirrorCorrection::on_correctCameraBtn_clicked()
+{
+    restartCapture();
+}
+
+void CameraMirrorCorrection::restartCapture()
+{
+    settleDetection();
+    ui->PreviousPageBtn->setEnabled(false);
+    capturing = true;
+    singleFrameMode();
+    ui->stackedWidget->setCurrentIndex(CapturePage);
+    updatePageControls();
+    ui->imageView->hide();
+    capturer->clear();
+    emit updateTextHint();
+    ui->imageView->clearPoints();
+    ui->imageView->show();
+    ui->imageView->setPointMode(1);
+}
+
+void CameraMirrorCorrection::on_calibrationCameraBtn_clicked()
+{
+    capturing = true;
+    singleFrameMode();
+}
+
+void CameraMirrorCorrection::on_PreviousPageBtn_clicked()
+{
+    settleDetection();
+    capturer->stepBack();
+    emit updateTextHint();
+}
+
+void CameraMirrorCorrection::on_ManualCorBtn_clicked()
+{
+    ninePoints->resetCalibration();
+    forgetRunningTask();
+    liveCorrectedMode();
+    ui->imageView->setPointMode(0);
+    ui->stackedWidget->setCurrentIndex(CirclesPage);
+    updatePageControls();
+    showHint(tr("操作提示："), tr("标定成功，准备好一张纸，在纸上绘制九个圆"));
+    emit sendFinishVisCor(false);
+}
+
+void CameraMirrorCorrection::on_CorrectFinishBtn_clicked()
+{
+    emit sendFinishSignal();
+    ui->stackedWidget->setCurrentIndex(ChoicePage);
+    updatePageControls();
+}
+
+void CameraMirrorCorrection::on_VisualCorBtn_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(GalvoPage);
+    updatePageControls();
+    showHint(tr("提示："), tr("相机标定成功，接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤"));
+}
+
+void CameraMirrorCorrection::on_skipCameraBtn_clicked()
+{
+    ninePoints->resetCalibration();
+    forgetRunningTask();
+    liveCorrectedMode();
+    ui->stackedWidget->setCurrentIndex(FieldAreaPage);
+    updatePageControls();
+    showHint(tr("操作提示："), tr("标定成功，再对标定板采集一张图像，进行幅面矫正"));
+    emit sendFinishVisCor(false);
+}
+
+void CameraMirrorCorrection::on_visionCorrectionBtn_clicked()
+{
+    hide();
+    visualCorrection->restartCamera();
+    visualCorrection->showFieldMirrorSize();
+    visualCorrection->setStandaloneMode(false);
+    visualCorrection->show();
+}
+
+// ---- exposure, fill light, focus, test marks
+
+void CameraMirrorCorrection::on_ExposureSlider_sliderReleased()
+{
+    const int value = ui->ExposureSlider->value();
+    videoThread->setExposure(value);
+    qDebug() << "曝光时间：" << value;
+    ConfigSettings system(VisionSettings::systemSettingsPath());
+    system.setValue(SystemGroup, ExposureKey, value);
+    system.sync();
+    if (videoThread->listCameras().isEmpty()) {
+        VisionPrompt::message(this, tr("未识别到相机设备"));
+        qDebug() << "未识别到相机设备";
+        return;
+    }
+    startCameraThread();
+}
+
+void CameraMirrorCorrection::on_lineEdit_Exposure_textChanged(const QString &arg1)
+{
+    bool ok = false;
+    const int typed = arg1.toInt(&ok);
+    if (arg1.isEmpty() || !ok)
+        return;
+    const int value = std::clamp(typed, ui->ExposureSlider->minimum(), ui->ExposureSlider->maximum());
+    if (value != typed) {
+        const QSignalBlocker blocker(ui->lineEdit_Exposure);
+        ui->lineEdit_Exposure->setText(QString::number(value));
+    }
+    // The slider's own value change applies the exposure; applying it a
+    // second time here would only repeat the no-camera message.
+    if (value != ui->ExposureSlider->value())
+        ui->ExposureSlider->setValue(value);
+}
+
+void CameraMirrorCorrection::on_FillLightSlider_sliderReleased()
+{
+    emit sendFilpLightValue(ui->FillLightSlider->value());
+}
+
+void CameraMirrorCorrection::on_checkBox_Enable_stateChanged(int arg1)
+{
+    emit sendLightEnable(arg1 == Qt::Checked);
+}
+
+void CameraMirrorCorrection::on_checkBox_Open_stateChanged(int arg1)
+{
+    emit sendLightOpen(arg1 == Qt::Checked);
+}
+
+void CameraMirrorCorrection::on_FocusBtn_clicked()
+{
+    emit sendFocus();
+}
+
+void CameraMirrorCorrection::on_sendNineCircle_clicked()
+{
+    emit sendRNinePointSignal(1, ui->spinBox_power->value(), ui->spinBox_speed->value());
+}
+
+void CameraMirrorCorrection::on_grab4Dot_clicked()
+{
+    ui->imageView->clearPoints();
+    ui->imageView->show();
+    ui->imageView->setImage(USBCameraWidget::matToQImage(lastFrame.clone()));
+    ui->imageView->fitToView();
+}
+
+// ---- camera calibration capture
+
+void CameraMirrorCorrection::updateFrame(const cv::Mat &frame)
+{
+    if (frame.empty())
+        return;
+    // One detection at a time: a frame that comes meanwhile is only shown.
+    if (!capturing || m_detecting) {
+        showFrame(frame);
+        return;
+    }
+    m_detecting = true;
+    const int task = m_nextTask++;
+    const int generation = m_generation;
+    auto *watcher = new QFutureWatcher<bool>(this);
+    const cv::Mat shared = frame;
+    connect(watcher, &QFutureWatcher<bool>::finished, watcher, [this, watcher, shared, task, generation] {
+        finishDetection(task, generation, shared, watcher->result());
+        watcher->deleteLater();
+    });
+    m_task = QtConcurrent::run(QThreadPool::globalInstance(),
+                               [this, shared, task] { return detectAndAnnotate(shared, task); });
+    watcher->setFuture(m_task);
+}
+
+void CameraMirrorCorrection::settleDetection()
+{
+    if (m_detecting)
+        m_task.waitForFinished();
+}
+
+void CameraMirrorCorrection::finishDetection(int task, int generation, cv::Mat frame, bool found)
+{
+    m_detecting = false;
+    if (m_calibratedTask == task && generation == m_generation) {
+        m_calibratedTask = -1;
+        ninePoints->resetCalibration();
+        liveCorrectedMode();
+        ui->stackedWidget->setCurrentIndex(ChoicePage);
+        showHint(tr("操作提示："), tr("相机标定成功，根据实际需要选择手动矫正或视觉矫正"));
+        updatePageControls();
+    }
+    showFrame(frame);
+    emit detectionFinished(found);
+}
+
+bool CameraMirrorCorrection::detectAndAnnotate(cv::Mat frame, int task)
+{
+    std::vector<cv::Point2f> corners;
+    std::vector<int> ids;
+    const bool found = detectBoard(frame, corners, ids);
+    if (found)
+        captureStep(task);
+    cv::putText(frame, found ? "Detected" : "Detection Failed", cv::Point(40, 120), cv::FONT_HERSHEY_SIMPLEX, 8.0,
+                found ? cv::Scalar(0, 255, 0) : cv::Scalar(0, 0, 255), 5, cv::LINE_8);
+    return found;
+}
+
+bool CameraMirrorCorrection::detectBoard(const cv::Mat &frame, std::vector<cv::Point2f> &charucoCornersOut,
+                                         std::vector<int> &charucoIdsOut)
+{
+    if (frame.empty())
+        return false;
+    CharucoBoardDetector::Result result = CharucoBoardDetector::detect(frame);
+    if (result.found)
+        capturer->addCorners(result.charucoCorners, result.charucoIds);
+    markerCorners = std::move(result.markerCorners);
+    markerIds = std::move(result.markerIds);
+    charucoCorners = result.charucoCorners;
+    charucoIds = result.charucoIds;
+    charucoCornersOut = result.charucoCorners;
+    charucoIdsOut = result.charucoIds;
+    return result.found;
+}
+
+void CameraMirrorCorrection::captureStep(int task)
+{
+    if (!capturing)
+        return;
+    const cv::Mat image = videoThread->lastRawFrame();
+    const bool more = capturer->addImage(image);
+    emit updateTextHint();
+    if (more)
+        return;
+    emit calCorrectionParam();
+    // Only the views still counted: a view taken back leaves no trace.
+    const size_t count = size_t(capturer->capturedCount());
+    auto corners = capturer->corners();
+    auto ids = capturer->ids();
+    auto images = capturer->images();
+    corners.resize(std::min(corners.size(), count));
+    ids.resize(std::min(ids.size(), count));
+    images.resize(std::min(images.size(), count));
+    if (calibrator->calibrateFromCorners(corners, ids, images)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ui->imageView->hide();
+                ui->imageView->setPointMode(0);
+            },
+            Qt::QueuedConnection);
+        calibrator->saveParams(calibFilePath.toStdString());
+        capturing = false;
+        m_calibratedTask = task;
+        qDebug() << "相机标定参数已写入：" << calibFilePath;
+        emit calCorrectionFinish();
+        return;
+    }
+    qWarning() << "相机标定失败，请按照标准标定动作重试";
+    QMetaObject::invokeMethod(this, [this] { calibrationFailed(); }, Qt::QueuedConnection);
+}
+
+void CameraMirrorCorrection::calibrationFailed()
+{
+    if (waitDialog)
+        waitDialog->accept();
+    // The failing task is still drawing on its frame; let it end first.
+    m_task.waitForFinished();
+    restartCapture();
+    VisionPrompt::message(nullptr, tr("相机矫正失败，请重新矫正"));
+}
+
+void CameraMirrorCorrection::showCaptureProgress()
+{
+    const int count = capturer->capturedCount();
+    ui->imageView->setImage(guidanceImage(count));
+    showHint(QString(), tr("按预览按钮进行采集图像，当前采集进度: %1 / %2").arg(count).arg(capturer->targetCount()));
+    ui->PreviousPageBtn->setEnabled(count > 0);
+}
+
+QImage CameraMirrorCorrection::guidanceImage(int index)
+{
+    return CaptureGuide::picture(index);
+}
+
+void CameraMirrorCorrection::showWaitDialog()
+{
+    if (waitDialog)
+        waitDialog->deleteLater();
+    waitDialog = new MessageDialog(this, false, tr("正在计算矫正参数，请稍等"));
+    VisionPrompt::run(waitDialog);
+}
+
+void CameraMirrorCorrection::showCalibrationResult()
+{
+    if (waitDialog)
+        waitDialog->accept();
+    VisionPrompt::message(nullptr, tr("相机矫正参数完成"));
+    const CalibrationReport report = CalibrationReport::read(calibFilePath);
+    switch (report.status) {
+    case CalibrationReport::Status::Unreadable:
+        qWarning() << "无法打开标定文件" << calibFilePath;
+        return;
+    case CalibrationReport::Status::Read:
+        qDebug() << "从文件中读取重投影误差:" << report.error << "像素";
+        break;
+    case CalibrationReport::Status::Missing:
+        qWarning() << "标定文件中未找到reprojection_error字段";
+        VisionPrompt::message(nullptr, tr("标定文件中未找到reprojection_error字段"));
+        break;
+    case CalibrationReport::Status::Failed:
+        VisionPrompt::message(nullptr, tr("读取标定文件异常"));
+        qWarning() << "读取标定文件异常:" << report.failure;
+        break;
+    }
+    VisionPrompt::message(nullptr, tr("当前重投影误差为: %1 像素").arg(report.error, 0, 'f', 3));
+}
+
+void CameraMirrorCorrection::showFrame(cv::Mat frame)
+{
+    lastFrame = frame;
+    if (frame.empty())
+        return;
+    const double scale = std::min(double(ui->label_4->width()) / frame.cols, double(ui->label_4->height()) / frame.rows);
+    const cv::Size size(int(frame.cols * scale), int(frame.rows * scale));
+    if (size.width <= 0 || size.height <= 0)
+        return;
+    cv::Mat resized;
+    cv::resize(frame, resized, size, 0, 0, cv::INTER_LINEAR);
+    // Grey and four-channel frames are turned into RGB as well.
+    cv::Mat rgb;
+    switch (resized.channels()) {
+    case 1:
+        cv::cvtColor(resized, rgb, cv::COLOR_GRAY2RGB);
+        break;
+    case 4:
+        cv::cvtColor(resized, rgb, cv::COLOR_BGRA2RGB);
+        break;
+    default:
+        cv::cvtColor(resized, rgb, cv::COLOR_BGR2RGB);
+        break;
+    }
+    const QImage image(rgb.data, rgb.cols, rgb.rows, qsizetype(rgb.step), QImage::Format_RGB888);
+    ui->label_4->setPixmap(QPixmap::fromImage(image));
+    ui->label_4->setAlignment(Qt::AlignCenter);
+}
+
+// ---- field-area correction
+
+void CameraMirrorCorrection::reorderCharucoCorners(const std::vector<cv::Point2f> &corners,
+                                                   const std::vector<int> &ids,
+                                                   std::vector<cv::Point2f> &cornersOut, std::vector<int> &idsOut,
+                                                   int gridWidth, int gridHeight)
+{
+    BoardCornerOrder::reorder(corners, ids, cornersOut, idsOut, gridWidth, gridHeight);
+}
+
+void CameraMirrorCorrection::on_PerspectiveTransformationBtn_clicked()
+{
+    const cv::Mat frame = videoThread->lastRawFrame();
+    if (frame.empty()) {
+        qDebug() << "当前图像为空";
+        return;
+    }
+    markerCorners.clear();
+    charucoCorners.clear();
+    std::vector<cv::Point2f> corners;
+    std::vector<int> ids;
+    try {
+        if (!detectBoard(frame, corners, ids)) {
+            VisionPrompt::message(nullptr, tr("未检测到角点"));
+            return;
+        }
+    } catch (const cv::Exception &error) {
+        qCritical() << "OpenCV exception:" << error.what();
+        return;
+    }
+    qDebug() << "第一次检测 - ArUco标记个数：" << markerIds.size();
+    qDebug() << "第一次检测 - Charuco角点个数：" << charucoCorners.size();
+
+    std::vector<cv::Point2f> ordered;
+    std::vector<int> orderedIds;
+    reorderCharucoCorners(charucoCorners, charucoIds, ordered, orderedIds, 5, 8);
+    charucoCorners = ordered;
+    charucoIds = orderedIds;
+    if (!charucoCorners.empty())
+        qDebug() << "重新排序后，ID0对应的坐标: (" << charucoCorners[0].x << ", " << charucoCorners[0].y << ")";
+
+    const BoardCornerOrder::EdgeTurn turn = BoardCornerOrder::levelTopEdge(charucoCorners, charucoIds);
+    const QList<QPointF> points = BoardCornerOrder::fieldPoints(charucoCorners, charucoIds, turn.matrix);
+    if (ninePoints->calibrateFromBoard(frame, 1, points)) {
+        videoThread->reloadCalibration();
+        videoThread->correctedStream = true;
+        startCameraThread();
+        VisionPrompt::message(this, tr("矫正完成"));
+        emit sendFinishSignal();
+        emit sendFinishVisCor(true);
+        showHint(tr("操作提示："), tr("幅面矫正成功，准备好一张纸，进行振镜矫正"));
+        ui->stackedWidget->setCurrentIndex(GalvoPage);
+        updatePageControls();
+        return;
+    }
+    correctionFailed();
+}
+
+// ---- nine-circle galvo correction
+
+void CameraMirrorCorrection::correctionSucceeded()
+{
+    videoThread->reloadCalibration();
+    videoThread->correctedStream = true;
+    startCameraThread();
+    qDebug() << "当前模式" << bool(videoThread->correctedStream);
+}
+
+void CameraMirrorCorrection::correctionFailed()
+{
+    VisionPrompt::message(this, tr("矫正失败，注意光线影响，可重新执行"));
+    showHint(tr("注："), tr("矫正失败"));
+}
+
+void CameraMirrorCorrection::on_correct9CirrcesBtn_clicked()
+{
+    const cv::Mat image = lastFrame;
+    const QList<QPointF> points = ui->imageView->getPoints();
+    if (!ninePoints->calibrateFromPoints(image, 1, points)) {
+        correctionFailed();
+        return;
+    }
+    correctionSucceeded();
+    ui->imageView->setImage(USBCameraWidget::matToQImage(videoThread->correctedFrame(lastFrameCopy())));
+    VisionPrompt::message(this, tr("矫正完成"));
+    showHint(tr("注："), tr("矫正完成,注意图像是否正常，可以关闭此页面"));
+    ui->stackedWidget->setCurrentIndex(FinishPage);
+    updatePageControls();
+    emit sendFinishSignal();
+}
+
+void CameraMirrorCorrection::on_AutoCorrectionBtn_clicked()
+{
+    const cv::Mat image = lastFrame;
+    if (!ninePoints->autoCalibrate(image, 1)) {
+        correctionFailed();
+        return;
+    }
+    correctionSucceeded();
+    VisionPrompt::message(this, tr("矫正完成"));
+    showHint(tr("注："), tr("矫正完成,注意图像是否正常，可以关闭此页面"));
+    ui->stackedWidget->setCurrentIndex(FinishPage);
+    updatePageControls();
+}
