@@ -15,6 +15,7 @@ class SOLVANE_EXPORT LayerPointTree
 {
 public:
     explicit LayerPointTree(const QList<Vertex> &group);
+    explicit LayerPointTree(const std::vector<QVector3D> &positions);
 
     // Up to k nearest points whose visited flag is 0, as (squared distance,
     // index), farthest first. Ties keep the point found first.
@@ -22,14 +23,21 @@ public:
                                                    const std::vector<unsigned char> &visited,
                                                    int k) const;
 
+    // findNearest with k = 1, without allocating: the index, or -1 when no
+    // unvisited point compares nearer than infinity.
+    int nearestUnvisited(const QVector3D &query, const std::vector<unsigned char> &visited) const;
+
     // Tells the tree a point was visited, so the search can skip subtrees
     // left without unvisited points. Optional: the visited flags alone give
     // the same results, only more slowly as the chain grows.
     void markVisited(int point);
 
 private:
+    // Each node carries its point's position, so a search reads the nodes
+    // alone, in the order they were built, rather than the caller's points.
     struct Node
     {
+        QVector3D position;
         int point = -1;
         int axis = 0;
         int left = -1;
@@ -38,11 +46,19 @@ private:
         int unvisited = 0; // points of the subtree not yet marked visited
     };
 
-    int build(std::vector<int> &indices, int begin, int end, int depth, int parent);
+    struct Located
+    {
+        QVector3D position;
+        int point;
+    };
+
+    void buildAll(std::vector<Located> &points);
+    int build(std::vector<Located> &points, int begin, int end, int depth, int parent);
     void search(int node, const QVector3D &query, const std::vector<unsigned char> &visited,
                 int k, std::vector<std::pair<float, int>> &heap) const;
+    void searchOne(int node, const QVector3D &query, const std::vector<unsigned char> &visited,
+                   std::pair<float, int> &best) const;
 
-    const QList<Vertex> &m_group;
     // Nodes live in one array and point at each other by index, so freeing
     // the tree needs no recursion however unbalanced the input.
     std::vector<Node> m_nodes;
