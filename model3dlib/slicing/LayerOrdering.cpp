@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -54,6 +55,22 @@ PlaneBounds planeBounds(const std::vector<QVector3D> &positions, const QVector3D
     return bounds;
 }
 
+void prefetchVertex(const Vertex *vertex)
+{
+    const char *bytes = reinterpret_cast<const char *>(vertex);
+    for (size_t offset = 0; offset < sizeof(Vertex); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+// Finite and small enough that squared distances cannot overflow, so
+// comparing distances is exact and a split bounds the distances beyond it.
+bool searchableFast(const QVector3D &position)
+{
+    constexpr float limit = 1e18f;
+    return std::abs(position.x()) <= limit && std::abs(position.y()) <= limit
+           && std::abs(position.z()) <= limit;
+}
+
 std::vector<QVector3D> positionsOf(const QList<Vertex> &group)
 {
     std::vector<QVector3D> positions;
@@ -68,8 +85,14 @@ QList<Vertex> inOrder(const QList<Vertex> &group, const std::vector<int> &order)
 {
     QList<Vertex> path;
     path.reserve(static_cast<qsizetype>(order.size()));
-    for (const int index : order)
-        path.append(group[index]);
+    // A path jumps across the list; asking for the vertices a few steps
+    // ahead keeps the copy from waiting on memory at every step.
+    constexpr size_t ahead = 8;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + ahead < order.size())
+            prefetchVertex(&group[order[i + ahead]]);
+        path.append(group[order[i]]);
+    }
     return path;
 }
 } // namespace
@@ -225,20 +248,37 @@ std::vector<int> sparseLayerOrder(const std::vector<QVector3D> &group, const QVe
         return path;
     }
 
-    LayerPointTree tree(group);
+    // The cycling tree has always decided the chain and still breaks its
+    // ties; where every distance is a plain finite number, a second tree
+    // split along the widest axis finds the nearest points quickly.
+    LayerPointTree cycling(group);
+    std::optional<LayerPointTree> widest;
+    if (std::all_of(group.begin(), group.end(), searchableFast))
+        widest.emplace(group, LayerPointTree::Split::WidestAxis);
+    LayerPointTree &marked = widest ? *widest : cycling;
     std::vector<unsigned char> visited(group.size(), 0);
-    path.reserve(group.size());
+    std::vector<int> ties;
+    const auto nearest = [&](const QVector3D &query) {
+        if (!widest || !searchableFast(query))
+            return cycling.nearestUnvisited(query, visited);
+        widest->nearestTies(query, visited, ties);
+        return cycling.firstFound(ties, query);
+    };
+    const auto take = [&](int point) {
+        path.push_back(point);
+        visited[static_cast<size_t>(point)] = 1;
+        marked.markVisited(point);
+    };
 
-    int current = std::max(0, tree.nearestUnvisited(reference, visited));
-    path.push_back(current);
-    visited[static_cast<size_t>(current)] = 1;
-    tree.markVisited(current);
+    path.reserve(group.size());
+    int current = std::max(0, nearest(reference));
+    take(current);
 
     size_t firstUnvisited = 0;
     for (size_t step = 1; step < group.size(); ++step) {
         if (algoStopRequested.load())
             return {};
-        const int next = tree.nearestUnvisited(group[static_cast<size_t>(current)], visited);
+        const int next = nearest(group[static_cast<size_t>(current)]);
         if (next >= 0) {
             current = next;
         } else {
@@ -249,9 +289,7 @@ std::vector<int> sparseLayerOrder(const std::vector<QVector3D> &group, const QVe
                 break;
             current = static_cast<int>(firstUnvisited);
         }
-        path.push_back(current);
-        visited[static_cast<size_t>(current)] = 1;
-        tree.markVisited(current);
+        take(current);
     }
     return path;
 }

@@ -1,11 +1,32 @@
 #include "slicing/LayerPointTree.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 bool heapLess(const std::pair<float, int> &a, const std::pair<float, int> &b)
 {
     return a.first < b.first;
+}
+
+// The axis along which the points spread widest; NaN coordinates are ignored.
+template<typename Iterator>
+int widestAxis(Iterator begin, Iterator end)
+{
+    QVector3D low(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                  std::numeric_limits<float>::max());
+    QVector3D high = -low;
+    for (Iterator it = begin; it != end; ++it) {
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = std::min(low[axis], it->position[axis]);
+            high[axis] = std::max(high[axis], it->position[axis]);
+        }
+    }
+    int widest = 0;
+    for (int axis = 1; axis < 3; ++axis)
+        if (high[axis] - low[axis] > high[widest] - low[widest])
+            widest = axis;
+    return widest;
 }
 } // namespace
 
@@ -15,48 +36,56 @@ LayerPointTree::LayerPointTree(const QList<Vertex> &group)
     points.reserve(static_cast<size_t>(group.size()));
     for (qsizetype i = 0; i < group.size(); ++i)
         points.push_back({group[i].position, static_cast<int>(i)});
-    buildAll(points);
+    buildAll(points, Split::CycleAxes);
 }
 
-LayerPointTree::LayerPointTree(const std::vector<QVector3D> &positions)
+LayerPointTree::LayerPointTree(const std::vector<QVector3D> &positions, Split split)
 {
     std::vector<Located> points;
     points.reserve(positions.size());
     for (size_t i = 0; i < positions.size(); ++i)
         points.push_back({positions[i], static_cast<int>(i)});
-    buildAll(points);
+    buildAll(points, split);
 }
 
-void LayerPointTree::buildAll(std::vector<Located> &points)
+void LayerPointTree::buildAll(std::vector<Located> &points, Split split)
 {
     m_nodes.reserve(points.size());
     m_nodeOfPoint.assign(points.size(), -1);
-    m_root = build(points, 0, static_cast<int>(points.size()), 0, -1);
+    m_root = build(points, 0, static_cast<int>(points.size()), 0, -1, split);
 }
 
-int LayerPointTree::build(std::vector<Located> &points, int begin, int end, int depth, int parent)
+int LayerPointTree::build(std::vector<Located> &points, int begin, int end, int depth, int parent,
+                          Split split)
 {
     if (begin >= end)
         return -1;
-    const int axis = depth % 3;
-    // NaN coordinates sort last, so the order stays a strict weak one.
-    std::sort(points.begin() + begin, points.begin() + end,
-              [axis](const Located &a, const Located &b) {
-                  const float ca = a.position[axis];
-                  const float cb = b.position[axis];
-                  if (ca != ca)
-                      return false;
-                  if (cb != cb)
-                      return true;
-                  return ca < cb;
-              });
+    const auto first = points.begin() + begin;
+    const auto last = points.begin() + end;
     const int middle = begin + (end - begin) / 2;
+    const int axis = split == Split::CycleAxes ? depth % 3 : widestAxis(first, last);
+    // NaN coordinates sort last, so the order stays a strict weak one.
+    const auto less = [axis](const Located &a, const Located &b) {
+        const float ca = a.position[axis];
+        const float cb = b.position[axis];
+        if (ca != ca)
+            return false;
+        if (cb != cb)
+            return true;
+        return ca < cb;
+    };
+    // The cycling tree keeps its full sort: which of several equal
+    // coordinates lands in the middle shapes the tree, and so its ties.
+    if (split == Split::CycleAxes)
+        std::sort(first, last, less);
+    else
+        std::nth_element(first, points.begin() + middle, last, less);
     const int node = static_cast<int>(m_nodes.size());
-    const Located &split = points[static_cast<size_t>(middle)];
-    m_nodes.push_back(Node{split.position, split.point, axis, -1, -1, parent, end - begin});
-    m_nodeOfPoint[static_cast<size_t>(split.point)] = node;
-    const int left = build(points, begin, middle, depth + 1, node);
-    const int right = build(points, middle + 1, end, depth + 1, node);
+    const Located &at = points[static_cast<size_t>(middle)];
+    m_nodes.push_back(Node{at.position, at.point, axis, -1, -1, parent, depth, end - begin});
+    m_nodeOfPoint[static_cast<size_t>(at.point)] = node;
+    const int left = build(points, begin, middle, depth + 1, node, split);
+    const int right = build(points, middle + 1, end, depth + 1, node, split);
     m_nodes[static_cast<size_t>(node)].left = left;
     m_nodes[static_cast<size_t>(node)].right = right;
     return node;
@@ -143,4 +172,83 @@ void LayerPointTree::searchOne(int nodeIndex, const QVector3D &query,
     searchOne(goRight ? node.right : node.left, query, visited, best);
     if (best.second < 0 || best.first > diff * diff)
         searchOne(goRight ? node.left : node.right, query, visited, best);
+}
+
+void LayerPointTree::nearestTies(const QVector3D &query, const std::vector<unsigned char> &visited,
+                                 std::vector<int> &ties) const
+{
+    ties.clear();
+    if (visited.size() < m_nodeOfPoint.size())
+        return;
+    float best = 0.0f;
+    searchTies(m_root, query, visited, best, ties);
+}
+
+// A point beyond a split is at least the split distance away, so the far side
+// is skipped only when that alone is farther than the best: ties stay in.
+void LayerPointTree::searchTies(int nodeIndex, const QVector3D &query,
+                                const std::vector<unsigned char> &visited, float &best,
+                                std::vector<int> &ties) const
+{
+    if (nodeIndex < 0)
+        return;
+    const Node &node = m_nodes[static_cast<size_t>(nodeIndex)];
+    if (node.unvisited <= 0)
+        return;
+    const QVector3D &p = node.position;
+    if (!visited[static_cast<size_t>(node.point)]) {
+        const float d2 = (p - query).lengthSquared();
+        if (ties.empty() || d2 < best) {
+            best = d2;
+            ties.assign(1, node.point);
+        } else if (d2 == best) {
+            ties.push_back(node.point);
+        }
+    }
+    const float split = p[node.axis];
+    const float diff = query[node.axis] - split;
+    const bool goRight = split <= query[node.axis];
+    searchTies(goRight ? node.right : node.left, query, visited, best, ties);
+    if (ties.empty() || !(diff * diff > best))
+        searchTies(goRight ? node.left : node.right, query, visited, best, ties);
+}
+
+int LayerPointTree::firstFound(const std::vector<int> &points, const QVector3D &query) const
+{
+    if (points.empty())
+        return -1;
+    int first = points.front();
+    for (size_t i = 1; i < points.size(); ++i)
+        if (precedes(points[i], first, query))
+            first = points[i];
+    return first;
+}
+
+// The search visits a node before its subtrees and, below it, the side of
+// the query first; so the lowest node above both points decides.
+bool LayerPointTree::precedes(int a, int b, const QVector3D &query) const
+{
+    int nodeA = m_nodeOfPoint[static_cast<size_t>(a)];
+    int nodeB = m_nodeOfPoint[static_cast<size_t>(b)];
+    int childA = -1;
+    int childB = -1;
+    const auto up = [this](int &node, int &child) {
+        child = node;
+        node = m_nodes[static_cast<size_t>(node)].parent;
+    };
+    while (m_nodes[static_cast<size_t>(nodeA)].depth > m_nodes[static_cast<size_t>(nodeB)].depth)
+        up(nodeA, childA);
+    while (m_nodes[static_cast<size_t>(nodeB)].depth > m_nodes[static_cast<size_t>(nodeA)].depth)
+        up(nodeB, childB);
+    while (nodeA != nodeB) {
+        up(nodeA, childA);
+        up(nodeB, childB);
+    }
+    if (childA < 0)
+        return true;
+    if (childB < 0)
+        return false;
+    const Node &common = m_nodes[static_cast<size_t>(nodeA)];
+    const bool goRight = common.position[common.axis] <= query[common.axis];
+    return childA == (goRight ? common.right : common.left);
 }
