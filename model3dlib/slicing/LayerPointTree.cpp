@@ -121,9 +121,13 @@ void LayerPointTree::markVisited(int point)
         --m_nodes[static_cast<size_t>(node)].unvisited;
 }
 
-void LayerPointTree::search(int nodeIndex, const QVector3D &query,
-                            const std::vector<unsigned char> &visited, int k,
-                            std::vector<std::pair<float, int>> &heap) const
+// Every search walks the tree alike: a node, then the side of the query,
+// then the far side when farther(split distance²) says nothing nearer can
+// lie there. offer(point, distance²) sees each unvisited point on the way.
+template<typename Offer, typename Farther>
+void LayerPointTree::walk(int nodeIndex, const QVector3D &query,
+                          const std::vector<unsigned char> &visited, const Offer &offer,
+                          const Farther &farther) const
 {
     if (nodeIndex < 0)
         return;
@@ -131,23 +135,34 @@ void LayerPointTree::search(int nodeIndex, const QVector3D &query,
     if (node.unvisited <= 0)
         return;
     const QVector3D &p = node.position;
-    if (!visited[static_cast<size_t>(node.point)]) {
-        const float d2 = (p - query).lengthSquared();
-        if (static_cast<int>(heap.size()) < k) {
-            heap.emplace_back(d2, node.point);
-            std::push_heap(heap.begin(), heap.end(), heapLess);
-        } else if (d2 < heap.front().first) {
-            std::pop_heap(heap.begin(), heap.end(), heapLess);
-            heap.back() = {d2, node.point};
-            std::push_heap(heap.begin(), heap.end(), heapLess);
-        }
-    }
+    if (!visited[static_cast<size_t>(node.point)])
+        offer(node.point, (p - query).lengthSquared());
     const float split = p[node.axis];
     const float diff = query[node.axis] - split;
     const bool goRight = split <= query[node.axis];
-    search(goRight ? node.right : node.left, query, visited, k, heap);
-    if (static_cast<int>(heap.size()) < k || heap.front().first > diff * diff)
-        search(goRight ? node.left : node.right, query, visited, k, heap);
+    walk(goRight ? node.right : node.left, query, visited, offer, farther);
+    if (!farther(diff * diff))
+        walk(goRight ? node.left : node.right, query, visited, offer, farther);
+}
+
+void LayerPointTree::search(int nodeIndex, const QVector3D &query,
+                            const std::vector<unsigned char> &visited, int k,
+                            std::vector<std::pair<float, int>> &heap) const
+{
+    const auto offer = [&heap, k](int point, float d2) {
+        if (static_cast<int>(heap.size()) < k) {
+            heap.emplace_back(d2, point);
+            std::push_heap(heap.begin(), heap.end(), heapLess);
+        } else if (d2 < heap.front().first) {
+            std::pop_heap(heap.begin(), heap.end(), heapLess);
+            heap.back() = {d2, point};
+            std::push_heap(heap.begin(), heap.end(), heapLess);
+        }
+    };
+    const auto farther = [&heap, k](float split2) {
+        return !(static_cast<int>(heap.size()) < k || heap.front().first > split2);
+    };
+    walk(nodeIndex, query, visited, offer, farther);
 }
 
 // search() for k = 1, deciding exactly as the heap of one entry would.
@@ -155,23 +170,14 @@ void LayerPointTree::searchOne(int nodeIndex, const QVector3D &query,
                                const std::vector<unsigned char> &visited,
                                std::pair<float, int> &best) const
 {
-    if (nodeIndex < 0)
-        return;
-    const Node &node = m_nodes[static_cast<size_t>(nodeIndex)];
-    if (node.unvisited <= 0)
-        return;
-    const QVector3D &p = node.position;
-    if (!visited[static_cast<size_t>(node.point)]) {
-        const float d2 = (p - query).lengthSquared();
+    const auto offer = [&best](int point, float d2) {
         if (best.second < 0 || d2 < best.first)
-            best = {d2, node.point};
-    }
-    const float split = p[node.axis];
-    const float diff = query[node.axis] - split;
-    const bool goRight = split <= query[node.axis];
-    searchOne(goRight ? node.right : node.left, query, visited, best);
-    if (best.second < 0 || best.first > diff * diff)
-        searchOne(goRight ? node.left : node.right, query, visited, best);
+            best = {d2, point};
+    };
+    const auto farther = [&best](float split2) {
+        return !(best.second < 0 || best.first > split2);
+    };
+    walk(nodeIndex, query, visited, offer, farther);
 }
 
 void LayerPointTree::nearestTies(const QVector3D &query, const std::vector<unsigned char> &visited,
@@ -181,36 +187,19 @@ void LayerPointTree::nearestTies(const QVector3D &query, const std::vector<unsig
     if (visited.size() < m_nodeOfPoint.size())
         return;
     float best = 0.0f;
-    searchTies(m_root, query, visited, best, ties);
-}
-
-// A point beyond a split is at least the split distance away, so the far side
-// is skipped only when that alone is farther than the best: ties stay in.
-void LayerPointTree::searchTies(int nodeIndex, const QVector3D &query,
-                                const std::vector<unsigned char> &visited, float &best,
-                                std::vector<int> &ties) const
-{
-    if (nodeIndex < 0)
-        return;
-    const Node &node = m_nodes[static_cast<size_t>(nodeIndex)];
-    if (node.unvisited <= 0)
-        return;
-    const QVector3D &p = node.position;
-    if (!visited[static_cast<size_t>(node.point)]) {
-        const float d2 = (p - query).lengthSquared();
+    const auto offer = [&best, &ties](int point, float d2) {
         if (ties.empty() || d2 < best) {
             best = d2;
-            ties.assign(1, node.point);
+            ties.assign(1, point);
         } else if (d2 == best) {
-            ties.push_back(node.point);
+            ties.push_back(point);
         }
-    }
-    const float split = p[node.axis];
-    const float diff = query[node.axis] - split;
-    const bool goRight = split <= query[node.axis];
-    searchTies(goRight ? node.right : node.left, query, visited, best, ties);
-    if (ties.empty() || !(diff * diff > best))
-        searchTies(goRight ? node.left : node.right, query, visited, best, ties);
+    };
+    // A point beyond a split is at least the split distance away, so the
+    // far side is skipped only when that alone is farther than the best:
+    // ties stay in.
+    const auto farther = [&best, &ties](float split2) { return !ties.empty() && split2 > best; };
+    walk(m_root, query, visited, offer, farther);
 }
 
 int LayerPointTree::firstFound(const std::vector<int> &points, const QVector3D &query) const

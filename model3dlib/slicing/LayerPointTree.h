@@ -77,8 +77,9 @@ private:
                 int k, std::vector<std::pair<float, int>> &heap) const;
     void searchOne(int node, const QVector3D &query, const std::vector<unsigned char> &visited,
                    std::pair<float, int> &best) const;
-    void searchTies(int node, const QVector3D &query, const std::vector<unsigned char> &visited,
-                    float &best, std::vector<int> &ties) const;
+    template<typename Offer, typename Farther>
+    void walk(int node, const QVector3D &query, const std::vector<unsigned char> &visited,
+              const Offer &offer, const Farther &farther) const;
 
     // Nodes live in one array and point at each other by index, so freeing
     // the tree needs no recursion however unbalanced the input.

@@ -37,6 +37,14 @@ QVector3D referencePoint(const LayerStack &layers)
 bool collectPoints(const LayerStack &layers, std::vector<const Vertex *> &vertices,
                    std::vector<QVector3D> &positions)
 {
+    // Sized once: growing lists of a million points would fault in fresh
+    // memory at every doubling.
+    size_t count = 0;
+    for (const LayerGroups &layer : layers)
+        for (const LayerGroup &group : layer)
+            count += static_cast<size_t>(group.size());
+    vertices.reserve(count);
+    positions.reserve(count);
     for (const LayerGroups &layer : layers) {
         if (algoStopRequested.load())
             return false;
