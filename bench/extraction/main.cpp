@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -210,29 +211,55 @@ QList<Vertex> plane(int count, bool grid)
     return points;
 }
 
+// Growth over n log n from the previous, ten times smaller count.
+double growthOverNLogN(double ms, double previousMs, int count)
+{
+    const double nLogN = double(count) * std::log(double(count));
+    const double previousNLogN = 0.1 * double(count) * std::log(0.1 * count);
+    return (ms / previousMs) / (nLogN / previousNLogN);
+}
+
+// The vertex lists as callers get them, and the index order alone: a path
+// of a million vertices is a fresh 144 MB list, whose page faults and
+// scattered reads the order itself does not incur.
 bool ordering()
 {
     const QVector3D u(1, 0, 0);
     const QVector3D v(0, 1, 0);
+    const QVector3D reference(1, 1, 0);
     for (bool grid : {false, true}) {
         double previous = 0.0;
+        double previousIndices = 0.0;
         for (int count : {10000, 100000, 1000000}) {
             const QList<Vertex> points = plane(count, grid);
+            std::vector<QVector3D> positions;
+            for (const Vertex &vertex : points)
+                positions.push_back(vertex.position);
             const double ms = bestMilliseconds(2, [&]() {
-                const QList<Vertex> path = grid ? orderDenseLayer(points, v, u, QVector3D(1, 1, 0))
-                                                : orderSparseLayer(points, QVector3D(1, 1, 0));
+                const QList<Vertex> path = grid ? orderDenseLayer(points, v, u, reference)
+                                                : orderSparseLayer(points, reference);
                 if (path.size() != points.size())
                     std::abort();
             });
-            // Against n log n: 1.0 means exactly that growth.
-            const double nLogN = double(count) * std::log(double(count));
-            const double ratio
-                = previous > 0.0 ? (ms / previous) / (nLogN / (0.1 * double(count) * std::log(0.1 * count)))
-                                 : 0.0;
-            std::printf("ordering   %-6s %8d points  %8.1f ms  %.0f points/s  growth over n log n %s\n",
-                        grid ? "dense" : "sparse", count, ms, count / (ms * 1e-3),
-                        previous > 0.0 ? qPrintable(QString::number(ratio, 'f', 2)) : "-");
+            const double indicesMs = bestMilliseconds(2, [&]() {
+                const std::vector<int> order = grid
+                                                   ? denseLayerOrder(positions, v, u, reference)
+                                                   : sparseLayerOrder(positions, reference);
+                if (order.size() != positions.size())
+                    std::abort();
+            });
+            // 1.0 means exactly n log n growth.
+            const auto growth = [count](double now, double before) {
+                return before > 0.0 ? QString::number(growthOverNLogN(now, before, count), 'f', 2)
+                                    : QStringLiteral("-");
+            };
+            std::printf("ordering   %-6s %8d points  vertices %8.1f ms (growth over n log n %s)  "
+                        "indices %8.1f ms (%s)  %.0f points/s\n",
+                        grid ? "dense" : "sparse", count, ms, qPrintable(growth(ms, previous)),
+                        indicesMs, qPrintable(growth(indicesMs, previousIndices)),
+                        count / (ms * 1e-3));
             previous = ms;
+            previousIndices = indicesMs;
         }
     }
     std::printf("ordering   peak %.0f MB\n", peakMemoryMB());

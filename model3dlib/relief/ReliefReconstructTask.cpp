@@ -43,6 +43,22 @@ void maskShallowPixels(const cv::Mat &depth, cv::Mat &colours)
     }
 }
 
+QVector3D reliefPosition(const ReliefPoint &point, const ReliefReconstructParams &params)
+{
+    return QVector3D(point.x - params.reliefWidth * 0.5f, point.z + params.reliefHeight * 0.5f,
+                     point.y);
+}
+
+Vertex reliefVertexAt(const QVector3D &position)
+{
+    Vertex vertex;
+    vertex.position = position;
+    vertex.normal = QVector3D(0.0f, 0.0f, 1.0f);
+    vertex.color = QVector4D(0.0f, 0.0f, 0.0f, 1.0f);
+    vertex.boneIds[0] = vertex.boneIds[1] = vertex.boneIds[2] = vertex.boneIds[3] = 0;
+    return vertex;
+}
+
 bool validRasterParams(const ReliefReconstructParams &params, QString &error)
 {
     // Quantisation divides by the step and the slicer bins by it.
@@ -132,41 +148,44 @@ bool reliefPointsFromImages(const ReliefReconstructParams &params,
 
 Vertex reliefVertex(const ReliefPoint &point, const ReliefReconstructParams &params)
 {
-    Vertex vertex;
-    vertex.position = QVector3D(point.x - params.reliefWidth * 0.5f,
-                                point.z + params.reliefHeight * 0.5f, point.y);
-    vertex.normal = QVector3D(0.0f, 0.0f, 1.0f);
-    vertex.color = QVector4D(0.0f, 0.0f, 0.0f, 1.0f);
-    vertex.boneIds[0] = vertex.boneIds[1] = vertex.boneIds[2] = vertex.boneIds[3] = 0;
-    return vertex;
+    return reliefVertexAt(reliefPosition(point, params));
 }
 
 void reliefReconstructTask(const ReliefReconstructParams &params, const ReliefReport &report)
 {
-    std::vector<ReliefPoint> points;
-    QString error;
-    if (!reliefPointsFromImages(params, points, error)) {
-        qWarning().noquote() << "Relief reconstruction:" << error;
-        return;
+    std::vector<QVector3D> positions;
+    {
+        std::vector<ReliefPoint> points;
+        QString error;
+        if (!reliefPointsFromImages(params, points, error)) {
+            qWarning().noquote() << "Relief reconstruction:" << error;
+            return;
+        }
+        positions.reserve(points.size());
+        for (const ReliefPoint &point : points)
+            positions.push_back(reliefPosition(point, params));
     }
-    QList<Vertex> vertices;
-    vertices.reserve(qsizetype(points.size()));
-    for (const ReliefPoint &point : points)
-        vertices.append(reliefVertex(point, params));
-    points = std::vector<ReliefPoint>();
 
-    LayerStack layers{LayerGroups{std::move(vertices)}};
-    QList<float> spaces;
+    // Sliced as bare positions; each vertex is built once, in path order.
+    LayerPaths paths;
     const QVector3D normal(0.0f, 0.0f, 1.0f);
     const QVector3D firstAxis(1.0f, 0.0f, 0.0f);
     const QVector3D secondAxis(0.0f, 1.0f, 0.0f);
-    sliceIntoQuantizedLayers(layers, normal, spaces, firstAxis, secondAxis, params.depthStep);
+    const QVector3D reference = positions.empty() ? QVector3D(0.0f, 0.0f, 0.0f) : positions.front();
+    quantizedLayerPaths(positions, normal, firstAxis, secondAxis, params.depthStep, reference,
+                        paths);
     report.progress(text("路径生成进度"), 86);
     if (algoStopRequested.load()) {
         report.progress(text("任务已取消"), 0);
         return;
     }
-    report.reliefData(projectLayersToPlane(layers, firstAxis, secondAxis), 0.0f, spaces);
-    report.processedContours(QList<QList<Vertex>>{flattenLayers(layers).points});
+    report.reliefData(projectPathsToPlane(positions, paths, firstAxis, secondAxis), 0.0f,
+                      paths.spaces);
+    QList<Vertex> vertices;
+    vertices.reserve(qsizetype(positions.size()));
+    for (const std::vector<int> &path : paths.layers)
+        for (const int index : path)
+            vertices.append(reliefVertexAt(positions[size_t(index)]));
+    report.processedContours(QList<QList<Vertex>>{std::move(vertices)});
     report.progress(text("生成完毕"), 100);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -39,12 +40,13 @@ struct PlaneBounds
     float maxB = std::numeric_limits<float>::lowest();
 };
 
-PlaneBounds planeBounds(const QList<Vertex> &group, const QVector3D &axisA, const QVector3D &axisB)
+PlaneBounds planeBounds(const std::vector<QVector3D> &positions, const QVector3D &axisA,
+                        const QVector3D &axisB)
 {
     PlaneBounds bounds;
-    for (const Vertex &vertex : group) {
-        const float a = QVector3D::dotProduct(vertex.position, axisA);
-        const float b = QVector3D::dotProduct(vertex.position, axisB);
+    for (const QVector3D &position : positions) {
+        const float a = QVector3D::dotProduct(position, axisA);
+        const float b = QVector3D::dotProduct(position, axisB);
         bounds.minA = std::min(bounds.minA, a);
         bounds.maxA = std::max(bounds.maxA, a);
         bounds.minB = std::min(bounds.minB, b);
@@ -52,14 +54,64 @@ PlaneBounds planeBounds(const QList<Vertex> &group, const QVector3D &axisA, cons
     }
     return bounds;
 }
+
+void prefetchVertex(const Vertex *vertex)
+{
+    const char *bytes = reinterpret_cast<const char *>(vertex);
+    for (size_t offset = 0; offset < sizeof(Vertex); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+// Finite and small enough that squared distances cannot overflow, so
+// comparing distances is exact and a split bounds the distances beyond it.
+bool searchableFast(const QVector3D &position)
+{
+    constexpr float limit = 1e18f;
+    return std::abs(position.x()) <= limit && std::abs(position.y()) <= limit
+           && std::abs(position.z()) <= limit;
+}
+
+std::vector<QVector3D> positionsOf(const QList<Vertex> &group)
+{
+    std::vector<QVector3D> positions;
+    positions.reserve(static_cast<size_t>(group.size()));
+    for (const Vertex &vertex : group)
+        positions.push_back(vertex.position);
+    return positions;
+}
+
+// The group's vertices in the given order; empty for an empty order.
+QList<Vertex> inOrder(const QList<Vertex> &group, const std::vector<int> &order)
+{
+    QList<Vertex> path;
+    path.reserve(static_cast<qsizetype>(order.size()));
+    // A path jumps across the list; asking for the vertices a few steps
+    // ahead keeps the copy from waiting on memory at every step.
+    constexpr size_t ahead = 8;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + ahead < order.size())
+            prefetchVertex(&group[order[i + ahead]]);
+        path.append(group[order[i]]);
+    }
+    return path;
+}
 } // namespace
 
 LayerOccupancy analyseLayerOccupancy(const QList<Vertex> &group, const QVector3D &firstAxis,
                                      const QVector3D &secondAxis,
                                      const LayerOccupancyParams &params)
 {
-    LayerOccupancy result;
     if (group.size() < params.minPoints || group.isEmpty())
+        return LayerOccupancy();
+    return analyseLayerOccupancy(positionsOf(group), firstAxis, secondAxis, params);
+}
+
+LayerOccupancy analyseLayerOccupancy(const std::vector<QVector3D> &group,
+                                     const QVector3D &firstAxis, const QVector3D &secondAxis,
+                                     const LayerOccupancyParams &params)
+{
+    LayerOccupancy result;
+    if (static_cast<qsizetype>(group.size()) < params.minPoints || group.empty())
         return result;
 
     const PlaneBounds bounds = planeBounds(group, firstAxis, secondAxis);
@@ -89,9 +141,9 @@ LayerOccupancy analyseLayerOccupancy(const QList<Vertex> &group, const QVector3D
     const float cellWidth = extentU / static_cast<float>(cellsU);
     const float cellHeight = extentV / static_cast<float>(cellsV);
     std::vector<unsigned char> grid(static_cast<size_t>(cellsU * cellsV), 0);
-    for (const Vertex &vertex : group) {
-        const float u = QVector3D::dotProduct(vertex.position, firstAxis);
-        const float v = QVector3D::dotProduct(vertex.position, secondAxis);
+    for (const QVector3D &position : group) {
+        const float u = QVector3D::dotProduct(position, firstAxis);
+        const float v = QVector3D::dotProduct(position, secondAxis);
         const int column = clampedCell((u - minU) / cellWidth, cellsU);
         const int row = clampedCell((v - minV) / cellHeight, cellsV);
         grid[static_cast<size_t>(row * cellsU + column)] = 1;
@@ -105,21 +157,34 @@ LayerOccupancy analyseLayerOccupancy(const QList<Vertex> &group, const QVector3D
 QList<Vertex> orderDenseLayer(const QList<Vertex> &group, const QVector3D &secondAxis,
                               const QVector3D &firstAxis, const QVector3D &reference)
 {
-    QList<Vertex> path;
-    if (group.isEmpty())
+    return inOrder(group, denseLayerOrder(positionsOf(group), secondAxis, firstAxis, reference));
+}
+
+QList<Vertex> orderSparseLayer(const QList<Vertex> &group, const QVector3D &reference)
+{
+    if (group.size() <= 1)
+        return group;
+    return inOrder(group, sparseLayerOrder(positionsOf(group), reference));
+}
+
+std::vector<int> denseLayerOrder(const std::vector<QVector3D> &group, const QVector3D &secondAxis,
+                                 const QVector3D &firstAxis, const QVector3D &reference)
+{
+    std::vector<int> path;
+    if (group.empty())
         return path;
 
     struct Entry
     {
         float s;
         float t;
-        const Vertex *vertex;
+        int index;
     };
     std::vector<Entry> entries;
-    entries.reserve(static_cast<size_t>(group.size()));
-    for (const Vertex &vertex : group)
-        entries.push_back({QVector3D::dotProduct(vertex.position, secondAxis),
-                           QVector3D::dotProduct(vertex.position, firstAxis), &vertex});
+    entries.reserve(group.size());
+    for (size_t i = 0; i < group.size(); ++i)
+        entries.push_back({QVector3D::dotProduct(group[i], secondAxis),
+                           QVector3D::dotProduct(group[i], firstAxis), static_cast<int>(i)});
     const PlaneBounds bounds = planeBounds(group, secondAxis, firstAxis);
     const float minT = bounds.minB;
     float rangeS = bounds.maxA - bounds.minA;
@@ -158,48 +223,64 @@ QList<Vertex> orderDenseLayer(const QList<Vertex> &group, const QVector3D &secon
         });
         if (ascending) {
             for (const Entry &entry : bandEntries)
-                path.append(*entry.vertex);
+                path.push_back(entry.index);
         } else {
             for (auto it = bandEntries.rbegin(); it != bandEntries.rend(); ++it)
-                path.append(*it->vertex);
+                path.push_back(it->index);
         }
         ascending = !ascending;
     }
 
-    if (!path.isEmpty() && reference != QVector3D(0.0f, 0.0f, 0.0f)) {
-        const float toFirst = (path.first().position - reference).lengthSquared();
-        const float toLast = (path.last().position - reference).lengthSquared();
+    if (!path.empty() && reference != QVector3D(0.0f, 0.0f, 0.0f)) {
+        const float toFirst = (group[static_cast<size_t>(path.front())] - reference).lengthSquared();
+        const float toLast = (group[static_cast<size_t>(path.back())] - reference).lengthSquared();
         if (toFirst > toLast)
             std::reverse(path.begin(), path.end());
     }
     return path;
 }
 
-QList<Vertex> orderSparseLayer(const QList<Vertex> &group, const QVector3D &reference)
+std::vector<int> sparseLayerOrder(const std::vector<QVector3D> &group, const QVector3D &reference)
 {
-    if (group.size() <= 1)
-        return group;
+    std::vector<int> path;
+    if (group.size() <= 1) {
+        path.resize(group.size(), 0);
+        return path;
+    }
 
-    LayerPointTree tree(group);
-    std::vector<unsigned char> visited(static_cast<size_t>(group.size()), 0);
-    QList<Vertex> path;
+    // The cycling tree has always decided the chain and still breaks its
+    // ties; where every distance is a plain finite number, a second tree
+    // split along the widest axis finds the nearest points quickly.
+    LayerPointTree cycling(group);
+    std::optional<LayerPointTree> widest;
+    if (std::all_of(group.begin(), group.end(), searchableFast))
+        widest.emplace(group, LayerPointTree::Split::WidestAxis);
+    LayerPointTree &marked = widest ? *widest : cycling;
+    std::vector<unsigned char> visited(group.size(), 0);
+    std::vector<int> ties;
+    const auto nearest = [&](const QVector3D &query) {
+        if (!widest || !searchableFast(query))
+            return cycling.nearestUnvisited(query, visited);
+        widest->nearestTies(query, visited, ties);
+        return cycling.firstFound(ties, query);
+    };
+    const auto take = [&](int point) {
+        path.push_back(point);
+        visited[static_cast<size_t>(point)] = 1;
+        marked.markVisited(point);
+    };
+
     path.reserve(group.size());
-
-    int current = 0;
-    const auto start = tree.findNearest(reference, visited, 1);
-    if (!start.empty())
-        current = start.front().second;
-    path.append(group[current]);
-    visited[static_cast<size_t>(current)] = 1;
-    tree.markVisited(current);
+    int current = std::max(0, nearest(reference));
+    take(current);
 
     size_t firstUnvisited = 0;
-    for (qsizetype step = 1; step < group.size(); ++step) {
+    for (size_t step = 1; step < group.size(); ++step) {
         if (algoStopRequested.load())
             return {};
-        const auto next = tree.findNearest(group[current].position, visited, 1);
-        if (!next.empty()) {
-            current = next.front().second;
+        const int next = nearest(group[static_cast<size_t>(current)]);
+        if (next >= 0) {
+            current = next;
         } else {
             // NaN positions never compare nearer; take them in list order.
             while (firstUnvisited < visited.size() && visited[firstUnvisited])
@@ -208,9 +289,7 @@ QList<Vertex> orderSparseLayer(const QList<Vertex> &group, const QVector3D &refe
                 break;
             current = static_cast<int>(firstUnvisited);
         }
-        path.append(group[current]);
-        visited[static_cast<size_t>(current)] = 1;
-        tree.markVisited(current);
+        take(current);
     }
     return path;
 }

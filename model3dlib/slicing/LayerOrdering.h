@@ -6,6 +6,8 @@
 #include <QList>
 #include <QVector3D>
 
+#include <vector>
+
 // How the occupancy test grids a layer. The slicings always use the defaults.
 struct SOLVANE_EXPORT LayerOccupancyParams
 {
@@ -41,3 +43,17 @@ SOLVANE_EXPORT QList<Vertex> orderDenseLayer(const QList<Vertex> &group,
 // Empty when a stop is requested.
 SOLVANE_EXPORT QList<Vertex> orderSparseLayer(const QList<Vertex> &group,
                                               const QVector3D &reference);
+
+// The same three decisions on bare positions, for callers that keep their
+// points elsewhere and copy each only once, into its place in the path. The
+// orders are indices into positions; empty when a stop is requested.
+SOLVANE_EXPORT LayerOccupancy analyseLayerOccupancy(const std::vector<QVector3D> &positions,
+                                                    const QVector3D &firstAxis,
+                                                    const QVector3D &secondAxis,
+                                                    const LayerOccupancyParams &params);
+SOLVANE_EXPORT std::vector<int> denseLayerOrder(const std::vector<QVector3D> &positions,
+                                                const QVector3D &secondAxis,
+                                                const QVector3D &firstAxis,
+                                                const QVector3D &reference);
+SOLVANE_EXPORT std::vector<int> sparseLayerOrder(const std::vector<QVector3D> &positions,
+                                                 const QVector3D &reference);

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace {
-using DepthPoint = std::pair<float, const Vertex *>;
+using DepthPoint = std::pair<float, int>;
 
 // NaN depths sort last so the comparison stays a strict weak order.
 bool depthLess(const DepthPoint &a, const DepthPoint &b)
@@ -32,10 +32,19 @@ QVector3D referencePoint(const LayerStack &layers)
     return QVector3D(0.0f, 0.0f, 0.0f);
 }
 
-// Collects (depth, vertex) for every point; false when a stop came first.
-bool collectDepths(const LayerStack &layers, const QVector3D &normal,
-                   std::vector<DepthPoint> &pairs)
+// Every vertex of the stack in layer, group and point order, with its
+// position; false when a stop came first.
+bool collectPoints(const LayerStack &layers, std::vector<const Vertex *> &vertices,
+                   std::vector<QVector3D> &positions)
 {
+    // Sized once: growing lists of a million points would fault in fresh
+    // memory at every doubling.
+    size_t count = 0;
+    for (const LayerGroups &layer : layers)
+        for (const LayerGroup &group : layer)
+            count += static_cast<size_t>(group.size());
+    vertices.reserve(count);
+    positions.reserve(count);
     for (const LayerGroups &layer : layers) {
         if (algoStopRequested.load())
             return false;
@@ -45,46 +54,82 @@ bool collectDepths(const LayerStack &layers, const QVector3D &normal,
             for (const Vertex &vertex : group) {
                 if (algoStopRequested.load())
                     return false;
-                pairs.emplace_back(QVector3D::dotProduct(vertex.position, normal), &vertex);
+                vertices.push_back(&vertex);
+                positions.push_back(vertex.position);
             }
         }
     }
     return true;
 }
 
-// Orders the points of one plane and appends it as a layer; the end of its
-// path becomes the start reference of the next plane.
+// (depth, index) of every position, sorted by depth; false on a stop.
+bool sortedDepths(const std::vector<QVector3D> &positions, const QVector3D &normal,
+                  std::vector<DepthPoint> &pairs)
+{
+    pairs.reserve(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (algoStopRequested.load())
+            return false;
+        pairs.emplace_back(QVector3D::dotProduct(positions[i], normal), static_cast<int>(i));
+    }
+    std::sort(pairs.begin(), pairs.end(), depthLess);
+    return true;
+}
+
+// The stack's vertices along the paths, one single-group layer per path.
+LayerStack stackAlong(const std::vector<const Vertex *> &vertices, const LayerPaths &paths)
+{
+    LayerStack stack;
+    stack.reserve(static_cast<qsizetype>(paths.layers.size()));
+    for (const std::vector<int> &path : paths.layers) {
+        LayerGroup group;
+        group.reserve(static_cast<qsizetype>(path.size()));
+        for (const int index : path)
+            group.append(*vertices[static_cast<size_t>(index)]);
+        stack.append(LayerGroups{std::move(group)});
+    }
+    return stack;
+}
+
+// Orders the points of one plane and appends its path; the end of the path
+// becomes the start reference of the next plane.
 class LayerCloser
 {
 public:
-    LayerCloser(const QVector3D &firstAxis, const QVector3D &secondAxis,
-                const QVector3D &reference)
-        : m_firstAxis(firstAxis)
+    LayerCloser(const std::vector<QVector3D> &positions, const QVector3D &firstAxis,
+                const QVector3D &secondAxis, const QVector3D &reference)
+        : m_positions(positions)
+        , m_firstAxis(firstAxis)
         , m_secondAxis(secondAxis)
         , m_reference(reference)
     {}
 
-    void close(const std::vector<const Vertex *> &points, float depth)
+    void close(const std::vector<int> &points, float depth)
     {
-        QList<Vertex> group;
-        group.reserve(static_cast<qsizetype>(points.size()));
-        for (const Vertex *vertex : points)
-            group.append(*vertex);
-        const LayerOccupancy occupancy = analyseLayerOccupancy(group, m_firstAxis, m_secondAxis,
+        m_plane.clear();
+        for (const int index : points)
+            m_plane.push_back(m_positions[static_cast<size_t>(index)]);
+        const LayerOccupancy occupancy = analyseLayerOccupancy(m_plane, m_firstAxis, m_secondAxis,
                                                                LayerOccupancyParams());
-        QList<Vertex> ordered = occupancy.dense
-                                    ? orderDenseLayer(group, m_secondAxis, m_firstAxis, m_reference)
-                                    : orderSparseLayer(group, m_reference);
-        if (!ordered.isEmpty())
-            m_reference = ordered.last().position;
-        layers.append(LayerGroups{std::move(ordered)});
+        const std::vector<int> order
+            = occupancy.dense ? denseLayerOrder(m_plane, m_secondAxis, m_firstAxis, m_reference)
+                              : sparseLayerOrder(m_plane, m_reference);
+        std::vector<int> path;
+        path.reserve(order.size());
+        for (const int local : order)
+            path.push_back(points[static_cast<size_t>(local)]);
+        if (!path.empty())
+            m_reference = m_positions[static_cast<size_t>(path.back())];
+        paths.push_back(std::move(path));
         depths.push_back(depth);
     }
 
-    LayerStack layers;
+    std::vector<std::vector<int>> paths;
     std::vector<float> depths;
 
 private:
+    const std::vector<QVector3D> &m_positions;
+    std::vector<QVector3D> m_plane;
     QVector3D m_firstAxis;
     QVector3D m_secondAxis;
     QVector3D m_reference;
@@ -110,24 +155,58 @@ void sliceIntoLayers(LayerStack &layers, const QVector3D &normal, QList<float> &
                      const QVector3D &firstAxis, const QVector3D &secondAxis,
                      float mergeTolerance)
 {
-    std::vector<DepthPoint> pairs;
-    pairs.reserve(static_cast<size_t>(layers.size()) * 20);
-    if (!collectDepths(layers, normal, pairs))
+    std::vector<const Vertex *> vertices;
+    std::vector<QVector3D> positions;
+    if (!collectPoints(layers, vertices, positions))
         return;
-    if (pairs.empty()) {
+    if (positions.empty()) {
         spaces.clear();
         return;
     }
-    qDebug() << "Total points to process:" << pairs.size();
-    std::sort(pairs.begin(), pairs.end(), depthLess);
+    LayerPaths paths;
+    if (!clusteredLayerPaths(positions, normal, firstAxis, secondAxis, mergeTolerance,
+                             referencePoint(layers), paths))
+        return;
+    layers = stackAlong(vertices, paths);
+    spaces = std::move(paths.spaces);
+}
 
-    LayerCloser closer(firstAxis, secondAxis, referencePoint(layers));
-    std::vector<const Vertex *> current;
+bool sliceIntoQuantizedLayers(LayerStack &layers, const QVector3D &normal, QList<float> &spaces,
+                              const QVector3D &firstAxis, const QVector3D &secondAxis,
+                              float thickness)
+{
+    std::vector<const Vertex *> vertices;
+    std::vector<QVector3D> positions;
+    LayerPaths paths;
+    if (!(thickness > 0.0f) || !std::isfinite(thickness)
+        || !collectPoints(layers, vertices, positions)
+        || !quantizedLayerPaths(positions, normal, firstAxis, secondAxis, thickness,
+                                referencePoint(layers), paths))
+        return false;
+    layers = stackAlong(vertices, paths);
+    spaces = std::move(paths.spaces);
+    return true;
+}
+
+bool clusteredLayerPaths(const std::vector<QVector3D> &positions, const QVector3D &normal,
+                         const QVector3D &firstAxis, const QVector3D &secondAxis,
+                         float mergeTolerance, const QVector3D &reference, LayerPaths &paths)
+{
+    std::vector<DepthPoint> pairs;
+    if (!sortedDepths(positions, normal, pairs))
+        return false;
+    paths = LayerPaths();
+    if (pairs.empty())
+        return true;
+    qDebug() << "Total points to process:" << pairs.size();
+
+    LayerCloser closer(positions, firstAxis, secondAxis, reference);
+    std::vector<int> current;
     current.push_back(pairs.front().second);
     float mean = pairs.front().first;
     for (size_t i = 1; i < pairs.size(); ++i) {
         if (algoStopRequested.load())
-            return;
+            return false;
         const float depth = pairs[i].first;
         if (std::abs(depth - mean) <= mergeTolerance) {
             current.push_back(pairs[i].second);
@@ -142,40 +221,33 @@ void sliceIntoLayers(LayerStack &layers, const QVector3D &normal, QList<float> &
     }
     closer.close(current, mean);
 
-    layers = std::move(closer.layers);
-    spaces.clear();
+    paths.layers = std::move(closer.paths);
     for (size_t i = 1; i < closer.depths.size(); ++i)
-        spaces.append(closer.depths[i] - closer.depths[i - 1]);
-    qDebug() << "Job3 completed. Total slices:" << layers.size();
+        paths.spaces.append(closer.depths[i] - closer.depths[i - 1]);
+    qDebug() << "Job3 completed. Total slices:" << paths.layers.size();
+    return true;
 }
 
-bool sliceIntoQuantizedLayers(LayerStack &layers, const QVector3D &normal, QList<float> &spaces,
-                              const QVector3D &firstAxis, const QVector3D &secondAxis,
-                              float thickness)
+bool quantizedLayerPaths(const std::vector<QVector3D> &positions, const QVector3D &normal,
+                         const QVector3D &firstAxis, const QVector3D &secondAxis,
+                         float thickness, const QVector3D &reference, LayerPaths &paths)
 {
     // A bin boundary that never advances would never end the walk.
     if (!(thickness > 0.0f) || !std::isfinite(thickness))
         return false;
 
     std::vector<DepthPoint> pairs;
-    qsizetype groups = 0;
-    for (const LayerGroups &layer : layers)
-        groups += layer.size();
-    pairs.reserve(static_cast<size_t>(groups) * 100);
-    if (!collectDepths(layers, normal, pairs))
+    if (!sortedDepths(positions, normal, pairs))
         return false;
-    if (pairs.empty()) {
-        spaces.clear();
-        layers.clear();
+    paths = LayerPaths();
+    if (pairs.empty())
         return true;
-    }
     qDebug() << "Total points to quantization:" << pairs.size();
-    std::sort(pairs.begin(), pairs.end(), depthLess);
 
     const float low = pairs.front().first;
     const float high = pairs.back().first;
-    LayerCloser closer(firstAxis, secondAxis, referencePoint(layers));
-    std::vector<const Vertex *> current;
+    LayerCloser closer(positions, firstAxis, secondAxis, reference);
+    std::vector<int> current;
     double depthSum = 0.0;
     const auto closeCurrent = [&]() {
         closer.close(current, static_cast<float>(depthSum / static_cast<double>(current.size())));
@@ -210,11 +282,10 @@ bool sliceIntoQuantizedLayers(LayerStack &layers, const QVector3D &normal, QList
     if (!current.empty())
         closeCurrent();
 
-    layers = std::move(closer.layers);
-    spaces.clear();
+    paths.layers = std::move(closer.paths);
     for (size_t i = 1; i < closer.depths.size(); ++i)
-        spaces.append(std::max(0.0f, closer.depths[i] - closer.depths[i - 1]));
-    qDebug() << "Job3 (Quantized) completed. Total slices:" << layers.size()
+        paths.spaces.append(std::max(0.0f, closer.depths[i] - closer.depths[i - 1]));
+    qDebug() << "Job3 (Quantized) completed. Total slices:" << paths.layers.size()
              << "Layer Thickness:" << thickness;
     return true;
 }
@@ -241,6 +312,29 @@ PlaneLayers projectLayersToPlane(const LayerStack &layers, const QVector3D &firs
                 points.append(QPointF(QVector3D::dotProduct(vertex.position, firstAxis),
                                       QVector3D::dotProduct(vertex.position, secondAxis)));
         }
+    });
+    return planes;
+}
+
+PlaneLayers projectPathsToPlane(const std::vector<QVector3D> &positions, const LayerPaths &paths,
+                                const QVector3D &firstAxis, const QVector3D &secondAxis)
+{
+    PlaneLayers planes(static_cast<qsizetype>(paths.layers.size()));
+    std::vector<size_t> indices(paths.layers.size());
+    for (size_t i = 0; i < indices.size(); ++i)
+        indices[i] = i;
+    // As in projectLayersToPlane: each task fills only its own layer.
+    QList<QList<QPointF>> *outLayers = planes.data();
+    QtConcurrent::blockingMap(indices, [&](size_t index) {
+        const std::vector<int> &path = paths.layers[index];
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(path.size()));
+        for (const int point : path) {
+            const QVector3D &position = positions[static_cast<size_t>(point)];
+            points.append(QPointF(QVector3D::dotProduct(position, firstAxis),
+                                  QVector3D::dotProduct(position, secondAxis)));
+        }
+        outLayers[index] = QList<QList<QPointF>>{std::move(points)};
     });
     return planes;
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QVector3D>
 
+#include <vector>
+
 // Every point of a stack in layer, group and point order, with where each
 // layer and each group starts in that list.
 struct SOLVANE_EXPORT FlatLayerPoints
@@ -51,3 +53,30 @@ SOLVANE_EXPORT PlaneLayers projectLayersToPlane(const LayerStack &layers,
                                                 const QVector3D &secondAxis);
 
 SOLVANE_EXPORT FlatLayerPoints flattenLayers(const LayerStack &layers);
+
+// A slicing before any vertex is copied: each layer's path as indices into
+// the positions sliced, and the depth steps between consecutive layers.
+struct SOLVANE_EXPORT LayerPaths
+{
+    std::vector<std::vector<int>> layers;
+    QList<float> spaces;
+};
+
+// The two slicings on bare positions, the first path starting nearest the
+// reference; the stack versions copy each vertex once, into its place. False
+// on a stop request or, for the quantised one, a thickness that is not
+// positive and finite.
+SOLVANE_EXPORT bool clusteredLayerPaths(const std::vector<QVector3D> &positions,
+                                        const QVector3D &normal, const QVector3D &firstAxis,
+                                        const QVector3D &secondAxis, float mergeTolerance,
+                                        const QVector3D &reference, LayerPaths &paths);
+SOLVANE_EXPORT bool quantizedLayerPaths(const std::vector<QVector3D> &positions,
+                                        const QVector3D &normal, const QVector3D &firstAxis,
+                                        const QVector3D &secondAxis, float thickness,
+                                        const QVector3D &reference, LayerPaths &paths);
+
+// projectLayersToPlane for paths over positions.
+SOLVANE_EXPORT PlaneLayers projectPathsToPlane(const std::vector<QVector3D> &positions,
+                                               const LayerPaths &paths,
+                                               const QVector3D &firstAxis,
+                                               const QVector3D &secondAxis);

@@ -41,6 +41,26 @@ QList<Vertex> bruteForceChain(const QList<Vertex> &points, const QVector3D &refe
     return chain;
 }
 
+// The chain the cycling tree alone gives, one nearest search per step: how
+// every sparse layer was ordered before the faster search.
+std::vector<int> cyclingTreeChain(const std::vector<QVector3D> &points, const QVector3D &reference)
+{
+    const LayerPointTree tree(points);
+    std::vector<unsigned char> visited(points.size(), 0);
+    std::vector<int> chain;
+    QVector3D from = reference;
+    for (size_t step = 0; step < points.size(); ++step) {
+        const auto nearest = tree.findNearest(from, visited, 1);
+        int next = nearest.empty() ? -1 : nearest.front().second;
+        if (next < 0)
+            next = int(std::find(visited.begin(), visited.end(), 0) - visited.begin());
+        visited[size_t(next)] = 1;
+        chain.push_back(next);
+        from = points[size_t(next)];
+    }
+    return chain;
+}
+
 QList<QVector3D> positions(const QList<Vertex> &points)
 {
     QList<QVector3D> result;
@@ -162,6 +182,86 @@ private slots:
         const QList<Vertex> points = PointFixtures::randomPoints(seed, count, 10.0f, 2.0f);
         QCOMPARE(positions(orderSparseLayer(points, reference)),
                  positions(bruteForceChain(points, reference)));
+    }
+
+    // Raster-like layers are full of equally near points; the fast search
+    // must break every such tie exactly as the cycling tree did.
+    void sparseChainMatchesTheCyclingTree_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QVector3D>("reference");
+
+        QTest::newRow("flat grid") << "grid" << QVector3D(4.5f, 4.5f, 0);
+        QTest::newRow("flat grid, reference on a point") << "grid" << QVector3D(3, 0, 0);
+        QTest::newRow("two stacked grids") << "stacked" << QVector3D(-1, -1, 0);
+        QTest::newRow("random lattice points") << "lattice" << QVector3D(2, 2, 1);
+        QTest::newRow("random points") << "random" << QVector3D(5, 5, 1);
+        QTest::newRow("NaN and infinite points") << "nonfinite" << QVector3D(1, 1, 0);
+        QTest::newRow("NaN reference") << "grid"
+                                       << QVector3D(std::numeric_limits<float>::quiet_NaN(), 0, 0);
+    }
+
+    void sparseChainMatchesTheCyclingTree()
+    {
+        QFETCH(QString, shape);
+        QFETCH(QVector3D, reference);
+        QList<Vertex> points;
+        if (shape == "grid" || shape == "nonfinite")
+            points = PointFixtures::grid(23, 17);
+        if (shape == "stacked")
+            points = PointFixtures::grid(12, 9, 0.0f) + PointFixtures::grid(12, 9, 1.0f);
+        if (shape == "random")
+            points = PointFixtures::randomPoints(3, 800, 10.0f, 2.0f);
+        QRandomGenerator random(11);
+        for (int i = 0; shape == "lattice" && i < 800; ++i)
+            points.append(at(float(random.bounded(12)) * 0.5f, float(random.bounded(12)) * 0.5f,
+                             float(random.bounded(3)) * 0.5f));
+        if (shape == "nonfinite") {
+            points[40].position.setX(std::numeric_limits<float>::quiet_NaN());
+            points[90].position.setY(std::numeric_limits<float>::infinity());
+        }
+        std::vector<QVector3D> bare;
+        for (const Vertex &vertex : points)
+            bare.push_back(vertex.position);
+
+        QCOMPARE(sparseLayerOrder(bare, reference), cyclingTreeChain(bare, reference));
+    }
+
+    void treeFindsEveryTie_data()
+    {
+        QTest::addColumn<bool>("widest");
+        QTest::newRow("cycling axes") << false;
+        QTest::newRow("widest axis") << true;
+    }
+
+    void treeFindsEveryTie()
+    {
+        QFETCH(bool, widest);
+        // Four points at distance 2 around the query, on the axes, and
+        // farther points around them; one of the four already visited.
+        std::vector<QVector3D> points;
+        for (int x = -4; x <= 4; ++x)
+            for (int y = -4; y <= 4; ++y)
+                if (x * x + y * y >= 4)
+                    points.emplace_back(float(x), float(y), 0.0f);
+        const LayerPointTree tree(points, widest ? LayerPointTree::Split::WidestAxis
+                                                 : LayerPointTree::Split::CycleAxes);
+        std::vector<unsigned char> visited(points.size(), 0);
+        std::vector<int> ring;
+        for (size_t i = 0; i < points.size(); ++i)
+            if (points[i].lengthSquared() == 4.0f)
+                ring.push_back(int(i));
+        QCOMPARE(ring.size(), size_t(4));
+        visited[size_t(ring[0])] = 1;
+        ring.erase(ring.begin());
+
+        std::vector<int> ties;
+        tree.nearestTies(QVector3D(0, 0, 0), visited, ties);
+        std::sort(ties.begin(), ties.end());
+        QCOMPARE(ties, ring);
+        // The tie the tree's own search meets first is the one it returns.
+        QCOMPARE(tree.firstFound(ties, QVector3D(0, 0, 0)),
+                 tree.nearestUnvisited(QVector3D(0, 0, 0), visited));
     }
 
     void treeFindsNearestUnvisited_data()

@@ -2,6 +2,7 @@
 #include "relief/ReliefRaster.h"
 #include "relief/ReliefReconstructPipeline.h"
 #include "relief/ReliefReconstructTask.h"
+#include "slicing/LayerSlicing.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -292,6 +293,53 @@ private slots:
         QCOMPARE(preview.first().position.z(), 0.0f);
         QCOMPARE(preview.last().position.z(), params.depthStep * 5.0f);
         QCOMPARE(preview.first().color, QVector4D(0, 0, 0, 1));
+    }
+
+    // The run slices bare positions and builds each vertex once; it must
+    // give exactly what slicing a stack of the raster's vertices gives.
+    void runMatchesSlicingTheVertexStack()
+    {
+        cv::Mat colour(56, 40, CV_8UC3);
+        cv::Mat depth(56, 40, CV_16UC1);
+        for (int row = 0; row < colour.rows; ++row) {
+            for (int column = 0; column < colour.cols; ++column) {
+                const double dx = (column - 20) / 20.0;
+                const double dy = (row - 28) / 28.0;
+                const double dome = std::max(0.0, 1.0 - dx * dx - dy * dy);
+                const auto grey = uchar(30 + 220 * dome);
+                colour.at<cv::Vec3b>(row, column) = cv::Vec3b(grey, uchar(row * 4), grey);
+                depth.at<unsigned short>(row, column) = (unsigned short)(5 + 60000 * dome);
+            }
+        }
+        ReliefReconstructParams params;
+        params.colorImage = png(colour);
+        params.depthImage = png(depth);
+        params.reliefWidth = 4.0f;
+        params.reliefHeight = 5.6f;
+        params.resolution = 12.0f;
+        params.layerCount = 3;
+        Recorder recorder;
+        reliefReconstructTask(params, recorder.report());
+        QCOMPARE(recorder.results.size(), 1);
+
+        QList<Vertex> vertices;
+        for (const ReliefPoint &point : points(params))
+            vertices.append(reliefVertex(point, params));
+        LayerStack layers{LayerGroups{vertices}};
+        QList<float> gaps;
+        QVERIFY(sliceIntoQuantizedLayers(layers, QVector3D(0, 0, 1), gaps, QVector3D(1, 0, 0),
+                                         QVector3D(0, 1, 0), params.depthStep));
+        QVERIFY(layers.size() > 10);
+        QCOMPARE(recorder.results.first(),
+                 projectLayersToPlane(layers, QVector3D(1, 0, 0), QVector3D(0, 1, 0)));
+        QCOMPARE(recorder.spaces.first(), gaps);
+        const QList<Vertex> expected = flattenLayers(layers).points;
+        const QList<Vertex> preview = recorder.previews.first().first();
+        QCOMPARE(preview.size(), expected.size());
+        for (qsizetype i = 0; i < preview.size(); ++i) {
+            QCOMPARE(preview[i].position, expected[i].position);
+            QCOMPARE(preview[i].color, expected[i].color);
+        }
     }
 
     void noLayersStillCloses()
