@@ -35,7 +35,9 @@ private:
         process.start(program, arguments);
     }
 
-    static bool waitForLine(QProcess &process, QByteArray &output, const QByteArray &line, int timeout = 20000)
+    // Generous limits: the program starts in seconds, but a loaded CI machine
+    // running other tests beside it has taken over twenty.
+    static bool waitForLine(QProcess &process, QByteArray &output, const QByteArray &line, int timeout = 90000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -52,7 +54,7 @@ private:
     static void quit(QProcess &process)
     {
         process.terminate();
-        QVERIFY(process.waitForFinished(10000));
+        QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
     }
@@ -63,7 +65,7 @@ private slots:
         Home home;
         QProcess process;
         start(process, home, QStringLiteral(TEST_BINARY_DIR "/Veltrane"));
-        QVERIFY2(process.waitForStarted(10000), qPrintable(process.errorString()));
+        QVERIFY2(process.waitForStarted(60000), qPrintable(process.errorString()));
         QByteArray output;
         QVERIFY2(waitForLine(process, output, "Veltrane started"), output.constData());
         QCOMPARE(process.state(), QProcess::Running);
@@ -167,7 +169,7 @@ private slots:
         QVERIFY2(waitForLine(process, output, "Veltrane started"), output.constData());
         ::kill(pid_t(process.processId()), SIGSEGV);
         const QString dump = home.appData() + QStringLiteral("/crash.dmp");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dump) && QFileInfo(dump).size() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dump) && QFileInfo(dump).size() > 0, 60000);
         QTest::qWait(200);
         QFile file(dump);
         QVERIFY(file.open(QIODevice::ReadOnly));
