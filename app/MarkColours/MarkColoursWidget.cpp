@@ -5,6 +5,7 @@
 #include "GeneralWidget/Prompt.h"
 #include "MarkColours/ColourMatching.h"
 #include "MarkColours/ColourParamList.h"
+#include "MarkColours/MarkColoursAdvanceWidget.h"
 #include "MarkColours/ContourExtractor.h"
 #include "MarkColours/ContourLayout.h"
 #include "MarkColours/CustomTextItem.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGraphicsPathItem>
@@ -115,6 +117,23 @@ MarkColoursWidget::MarkColoursWidget(QWidget *parent)
     ui->label_2->hide();
     ui->checkBox_showLabel->setChecked(true);
     ui->deleteCounterBtn->hide();
+    connect(ui->checkBox_showLabel, &QCheckBox::toggled, this, &MarkColoursWidget::refreshLabelVisibility);
+    connect(ui->checkBox_showCurrentLabel, &QCheckBox::toggled, this, &MarkColoursWidget::refreshLabelVisibility);
+    // The library editor writes the file this page reads: reload it after.
+    connect(ui->AdvanceBtn, &QPushButton::clicked, this, [this] {
+        MarkColoursAdvanceWidget *editor = MarkColoursAdvanceWidget::openFor(this);
+        connect(editor, &MarkColoursAdvanceWidget::updateColorsCombobox, this,
+                [this] { loadParamByIndex(colourListPath(), false); });
+    });
+    // Editing single contours, their numbering colours and highlighting, and
+    // generating the marking objects come with the page's generation step;
+    // until then these controls do nothing and stay disabled.
+    for (QWidget *w : {static_cast<QWidget *>(ui->ClearColourBtn), static_cast<QWidget *>(ui->checkBox_deleteContour),
+                       static_cast<QWidget *>(ui->SetNumberingColorBtn),
+                       static_cast<QWidget *>(ui->checkBox_showOnlySelected),
+                       static_cast<QWidget *>(ui->doubleSpinBox_highlightWidth),
+                       static_cast<QWidget *>(ui->btn_highlightColor), static_cast<QWidget *>(ui->btn_ok)})
+        w->setEnabled(false);
 
     ui->selectedGraphicsView->installEventFilter(this);
     ui->selectedGraphicsView->viewport()->installEventFilter(this);

@@ -1,6 +1,8 @@
 #include "GeneralWidget/Prompt.h"
 #include "MarkColours/CustomTextItem.h"
+#include "MarkColours/MarkColoursAdvanceWidget.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QGraphicsPathItem>
@@ -43,6 +45,29 @@ private slots:
     void initTestCase() { prepareTestCase(); }
 
     void init() { writeLibrary(standardLibrary()); }
+
+    // "高级" opens the library editor on the page; controls whose work is
+    // not there yet are disabled rather than silent.
+    void advancedOpensTheEditorAndUnbuiltControlsAreDisabled()
+    {
+        MarkColoursWidget page;
+        auto *advanced = page.findChild<QAbstractButton *>(QStringLiteral("AdvanceBtn"));
+        QVERIFY(advanced && advanced->isEnabled());
+        QVERIFY(page.findChildren<MarkColoursAdvanceWidget *>().isEmpty());
+        advanced->click();
+        QCOMPARE(page.findChildren<MarkColoursAdvanceWidget *>().size(), 1);
+        for (const char *name : {"ClearColourBtn", "checkBox_deleteContour", "SetNumberingColorBtn",
+                                 "checkBox_showOnlySelected", "doubleSpinBox_highlightWidth", "btn_highlightColor",
+                                 "btn_ok"}) {
+            QWidget *control = page.findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(control && !control->isEnabled(), name);
+        }
+        for (const char *name : {"RecoloringBtn", "checkBox_showLabel", "checkBox_showCurrentLabel",
+                                 "checkBox_setColorNumber"}) {
+            QWidget *control = page.findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(control && control->isEnabled(), name);
+        }
+    }
 
     void opensNumbersAndColoursTheContours()
     {
