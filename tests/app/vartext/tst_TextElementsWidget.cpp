@@ -1,0 +1,379 @@
+#include "PrivateProertyBar/DateMappingTableWidget.h"
+#include "PrivateProertyBar/TextElementsWidget.h"
+
+#include "GeneralWidget/Prompt.h"
+#include "VarTextFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "TestRegistry.h"
+
+using VarTextFixture::Canvas;
+using VarTextFixture::Parts;
+
+namespace {
+
+template<typename W = QLineEdit>
+W *field(QWidget *editor, const char *name)
+{
+    return editor->findChild<W *>(QString::fromLatin1(name));
+}
+
+void type(QWidget *editor, const char *name, const QString &text)
+{
+    QLineEdit *edit = field(editor, name);
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+const QDateTime FixedNow(QDate(2024, 3, 5), QTime(7, 8, 9));
+
+} // namespace
+
+class TestTextElementsWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void serialPreviewFollowsTheFields_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("bits");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QString>("preview");
+        QTest::newRow("decimal") << "43" << "4" << "10" << false << "0043";
+        QTest::newRow("zeros removed") << "43" << "4" << "10" << true << "43";
+        QTest::newRow("hexadecimal") << "255" << "4" << "16" << false << "00FF";
+        QTest::newRow("binary") << "5" << "8" << "2" << false << "00000101";
+    }
+    void serialPreviewFollowsTheFields()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, bits);
+        QFETCH(QString, base);
+        QFETCH(bool, remove);
+        QFETCH(QString, preview);
+        Canvas c;
+        TextElementsWidget editor(nullptr, c.mappingFile());
+        field<QRadioButton>(&editor, "SerialNumberRBtn")->click();
+        type(&editor, "CurrentSeqNumLineEdit", current);
+        type(&editor, "SeqBitlineEdit", bits);
+        auto *baseBox = field<QComboBox>(&editor, "BaseSystemComboBox");
+        baseBox->setCurrentIndex(baseBox->findText(base));
+        field<QCheckBox>(&editor, "removeZeroCB")->setChecked(remove);
+        QCOMPARE(field(&editor, "TextLineEdit")->text(), preview);
+        QVERIFY(!field(&editor, "TextLineEdit")->isEnabled());
+    }
+
+    void currentNumberAboveTheMaximumIsRefused()
+    {
+        Canvas c;
+        TextElementsWidget editor(nullptr, c.mappingFile());
+        field<QRadioButton>(&editor, "SerialNumberRBtn")->click();
+        type(&editor, "MinimumSeqNumLineEdit", QStringLiteral("10"));
+        type(&editor, "MaximumSeqNumLineEdit", QStringLiteral("500"));
+        type(&editor, "CurrentSeqNumLineEdit", QStringLiteral("5")); // below the minimum: accepted
+        QCOMPARE(field(&editor, "CurrentSeqNumLineEdit")->text(), QStringLiteral("5"));
+        type(&editor, "CurrentSeqNumLineEdit", QStringLiteral("501"));
+        QCOMPARE(field(&editor, "CurrentSeqNumLineEdit")->text(), QStringLiteral("50"));
+        QCOMPARE(field(&editor, "TextLineEdit")->text(), QStringLiteral("0050"));
+        type(&editor, "CurrentSeqNumLineEdit", QString()); // emptied: the last accepted comes back
+        QCOMPARE(field(&editor, "CurrentSeqNumLineEdit")->text(), QStringLiteral("50"));
+        // Fractions and signs never reach the field.
+        type(&editor, "SeqSteplineEdit", QStringLiteral("1.5"));
+        QCOMPARE(field(&editor, "SeqSteplineEdit")->text(), QStringLiteral("15"));
+        type(&editor, "SeqSteplineEdit", QStringLiteral("-2"));
+        QCOMPARE(field(&editor, "SeqSteplineEdit")->text(), QStringLiteral("2"));
+    }
+
+    void fieldsThatDoNotParseRefuseOk()
+    {
+        Canvas c;
+        c.add(TextShapeId);
+        TextElementsWidget editor(nullptr, c.mappingFile());
+        QSignalSpy added(&editor, &TextElementsWidget::sendItemName);
+        editor.show();
+        field<QRadioButton>(&editor, "SerialNumberRBtn")->click();
+        type(&editor, "SeqSteplineEdit", QString());
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        field<QPushButton>(&editor, "OKBtn")->click();
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(added.count(), 0);
+        QVERIFY(editor.isVisible());
+        type(&editor, "SeqSteplineEdit", QStringLiteral("2"));
+        field<QPushButton>(&editor, "OKBtn")->click();
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.first().at(0).toInt(), int(SerialNumber));
+        QCOMPARE(added.first().at(1).toString(), QStringLiteral("0000"));
+        QVERIFY(!editor.isVisible());
+        s_serialText serial;
+        QCOMPARE(editor.getSerialParam(serial).step, 2);
+    }
+
+    void resetClearsTheHiddenCutterFlag()
+    {
+        Canvas c;
+        TextElementsWidget editor(nullptr, c.mappingFile());
+        s_serialText shown = VarTextFixture::serial(43);
+        shown.bcut = true;
+        editor.showSerialData(0, shown);
+        s_serialText read;
+        QVERIFY(editor.getSerialParam(read).bcut);
+        editor.resetData();
+        s_serialText fresh;
+        QVERIFY(!editor.getSerialParam(fresh).bcut);
+        QCOMPARE(field(&editor, "TextLineEdit")->text(), QStringLiteral("HELLO"));
+        QVERIFY(field<QRadioButton>(&editor, "FixTextRBtn")->isChecked());
+    }
+
+    void datePreviewUsesTheClockAndOffsets()
+    {
+        Canvas c;
+        TextElementsWidget editor(nullptr, c.mappingFile());
+        editor.setClock([] { return FixedNow; });
+        field<QRadioButton>(&editor, "DateRBtn")->click();
+        QCOMPARE(field(&editor, "TextLineEdit")->text(), QStringLiteral("2024/03/05"));
+        auto *formats = field<QListWidget>(&editor, "listWidget");
+        QListWidgetItem *full = formats->findItems(QStringLiteral("yyyy-MM-dd hh:mm:ss"), Qt::MatchExactly).first();
+        formats->setCurrentItem(full);
+        emit formats->itemClicked(full);
+        QCOMPARE(field(&editor, "TextLineEdit")->text(), QStringLiteral("2024-03-05 07:08:09"));
+        type(&editor, "HourOffsetLE", QStringLiteral("25"));
+        QCOMPARE(field(&editor, "TextLineEdit")->text(), QStringLiteral("2024-03-06 08:08:09"));
+        s_datetime date;
+        editor.getDateParam(date);
+        QCOMPARE(date.format, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        QCOMPARE(date.offsetHour, 25);
+        QCOMPARE(date.date, quint32(FixedNow.toSecsSinceEpoch()));
+
+        // Custom names apply to the numbers, not to the padded text.
+        QVERIFY(editor.dateNames()->tables().table(QStringLiteral("MM")).contains(QStringLiteral("3")));
+        editor.dateNames()->on_CustMoonRBtn_clicked();
+        editor.dateNames()->updateMapValue(QStringLiteral("3"), QStringLiteral("MAR"));
+        type(&editor, "HourOffsetLE", QStringLiteral("0"));
+        field<QCheckBox>(&editor, "CustomMapCheckBox")->setChecked(true);
+        QVERIFY(field<QPushButton>(&editor, "CustomMapBtn")->isEnabled());
+        QCOMPARE(field(&editor, "TextLineEdit")->text(), QStringLiteral("2024-MAR-05 07:08:09"));
+    }
+
+    void customFormatsJoinTheList()
+    {
+        Canvas c;
+        TextElementsWidget editor(nullptr, c.mappingFile());
+        editor.setClock([] { return FixedNow; });
+        field<QRadioButton>(&editor, "DateRBtn")->click();
+        const QList<QPair<const char *, const char *>> choices = {
+            {"contentCB1", "年"}, {"delimiterCB1", "-"}, {"contentCB2", "月"}, {"delimiterCB2", "-"}, {"contentCB3", "日"}};
+        for (const auto &choice : choices) {
+            auto *box = field<QComboBox>(&editor, choice.first);
+            box->setCurrentIndex(box->findText(QString::fromUtf8(choice.second)));
+        }
+        auto *formats = field<QListWidget>(&editor, "listWidget");
+        const int before = formats->count();
+        field<QPushButton>(&editor, "addBtn")->click();
+        QCOMPARE(formats->count(), before + 1);
+        QCOMPARE(formats->currentItem()->text(), QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(field(&editor, "TextLineEdit")->text(), QStringLiteral("2024-03-05"));
+        QCOMPARE(field<QComboBox>(&editor, "contentCB1")->currentIndex(), 0);
+
+        // Without any entry the default format stands.
+        while (formats->count()) {
+            formats->setCurrentRow(0);
+            field<QPushButton>(&editor, "deleteBtn")->click();
+        }
+        QCOMPARE(editor.currentDateFormat(), QStringLiteral("yyyy/MM/dd"));
+    }
+
+    // An element whose format is not in the list keeps it after OK.
+    void editedDateKeepsItsOwnFormat()
+    {
+        Canvas c;
+        QGraphicsItem *item = c.add(TextShapeId);
+        s_varTextData data;
+        data.textList = {{{2, "05.03.2024"}}};
+        s_datetime own = VarTextFixture::date(QStringLiteral("dd.MM.yyyy"));
+        own.offsetDay = 1;
+        data.dateList.insert(0, own);
+        c.setParts(item, TextShapeId, data);
+        TextElementsWidget editor(nullptr, c.mappingFile());
+        editor.setClock([] { return FixedNow; });
+        QSignalSpy changed(&editor, &TextElementsWidget::sendChangedItemName);
+        editor.resetData();
+        editor.showData(0, own);
+        QCOMPARE(field(&editor, "TextLineEdit")->text(), QStringLiteral("06.03.2024"));
+        field<QPushButton>(&editor, "OKBtn")->click();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(2).toString(), QStringLiteral("日期:06.03.2024"));
+        const s_varTextData &after = c.parts(item, TextShapeId);
+        QCOMPARE(after.dateList.value(0).format, QStringLiteral("dd.MM.yyyy"));
+        QCOMPARE(after.dateList.value(0).offsetDay, 1);
+        QCOMPARE(after.textList, (Parts{{{2, "06.03.2024"}}}));
+    }
+
+    void okOnAnotherObjectWritesNothing()
+    {
+        Canvas c;
+        TextElementsWidget editor(nullptr, c.mappingFile());
+        QSignalSpy added(&editor, &TextElementsWidget::sendItemName);
+        QSignalSpy changed(&editor, &TextElementsWidget::sendChangedItemName);
+        editor.show();
+        field<QPushButton>(&editor, "OKBtn")->click(); // nothing selected: stays open
+        QVERIFY(editor.isVisible());
+        QCOMPARE(added.count(), 0);
+
+        QVERIFY(c.addPath());
+        QCOMPARE(c.facade->selectedItems().size(), 1);
+        editor.showTextData(0, QStringLiteral("A"));
+        field<QPushButton>(&editor, "OKBtn")->click();
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(added.count(), 0);
+        QVERIFY(!editor.isEditing());
+    }
+
+    void lineBreakShowsAnEmptyDisabledField()
+    {
+        Canvas c;
+        TextElementsWidget editor(nullptr, c.mappingFile());
+        editor.showTextData(2, QStringLiteral("\n"));
+        QVERIFY(field(&editor, "TextLineEdit")->text().isEmpty());
+        QVERIFY(!field(&editor, "TextLineEdit")->isEnabled());
+        QCOMPARE(editor.editIndex(), 2);
+        field<QRadioButton>(&editor, "FixTextRBtn")->click();
+        QCOMPARE(field(&editor, "TextLineEdit")->text(), QStringLiteral("HELLO"));
+        QVERIFY(field(&editor, "TextLineEdit")->isEnabled());
+    }
+
+    void openedFilesFillThePage()
+    {
+        Canvas c;
+        c.add(TextShapeId);
+        TextElementsWidget editor(nullptr, c.mappingFile());
+        QSignalSpy added(&editor, &TextElementsWidget::sendItemName);
+        const QString text = c.file(QStringLiteral("codes.txt"));
+        const QString csv = c.file(QStringLiteral("table.csv"));
+        QVERIFY(VarTextFixture::writeFile(text, "\nA1\nB2\n"));
+        QVERIFY(VarTextFixture::writeFile(csv, "x,\"q,r\"\n"));
+        field<QRadioButton>(&editor, "FileRBtn")->click();
+        {
+            Prompt::Answers answers({text});
+            field<QPushButton>(&editor, "OpenFileBtn")->click();
+            QCOMPARE(answers.requests().first().kind, Prompt::Kind::OpenFile);
+        }
+        QCOMPARE(field<QLabel>(&editor, "FileContentLabel")->text(), QStringLiteral("A1"));
+        QCOMPARE(field(&editor, "fileReadPath")->text(), text);
+        s_fileRead fromText;
+        editor.getFileParam(fromText);
+        QCOMPARE(fromText.fileType, QStringLiteral("txt"));
+        QCOMPARE(fromText.rows, (QList<QString>{"A1", "B2"}));
+
+        // A file that cannot be used leaves the page and tells why.
+        const QString other = c.file(QStringLiteral("notes.doc"));
+        QVERIFY(VarTextFixture::writeFile(other, "x"));
+        for (const QString &refused : {other, c.file(QStringLiteral("missing.csv"))}) {
+            Prompt::Answers answers({refused, QVariant::fromValue(QMessageBox::Ok)});
+            field<QPushButton>(&editor, "OpenFileBtn")->click();
+            QCOMPARE(answers.requests().size(), 2);
+            QCOMPARE(answers.requests().last().kind, Prompt::Kind::Message);
+            QVERIFY(answers.requests().last().text.contains(QFileInfo(refused).fileName()));
+            QCOMPARE(field(&editor, "fileReadPath")->text(), text);
+        }
+
+        {
+            Prompt::Answers answers({csv});
+            field<QPushButton>(&editor, "OpenFileBtn")->click();
+        }
+        type(&editor, "CurrentColLE", QStringLiteral("1"));
+        s_fileRead fromCsv;
+        editor.getFileParam(fromCsv);
+        QCOMPARE(fromCsv.fileType, QStringLiteral("excel"));
+        QCOMPARE(fromCsv.cells.value(0).value(1), QStringLiteral("q,r"));
+        QCOMPARE(fromCsv.colomn, 1);
+        QCOMPARE(fromCsv.filePath, csv);
+        field<QPushButton>(&editor, "OKBtn")->click();
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.first().at(0).toInt(), int(DataFile));
+        QCOMPARE(added.first().at(1).toString(), QStringLiteral("x"));
+    }
+
+    // Editing a file element starts from its own data, not the file read
+    // last, and a file changed since is read again when chosen.
+    void fileElementKeepsItsDataUntilReopened()
+    {
+        Canvas c;
+        TextElementsWidget editor(nullptr, c.mappingFile());
+        const QString path = c.file(QStringLiteral("codes.txt"));
+        QVERIFY(VarTextFixture::writeFile(path, "A\nB\n"));
+        {
+            Prompt::Answers answers({path});
+            field<QRadioButton>(&editor, "FileRBtn")->click();
+            field<QPushButton>(&editor, "OpenFileBtn")->click();
+        }
+        s_fileRead element;
+        element.fileType = QStringLiteral("excel");
+        element.filePath = c.file(QStringLiteral("gone.csv"));
+        element.cells = {{0, {{0, "k0"}, {1, "k1"}}}};
+        element.current = 0;
+        element.colomn = 1;
+        editor.showFileData(3, element);
+        QCOMPARE(field<QLabel>(&editor, "FileContentLabel")->text(), QStringLiteral("k1"));
+        s_fileRead kept;
+        editor.getFileParam(kept);
+        QCOMPARE(kept.fileType, QStringLiteral("excel"));
+        QCOMPARE(kept.cells, element.cells);
+        QCOMPARE(kept.filePath, element.filePath);
+
+        QVERIFY(VarTextFixture::writeFile(path, "C\nD\nE\n"));
+        {
+            Prompt::Answers answers({path});
+            field<QPushButton>(&editor, "OpenFileBtn")->click();
+        }
+        s_fileRead reread;
+        editor.getFileParam(reread);
+        QCOMPARE(reread.fileType, QStringLiteral("txt"));
+        QCOMPARE(reread.rows, (QList<QString>{"C", "D", "E"}));
+    }
+
+    void mappingWindowListsAndStoresNames()
+    {
+        Canvas c;
+        DateMappingTableWidget window(nullptr, c.mappingFile());
+        auto *list = window.findChild<QListWidget *>(QStringLiteral("listWidget"));
+        QCOMPARE(list->count(), 71);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("2000=2000"));
+        QCOMPARE(list->item(70)->text(), QStringLiteral("2070=2070"));
+        QVERIFY(window.findChild<QRadioButton *>(QStringLiteral("CustWeakRBtn"))->isHidden());
+        window.findChild<QRadioButton *>(QStringLiteral("CustHourRBtn"))->click();
+        QCOMPARE(window.currentPart(), QStringLiteral("hh"));
+        QCOMPARE(list->count(), 24);
+        QCOMPARE(list->item(10)->text(), QStringLiteral("10=10")); // numerical order
+        list->setCurrentRow(7);
+        window.onChangedItemValue(QStringLiteral("七点"));
+        QCOMPARE(list->item(7)->text(), QStringLiteral("7=七点"));
+        DateMappingTables reread;
+        reread.load(c.mappingFile());
+        QCOMPARE(reread.table(QStringLiteral("hh")).value(QStringLiteral("7")).toString(), QStringLiteral("七点"));
+        QSignalSpy applied(&window, &DateMappingTableWidget::updateTime);
+        window.applyDateTimeMaps();
+        QCOMPARE(applied.count(), 1);
+    }
+};
+
+VELTRANE_TEST(TestTextElementsWidget)
+
+#include "tst_TextElementsWidget.moc"

@@ -1,0 +1,336 @@
+#include "PrivateProertyBar/DateMappingTableWidget.h"
+#include "PrivateProertyBar/TextElementsWidget.h"
+#include "PrivateProertyBar/VarTextComposition.h"
+#include "PrivateProertyBar/VariableTextWidget.h"
+
+#include "VarTextFixture.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "TestRegistry.h"
+
+using VarTextFixture::Canvas;
+using VarTextFixture::Parts;
+
+namespace {
+
+QStringList rowTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+QList<int> rowIndices(const QListWidget *list)
+{
+    QList<int> indices;
+    for (int i = 0; i < list->count(); ++i)
+        indices << list->item(i)->data(VariableTextWidget::IndexRole).toInt();
+    return indices;
+}
+
+void click(QWidget *panel, const char *button)
+{
+    auto *b = panel->findChild<QPushButton *>(QString::fromLatin1(button));
+    QVERIFY(b);
+    QVERIFY(b->isEnabled());
+    b->click();
+}
+
+void addShapes()
+{
+    QTest::addColumn<int>("shapeId");
+    QTest::newRow("text") << int(TextShapeId);
+    QTest::newRow("2D code") << int(QRCodeShapeId);
+    QTest::newRow("barcode") << int(BarcodeShapeId);
+}
+
+} // namespace
+
+class TestVariableTextWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void reorderingMovesPartsWithElements_data() { addShapes(); }
+    void reorderingMovesPartsWithElements()
+    {
+        QFETCH(int, shapeId);
+        Canvas c;
+        QGraphicsItem *item = c.add(shapeId);
+        QVERIFY(item);
+        VariableTextWidget panel(nullptr, c.mappingFile());
+        QSignalSpy preview(&panel, &VariableTextWidget::addItemNametoTextEdit);
+
+        s_varTextData data;
+        data.textList = {{{0, "A"}}, {{1, "0007"}}};
+        data.serialList.insert(1, VarTextFixture::serial(7));
+        c.setParts(item, shapeId, data);
+        panel.updateList();
+        QCOMPARE(rowTexts(panel.listWidget()), (QStringList{"固定文本:A", "序列号:0007"}));
+        panel.listWidget()->setCurrentRow(1);
+        click(&panel, "MoveForwardBtn");
+        const s_varTextData &moved = c.parts(item, shapeId);
+        QCOMPARE(moved.textList, (Parts{{{1, "0007"}}, {{0, "A"}}}));
+        QCOMPARE(moved.serialList.keys(), QList<int>{0});
+        QCOMPARE(moved.serialList.value(0).current, 7);
+        QCOMPARE(rowTexts(panel.listWidget()), (QStringList{"序列号:0007", "固定文本:A"}));
+        QCOMPARE(rowIndices(panel.listWidget()), (QList<int>{0, 1}));
+        QCOMPARE(panel.listWidget()->currentRow(), 0);
+        QCOMPARE(preview.last().first().toString(), QStringLiteral("0007A"));
+
+        // Moving the first row up changes nothing.
+        click(&panel, "MoveForwardBtn");
+        QCOMPARE(c.parts(item, shapeId).textList, (Parts{{{1, "0007"}}, {{0, "A"}}}));
+        click(&panel, "BackBtn");
+        QCOMPARE(c.parts(item, shapeId).textList, (Parts{{{0, "A"}}, {{1, "0007"}}}));
+        QCOMPARE(c.parts(item, shapeId).serialList.keys(), QList<int>{1});
+    }
+
+    void dateAndFileChangePlaces()
+    {
+        Canvas c;
+        QGraphicsItem *item = c.add(TextShapeId);
+        VariableTextWidget panel(nullptr, c.mappingFile());
+        s_varTextData data;
+        data.textList = {{{2, "D"}}, {{3, "F"}}};
+        data.dateList.insert(0, VarTextFixture::date(QStringLiteral("yyyy")));
+        data.fileread.insert(1, VarTextFixture::file(QStringLiteral("f.txt")));
+        c.setParts(item, TextShapeId, data);
+        panel.updateList();
+        panel.listWidget()->setCurrentRow(1);
+        click(&panel, "MoveForwardBtn");
+        const s_varTextData &moved = c.parts(item, TextShapeId);
+        QCOMPARE(moved.textList, (Parts{{{3, "F"}}, {{2, "D"}}}));
+        QCOMPARE(moved.fileread.keys(), QList<int>{0});
+        QCOMPARE(moved.fileread.value(0).filePath, QStringLiteral("f.txt"));
+        QCOMPARE(moved.dateList.keys(), QList<int>{1});
+        QCOMPARE(moved.dateList.value(1).format, QStringLiteral("yyyy"));
+    }
+
+    void deletingRenumbersRows()
+    {
+        Canvas c;
+        QGraphicsItem *item = c.add(QRCodeShapeId);
+        VariableTextWidget panel(nullptr, c.mappingFile());
+        s_varTextData data;
+        data.textList = {{{1, "S"}}, {{2, "D"}}, {{0, "T"}}};
+        data.serialList.insert(0, VarTextFixture::serial(1));
+        data.dateList.insert(1, VarTextFixture::date(QStringLiteral("hh:mm")));
+        data.randList.insert(2, QStringLiteral("r"));
+        c.setParts(item, QRCodeShapeId, data);
+        panel.updateList();
+        panel.listWidget()->setCurrentRow(0);
+        click(&panel, "DeleteBtn");
+        const s_varTextData &left = c.parts(item, QRCodeShapeId);
+        QCOMPARE(left.textList, (Parts{{{2, "D"}}, {{0, "T"}}}));
+        QVERIFY(left.serialList.isEmpty());
+        QCOMPARE(left.dateList.keys(), QList<int>{0});
+        QCOMPARE(left.randList.keys(), QList<int>{2});
+        QCOMPARE(rowTexts(panel.listWidget()), (QStringList{"日期:D", "固定文本:T"}));
+        QCOMPARE(rowIndices(panel.listWidget()), (QList<int>{0, 1}));
+    }
+
+    // The emptied text keeps a single space and its shape is rebuilt.
+    void deletingTheOnlyPartLeavesASpace()
+    {
+        Canvas c;
+        QGraphicsItem *item = c.add(TextShapeId, QStringLiteral("HELLO"));
+        QGraphicsItem *reference = c.add(TextShapeId, QStringLiteral("AB"));
+        c.select(item);
+        VariableTextWidget panel(nullptr, c.mappingFile());
+        s_varTextData data;
+        data.textList = {{{1, "0001"}}};
+        data.serialList.insert(0, VarTextFixture::serial(1));
+        c.setParts(item, TextShapeId, data);
+        panel.updateList();
+        QCOMPARE(panel.listWidget()->count(), 1);
+        // The shape still shows HELLO; the record says AB without a rebuild.
+        c.facade->getTextParam(item)->text = QStringLiteral("AB");
+        QVERIFY(c.facade->getTextPosList(item) != c.facade->getTextPosList(reference));
+        panel.listWidget()->setCurrentRow(0);
+        click(&panel, "DeleteBtn");
+        QCOMPARE(c.parts(item, TextShapeId).textList, (Parts{{{0, " "}}}));
+        QVERIFY(c.parts(item, TextShapeId).serialList.isEmpty());
+        QCOMPARE(panel.listWidget()->count(), 0);
+        QCOMPARE(c.facade->getTextPosList(item), c.facade->getTextPosList(reference));
+    }
+
+    void addingReplacesAPlainText_data() { addShapes(); }
+    void addingReplacesAPlainText()
+    {
+        QFETCH(int, shapeId);
+        Canvas c;
+        QGraphicsItem *item = c.add(shapeId, QStringLiteral("HELLO"));
+        VariableTextWidget panel(nullptr, c.mappingFile());
+        panel.updateList();
+        QCOMPARE(panel.listWidget()->count(), 0);
+        QCOMPARE(c.parts(item, shapeId).textList, (Parts{{{0, "HELLO"}}}));
+        panel.InsertElement(SerialNumber, QStringLiteral("0000"));
+        QCOMPARE(c.parts(item, shapeId).textList, (Parts{{{1, "0000"}}}));
+        QCOMPARE(c.parts(item, shapeId).serialList.keys(), QList<int>{0});
+        QCOMPARE(c.parts(item, shapeId).serialList.value(0).end, 9999); // from the editor's page
+        QCOMPARE(rowTexts(panel.listWidget()), QStringList{"序列号:0000"});
+
+        // Later parts are appended with their elements under their index.
+        panel.InsertElement(DateTime, QStringLiteral("2024"));
+        QCOMPARE(c.parts(item, shapeId).textList, (Parts{{{1, "0000"}}, {{2, "2024"}}}));
+        QCOMPARE(c.parts(item, shapeId).dateList.keys(), QList<int>{1});
+        QCOMPARE(c.parts(item, shapeId).dateList.value(1).format, QStringLiteral("yyyy/MM/dd"));
+    }
+
+    void lineBreakAndTimeRows()
+    {
+        Canvas c;
+        QGraphicsItem *item = c.add(TextShapeId);
+        VariableTextWidget panel(nullptr, c.mappingFile());
+        QSignalSpy preview(&panel, &VariableTextWidget::addItemNametoTextEdit);
+        s_varTextData data;
+        data.textList = {{{0, "A"}}, {{0, "B"}}};
+        c.setParts(item, TextShapeId, data);
+        panel.updateList();
+
+        click(&panel, "LineWrappingBtn");
+        QCOMPARE(rowTexts(panel.listWidget()).last(), QStringLiteral("固定文本:..."));
+        QCOMPARE(c.parts(item, TextShapeId).textList.last(), (QMap<int, QString>{{0, "\n"}}));
+        QCOMPARE(preview.last().first().toString(), QStringLiteral("AB\n"));
+
+        panel.InsertElement(TimePeriod, QStringLiteral("12:00"));
+        QCOMPARE(rowTexts(panel.listWidget()).last(), QStringLiteral("时间:12:00"));
+        QCOMPARE(c.parts(item, TextShapeId).textList.last(), (QMap<int, QString>{{2, "12:00"}}));
+        QCOMPARE(c.parts(item, TextShapeId).dateList.keys(), QList<int>{3});
+        panel.updateList();
+        QCOMPARE(rowTexts(panel.listWidget()).last(), QStringLiteral("日期:12:00"));
+
+        // Kinds this list cannot build add neither a part nor a row.
+        panel.InsertElement(RandomCode, QStringLiteral("R"));
+        QCOMPARE(panel.listWidget()->count(), 4);
+        QCOMPARE(c.parts(item, TextShapeId).textList.size(), 4);
+    }
+
+    void editedPlainTextReplacesItsOnlyPart()
+    {
+        Canvas c;
+        QGraphicsItem *item = c.add(BarcodeShapeId, QStringLiteral("HELLO"));
+        VariableTextWidget panel(nullptr, c.mappingFile());
+        panel.setTextParam(QStringLiteral("ABC"));
+        QCOMPARE(c.parts(item, BarcodeShapeId).textList, (Parts{{{0, "ABC"}}}));
+
+        s_varTextData data;
+        data.textList = {{{0, "A"}}, {{1, "S"}}, {{0, "B"}}};
+        c.setParts(item, BarcodeShapeId, data);
+        panel.setTextParam(QStringLiteral("XYZ"));
+        QCOMPARE(c.parts(item, BarcodeShapeId).textList, data.textList);
+    }
+
+    void withoutATextNoRowAppears()
+    {
+        Canvas c;
+        QGraphicsItem *text = c.add(TextShapeId);
+        VariableTextWidget panel(nullptr, c.mappingFile());
+        c.select(nullptr);
+        panel.InsertElement(FixedText, QStringLiteral("X"));
+        click(&panel, "LineWrappingBtn");
+        QCOMPARE(panel.listWidget()->count(), 0);
+
+        QVERIFY(c.addPath());
+        QCOMPARE(c.facade->selectedItems().size(), 1);
+        panel.InsertElement(FixedText, QStringLiteral("X"));
+        click(&panel, "LineWrappingBtn");
+        QCOMPARE(panel.listWidget()->count(), 0);
+        QCOMPARE(c.parts(text, TextShapeId).textList, (Parts{{{0, "HELLO"}}}));
+        // The array dialog is wired by the property bar.
+        QVERIFY(!panel.findChild<QPushButton *>(QStringLiteral("arrayBtn"))->isEnabled());
+    }
+
+    // A double click opens the row's element; OK writes it back into the
+    // object and the row follows.
+    void editingASerialRowWritesTheObject()
+    {
+        Canvas c;
+        QGraphicsItem *item = c.add(TextShapeId);
+        VariableTextWidget panel(nullptr, c.mappingFile());
+        s_varTextData data;
+        data.textList = {{{0, "A"}}, {{1, "0043"}}};
+        s_serialText serial = VarTextFixture::serial(43);
+        serial.bcut = true;
+        data.serialList.insert(1, serial);
+        c.setParts(item, TextShapeId, data);
+        panel.updateList();
+        panel.listWidget()->setCurrentRow(1);
+        click(&panel, "ModificationBtn");
+        TextElementsWidget *editor = panel.elementsWidget();
+        QVERIFY(editor->isVisible());
+        QVERIFY(editor->isEditing());
+        QCOMPARE(editor->editIndex(), 1);
+        auto *preview = editor->findChild<QLineEdit *>(QStringLiteral("TextLineEdit"));
+        QCOMPARE(preview->text(), QStringLiteral("0043"));
+        auto *current = editor->findChild<QLineEdit *>(QStringLiteral("CurrentSeqNumLineEdit"));
+        current->selectAll();
+        QTest::keyClicks(current, QStringLiteral("255"));
+        QCOMPARE(preview->text(), QStringLiteral("0255"));
+        click(editor, "OKBtn");
+        QVERIFY(!editor->isVisible());
+        QVERIFY(!editor->isEditing());
+        QCOMPARE(c.parts(item, TextShapeId).textList, (Parts{{{0, "A"}}, {{1, "0255"}}}));
+        QCOMPARE(c.parts(item, TextShapeId).serialList.value(1).current, 255);
+        QVERIFY(c.parts(item, TextShapeId).serialList.value(1).bcut); // shown elements keep theirs
+        QCOMPARE(rowTexts(panel.listWidget()), (QStringList{"固定文本:A", "序列号:0255"}));
+
+        // Line breaks have nothing to edit.
+        click(&panel, "LineWrappingBtn");
+        panel.onDoubleClickedItem(panel.listWidget()->item(2));
+        QVERIFY(!editor->isVisible());
+    }
+
+    void shownOffscreen()
+    {
+        Canvas c;
+        QGraphicsItem *item = c.add(TextShapeId);
+        VariableTextWidget panel(nullptr, c.mappingFile());
+        s_varTextData data;
+        data.textList = {{{0, "LOT-"}}, {{1, "0043"}}, {{0, "\n"}}, {{2, "2024/03/05"}}};
+        data.serialList.insert(1, VarTextFixture::serial(43));
+        data.dateList.insert(3, VarTextFixture::date(QStringLiteral("yyyy/MM/dd")));
+        c.setParts(item, TextShapeId, data);
+        panel.show();
+        panel.updateList();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QImage list = panel.grab().toImage();
+        QVERIFY(!list.isNull());
+        list.save(QStringLiteral("/tmp/vartext-list.png"));
+        QCOMPARE(panel.listWidget()->count(), 4);
+
+        panel.listWidget()->setCurrentRow(1);
+        click(&panel, "ModificationBtn");
+        TextElementsWidget *editor = panel.elementsWidget();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        const QImage page = editor->grab().toImage();
+        QVERIFY(!page.isNull());
+        page.save(QStringLiteral("/tmp/vartext-serial.png"));
+        // The other pages and the date-name window, for a look.
+        editor->findChild<QRadioButton *>(QStringLiteral("DateRBtn"))->click();
+        editor->grab().save(QStringLiteral("/tmp/vartext-date.png"));
+        editor->findChild<QRadioButton *>(QStringLiteral("FileRBtn"))->click();
+        editor->grab().save(QStringLiteral("/tmp/vartext-file.png"));
+        editor->dateNames()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor->dateNames()));
+        editor->dateNames()->grab().save(QStringLiteral("/tmp/vartext-names.png"));
+        editor->dateNames()->close();
+        editor->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
+        QVERIFY(!editor->isVisible());
+    }
+};
+
+VELTRANE_TEST(TestVariableTextWidget)
+
+#include "tst_VariableTextWidget.moc"
