@@ -1,12 +1,14 @@
-// Times readVarTextDataFile on a generated 100,000-row, 10-column table,
-// once as CSV and once as XLSX (written by xlsx_fixture with libxlsxwriter:
-// shared strings and numbers), and prints rows per second and MB per second of file for
-// each, with the peak memory.
+// Times the editor's file element reading a generated 100,000-row,
+// 10-column table, once as CSV and once as XLSX (written by xlsx_fixture
+// with libxlsxwriter: shared strings and numbers): a first read through a
+// fresh cache, and a second choice of the unchanged file, which the cache
+// answers. Prints rows per second and MB per second of file for each, with
+// the peak memory.
 
 #include "BestOf.h"
 #include "PeakMemory.h"
 #include "PseudoRandomText.h"
-#include "text/VarTextDataFile.h"
+#include "PrivateProertyBar/VarTextDataCache.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -66,17 +68,28 @@ bool writeXlsx(const QString &path, const QString &pool)
     return writer.waitForFinished(300000) && writer.exitStatus() == QProcess::NormalExit && writer.exitCode() == 0;
 }
 
+void report(const char *kind, const QString &path, qsizetype rows, double ms, const QString &error)
+{
+    const double mb = QFileInfo(path).size() / 1e6;
+    std::printf("%-12s %8lld rows %8.2f MB file %9.1f ms %12.0f rows/s %8.1f MB/s%s%s\n", kind,
+                static_cast<long long>(rows), mb, ms, rows / (ms / 1000.0), mb / (ms / 1000.0),
+                error.isEmpty() ? "" : "  error: ", qPrintable(error));
+}
+
 void measure(const char *kind, const QString &path)
 {
-    QList<QString> rows;
-    QString fileType;
-    QMap<int, QMap<int, QString>> cells;
+    VarTextFileData data;
     QString error;
-    const double ms = bestMilliseconds(3, [&] { readVarTextDataFile(path, rows, fileType, cells, &error); });
-    const double mb = QFileInfo(path).size() / 1e6;
-    std::printf("%-5s %8lld rows %8.2f MB file %9.1f ms %12.0f rows/s %8.1f MB/s%s%s\n", kind,
-                static_cast<long long>(cells.size()), mb, ms, cells.size() / (ms / 1000.0), mb / (ms / 1000.0),
-                error.isEmpty() ? "" : "  error: ", qPrintable(error));
+    const double first = bestMilliseconds(3, [&] {
+        VarTextDataCache fresh;
+        fresh.read(path, data, error);
+    });
+    report(kind, path, data.cells.size(), first, error);
+
+    VarTextDataCache cache;
+    cache.read(path, data, error);
+    const double again = bestMilliseconds(3, [&] { cache.read(path, data, error); });
+    report((QByteArray(kind) + " again").constData(), path, data.cells.size(), again, error);
 }
 
 } // namespace
@@ -92,7 +105,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write the tables in %s\n", qPrintable(dir.path()));
         return 1;
     }
-    std::printf("readVarTextDataFile, %d rows x %d columns, best of 3\n", Rows, Columns);
+    std::printf("file element data, %d rows x %d columns, best of 3\n", Rows, Columns);
     measure("CSV", csv);
     measure("XLSX", xlsx);
     std::printf("peak memory %.1f MB\n", peakMemoryMB());
