@@ -8,6 +8,19 @@ namespace {
 // The smallest scale a box keeps: a model scaled to nothing could never be
 // scaled back, as every later report is a ratio against it.
 constexpr double SmallestScale = 0.001;
+
+// The change of each box since the last report, which the boxes' values
+// then replace.
+void takeDeltas(std::initializer_list<QDoubleSpinBox *> boxes, double previous[3], float delta[3])
+{
+    int axis = 0;
+    for (QDoubleSpinBox *box : boxes) {
+        const double value = box->value();
+        delta[axis] = float(value - previous[axis]);
+        previous[axis] = value;
+        ++axis;
+    }
+}
 } // namespace
 
 ModelRTSTranformationDialog::ModelRTSTranformationDialog(QWidget *parent)
@@ -121,23 +134,15 @@ void ModelRTSTranformationDialog::setSize(float x, float y, float z)
 
 void ModelRTSTranformationDialog::onRotateChanged()
 {
-    const double v[3] = {ui->x_rotate_dsb->value(), ui->y_rotate_dsb->value(), ui->z_rotate_dsb->value()};
     float delta[3];
-    for (int axis = 0; axis < 3; ++axis) {
-        delta[axis] = float(v[axis] - m_previousRotation[axis]);
-        m_previousRotation[axis] = v[axis];
-    }
+    takeDeltas({ui->x_rotate_dsb, ui->y_rotate_dsb, ui->z_rotate_dsb}, m_previousRotation, delta);
     emit rotateChanged(delta[0], delta[1], delta[2]);
 }
 
 void ModelRTSTranformationDialog::onTranslateChanged()
 {
-    const double v[3] = {ui->x_translate_dsb->value(), ui->y_translate_dsb->value(), ui->z_translate_dsb->value()};
     float delta[3];
-    for (int axis = 0; axis < 3; ++axis) {
-        delta[axis] = float(v[axis] - m_previousTranslation[axis]);
-        m_previousTranslation[axis] = v[axis];
-    }
+    takeDeltas({ui->x_translate_dsb, ui->y_translate_dsb, ui->z_translate_dsb}, m_previousTranslation, delta);
     emit translateChanged(delta[0], delta[1], delta[2]);
 }
 

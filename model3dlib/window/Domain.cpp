@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include <algorithm>
 #include <exception>
 
 bool obbFrameShown = true;
@@ -66,17 +65,8 @@ void Domain::Impl::releaseComponents(Domain *window)
     // A run shares ownership of its manager or pipeline: more than our one
     // owner means a run is still going. It is asked to stop and keeps its
     // object alive until it ends; nothing of it reaches the window now.
-    retiredRuns.erase(std::remove_if(retiredRuns.begin(), retiredRuns.end(),
-                                     [](const std::weak_ptr<void> &run) { return run.expired(); }),
-                      retiredRuns.end());
-    const auto retireIfRunning = [this](const auto &runner) {
-        if (runner && runner.use_count() > 1) {
-            algoStopRequested.store(true);
-            retiredRuns.push_back(runner);
-        }
-    };
-    retireIfRunning(algoManager);
-    retireIfRunning(reliefPipeline);
+    if ((algoManager && algoManager.use_count() > 1) || (reliefPipeline && reliefPipeline.use_count() > 1))
+        algoStopRequested.store(true);
 
     previewSelector.reset();
     transformDialog.reset();
@@ -107,13 +97,28 @@ void Domain::Impl::makeComponents()
     view->setObbVisible(obbFrameShown);
 }
 
-bool Domain::Impl::runsInFlight() const
+template<typename Runner, typename Result>
+void Domain::Impl::relayRun(Domain *window, Runner *runner, Result result)
 {
-    for (const std::weak_ptr<void> &run : retiredRuns) {
-        if (!run.expired())
-            return true;
-    }
-    return false;
+    // Results and progress arrive queued; one posted before the components
+    // were replaced is dropped by its generation.
+    const quint64 current = generation;
+    QObject::connect(runner, result, window,
+                     [this, window, current](const LayerList &all_contours, float stride, const QList<float> &spaces) {
+                         if (generation == current)
+                             emit window->sendAllContours(all_contours, stride, spaces);
+                     });
+    QObject::connect(runner, &Runner::sendAlgoProgress, window, [this, window, current](const QString &text, int value) {
+        if (generation == current)
+            window->on_universalProgressBarValueChanged(text, value);
+    });
+    QObject::connect(runner, &Runner::sendAlgoProgress, window, [this, window, current](const QString &, int value) {
+        if (generation == current)
+            emit window->sendAlgoProgress(value);
+    });
+    // The button outlives the components: one connection, whatever came before.
+    QObject::disconnect(stopButton, &QPushButton::clicked, window, nullptr);
+    QObject::connect(stopButton, &QPushButton::clicked, window, [] { algoStopRequested.store(true); });
 }
 
 Domain::Domain(QWidget *parent)
@@ -242,7 +247,6 @@ void Domain::initConnections()
     ModelDisplayer *view = d->displayer.get();
     ModelAlgoManager *manager = d->algoManager.get();
     ReliefReconstructPipeline *pipeline = d->reliefPipeline.get();
-    const quint64 generation = d->generation;
 
     connect(d->colorPalette.get(), &ModelColorPalette::colorConfirmed, view, &ModelDisplayer::setPureColor);
     connect(d->snapShotDialog.get(), &QDialog::accepted, this, [this] {
@@ -278,34 +282,11 @@ void Domain::initConnections()
                 d->algoManager->extractModelContours(ExtractionRequest::build(*d->loader, *d->camera, setting));
             });
 
-    // Results and progress of a run arrive queued; one posted before the
-    // components were replaced is dropped by its generation.
-    const auto relayContours = [this, generation](const LayerList &all_contours, float stride,
-                                                  const QList<float> &spaces) {
-        if (d->generation == generation)
-            emit sendAllContours(all_contours, stride, spaces);
-    };
-    const auto showProgress = [this, generation](const QString &text, int value) {
-        if (d->generation == generation)
-            on_universalProgressBarValueChanged(text, value);
-    };
-    const auto relayProgress = [this, generation](const QString &, int value) {
-        if (d->generation == generation)
-            emit sendAlgoProgress(value);
-    };
-
     connect(manager, &ModelAlgoManager::sendProcessedContours, view, &ModelDisplayer::showProcessedPointCloud);
-    connect(manager, &ModelAlgoManager::sendAllContours, this, relayContours);
-    connect(manager, &ModelAlgoManager::sendAlgoProgress, this, showProgress);
-    // The button outlives the components: one connection, whatever came before.
-    disconnect(d->stopButton, &QPushButton::clicked, this, nullptr);
-    connect(d->stopButton, &QPushButton::clicked, this, [] { algoStopRequested.store(true); });
-    connect(manager, &ModelAlgoManager::sendAlgoProgress, this, relayProgress);
+    d->relayRun(this, manager, &ModelAlgoManager::sendAllContours);
     connect(pipeline, &ReliefReconstructPipeline::sendProcessedContours, view,
             &ModelDisplayer::showProcessedPointCloud);
-    connect(pipeline, &ReliefReconstructPipeline::sendReliefData, this, relayContours);
-    connect(pipeline, &ReliefReconstructPipeline::sendAlgoProgress, this, showProgress);
-    connect(pipeline, &ReliefReconstructPipeline::sendAlgoProgress, this, relayProgress);
+    d->relayRun(this, pipeline, &ReliefReconstructPipeline::sendReliefData);
 }
 
 void Domain::resetProgressBar()
@@ -345,25 +326,7 @@ void Domain::engrave(ReliefReconstructParams params)
     if (!d->reliefPipeline) {
         // No view to preview on yet: only the result and the progress.
         d->reliefPipeline = std::make_shared<ReliefReconstructPipeline>();
-        const quint64 generation = d->generation;
-        ReliefReconstructPipeline *pipeline = d->reliefPipeline.get();
-        connect(pipeline, &ReliefReconstructPipeline::sendReliefData, this,
-                [this, generation](const LayerList &all_contours, float stride, const QList<float> &spaces) {
-                    if (d->generation == generation)
-                        emit sendAllContours(all_contours, stride, spaces);
-                });
-        connect(pipeline, &ReliefReconstructPipeline::sendAlgoProgress, this,
-                [this, generation](const QString &text, int value) {
-                    if (d->generation == generation)
-                        on_universalProgressBarValueChanged(text, value);
-                });
-        connect(pipeline, &ReliefReconstructPipeline::sendAlgoProgress, this,
-                [this, generation](const QString &, int value) {
-                    if (d->generation == generation)
-                        emit sendAlgoProgress(value);
-                });
-        disconnect(d->stopButton, &QPushButton::clicked, this, nullptr);
-        connect(d->stopButton, &QPushButton::clicked, this, [] { algoStopRequested.store(true); });
+        d->relayRun(this, d->reliefPipeline.get(), &ReliefReconstructPipeline::sendReliefData);
     }
     d->reliefPipeline->run(params);
 }

@@ -3,7 +3,6 @@
 #include "window/Domain.h"
 
 #include <memory>
-#include <vector>
 
 class IModelFileLoader;
 class ModelAlgoManager;
@@ -49,14 +48,14 @@ public:
     // progress report already on its way from a run of the old components
     // is dropped instead of reaching the host.
     quint64 generation = 0;
-    // Managers and pipelines released while a run still held them; each
-    // lives on until its last run ends.
-    std::vector<std::weak_ptr<void>> retiredRuns;
 
     // Releases every component but the loader, dialogs before the view,
     // after taking the view out of the window and asking runs that still
     // hold the old manager or pipeline to stop.
     void releaseComponents(Domain *window);
     void makeComponents();
-    bool runsInFlight() const;
+    // Hands a run's layers (by its result signal) and its progress on to the
+    // window, for as long as the runner belongs to the current components.
+    template<typename Runner, typename Result>
+    void relayRun(Domain *window, Runner *runner, Result result);
 };

@@ -143,6 +143,14 @@ private:
         return *m_window;
     }
 
+    // A shown window with the model open; its view once it is drawing, null
+    // when it never does.
+    ModelDisplayer *showModel(const QString &path)
+    {
+        showWindow().open3DFile(path);
+        return readyView(*m_window);
+    }
+
     // The view of the window once it is drawing; null when it never does.
     static ModelDisplayer *readyView(Domain &window)
     {
@@ -225,10 +233,9 @@ private slots:
 
     void crystalFrameFollowsVisibility()
     {
-        Domain &window = showWindow();
-        window.open3DFile(RedCube);
-        ModelDisplayer *view = readyView(window);
+        ModelDisplayer *view = showModel(RedCube);
         QVERIFY(view);
+        Domain &window = *m_window;
         // The frame starts along the model's box.
         QCOMPARE(window.getCrystalSize(), QVector3D(2, 2, 2));
 
@@ -246,9 +253,8 @@ private slots:
 
     void crystalFrameActionIsSharedByWindows()
     {
-        Domain &first = showWindow();
-        first.open3DFile(RedCube);
-        QVERIFY(readyView(first));
+        QVERIFY(showModel(RedCube));
+        Domain &first = *m_window;
         auto *action = first.findChild<QAction *>("actionShowOBBFrame");
         QCOMPARE(action->text(), QStringLiteral("隐藏水晶框"));
         action->trigger();
@@ -275,9 +281,8 @@ private slots:
 
     void bottomViewDiffersFromTop()
     {
-        Domain &window = showWindow();
-        window.open3DFile(RedStep);
-        QVERIFY(readyView(window));
+        QVERIFY(showModel(RedStep));
+        Domain &window = *m_window;
         window.setCrystalVisibility(false);
         window.setTop();
         const QImage top = grabView(window);
@@ -305,10 +310,9 @@ private slots:
 
     void transformDialogDrivesTheView()
     {
-        Domain &window = showWindow();
-        window.open3DFile(GreyCube);
-        ModelDisplayer *view = readyView(window);
+        ModelDisplayer *view = showModel(GreyCube);
         QVERIFY(view);
+        Domain &window = *m_window;
         auto *dialog = view->findChild<ModelRTSTranformationDialog *>();
         QVERIFY(dialog);
         auto *sizeX = dialog->findChild<QLineEdit *>("x_size_le");
@@ -334,10 +338,9 @@ private slots:
 
     void rejectedFileKeepsTheShownModel()
     {
-        Domain &window = showWindow();
-        window.open3DFile(GreyCube);
-        ModelDisplayer *view = readyView(window);
+        ModelDisplayer *view = showModel(GreyCube);
         QVERIFY(view);
+        Domain &window = *m_window;
 
         BoxLog log;
         window.open3DFile(NotAModel);
@@ -360,9 +363,8 @@ private slots:
 
     void secondFileGetsFreshCameraAndSelector()
     {
-        Domain &window = showWindow();
-        window.open3DFile(RedCube);
-        QVERIFY(readyView(window));
+        QVERIFY(showModel(RedCube));
+        Domain &window = *m_window;
         auto &parts = DomainInspector::parts(window);
         const std::weak_ptr<ViewCamera> firstCamera = parts.camera;
         const std::weak_ptr<PreviewDirectionSelector> firstSelector = parts.previewSelector;
@@ -413,9 +415,8 @@ private slots:
 
     void engraveDeliversLayersOnTheGuiThread()
     {
-        Domain &window = showWindow();
-        window.open3DFile(GreyCube);
-        QVERIFY(readyView(window));
+        QVERIFY(showModel(GreyCube));
+        Domain &window = *m_window;
         ContoursLog contours;
         contours.listen(window);
         QSignalSpy progress(&window, &Domain::sendAlgoProgress);
@@ -447,10 +448,9 @@ private slots:
 
     void slicingDialogStartsAnExtraction()
     {
-        Domain &window = showWindow();
-        window.open3DFile(GreyCube);
-        ModelDisplayer *view = readyView(window);
+        ModelDisplayer *view = showModel(GreyCube);
         QVERIFY(view);
+        Domain &window = *m_window;
         ContoursLog contours;
         contours.listen(window);
         window.findChild<QAction *>("actionContoursExtraction")->trigger();
@@ -573,9 +573,8 @@ private slots:
     void replacingDuringARunDeliversNothingOfIt()
     {
         QFETCH(bool, closeWindow);
-        Domain &window = showWindow();
-        window.open3DFile(GreyCube);
-        QVERIFY(readyView(window));
+        QVERIFY(showModel(GreyCube));
+        Domain &window = *m_window;
         ContoursLog contours;
         contours.listen(window);
         QSignalSpy progress(&window, &Domain::sendAlgoProgress);
@@ -673,10 +672,9 @@ private slots:
         QTemporaryDir folder;
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder.path()));
-        Domain &window = showWindow();
-        window.open3DFile(RedCube);
-        ModelDisplayer *view = readyView(window);
+        ModelDisplayer *view = showModel(RedCube);
         QVERIFY(view);
+        Domain &window = *m_window;
 
         window.snapShot(folder.filePath("host.png"), 64, 48);
         window.snapShot(folder.filePath("negative.png"), -1, 48);
