@@ -430,6 +430,12 @@ private slots:
         QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toInt() == 100);
 
         // The run showed its progress; the stop button asks for a stop.
+        QLabel *stage = nullptr;
+        for (QLabel *label : window.statusBar()->findChildren<QLabel *>()) {
+            if (label->text() == QStringLiteral("完成"))
+                stage = label;
+        }
+        QVERIFY(stage && stage->isVisible());
         auto *bar = window.statusBar()->findChild<QProgressBar *>();
         QVERIFY(bar->isVisible());
         QCOMPARE(bar->value(), 100);
@@ -444,6 +450,8 @@ private slots:
         QVERIFY(!bar->isVisible());
         QVERIFY(!stop->isVisible());
         QCOMPARE(bar->value(), 0);
+        QVERIFY(!stage->isVisible());
+        QVERIFY(stage->text().isEmpty());
     }
 
     void slicingDialogStartsAnExtraction()
@@ -686,11 +694,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         keepPicture(dialog->grab().toImage(), "snapshot-dialog");
         dialog->accept();
+        // An emptied name or size writes nothing rather than ".PNG" or an
+        // empty picture.
+        dialog->findChild<QLineEdit *>("fileNameLe")->clear();
+        dialog->accept();
+        dialog->findChild<QLineEdit *>("fileNameLe")->setText(QStringLiteral("unsized"));
+        dialog->findChild<QLineEdit *>("resWidthLe")->clear();
+        dialog->accept();
         QDir::setCurrent(previous);
 
         QCOMPARE(QImage(folder.filePath("host.png")).size(), QSize(64, 48));
         QVERIFY(!QFile::exists(folder.filePath("negative.png")));
         QCOMPARE(QImage(folder.filePath("temp.PNG")).size(), QSize(32, 16));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList {"host.png", "temp.PNG"}));
     }
 };
 
