@@ -150,6 +150,26 @@ def gltf_square(texture_png, as_glb):
     return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
 
+def box_obj_faces(low, high, first):
+    """The eight corners of a box and its six outward quads, numbered from first."""
+    (x0, y0, z0), (x1, y1, z1) = low, high
+    corners = [(x0, y0, z0), (x1, y0, z0), (x1, y1, z0), (x0, y1, z0),
+               (x0, y0, z1), (x1, y0, z1), (x1, y1, z1), (x0, y1, z1)]
+    quads = [(4, 5, 6, 7), (1, 0, 3, 2), (5, 1, 2, 6), (0, 4, 7, 3), (7, 6, 2, 3), (0, 1, 5, 4)]
+    lines = ["v %g %g %g" % c for c in corners]
+    lines += ["f %d %d %d %d" % tuple(first + i for i in q) for q in quads]
+    return lines
+
+
+def step_obj():
+    """A red block with a step on one side: no turn maps its outline onto
+    its mirror image, so views from opposite sides differ."""
+    lines = ["mtllib step.mtl", "o step", "usemtl red"]
+    lines += box_obj_faces((-10, -10, -10), (10, 10, 10), 1)
+    lines += box_obj_faces((10, -10, -10), (20, 0, 10), 9)
+    return "\n".join(lines) + "\n"
+
+
 def main():
     triangles = list(cube_triangles())
     write("cube_binary.stl", binary_stl(triangles))
@@ -164,6 +184,9 @@ def main():
     green = png(2, 2, [[(0, 255, 0, 255)] * 2] * 2)
     write("square_embedded.gltf", gltf_square(green, as_glb=False))
     write("square.glb", gltf_square(green, as_glb=True))
+
+    write("step.obj", step_obj())
+    write("step.mtl", "newmtl red\nKa 0 0 0\nKd 0.9 0.1 0.1\nKs 0 0 0\nd 1\n")
 
     write("not_a_model.obj", "This is a note about a model, not a model.\nSee the drawing for sizes.\n")
     # A triangle followed by a face of two corners.
