@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <charconv>
 
 namespace {
 
@@ -52,7 +53,7 @@ public:
 
     void moveTo(const QPointF &p)
     {
-        m_path = QPainterPath();
+        m_path.clear(); // keeps its memory for the next path
         m_path.moveTo(p);
         m_hasPoint = true;
     }
@@ -87,7 +88,7 @@ public:
     }
     void discard()
     {
-        m_path = QPainterPath();
+        m_path.clear(); // keeps its memory for the next path
         m_hasPoint = false;
     }
     void paint(bool closeFirst)
@@ -215,8 +216,12 @@ void tokenize(const QByteArray &text, Dialect dialect, NumberFn onNumber, Operat
                 j = digitsFrom(k);
             }
             i = qMax(j, start + 1);
-            bool ok = false;
-            const double value = QByteArray::fromRawData(s + start, i - start).toDouble(&ok);
+            // from_chars takes no plus sign; it is the fastest exact
+            // conversion, and content streams hold millions of numbers.
+            const char *first = s + start + (c == '+' ? 1 : 0);
+            double value = 0;
+            const auto [end, error] = std::from_chars(first, s + i, value);
+            const bool ok = error == std::errc() && end == s + i;
             onNumber(ThumbInput::finiteOrZero(value, ok));
         } else {
             const qsizetype start = i;
