@@ -5,28 +5,14 @@
 #include "GeneralWidget/ResLibrary/DxfThumbReader.h"
 #include "GeneralWidget/ResLibrary/SvgThumbReader.h"
 
+#include "FuzzPaths.h"
 #include "FuzzSupport.h"
 
 #include <QBuffer>
 #include <QPainterPath>
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-bool finite(const QPainterPath &path)
-{
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (!std::isfinite(e.x) || !std::isfinite(e.y))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -36,15 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     switch (data[0] % 3) {
     case 0:
-        FUZZ_CHECK(finite(readDxfPathData(bytes)));
+        FUZZ_CHECK(finitePath(readDxfPathData(bytes)));
         break;
     case 1:
-        FUZZ_CHECK(finite(readAiPathData(bytes)));
+        FUZZ_CHECK(finitePath(readAiPathData(bytes)));
         break;
     default: {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        FUZZ_CHECK(finite(readSvgPath(buffer)));
+        FUZZ_CHECK(finitePath(readSvgPath(buffer)));
         break;
     }
     }
