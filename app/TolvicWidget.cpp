@@ -18,6 +18,7 @@
 #include "DropRules.h"
 #include "GeneralWidget/GeneralTitleWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
+#include "GeneralWidget/ResLibrary/ImgRCLibrary.h"
 #include "GeneralWidget/VxProcessBar.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
 #include "facade/Quarvel.h"
@@ -55,7 +56,9 @@
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -87,7 +90,6 @@
 //   - Relief3D ["Relief3D"]
 //   - ObjectPropertyWidget, TopPropertyBar (registers "FillWidget")
 //   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
-//   - ImgRCLibrary with its resize strip (widths: SidePanelGeometry)
 //   - the main window's signal sendBatchMarkingResult (MatchResult)
 //   - the private property bar's part of the selection handler and the side
 //     panels
@@ -201,8 +203,8 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     // Changing the flags takes the widget off the window until shown again.
     m_zoomWidget->show();
     placeZoomWidget();
-    // Still to come: ImgRCLibrary and its 5-pixel resize strip on the canvas
-    // view, and installWheelGuard on the marking panel.
+    buildResLibrary();
+    // Still to come: installWheelGuard on the marking panel.
 
     buildCentralLayout();
     ui->actionCorrectingDeviations->setVisible(false);
@@ -228,10 +230,10 @@ TolvicWidget::TolvicWidget(QWidget *parent)
             &DrawToolBar::DetermineIsHaveDelay);
     connect(m_connectPanel.get(), &ConnectDevicesWidget::sendSource, m_drawToolBar, &DrawToolBar::updateSourceLight);
     wireObjectList();
+    wireResLibrary();
     // Still to come: the component wiring between the object list, marking
-    // panel, tool bars, property bars, 3D pages, matching page, camera
-    // window and resource library (the connection panel's signals all go to
-    // those), and the library's excluded strip.
+    // panel, tool bars, property bars, 3D pages, matching page and camera
+    // window (the connection panel's signals all go to those).
 
     // Undo and Redo run through the bar (wireFormActions), which has the
     // object list rebuild its rows after the stack acted.
@@ -811,7 +813,7 @@ void TolvicWidget::firstShowSettle()
     const QSettings store(splitterStatePath(), QSettings::IniFormat);
     if (store.value(QStringLiteral("CenterSplitter/State")).toByteArray().isEmpty())
         saveSplitterStates();
-    // Still to come: fitResLibraryHeight for the resource library.
+    fitResLibraryHeight();
 }
 
 QString TolvicWidget::languageName(int type)
@@ -976,8 +978,10 @@ bool TolvicWidget::eventFilter(QObject *watched, QEvent *event)
 {
     // Runs for every event of the application: compare cheaply first.
     const QEvent::Type type = event->type();
-    // Still to come: the drag handles of the private property bar and of the
-    // resource library resize their panels (mouse press, move, release).
+    // Still to come: the drag handle of the private property bar resizes it
+    // (mouse press, move, release).
+    if (m_resLibraryStrip && watched == m_resLibraryStrip && handleResLibraryStrip(event))
+        return true;
 
     const bool onView = m_view && (watched == m_view || watched == m_view->viewport());
     if (onView) {
@@ -1481,4 +1485,127 @@ void TolvicWidget::onShowVxProcess()
         spinner->move(frame.topLeft());
     }
     spinner->show();
+}
+
+// ---------------------------------------------------------------------------
+// Resource library
+
+void TolvicWidget::buildResLibrary()
+{
+    m_resLibrary = new ImgRCLibrary(m_view);
+    m_resLibraryStrip = new QWidget(m_view);
+    m_resLibraryStrip->setFixedWidth(5);
+    m_resLibraryStrip->setFixedHeight(qMax(1, m_view->height()));
+    m_resLibraryStrip->setCursor(Qt::SizeHorCursor);
+    m_resLibraryStrip->setStyleSheet(QStringLiteral("background: rgb(240,240,240);"));
+    m_resLibraryStrip->setAttribute(Qt::WA_StyledBackground);
+    m_resLibraryStrip->installEventFilter(this);
+    m_resLibrary->hide();
+    m_resLibraryStrip->hide();
+    m_resLibraryShown = false;
+    m_resLibrary->move(width() + 100, -10);
+    m_resLibraryStrip->move(0, 0);
+}
+
+void TolvicWidget::wireResLibrary()
+{
+    connect(m_drawToolBar, &DrawToolBar::showResLibrary, this, [this] {
+        if (m_resLibraryShown) {
+            // Back as the library goes, as on every other way of hiding it.
+            hideResLibraryWidget();
+            return;
+        }
+        qInfo() << "显示素材库";
+        showResLibraryWidget();
+    });
+    connect(m_drawToolBar, &DrawToolBar::hideResLibrary, this, &TolvicWidget::hideResLibraryWidget);
+    connect(m_resLibrary, &ImgRCLibrary::clickedOutside, this, [this] {
+        if (m_resLibraryShown)
+            hideResLibraryWidget();
+    });
+    m_resLibrary->setExcludedWidgets({m_resLibraryStrip});
+}
+
+void TolvicWidget::fitResLibraryHeight()
+{
+    if (!m_resLibrary || !m_view || m_view->height() < 1)
+        return;
+    m_resLibrary->setFixedHeight(m_view->height());
+    m_resLibraryStrip->setFixedHeight(m_view->height());
+    if (m_resLibraryShown) {
+        m_resLibrary->move(0, SidePanelGeometry::anchorTop);
+        m_resLibraryStrip->move(m_resLibrary->width(), SidePanelGeometry::anchorTop);
+    }
+}
+
+void TolvicWidget::showResLibraryWidget()
+{
+    if (!m_resLibrary)
+        return;
+    fitResLibraryHeight();
+    m_resLibrary->move(0, SidePanelGeometry::anchorTop);
+    m_resLibraryStrip->move(m_resLibrary->width(), SidePanelGeometry::anchorTop);
+    qInfo() << "移动素材库窗口";
+    m_resLibrary->show();
+    m_resLibrary->raise();
+    m_resLibraryStrip->show();
+    m_resLibraryStrip->raise();
+    m_resLibraryShown = true;
+    if (m_zoomWidget)
+        m_zoomWidget->hide();
+}
+
+void TolvicWidget::hideResLibraryWidget()
+{
+    if (!m_resLibrary)
+        return;
+    m_resLibrary->hide();
+    m_resLibraryStrip->hide();
+    m_resLibraryShown = false;
+    if (m_zoomWidget) {
+        m_zoomWidget->show();
+        m_zoomWidget->raise();
+    }
+}
+
+bool TolvicWidget::handleResLibraryStrip(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        m_resLibraryResizing = true;
+        m_resLibraryStartX = int(mouse->globalPosition().x());
+        m_resLibraryStartWidth = m_resLibrary->width();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (!m_resLibraryResizing)
+            return false;
+        const int globalX = int(static_cast<QMouseEvent *>(event)->globalPosition().x());
+        const int w = SidePanelGeometry::libraryWidth(m_resLibraryStartWidth, m_resLibraryStartX, globalX,
+                                                      m_view->width());
+        m_resLibrary->setFixedWidth(w);
+        m_resLibrary->move(0, m_resLibrary->y());
+        m_resLibraryStrip->move(w, m_resLibraryStrip->y());
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!m_resLibraryResizing || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        m_resLibraryResizing = false;
+        qInfo() << "素材库窗口宽度:" << m_resLibrary->width();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TolvicWidget::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // Still to come: the private property bar is anchored again or moved
+    // out of sight.
+    fitResLibraryHeight();
 }

@@ -20,6 +20,7 @@ class ConfigSettings;
 class ConnectDevicesWidget;
 class DrawToolBar;
 class GeneralTitleWidget;
+class ImgRCLibrary;
 class ObjListWidget;
 class MarkColoursWidget;
 class PluseFrequencyMap;
@@ -90,6 +91,11 @@ public:
     MaterialDepotWidget *materialDepot() const { return m_materialDepot.get(); }
     GeneralTitleWidget *titleBar() const { return m_titleBar; }
     ZoomInAndOutWidget *zoomWidget() const { return m_zoomWidget; }
+    ImgRCLibrary *resLibrary() const { return m_resLibrary; }
+    QWidget *resLibraryStrip() const { return m_resLibraryStrip; }
+    bool resLibraryShown() const { return m_resLibraryShown; }
+    // Keeps the resource library and its strip as high as the canvas view.
+    void fitResLibraryHeight();
     DrawToolBar *drawToolBar() const { return m_drawToolBar; }
     ObjListWidget *objListWidget() const { return m_objList; }
     ShortcutToolbar *shortcutToolbar() const { return m_shortcutToolbar; }
@@ -121,6 +127,10 @@ public slots:
     void onHidePrivateProperty();
     void onSaveProject(QString fileName);
     void onUpdateBtn(bool symbol);
+    // The resource library over the canvas' left edge; the zoom widget
+    // makes way while it shows.
+    void showResLibraryWidget();
+    void hideResLibraryWidget();
     // A busy spinner centred on the screen that holds the window's centre;
     // whoever waits closes it, and it goes when closed.
     void onShowVxProcess();
@@ -162,6 +172,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void onRecentProjectTriggered();
@@ -192,6 +203,10 @@ private:
     void buildCentralLayout();
     void applyStyleSheet();
     void firstShowSettle();
+    void buildResLibrary();
+    void wireResLibrary();
+    // The strip beside the library resizes it; true when the event was used.
+    bool handleResLibraryStrip(QEvent *event);
 
     // Inverts a view flag, its process-wide switch and its stored key.
     bool invertViewSwitch(bool &shown, bool &switchValue, const QString &key);
@@ -252,6 +267,8 @@ private:
 
     GeneralTitleWidget *m_titleBar = nullptr;
     ZoomInAndOutWidget *m_zoomWidget = nullptr;
+    ImgRCLibrary *m_resLibrary = nullptr; // child of the canvas view
+    QWidget *m_resLibraryStrip = nullptr; // its 5-pixel resize strip, beside it
     DrawToolBar *m_drawToolBar = nullptr; // child of the window
     ObjListWidget *m_objList = nullptr; // in the work panel's tabs
     ShortcutToolbar *m_shortcutToolbar = nullptr; // in the form's "toolBar"
@@ -284,6 +301,9 @@ private:
     int m_selectedShapeId = 0;
     bool m_privatePanelShown = false;
     bool m_resLibraryShown = false;
+    bool m_resLibraryResizing = false;
+    int m_resLibraryStartX = 0;
+    int m_resLibraryStartWidth = 0;
     bool m_gridShown = false;
     bool m_crossLineShown = false;
     bool m_closeBackgroundImg = false;

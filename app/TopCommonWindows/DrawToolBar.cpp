@@ -617,13 +617,7 @@ bool DrawToolBar::addFileToScene(const QString &path)
 
 void DrawToolBar::addNcG(QString filePath)
 {
-    QList<QPointF> points;
-    QFile file(filePath);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-        points = GcodeImport::points(file);
-    else
-        qDebug() << "文件打开失败";
-    qDebug() << "解析到" << points.size() << "个点";
+    const QList<QPointF> points = GcodeImport::filePoints(filePath);
     if (!points.isEmpty())
         m_quarvel->addScenePathItem(GcodeImport::polyline(points), true);
 }

@@ -1,6 +1,8 @@
 #include "TopCommonWindows/GcodeImport.h"
 
 #include <QBuffer>
+#include <QDebug>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -35,6 +37,18 @@ QList<QPointF> GcodeImport::points(const QString &text)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly | QIODevice::Text);
     return points(buffer);
+}
+
+QList<QPointF> GcodeImport::filePoints(const QString &path)
+{
+    QList<QPointF> result;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+        result = points(file);
+    else
+        qDebug() << "文件打开失败";
+    qDebug() << "解析到" << result.size() << "个点";
+    return result;
 }
 
 QPainterPath GcodeImport::polyline(const QList<QPointF> &points)

@@ -16,5 +16,8 @@ public:
     // holds "G0" or "G1" anywhere also records it. Comments are not special.
     static QList<QPointF> points(QIODevice &device);
     static QList<QPointF> points(const QString &text);
+    // The points of a file, logged as every NC import logs them; a file
+    // that cannot be opened gives none.
+    static QList<QPointF> filePoints(const QString &path);
     static QPainterPath polyline(const QList<QPointF> &points);
 };

@@ -4,6 +4,7 @@
 #include "TopCommonWindows/GcodeImport.h"
 #include "TopCommonWindows/PathTextParsers.h"
 
+#include "FuzzPaths.h"
 #include "FuzzSupport.h"
 
 #include <QPainterPath>
@@ -11,21 +12,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-// A path the canvas can take: every coordinate a finite number.
-bool finite(const QPainterPath &path)
-{
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (!std::isfinite(e.x) || !std::isfinite(e.y))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -35,19 +21,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     switch (data[0] % 4) {
     case 0:
-        FUZZ_CHECK(finite(PathTextParsers::svgPathData(text)));
+        FUZZ_CHECK(finitePath(PathTextParsers::svgPathData(text)));
         break;
     case 1:
-        FUZZ_CHECK(finite(PathTextParsers::polylinePoints(text)));
+        FUZZ_CHECK(finitePath(PathTextParsers::polylinePoints(text)));
         break;
     case 2:
-        FUZZ_CHECK(finite(PathTextParsers::postScript(text)));
+        FUZZ_CHECK(finitePath(PathTextParsers::postScript(text)));
         break;
     default: {
         const QList<QPointF> points = GcodeImport::points(text);
         for (const QPointF &p : points)
             FUZZ_CHECK(std::isfinite(p.x()) && std::isfinite(p.y()));
-        FUZZ_CHECK(finite(GcodeImport::polyline(points)));
+        FUZZ_CHECK(finitePath(GcodeImport::polyline(points)));
         break;
     }
     }
