@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -127,8 +128,14 @@ private slots:
         SystemSwitches::mode = mode;
         CommonApi::GlobaDevParam.insert(QStringLiteral("$M301"), m301);
         QGraphicsItem *item = w.addRect(10, 4);
-        w.facade()->setFillParam(item, storedFill(5, 45, 0, 0), true, 1);
-        w.select(item);
+        {
+            // Written without a selection change, as the marking panel does.
+            const QSignalBlocker quiet(w.facade());
+            w.facade()->setFillParam(item, storedFill(5, 45, 0, 0), true, 1);
+        }
+        // The marking panel asks for a refresh by the registered name.
+        QVERIFY(QMetaObject::invokeMethod(ObjectRegistry::findObject(QStringLiteral("FillWidget")),
+                                          "updateFillParam"));
         QCOMPARE(in(fill(w), "AngleLineEdit")->text(), angle);
     }
 
