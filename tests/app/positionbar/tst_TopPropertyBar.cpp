@@ -78,6 +78,15 @@ private slots:
         QVERIFY(code);
         QCOMPARE(buttonStates(w.topBar()), QStringLiteral("1101"));
 
+        w.facade()->addTextToScene(QStringLiteral("AB"));
+        QGraphicsItem *text = w.selectOnly(TextShapeId);
+        QVERIFY(text);
+        QCOMPARE(buttonStates(w.topBar()), QStringLiteral("1111"));
+        // The same text in an SHX font cannot be outlined.
+        w.facade()->getTextParam(text)->type = 0;
+        w.select(text);
+        QCOMPARE(buttonStates(w.topBar()), QStringLiteral("1101"));
+
         QTemporaryDir folder;
         QVERIFY(w.addImage(folder.path()));
         QCOMPARE(buttonStates(w.topBar()), QStringLiteral("0011"));
