@@ -27,6 +27,10 @@ inline int cycle = 1;
 inline double Roller_diameter = 10.0;
 inline double diameter = 66.0;
 inline int azimuth = 5;
+// The image mode last chosen for an image (0 grey, 1 first dotted mode, ...);
+// not stored. The fill dialog offers images in modes 0 and 1 only the
+// one-way and two-way fills.
+inline int currentImgMode = 0;
 
 // The planar and batch marking modes' names as stored in "mode".
 inline const char *const planarMarkingMode = "平面标刻";

@@ -33,8 +33,10 @@
 #include "TestPatterns.h"
 #include "TopCommonWindows/DrawToolBar.h"
 #include "TopCommonWindows/HelpWidget.h"
+#include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "TopCommonWindows/SystemSettingWidget.h"
+#include "TopCommonWindows/TopPropertyBar.h"
 
 #include <QSlider>
 #include <QApplication>
@@ -88,7 +90,6 @@
 //     "MaterialParWidget")
 //   - stl3DModelWidget ["Stl3dModel"]
 //   - Relief3D ["Relief3D"]
-//   - ObjectPropertyWidget, TopPropertyBar (registers "FillWidget")
 //   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
 //   - the main window's signal sendBatchMarkingResult (MatchResult)
 //   - the private property bar's part of the selection handler and the side
@@ -167,8 +168,11 @@ TolvicWidget::TolvicWidget(QWidget *parent)
 
     m_shortcutToolbar = new ShortcutToolbar;
     ui->toolBar->addWidget(m_shortcutToolbar);
-    // Still to come: ObjectPropertyWidget into "topToolBar", TopPropertyBar
-    // into "topToolBar_2".
+    m_objectPropertyBar = new ObjectPropertyWidget;
+    ui->topToolBar->addWidget(m_objectPropertyBar);
+    // Registers "FillWidget".
+    m_topPropertyBar = new TopPropertyBar;
+    ui->topToolBar_2->addWidget(m_topPropertyBar);
     ui->toolBar->setMovable(false);
     ui->topToolBar->setMovable(false);
     ui->topToolBar_2->setMovable(false);
@@ -520,7 +524,8 @@ void TolvicWidget::wireFormActions()
                 button->click();
         });
     }
-    // Still to come: Array and Fill through TopPropertyBar.
+    connect(ui->Arrayaction, &QAction::triggered, m_topPropertyBar, &TopPropertyBar::setArray);
+    connect(ui->FillAction, &QAction::triggered, m_topPropertyBar, &TopPropertyBar::setFill);
     const struct
     {
         QAction *action;
@@ -626,9 +631,11 @@ void TolvicWidget::onHidePrivateProperty()
     if (!m_quarvel->selectedItems().isEmpty())
         return;
     m_shortcutToolbar->disableGroupButtons();
+    m_topPropertyBar->disableObjectButtons();
+    m_objectPropertyBar->refreshEditState();
     updateSelectionActions();
-    // Still to come: the private property bar, the object property bar and
-    // the resource library hide here as well.
+    // Still to come: the private property bar and the resource library hide
+    // here as well.
 }
 
 void TolvicWidget::wireObjectList()
@@ -662,6 +669,10 @@ void TolvicWidget::wireObjectList()
     connect(bar, &ShortcutToolbar::sendnewProject, this, &TolvicWidget::onHidePrivateProperty);
     connect(m_drawToolBar, &DrawToolBar::addObjSignal, list, &ObjListWidget::addObjItem);
     connect(m_drawToolBar, &DrawToolBar::addTemporaray, list, &ObjListWidget::InsertTemporaryGroup);
+    connect(list, &ObjListWidget::sendUpdatePosition, m_objectPropertyBar, &ObjectPropertyWidget::updateObjPostion);
+    connect(m_topPropertyBar, &TopPropertyBar::sendOutObj, list, &ObjListWidget::onAddOutLineObj);
+    connect(m_objectPropertyBar, &ObjectPropertyWidget::changedStrideSignal, m_drawToolBar,
+            &DrawToolBar::receivestride);
 }
 
 void TolvicWidget::onRecentProjectTriggered()

@@ -22,12 +22,14 @@ class DrawToolBar;
 class GeneralTitleWidget;
 class ImgRCLibrary;
 class ObjListWidget;
+class ObjectPropertyWidget;
 class MarkColoursWidget;
 class PluseFrequencyMap;
 class PowerMapping;
 class MaterialDepotWidget;
 class ShortcutToolbar;
 class SystemSettingWidget;
+class TopPropertyBar;
 class ZoomInAndOutWidget;
 class QAction;
 class QGraphicsView;
@@ -99,6 +101,8 @@ public:
     DrawToolBar *drawToolBar() const { return m_drawToolBar; }
     ObjListWidget *objListWidget() const { return m_objList; }
     ShortcutToolbar *shortcutToolbar() const { return m_shortcutToolbar; }
+    ObjectPropertyWidget *objectPropertyWidget() const { return m_objectPropertyBar; }
+    TopPropertyBar *topPropertyBar() const { return m_topPropertyBar; }
 
     // The canvas background for a camera result image: white while the
     // marking panel has closed the background.
@@ -272,6 +276,8 @@ private:
     DrawToolBar *m_drawToolBar = nullptr; // child of the window
     ObjListWidget *m_objList = nullptr; // in the work panel's tabs
     ShortcutToolbar *m_shortcutToolbar = nullptr; // in the form's "toolBar"
+    ObjectPropertyWidget *m_objectPropertyBar = nullptr; // in the form's "topToolBar"
+    TopPropertyBar *m_topPropertyBar = nullptr; // in the form's "topToolBar_2"
     QWidget *m_workPanel = nullptr;
     QScrollArea *m_workScrollArea = nullptr;
     QGridLayout *m_buttonGrid = nullptr;

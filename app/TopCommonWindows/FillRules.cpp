@@ -1,0 +1,85 @@
+#include "TopCommonWindows/FillRules.h"
+
+namespace FillRules {
+
+int offeredModeCount(int shapeId, int imageMode)
+{
+    return shapeId == ImageShapeId && (imageMode == 0 || imageMode == 1) ? imageModeCount : fullModeCount;
+}
+
+int shownModeIndex(int stored, int offered)
+{
+    return stored >= 0 && stored < offered ? stored : 0;
+}
+
+double shownAngle(const QString &markingMode, const QVariantMap &deviceParams, double storedAngle)
+{
+    // Untranslated mode names, as the settings store them.
+    static const struct
+    {
+        const char *mode;
+        const char *param;
+    } axisModes[] = {
+        {"滚轴标刻", "$M301"},
+        {"夹爪标刻", "$M401"},
+        {"扩幅标刻", "$M501"},
+    };
+    for (const auto &axis : axisModes) {
+        if (markingMode == QString::fromUtf8(axis.mode)) {
+            // A code the controller did not report reads as 0.
+            const int value = deviceParams.value(QString::fromUtf8(axis.param)).toInt();
+            return (value & 2) ? 90.0 : 0.0;
+        }
+    }
+    return storedAngle;
+}
+
+QString spacingText(float storedDist)
+{
+    return QString::number(storedDist / sceneUnitsPerMm, 'f', 3);
+}
+
+QString indentText(double storedIndent)
+{
+    return QString::number(storedIndent / sceneUnitsPerMm, 'f', 2);
+}
+
+QString angleText(double angle)
+{
+    return QString::number(angle, 'g', 6);
+}
+
+std::optional<float> storedSpacing(const QString &text)
+{
+    const double mm = text.toDouble();
+    if (!(mm > 0))
+        return std::nullopt;
+    return float(mm * sceneUnitsPerMm);
+}
+
+bool usesLayerParams(int layer)
+{
+    return layer != 258 && layer != 259;
+}
+
+fillParam build(const FormValues &values)
+{
+    fillParam param;
+    param.fillLayer = QStringLiteral("1");
+    param.speed = 1000;
+    param.power = 30;
+    param.freq = 40;
+    param.pulse = 200;
+    param.enbaleindentOutline = false;
+    param.useCustom = false;
+    param.enableFill = values.enableFill;
+    param.enableOutline = values.enableOutline;
+    param.type = values.type;
+    param.dist = values.dist;
+    param.angle = values.angle;
+    param.indent = values.indent;
+    param.index = values.index;
+    return param;
+}
+
+} // namespace FillRules

@@ -1,0 +1,267 @@
+#include "TopCommonWindows/FillWidget.h"
+
+#include "Device/DeviceState.h"
+#include "GeneralWidget/Prompt.h"
+#include "ObjectRegistry.h"
+#include "SystemSwitches.h"
+#include "TopCommonWindows/DialogButtons.h"
+#include "TopCommonWindows/FillRules.h"
+#include "facade/Quarvel.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+FillWidget::FillWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    buildForm();
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto *validator = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^(?:[0-9]+(?:\\.[0-9]{1,3})?)$|^(?:\\.[0-9]{1,3})$")), this);
+    for (QLineEdit *edit : {m_spacing, m_angle, m_indent})
+        edit->setValidator(validator);
+    setWindowTitle(tr("填充"));
+    m_facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
+    if (m_facade) {
+        connect(m_facade, &Quarvel::itemSelected, this, [this] {
+            if (!m_facade->selectedItems().isEmpty())
+                updateFillParam();
+        });
+    }
+}
+
+void FillWidget::buildForm()
+{
+    setObjectName(QStringLiteral("FillWidget"));
+    resize(385, 332);
+    auto *outer = new QVBoxLayout(this);
+    auto *group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("groupBox"));
+    group->setMinimumSize(361, 251);
+    auto *grid = new QGridLayout(group);
+    grid->setVerticalSpacing(8);
+
+    m_fillBox = new QCheckBox(tr("使能填充"), group);
+    m_fillBox->setObjectName(QStringLiteral("EnableFillCheckBox"));
+    m_fillBox->setChecked(true);
+    m_outlineBox = new QCheckBox(tr("外框"), group);
+    m_outlineBox->setObjectName(QStringLiteral("OutLineCheckBox"));
+    auto *boxes = new QHBoxLayout;
+    boxes->addWidget(m_fillBox);
+    boxes->addWidget(m_outlineBox);
+    grid->addLayout(boxes, 0, 0, 1, 3);
+
+    m_typeBox = new QComboBox(group);
+    m_typeBox->setObjectName(QStringLiteral("FillTyoeComboBox"));
+    m_typeBox->addItem(tr("线填充"));
+    m_spacing = new QLineEdit(QStringLiteral("0.1"), group);
+    m_spacing->setObjectName(QStringLiteral("FillSpaceLineEdit"));
+    m_angle = new QLineEdit(QStringLiteral("0"), group);
+    m_angle->setObjectName(QStringLiteral("AngleLineEdit"));
+    m_indent = new QLineEdit(QStringLiteral("10"), group);
+    m_indent->setObjectName(QStringLiteral("IndentationLineEdit"));
+    m_modeBox = new QComboBox(group);
+    m_modeBox->setObjectName(QStringLiteral("FillModeComboBox"));
+    const struct
+    {
+        QString label;
+        QWidget *control;
+    } rows[] = {
+        {tr("类型"), m_typeBox},  {tr("间距"), m_spacing},       {tr("角度"), m_angle},
+        {tr("缩进"), m_indent},   {tr("填充方式"), m_modeBox},
+    };
+    int row = 1;
+    for (const auto &r : rows) {
+        auto *label = new QLabel(r.label, group);
+        label->setMinimumHeight(31);
+        r.control->setMinimumHeight(31);
+        r.control->setMaximumHeight(31);
+        r.control->setMinimumWidth(200);
+        grid->addWidget(label, row, 0);
+        grid->setColumnStretch(1, 1);
+        grid->addWidget(r.control, row, 2);
+        ++row;
+    }
+    outer->addWidget(group);
+
+    m_ok = new QPushButton(tr("确认"), this);
+    m_ok->setObjectName(QStringLiteral("OKBtn"));
+    m_cancel = new QPushButton(tr("取消"), this);
+    m_cancel->setObjectName(QStringLiteral("CancleBtn"));
+    outer->addLayout(dialogButtonRow(m_ok, m_cancel));
+
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral(
+        "QWidget#FillWidget{background-color:white;}"
+        "QGroupBox{border:none;border-radius:10px;background-color:white;}"
+        "QLineEdit,QComboBox{border:1px solid #c0c0c0;border-radius:3px;padding-left:10px;background:white;}"
+        "QComboBox::drop-down{width:25px;border:none;}"
+        "QComboBox::down-arrow{image:url(:/image/downArrow.png);width:18px;height:20px;}"
+        "QCheckBox::indicator{width:15px;height:15px;}"
+        "QCheckBox::indicator:unchecked{border:1px solid rgb(240,240,240);background:white;}"
+        "QCheckBox::indicator:checked{width:18px;height:18px;background-color:#158cc5;"
+        "image:url(:/image/Click.png);}"));
+
+    connect(m_ok, &QPushButton::clicked, this, &FillWidget::on_OKBtn_clicked);
+    connect(m_cancel, &QPushButton::clicked, this, &FillWidget::on_CancleBtn_clicked);
+    connect(m_fillBox, &QCheckBox::stateChanged, this, &FillWidget::on_EnableFillCheckBox_stateChanged);
+    connect(m_outlineBox, &QCheckBox::stateChanged, this, &FillWidget::on_OutLineCheckBox_stateChanged);
+    connect(m_typeBox, &QComboBox::currentIndexChanged, this, &FillWidget::on_FillTyoeComboBox_currentIndexChanged);
+    connect(m_modeBox, &QComboBox::currentIndexChanged, this, &FillWidget::on_FillModeComboBox_currentIndexChanged);
+}
+
+QStringList FillWidget::modeTexts(int count) const
+{
+    const QStringList all{tr("单向填充"), tr("双向填充"), tr("弓形填充"), tr("优化双向填充"), tr("优化弓形填充")};
+    return all.mid(0, count);
+}
+
+void FillWidget::selectMode(int stored)
+{
+    m_modeBox->setCurrentIndex(FillRules::shownModeIndex(stored, m_modeBox->count()));
+}
+
+void FillWidget::updateComboBox()
+{
+    const auto selected = m_facade->selectedItems();
+    if (selected.isEmpty())
+        return;
+    m_modeBox->clear();
+    m_modeBox->addItems(
+        modeTexts(FillRules::offeredModeCount(selected.first().id, SystemSwitches::currentImgMode)));
+    const QList<fillParam> fills = m_facade->getFillParam();
+    const fillParam first = fills.value(0);
+    selectMode(first.index);
+    qDebug() << "当前选中对象是否使能外框：" << first.enableOutline;
+}
+
+void FillWidget::showForSelection()
+{
+    const auto selected = m_facade->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const fillParam first = m_facade->getFillParam().value(0);
+    if (selected.first().id == ImageShapeId && SystemSwitches::mode == QStringLiteral("扩幅标刻")) {
+        // Expanded-width marking cannot outline an image: the fill is
+        // written now with the outline off and everything else unchanged.
+        const fillParam param = FillRules::build(
+            {first.enableFill, false, m_type, first.dist, first.angle, first.indent, first.index});
+        m_facade->setFillParam(selected.firstKey(), param, true, 1);
+        m_outlineBox->hide();
+    } else {
+        m_outlineBox->show();
+    }
+}
+
+void FillWidget::updateFillParam()
+{
+    const auto selected = m_facade->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const fillParam first = m_facade->getFillParam().value(0);
+    m_outlineBox->setChecked(first.enableOutline);
+    m_fillBox->setChecked(true);
+    m_spacing->setText(FillRules::spacingText(first.dist));
+    m_angle->setText(FillRules::angleText(
+        FillRules::shownAngle(SystemSwitches::mode, CommonApi::GlobaDevParam, first.angle)));
+    m_indent->setText(FillRules::indentText(first.indent));
+    selectMode(first.index);
+}
+
+void FillWidget::refuseSpacing()
+{
+    Prompt::message(this, QMessageBox::Information, tr("提示"), tr("填充线间距不能为 0 或负数！"), QMessageBox::Ok,
+                    QMessageBox::NoButton, [](QMessageBox &box) {
+                        box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+                        box.setMinimumSize(500, 100);
+                        if (QAbstractButton *ok = box.button(QMessageBox::Ok)) {
+                            ok->setText(tr("确定"));
+                            ok->setMinimumSize(40, 25);
+                            ok->setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 10));
+                            ok->setStyleSheet(QStringLiteral("QPushButton {background-color: #158cc5;color: white;"
+                                                             "border-radius: 4px;}QPushButton:hover{"
+                                                             "background-color: #02b5ec;}"));
+                        }
+                    });
+    m_spacing->setFocus();
+}
+
+void FillWidget::on_OKBtn_clicked()
+{
+    const std::optional<float> spacing = FillRules::storedSpacing(m_spacing->text());
+    if (!spacing) {
+        refuseSpacing();
+        return;
+    }
+    const auto selected = m_facade->selectedItems();
+    // Without a selection there is nothing to write to.
+    if (!selected.isEmpty()) {
+        QGraphicsItem *item = selected.firstKey();
+        if (selected.first().id == QRCodeShapeId) {
+            const int layer = m_facade->getItemPropety(item).layer.toInt(nullptr, 10);
+            const bool useLayer = FillRules::usesLayerParams(layer);
+            qDebug() << (useLayer ? "设置对象使用图层参数" : "设置对象不使用图层参数");
+            m_facade->setUseLayer(item, useLayer);
+            m_facade->setIndexLayer(item, layer);
+        }
+        const fillParam param =
+            FillRules::build({m_enableFill, m_enableOutline, m_type, *spacing, m_angle->text().toDouble(),
+                              m_indent->text().toDouble() * FillRules::sceneUnitsPerMm, m_index});
+        m_facade->setFillParam(item, param, true, 1);
+    }
+    close();
+}
+
+void FillWidget::on_CancleBtn_clicked()
+{
+    close();
+}
+
+void FillWidget::on_EnableFillCheckBox_stateChanged(int state)
+{
+    if (state == Qt::Checked) {
+        m_enableFill = true;
+        m_outlineBox->setChecked(false);
+        m_enableOutline = false;
+    } else if (state == Qt::Unchecked) {
+        m_enableFill = false;
+        m_enableOutline = true;
+        m_outlineBox->setChecked(true);
+    }
+}
+
+void FillWidget::on_OutLineCheckBox_stateChanged(int state)
+{
+    if (state == Qt::Checked) {
+        m_enableOutline = true;
+        m_fillBox->setChecked(false);
+        m_enableFill = false;
+    } else if (state == Qt::Unchecked) {
+        m_enableFill = true;
+        m_enableOutline = false;
+        m_fillBox->setChecked(true);
+    }
+}
+
+void FillWidget::on_FillTyoeComboBox_currentIndexChanged(int index)
+{
+    m_type = index;
+}
+
+void FillWidget::on_FillModeComboBox_currentIndexChanged(int index)
+{
+    m_index = index;
+}

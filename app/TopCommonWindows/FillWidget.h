@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class Quarvel;
+
+// The hatch-fill window: fill or outline only, line spacing, angle, indent
+// and fill mode of the first selected object's first fill setting. Spacing
+// and indent show in millimetres and are stored in scene units. The form
+// follows every selection change; OK writes through the facade.
+class FillWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FillWidget(QWidget *parent = nullptr);
+
+    // Refills the mode list for the selection and selects the stored mode.
+    void updateComboBox();
+    // Hides the outline box for an image in expanded-width marking, whose
+    // fill is written at once with the outline off.
+    void showForSelection();
+
+public slots:
+    // Shows the first selected object's first fill setting; the marking
+    // panel calls it by name after writing fill settings itself.
+    void updateFillParam();
+
+private slots:
+    void on_OKBtn_clicked();
+    void on_CancleBtn_clicked();
+    void on_EnableFillCheckBox_stateChanged(int state);
+    void on_OutLineCheckBox_stateChanged(int state);
+    void on_FillTyoeComboBox_currentIndexChanged(int index);
+    void on_FillModeComboBox_currentIndexChanged(int index);
+
+private:
+    void buildForm();
+    QStringList modeTexts(int count) const;
+    void selectMode(int stored);
+    void refuseSpacing();
+
+    Quarvel *m_facade = nullptr;
+    // The boxes show fill on and outline off before either one changed.
+    bool m_enableFill = true;
+    bool m_enableOutline = false;
+    int m_type = 1;
+    int m_index = 0;
+
+    QCheckBox *m_fillBox = nullptr;
+    QCheckBox *m_outlineBox = nullptr;
+    QComboBox *m_typeBox = nullptr;
+    QLineEdit *m_spacing = nullptr;
+    QLineEdit *m_angle = nullptr;
+    QLineEdit *m_indent = nullptr;
+    QComboBox *m_modeBox = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+};

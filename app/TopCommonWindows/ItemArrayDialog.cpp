@@ -1,0 +1,359 @@
+#include "TopCommonWindows/ItemArrayDialog.h"
+
+#include "Device/ComNetwork.h"
+#include "Device/DeviceState.h"
+#include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
+#include "ObjectRegistry.h"
+#include "SystemSwitches.h"
+#include "TopCommonWindows/PositionRules.h"
+#include "facade/Quarvel.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+ItemArrayDialog::ItemArrayDialog(QGraphicsItem *item, QGraphicsView *preview, QWidget *parent)
+    : QDialog(parent)
+    , m_item(item)
+{
+    buildForm();
+    m_preview = preview;
+    if (preview)
+        m_scrollArea->setWidget(preview);
+    m_facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
+    m_link = ObjectRegistry::find<ComNetwork>(QStringLiteral("ComNetwork"));
+    setWindowTitle(tr("阵列"));
+
+    initSpinBoxButtonIcons(this);
+    allmap = m_facade->getArrayItems(m_item);
+    const s_arrayParam param = m_facade->getItemArrayParam(m_item);
+    xoffset_v = param.xOffsets;
+    yoffset_v = param.yOffsets;
+    updateWidget();
+    showCells();
+
+    auto *validator = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^(?:-?[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:-?\\.[0-9]{1,2})$")), this);
+    for (QLineEdit *edit : {m_columnDistance, m_rowDistance, m_offsetX, m_offsetY})
+        edit->setValidator(validator);
+    connect(m_facade, &Quarvel::arrayItemSelectd, this, &ItemArrayDialog::ArrayItemClicked);
+}
+
+void ItemArrayDialog::buildForm()
+{
+    setObjectName(QStringLiteral("ItemArrayDialog"));
+    resize(1066, 694);
+    auto *row = new QHBoxLayout(this);
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setMinimumWidth(700);
+    m_scrollArea->setMaximumWidth(1000);
+    row->addWidget(m_scrollArea, 1);
+
+    auto *side = new QVBoxLayout;
+    const auto label = [this](const QString &text) { return new QLabel(text, this); };
+    const auto edit = [this](const char *name, const QString &text) {
+        auto *e = new QLineEdit(text, this);
+        e->setObjectName(QLatin1String(name));
+        e->setMinimumHeight(25);
+        return e;
+    };
+    const auto spin = [this](const char *name) {
+        auto *s = new QSpinBox(this);
+        s->setObjectName(QLatin1String(name));
+        s->setRange(1, 9999);
+        s->setMinimumHeight(25);
+        return s;
+    };
+
+    auto *arrayTitle = label(tr("阵列"));
+    arrayTitle->setMinimumSize(53, 15);
+    side->addWidget(arrayTitle);
+    auto *counts = new QGridLayout;
+    m_columns = spin("spinBox_ArrayCol");
+    m_rows = spin("spinBox_ArrayRow");
+    m_columnDistance = edit("CenterColLineEdit", QStringLiteral("8"));
+    m_rowDistance = edit("CenterRowLineEdit", QStringLiteral("8"));
+    auto *precisionLabel = label(tr("操作精度(mm)"));
+    auto *precision = edit("PrecisionOffsetLineEdit", QStringLiteral("1"));
+    counts->addWidget(label(tr("列数")), 0, 0);
+    counts->addWidget(m_columns, 0, 1);
+    counts->addWidget(label(tr("行数")), 1, 0);
+    counts->addWidget(m_rows, 1, 1);
+    counts->addWidget(label(tr("中心列距(mm)")), 2, 0);
+    counts->addWidget(m_columnDistance, 2, 1);
+    counts->addWidget(label(tr("中心行距(mm)")), 3, 0);
+    counts->addWidget(m_rowDistance, 3, 1);
+    counts->addWidget(precisionLabel, 4, 0);
+    counts->addWidget(precision, 4, 1);
+    side->addLayout(counts);
+
+    side->addSpacing(12);
+    side->addWidget(label(tr("偏移")));
+    auto *offsets = new QGridLayout;
+    m_offsetX = edit("offsetXLineEdit", QStringLiteral("0"));
+    m_offsetY = edit("offsetYLineEdit", QStringLiteral("0"));
+    offsets->addWidget(label(tr("偏移X(mm)")), 0, 0);
+    offsets->addWidget(m_offsetX, 0, 1);
+    offsets->addWidget(label(tr("偏移Y(mm)")), 1, 0);
+    offsets->addWidget(m_offsetY, 1, 1);
+    side->addLayout(offsets);
+
+    // Buttons of the hand-placement and red-light guide, not offered.
+    QList<QWidget *> hidden{precisionLabel, precision};
+    for (const char *name : {"pushButton", "pushButton_2", "pushButton_3", "pushButton_4"}) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(QLatin1String(name));
+        side->addWidget(b);
+        hidden << b;
+    }
+    auto *guide = new QPushButton(tr("红光指引"), this);
+    guide->setObjectName(QStringLiteral("RLGuideBtn"));
+    auto *stop = new QPushButton(tr("停止"), this);
+    stop->setObjectName(QStringLiteral("stopBtn"));
+    hidden << guide << stop;
+    side->addWidget(guide);
+    side->addWidget(stop);
+    for (QWidget *w : std::as_const(hidden))
+        w->hide();
+
+    side->addStretch();
+    auto *save = new QPushButton(tr("保存"), this);
+    save->setObjectName(QStringLiteral("SaveBtn"));
+    for (QPushButton *b : {guide, stop, save})
+        b->setMinimumHeight(31);
+    side->addWidget(save);
+    row->addLayout(side);
+
+    setStyleSheet(QStringLiteral("QDialog{background-color:white;}"
+                                 "QPushButton{background-color:white;border:1px solid #158cc5;border-radius:4px;}"
+                                 "QPushButton:hover{background-color:#158cc5;color:white;}"
+                                 "QLineEdit,QSpinBox{border:1px solid #c0c0c0;border-radius:3px;padding-left:6px;"
+                                 "background:white;}")
+                  + QString::fromLatin1(FormStyling::spinBoxArrowRules()));
+
+    connect(save, &QPushButton::clicked, this, &ItemArrayDialog::on_SaveBtn_clicked);
+    connect(guide, &QPushButton::clicked, this, &ItemArrayDialog::on_RLGuideBtn_clicked);
+    connect(stop, &QPushButton::clicked, this, &ItemArrayDialog::on_stopBtn_clicked);
+    connect(m_offsetX, &QLineEdit::textEdited, this, &ItemArrayDialog::on_offsetXLineEdit_textEdited);
+    connect(m_offsetY, &QLineEdit::textEdited, this, &ItemArrayDialog::on_offsetYLineEdit_textEdited);
+    connect(m_columnDistance, &QLineEdit::textEdited, this, &ItemArrayDialog::on_CenterColLineEdit_textEdited);
+    connect(m_rowDistance, &QLineEdit::textEdited, this, &ItemArrayDialog::on_CenterRowLineEdit_textEdited);
+    connect(m_columns, &QSpinBox::valueChanged, this, &ItemArrayDialog::on_spinBox_ArrayCol_valueChanged);
+    connect(m_rows, &QSpinBox::valueChanged, this, &ItemArrayDialog::on_spinBox_ArrayRow_valueChanged);
+}
+
+void ItemArrayDialog::updateWidget()
+{
+    const s_arrayParam p = m_facade->getItemArrayParam(m_item);
+    qDebug() << "allmap大小" << m_facade->getArrayItems(m_item).size();
+    {
+        const QSignalBlocker bc(m_columns);
+        const QSignalBlocker br(m_rows);
+        const QSignalBlocker bcd(m_columnDistance);
+        const QSignalBlocker brd(m_rowDistance);
+        m_columns->setValue(p.cols);
+        m_rows->setValue(p.rows);
+        m_columnDistance->setText(QString::number(p.colMargin, 'g', 6));
+        m_rowDistance->setText(QString::number(p.rowMargin, 'g', 6));
+    }
+    // The blocked boxes did not update their arrows.
+    updateSpinBoxBtnIcon(m_columns);
+    updateSpinBoxBtnIcon(m_rows);
+    if (p.cols >= 0 && p.rows >= 0) {
+        xoffset_v = p.xOffsets;
+        yoffset_v = p.yOffsets;
+    }
+}
+
+void ItemArrayDialog::showOffsets(const QPointF &offsets)
+{
+    const QSignalBlocker bx(m_offsetX);
+    const QSignalBlocker by(m_offsetY);
+    m_offsetX->setText(QString::number(offsets.x(), 'f', 2));
+    m_offsetY->setText(QString::number(offsets.y(), 'f', 2));
+}
+
+void ItemArrayDialog::ArrayItemClicked(QList<QPair<int, int>> list)
+{
+    m_selectedCells = list;
+    if (list.isEmpty()) {
+        showOffsets({});
+        return;
+    }
+    for (const ArrayOffsets::Cell &cell : std::as_const(list)) {
+        if (ArrayOffsets::holds(xoffset_v, cell) && ArrayOffsets::holds(yoffset_v, cell))
+            qDebug().noquote() << QStringLiteral("行:%1, 列:%2, X偏移:%3, Y偏移:%4")
+                                      .arg(cell.second)
+                                      .arg(cell.first)
+                                      .arg(xoffset_v[cell.first][cell.second])
+                                      .arg(yoffset_v[cell.first][cell.second]);
+    }
+    showOffsets(ArrayOffsets::shown(xoffset_v, yoffset_v, list));
+}
+
+void ItemArrayDialog::on_offsetXLineEdit_textEdited(const QString &text)
+{
+    editOffset(true, text);
+}
+
+void ItemArrayDialog::on_offsetYLineEdit_textEdited(const QString &text)
+{
+    editOffset(false, text);
+}
+
+void ItemArrayDialog::editOffset(bool alongX, const QString &text)
+{
+    QLineEdit *edit = alongX ? m_offsetX : m_offsetY;
+    // A single cell has nothing to shift against.
+    if (m_columns->value() == 1 && m_rows->value() == 1) {
+        const QSignalBlocker block(edit);
+        edit->setText(QStringLiteral("0.00"));
+        return;
+    }
+    if (m_facade->selectedItems().isEmpty())
+        return;
+    const std::optional<double> value = PositionRules::readNumber(text);
+    if (!value)
+        return;
+    const int written = ArrayOffsets::write(alongX ? xoffset_v : yoffset_v, m_selectedCells, *value);
+    // The preview moves the cells selected in it; once per written cell.
+    for (int i = 0; i < written; ++i) {
+        if (alongX)
+            m_facade->setItemArrayCMOffset(m_item, *value);
+        else
+            m_facade->setItemArrayRMOffset(m_item, *value);
+    }
+}
+
+void ItemArrayDialog::on_CenterColLineEdit_textEdited(const QString &text)
+{
+    if (const std::optional<double> value = PositionRules::readNumber(text))
+        m_facade->setItemArrayColMagin(m_item, *value);
+}
+
+void ItemArrayDialog::on_CenterRowLineEdit_textEdited(const QString &text)
+{
+    if (const std::optional<double> value = PositionRules::readNumber(text))
+        m_facade->setItemArrayRowMagin(m_item, *value);
+}
+
+void ItemArrayDialog::on_spinBox_ArrayCol_valueChanged(int value)
+{
+    countChanged(true, value);
+}
+
+void ItemArrayDialog::on_spinBox_ArrayRow_valueChanged(int value)
+{
+    countChanged(false, value);
+}
+
+void ItemArrayDialog::countChanged(bool columns, int value)
+{
+    if (columns)
+        m_facade->setItemArrayCols(m_item, value);
+    else
+        m_facade->setItemArrayRows(m_item, value);
+    allmap = m_facade->getArrayItems(m_item);
+    showCells();
+    ArrayOffsets::resize(xoffset_v, m_columns->value(), m_rows->value());
+    ArrayOffsets::resize(yoffset_v, m_columns->value(), m_rows->value());
+}
+
+void ItemArrayDialog::on_SaveBtn_clicked()
+{
+    if (!m_facade->selectedItems().isEmpty()) {
+        // The array mode stays the object's own.
+        s_arrayParam p = m_facade->getItemArrayParam(m_item);
+        p.cols = m_columns->value();
+        p.rows = m_rows->value();
+        // A distance that cannot be read keeps the stored one.
+        p.colMargin = PositionRules::readNumber(m_columnDistance->text()).value_or(p.colMargin);
+        p.rowMargin = PositionRules::readNumber(m_rowDistance->text()).value_or(p.rowMargin);
+        p.xOffsets = xoffset_v;
+        p.yOffsets = yoffset_v;
+        m_facade->setItemArrayParam(m_item, p);
+    }
+    done(QDialog::Accepted);
+    emit m_facade->itemSelected();
+}
+
+QGraphicsItem *ItemArrayDialog::GetArrayItem(int row, int column) const
+{
+    if (column < 0 || column >= allmap.size()) {
+        qDebug() << "错误：列索引" << column << "超出范围（总列数:" << allmap.size() << ")";
+        return nullptr;
+    }
+    if (row < 0 || row >= allmap.at(column).size()) {
+        qDebug() << "错误：行索引" << row << "超出范围（当前列总行数:" << allmap.at(column).size() << ")";
+        return nullptr;
+    }
+    return allmap.at(column).at(row);
+}
+
+void ItemArrayDialog::on_RLGuideBtn_clicked()
+{
+    static const char *const modes[] = {"平面标刻", "滚轴标刻", "夹爪标刻", "扩幅标刻", "批量打标"};
+    s_genDataParam param;
+    for (int i = 0; i < 5; ++i) {
+        if (SystemSwitches::mode == QString::fromUtf8(modes[i]))
+            param.mode = i;
+    }
+    param.diam = SystemSwitches::diameter;
+    param.cycle = SystemSwitches::cycle;
+    QList<QGraphicsItem *> items;
+    for (const ArrayOffsets::Cell &cell : std::as_const(m_selectedCells))
+        items.append(GetArrayItem(cell.second, cell.first));
+    qDebug() << "列表大小" << items.size();
+    if (DeviceModel::isVkA())
+        m_facade->genPreviewData(param, items, SystemSwitches::redOutline);
+    else if (DeviceModel::isVkB())
+        m_facade->genPreviewProject(param, items, SystemSwitches::redOutline);
+}
+
+void ItemArrayDialog::on_stopBtn_clicked()
+{
+    if (m_link)
+        m_link->sendTelnet(QByteArray(1, '\x18'));
+}
+
+void ItemArrayDialog::showCells()
+{
+    if (!m_preview)
+        return;
+    QRectF cells;
+    for (const QList<QGraphicsItem *> &column : std::as_const(allmap)) {
+        for (QGraphicsItem *cell : column) {
+            if (cell)
+                cells |= cell->sceneBoundingRect();
+        }
+    }
+    // The preview's scene is far larger than the array: open on the cells.
+    if (cells.isValid())
+        m_preview->centerOn(cells.center());
+}
+
+void ItemArrayDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    showCells();
+}
+
+void ItemArrayDialog::closeEvent(QCloseEvent *event)
+{
+    done(QDialog::Rejected);
+    event->accept();
+}

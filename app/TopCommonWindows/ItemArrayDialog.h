@@ -1,0 +1,74 @@
+#pragma once
+
+#include "TopCommonWindows/ArrayOffsets.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPair>
+
+class ComNetwork;
+class QGraphicsItem;
+class QGraphicsView;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class Quarvel;
+
+// The array dialog: columns, rows, centre distances and per-cell offsets of
+// one object's array. It embeds the array preview the core library keeps
+// for the object, in which the operator selects cells, and edits the
+// object's array settings through the facade; Save writes them as one undo
+// step. Lengths in the facade's user unit (millimetres).
+class ItemArrayDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    ItemArrayDialog(QGraphicsItem *item, QGraphicsView *preview, QWidget *parent = nullptr);
+
+    // The preview's cell at that place, or none.
+    QGraphicsItem *GetArrayItem(int row, int column) const;
+    ArrayOffsets::Table xOffsets() const { return xoffset_v; }
+    ArrayOffsets::Table yOffsets() const { return yoffset_v; }
+
+public slots:
+    void updateWidget();
+    void on_SaveBtn_clicked();
+    void on_offsetXLineEdit_textEdited(const QString &text);
+    void on_offsetYLineEdit_textEdited(const QString &text);
+    void on_CenterColLineEdit_textEdited(const QString &text);
+    void on_CenterRowLineEdit_textEdited(const QString &text);
+    void ArrayItemClicked(QList<QPair<int, int>> list);
+    void on_RLGuideBtn_clicked();
+    void on_stopBtn_clicked();
+    void on_spinBox_ArrayCol_valueChanged(int value);
+    void on_spinBox_ArrayRow_valueChanged(int value);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showCells();
+    void buildForm();
+    void editOffset(bool alongX, const QString &text);
+    void countChanged(bool columns, int value);
+    void showOffsets(const QPointF &offsets);
+
+    QGraphicsItem *m_item;
+    Quarvel *m_facade = nullptr;
+    ComNetwork *m_link = nullptr;
+    ArrayOffsets::Table xoffset_v;
+    ArrayOffsets::Table yoffset_v;
+    QList<QList<QGraphicsItem *>> allmap; // [column][row]
+    QList<ArrayOffsets::Cell> m_selectedCells;
+
+    QGraphicsView *m_preview = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
+    QSpinBox *m_columns = nullptr;
+    QSpinBox *m_rows = nullptr;
+    QLineEdit *m_columnDistance = nullptr;
+    QLineEdit *m_rowDistance = nullptr;
+    QLineEdit *m_offsetX = nullptr;
+    QLineEdit *m_offsetY = nullptr;
+};

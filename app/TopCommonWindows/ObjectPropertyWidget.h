@@ -1,0 +1,85 @@
+#pragma once
+
+#include "IResizable.h"
+#include "canvas/items/ItemRecords.h"
+
+#include <QList>
+#include <QMap>
+#include <QWidget>
+
+class ConfigSettings;
+class QCheckBox;
+class QDoubleSpinBox;
+class QGraphicsItem;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class Quarvel;
+
+// The narrow bar above the canvas that shows and edits the position, size,
+// width/height lock and angle of the selection. Everything it changes goes
+// through the facade, which records the undo steps; the bar keeps no copy
+// of the selection and asks the facade at every call. The shown X and Y
+// refer to the chosen anchor of the first selected object's bounding box.
+class ObjectPropertyWidget : public QWidget, public IResizable
+{
+    Q_OBJECT
+public:
+    explicit ObjectPropertyWidget(QWidget *parent = nullptr);
+    ~ObjectPropertyWidget() override;
+
+    void applyScale(double scale) override;
+    // Enables the fourteen controls by the selection and checks the anchor.
+    void refreshEditState();
+    int anchor() const { return m_anchor; }
+
+signals:
+    void changedStrideSignal(float stride);
+
+public slots:
+    void updateObjproperties(const QMap<QGraphicsItem *, s_itemPropety> &items);
+    void updateObjPostion();
+
+private slots:
+    void on_XpLineEdit_textChanged(const QString &text);
+    void on_YpLineEdit_textChanged(const QString &text);
+    void on_WidthlineEdit_editingFinished();
+    void on_HeightLineEdit_editingFinished();
+    void on_LockCheckBox_stateChanged(int state);
+    void on_AngleDoubleSpinBox_textChanged(const QString &text);
+    void on_AngleSpinBoxTextEdited(const QString &text);
+    void on_lineEdit_stride_textChanged(const QString &text);
+
+private:
+    void buildForm();
+    void onSelectionChanged();
+    void refreshObjFields();
+    void chooseAnchor(int anchor);
+    void moveAlong(bool alongX, const QString &text);
+    void resizeTo(bool width);
+    void rotate(const QString &text, bool quiet);
+    void showSize(double width, double height);
+    void showAngle(double angle, bool evenWhileEditing);
+    void applyScaledStyleSheets();
+
+    Quarvel *m_facade = nullptr;
+    ConfigSettings *m_settings = nullptr;
+    int m_anchor = 5;
+    bool m_updating = false;
+    double m_rememberedX = 0;
+    double m_rememberedY = 0;
+    double m_scale = 1.0;
+    bool m_baseSizesRecorded = false;
+
+    QLineEdit *m_x = nullptr;
+    QLineEdit *m_y = nullptr;
+    QLineEdit *m_width = nullptr;
+    QLineEdit *m_height = nullptr;
+    QCheckBox *m_lock = nullptr;
+    QDoubleSpinBox *m_angle = nullptr;
+    QLineEdit *m_stride = nullptr;
+    QLabel *m_strideLabel = nullptr;
+    QGridLayout *m_anchorGrid = nullptr;
+    QList<QRadioButton *> m_anchorButtons; // anchor n at index n - 1
+};

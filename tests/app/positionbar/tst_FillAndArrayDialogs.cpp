@@ -1,0 +1,355 @@
+#include "PositionBarFixture.h"
+
+#include "Device/DeviceState.h"
+#include "GeneralWidget/Prompt.h"
+#include "ObjectRegistry.h"
+#include "SystemSwitches.h"
+#include "TopCommonWindows/FillWidget.h"
+#include "TopCommonWindows/ItemArrayDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include "TestRegistry.h"
+
+namespace {
+// Switches kept process-wide, put back after each case.
+struct SwitchesGuard
+{
+    QString mode = SystemSwitches::mode;
+    int imageMode = SystemSwitches::currentImgMode;
+    QVariantMap params = CommonApi::GlobaDevParam;
+    ~SwitchesGuard()
+    {
+        SystemSwitches::mode = mode;
+        SystemSwitches::currentImgMode = imageMode;
+        CommonApi::GlobaDevParam = params;
+    }
+};
+
+fillParam storedFill(float dist, double angle, double indent, int index)
+{
+    fillParam f;
+    f.enableFill = true;
+    f.type = 1;
+    f.dist = dist;
+    f.angle = angle;
+    f.indent = indent;
+    f.index = index;
+    return f;
+}
+} // namespace
+
+// The fill and array dialogs, opened from the real main window.
+class TestFillAndArrayDialogs : public QObject
+{
+    Q_OBJECT
+private:
+    static FillWidget *fill(PositionBarWindow &w) { return w.topBar()->fillWidget(); }
+    template <typename T = QLineEdit>
+    static T *in(QWidget *dialog, const char *name) { return dialog->findChild<T *>(QLatin1String(name)); }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { resetPositionBarFiles(); }
+
+    void menuOpensTheFillDialog()
+    {
+        PositionBarWindow w;
+        w.window.resize(1600, 900);
+        QGraphicsItem *item = w.addRect(10, 4);
+        w.facade()->setFillParam(item, storedFill(5, 30, 10, 1), true, 1);
+        w.select(item);
+        QVERIFY(w.action("FillAction")->isEnabled());
+        w.action("FillAction")->trigger();
+        QVERIFY(fill(w)->isVisible());
+        QCOMPARE(fill(w), ObjectRegistry::find<FillWidget>(QStringLiteral("FillWidget")));
+        QCOMPARE(in<QComboBox>(fill(w), "FillModeComboBox")->count(), 5);
+        QCOMPARE(in(fill(w), "FillSpaceLineEdit")->text(), QStringLiteral("0.100"));
+        QCOMPARE(in(fill(w), "IndentationLineEdit")->text(), QStringLiteral("0.20"));
+        QCOMPARE(in(fill(w), "AngleLineEdit")->text(), QStringLiteral("30"));
+        keepPicture(fill(w), QStringLiteral("fill-dialog.png"));
+        keepPicture(&w.window, QStringLiteral("main-window-bars.png"));
+        // OK with a typed spacing stores scene units.
+        in(fill(w), "FillSpaceLineEdit")->setText(QStringLiteral("0.05"));
+        in<QPushButton>(fill(w), "OKBtn")->click();
+        QVERIFY(!fill(w)->isVisible());
+        const fillParam written = w.facade()->getFillParam(item).value(0);
+        QCOMPARE(written.dist, 2.5f);
+        QCOMPARE(written.indent, 10.0);
+        QCOMPARE(written.index, 1);
+        QVERIFY(written.enableFill && !written.enableOutline);
+        QCOMPARE(written.speed, 1000.0);
+    }
+
+    void imageInDottedModeIsOfferedTwoFills()
+    {
+        SwitchesGuard guard;
+        SystemSwitches::currentImgMode = 1;
+        PositionBarWindow w;
+        QTemporaryDir folder;
+        QGraphicsItem *image = w.addImage(folder.path());
+        QVERIFY(image);
+        w.facade()->setFillParam(image, storedFill(5, 0, 0, 2), true, 1);
+        w.topBar()->setFill();
+        auto *modes = in<QComboBox>(fill(w), "FillModeComboBox");
+        QCOMPARE(modes->count(), 2);
+        QCOMPARE(modes->currentIndex(), 0);
+        in<QPushButton>(fill(w), "OKBtn")->click();
+        QCOMPARE(w.facade()->getFillParam(image).value(0).index, 0);
+    }
+
+    void markingModeForcesTheAngle_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("m301");
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("roller, bit set") << "滚轴标刻" << 2 << "90";
+        QTest::newRow("roller, bit clear") << "滚轴标刻" << 1 << "0";
+        QTest::newRow("plane") << "平面标刻" << 2 << "45";
+    }
+    void markingModeForcesTheAngle()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, m301);
+        QFETCH(QString, angle);
+        SwitchesGuard guard;
+        PositionBarWindow w;
+        // The window loads the stored switches; the case's mode comes after.
+        SystemSwitches::mode = mode;
+        CommonApi::GlobaDevParam.insert(QStringLiteral("$M301"), m301);
+        QGraphicsItem *item = w.addRect(10, 4);
+        {
+            // Written without a selection change, as the marking panel does.
+            const QSignalBlocker quiet(w.facade());
+            w.facade()->setFillParam(item, storedFill(5, 45, 0, 0), true, 1);
+        }
+        // The marking panel asks for a refresh by the registered name.
+        QVERIFY(QMetaObject::invokeMethod(ObjectRegistry::findObject(QStringLiteral("FillWidget")),
+                                          "updateFillParam"));
+        QCOMPARE(in(fill(w), "AngleLineEdit")->text(), angle);
+    }
+
+    void refusedSpacingWritesNothing_data()
+    {
+        QTest::addColumn<QString>("spacing");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("empty") << "";
+    }
+    void refusedSpacingWritesNothing()
+    {
+        QFETCH(QString, spacing);
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(10, 4);
+        w.facade()->setFillParam(item, storedFill(5, 0, 0, 0), true, 1);
+        w.topBar()->setFill();
+        in(fill(w), "FillSpaceLineEdit")->setText(spacing);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        in<QPushButton>(fill(w), "OKBtn")->click();
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, QStringLiteral("填充线间距不能为 0 或负数！"));
+        QVERIFY(fill(w)->isVisible());
+        QCOMPARE(w.facade()->getFillParam(item).value(0).dist, 5.0f);
+        fill(w)->close();
+    }
+
+    void outlineBoxTurnsTheFillOff()
+    {
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(10, 4);
+        w.facade()->setFillParam(item, storedFill(5, 0, 0, 0), true, 1);
+        w.topBar()->setFill();
+        auto *fillBox = in<QCheckBox>(fill(w), "EnableFillCheckBox");
+        auto *outlineBox = in<QCheckBox>(fill(w), "OutLineCheckBox");
+        outlineBox->setChecked(true);
+        QVERIFY(!fillBox->isChecked());
+        outlineBox->setChecked(false);
+        QVERIFY(fillBox->isChecked());
+        outlineBox->setChecked(true);
+        in<QPushButton>(fill(w), "OKBtn")->click();
+        const fillParam written = w.facade()->getFillParam(item).value(0);
+        QVERIFY(!written.enableFill);
+        QVERIFY(written.enableOutline);
+        // A selection change shows the fill box on again.
+        w.select(item);
+        QVERIFY(fillBox->isChecked() && !outlineBox->isChecked());
+    }
+
+    void codeOnAnOutlineLayerMarksWithItsOwnParameters_data()
+    {
+        QTest::addColumn<int>("layer");
+        QTest::addColumn<bool>("useLayer");
+        QTest::newRow("layer 258") << 258 << false;
+        QTest::newRow("layer 3") << 3 << true;
+    }
+    void codeOnAnOutlineLayerMarksWithItsOwnParameters()
+    {
+        QFETCH(int, layer);
+        QFETCH(bool, useLayer);
+        PositionBarWindow w;
+        QGraphicsItem *code = w.addQRCode();
+        QVERIFY(code);
+        QCOMPARE(w.record(code).id, int(QRCodeShapeId));
+        w.facade()->setIndexLayer(code, layer);
+        w.facade()->setUseLayer(code, !useLayer);
+        w.topBar()->setFill();
+        in<QPushButton>(fill(w), "OKBtn")->click();
+        QCOMPARE(w.record(code).useLayer, useLayer);
+        QCOMPARE(w.record(code).layer.toInt(), layer);
+    }
+
+    void expandedWidthImageLosesItsOutlineAtOnce()
+    {
+        SwitchesGuard guard;
+        PositionBarWindow w;
+        SystemSwitches::mode = QStringLiteral("扩幅标刻");
+        SystemSwitches::currentImgMode = 2;
+        QTemporaryDir folder;
+        QGraphicsItem *image = w.addImage(folder.path());
+        fillParam stored = storedFill(7, 30, 20, 3);
+        stored.enableOutline = true;
+        w.facade()->setFillParam(image, stored, true, 1);
+        w.topBar()->setFill();
+        const fillParam written = w.facade()->getFillParam(image).value(0);
+        QVERIFY(!written.enableOutline);
+        QCOMPARE(written.dist, 7.0f);
+        QCOMPARE(written.angle, 30.0);
+        QCOMPARE(written.indent, 20.0);
+        QCOMPARE(written.index, 3);
+        QVERIFY(fill(w)->isVisible());
+        QVERIFY(!in<QCheckBox>(fill(w), "OutLineCheckBox")->isVisible());
+        fill(w)->close();
+        SystemSwitches::mode = QStringLiteral("平面标刻");
+        w.topBar()->setFill();
+        QVERIFY(in<QCheckBox>(fill(w), "OutLineCheckBox")->isVisible());
+        fill(w)->close();
+    }
+
+    void menuOpensTheArrayDialogAndClosingRejects()
+    {
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(4, 4);
+        const fillParam before = storedFill(5, 10, 0, 0);
+        w.facade()->setFillParam(item, before, true, 1);
+        QPointer<ItemArrayDialog> seen;
+        int result = -1;
+        QTimer::singleShot(0, this, [&] {
+            seen = w.topBar()->findChild<ItemArrayDialog *>();
+            if (!seen)
+                return;
+            keepPicture(seen, QStringLiteral("array-dialog.png"));
+            QVERIFY(seen->isVisible());
+            auto *view = qobject_cast<QGraphicsView *>(in<QScrollArea>(seen, "scrollArea")->widget());
+            QVERIFY(view);
+            // It opens on the array's cell, not on an empty corner.
+            const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+            const auto cells = w.facade()->getArrayItems(item);
+            QVERIFY(!cells.isEmpty() && !cells.first().isEmpty());
+            QVERIFY(shown.contains(cells.first().first()->sceneBoundingRect().center()));
+            QObject::connect(seen, &QDialog::finished, [&](int r) { result = r; });
+            seen->close();
+        });
+        w.action("Arrayaction")->trigger();
+        QCOMPARE(result, 0);
+        // The dialog went with its use.
+        QVERIFY(!seen);
+        QVERIFY(!w.topBar()->findChild<ItemArrayDialog *>());
+        QCOMPARE(w.facade()->getItemArrayParam(item).cols, 1);
+    }
+
+    void arrayOffsetsFollowTheSelectedCells()
+    {
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(4, 4);
+        ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
+        auto *columns = in<QSpinBox>(&dialog, "spinBox_ArrayCol");
+        auto *rows = in<QSpinBox>(&dialog, "spinBox_ArrayRow");
+        QLineEdit *offsetX = in(&dialog, "offsetXLineEdit");
+        QLineEdit *offsetY = in(&dialog, "offsetYLineEdit");
+
+        // A single cell has no offsets to edit.
+        offsetX->setText(QStringLiteral("3"));
+        emit offsetX->textEdited(offsetX->text());
+        QCOMPARE(offsetX->text(), QStringLiteral("0.00"));
+
+        columns->setValue(2);
+        rows->setValue(2);
+        QCOMPARE(dialog.xOffsets(), (ArrayOffsets::Table{{0, 0}, {0, 0}}));
+        dialog.ArrayItemClicked({{1, 0}, {1, 1}});
+        offsetX->setText(QStringLiteral("-2.5"));
+        emit offsetX->textEdited(offsetX->text());
+        QCOMPARE(dialog.xOffsets(), (ArrayOffsets::Table{{0, 0}, {-2.5, -2.5}}));
+        // An unreadable text writes nothing.
+        offsetY->setText(QStringLiteral("-"));
+        emit offsetY->textEdited(offsetY->text());
+        QCOMPARE(dialog.yOffsets(), (ArrayOffsets::Table{{0, 0}, {0, 0}}));
+
+        columns->setValue(4);
+        QCOMPARE(dialog.xOffsets(), (ArrayOffsets::Table{{0, 0}, {-2.5, -2.5}, {0, 0}, {0, 0}}));
+
+        dialog.ArrayItemClicked({});
+        QCOMPARE(offsetX->text(), QStringLiteral("0.00"));
+        QCOMPARE(offsetY->text(), QStringLiteral("0.00"));
+        dialog.ArrayItemClicked({{1, 1}, {2, 0}});
+        QCOMPARE(offsetX->text(), QStringLiteral("0.00"));
+        dialog.ArrayItemClicked({{2, 0}, {1, 1}});
+        QCOMPARE(offsetX->text(), QStringLiteral("-2.50"));
+
+        QSignalSpy selected(w.facade(), &Quarvel::itemSelected);
+        const int steps = w.undoStack()->count();
+        in<QPushButton>(&dialog, "SaveBtn")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(w.undoStack()->count(), steps + 1);
+        const s_arrayParam saved = w.facade()->getItemArrayParam(item);
+        QCOMPARE(saved.cols, 4);
+        QCOMPARE(saved.rows, 2);
+        QCOMPARE(saved.xOffsets.value(1), (QList<double>{-2.5, -2.5}));
+        w.facade()->DeleteItemArray(item);
+    }
+
+    void saveWithoutSelectionAcceptsAndWritesNothing()
+    {
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(4, 4);
+        ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
+        in<QSpinBox>(&dialog, "spinBox_ArrayCol")->setValue(3);
+        w.selectNothing();
+        QSignalSpy selected(w.facade(), &Quarvel::itemSelected);
+        in<QPushButton>(&dialog, "SaveBtn")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(w.facade()->getItemArrayParam(item).cols, 1);
+        w.facade()->DeleteItemArray(item);
+    }
+
+    void spinBoxArrowsGreyAtTheirLimits()
+    {
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(4, 4);
+        ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
+        auto *columns = in<QSpinBox>(&dialog, "spinBox_ArrayCol");
+        QCOMPARE(columns->property("downIcon").toString(), QStringLiteral("disabled"));
+        QCOMPARE(columns->property("upIcon").toString(), QStringLiteral("normal"));
+        QCOMPARE(columns->maximum(), 9999);
+        // The arrows follow any limit; a small one spares a preview of
+        // 9999 cells.
+        columns->setMaximum(3);
+        columns->setValue(3);
+        QCOMPARE(columns->property("upIcon").toString(), QStringLiteral("disabled"));
+        QCOMPARE(columns->property("downIcon").toString(), QStringLiteral("normal"));
+        w.facade()->DeleteItemArray(item);
+    }
+};
+
+VELTRANE_TEST(TestFillAndArrayDialogs)
+#include "tst_FillAndArrayDialogs.moc"

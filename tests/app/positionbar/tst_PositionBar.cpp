@@ -1,0 +1,183 @@
+#include "PositionBarFixture.h"
+
+#include "Device/ConfigSettings.h"
+#include "SystemSwitches.h"
+#include "TopCommonWindows/DrawToolBar.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalBlocker>
+
+#include "TestRegistry.h"
+
+// The position and size bar inside the real main window.
+class TestPositionBar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { resetPositionBarFiles(); }
+
+    void cornerAnchorShowsTheCornerAndMovesTheCentre()
+    {
+        {
+            PositionBarWindow w;
+            QGraphicsItem *item = w.addRect(10, 4);
+            QCOMPARE(w.field("XpLineEdit")->text(), QStringLiteral("0.000"));
+            w.field<QRadioButton>("radioButton_1")->click();
+            QCOMPARE(w.field("XpLineEdit")->text(), QStringLiteral("-5.000"));
+            QCOMPARE(w.field("YpLineEdit")->text(), QStringLiteral("-2.000"));
+            // Choosing the anchor moved nothing.
+            QCOMPARE(w.record(item).pos, QPointF(0, 0));
+
+            const int steps = w.undoStack()->count();
+            w.field("XpLineEdit")->setText(QStringLiteral("0"));
+            QCOMPARE(w.record(item).pos.x(), 5.0);
+            QCOMPARE(w.record(item).pos.y(), 0.0);
+            QCOMPARE(w.undoStack()->count(), steps + 1);
+            w.undoStack()->undo();
+            QCOMPARE(w.record(item).pos.x(), 0.0);
+        }
+        // The anchor survives a restart.
+        QCOMPARE(QSettings(TolvicWidget::systemSettingsPath(), QSettings::IniFormat).value("System/azimuth").toInt(), 1);
+        PositionBarWindow again;
+        QCOMPARE(again.positionBar()->anchor(), 1);
+        QVERIFY(again.field<QRadioButton>("radioButton_1")->isChecked());
+        again.field<QRadioButton>("radioButton_5")->click();
+    }
+
+    void typedXMovesOnlyWhenItReads_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("x");
+        QTest::newRow("minus") << "-" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters") << "x1" << 0.0;
+        QTest::newRow("within 0.01") << "0.009" << 0.0;
+        QTest::newRow("trailing point") << "12." << 12.0;
+        QTest::newRow("negative") << "-3.5" << -3.5;
+    }
+    void typedXMovesOnlyWhenItReads()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, x);
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(10, 4);
+        const int steps = w.undoStack()->count();
+        w.field("XpLineEdit")->setText(typed);
+        QCOMPARE(w.record(item).pos.x(), x);
+        QCOMPARE(w.undoStack()->count(), x == 0.0 ? steps : steps + 1);
+    }
+
+    void sizeEditsHandTheFacadeTheNewSize_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<QString>("otherShown");
+        QTest::newRow("0.02 ignored") << false << "WidthlineEdit" << "0.02" << QSizeF(10, 5) << "5";
+        QTest::newRow("0.03 applied") << false << "WidthlineEdit" << "0.03" << QSizeF(0.03, 5) << "5";
+        QTest::newRow("locked width") << true << "WidthlineEdit" << "20" << QSizeF(20, 10) << "10";
+        QTest::newRow("locked height") << true << "HeightLineEdit" << "10" << QSizeF(20, 10) << "20";
+        QTest::newRow("free height") << false << "HeightLineEdit" << "8" << QSizeF(10, 8) << "10";
+    }
+    void sizeEditsHandTheFacadeTheNewSize()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QSizeF, size);
+        QFETCH(QString, otherShown);
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(10, 5);
+        w.facade()->setItemWHLock(item, locked);
+        w.select(item);
+        QCOMPARE(w.field<QCheckBox>("LockCheckBox")->isChecked(), locked);
+        QLineEdit *field = w.field(edit.toLatin1());
+        field->setText(typed);
+        emit field->editingFinished();
+        const s_itemPropety r = w.record(item);
+        QCOMPARE(float(r.width), float(size.width()));
+        QCOMPARE(float(r.height), float(size.height()));
+        QLineEdit *other = w.field(edit == "WidthlineEdit" ? "HeightLineEdit" : "WidthlineEdit");
+        QCOMPARE(other->text(), otherShown);
+    }
+
+    void lockedZeroSizeHandsNothingOn()
+    {
+        PositionBarWindow w;
+        QGraphicsItem *line = w.addLine();
+        w.facade()->setItemWHLock(line, true);
+        w.select(line);
+        const s_itemPropety before = w.record(line);
+        QCOMPARE(before.height, 0.0);
+        const int steps = w.undoStack()->count();
+        w.field("HeightLineEdit")->setText(QStringLiteral("4"));
+        emit w.field("HeightLineEdit")->editingFinished();
+        QCOMPARE(w.undoStack()->count(), steps);
+        QCOMPARE(w.record(line).width, before.width);
+        QVERIFY(std::isfinite(w.record(line).width));
+    }
+
+    void groupLockLocksEveryLeaf()
+    {
+        PositionBarWindow w;
+        QGraphicsItem *a = w.addRect(4, 4, -10);
+        QGraphicsItem *b = w.addRect(4, 4, 10);
+        w.facade()->setSelecteds({a, b}, true);
+        w.facade()->sceneItemToGroup(true);
+        QGraphicsItem *group = w.onlySelected();
+        QVERIFY(group);
+        w.select(group);
+        QCOMPARE(w.record(group).id, int(GroupShapeId));
+        w.field<QCheckBox>("LockCheckBox")->setChecked(true);
+        QVERIFY(w.facade()->getItemWHLock(a));
+        QVERIFY(w.facade()->getItemWHLock(b));
+        QCOMPARE(w.field<QDoubleSpinBox>("AngleDoubleSpinBox")->text(), QStringLiteral("0.000"));
+    }
+
+    void emptySelectionDisablesEveryControl()
+    {
+        PositionBarWindow w;
+        w.addRect(10, 4);
+        QVERIFY(w.field("XpLineEdit")->isEnabled());
+        w.selectNothing();
+        QList<QWidget *> controls{w.field("XpLineEdit"), w.field("YpLineEdit"), w.field("WidthlineEdit"),
+                                  w.field("HeightLineEdit"), w.field<QCheckBox>("LockCheckBox"),
+                                  w.field<QDoubleSpinBox>("AngleDoubleSpinBox")};
+        for (int i = 1; i <= 9; ++i)
+            controls << w.positionBar()->findChild<QRadioButton *>(QStringLiteral("radioButton_%1").arg(i));
+        for (QWidget *control : controls)
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+        QCOMPARE(w.field<QDoubleSpinBox>("AngleDoubleSpinBox")->text(), QStringLiteral("0.000"));
+        QVERIFY(w.field("XpLineEdit")->text().isEmpty());
+        QVERIFY(w.field<QRadioButton>("radioButton_5")->isChecked());
+    }
+
+    void objectListRowShowsItsPosition()
+    {
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(10, 4);
+        {
+            // The list selects without the bar hearing of it.
+            const QSignalBlocker quiet(w.facade());
+            item->moveBy(7 * 50, 0);
+        }
+        QCOMPARE(w.field("XpLineEdit")->text(), QStringLiteral("0.000"));
+        emit w.objList()->sendUpdatePosition();
+        QCOMPARE(w.field("XpLineEdit")->text(), QStringLiteral("7.000"));
+    }
+
+    void strideReachesTheDrawingBar()
+    {
+        PositionBarWindow w;
+        w.field("lineEdit_stride")->setText(QStringLiteral("2.5"));
+        QCOMPARE(w.window.drawToolBar()->stride(), 2.5f);
+    }
+};
+
+VELTRANE_TEST(TestPositionBar)
+#include "tst_PositionBar.moc"
