@@ -4,16 +4,11 @@
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "GeneralWidget/Prompt.h"
 #include "MarkColours/ColourMatching.h"
-#include "MarkColours/ColourObjectFactory.h"
 #include "MarkColours/ColourParamList.h"
-#include "MarkColours/MarkColoursDialogs.h"
-#include "MarkColours/MarkColoursAdvanceWidget.h"
-#include "MarkColours/ContourAppearance.h"
-#include "MarkColours/ContourEditing.h"
 #include "MarkColours/ContourExtractor.h"
-#include "MarkColours/ContourLabelRules.h"
 #include "MarkColours/ContourLayout.h"
 #include "MarkColours/CustomTextItem.h"
+#include "MarkColours/MarkColoursDialogs.h"
 #include "MarkColours/MarkColoursForm.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
@@ -571,7 +566,6 @@ void MarkColoursWidget::refreshLabelVisibility()
     }
 }
 
-
 // --- The colour library ----------------------------------------------------------
 
 void MarkColoursWidget::loadParamByIndex(const QString &path, bool initial)
@@ -830,7 +824,9 @@ void MarkColoursWidget::on_RecoloringBtn_clicked()
         Prompt::message(this, QMessageBox::Warning, tr("警告"), tr("无法获取原始图像"), QMessageBox::Ok);
         return;
     }
-    const auto dress = [this](QMessageBox &box) { MarkColoursDialogs::dressQuestion(box, tr("确定重新配色"), tr("取消")); };
+    const auto dress = [this](QMessageBox &box) {
+        MarkColoursDialogs::dressQuestion(box, tr("确定重新配色"), tr("取消"));
+    };
     const QMessageBox::StandardButton answer = Prompt::message(
         this, QMessageBox::Question, tr("重新自动配色"),
         tr("这将重置所有轮廓的色号配置，并根据图像颜色重新自动分配。\n确定要继续吗？"),

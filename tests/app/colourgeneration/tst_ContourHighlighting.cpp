@@ -2,10 +2,14 @@
 #include "MarkColours/ContourAppearance.h"
 #include "MarkColours/ContourLabelRules.h"
 
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGraphicsPathItem>
 #include <QGraphicsView>
 #include <QPushButton>
+#include <QTimer>
 
 #include "GenerationFixture.h"
 #include "TestRegistry.h"
@@ -137,14 +141,22 @@ private slots:
         checkHighlighted(page, 1);
         QCOMPARE(pathsShown(page), (QList<bool>{false, true, false, false}));
         QCOMPARE(labelsShown(page), (QList<bool>{false, true, false, false}));
+        keepPicture(&page, QStringLiteral("colourgeneration-focus"));
         contourList(page)->setCurrentIndex(2);
         QCOMPARE(pathsShown(page), (QList<bool>{false, false, false, true}));
+        // The label modes wait for focus mode to end: no number floats
+        // where its contour is hidden.
+        auto *allLabels = child<QCheckBox>(page, "checkBox_showLabel");
+        allLabels->setChecked(false);
+        allLabels->setChecked(true);
+        QCOMPARE(labelsShown(page), (QList<bool>{false, false, false, true}));
 
         focus->setChecked(false);
         QVERIFY(!page.focusMode());
         QCOMPARE(pathsShown(page), (QList<bool>{false, true, true, true}));
         QCOMPARE(labelsShown(page), (QList<bool>{false, true, true, true}));
         checkHighlighted(page, 3);
+        keepPicture(&page, QStringLiteral("colourgeneration-deleted-first"));
 
         // The newer form of the state signal does the same.
         page.on_checkBox_showOnlySelected_checkStateChanged(Qt::Checked);
@@ -205,6 +217,34 @@ private slots:
             QVERIFY2(QLineF(r.labelItem->sceneBoundingRect().center(), centre).length() < 1e-6,
                      qPrintable(QString::number(i)));
         }
+    }
+
+    // The real colour dialog, unanswered by a test, carries the page's own
+    // button texts; cancelling it changes nothing.
+    void realColourDialogIsDressedAndCancels()
+    {
+        OpenPage p(twoSquares());
+        QVERIFY(p.open());
+        MarkColoursWidget &page = p.page;
+        QStringList texts;
+        QString title;
+        QTimer::singleShot(0, &page, [&] {
+            auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            if (auto *buttons = dialog->findChild<QDialogButtonBox *>()) {
+                for (QAbstractButton *button : buttons->buttons())
+                    texts << button->text();
+            }
+            dialog->reject();
+        });
+        child<QPushButton>(page, "SetNumberingColorBtn")->click();
+        QCOMPARE(title, QStringLiteral("选择笔号颜色"));
+        texts.sort();
+        QCOMPARE(texts, (QStringList{QStringLiteral("取消"), QStringLiteral("确定")}));
+        QCOMPARE(page.labelColor(), QColor(Qt::white));
+        QCOMPARE(labelOf(page, 1)->defaultTextColor(), QColor(Qt::white));
     }
 
     // On screen the highlighted contour's outline lies over its neighbours.
