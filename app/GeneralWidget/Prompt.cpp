@@ -68,9 +68,15 @@ QString Prompt::existingDirectory(QWidget *parent, const QString &title, const Q
     return QFileDialog::getExistingDirectory(parent, title, folder);
 }
 
-QColor Prompt::colour(const QColor &initial, QWidget *parent, const QString &title)
+QColor Prompt::colour(const QColor &initial, QWidget *parent, const QString &title,
+                      const std::function<void(QColorDialog &)> &dress)
 {
     if (s_answers)
         return s_answers->take({Kind::Colour, title, initial.name(), {}}).value<QColor>();
-    return QColorDialog::getColor(initial, parent, title);
+    if (!dress)
+        return QColorDialog::getColor(initial, parent, title);
+    QColorDialog dialog(initial, parent);
+    dialog.setWindowTitle(title);
+    dress(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : QColor();
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QColorDialog;
 class QWidget;
 
 // The one road by which program code asks the operator through a modal
@@ -38,8 +39,10 @@ public:
     static QString openFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter);
     static QString saveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter);
     static QString existingDirectory(QWidget *parent, const QString &title, const QString &folder);
-    // Invalid when the operator cancelled.
-    static QColor colour(const QColor &initial, QWidget *parent, const QString &title);
+    // Invalid when the operator cancelled. dress, when given, styles the
+    // real dialog before it opens.
+    static QColor colour(const QColor &initial, QWidget *parent, const QString &title,
+                         const std::function<void(QColorDialog &)> &dress = {});
 
     // Answers for the prompts asked while it lives: a StandardButton for a
     // message, a QString for a file or folder, a QColor for a colour. A

@@ -5,10 +5,10 @@
 #include "GeneralWidget/Prompt.h"
 #include "MarkColours/ColourMatching.h"
 #include "MarkColours/ColourParamList.h"
-#include "MarkColours/MarkColoursAdvanceWidget.h"
 #include "MarkColours/ContourExtractor.h"
 #include "MarkColours/ContourLayout.h"
 #include "MarkColours/CustomTextItem.h"
+#include "MarkColours/MarkColoursDialogs.h"
 #include "MarkColours/MarkColoursForm.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
@@ -117,23 +117,6 @@ MarkColoursWidget::MarkColoursWidget(QWidget *parent)
     ui->label_2->hide();
     ui->checkBox_showLabel->setChecked(true);
     ui->deleteCounterBtn->hide();
-    connect(ui->checkBox_showLabel, &QCheckBox::toggled, this, &MarkColoursWidget::refreshLabelVisibility);
-    connect(ui->checkBox_showCurrentLabel, &QCheckBox::toggled, this, &MarkColoursWidget::refreshLabelVisibility);
-    // The library editor writes the file this page reads: reload it after.
-    connect(ui->AdvanceBtn, &QPushButton::clicked, this, [this] {
-        MarkColoursAdvanceWidget *editor = MarkColoursAdvanceWidget::openFor(this);
-        connect(editor, &MarkColoursAdvanceWidget::updateColorsCombobox, this,
-                [this] { loadParamByIndex(colourListPath(), false); });
-    });
-    // Editing single contours, their numbering colours and highlighting, and
-    // generating the marking objects come with the page's generation step;
-    // until then these controls do nothing and stay disabled.
-    for (QWidget *w : {static_cast<QWidget *>(ui->ClearColourBtn), static_cast<QWidget *>(ui->checkBox_deleteContour),
-                       static_cast<QWidget *>(ui->SetNumberingColorBtn),
-                       static_cast<QWidget *>(ui->checkBox_showOnlySelected),
-                       static_cast<QWidget *>(ui->doubleSpinBox_highlightWidth),
-                       static_cast<QWidget *>(ui->btn_highlightColor), static_cast<QWidget *>(ui->btn_ok)})
-        w->setEnabled(false);
 
     ui->selectedGraphicsView->installEventFilter(this);
     ui->selectedGraphicsView->viewport()->installEventFilter(this);
@@ -372,21 +355,26 @@ void MarkColoursWidget::releaseContourThread()
     }
 }
 
+void MarkColoursWidget::showStillExtracting()
+{
+    Prompt::message(this, QMessageBox::Information, tr("提示"), tr("正在提取轮廓，请等待完成后再关闭窗口!"),
+                    QMessageBox::Ok, QMessageBox::NoButton, [this](QMessageBox &box) {
+                        box.setMinimumSize(300, 100);
+                        if (QAbstractButton *ok = box.button(QMessageBox::Ok)) {
+                            ok->setText(tr("确定"));
+                            ok->setMinimumSize(40, 25);
+                            ok->setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 10));
+                            ok->setStyleSheet(QStringLiteral(
+                                "QPushButton {background-color: #158cc5;color: white;border-radius: 4px;}"
+                                "QPushButton:hover{background-color: #02b5ec;}"));
+                        }
+                    });
+}
+
 void MarkColoursWidget::closeEvent(QCloseEvent *event)
 {
     if (m_isExtracting) {
-        Prompt::message(this, QMessageBox::Information, tr("提示"), tr("正在提取轮廓，请等待完成后再关闭窗口!"),
-                        QMessageBox::Ok, QMessageBox::NoButton, [this](QMessageBox &box) {
-                            box.setMinimumSize(300, 100);
-                            if (QAbstractButton *ok = box.button(QMessageBox::Ok)) {
-                                ok->setText(tr("确定"));
-                                ok->setMinimumSize(40, 25);
-                                ok->setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 10));
-                                ok->setStyleSheet(QStringLiteral(
-                                    "QPushButton {background-color: #158cc5;color: white;border-radius: 4px;}"
-                                    "QPushButton:hover{background-color: #02b5ec;}"));
-                            }
-                        });
+        showStillExtracting();
         event->ignore();
         return;
     }
@@ -576,23 +564,6 @@ void MarkColoursWidget::refreshLabelVisibility()
         record.labelItem->setVisible(visible);
         record.labelVisible = visible;
     }
-}
-
-// Filled in by label sizing: until then labels keep the size and place the
-// pipeline gave them.
-void MarkColoursWidget::updateAllLabelFontSizes() {}
-void MarkColoursWidget::updateAllLabelPositionsByForce() {}
-
-// Filled in by object generation: the silent road keeps the generated
-// objects as they are until then.
-void MarkColoursWidget::updateNewOutLineItem() {}
-
-void MarkColoursWidget::refreshLabelColor(int contourIndex)
-{
-    if (contourIndex < 0 || contourIndex >= m_contourRecords.size() || !m_contourRecords.at(contourIndex).labelItem)
-        return;
-    m_contourRecords.at(contourIndex).labelItem->setDefaultTextColor(
-        contourIndex == m_currentHighlightIndex ? m_highlightColor : m_labelColor);
 }
 
 // --- The colour library ----------------------------------------------------------
@@ -854,21 +825,7 @@ void MarkColoursWidget::on_RecoloringBtn_clicked()
         return;
     }
     const auto dress = [this](QMessageBox &box) {
-        box.setStyleSheet(QStringLiteral("QMessageBox {background-color: white;}QMessageBox QLabel {font-family: "
-                                         "Microsoft YaHei UI;font-size: 14px;color: #333333;}"));
-        const QFont font(QStringLiteral("Microsoft YaHei UI"), 10);
-        if (QAbstractButton *yes = box.button(QMessageBox::Yes)) {
-            yes->setText(tr("确定重新配色"));
-            yes->setFont(font);
-            yes->setStyleSheet(QStringLiteral("QPushButton {background-color: #158cc5;color: white;border-radius: "
-                                              "4px;padding: 5px 10px;}QPushButton:hover{background-color: #02b5ec;}"));
-        }
-        if (QAbstractButton *no = box.button(QMessageBox::No)) {
-            no->setText(tr("取消"));
-            no->setFont(font);
-            no->setStyleSheet(QStringLiteral("QPushButton {background-color: #6c757d;color: white;border-radius: "
-                                             "4px;padding: 5px 10px;}QPushButton:hover{background-color: #5a6268;}"));
-        }
+        MarkColoursDialogs::dressQuestion(box, tr("确定重新配色"), tr("取消"));
     };
     const QMessageBox::StandardButton answer = Prompt::message(
         this, QMessageBox::Question, tr("重新自动配色"),
@@ -897,12 +854,7 @@ void MarkColoursWidget::onContourSelected(int index)
         return;
     const QVariant data = ui->contourComboBox->itemData(index, Qt::UserRole);
     const int contour = data.isValid() ? data.toInt() : -1;
-    // Highlighting proper comes with the contour editing; the page only
-    // remembers which contour is current.
-    const int previous = m_currentHighlightIndex;
-    m_currentHighlightIndex = contour;
-    refreshLabelColor(previous);
-    refreshLabelColor(contour);
+    highlightContour(index);
     if (contour < 0 || contour >= m_contourPaths.size() || m_contourPaths.at(contour).isEmpty()) {
         ui->label_currentColourName->clear();
         return;
@@ -966,6 +918,7 @@ void MarkColoursWidget::on_comboBox_colourNum_currentIndexChanged(int index)
         qWarning() << "色组" << k << "没有有效颜色";
     paintContour(m_currentHighlightIndex, k);
     refreshLabelColor(m_currentHighlightIndex);
+    highlightContour(ui->contourComboBox->currentIndex());
 }
 
 void MarkColoursWidget::on_checkBox_setColorNumber_stateChanged(int state)

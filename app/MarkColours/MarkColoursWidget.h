@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MarkColours/ColourGrouping.h"
+#include "MarkColours/ColourObjectStore.h"
 #include "MarkColours/ContourRecord.h"
 #include "MarkColours/colourParam.h"
 
@@ -62,6 +63,25 @@ public:
     Groups filterRotatedContours(const Groups &groups) const;
     void placeContourLabels();
 
+    // Contour editing and object generation.
+    void deleteContourAtIndex(int contourIndex);
+    int findNextValidContourIndex(int contourIndex) const;
+    void updateComboBoxAfterDelete(int unused);
+    // The generation of "确定" without storing the assignment or closing.
+    void updateNewOutLineItem();
+    void applyColourParamToObject(QGraphicsItem *object, int entryKey);
+    // The contour's offset from the image centre in millimetres; the point
+    // InvalidPosition when none is stored.
+    QPointF ngetContourPosition(int contourIndex) const;
+    void setColourObjPos(QGraphicsItem *object, int contourIndex);
+    static const QPointF InvalidPosition;
+
+    // Highlighting and labels.
+    void highlightContour(int row);
+    void refreshLabelColor(int contourIndex);
+    // The focus-mode switch under the check box's newer state signal.
+    void on_checkBox_showOnlySelected_checkStateChanged(Qt::CheckState state);
+
     void releaseContourThread();
     // The pool the colouring tasks run on: the global one unless a caller
     // needs them held apart.
@@ -79,6 +99,13 @@ public:
     QDialog *progressDialog() const { return m_progressDialog; }
     QGraphicsScene *originalScene() const { return m_originalScene; }
     QGraphicsScene *selectedScene() const { return m_selectedScene; }
+    int currentHighlightIndex() const { return m_currentHighlightIndex; }
+    QColor labelColor() const { return m_labelColor; }
+    QColor highlightColor() const { return m_highlightColor; }
+    double highlightWidth() const { return m_highlightWidth; }
+    bool focusMode() const { return m_focusMode; }
+    // Generated objects the page still owns, over every colour image.
+    int ownedObjectCount() const { return m_ownedObjects.objectCount(); }
 
     static QString colourListPath();
 
@@ -99,6 +126,17 @@ public slots:
     void on_checkBox_setColorNumber_stateChanged(int state);
     void updateAllLabelFontSizes();
     void updateAllLabelPositionsByForce();
+    void on_ClearColourBtn_clicked();
+    void on_checkBox_deleteContour_stateChanged(int state);
+    void on_deleteCounterBtn_clicked();
+    void on_btn_ok_clicked();
+    void on_AdvanceBtn_clicked();
+    void on_checkBox_showOnlySelected_stateChanged(int state);
+    void on_checkBox_showLabel_stateChanged(int state);
+    void on_checkBox_showCurrentLabel_stateChanged(int state);
+    void on_SetNumberingColorBtn_clicked();
+    void on_btn_highlightColor_clicked();
+    void on_doubleSpinBox_highlightWidth_valueChanged(double value);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -120,8 +158,13 @@ private:
     void reloadCheck(const QMap<int, colourParam> &previous);
     void showEntryInChooser(int key);
     void paintContour(int contourIndex, int key);
-    void updateNewOutLineItem();
-    void refreshLabelColor(int contourIndex);
+    // Generates the objects of the current image item and returns the
+    // saved colour-index list of the contours.
+    QList<int> generateObjects();
+    void setFocusMode(bool on);
+    // The record of a contour that exists and is not deleted, else null.
+    ContourRecord *liveRecord(int contourIndex);
+    void showStillExtracting();
     QTransform sceneToImage() const;
     Quarvel *facade() const;
     QList<int> savedColourIndexes() const;
@@ -144,7 +187,10 @@ private:
     QMap<int, QPointF> m_contourPositions;
     bool m_isExtracting = false;
     QList<ContourRecord> m_contourRecords;
+    // The objects of the latest generation, listed for getColourObjects.
     QHash<QGraphicsItem *, QList<QGraphicsItem *>> m_colourObjects;
+    // Every generated object still alive, per colour-image item.
+    ColourObjectStore m_ownedObjects;
     bool m_silentMode = false;
     bool m_awaitingSilentFinish = false;
     double m_blendingDegree = 4.0;

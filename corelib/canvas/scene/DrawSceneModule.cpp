@@ -248,7 +248,11 @@ void DrawSceneModule::itemLocateXYAngleChanged(QGraphicsItem *item, double x, do
 
     const double tx = toSceneUnit(x) + centre();
     const double ty = toSceneUnit(y) + centre();
-    if (selection().isEmpty())
+    // An item in no scene belongs to its caller (objects made for marking
+    // that never reach the canvas): the canvas selection says nothing about
+    // it, so it is placed as asked and nobody is told.
+    const bool onCanvas = item->scene() != nullptr;
+    if (onCanvas && selection().isEmpty())
         return;
     QPointF offset;
     if (isGroup(item)) {
@@ -261,7 +265,8 @@ void DrawSceneModule::itemLocateXYAngleChanged(QGraphicsItem *item, double x, do
     for (GraphicsItem *shape : shapes)
         shape->moveBy(offset.x(), offset.y());
     CommandSupport::refreshGroup(canvasScene, item);
-    CommandSupport::announce(canvasScene);
+    if (onCanvas)
+        CommandSupport::announce(canvasScene);
 }
 
 QGraphicsItem *DrawSceneModule::pushMove(QGraphicsItem *item, const QPointF &offset)

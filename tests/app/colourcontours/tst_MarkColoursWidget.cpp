@@ -46,9 +46,9 @@ private slots:
 
     void init() { writeLibrary(standardLibrary()); }
 
-    // "高级" opens the library editor on the page; controls whose work is
-    // not there yet are disabled rather than silent.
-    void advancedOpensTheEditorAndUnbuiltControlsAreDisabled()
+    // "高级" opens the library editor on the page; every control of the
+    // page works.
+    void advancedOpensTheEditorAndEveryControlIsEnabled()
     {
         MarkColoursWidget page;
         auto *advanced = page.findChild<QAbstractButton *>(QStringLiteral("AdvanceBtn"));
@@ -58,11 +58,7 @@ private slots:
         QCOMPARE(page.findChildren<MarkColoursAdvanceWidget *>().size(), 1);
         for (const char *name : {"ClearColourBtn", "checkBox_deleteContour", "SetNumberingColorBtn",
                                  "checkBox_showOnlySelected", "doubleSpinBox_highlightWidth", "btn_highlightColor",
-                                 "btn_ok"}) {
-            QWidget *control = page.findChild<QWidget *>(QLatin1String(name));
-            QVERIFY2(control && !control->isEnabled(), name);
-        }
-        for (const char *name : {"RecoloringBtn", "checkBox_showLabel", "checkBox_showCurrentLabel",
+                                 "btn_ok", "RecoloringBtn", "checkBox_showLabel", "checkBox_showCurrentLabel",
                                  "checkBox_setColorNumber"}) {
             QWidget *control = page.findChild<QWidget *>(QLatin1String(name));
             QVERIFY2(control && control->isEnabled(), name);
@@ -213,7 +209,10 @@ private slots:
         QList<QGraphicsItem *> objects{item};
         QVERIFY(QMetaObject::invokeMethod(&page, "getColourObjects", Q_RETURN_ARG(QList<QGraphicsItem *>, objects),
                                           Q_ARG(QGraphicsItem *, item)));
-        QVERIFY(objects.isEmpty());
+        // One object per contour, none of them on the canvas.
+        QCOMPARE(objects.size(), 3);
+        for (QGraphicsItem *object : std::as_const(objects))
+            QVERIFY(object != item && !object->scene());
         // A null item does nothing.
         page.regenerateContoursSilently(nullptr);
         QCOMPARE(finished.count(), 1);

@@ -199,6 +199,44 @@ private slots:
         QCOMPARE(added.count(), 1);
     }
 
+    // A canvas item is placed only while the canvas has a selection; an
+    // item in no scene belongs to its caller and is placed regardless. The
+    // turn happens in every case.
+    void setItemXYPlacesItemsOutsideTheCanvasRegardless_data()
+    {
+        QTest::addColumn<bool>("onCanvas");
+        QTest::addColumn<bool>("somethingSelected");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("canvas item, nothing selected") << true << false << false;
+        QTest::newRow("canvas item, a selection") << true << true << true;
+        QTest::newRow("no scene, nothing selected") << false << false << true;
+        QTest::newRow("no scene, a selection") << false << true << true;
+    }
+    void setItemXYPlacesItemsOutsideTheCanvasRegardless()
+    {
+        QFETCH(bool, onCanvas);
+        QFETCH(bool, somethingSelected);
+        QFETCH(bool, moves);
+        FacadeTest::Canvas c;
+        GraphicsShapeRectItem *other = c.addRectangle(Centre + QPointF(3000, 0));
+        QPainterPath square;
+        square.addRect(-100, -100, 200, 200);
+        std::unique_ptr<QGraphicsItem> owned(c.facade->addScenePathItem(square, false));
+        QGraphicsItem *item = owned.get();
+        if (onCanvas)
+            c.scene->addItem(owned.release());
+        c.scene->clearSelection();
+        if (somethingSelected)
+            other->setSelected(true);
+        QSignalSpy released(c.scene, &DrawScene::mouseRelease);
+
+        c.facade->setItemXY(item, -4.5, 2.0, true, true, 30.0);
+        QCOMPARE(static_cast<GraphicsItem *>(item)->angle, 30.0);
+        QCOMPARE(item->pos(), moves ? Centre + QPointF(-225, 100) : Centre);
+        // Only a change on the canvas is announced.
+        QCOMPARE(released.count(), onCanvas && moves ? 1 : 0);
+    }
+
     void vectorFileNeedsExistingFileAndSuffix_data()
     {
         QTest::addColumn<QString>("name");

@@ -1,0 +1,37 @@
+#include "MarkColours/ColourObjectFactory.h"
+
+#include "facade/Quarvel.h"
+
+namespace {
+constexpr double SceneUnitsPerMm = 50.0;
+}
+
+ColourObjectFactory::ColourObjectFactory(Quarvel *facade)
+    : m_facade(facade)
+{
+}
+
+QGraphicsItem *ColourObjectFactory::makeObject(const QPainterPath &path) const
+{
+    return m_facade->addScenePathItem(path, false);
+}
+
+fillParam ColourObjectFactory::objectFill(fillParam entryFill)
+{
+    entryFill.dist = float(entryFill.dist * SceneUnitsPerMm);
+    entryFill.indent *= SceneUnitsPerMm;
+    return entryFill;
+}
+
+void ColourObjectFactory::applyEntry(QGraphicsItem *object, const MARK_PARAM &mark, const fillParam &entryFill) const
+{
+    m_facade->setBaseParam(object, mark);
+    m_facade->setFillParam(object, objectFill(entryFill), true, 1);
+}
+
+void ColourObjectFactory::place(QGraphicsItem *object, QGraphicsItem *imageItem, const QPointF &offsetMm) const
+{
+    // Both in millimetres: the program always shows lengths in them.
+    const QPointF base = m_facade->getItemPropety(imageItem).pos;
+    m_facade->setItemXY(object, base.x() + offsetMm.x(), base.y() + offsetMm.y(), true, true, 0.0);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "canvas/items/ItemRecords.h"
+
+#include <QPainterPath>
+#include <QPointF>
+
+class QGraphicsItem;
+class Quarvel;
+
+// Makes the vector objects that stand for a colour image's contours when it
+// is marked, through the facade, without the canvas: no scene, no
+// selection, no undo history.
+class ColourObjectFactory
+{
+public:
+    explicit ColourObjectFactory(Quarvel *facade);
+
+    // A new vector object of the path, centred on it, owned by the caller;
+    // null for an empty path.
+    QGraphicsItem *makeObject(const QPainterPath &path) const;
+
+    // A colour entry keeps fill distances in millimetres; objects in scene
+    // units (50 per millimetre).
+    static fillParam objectFill(fillParam entryFill);
+
+    // The entry's marking parameters and its fill as the object's fill
+    // setting 1, fill lines rebuilt.
+    void applyEntry(QGraphicsItem *object, const MARK_PARAM &mark, const fillParam &entryFill) const;
+
+    // Turns the object to 0 degrees and puts its centre at the image item's
+    // position moved by the offset (millimetres, image frame). Placed
+    // whatever the canvas selection: the object is in no scene.
+    void place(QGraphicsItem *object, QGraphicsItem *imageItem, const QPointF &offsetMm) const;
+
+private:
+    Quarvel *m_facade;
+};
