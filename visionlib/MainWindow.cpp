@@ -237,9 +237,15 @@ void MainWindow::connectRelays()
     connect(wizard, &CameraMirrorCorrection::sendComplateSignal, this, &MainWindow::onCalibrateSuccess);
     connect(wizard, &CameraMirrorCorrection::sendFinishSignal, this, &MainWindow::ReceiveWriteCameraParams);
     connect(wizard, &CameraMirrorCorrection::sendFilpLightValue, this, &MainWindow::ReceiveFlipLightValue);
-    // The range is in whole millimetres for the program: truncate towards zero.
-    connect(wizard, &CameraMirrorCorrection::sendRectSignal, this,
-            [this](int source, double range) { emit SendRect(source, int(range)); });
+    // The range is in whole millimetres for the program: truncate towards
+    // zero. A range no int can hold would make the conversion undefined.
+    connect(wizard, &CameraMirrorCorrection::sendRectSignal, this, [this](int source, double range) {
+        if (!std::isfinite(range) || std::abs(range) >= 2147483647.0) {
+            qWarning() << "矩形范围无效" << range;
+            return;
+        }
+        emit SendRect(source, int(range));
+    });
     connect(wizard, &CameraMirrorCorrection::sendTestRectAngle, this, &MainWindow::SendTestRect);
     connect(wizard, &CameraMirrorCorrection::TestGrid, this, &MainWindow::TestGrid);
     connect(wizard, &CameraMirrorCorrection::sendStandardRectAngle, this, &MainWindow::SendStandardRect);
@@ -579,6 +585,21 @@ void MainWindow::SetLightStatus(bool enable, bool open)
 void MainWindow::SetPhysicalLength(double length)
 {
     m_wizard->setPhysicalLength(length);
+}
+
+double MainWindow::fieldMirrorSize() const
+{
+    return m_ninePoints->mirrorSize;
+}
+
+double MainWindow::physicalLength() const
+{
+    return m_ninePoints->physicalLength;
+}
+
+double MainWindow::cameraExposure() const
+{
+    return m_videoThread->exposure();
 }
 
 void MainWindow::setMirrorParams(bool xy, bool x, bool y)

@@ -117,6 +117,12 @@ public:
     Q_INVOKABLE void OpenCorrectionWidget();
     Q_INVOKABLE void OpenMirrorCorrectionWidget();
 
+    // What the correction side holds now: the field size and the physical
+    // length between marked circles (mm), and the camera's exposure.
+    double fieldMirrorSize() const;
+    double physicalLength() const;
+    double cameraExposure() const;
+
     // Teaching state shared by the template pages.
     bool templateTrained = false;
     cv::Mat templateMask;

@@ -93,6 +93,13 @@ struct WindowEnvironment
         }
         window = std::make_unique<MainWindow>();
         thread()->setCameraSource(tree.enumerate(), [this]() -> std::unique_ptr<ICameraCapture> {
+            // No frames fed: a camera that fails to open, without OpenCV
+            // probing its device back ends for an empty file name.
+            if (sequence.isEmpty()) {
+                auto refusing = std::make_shared<CaptureLog>();
+                refusing->opens = [](int) { return false; };
+                return std::make_unique<ScriptedCapture>(refusing);
+            }
             if (looping)
                 return std::make_unique<LoopingFileCamera>(sequence, pacing);
             return std::make_unique<OpenCvCapture>(QHash<int, QString>{{2, sequence}});

@@ -14,6 +14,7 @@
 #include <QValidator>
 
 #include <functional>
+#include <limits>
 
 #include "TestRegistry.h"
 #include "WindowFixture.h"
@@ -149,6 +150,19 @@ private slots:
         trigger(window->findChild<CameraMirrorCorrection *>(), window->findChild<MirrorParamWidget *>());
         QCOMPARE(spy.size(), 1);
         QCOMPARE(argumentsOf(spy), expected);
+    }
+
+    // A range no int can hold is not passed on (its conversion is undefined).
+    void rectRelayRefusesUnrepresentableRanges()
+    {
+        WindowEnvironment env;
+        MainWindow *window = env.build(false);
+        QSignalSpy spy(window, &MainWindow::SendRect);
+        auto *wizard = window->findChild<CameraMirrorCorrection *>();
+        emit wizard->sendRectSignal(3, std::numeric_limits<double>::quiet_NaN());
+        emit wizard->sendRectSignal(3, 1e12);
+        emit wizard->sendRectSignal(3, -std::numeric_limits<double>::infinity());
+        QCOMPARE(spy.size(), 0);
     }
 
     void coefficientsRelayUnchanged()
