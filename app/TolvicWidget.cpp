@@ -82,7 +82,6 @@
 // order the constructor builds them; each is added at its place below (the
 // "Still to come" notes) and wired there:
 //   - MarkTipDialog ["MarkTipDialog"]
-//   - the camera window MainWindow of Tindara ["MainWindow"]
 //   - MatchManage (not registered), with the device configuration
 //     window's sendStepDistance and sendDirection joined to its
 //     onReceiveStepDistance and onReceiveDirection
@@ -91,14 +90,12 @@
 //   - stl3DModelWidget ["Stl3dModel"]
 //   - Relief3D ["Relief3D"]
 //   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
-//   - the main window's signal sendBatchMarkingResult (MatchResult)
 //   - the private property bar's part of the selection handler and the side
 //     panels
 //   - the signals between the connection panel and the components above
 //     (marking panel, top property bar, matching page, camera window)
 //   - the field-correction page AreaMirrorCorrect (the "actioncorrection"
-//     action's page, the offset dialog's page) and the camera window's
-//     applyViewOffset, SetFieldMirrorSize and SetPhysicalLength
+//     action's page, the offset dialog's page)
 
 namespace {
 // A process-wide flag: only the first show of the process settles the layout.
@@ -138,8 +135,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     ObjectRegistry::registerObject(m_comNetwork.get(), QStringLiteral("ComNetwork"));
 
     // Still to come: MarkTipDialog ["MarkTipDialog"] with its pause button
-    // visible and the tip tr("流水线移动..."); the camera window MainWindow
-    // ["MainWindow"].
+    // visible and the tip tr("流水线移动..."), before the camera window.
+    m_cameraWindow = std::make_unique<MainWindow>(this);
+    ObjectRegistry::registerObject(m_cameraWindow.get(), QStringLiteral("MainWindow"));
 
     loadSystemSwitches();
 
@@ -235,6 +233,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_connectPanel.get(), &ConnectDevicesWidget::sendSource, m_drawToolBar, &DrawToolBar::updateSourceLight);
     wireObjectList();
     wireResLibrary();
+    connect(m_connectPanel.get(), &ConnectDevicesWidget::updateCameraParams, m_cameraWindow.get(),
+            &MainWindow::updateCameraParams);
+    connect(m_cameraWindow.get(), &MainWindow::SendResultImg, this, &TolvicWidget::onReceiveResultImg);
     // Still to come: the component wiring between the object list, marking
     // panel, tool bars, property bars, 3D pages, matching page and camera
     // window (the connection panel's signals all go to those).
@@ -244,13 +245,7 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_undoStack.get(), &QUndoStack::canUndoChanged, ui->UndoAction, &QAction::setEnabled);
     connect(m_undoStack.get(), &QUndoStack::canRedoChanged, ui->redoAction, &QAction::setEnabled);
 
-    // Still to come: the camera window's signals, to slots that are ready:
-    // SendRNinePoints, SendRect, SendR81Points, SendText, SendTestRect,
-    // TestGrid and SendStandardRect to the onDraw... test patterns;
-    // sendFinishVisCor, sendDirectionCoefficient, sendClearParams and
-    // sendParams to the coefficient slots; SendResultImg to
-    // onReceiveResultImg, SendCorrectImg to onSetBackGoundImg, windowHidden
-    // to onCameraWindowHidden.
+    wireCameraWindow();
 
     m_centralWidget->setAcceptDrops(true);
     setAcceptDrops(true);
@@ -906,6 +901,28 @@ void TolvicWidget::onSetBackGoundImg(QImage img)
     onReceiveResultImg(img);
 }
 
+void TolvicWidget::wireCameraWindow()
+{
+    MainWindow *camera = m_cameraWindow.get();
+    connect(camera, &MainWindow::SendRNinePoints, this, &TolvicWidget::onDrawNineCircles);
+    connect(camera, &MainWindow::SendRect, this, &TolvicWidget::onDrawRectangle);
+    connect(camera, &MainWindow::SendR81Points, this, &TolvicWidget::onDrawEightyOneCircles);
+    connect(camera, &MainWindow::SendText, this, &TolvicWidget::onDrawText);
+    connect(camera, &MainWindow::SendCorrectImg, this, &TolvicWidget::onSetBackGoundImg);
+    connect(camera, &MainWindow::windowHidden, this, &TolvicWidget::onCameraWindowHidden);
+    connect(camera, &MainWindow::SendTestRect, this, &TolvicWidget::onDrawTestRectangle);
+    connect(camera, &MainWindow::TestGrid, this, &TolvicWidget::onDrawTestGrid);
+    connect(camera, &MainWindow::SendStandardRect, this, &TolvicWidget::onDrawStandardRectangle);
+    connect(camera, &MainWindow::sendFinishVisCor, this, &TolvicWidget::onUpdateVisCorSymbol);
+    // The library hands coefficient lists as std::vector, the slots take QVector.
+    const auto toVector = [](const std::vector<double> &values) { return QVector<double>(values.begin(), values.end()); };
+    connect(camera, &MainWindow::sendDirectionCoefficient, this,
+            [this, toVector](std::vector<double> x, std::vector<double> y) { onSaveXYCoefficient(toVector(x), toVector(y)); });
+    connect(camera, &MainWindow::sendClearParams, this, &TolvicWidget::onResetXYCoefficient);
+    connect(camera, &MainWindow::sendParams, this,
+            [this, toVector](std::vector<double> x, std::vector<double> y) { onSetParams(toVector(x), toVector(y)); });
+}
+
 void TolvicWidget::onCameraWindowHidden()
 {
     if (!m_comNetwork || !m_comNetwork->isTelnetConnected())
@@ -1129,7 +1146,7 @@ void TolvicWidget::drawEightyOneCircles()
     }
     m_comNetwork->sendTelnet(gcode);
     qInfo() << "PhysicalLength" << size / 10 * 2;
-    // Still to come: MainWindow::SetPhysicalLength(size / 10 * 2).
+    m_cameraWindow->SetPhysicalLength(size / 10 * 2);
 }
 
 void TolvicWidget::drawNineCircles(int source, double power, double speed)
@@ -1139,8 +1156,8 @@ void TolvicWidget::drawNineCircles(int source, double power, double speed)
         m_quarvel->genGRBLCircle9(TestPatterns::patternMode(source), 10, int(power), int(speed), 40, 200));
     const int field = TestPatterns::activeLensSize(CommonApi::GlobaDevParam, DeviceStatusMap);
     qInfo() << "两个圆心之间的距离" << field - 20;
-    // Still to come: MainWindow::SetFieldMirrorSize(field) and
-    // SetPhysicalLength(field - 20).
+    m_cameraWindow->SetFieldMirrorSize(field);
+    m_cameraWindow->SetPhysicalLength(field - 20);
 }
 
 void TolvicWidget::drawRectangle(int source, int percent)
@@ -1150,8 +1167,8 @@ void TolvicWidget::drawRectangle(int source, int percent)
     const int side = TestPatterns::rectangleSide(percent, field);
     m_comNetwork->sendTelnet(m_quarvel->genGRBLRect(TestPatterns::patternMode(source), side, 50, 1000, 40, 200));
     qInfo() << "两个圆心之间的距离" << side;
-    // Still to come: MainWindow::SetFieldMirrorSize(field) and
-    // SetPhysicalLength(side).
+    m_cameraWindow->SetFieldMirrorSize(field);
+    m_cameraWindow->SetPhysicalLength(side);
 }
 
 void TolvicWidget::onDrawStandardRectangle(QPainterPath path)
@@ -1442,8 +1459,7 @@ void TolvicWidget::on_actionCorrectingDeviations_triggered()
                                                 unit->currentIndex(), scale);
         qInfo() << "dx:" << offset.x();
         qInfo() << "dy:" << offset.y();
-        // Still to come: MainWindow::applyViewOffset(offset.x(), offset.y(),
-        // scale) on the camera window.
+        m_cameraWindow->applyViewOffset(offset.x(), offset.y(), scale);
         dialog.accept();
     });
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);

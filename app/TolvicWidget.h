@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainWindow.h"
 #include "MiddleButtonPan.h"
 
 #include "canvas/items/ItemRecords.h"
@@ -86,6 +87,7 @@ public:
     void setPauseButtonText(const QString &text);
 
     ComNetwork *comNetwork() const { return m_comNetwork.get(); }
+    MainWindow *cameraWindow() const { return m_cameraWindow.get(); }
     Quarvel *quarvel() const { return m_quarvel.get(); }
     QGraphicsView *canvasView() const { return m_view; }
     ConnectDevicesWidget *connectPanel() const { return m_connectPanel.get(); }
@@ -121,6 +123,7 @@ signals:
     void updateObjSizePosSignal(QMap<QGraphicsItem *, s_itemPropety> items);
     void deleteObjSignal(QGraphicsItem *item);
     void openRecentPrjSiganl();
+    void sendBatchMarkingResult(std::vector<MatchResult> result);
     void CutSignal();
     void updateVisCorSymbol();
 
@@ -201,6 +204,7 @@ private:
     void loadSystemSwitches();
     void buildWorkPanel();
     void wireObjectList();
+    void wireCameraWindow();
     void buildStatusBar();
     void wireFormActions();
     void setupRecentFileMenu();
@@ -260,6 +264,8 @@ private:
     // scene: the commands delete only the items they hold out of it.
     std::unique_ptr<QUndoStack> m_undoStack;
     std::unique_ptr<ComNetwork> m_comNetwork;
+    // Goes before the link: its camera thread stops while the link still exists.
+    std::unique_ptr<MainWindow> m_cameraWindow;
     std::unique_ptr<ConfigSettings> m_settings;
     std::unique_ptr<ConnectDevicesWidget> m_connectPanel;
     std::unique_ptr<PluseFrequencyMap> m_pulseFrequencyMap;

@@ -127,4 +127,4 @@ private:
     MakeCapture m_makeCapture;
 };
 
-Q_DECLARE_METATYPE(cv::Mat)
+#include "VisionMetaTypes.h"

@@ -35,6 +35,19 @@
 
 #include "TestRegistry.h"
 
+namespace {
+// The program's own menu bar: the camera window, a window of its own among
+// the main window's children, has one of the same name.
+QMenuBar *programMenuBar(QWidget &window)
+{
+    for (QMenuBar *bar : window.findChildren<QMenuBar *>(QStringLiteral("menubar"))) {
+        if (bar->window() == &window)
+            return bar;
+    }
+    return nullptr;
+}
+} // namespace
+
 // The whole main window offscreen, over the test-mode data folder.
 class TestMainWindow : public QObject
 {
@@ -88,8 +101,7 @@ private slots:
 
         // Every menu title fits in the bar, none hides behind its overflow
         // arrow.
-        auto *overflow = window.findChild<QMenuBar *>(QStringLiteral("menubar"))
-                             ->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
+        auto *overflow = programMenuBar(window)->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(!overflow || !overflow->isVisible());
 
         // The window as the user meets it.
@@ -114,7 +126,8 @@ private slots:
         const int start = names.lastIndexOf(QStringLiteral("Quarvel"));
         QVERIFY(start >= 0);
         QCOMPARE(names.mid(start),
-                 (QStringList{"Quarvel", "QGraphicsView", "QUndoStack", "ComNetwork", "ConfigSettings", "QTimer",
+                 (QStringList{"Quarvel", "QGraphicsView", "QUndoStack", "ComNetwork", "MainWindow", "ConfigSettings",
+                              "QTimer",
                               "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "ObjListWidget",
                               "SystemSettingWidget", "PowerMapping", "MaterialDepotWidget", "MarkColoursWidget",
                               "FillWidget"}));
@@ -123,6 +136,8 @@ private slots:
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")), window.connectPanel());
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("Quarvel")), window.quarvel());
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget"))->parent(), &window);
+        QCOMPARE(ObjectRegistry::findObject(QStringLiteral("MainWindow")), window.cameraWindow());
+        QCOMPARE(window.cameraWindow()->parent(), &window);
         QVERIFY(window.quarvel()->getUndoStack());
         auto *settings = ObjectRegistry::find<ConfigSettings>(QStringLiteral("ConfigSettings"));
         QVERIFY(settings);
@@ -144,6 +159,7 @@ private slots:
             const QList<QPair<QString, QObject *>> watched = {
                 {"Quarvel", window.quarvel()},
                 {"QUndoStack", ObjectRegistry::findObject(QStringLiteral("QUndoStack"))},
+                {"MainWindow", window.cameraWindow()},
                 {"ComNetwork", ObjectRegistry::findObject(QStringLiteral("ComNetwork"))},
                 {"ConfigSettings", ObjectRegistry::findObject(QStringLiteral("ConfigSettings"))},
                 {"ConnectDevicesWidget", window.connectPanel()},
@@ -159,7 +175,7 @@ private slots:
             }
         }
         QCOMPARE(gone, (QStringList{"MarkColoursWidget", "MaterialDepotWidget", "PowerMapping", "PluseFrequencyMap",
-                                    "ConnectDevicesWidget", "ConfigSettings",
+                                    "ConnectDevicesWidget", "ConfigSettings", "MainWindow",
                                     "ComNetwork", "QUndoStack", "Quarvel", "scene"}));
         for (const QString &name : std::as_const(registered))
             QVERIFY2(!ObjectRegistry::findObject(name), qPrintable(name));
@@ -168,7 +184,7 @@ private slots:
     void visibleMenuActions()
     {
         TolvicWidget window;
-        QMenuBar *bar = window.findChild<QMenuBar *>(QStringLiteral("menubar"));
+        QMenuBar *bar = programMenuBar(window);
         QVERIFY(bar);
         QStringList titles;
         for (QAction *action : bar->actions())

@@ -5,7 +5,9 @@
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
+#include "Device/RegisteredComponents.h"
 #include "SystemSwitches.h"
+#include "TestPatterns.h"
 #include "TolvicWidget.h"
 #include "facade/Quarvel.h"
 
@@ -13,6 +15,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QGraphicsScene>
 #include <QSettings>
 #include <QSignalSpy>
@@ -88,6 +96,17 @@ private:
 
     // The items a canvas pattern put on the canvas, in the order the facade
     // announced them.
+    // The camera window's inner windows are the library's own classes; they
+    // are found by class name and reached through their meta-objects.
+    QObject *cameraChild(const char *className) const
+    {
+        for (QObject *child : m_window->cameraWindow()->findChildren<QObject *>()) {
+            if (qstrcmp(child->metaObject()->className(), className) == 0)
+                return child;
+        }
+        return nullptr;
+    }
+
     QList<QGraphicsItem *> runCanvasPattern(const std::function<void()> &request)
     {
         QList<QGraphicsItem *> added;
@@ -456,6 +475,127 @@ private slots:
         // Millimetres are scaled by scale * 50 scene units; pixels stay.
         QCOMPARE(TolvicWidget::correctionOffset(1.5, -2.0, 0, 0.42), QPointF(31.5, -42.0));
         QCOMPARE(TolvicWidget::correctionOffset(1.5, -2.0, 1, 0.42), QPointF(1.5, -2.0));
+    }
+
+    // The wizard asks for the nine circles from whatever source; the camera
+    // window makes it the red light's (source 1), and the program leaves the
+    // field and the circles' distance in the wizard.
+    void wizardNineCirclesReachTheController()
+    {
+        connectLink();
+        QObject *wizard = cameraChild("CameraMirrorCorrection");
+        QVERIFY(wizard);
+        QVERIFY(QMetaObject::invokeMethod(wizard, "sendRNinePointSignal", Q_ARG(int, 0), Q_ARG(int, 50),
+                                          Q_ARG(int, 1000)));
+        const QByteArray gcode =
+            m_window->quarvel()->genGRBLCircle9(TestPatterns::patternMode(1), 10, 50, 1000, 40, 200);
+        const QList<QByteArray> expected = programLines(gcode);
+        QTRY_COMPARE(linesAfter(0).size(), expected.size());
+        const QList<QByteArray> actual = linesAfter();
+        QVERIFY2(actual == expected, firstDifference(actual, expected).constData());
+        const int field = TestPatterns::activeLensSize(CommonApi::GlobaDevParam, DeviceStatusMap);
+        QCOMPARE(field, 110);
+        QCOMPARE(m_window->cameraWindow()->fieldMirrorSize(), double(field));
+        QCOMPARE(m_window->cameraWindow()->physicalLength(), double(field - 20));
+    }
+
+    void cameraPatternsReachTheCanvas_data()
+    {
+        QTest::addColumn<std::function<void(MainWindow *)>>("request");
+        QTest::addColumn<int>("items");
+        QTest::newRow("test rectangle") << std::function<void(MainWindow *)>([](MainWindow *camera) {
+            emit camera->SendTestRect(150, true);
+        }) << 4;
+        QTest::newRow("test grid") << std::function<void(MainWindow *)>([](MainWindow *camera) {
+            emit camera->TestGrid(10, 2);
+        }) << 11;
+    }
+    void cameraPatternsReachTheCanvas()
+    {
+        QFETCH(std::function<void(MainWindow *)>, request);
+        QFETCH(int, items);
+        MainWindow *camera = m_window->cameraWindow();
+        QCOMPARE(runCanvasPattern([&] { request(camera); }).size(), items);
+    }
+
+    // The library's std::vector lists arrive as the same nine values.
+    void directionCoefficientsReachTheController()
+    {
+        connectLink();
+        std::vector<double> x, y;
+        for (int i = 0; i < CorrectionCoefficients::perAxis; ++i) {
+            x.push_back(1.0 + i * 0.125);
+            y.push_back(-0.5 * i);
+        }
+        emit m_window->cameraWindow()->sendDirectionCoefficient(x, y);
+        QList<QByteArray> expected;
+        for (const QString &line : CorrectionCoefficients::saveLines(false, QVector<double>(x.begin(), x.end()),
+                                                                     QVector<double>(y.begin(), y.end())))
+            expected << line.trimmed().toUtf8();
+        QVERIFY(!expected.isEmpty());
+        QTRY_COMPARE(linesAfter(0).size(), expected.size());
+        QCOMPARE(linesAfter(), expected);
+    }
+
+    // Hiding the camera window moves the guide light back, only while the
+    // command link is up.
+    void hiddenCameraWindowSendsOnlyWhileConnected()
+    {
+        MainWindow *camera = m_window->cameraWindow();
+        camera->show();
+        camera->hide();
+        connectLink();
+        QCOMPARE(linesAfter(), QList<QByteArray>());
+        camera->show();
+        camera->hide();
+        QTRY_COMPARE(linesAfter(0), QList<QByteArray>{"$VO=0"});
+    }
+
+    void offsetDialogShiftsTheCameraView()
+    {
+        m_window.reset();
+        {
+            QSettings vision(TolvicWidget::visionSettingsPath(), QSettings::IniFormat);
+            vision.setValue(QStringLiteral("VisionCorrection/Redcorrect_scale"), 0.42);
+            vision.setValue(QStringLiteral("VisionCorrection/rotationMatrix"), QStringLiteral("1,0,0;0,1,0;0,0,1"));
+            vision.setValue(QStringLiteral("VisionCorrection/m_roiRect"), QStringLiteral("10,20,300,200"));
+        }
+        m_window = std::make_unique<TolvicWidget>();
+        QSignalSpy written(m_window->cameraWindow(), &MainWindow::SendWriteCPSignal);
+        QTimer::singleShot(0, this, [] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->findChild<QLineEdit *>(QStringLiteral("xOffsetEdit"))->setText(QStringLiteral("1.5"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("yOffsetEdit"))->setText(QStringLiteral("-2"));
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text() == QStringLiteral("应用"))
+                    button->click();
+            }
+        });
+        m_window->findChild<QAction *>(QStringLiteral("actionCorrectingDeviations"))->trigger();
+        QCOMPARE(written.size(), 1);
+        // 1.5 mm and -2 mm are 31.5 and -42 at the scale, shifted once more by it.
+        QSettings vision(TolvicWidget::visionSettingsPath(), QSettings::IniFormat);
+        const QStringList region = vision.value(QStringLiteral("VisionCorrection/m_roiRect")).toString().split(',');
+        QCOMPARE(region.size(), 4);
+        QCOMPARE(region.at(0).toDouble(), 10 + 0.42 * 31.5);
+        QCOMPARE(region.at(1).toDouble(), 20 - 0.42 * 42);
+        QCOMPARE(region.at(2).toDouble(), 300.0);
+    }
+
+    // The device and field-lens pages call the window by its registered name.
+    void byNameCallsReachTheCameraWindow()
+    {
+        MainWindow *camera = m_window->cameraWindow();
+        QVERIFY(RegisteredComponents::invoke("MainWindow", "SetFieldMirrorSize", Q_ARG(int, 150)));
+        QCOMPARE(camera->fieldMirrorSize(), 150.0);
+        QVERIFY(RegisteredComponents::invoke("MainWindow", "setMirrorParams", Q_ARG(bool, true), Q_ARG(bool, false),
+                                             Q_ARG(bool, true)));
+        QVERIFY(camera->findChild<QCheckBox *>(QStringLiteral("checkBox_XY"))->isChecked());
+        QVERIFY(!camera->findChild<QCheckBox *>(QStringLiteral("checkBox_X"))->isChecked());
+        QVERIFY(camera->findChild<QCheckBox *>(QStringLiteral("checkBox_Y"))->isChecked());
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "onCameraExposure", Q_ARG(int, -6)));
+        QCOMPARE(camera->cameraExposure(), -6.0);
     }
 };
 

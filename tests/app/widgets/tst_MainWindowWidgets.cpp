@@ -65,7 +65,13 @@ private slots:
         QVERIFY(bar);
         QVERIFY(bar->isVisible());
         const QPoint barBottom = bar->mapTo(&window, QPoint(0, bar->height()));
-        QWidget *menus = window.findChild<QMenuBar *>(QStringLiteral("menubar"));
+        // The camera window, a window of its own among the children, has a
+        // menu bar of the same name.
+        QWidget *menus = nullptr;
+        for (QMenuBar *bar : window.findChildren<QMenuBar *>(QStringLiteral("menubar"))) {
+            if (bar->window() == &window)
+                menus = bar;
+        }
         QVERIFY(menus && menus->isVisible());
         const QPoint menuTop = menus->mapTo(&window, QPoint(0, 0));
         QVERIFY(barBottom.y() <= menuTop.y());
