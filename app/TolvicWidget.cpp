@@ -2,6 +2,7 @@
 #include "ui_TolvicWidget.h"
 
 #include "AppMessageBox.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConfigSettings.h"
@@ -81,8 +82,6 @@
 //   - MatchManage (not registered), with the device configuration
 //     window's sendStepDistance and sendDirection joined to its
 //     onReceiveStepDistance and onReceiveDirection
-//   - MarkSettingsWidget ["MarkSettingsWidget"] (registers
-//     "MaterialParWidget")
 //   - stl3DModelWidget ["Stl3dModel"]
 //   - Relief3D ["Relief3D"]
 //   - ObjectPropertyWidget, TopPropertyBar (registers "FillWidget")
@@ -148,8 +147,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     ObjectRegistry::registerObject(m_pulseFrequencyMap.get(), QStringLiteral("PluseFrequencyMap"));
     m_objList = new ObjListWidget(this);
     ObjectRegistry::registerObject(m_objList, QStringLiteral("ObjListWidget"));
-    // Still to come, with this window as parent: MarkSettingsWidget
-    // ["MarkSettingsWidget"].
+    // The panel registers its layer window "MaterialParWidget" first.
+    m_markSettings = new MarkSettingsWidget(this);
+    ObjectRegistry::registerObject(m_markSettings, QStringLiteral("MarkSettingsWidget"));
     m_systemSettings = std::make_unique<SystemSettingWidget>(this);
     ObjectRegistry::registerObject(m_systemSettings.get(), QStringLiteral("SystemSettingWidget"));
     m_powerMapping = std::make_unique<PowerMapping>(this);
@@ -202,7 +202,8 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     m_zoomWidget->show();
     placeZoomWidget();
     // Still to come: ImgRCLibrary and its 5-pixel resize strip on the canvas
-    // view, and installWheelGuard on the marking panel.
+    // view.
+    installWheelGuard(m_markSettings);
 
     buildCentralLayout();
     ui->actionCorrectingDeviations->setVisible(false);
@@ -228,6 +229,7 @@ TolvicWidget::TolvicWidget(QWidget *parent)
             &DrawToolBar::DetermineIsHaveDelay);
     connect(m_connectPanel.get(), &ConnectDevicesWidget::sendSource, m_drawToolBar, &DrawToolBar::updateSourceLight);
     wireObjectList();
+    wireMarkSettings();
     // Still to come: the component wiring between the object list, marking
     // panel, tool bars, property bars, 3D pages, matching page, camera
     // window and resource library (the connection panel's signals all go to
@@ -288,8 +290,7 @@ void TolvicWidget::buildWorkPanel()
     m_tabWidget->setTabPosition(QTabWidget::South);
     m_tabWidget->tabBar()->installEventFilter(this);
     m_tabWidget->setStyleSheet(StyleSheets::load(QStringLiteral("WorkTabs")));
-    // Still to come: the tab tr("标刻设置") (MarkSettingsWidget) before the
-    // object list.
+    m_tabWidget->addTab(m_markSettings, tr("标刻设置"));
     m_tabWidget->addTab(m_objList, tr("对象列表"));
     m_tabWidget->addTab(m_materialDepot.get(), tr("材料库"));
 
@@ -616,7 +617,7 @@ void TolvicWidget::DoubleClickedPrj(const QString &path)
     if (openProject(path))
         setCurrentFile(path);
     m_objList->onOpenProject();
-    // Still to come: MarkSettingsWidget::onOpenProject refreshes its panel.
+    m_markSettings->onOpenProject();
 }
 
 void TolvicWidget::onHidePrivateProperty()
@@ -625,6 +626,7 @@ void TolvicWidget::onHidePrivateProperty()
         return;
     m_shortcutToolbar->disableGroupButtons();
     updateSelectionActions();
+    m_markSettings->updateEditableState();
     // Still to come: the private property bar, the object property bar and
     // the resource library hide here as well.
 }
@@ -662,6 +664,22 @@ void TolvicWidget::wireObjectList()
     connect(m_drawToolBar, &DrawToolBar::addTemporaray, list, &ObjListWidget::InsertTemporaryGroup);
 }
 
+void TolvicWidget::wireMarkSettings()
+{
+    MarkSettingsWidget *panel = m_markSettings;
+    ObjListWidget *list = m_objList;
+    connect(list, &ObjListWidget::sendSourceLight, panel, &MarkSettingsWidget::updateSourceDisplay);
+    connect(list, &ObjListWidget::sendUpdateMarkWidget, panel, &MarkSettingsWidget::showObjMarkParam);
+    connect(m_shortcutToolbar, &ShortcutToolbar::sendnewProject, panel, &MarkSettingsWidget::onNewWidget);
+    connect(m_shortcutToolbar, &ShortcutToolbar::sendopenProject, panel, &MarkSettingsWidget::onOpenProject);
+    connect(panel, &MarkSettingsWidget::sendSourceLight, list, &ObjListWidget::onSourceLight);
+    connect(panel, &MarkSettingsWidget::SendCloseBackgroudImg, this, &TolvicWidget::setCloseBackgroundImg);
+    ConnectDevicesWidget *link = m_connectPanel.get();
+    connect(link, &ConnectDevicesWidget::sendUpdateMarkSettingWidget, panel, &MarkSettingsWidget::updateWidget);
+    connect(link, &ConnectDevicesWidget::sendeFocusMode, panel, &MarkSettingsWidget::updateThicknessMode);
+    connect(link, &ConnectDevicesWidget::sendSource, panel, &MarkSettingsWidget::updateSourceLight);
+}
+
 void TolvicWidget::onRecentProjectTriggered()
 {
     auto *action = qobject_cast<QAction *>(sender());
@@ -682,7 +700,7 @@ void TolvicWidget::onRecentProjectTriggered()
     if (openProject(path))
         setCurrentFile(path);
     emit openRecentPrjSiganl();
-    // Still to come: MarkSettingsWidget::onOpenProject.
+    m_markSettings->onOpenProject();
 }
 
 void TolvicWidget::buildCentralLayout()

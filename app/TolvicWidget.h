@@ -22,6 +22,7 @@ class DrawToolBar;
 class GeneralTitleWidget;
 class ObjListWidget;
 class MarkColoursWidget;
+class MarkSettingsWidget;
 class PluseFrequencyMap;
 class PowerMapping;
 class MaterialDepotWidget;
@@ -92,6 +93,7 @@ public:
     ZoomInAndOutWidget *zoomWidget() const { return m_zoomWidget; }
     DrawToolBar *drawToolBar() const { return m_drawToolBar; }
     ObjListWidget *objListWidget() const { return m_objList; }
+    MarkSettingsWidget *markSettings() const { return m_markSettings; }
     ShortcutToolbar *shortcutToolbar() const { return m_shortcutToolbar; }
 
     // The canvas background for a camera result image: white while the
@@ -186,6 +188,7 @@ private:
     void loadSystemSwitches();
     void buildWorkPanel();
     void wireObjectList();
+    void wireMarkSettings();
     void buildStatusBar();
     void wireFormActions();
     void setupRecentFileMenu();
@@ -254,6 +257,7 @@ private:
     ZoomInAndOutWidget *m_zoomWidget = nullptr;
     DrawToolBar *m_drawToolBar = nullptr; // child of the window
     ObjListWidget *m_objList = nullptr; // in the work panel's tabs
+    MarkSettingsWidget *m_markSettings = nullptr; // in the work panel's tabs
     ShortcutToolbar *m_shortcutToolbar = nullptr; // in the form's "toolBar"
     QWidget *m_workPanel = nullptr;
     QScrollArea *m_workScrollArea = nullptr;

@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(names.mid(start),
                  (QStringList{"Quarvel", "QGraphicsView", "QUndoStack", "ComNetwork", "ConfigSettings", "QTimer",
                               "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "ObjListWidget",
-                              "SystemSettingWidget", "PowerMapping", "MaterialDepotWidget", "MarkColoursWidget"}));
+                              "MaterialParWidget", "MarkSettingsWidget", "SystemSettingWidget", "PowerMapping", "MaterialDepotWidget", "MarkColoursWidget"}));
         // The components of this window answer their names, not those of
         // windows built before it.
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")), window.connectPanel());
