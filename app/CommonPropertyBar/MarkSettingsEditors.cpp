@@ -265,18 +265,12 @@ void MarkSettingsWidget::on_frequencyLineEdit_editingFinished()
     Entry entry;
     if (!firstEntry(entry))
         return;
-    if (entry.isGroup()) {
-        for (QGraphicsItem *leaf : m_quarvel->getGroupSingleItems(entry.item)) {
-            MARK_PARAM param = m_quarvel->getBaseParam(leaf);
-            param.FREQ = frequency;
-            m_quarvel->setBaseParam(leaf, param);
+    const bool group = entry.isGroup();
+    writeToSelection([frequency, group](MARK_PARAM &param) {
+        param.FREQ = frequency;
+        if (group)
             qInfo() << "设置频率值：" << frequency;
-        }
-        return;
-    }
-    MARK_PARAM param = entry.record.markParam;
-    param.FREQ = frequency;
-    m_quarvel->setBaseParam(entry.item, param);
+    });
 }
 
 // --- Pulse width --------------------------------------------------------------
@@ -316,22 +310,11 @@ void MarkSettingsWidget::on_pluseLineEdit_editingFinished()
         return pulse;
     };
     Entry entry;
-    if (!firstEntry(entry)) {
+    const bool group = firstEntry(entry) && entry.isGroup();
+    // Each object snaps by its own laser source.
+    writeToSelection([&chosen](MARK_PARAM &param) { param.PLUSE = chosen(param.BLUE_LIGHT); });
+    if (!group)
         updateFrequencyRange();
-        return;
-    }
-    if (entry.isGroup()) {
-        for (QGraphicsItem *leaf : m_quarvel->getGroupSingleItems(entry.item)) {
-            MARK_PARAM param = m_quarvel->getBaseParam(leaf);
-            param.PLUSE = chosen(param.BLUE_LIGHT);
-            m_quarvel->setBaseParam(leaf, param);
-        }
-        return;
-    }
-    MARK_PARAM param = entry.record.markParam;
-    param.PLUSE = chosen(param.BLUE_LIGHT);
-    m_quarvel->setBaseParam(entry.item, param);
-    updateFrequencyRange();
 }
 
 void MarkSettingsWidget::updateFrequencyRange()

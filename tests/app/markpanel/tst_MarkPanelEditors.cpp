@@ -481,6 +481,14 @@ private slots:
         QCOMPARE(w.panel()->powerSlider()->lowerValue(), 20);
         QCOMPARE(w.panel()->powerSlider()->upperValue(), upper);
         QCOMPARE(w.param(image).POWER_MAX, 80.0);
+
+        // The property bar's mode change derives the same view; the values
+        // written back are those the image holds.
+        w.panel()->updatePowerSlider(imgMode == 0);
+        QCOMPARE(w.panel()->powerEdit()->text(), shown);
+        QCOMPARE(w.panel()->powerSlider()->upperValue(), upper);
+        QCOMPARE(w.param(image).POWER_MIN, 20.0);
+        QCOMPARE(w.param(image).POWER_MAX, 80.0);
     }
 
     void motorSpeedShownCutOrRounded()
