@@ -499,6 +499,36 @@ private slots:
         }
     }
 
+    // The main window's connections to the panel, one signal each.
+    void windowWiring()
+    {
+        PanelWindow w;
+        QGraphicsItem *square = w.addSquare(0);
+        w.select(square);
+        w.setParam(square, [](MARK_PARAM &p) { p.SPEED = 777; });
+        emit w.list()->sendUpdateMarkWidget();
+        QCOMPARE(w.form().SpeedEdit->text(), QStringLiteral("777"));
+
+        w.useDevice({{"$FUN1", "3"}, {"$FUN2", "4"}});
+        emit w.window.connectPanel()->sendeFocusMode();
+        QVERIFY(w.panel()->isAutoFocusEnabled());
+        QCOMPARE(w.form().thickNessLabel->text(), QStringLiteral("高度："));
+
+        w.panel()->updateMarkMode();
+        w.facade()->setDataParam({2, 25.0, 1});
+        emit w.window.shortcutToolbar()->sendopenProject();
+        QCOMPARE(w.form().comboBox->currentData().toInt(), 2);
+        QCOMPARE(w.form().lineEdit->text(), QStringLiteral("25"));
+
+        // A selection gone without notice: the window's clean-up disables
+        // the editors.
+        QVERIFY(w.form().SpeedEdit->isEnabled());
+        w.dissolveTemporaryGroups();
+        emit w.list()->sendEnabelToptoolBtn();
+        QVERIFY(!w.form().SpeedEdit->isEnabled());
+        QVERIFY(!w.form().comboBox_2->isEnabled());
+    }
+
     void newProjectResetsThePanel()
     {
         PanelWindow w;
