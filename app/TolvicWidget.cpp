@@ -2,6 +2,7 @@
 #include "ui_TolvicWidget.h"
 
 #include "AppMessageBox.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConfigSettings.h"
@@ -85,8 +86,6 @@
 //   - MatchManage (not registered), with the device configuration
 //     window's sendStepDistance and sendDirection joined to its
 //     onReceiveStepDistance and onReceiveDirection
-//   - MarkSettingsWidget ["MarkSettingsWidget"] (registers
-//     "MaterialParWidget")
 //   - stl3DModelWidget ["Stl3dModel"]
 //   - Relief3D ["Relief3D"]
 //   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
@@ -149,8 +148,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     ObjectRegistry::registerObject(m_pulseFrequencyMap.get(), QStringLiteral("PluseFrequencyMap"));
     m_objList = new ObjListWidget(this);
     ObjectRegistry::registerObject(m_objList, QStringLiteral("ObjListWidget"));
-    // Still to come, with this window as parent: MarkSettingsWidget
-    // ["MarkSettingsWidget"].
+    // The panel registers its layer window "MaterialParWidget" first.
+    m_markSettings = new MarkSettingsWidget(this);
+    ObjectRegistry::registerObject(m_markSettings, QStringLiteral("MarkSettingsWidget"));
     m_systemSettings = std::make_unique<SystemSettingWidget>(this);
     ObjectRegistry::registerObject(m_systemSettings.get(), QStringLiteral("SystemSettingWidget"));
     m_powerMapping = std::make_unique<PowerMapping>(this);
@@ -206,7 +206,7 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     m_zoomWidget->show();
     placeZoomWidget();
     buildResLibrary();
-    // Still to come: installWheelGuard on the marking panel.
+    installWheelGuard(m_markSettings);
 
     buildCentralLayout();
     ui->actionCorrectingDeviations->setVisible(false);
@@ -233,6 +233,7 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_connectPanel.get(), &ConnectDevicesWidget::sendSource, m_drawToolBar, &DrawToolBar::updateSourceLight);
     wireObjectList();
     wireResLibrary();
+    wireMarkSettings();
     connect(m_connectPanel.get(), &ConnectDevicesWidget::updateCameraParams, m_cameraWindow.get(),
             &MainWindow::updateCameraParams);
     connect(m_cameraWindow.get(), &MainWindow::SendResultImg, this, &TolvicWidget::onReceiveResultImg);
@@ -289,8 +290,7 @@ void TolvicWidget::buildWorkPanel()
     m_tabWidget->setTabPosition(QTabWidget::South);
     m_tabWidget->tabBar()->installEventFilter(this);
     m_tabWidget->setStyleSheet(StyleSheets::load(QStringLiteral("WorkTabs")));
-    // Still to come: the tab tr("标刻设置") (MarkSettingsWidget) before the
-    // object list.
+    m_tabWidget->addTab(m_markSettings, tr("标刻设置"));
     m_tabWidget->addTab(m_objList, tr("对象列表"));
     m_tabWidget->addTab(m_materialDepot.get(), tr("材料库"));
 
@@ -618,7 +618,7 @@ void TolvicWidget::DoubleClickedPrj(const QString &path)
     if (openProject(path))
         setCurrentFile(path);
     m_objList->onOpenProject();
-    // Still to come: MarkSettingsWidget::onOpenProject refreshes its panel.
+    m_markSettings->onOpenProject();
 }
 
 void TolvicWidget::onHidePrivateProperty()
@@ -629,8 +629,8 @@ void TolvicWidget::onHidePrivateProperty()
     m_topPropertyBar->disableObjectButtons();
     m_objectPropertyBar->refreshEditState();
     updateSelectionActions();
-    // Still to come: the private property bar and the resource library hide
-    // here as well.
+    m_markSettings->updateEditableState();
+    // Still to come: the private property bar hides here as well.
 }
 
 void TolvicWidget::wireObjectList()
@@ -670,6 +670,22 @@ void TolvicWidget::wireObjectList()
             &DrawToolBar::receivestride);
 }
 
+void TolvicWidget::wireMarkSettings()
+{
+    MarkSettingsWidget *panel = m_markSettings;
+    ObjListWidget *list = m_objList;
+    connect(list, &ObjListWidget::sendSourceLight, panel, &MarkSettingsWidget::updateSourceDisplay);
+    connect(list, &ObjListWidget::sendUpdateMarkWidget, panel, &MarkSettingsWidget::showObjMarkParam);
+    connect(m_shortcutToolbar, &ShortcutToolbar::sendnewProject, panel, &MarkSettingsWidget::onNewWidget);
+    connect(m_shortcutToolbar, &ShortcutToolbar::sendopenProject, panel, &MarkSettingsWidget::onOpenProject);
+    connect(panel, &MarkSettingsWidget::sendSourceLight, list, &ObjListWidget::onSourceLight);
+    connect(panel, &MarkSettingsWidget::SendCloseBackgroudImg, this, &TolvicWidget::setCloseBackgroundImg);
+    ConnectDevicesWidget *link = m_connectPanel.get();
+    connect(link, &ConnectDevicesWidget::sendUpdateMarkSettingWidget, panel, &MarkSettingsWidget::updateWidget);
+    connect(link, &ConnectDevicesWidget::sendeFocusMode, panel, &MarkSettingsWidget::updateThicknessMode);
+    connect(link, &ConnectDevicesWidget::sendSource, panel, &MarkSettingsWidget::updateSourceLight);
+}
+
 void TolvicWidget::onRecentProjectTriggered()
 {
     auto *action = qobject_cast<QAction *>(sender());
@@ -690,7 +706,7 @@ void TolvicWidget::onRecentProjectTriggered()
     if (openProject(path))
         setCurrentFile(path);
     emit openRecentPrjSiganl();
-    // Still to come: MarkSettingsWidget::onOpenProject.
+    m_markSettings->onOpenProject();
 }
 
 void TolvicWidget::buildCentralLayout()

@@ -25,6 +25,7 @@ class ImgRCLibrary;
 class ObjListWidget;
 class ObjectPropertyWidget;
 class MarkColoursWidget;
+class MarkSettingsWidget;
 class PluseFrequencyMap;
 class PowerMapping;
 class MaterialDepotWidget;
@@ -102,6 +103,7 @@ public:
     void fitResLibraryHeight();
     DrawToolBar *drawToolBar() const { return m_drawToolBar; }
     ObjListWidget *objListWidget() const { return m_objList; }
+    MarkSettingsWidget *markSettings() const { return m_markSettings; }
     ShortcutToolbar *shortcutToolbar() const { return m_shortcutToolbar; }
     ObjectPropertyWidget *objectPropertyWidget() const { return m_objectPropertyBar; }
     TopPropertyBar *topPropertyBar() const { return m_topPropertyBar; }
@@ -205,6 +207,7 @@ private:
     void buildWorkPanel();
     void wireObjectList();
     void wireCameraWindow();
+    void wireMarkSettings();
     void buildStatusBar();
     void wireFormActions();
     void setupRecentFileMenu();
@@ -281,6 +284,7 @@ private:
     QWidget *m_resLibraryStrip = nullptr; // its 5-pixel resize strip, beside it
     DrawToolBar *m_drawToolBar = nullptr; // child of the window
     ObjListWidget *m_objList = nullptr; // in the work panel's tabs
+    MarkSettingsWidget *m_markSettings = nullptr; // in the work panel's tabs
     ShortcutToolbar *m_shortcutToolbar = nullptr; // in the form's "toolBar"
     ObjectPropertyWidget *m_objectPropertyBar = nullptr; // in the form's "topToolBar"
     TopPropertyBar *m_topPropertyBar = nullptr; // in the form's "topToolBar_2"

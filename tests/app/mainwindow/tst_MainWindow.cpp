@@ -129,8 +129,8 @@ private slots:
                  (QStringList{"Quarvel", "QGraphicsView", "QUndoStack", "ComNetwork", "MainWindow", "ConfigSettings",
                               "QTimer",
                               "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "ObjListWidget",
-                              "SystemSettingWidget", "PowerMapping", "MaterialDepotWidget", "MarkColoursWidget",
-                              "FillWidget"}));
+                              "MaterialParWidget", "MarkSettingsWidget", "SystemSettingWidget", "PowerMapping",
+                              "MaterialDepotWidget", "MarkColoursWidget", "FillWidget"}));
         // The components of this window answer their names, not those of
         // windows built before it.
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")), window.connectPanel());

@@ -1,0 +1,300 @@
+// The marking panel's layer selector: the layer box, the use-layers switch
+// and the layer files they read.
+
+#include "CommonPropertyBar/MarkSettingsWidget.h"
+
+#include "CommonPropertyBar/LayerEditorValues.h"
+#include "CommonPropertyBar/LayerFiles.h"
+#include "CommonPropertyBar/LightSourceRules.h"
+#include "CommonPropertyBar/MaterialParWidget.h"
+#include "CommonPropertyBar/PowerTextRules.h"
+#include "Device/ComNetwork.h"
+#include "Device/DeviceState.h"
+#include "MarkingFlags.h"
+#include "ObjectRegistry.h"
+#include "facade/Quarvel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+
+namespace {
+QString shortNumber(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// A layer file's name without its last ".ini".
+QString layerNameOfFile(const QString &fileName)
+{
+    const int ini = int(fileName.lastIndexOf(QStringLiteral(".ini")));
+    return ini >= 0 ? fileName.left(ini) : fileName;
+}
+} // namespace
+
+void MarkSettingsWidget::InitComboBox()
+{
+    const QDir folder(LayerFiles::folder());
+    if (!folder.exists()) {
+        qInfo() << "路径不存在或不是一个目录:" << folder.path();
+    } else {
+        const QStringList files =
+            folder.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        const QSignalBlocker blocker(ui.comboBox_2);
+        for (const QString &file : files)
+            ui.comboBox_2->addItem(layerNameOfFile(file));
+    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        applyScreenScale(screen->availableGeometry().size());
+}
+
+QString MarkSettingsWidget::layerNameOf(const s_itemPropety &record) const
+{
+    return m_materialPar->layerNameAt(record.layer.toInt());
+}
+
+void MarkSettingsWidget::setLayerComboText(const QString &layerName)
+{
+    const QSignalBlocker blocker(ui.comboBox_2);
+    const int index = layerName.isEmpty() ? 0 : ui.comboBox_2->findText(layerName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ui.comboBox_2->setCurrentIndex(qMax(0, index));
+}
+
+void MarkSettingsWidget::setUseLayersBox(bool checked)
+{
+    {
+        const QSignalBlocker blocker(ui.checkBox_isUseLayers);
+        ui.checkBox_isUseLayers->setChecked(checked);
+    }
+    refreshUseLayersState();
+}
+
+void MarkSettingsWidget::reloadFillWindow()
+{
+    // The fill dialog belongs to another bar and may not exist.
+    if (QObject *fill = ObjectRegistry::findObject(QStringLiteral("FillWidget")))
+        QMetaObject::invokeMethod(fill, "updateFillParam", Qt::DirectConnection);
+}
+
+void MarkSettingsWidget::applyFillAndReload(QGraphicsItem *item, const fillParam &fill)
+{
+    m_quarvel->setFillParam(item, fill, true, 1);
+    reloadFillWindow();
+}
+
+void MarkSettingsWidget::clickSourceButton(int source)
+{
+    const char *text = LightSourceRules::buttonText(source);
+    if (!text)
+        return;
+    QRadioButton *button =
+        LightSourceRules::buttonOf(source) == LightSourceRules::Button::Red ? ui.redLightBtn : ui.blueLightBtn;
+    if (button->text() != QCoreApplication::translate("MarkSettingsWidget", text))
+        return;
+    button->setChecked(true);
+    emit button->clicked(true);
+}
+
+void MarkSettingsWidget::ReadConfigFile(const QString &layerName)
+{
+    const LayerEditorValues values = LayerEditorValues::read(LayerFiles::pathFor(layerName));
+    qInfo() << "frequency" << values.frequency << "power" << values.power << "speed" << values.speed << "MarkNumber"
+            << values.count << "读取光源参数Source" << values.source;
+
+    ui.pluseLineEdit->setText(shortNumber(values.pulse));
+    ui.pluseSlider->setValue(int(values.pulse));
+    ui.frequencyLineEdit->setText(shortNumber(values.frequency));
+    ui.frequencySlider->setValue(int(values.frequency));
+    m_powerEdit->setText(shortNumber(values.power));
+    ui.SpeedEdit->setText(shortNumber(values.speed));
+    ui.SpeedSlider->setValue(int(values.speed));
+
+    // A static board shows its one job count; a network board the layer's.
+    int count = values.count;
+    bool show = DeviceModel::isVkB() || !commandLinkUp();
+    if (DeviceModel::isVkA()) {
+        qInfo() << "当前是静态板卡，设置总次数" << MarkingFlags::markCount;
+        count = MarkingFlags::markCount;
+        show = true;
+    }
+    if (show) {
+        ui.MarkNumberLineEdit->setText(QString::number(count));
+        ui.MarkNumberSlider->setValue(count);
+    }
+    clickSourceButton(values.source);
+}
+
+MARK_PARAM MarkSettingsWidget::withEditorValues(MARK_PARAM param, const char *countLog) const
+{
+    bool ok = false;
+    double value = ui.SpeedEdit->text().toDouble(&ok);
+    if (ok)
+        param.SPEED = value;
+    const PowerTextRules::Confirmed power = PowerTextRules::confirm(m_powerEdit->text());
+    if (power.ok)
+        param.POWER_MIN = power.lower;
+    value = ui.frequencyLineEdit->text().toDouble(&ok);
+    if (ok)
+        param.FREQ = value;
+    value = ui.pluseLineEdit->text().toDouble(&ok);
+    if (ok)
+        param.PLUSE = value;
+    if (DeviceModel::isVkA()) {
+        qInfo() << countLog << MarkingFlags::markCount;
+        param.REPEAT = MarkingFlags::markCount;
+    } else if (DeviceModel::isVkB()) {
+        const int count = ui.MarkNumberLineEdit->text().toInt(&ok);
+        if (ok)
+            param.REPEAT = count;
+    }
+    return param;
+}
+
+void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &name)
+{
+    const bool isDefault = name == tr("默认");
+    const QString path = LayerFiles::pathFor(name);
+    const fillParam fill = isDefault ? LayerEditorValues::defaultFill() : LayerEditorValues::fillOf(path);
+    Entry entry;
+    if (!firstEntry(entry))
+        return;
+
+    if (entry.isGroup()) {
+        for (QGraphicsItem *member : m_quarvel->getGroupItems(entry.item)) {
+            const s_itemPropety record = m_quarvel->getItemPropety(member);
+            if (isDefault) {
+                InitWorkParam();
+                if (record.id == GroupShapeId && record.keep) {
+                    for (QGraphicsItem *leaf : m_quarvel->getGroupSingleItems(member)) {
+                        const MARK_PARAM current = m_quarvel->getBaseParam(leaf);
+                        m_quarvel->setIndexLayer(leaf, LightSourceRules::defaultLayerFor(current.BLUE_LIGHT));
+                        m_quarvel->setBaseParam(leaf, withEditorValues(current, "群组对象设置图层标刻总次数："));
+                        m_quarvel->setFillParam(leaf, fill, true, 1);
+                        setUseLayersBox(false);
+                        m_quarvel->setUseLayer(leaf, false);
+                        reloadFillWindow();
+                    }
+                } else {
+                    m_quarvel->setIndexLayer(member, LightSourceRules::defaultLayerFor(record.markParam.BLUE_LIGHT));
+                }
+                m_quarvel->setUseLayer(member, false);
+                setUseLayersBox(false);
+            } else {
+                const int row = m_materialPar->findLayerRow(name);
+                qInfo() << "设置的图层索引号：" << row;
+                ReadConfigFile(name);
+                m_quarvel->setIndexLayer(row + 2);
+                m_quarvel->setUseLayer(member, true);
+                setUseLayersBox(true);
+            }
+            // Members that are groups themselves are refused by the setters.
+            m_quarvel->setBaseParam(member,
+                                    withEditorValues(m_quarvel->getBaseParam(member), "单个对象设置打标总次数："));
+            applyFillAndReload(member, fill);
+        }
+        return;
+    }
+
+    if (isDefault) {
+        InitWorkParam();
+        m_quarvel->setIndexLayer(entry.item, LightSourceRules::defaultLayerFor(entry.record.markParam.BLUE_LIGHT));
+        qInfo() << "设置的索引：" << ui.comboBox_2->currentIndex() + 1;
+        // The editors' own handlers write the start values into the shape.
+        for (QLineEdit *edit : {ui.pluseLineEdit, ui.frequencyLineEdit, m_powerEdit, ui.SpeedEdit,
+                                ui.MarkNumberLineEdit})
+            emit edit->editingFinished();
+        qInfo() << "默认图层MarkTimes:" << MarkingFlags::markCount;
+    } else {
+        ReadConfigFile(name);
+        emit sendFileName(name);
+        const int index = m_materialPar->findLayerRow(name) + 2;
+        m_quarvel->setIndexLayer(entry.item, index);
+        qInfo() << "设置的图层索引号：" << index;
+    }
+    applyFillAndReload(entry.item, fill);
+    m_quarvel->setUseLayer(entry.item, !isDefault);
+    setUseLayersBox(!isDefault);
+}
+
+void MarkSettingsWidget::on_checkBox_isUseLayers_stateChanged(int state)
+{
+    const bool on = state == Qt::Checked;
+    ui.checkBox_isUseLayers->setText(on ? tr("使用") : tr("不使用"));
+    Entry entry;
+    if (firstEntry(entry)) {
+        const QList<QGraphicsItem *> targets =
+            entry.isGroup() ? m_quarvel->getGroupSingleItems(entry.item) : QList<QGraphicsItem *>{entry.item};
+        for (QGraphicsItem *target : targets) {
+            m_quarvel->setUseLayer(target, on);
+            if (!on)
+                continue;
+            const QString layerName = layerNameOf(m_quarvel->getItemPropety(target));
+            if (!layerName.isEmpty())
+                ReadConfigFile(layerName);
+        }
+    }
+    refreshUseLayersState();
+}
+
+void MarkSettingsWidget::refreshLayerComboBox()
+{
+    if (!QDir(LayerFiles::folder()).exists())
+        return;
+    QStringList names;
+    for (const QString &file : LayerFiles::listIniFiles())
+        names << layerNameOfFile(file);
+    const QSignalBlocker blocker(ui.comboBox_2);
+    ui.comboBox_2->clear();
+    ui.comboBox_2->addItem(tr("默认"));
+    ui.comboBox_2->addItems(names);
+    Entry entry;
+    if (!firstEntry(entry))
+        return;
+    const QString layerName = layerNameOf(entry.record);
+    if (!layerName.isEmpty() && entry.isGroup()) {
+        for (QGraphicsItem *leaf : m_quarvel->getGroupSingleItems(entry.item))
+            setUseLayersBox(m_quarvel->getItemPropety(leaf).useLayer);
+    }
+    setLayerComboText(layerName);
+}
+
+void MarkSettingsWidget::updateLayerList(QString fileName)
+{
+    {
+        const QSignalBlocker blocker(ui.comboBox_2);
+        if (ui.comboBox_2->findText(fileName, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            ui.comboBox_2->addItem(fileName);
+    }
+    if (ui.comboBox_2->currentText() == fileName)
+        on_comboBox_2_currentTextChanged(fileName);
+    ui.comboBox_2->setCurrentIndex(ui.comboBox_2->findText(fileName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void MarkSettingsWidget::updateLayerName(QString oldName, QString newName)
+{
+    const QSignalBlocker blocker(ui.comboBox_2);
+    const int index = ui.comboBox_2->findText(oldName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        ui.comboBox_2->setItemText(index, newName);
+}
+
+void MarkSettingsWidget::updateLayerCurrentItem(QString fileName)
+{
+    Q_UNUSED(fileName)
+}
+
+void MarkSettingsWidget::on_AdvancedBtn_clicked()
+{
+    m_materialPar->InitTablePenName();
+    m_materialPar->updateDeviceModelLayout();
+    m_materialPar->show();
+    m_materialPar->raise();
+    m_materialPar->activateWindow();
+    emit updateMarkParWidget(ui.comboBox_2->currentText());
+}

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "CommonPropertyBar/MarkModeRules.h"
+#include "CommonPropertyBar/MarkSettingsForm.h"
+#include "canvas/items/ItemRecords.h"
+#include "imported/ImageParam.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class ComNetwork;
+class ConfigSettings;
+class MaterialParWidget;
+class ObjListWidget;
+class PluseFrequencyMap;
+class QButtonGroup;
+class QGraphicsItem;
+class QLineEdit;
+class Quarvel;
+class RangeSlider;
+class ThicknessRetry;
+
+// The marking panel: the machine controls (mode, rotary diameter and motor
+// speed, Z row, light source, option boxes), the editors of the selected
+// objects' laser parameters, the layer selector and the display of a
+// selected object's parameters. Edits go straight into the objects' records
+// through the facade; there is no apply button.
+class MarkSettingsWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MarkSettingsWidget(QWidget *parent = nullptr);
+    ~MarkSettingsWidget() override;
+
+    const MarkSettingsForm &form() const { return ui; }
+    RangeSlider *powerSlider() const { return m_powerSlider; }
+    QLineEdit *powerEdit() const { return m_powerEdit; }
+    MaterialParWidget *materialParWidget() const { return m_materialPar; }
+    bool isAutoFocusEnabled() const { return autoFocusEnabled; }
+    double heightValue() const { return m_heightValue; }
+    ThicknessRetry *thicknessRetry() const { return m_thicknessRetry; }
+
+    // Set-up steps, run by the constructor.
+    void InitSlider();
+    void InitDoublePowerSlider();
+    void InitWorkParam();
+    void InitControlState();
+    void InitComboBox();
+    void InitRollerLineEdit();
+    // Combo heights, pop-up lists and slider handles for a screen's
+    // available size (the primary screen's at construction).
+    void applyScreenScale(const QSize &available);
+
+    void ReadConfigFile(const QString &layerName);
+    void updateMotorSpeedRange();
+    void updateEditableState();
+    void refreshUseLayersState();
+    void setLaserSourceNames(const QList<int> &sources);
+    void updateCameraButtons();
+    void updateFrequencyRange();
+
+signals:
+    void sendSourceLight(int type);
+    void SendCloseBackgroudImg(bool symbol);
+    void SendHideImgFrame();
+    void SendUpdateImgModeCb();
+    void sendFileName(QString FileName);
+    void updateMarkParWidget(QString name);
+    void SendParamsSaved();
+
+public slots:
+    // Modes and machine controls.
+    void on_comboBox_currentIndexChanged(int index);
+    void updateMarkMode();
+    void updateWidget();
+    void updateLaserSource();
+    void updateSourceLight(QList<int> list);
+    void updateSourceDisplay(int source, QGraphicsItem *item);
+    void updateThicknessMode();
+    void updateAutoFocus();
+    void updateControlDisplay();
+    void DetermineIsSingleBlueLight();
+    void SingleBlueLight();
+    void on_redLightBtn_clicked();
+    void on_blueLightBtn_clicked();
+    void on_MotorSpeedLineEdit_editingFinished();
+    void on_thicklessLineEdit_editingFinished();
+    void on_InitThickBtn_clicked();
+    void on_upBtn_clicked();
+    void on_downBtn_clicked();
+    void on_AutoFocusBtn_clicked();
+    void on_outLineCheckBox_stateChanged(int state);
+    void on_checkBox_MulMark_stateChanged(int state);
+    void on_checkBox_stateChanged(int state);
+    void on_checkBox_CancelBackgroundImage_stateChanged(int state);
+
+    // Parameter editors.
+    void on_SpeedEdit_editingFinished();
+    void on_frequencyLineEdit_editingFinished();
+    void on_pluseLineEdit_editingFinished();
+    void on_MarkNumberLineEdit_editingFinished();
+    void updatePluseRange();
+
+    // Layers.
+    void on_comboBox_2_currentTextChanged(const QString &name);
+    void on_checkBox_isUseLayers_stateChanged(int state);
+    void on_AdvancedBtn_clicked();
+    void refreshLayerComboBox();
+    void updateLayerList(QString fileName);
+    void updateLayerName(QString oldName, QString newName);
+    void updateLayerCurrentItem(QString fileName);
+
+    // Showing the selection.
+    void showObjMarkParam();
+    void refreshUIForItem(QGraphicsItem *item);
+    void updatePowerSlider(bool flag);
+
+    // Projects and other pages.
+    void onOpenProject();
+    void onNewWidget();
+    void onUpdateMotorRange();
+
+private:
+    // The selection's first entry: the selected shape, or a permanent or
+    // temporary group.
+    struct Entry
+    {
+        QGraphicsItem *item = nullptr;
+        s_itemPropety record;
+        bool isGroup() const { return record.id == GroupShapeId; }
+        bool isTemporaryGroup() const { return isGroup() && !record.keep; }
+    };
+    bool firstEntry(Entry &entry) const;
+    bool hasSelection() const;
+    ObjListWidget *objList() const;
+    PluseFrequencyMap *pulseTable() const;
+    bool commandLinkUp() const;
+    bool dataLinkUp() const;
+    void sendCommand(const QString &command);
+    void storeSystemValue(const QString &key, const QVariant &value);
+
+    // Modes.
+    int currentModeNumber() const;
+    void setModeRows(int mode);
+    void setRotaryScene(int mode);
+    void onDiameterEdited(const QString &text);
+    void lightSourceClicked(int source, int displayValue);
+    void setPrintOnSelection(bool on);
+    void sendThickness(double value, bool storePosition);
+    void showThicknessText(double value);
+
+    // Editors.
+    template <typename Change>
+    void writeToSelection(Change change);
+    bool mopaCondition(int lightSource) const;
+    int lightSourceOfSelection() const;
+    void limitFrequency(const QString &text);
+    void snapPulse(int value);
+    void onPowerTextChanged(const QString &text);
+    void onPowerEditingFinished();
+    void onPowerLowerChanged(int lower);
+    void onPowerUpperChanged(int upper);
+    void onPowerLowerReleased(int lower);
+    bool twoHandleGreyscale(const Entry &entry) const;
+    void setEditorsEnabled(bool enabled);
+
+    // Layers.
+    void fillEditorsFromLayer(const QString &layerName);
+    MARK_PARAM withEditorValues(MARK_PARAM param, const char *countLog) const;
+    void applyFillAndReload(QGraphicsItem *item, const fillParam &fill);
+    void setUseLayersBox(bool checked);
+    void clickSourceButton(int source);
+    void reloadFillWindow();
+    QString layerNameOf(const s_itemPropety &record) const;
+    void setLayerComboText(const QString &layerName);
+
+    // Display.
+    void showRecord(const s_itemPropety &record, const s_imageParam &image, bool motorRounded);
+    void showPower(int shapeId, double pmin, double pmax, const s_imageParam &image);
+    void onSelectionChanged();
+
+    MarkSettingsForm ui;
+    Quarvel *m_quarvel = nullptr;
+    QPointer<ConfigSettings> m_settings;
+    QPointer<ComNetwork> m_link;
+    MaterialParWidget *m_materialPar = nullptr;
+    RangeSlider *m_powerSlider = nullptr;
+    QLineEdit *m_powerEdit = nullptr;
+    QButtonGroup *m_lightGroup = nullptr;
+    QButtonGroup *m_printGroup = nullptr;
+    ThicknessRetry *m_thicknessRetry = nullptr;
+
+    QList<MarkModeRules::ModeEntry> m_allModes;
+    bool m_selectivedFlag = false;
+    bool autoFocusEnabled = false;
+    double m_heightValue = 10.0;
+    bool m_redSourceAvailable = true;
+    bool m_blueSourceAvailable = true;
+};

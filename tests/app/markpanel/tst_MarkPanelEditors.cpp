@@ -1,0 +1,529 @@
+#include "MarkPanelFixture.h"
+
+#include "CommonPropertyBar/LayerFiles.h"
+#include "CommonPropertyBar/MaterialParWidget.h"
+#include "Device/PluseFrequencyMap.h"
+#include "GeneralWidget/RangeSlider.h"
+#include "ObjectRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include "TestRegistry.h"
+
+// The parameter editors, the layer selector and the display of a selected
+// object, on the real main window's canvas.
+class TestMarkPanelEditors : public QObject
+{
+    Q_OBJECT
+private:
+    // Every leaf's stored records, to show that a display wrote nothing.
+    static QString records(PanelWindow &w)
+    {
+        QString text;
+        QList<QGraphicsItem *> leaves;
+        for (QGraphicsItem *item : w.facade()->getGraphicsItems()) {
+            const s_itemPropety record = w.facade()->getItemPropety(item);
+            leaves += record.id == GroupShapeId ? w.facade()->getGroupSingleItems(item) : QList<QGraphicsItem *>{item};
+        }
+        for (QGraphicsItem *leaf : leaves) {
+            const s_itemPropety r = w.facade()->getItemPropety(leaf);
+            const MARK_PARAM &p = r.markParam;
+            text += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12\n")
+                        .arg(r.layer)
+                        .arg(r.useLayer)
+                        .arg(r.print)
+                        .arg(p.SPEED)
+                        .arg(p.POWER_MIN)
+                        .arg(p.POWER_MAX)
+                        .arg(p.REPEAT)
+                        .arg(p.BLUE_LIGHT)
+                        .arg(p.FREQ)
+                        .arg(p.PLUSE)
+                        .arg(p.MSPEED)
+                        .arg(r.fill.enableFill);
+        }
+        // By content: the canvas may restack on selection.
+        QStringList lines = text.split('\n');
+        lines.sort();
+        return lines.join('\n');
+    }
+
+    static QGraphicsItem *addImage(PanelWindow &w, QTemporaryDir &folder, int imgMode, bool layered)
+    {
+        QImage image(64, 64, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        const QString png = folder.filePath("grey.png");
+        image.save(png);
+        const int before = int(w.facade()->getGraphicsItems().size());
+        w.facade()->addImgToScene(png);
+        if (!QTest::qWaitFor([&] { return w.facade()->getGraphicsItems().size() > before; }, 5000))
+            return nullptr;
+        QGraphicsItem *item = w.facade()->getGraphicsItems().last();
+        s_imageParam param = w.facade()->getImgParam(item);
+        param.imgMode = imgMode;
+        param.BLAMINATION = layered;
+        w.facade()->setImgParam(item, param);
+        return item;
+    }
+
+    static void writeLayer(const QString &name, const QVariantMap &keys)
+    {
+        QDir().mkpath(LayerFiles::folder());
+        QSettings file(LayerFiles::folder() + "/" + name, QSettings::IniFormat);
+        file.setValue("Parameter/Note", name);
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            file.setValue("Parameter/" + it.key(), it.value());
+    }
+
+    static QStringList comboTexts(const QComboBox *combo)
+    {
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+        return texts;
+    }
+
+    static void confirm(QLineEdit *edit, const QString &text)
+    {
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { resetDeviceState(); }
+    void cleanup() { resetDeviceState(); }
+
+    void twoHandlePowerTexts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("lower");
+        QTest::addColumn<int>("upper");
+        QTest::newRow("emptied") << "" << "0-100" << 0 << 0 << 100;
+        QTest::newRow("no dash") << "70" << "70-100" << 2 << 70 << 100;
+        QTest::newRow("upper above 100") << "60-150" << "60-100" << 6 << 60 << 100;
+        QTest::newRow("no lower") << "-50" << "0-50" << 4 << 0 << 50;
+    }
+    void twoHandlePowerTexts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, cursor);
+        QFETCH(int, lower);
+        QFETCH(int, upper);
+        QTemporaryDir folder;
+        PanelWindow w;
+        QGraphicsItem *image = addImage(w, folder, 0, false);
+        QVERIFY(image);
+        w.setParam(image, [](MARK_PARAM &p) {
+            p.POWER_MIN = 60;
+            p.POWER_MAX = 100;
+        });
+        w.select(image);
+        QLineEdit *edit = w.panel()->powerEdit();
+        QCOMPARE(edit->text(), QStringLiteral("60-100"));
+        QCOMPARE(w.panel()->powerSlider()->options(), int(RangeSlider::DoubleHandles));
+        edit->setText(typed);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->cursorPosition(), cursor);
+        QCOMPARE(w.panel()->powerSlider()->lowerValue(), lower);
+        QCOMPARE(w.panel()->powerSlider()->upperValue(), upper);
+        QCOMPARE(w.param(image).POWER_MIN, double(lower));
+        QCOMPARE(w.param(image).POWER_MAX, double(upper));
+    }
+
+    void oneHandlePower()
+    {
+        PanelWindow w;
+        QGraphicsItem *square = w.addSquare(0);
+        w.select(square);
+        QCOMPARE(w.panel()->powerSlider()->upperValue(), 100);
+        w.panel()->powerEdit()->setText(QStringLiteral("150"));
+        QCOMPARE(w.panel()->powerSlider()->lowerValue(), 100);
+        QCOMPARE(w.param(square).POWER_MIN, 100.0);
+        // A decimal is rounded once the text is confirmed.
+        confirm(w.panel()->powerEdit(), QStringLiteral("42.6"));
+        QCOMPARE(w.param(square).POWER_MIN, 43.0);
+        QCOMPARE(w.panel()->powerEdit()->text(), QStringLiteral("43"));
+    }
+
+    void mopaPulseSnapsToTheTable_data()
+    {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("pulse");
+        QTest::addColumn<double>("frequency");
+        // Widths 100 (reduced 40, max 300) and 200 (reduced 25, max 150).
+        QTest::newRow("150 ties to the larger") << 150 << 200 << 25.0;
+        QTest::newRow("120 to 100") << 120 << 100 << 40.0;
+    }
+    void mopaPulseSnapsToTheTable()
+    {
+        QFETCH(int, slider);
+        QFETCH(int, pulse);
+        QFETCH(double, frequency);
+        PanelWindow w;
+        // MOPA and blue lasers, and the table the controller holds.
+        PulseFreqRow wide{1, 100, QStringLiteral("40"), QStringLiteral("300")};
+        PulseFreqRow narrow{2, 200, QStringLiteral("25"), QStringLiteral("150")};
+        w.useDevice({{"$LATY", "258"}, {"$MP00", "2"}, {"$MP01", QString::number(wide.packed())},
+                     {"$MP02", QString::number(narrow.packed())}},
+                    QStringLiteral("VK-B"));
+        auto *table = ObjectRegistry::find<PluseFrequencyMap>(QStringLiteral("PluseFrequencyMap"));
+        table->reloadFromDevice();
+        QGraphicsItem *square = w.addSquare(0, 2);
+        w.select(square);
+        w.form().pluseSlider->setValue(slider);
+        QCOMPARE(w.form().pluseSlider->value(), pulse);
+        QCOMPARE(w.form().pluseLineEdit->text(), QString::number(pulse));
+        QCOMPARE(w.param(square).PLUSE, double(pulse));
+        QCOMPARE(w.param(square).FREQ, frequency);
+        const int maximum = pulse == 200 ? 150 : 300;
+        QCOMPARE(w.form().frequencySlider->maximum(), maximum);
+        // A typed frequency above the width's maximum is cut to it.
+        w.form().frequencyLineEdit->setText(QStringLiteral("900"));
+        QCOMPARE(w.form().frequencyLineEdit->text(), QString::number(maximum));
+        QCOMPARE(w.param(square).FREQ, double(maximum));
+    }
+
+    void emptiedFrequencyWritesNothing()
+    {
+        PanelWindow w;
+        QGraphicsItem *square = w.addSquare(0);
+        w.select(square);
+        w.form().frequencyLineEdit->setText(QStringLiteral("45"));
+        QCOMPARE(w.param(square).FREQ, 45.0);
+        w.form().frequencyLineEdit->clear();
+        QCOMPARE(w.param(square).FREQ, 45.0);
+        confirm(w.form().pluseLineEdit, QString());
+        QCOMPARE(w.param(square).PLUSE, 200.0);
+        w.form().SpeedEdit->clear();
+        QVERIFY(w.param(square).SPEED > 0);
+    }
+
+    void markCountByModel()
+    {
+        PanelWindow w;
+        QGraphicsItem *square = w.addSquare(0);
+        w.useDevice({}, QStringLiteral("VK-A"));
+        w.select(square);
+        w.form().MarkNumberLineEdit->setText(QStringLiteral("7"));
+        QCOMPARE(MarkingFlags::markCount, 7);
+        QCOMPARE(w.param(square).REPEAT, 1.0);
+
+        // Another object shows the board's count, not its own.
+        QGraphicsItem *other = w.addSquare(3000);
+        w.setParam(other, [](MARK_PARAM &p) { p.REPEAT = 3; });
+        w.select(other);
+        QCOMPARE(w.form().MarkNumberLineEdit->text(), QStringLiteral("7"));
+        QCOMPARE(w.form().MarkNumberSlider->value(), 7);
+
+        w.useDevice({}, QStringLiteral("VK-B"));
+        w.select(other);
+        QCOMPARE(w.form().MarkNumberLineEdit->text(), QStringLiteral("3"));
+        w.form().MarkNumberLineEdit->setText(QStringLiteral("5"));
+        QCOMPARE(w.param(other).REPEAT, 5.0);
+        QCOMPARE(MarkingFlags::markCount, 7);
+    }
+
+    void groupGetsEveryEditor()
+    {
+        PanelWindow w;
+        QGraphicsItem *a = w.addSquare(0);
+        QGraphicsItem *b = w.addSquare(2000);
+        QGraphicsItem *c = w.addSquare(4000);
+        w.selectTogether({a, b, c});
+        confirm(w.form().SpeedEdit, QStringLiteral("2500"));
+        confirm(w.form().frequencyLineEdit, QStringLiteral("55"));
+        confirm(w.form().pluseLineEdit, QStringLiteral("300"));
+        confirm(w.form().MarkNumberLineEdit, QStringLiteral("4"));
+        w.panel()->powerEdit()->setText(QStringLiteral("35"));
+        for (QGraphicsItem *leaf : {a, b, c}) {
+            const MARK_PARAM p = w.param(leaf);
+            QCOMPARE(p.SPEED, 2500.0);
+            QCOMPARE(p.FREQ, 55.0);
+            QCOMPARE(p.PLUSE, 300.0);
+            QCOMPARE(p.REPEAT, 4.0);
+            QCOMPARE(p.POWER_MIN, 35.0);
+        }
+    }
+
+    void defaultLayerBySource_data()
+    {
+        QTest::addColumn<int>("light");
+        QTest::addColumn<QString>("layer");
+        QTest::newRow("source 0") << 0 << "259";
+        QTest::newRow("source 1") << 1 << "258";
+    }
+    void defaultLayerBySource()
+    {
+        QFETCH(int, light);
+        QFETCH(QString, layer);
+        writeLayer("Steel.ini", {{"CodingSpeed", 3000}});
+        PanelWindow w;
+        QGraphicsItem *square = w.addSquare(0, light);
+        w.setParam(square, [](MARK_PARAM &p) {
+            p.SPEED = 123;
+            p.POWER_MIN = 80;
+            p.FREQ = 70;
+            p.PLUSE = 500;
+        });
+        w.facade()->setIndexLayer(square, 5);
+        w.select(square);
+        w.form().comboBox_2->setCurrentText(QStringLiteral("Steel"));
+        w.form().comboBox_2->setCurrentIndex(0);
+        const s_itemPropety record = w.facade()->getItemPropety(square);
+        QCOMPARE(record.layer, layer);
+        QVERIFY(!record.useLayer);
+        QCOMPARE(record.markParam.FREQ, 30.0);
+        QCOMPARE(record.markParam.POWER_MIN, 60.0);
+        QCOMPARE(record.markParam.SPEED, 1000.0);
+        QCOMPARE(record.markParam.PLUSE, 200.0);
+        QCOMPARE(record.markParam.BLUE_LIGHT, light);
+        QVERIFY(!w.form().checkBox_isUseLayers->isChecked());
+    }
+
+    void namedLayerFill_data()
+    {
+        QTest::addColumn<QVariantMap>("keys");
+        QTest::addColumn<bool>("fill");
+        QTest::addColumn<bool>("outline");
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<double>("angle");
+        QTest::newRow("type 0") << QVariantMap{{"Type", 0}, {"EnableFill", true}, {"FillSpace", 0.1}} << false << true
+                                << 2.0 << 90.0;
+        QTest::newRow("spacing 0.05") << QVariantMap{{"Type", 1}, {"FillSpace", 0.05}, {"OutLine", false}} << true
+                                      << false << 2.5 << 0.0;
+        QTest::newRow("no spacing") << QVariantMap{{"Type", 1}} << true << true << 2.0 << 0.0;
+    }
+    void namedLayerFill()
+    {
+        QFETCH(QVariantMap, keys);
+        QFETCH(bool, fill);
+        QFETCH(bool, outline);
+        QFETCH(double, distance);
+        QFETCH(double, angle);
+        writeLayer("Wood.ini", keys);
+        PanelWindow w;
+        FillWidgetProbe probe;
+        ObjectRegistry::registerObject(&probe, QStringLiteral("FillWidget"));
+        QGraphicsItem *square = w.addSquare(0);
+        w.select(square);
+        w.form().comboBox_2->setCurrentText(QStringLiteral("Wood"));
+        const s_itemPropety record = w.facade()->getItemPropety(square);
+        QCOMPARE(record.fill.enableFill, fill);
+        QCOMPARE(record.fill.enableOutline, outline);
+        QCOMPARE(double(record.fill.dist), distance);
+        QCOMPARE(record.fill.angle, angle);
+        QVERIFY(record.useLayer);
+        QCOMPARE(record.layer.toInt(), w.panel()->materialParWidget()->findLayerRow("Wood") + 2);
+        QVERIFY(w.form().checkBox_isUseLayers->isChecked());
+        QVERIFY(!w.form().SpeedEdit->isEnabled());
+        QCOMPARE(probe.reloads, 1);
+    }
+
+    // A layer file lacking keys puts the start values into a group's
+    // objects, never 0.
+    void groupLayerWithMissingKeys()
+    {
+        writeLayer("Sparse.ini", {{"Type", 0}});
+        PanelWindow w;
+        QGraphicsItem *a = w.addSquare(0);
+        QGraphicsItem *b = w.addSquare(2000);
+        w.useDevice({}, QStringLiteral("VK-B"));
+        w.selectTogether({a, b});
+        w.form().comboBox_2->setCurrentText(QStringLiteral("Sparse"));
+        for (QGraphicsItem *leaf : {a, b}) {
+            const s_itemPropety record = w.facade()->getItemPropety(leaf);
+            QCOMPARE(record.markParam.SPEED, 1000.0);
+            QCOMPARE(record.markParam.FREQ, 30.0);
+            QCOMPARE(record.markParam.POWER_MIN, 60.0);
+            QCOMPARE(record.markParam.PLUSE, 200.0);
+            QCOMPARE(record.markParam.REPEAT, 1.0);
+            QVERIFY(record.useLayer);
+        }
+    }
+
+    void layerBoxFollowsTheFolder()
+    {
+        writeLayer("Alpha.ini", {});
+        writeLayer("notes.txt", {});
+        writeLayer("twice.ini.ini", {});
+        PanelWindow w;
+        QCOMPARE(comboTexts(w.form().comboBox_2), (QStringList{"默认", "Alpha", "notes.txt", "twice.ini"}));
+        w.panel()->refreshLayerComboBox();
+        QCOMPARE(comboTexts(w.form().comboBox_2), (QStringList{"默认", "Alpha", "twice.ini"}));
+
+        // A rename changes the item in place and applies nothing.
+        QGraphicsItem *square = w.addSquare(0);
+        w.select(square);
+        const QString before = records(w);
+        w.form().comboBox_2->blockSignals(true);
+        w.form().comboBox_2->setCurrentIndex(1);
+        w.form().comboBox_2->blockSignals(false);
+        w.panel()->updateLayerName(QStringLiteral("Alpha"), QStringLiteral("Beta"));
+        QCOMPARE(comboTexts(w.form().comboBox_2), (QStringList{"默认", "Beta", "twice.ini"}));
+        QCOMPARE(w.form().comboBox_2->currentIndex(), 1);
+        QCOMPARE(records(w), before);
+
+        // The table window names a new layer: listed and applied once.
+        writeLayer("Gamma.ini", {{"CodingSpeed", 777}});
+        w.panel()->updateLayerList(QStringLiteral("Gamma"));
+        QCOMPARE(w.form().comboBox_2->currentText(), QStringLiteral("Gamma"));
+        QCOMPARE(w.param(square).SPEED, 777.0);
+    }
+
+    void settingsButtonOpensTheLayerWindow()
+    {
+        writeLayer("Copper.ini", {{"SerialNumber", 3}, {"CodingSpeed", 900}});
+        PanelWindow w;
+        QGraphicsItem *square = w.addSquare(0);
+        w.select(square);
+        w.form().comboBox_2->setCurrentText(QStringLiteral("Copper"));
+        QSignalSpy asked(w.panel(), &MarkSettingsWidget::updateMarkParWidget);
+        w.form().AdvancedBtn->click();
+        MaterialParWidget *layers = w.panel()->materialParWidget();
+        QVERIFY(layers->isVisible());
+        QVERIFY(layers->isWindow());
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.first().first().toString(), QStringLiteral("Copper"));
+        QCOMPARE(layers->currentFileName(), QStringLiteral("Copper"));
+        layers->grab().save(QStringLiteral("/tmp/markpanel-layers.png"));
+        layers->hide();
+    }
+
+    void showingWritesNothing()
+    {
+        writeLayer("Brass.ini", {{"CodingSpeed", 4321}, {"Source", 0}});
+        PanelWindow w;
+        QGraphicsItem *plain = w.addSquare(0, 1);
+        QGraphicsItem *layered = w.addSquare(2000, 0);
+        QGraphicsItem *third = w.addSquare(4000, 1);
+        w.setParam(plain, [](MARK_PARAM &p) {
+            p.SPEED = 1234.5;
+            p.FREQ = 33.3;
+            p.PLUSE = 150;
+            p.POWER_MIN = 45;
+            p.POWER_MAX = 90;
+        });
+        w.facade()->setIndexLayer(layered, w.panel()->materialParWidget()->findLayerRow("Brass") + 2);
+        w.facade()->setUseLayer(layered, true);
+        w.facade()->setPrint(third, false);
+        const QString before = records(w);
+        for (QGraphicsItem *item : {plain, layered, third}) {
+            w.select(item);
+            w.panel()->showObjMarkParam();
+            w.panel()->refreshUIForItem(item);
+        }
+        w.selectTogether({plain, third});
+        w.panel()->showObjMarkParam();
+        QCOMPARE(records(w), before);
+
+        // What the editors show of the first object.
+        w.select(plain);
+        QCOMPARE(w.form().SpeedEdit->text(), QStringLiteral("1234.5"));
+        QCOMPARE(w.form().frequencyLineEdit->text(), QStringLiteral("33.3"));
+        QCOMPARE(w.panel()->powerEdit()->text(), QStringLiteral("45"));
+        QCOMPARE(w.panel()->powerSlider()->upperValue(), 90);
+        QVERIFY(w.form().YesWorkRBtn->isChecked());
+        w.select(third);
+        QVERIFY(w.form().NoWorkRBtn->isChecked());
+    }
+
+    void temporaryGroupShowsItsTopmostRow()
+    {
+        PanelWindow w;
+        QGraphicsItem *a = w.addSquare(0, 0);
+        QGraphicsItem *b = w.addSquare(2000, 1);
+        w.setParam(a, [](MARK_PARAM &p) { p.SPEED = 111; });
+        w.setParam(b, [](MARK_PARAM &p) { p.SPEED = 222; });
+        w.selectTogether({b, a});
+        QCOMPARE(w.list()->getFirstSelectedSingleItem(), a);
+        QCOMPARE(w.form().SpeedEdit->text(), QStringLiteral("111"));
+        QVERIFY(w.form().SpeedEdit->isEnabled());
+    }
+
+    void greyscaleImagePower_data()
+    {
+        QTest::addColumn<int>("imgMode");
+        QTest::addColumn<bool>("layered");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("upper");
+        QTest::newRow("greyscale") << 0 << false << "20-80" << 80;
+        QTest::newRow("greyscale, layered") << 0 << true << "20" << 100;
+        QTest::newRow("dithered") << 3 << false << "20" << 100;
+    }
+    void greyscaleImagePower()
+    {
+        QFETCH(int, imgMode);
+        QFETCH(bool, layered);
+        QFETCH(QString, shown);
+        QFETCH(int, upper);
+        QTemporaryDir folder;
+        PanelWindow w;
+        QGraphicsItem *image = addImage(w, folder, imgMode, layered);
+        QVERIFY(image);
+        w.setParam(image, [](MARK_PARAM &p) {
+            p.POWER_MIN = 20;
+            p.POWER_MAX = 80;
+        });
+        w.select(image);
+        QCOMPARE(w.panel()->powerEdit()->text(), shown);
+        QCOMPARE(w.panel()->powerSlider()->lowerValue(), 20);
+        QCOMPARE(w.panel()->powerSlider()->upperValue(), upper);
+        QCOMPARE(w.param(image).POWER_MAX, 80.0);
+
+        // The property bar's mode change derives the same view; the values
+        // written back are those the image holds.
+        w.panel()->updatePowerSlider(imgMode == 0);
+        QCOMPARE(w.panel()->powerEdit()->text(), shown);
+        QCOMPARE(w.panel()->powerSlider()->upperValue(), upper);
+        QCOMPARE(w.param(image).POWER_MIN, 20.0);
+        QCOMPARE(w.param(image).POWER_MAX, 80.0);
+    }
+
+    void motorSpeedShownCutOrRounded()
+    {
+        PanelWindow w;
+        QGraphicsItem *square = w.addSquare(0);
+        w.setParam(square, [](MARK_PARAM &p) { p.MSPEED = 0.29; });
+        w.select(square);
+        w.panel()->showObjMarkParam();
+        QCOMPARE(w.form().MotorSpeedSlider->value(), 28);
+        QCOMPARE(w.form().MotorSpeedLineEdit->text(), QStringLiteral("0.29"));
+        w.panel()->refreshUIForItem(square);
+        QCOMPARE(w.form().MotorSpeedSlider->value(), 29);
+    }
+
+    void useLayersSwitch()
+    {
+        writeLayer("Glass.ini", {{"SerialNumber", 4}, {"CodingSpeed", 2222}});
+        PanelWindow w;
+        QGraphicsItem *square = w.addSquare(0);
+        w.facade()->setIndexLayer(square, w.panel()->materialParWidget()->findLayerRow("Glass") + 2);
+        w.select(square);
+        QCOMPARE(w.form().comboBox_2->currentText(), QStringLiteral("Glass"));
+        QVERIFY(w.form().SpeedEdit->isEnabled());
+        w.form().checkBox_isUseLayers->setChecked(true);
+        QCOMPARE(w.form().checkBox_isUseLayers->text(), QStringLiteral("使用"));
+        QVERIFY(w.facade()->getItemPropety(square).useLayer);
+        QCOMPARE(w.form().SpeedEdit->text(), QStringLiteral("2222"));
+        QVERIFY(!w.form().SpeedEdit->isEnabled());
+        w.form().checkBox_isUseLayers->setChecked(false);
+        QCOMPARE(w.form().checkBox_isUseLayers->text(), QStringLiteral("不使用"));
+        QVERIFY(!w.facade()->getItemPropety(square).useLayer);
+        QVERIFY(w.form().SpeedEdit->isEnabled());
+    }
+};
+
+VELTRANE_TEST(TestMarkPanelEditors)
+#include "tst_MarkPanelEditors.moc"
