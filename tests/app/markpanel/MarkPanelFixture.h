@@ -58,16 +58,6 @@ inline void resetDeviceState()
     file.setValue("Link/DataSerialPort", "/nonexistent/data");
 }
 
-// Stands in for the fill dialog of the top property bar, reached by name.
-class FillWidgetProbe : public QObject
-{
-    Q_OBJECT
-public:
-    int reloads = 0;
-public slots:
-    void updateFillParam() { ++reloads; }
-};
-
 // The real main window offscreen with its marking panel, and helpers that
 // put shapes on the canvas and select them as the tools do.
 struct PanelWindow

@@ -5,6 +5,7 @@
 #include "Device/PluseFrequencyMap.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "ObjectRegistry.h"
+#include "TopCommonWindows/FillRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -314,8 +315,6 @@ private slots:
         QFETCH(double, angle);
         writeLayer("Wood.ini", keys);
         PanelWindow w;
-        FillWidgetProbe probe;
-        ObjectRegistry::registerObject(&probe, QStringLiteral("FillWidget"));
         QGraphicsItem *square = w.addSquare(0);
         w.select(square);
         w.form().comboBox_2->setCurrentText(QStringLiteral("Wood"));
@@ -328,7 +327,12 @@ private slots:
         QCOMPARE(record.layer.toInt(), w.panel()->materialParWidget()->findLayerRow("Wood") + 2);
         QVERIFY(w.form().checkBox_isUseLayers->isChecked());
         QVERIFY(!w.form().SpeedEdit->isEnabled());
-        QCOMPARE(probe.reloads, 1);
+        // The fill dialog shows what the layer wrote.
+        auto *fillDialog = qobject_cast<QWidget *>(ObjectRegistry::findObject(QStringLiteral("FillWidget")));
+        QVERIFY(fillDialog);
+        QCOMPARE(fillDialog->findChild<QLineEdit *>(QStringLiteral("FillSpaceLineEdit"))->text(),
+                 FillRules::spacingText(distance));
+        QCOMPARE(fillDialog->findChild<QLineEdit *>(QStringLiteral("AngleLineEdit"))->text().toDouble(), angle);
     }
 
     // A layer file lacking keys puts the start values into a group's
