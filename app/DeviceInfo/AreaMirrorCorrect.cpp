@@ -573,8 +573,8 @@ void AreaMirrorCorrect::lineEditClicked()
         if (edit->objectName() != fieldName(codes.range))
             continue;
         const QString text = edit->text();
-        CommonApi::GlobaDevParam.insert(QStringLiteral("$130"), text);
-        DeviceParamFields::sendSetting(QLatin1String(codes.rangeTwin), text);
+        if (DeviceParamFields::sendSetting(QLatin1String(codes.rangeTwin), text))
+            CommonApi::GlobaDevParam.insert(QStringLiteral("$130"), text);
     }
 }
 

@@ -7,13 +7,10 @@
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTest>
 
 FieldLens &FieldLens::instance()
@@ -29,9 +26,6 @@ FieldLens::FieldLens()
     ObjectRegistry::registerObject(powerMapping, QStringLiteral("PowerMapping"));
     ObjectRegistry::registerObject(&camera, QStringLiteral("MainWindow"));
     ObjectRegistry::registerObject(&panel, QStringLiteral("MarkSettingsWidget"));
-    // The marker's answer holds neither "ok" nor "error": it must not move
-    // the camera-parameter queue.
-    exchange.simulator.setReply("$SYNC", "sync\r\n");
 }
 
 void FieldLens::reset()
@@ -46,34 +40,12 @@ void FieldLens::reset()
 
 bool FieldLens::connect()
 {
-    exchange.link->setConnectType(0);
-    exchange.link->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    return QTest::qWaitFor([this] { return exchange.link->isTelnetConnected() && exchange.simulator.telnetConnected(); },
-                           5000);
+    return exchange.connectCommandLink();
 }
 
 QList<QByteArray> FieldLens::sentLines()
 {
-    if (!exchange.link->isTelnetConnected()) {
-        QCoreApplication::processEvents();
-        return exchange.simulator.commandLines();
-    }
-    const qsizetype markers = exchange.simulator.commandLines().count("$SYNC");
-    QSignalSpy replies(exchange.link, &ComNetwork::readTelnet);
-    exchange.link->sendTelnet(QByteArrayLiteral("$SYNC\n"));
-    // Its answer comes back after every answer before it.
-    const bool arrived = QTest::qWaitFor(
-        [this, markers, &replies] {
-            const QList<QByteArray> lines = exchange.simulator.commandLines();
-            return lines.count("$SYNC") > markers && lines.last() == "$SYNC" && !replies.isEmpty()
-                && replies.last().first().toString().contains(QLatin1String("sync"));
-        },
-        5000);
-    if (!arrived)
-        return {"marker never arrived"};
-    QList<QByteArray> lines = exchange.simulator.commandLines();
-    lines.removeAll("$SYNC");
-    return lines;
+    return exchange.sentLines();
 }
 
 void FieldLens::clearSent()

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QGraphicsItem>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPainterPath>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +69,29 @@ class TestAreaMirrorCorrect : public QObject
     Q_OBJECT
 private slots:
     void init() { lens().reset(); }
+
+    void methodOrder()
+    {
+        // Callers reach the page's slots by index as well as by name.
+        const QStringList expected{
+            "sendConsecutiveMarkCircle", "resetCorXYCoefficient", "onReceiveWirteCP", "onFocusChanged",
+            "updateCorrectShow", "judgeIsVisCorMirror", "lineEditClicked", "on_btnSend0Rect_clicked",
+            "on_btnSend0Text_clicked", "on_btnSend0Dot_clicked", "on_cb_CF00_clicked", "on_cb_XReverse_clicked",
+            "on_cb_YReverse_clicked", "on_btnStop_clicked", "on_btnRotiaX0_clicked", "on_btnRotiaY2_clicked",
+            "on_btnRotiaY0_clicked", "on_btnRotiaX1_clicked", "on_btnRotiaY1_clicked", "on_btnRotiaX2_clicked",
+            "on_NinePointsBtn_clicked", "on_rdScanMirror0_clicked", "on_rdScanMirror1_clicked",
+            "on_btnRotiaX3_clicked", "on_btnRotiaY3_clicked", "on_btnRotiaX4_clicked", "on_btnRotiaY4_clicked",
+            "on_btnRotiaX5_clicked", "on_btnRotiaY5_clicked", "on_useFileBtn1_clicked", "on_useFileBtn2_clicked",
+            "on_useFileCheckBox_stateChanged", "on_WriteCameraParamBtn_clicked", "on_ReadCameraParamBtn_clicked",
+            "on_exportGlobalBtn_clicked", "on_importGlobalBtn_clicked", "on_tabWidget_currentChanged",
+            "on_tabWidget_3_currentChanged", "on_CircleBtn_clicked", "on_MirrorCorrectionBtn_clicked",
+            "on_checkBox_VisualCorrection_stateChanged", "on_line_pluse_editingFinished"};
+        const QMetaObject &meta = AreaMirrorCorrect::staticMetaObject;
+        QStringList names;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+            names << QString::fromLatin1(meta.method(i).name());
+        QCOMPARE(names, expected);
+    }
 
     void workRangeWritesTwinAndWorkArea()
     {
