@@ -693,18 +693,7 @@ void AreaMirrorCorrect::switchLens(int target, bool checked)
 
     readAllCorrectParams();
     RegisteredComponents::invoke("MainWindow", "updateCameraParams");
-    QString range;
-    QString step;
-    if (lens != 0) {
-        qDebug() << "场镜2：" << CommonApi::GlobaDevParam.value(QStringLiteral("$FM11")).toString();
-        range = findChild<QLineEdit *>(fieldName("FM11"))->text();
-        step = QStringLiteral("$VC116");
-    } else {
-        qDebug() << "场镜1：" << CommonApi::GlobaDevParam.value(QStringLiteral("$FM01")).toString();
-        range = findChild<QLineEdit *>(fieldName("FM01"))->text();
-        step = QStringLiteral("$VC016");
-    }
-    RegisteredComponents::invoke("MainWindow", "SetFieldMirrorSize", Q_ARG(int, int(range.toDouble())));
+    const QString step = sendFieldSizeToCamera() ? QStringLiteral("$VC116") : QStringLiteral("$VC016");
     RegisteredComponents::invoke("MainWindow", "SetMotorStep",
                                  Q_ARG(double, CommonApi::GlobaDevParam.value(step).toString().toDouble()));
     judgeIsVisCorMirror();
@@ -1015,6 +1004,17 @@ void AreaMirrorCorrect::sendGuideLight(int position)
     DeviceParamFields::sendLine(command);
 }
 
+bool AreaMirrorCorrect::sendFieldSizeToCamera()
+{
+    const bool second = activeLensIndex() != 0;
+    qDebug() << (second ? "场镜2：" : "场镜1：")
+             << CommonApi::GlobaDevParam.value(second ? QStringLiteral("$FM11") : QStringLiteral("$FM01")).toString();
+    // The camera window takes whole millimetres.
+    const QString range = findChild<QLineEdit *>(fieldName(second ? "FM11" : "FM01"))->text();
+    RegisteredComponents::invoke("MainWindow", "SetFieldMirrorSize", Q_ARG(int, int(range.toDouble())));
+    return second;
+}
+
 void AreaMirrorCorrect::setMirrorParams()
 {
     const qint64 swap = wholeParam(QStringLiteral("CF00"));
@@ -1029,11 +1029,7 @@ void AreaMirrorCorrect::on_MirrorCorrectionBtn_clicked()
     if (DeviceParamFields::linkUp()) {
         sendGuideLight(1);
         qDebug() << "send cmd : " << "$VO=1";
-        const bool second = activeLensIndex() != 0;
-        qDebug() << (second ? "场镜2：" : "场镜1：")
-                 << CommonApi::GlobaDevParam.value(second ? QStringLiteral("$FM11") : QStringLiteral("$FM01")).toString();
-        const QString range = findChild<QLineEdit *>(fieldName(second ? "FM11" : "FM01"))->text();
-        RegisteredComponents::invoke("MainWindow", "SetFieldMirrorSize", Q_ARG(int, int(range.toDouble())));
+        sendFieldSizeToCamera();
     }
     RegisteredComponents::invoke("MainWindow", "OpenMirrorCorrectionWidget");
     setMirrorParams();
@@ -1044,11 +1040,7 @@ void AreaMirrorCorrect::on_NinePointsBtn_clicked()
     if (DeviceParamFields::linkUp()) {
         sendGuideLight(1);
         qDebug() << "准备进行相机矫正，将蓝光移动到左上角send cmd : " << "$VO=1";
-        const bool second = activeLensIndex() != 0;
-        qDebug() << (second ? "场镜2：" : "场镜1：")
-                 << CommonApi::GlobaDevParam.value(second ? QStringLiteral("$FM11") : QStringLiteral("$FM01")).toString();
-        const QString range = findChild<QLineEdit *>(fieldName(second ? "FM11" : "FM01"))->text();
-        RegisteredComponents::invoke("MainWindow", "SetFieldMirrorSize", Q_ARG(int, int(range.toDouble())));
+        const bool second = sendFieldSizeToCamera();
         const double x = CommonApi::GlobaDevParam.value(second ? QStringLiteral("$CF27") : QStringLiteral("$CF07")).toDouble();
         const double y = CommonApi::GlobaDevParam.value(second ? QStringLiteral("$CF28") : QStringLiteral("$CF08")).toDouble();
         qDebug() << "scaleX：" << x;

@@ -106,6 +106,9 @@ private:
     QTabWidget *currentTabs() const;
     int devicePower(int table, int percent) const;
     void sendGuideLight(int position);
+    // Hands the active lens's work range to the camera window; true for
+    // the second lens.
+    bool sendFieldSizeToCamera();
     void setMirrorParams();
     void applyCameraMirror(QCheckBox *box, bool checked);
     void connectCameraWindow();
