@@ -13,6 +13,8 @@
 #include "Device/PluseFrequencyMap.h"
 #include "Device/PowerMapping.h"
 #include "Device/RegisteredComponents.h"
+#include "DeviceInfo/AreaMirrorCorrect.h"
+#include "DeviceInfo/CameraParamQueue.h"
 #include "DeviceInfo/DeviceInformationWidget.h"
 #include "DeviceInfo/LaserSources.h"
 #include "DeviceInfo/PortWidget.h"
@@ -93,8 +95,6 @@
 //     panels
 //   - the signals between the connection panel and the components above
 //     (marking panel, top property bar, matching page, camera window)
-//   - the field-correction page AreaMirrorCorrect (the "actioncorrection"
-//     action's page, the offset dialog's page)
 
 namespace {
 // A process-wide flag: only the first show of the process settles the layout.
@@ -1467,8 +1467,10 @@ void TolvicWidget::on_actionCorrectingDeviations_triggered()
 
     const double scale = redCorrectScale();
     qInfo() << "redcorrect_scale:" << scale;
-    // Still to come: an AreaMirrorCorrect for the active lens (not shown),
-    // closed and deleted 2000 ms after the dialog ends.
+    // A hidden page for the active lens: the camera window's "write the
+    // camera parameters" signal, emitted when the offset is applied, reaches
+    // it and the adjusted parameters go to the controller.
+    auto *page = new AreaMirrorCorrect(DeviceStatusMap.value(QStringLiteral("fm")).toInt());
 
     connect(apply, &QPushButton::clicked, &dialog, [&] {
         const QPointF offset = correctionOffset(xEdit->text().toDouble(), yEdit->text().toDouble(),
@@ -1480,6 +1482,43 @@ void TolvicWidget::on_actionCorrectingDeviations_triggered()
     });
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     dialog.exec();
+
+    disconnect(page, nullptr, nullptr, nullptr);
+    CameraParamQueue::instance().removePage(page);
+    page->close();
+    // The queue may still be answering the write the offset started.
+    QTimer::singleShot(2000, page, &QObject::deleteLater);
+}
+
+void TolvicWidget::on_actioncorrection_triggered()
+{
+    const int lens = DeviceStatusMap.value(QStringLiteral("fm")).toInt();
+    qInfo() << "打开时候的场镜索引：" << lens;
+    auto *page = new AreaMirrorCorrect(lens, this);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_connectPanel.get(), &ConnectDevicesWidget::updateMirrorCorrectWidget, page,
+            &AreaMirrorCorrect::updateCorrectShow, Qt::UniqueConnection);
+    // The marking panel runs the circle as a preview job; joined only while
+    // the panel exists.
+    QObject *panel = ObjectRegistry::findObject(QStringLiteral("MarkSettingsWidget"));
+    const int markCircle = panel ? panel->metaObject()->indexOfSlot("MarkCircle(QGraphicsItem*)") : -1;
+    if (markCircle >= 0) {
+        connect(page, QMetaMethod::fromSignal(&AreaMirrorCorrect::sendConsecutiveMarkCircle), panel,
+                panel->metaObject()->method(markCircle), Qt::UniqueConnection);
+    } else {
+        qInfo() << "标刻设置窗口不存在，连续打圆不连接";
+    }
+    connect(page, &AreaMirrorCorrect::resetCorXYCoefficient, this, &TolvicWidget::onResetXYCoefficient,
+            Qt::UniqueConnection);
+    connect(this, &TolvicWidget::updateVisCorSymbol, page, &AreaMirrorCorrect::judgeIsVisCorMirror,
+            Qt::UniqueConnection);
+    connect(page, &QObject::destroyed, this, [this, page] {
+        qInfo() << "矫正窗口销毁，已断开所有信号槽连接";
+        disconnect(page, nullptr, nullptr, nullptr);
+        disconnect(m_connectPanel.get(), nullptr, page, nullptr);
+        disconnect(this, nullptr, page, nullptr);
+    });
+    page->show();
 }
 
 // ---------------------------------------------------------------------------

@@ -195,6 +195,7 @@ private slots:
     void on_actionItalian_triggered();
     void on_actionExport_logs_triggered();
     void on_actionCorrectingDeviations_triggered();
+    void on_actioncorrection_triggered();
     void on_actionLaser_triggered();
     void on_actionport_triggered();
     void on_actionDeviceInformation_triggered();

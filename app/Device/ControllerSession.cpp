@@ -3,6 +3,7 @@
 #include "ComNetwork.h"
 #include "ConfigSettings.h"
 #include "ControllerReplies.h"
+#include "DeviceInfo/CameraParamMapping.h"
 #include "DeviceState.h"
 #include "JobDataShaper.h"
 #include "MarkingFlags.h"
@@ -243,8 +244,14 @@ void ControllerSession::applyFullDump(const QVariantMap &entries)
     qInfo() << "更新场镜参数";
     DeviceStatusMap.insert(QStringLiteral("fm"), entries.value(QStringLiteral("$HW05")).toString().trimmed().toInt());
 
-    // The field-correction page (AreaMirrorCorrect) re-reads its correction
-    // and camera parameters for lens "fm" here once it exists.
+    // The vision files follow the controller's camera parameters of the
+    // active lens. Only the files are needed, not a page: a page would also
+    // send the login line again.
+    {
+        const int lens = CameraParamMapping::activeLens();
+        CameraParamMapping::readCorrectParams(CommonApi::GlobaDevParam, lens, CameraParamMapping::visionFilePath());
+        CameraParamMapping::readCameraParams(CommonApi::GlobaDevParam, lens, CameraParamMapping::cameraFilePath());
+    }
 
     RegisteredComponents::invoke("PowerMapping", "reloadFromDevice");
     qInfo() << "读取脉宽映射表参数";

@@ -81,8 +81,11 @@ public:
     // Signed decimals with at most six decimals; input methods off.
     static void installNumberValidator(QLineEdit *edit);
 
-private:
+    // The re-send itself, for a page that relays the application's focus
+    // changes through a slot of its own.
     void onFocusChanged(QWidget *old, QWidget *now);
+
+private:
 
     QPointer<QWidget> m_page;
     QString m_logPrefix;

@@ -69,32 +69,12 @@ void AxisPages::reset()
 
 bool AxisPages::connect()
 {
-    exchange.link->setConnectType(0);
-    exchange.link->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    return QTest::qWaitFor([this] { return exchange.link->isTelnetConnected() && exchange.simulator.telnetConnected(); },
-                           5000);
+    return exchange.connectCommandLink();
 }
 
 QList<QByteArray> AxisPages::sentLines()
 {
-    if (!exchange.link->isTelnetConnected()) {
-        QCoreApplication::processEvents();
-        return exchange.simulator.commandLines();
-    }
-    // A marker of its own each time: an earlier one may still end the list.
-    const qsizetype markers = exchange.simulator.commandLines().count("$SYNC");
-    exchange.link->sendTelnet(QByteArrayLiteral("$SYNC\n"));
-    const bool arrived = QTest::qWaitFor(
-        [this, markers] {
-            const QList<QByteArray> lines = exchange.simulator.commandLines();
-            return lines.count("$SYNC") > markers && lines.last() == "$SYNC";
-        },
-        5000);
-    if (!arrived)
-        return {"marker never arrived"};
-    QList<QByteArray> lines = exchange.simulator.commandLines();
-    lines.removeAll("$SYNC");
-    return lines;
+    return exchange.sentLines();
 }
 
 DrawScene *AxisPages::scene()

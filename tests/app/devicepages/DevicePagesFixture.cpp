@@ -40,29 +40,12 @@ void DevicePages::reset()
 
 bool DevicePages::connect(bool dataLink)
 {
-    if (dataLink)
-        return exchange.connectNetwork();
-    exchange.link->setConnectType(0);
-    exchange.link->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    return QTest::qWaitFor([this] { return exchange.link->isTelnetConnected() && exchange.simulator.telnetConnected(); },
-                           5000);
+    return dataLink ? exchange.connectNetwork() : exchange.connectCommandLink();
 }
 
 QList<QByteArray> DevicePages::sentLines()
 {
-    if (exchange.link->isTelnetConnected()) {
-        exchange.link->sendTelnet(QByteArrayLiteral("$SYNC\n"));
-        const bool arrived = QTest::qWaitFor(
-            [this] { return !exchange.simulator.commandLines().isEmpty() && exchange.simulator.commandLines().last() == "$SYNC"; },
-            5000);
-        if (!arrived)
-            return {"marker never arrived"};
-        QList<QByteArray> lines = exchange.simulator.commandLines();
-        lines.removeAll("$SYNC");
-        return lines;
-    }
-    QCoreApplication::processEvents();
-    return exchange.simulator.commandLines();
+    return exchange.sentLines();
 }
 
 QByteArray DevicePages::loginLine(const QString &id) const

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -51,6 +52,7 @@ ExchangeFixture::ExchangeFixture()
     ObjectRegistry::registerObject(link, QStringLiteral("ComNetwork"));
     ObjectRegistry::registerObject(tip, QStringLiteral("MarkTipDialog"));
     ObjectRegistry::registerObject(quarvel, QStringLiteral("Quarvel"));
+    simulator.setReply("$SYNC", "sync\r\n");
 }
 
 void ExchangeFixture::reset()
@@ -97,6 +99,37 @@ bool ExchangeFixture::connectNetwork()
     return QTest::qWaitFor([this] { return link->isTelnetConnected() && link->isDeviceConnected()
                                            && simulator.dataConnected() && simulator.telnetConnected(); },
                            5000);
+}
+
+bool ExchangeFixture::connectCommandLink()
+{
+    link->setConnectType(0);
+    link->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+    return QTest::qWaitFor([this] { return link->isTelnetConnected() && simulator.telnetConnected(); }, 5000);
+}
+
+QList<QByteArray> ExchangeFixture::sentLines()
+{
+    if (!link->isTelnetConnected()) {
+        QCoreApplication::processEvents();
+        return simulator.commandLines();
+    }
+    // A marker of its own each time: an earlier one may still end the list.
+    const qsizetype markers = simulator.commandLines().count("$SYNC");
+    QSignalSpy replies(link, &ComNetwork::readTelnet);
+    link->sendTelnet(QByteArrayLiteral("$SYNC\n"));
+    const bool arrived = QTest::qWaitFor(
+        [this, markers, &replies] {
+            const QList<QByteArray> lines = simulator.commandLines();
+            return lines.count("$SYNC") > markers && lines.last() == "$SYNC" && !replies.isEmpty()
+                && replies.last().first().toString().contains(QLatin1String("sync"));
+        },
+        5000);
+    if (!arrived)
+        return {"marker never arrived"};
+    QList<QByteArray> lines = simulator.commandLines();
+    lines.removeAll("$SYNC");
+    return lines;
 }
 
 bool ExchangeFixture::useUsb()

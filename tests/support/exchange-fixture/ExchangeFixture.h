@@ -55,6 +55,13 @@ public:
     void reset();
     // Opens the telnet and data sockets to the simulator.
     bool connectNetwork();
+    // Opens the command link alone, on the network.
+    bool connectCommandLink();
+    // Every line the simulator has received. With the command link up, a
+    // marker line is sent first and its answer awaited, so nothing sent
+    // before is still on its way and every earlier answer has come back;
+    // the marker's answer holds neither "ok" nor "error".
+    QList<QByteArray> sentLines();
     // Reopens the two serial ports and selects the USB link.
     bool useUsb();
     // Waits for the whole opening exchange: "$AI", "$$A", the login after

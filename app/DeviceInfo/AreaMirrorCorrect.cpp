@@ -1,0 +1,1216 @@
+#include "AreaMirrorCorrect.h"
+
+#include "Device/DeviceState.h"
+#include "Device/PluseFrequencyMap.h"
+#include "Device/PowerMapping.h"
+#include "Device/RegisteredComponents.h"
+#include "DeviceInfo/BoolSignalRelay.h"
+#include "DeviceInfo/CalMirrorRotia.h"
+#include "DeviceInfo/CameraParamMapping.h"
+#include "DeviceInfo/CameraParamQueue.h"
+#include "DeviceInfo/ControlStateFile.h"
+#include "DeviceInfo/DeviceParamFields.h"
+#include "DeviceInfo/DeviceParamFile.h"
+#include "DeviceInfo/DevicePageStyle.h"
+#include "DeviceInfo/FieldLensMarks.h"
+#include "GeneralWidget/Prompt.h"
+#include "ObjectRegistry.h"
+#include "facade/Quarvel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// Fields of each lens page: object name suffixes by block.
+struct LensCodes
+{
+    const char *range;
+    const char *rangeTwin;
+    const char *distortion[6]; // rows: pincushion, trapezoid, shear; left, right
+    const char *tabs[3][4];    // per light: scale X, scale Y, offset X, offset Y
+    const char *focal;
+};
+
+const LensCodes lensCodes[2] = {
+    {"FM01", "FM02", {"CF01", "CF02", "CF05", "CF06", "CF03", "CF04"},
+     {{"CF07", "CF08", "OF00", "OF01"}, {"CF09", "CF10", "OF02", "OF03"}, {"CF11", "CF12", "OF04", "OF05"}}, "OF06"},
+    {"FM11", "FM12", {"CF21", "CF22", "CF25", "CF26", "CF23", "CF24"},
+     {{"CF27", "CF28", "OF20", "OF21"}, {"CF29", "CF30", "OF22", "OF23"}, {"CF31", "CF32", "OF24", "OF25"}}, "OF26"},
+};
+
+// Ratio buttons per lens and light: the X and Y button numbers.
+const int ratioButtons[2][3] = {{0, 1, 2}, {3, 4, 5}};
+
+const char *const unlinkedText = QT_TRANSLATE_NOOP("AreaMirrorCorrect", "激光器未连接，请检查后重试!");
+
+QString fieldName(const char *code)
+{
+    return QStringLiteral("line_") + QLatin1String(code);
+}
+
+bool threeDecimals(const QString &code)
+{
+    return code == QLatin1String("FM01") || code == QLatin1String("FM11") || code == QLatin1String("OF06")
+        || code == QLatin1String("OF26");
+}
+
+// "$code" of the map as a whole number (fractions cut off); 0 when missing.
+qint64 wholeParam(const QString &code)
+{
+    bool ok = false;
+    const double value = CommonApi::GlobaDevParam.value(QLatin1Char('$') + code).toString().trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? qint64(value) : 0;
+}
+
+int activeLensIndex()
+{
+    return DeviceStatusMap.value(QStringLiteral("fm")).toInt();
+}
+
+QLineEdit *newField(const QString &name, const QString &text = QString())
+{
+    auto *edit = new QLineEdit(text);
+    edit->setObjectName(name);
+    edit->setMinimumWidth(80);
+    return edit;
+}
+
+QLabel *newLabel(const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    return label;
+}
+
+QPushButton *newButton(const QString &name, const QString &text)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(name);
+    return button;
+}
+
+// A heading above a group box: " 区域", " 测试", "相机", "全局参数".
+QLabel *heading(const QString &name, const QString &text, int points)
+{
+    QLabel *label = newLabel(name, text);
+    QFont font = label->font();
+    font.setPointSize(points);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QString pageStyle()
+{
+    return QStringLiteral(
+               "AreaMirrorCorrect{background:#ffffff;}"
+               "QGroupBox{border:none;border-radius:10px;background:#f5f6f8;font-size:15px;}"
+               "QTabWidget::pane{border:1px solid #dcdcdc;background:#ffffff;}"
+               "QTabBar::tab{background:#e6e6e6;color:#333333;padding:4px 12px;}"
+               "QTabBar::tab:selected{background:#ffffff;color:#158cc5;font-weight:bold;}"
+               "QLineEdit{border:1px solid #c8c8c8;border-radius:3px;min-height:22px;background:#ffffff;}"
+               "QLineEdit:disabled{background:#eeeeee;color:#919191;}")
+        + DevicePageStyle::checkBoxes() + DevicePageStyle::pushButtons();
+}
+
+} // namespace
+
+AreaMirrorCorrect::AreaMirrorCorrect(int lens, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AreaMirrorCorrect"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(tr("区域矫正"));
+    buildForm();
+
+    // Parameter fields exist now; the test-mark fields, added below, carry
+    // no code and never reach the map.
+    m_fields = new DeviceParamFields(this);
+    // The second work-range code goes out before the field's own.
+    for (const LensCodes &codes : lensCodes) {
+        QLineEdit *range = findChild<QLineEdit *>(fieldName(codes.range));
+        connect(range, &QLineEdit::editingFinished, this, &AreaMirrorCorrect::lineEditClicked);
+    }
+    m_fields->fillAndWire(CommonApi::GlobaDevParam, [](const QString &code, const QVariant &stored) {
+        bool ok = false;
+        double value = stored.toString().trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            value = 0.0;
+        return QString::number(value, 'f', threeDecimals(code) ? 3 : 6);
+    });
+    connect(qApp, &QApplication::focusChanged, this, &AreaMirrorCorrect::onFocusChanged);
+
+    auto *columns = static_cast<QGridLayout *>(layout());
+    columns->addWidget(buildTestPanel(), 1, 1);
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->setProperty("noinput", true);
+
+    DeviceParamFields::sendLogin();
+
+    {
+        const QSignalBlocker swap(m_swap);
+        const QSignalBlocker x(m_reverseX);
+        const QSignalBlocker y(m_reverseY);
+        m_swap->setChecked(wholeParam(QStringLiteral("CF00")) & 1);
+        m_reverseX->setChecked(wholeParam(QStringLiteral("3")) & 1);
+        m_reverseY->setChecked(wholeParam(QStringLiteral("3")) & 2);
+    }
+    installInputRules();
+    m_mirrorCorrection->hide();
+    titleTabs();
+
+    if (lens == 0 || lens == 1) {
+        m_stack->setCurrentIndex(lens);
+        showLensButtons(lens);
+    } else {
+        m_stack->setEnabled(false);
+    }
+    IsSingleBlue();
+    judgeIsVisCorMirror();
+    IsDoubleMirror();
+
+    const bool twoLenses = DeviceParamFields::bitSet(QStringLiteral("FUN0"), 6);
+    if (twoLenses) {
+        Quarvel *quarvel = RegisteredComponents::facade();
+        const QList<int> sources = quarvel ? quarvel->getLaserSources() : QList<int>();
+        qDebug() << "列表大小：" << sources.size();
+        if (sources == QList<int>{4}) {
+            m_lens0->setText(tr("平面场镜"));
+            m_lens1->setText(tr("内雕场镜"));
+        }
+    }
+    const bool cameraGroup = DeviceParamFields::bitSet(QStringLiteral("FUN0"), 3);
+    if (!cameraGroup && DeviceParamFields::linkUp())
+        m_mirrorCorrection->show();
+    m_cameraLabel->setVisible(cameraGroup);
+    m_cameraGroup->setVisible(cameraGroup);
+
+    updateMarkRows();
+    if (auto *table = qobject_cast<PluseFrequencyMap *>(ObjectRegistry::findObject(QStringLiteral("PluseFrequencyMap")))) {
+        QString frequency;
+        QString maximum;
+        if (table->getFrequencyByPulseWidth(200, frequency, maximum) && !frequency.isEmpty())
+            m_frequency->setText(frequency);
+    }
+
+    connectCameraWindow();
+    CameraParamQueue::instance().addPage(this);
+    QMetaObject::connectSlotsByName(this);
+    resize(736, 895);
+}
+
+AreaMirrorCorrect::~AreaMirrorCorrect() = default;
+
+// ---------------------------------------------------------------------------
+// Form
+
+void AreaMirrorCorrect::buildForm()
+{
+    setStyleSheet(pageStyle());
+    auto *columns = new QGridLayout(this);
+    columns->setContentsMargins(12, 12, 12, 12);
+    columns->setHorizontalSpacing(12);
+    columns->addWidget(heading(QStringLiteral("label_15"), tr(" 区域"), 12), 0, 0);
+    columns->addWidget(heading(QStringLiteral("label_5"), tr(" 测试"), 12), 0, 1);
+    columns->setColumnStretch(0, 1);
+    columns->setColumnStretch(1, 1);
+
+    auto *area = new QGroupBox;
+    area->setObjectName(QStringLiteral("groupBox_2"));
+    auto *rows = new QVBoxLayout(area);
+    rows->setSpacing(10);
+
+    auto *lensRow = new QHBoxLayout;
+    m_lens0 = new QRadioButton(tr("场镜1"));
+    m_lens0->setObjectName(QStringLiteral("rdScanMirror0"));
+    m_lens1 = new QRadioButton(tr("场镜2"));
+    m_lens1->setObjectName(QStringLiteral("rdScanMirror1"));
+    for (int i = 0; i < 3; ++i)
+        m_lensSpacers << new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    lensRow->addSpacerItem(m_lensSpacers.at(0));
+    lensRow->addWidget(m_lens0);
+    lensRow->addSpacerItem(m_lensSpacers.at(1));
+    lensRow->addWidget(m_lens1);
+    lensRow->addSpacerItem(m_lensSpacers.at(2));
+    rows->addLayout(lensRow);
+
+    auto *useFile = new QWidget;
+    useFile->setObjectName(QStringLiteral("widget_12"));
+    auto *useFileRows = new QVBoxLayout(useFile);
+    useFileRows->setContentsMargins(0, 0, 0, 0);
+    m_useFile = new QCheckBox(tr("使用校正文件"));
+    m_useFile->setObjectName(QStringLiteral("useFileCheckBox"));
+    m_filePath = newField(QStringLiteral("filePathLD"));
+    m_filePath->setMaximumWidth(440);
+    m_filePath->setEnabled(false);
+    m_import = newButton(QStringLiteral("useFileBtn1"), tr("导入"));
+    m_export = newButton(QStringLiteral("useFileBtn2"), tr("导出"));
+    m_import->setEnabled(false);
+    m_export->setEnabled(false);
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_filePath, 1);
+    fileRow->addWidget(m_import);
+    fileRow->addWidget(m_export);
+    useFileRows->addWidget(m_useFile);
+    useFileRows->addLayout(fileRow);
+    rows->addWidget(useFile);
+
+    auto *visualRow = new QHBoxLayout;
+    visualRow->addWidget(newLabel(QStringLiteral("label_20"), tr("视觉矫正")));
+    m_visual = new QCheckBox;
+    m_visual->setObjectName(QStringLiteral("checkBox_VisualCorrection"));
+    visualRow->addWidget(m_visual);
+    m_visualTip = newLabel(QStringLiteral("label_VisualCorTip"), tr("未使能"));
+    visualRow->addWidget(m_visualTip);
+    visualRow->addStretch();
+    rows->addLayout(visualRow);
+
+    auto *switchRow = new QHBoxLayout;
+    m_swap = new QCheckBox(tr("XY交换"));
+    m_swap->setObjectName(QStringLiteral("cb_CF00"));
+    m_reverseX = new QCheckBox(tr("X反向"));
+    m_reverseX->setObjectName(QStringLiteral("cb_XReverse"));
+    m_reverseY = new QCheckBox(tr("Y反向"));
+    m_reverseY->setObjectName(QStringLiteral("cb_YReverse"));
+    switchRow->addWidget(m_swap);
+    switchRow->addWidget(m_reverseX);
+    switchRow->addWidget(m_reverseY);
+    switchRow->addStretch();
+    rows->addLayout(switchRow);
+
+    m_stack = new QStackedWidget;
+    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    m_stack->addWidget(buildLensPage(0));
+    m_stack->addWidget(buildLensPage(1));
+    rows->addWidget(m_stack, 1);
+    columns->addWidget(area, 1, 0);
+}
+
+QWidget *AreaMirrorCorrect::buildLensPage(int lens)
+{
+    const LensCodes &codes = lensCodes[lens];
+    // Form names of the labels, per lens.
+    const char *rangeLabel[2] = {"label_16", "label_14"};
+    const char *rowLabels[2][3] = {{"label_2", "label_3", "label_4"}, {"label_23", "label_24", "label_25"}};
+    const char *focalLabel[2] = {"label", "label_32"};
+    const char *tabNames[2][3] = {{"tab", "tab_2", "tab_3"}, {"tab_7", "tab_8", "tab_9"}};
+
+    auto *page = new QWidget;
+    page->setObjectName(lens == 0 ? QStringLiteral("page_3") : QStringLiteral("page_4"));
+    auto *rows = new QVBoxLayout(page);
+    rows->setContentsMargins(0, 0, 0, 0);
+
+    auto *rangeRow = new QHBoxLayout;
+    rangeRow->addWidget(newLabel(QString::fromLatin1(rangeLabel[lens]), tr("工作范围")));
+    rangeRow->addStretch();
+    rangeRow->addWidget(newField(fieldName(codes.range)));
+    rows->addLayout(rangeRow);
+
+    auto *distortion = new QGridLayout;
+    const QString distortionTexts[3] = {tr("枕型"), tr("梯形"), tr("错切")};
+    for (int row = 0; row < 3; ++row) {
+        distortion->addWidget(newLabel(QString::fromLatin1(rowLabels[lens][row]), distortionTexts[row]), row, 0);
+        distortion->addWidget(newField(fieldName(codes.distortion[row * 2])), row, 1);
+        distortion->addWidget(newField(fieldName(codes.distortion[row * 2 + 1])), row, 2);
+    }
+    distortion->setColumnStretch(1, 1);
+    distortion->setColumnStretch(2, 1);
+    rows->addLayout(distortion);
+
+    auto *tabs = new QTabWidget;
+    tabs->setObjectName(lens == 0 ? QStringLiteral("tabWidget") : QStringLiteral("tabWidget_3"));
+    const QString tabTitles[3] = {tr("光纤"), tr("蓝光"), tr("指引光")};
+    for (int light = 0; light < 3; ++light) {
+        auto *tab = new QWidget;
+        tab->setObjectName(QString::fromLatin1(tabNames[lens][light]));
+        auto *grid = new QGridLayout(tab);
+        const int number = ratioButtons[lens][light];
+        grid->addWidget(new QLabel(tr("比例")), 0, 0);
+        grid->addWidget(newField(fieldName(codes.tabs[light][0])), 0, 1);
+        grid->addWidget(newButton(QStringLiteral("btnRotiaX%1").arg(number), QStringLiteral("<<")), 0, 2);
+        grid->addWidget(newField(fieldName(codes.tabs[light][1])), 0, 3);
+        grid->addWidget(newButton(QStringLiteral("btnRotiaY%1").arg(number), QStringLiteral("<<")), 0, 4);
+        grid->addWidget(new QLabel(tr("偏移")), 1, 0);
+        grid->addWidget(newField(fieldName(codes.tabs[light][2])), 1, 1);
+        grid->addWidget(newField(fieldName(codes.tabs[light][3])), 1, 3);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(3, 1);
+        tabs->addTab(tab, tabTitles[light]);
+    }
+    // The two grid rows keep their height; the page's free space goes below.
+    tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    (lens == 0 ? m_tabs0 : m_tabs1) = tabs;
+    rows->addWidget(tabs);
+
+    auto *focalRow = new QHBoxLayout;
+    focalRow->addWidget(newLabel(QString::fromLatin1(focalLabel[lens]), tr("振镜工作焦距")));
+    focalRow->addWidget(newField(fieldName(codes.focal)), 1);
+    focalRow->addStretch();
+    rows->addLayout(focalRow);
+    rows->addStretch();
+    return page;
+}
+
+QWidget *AreaMirrorCorrect::buildTestPanel()
+{
+    auto *group = new QGroupBox;
+    group->setObjectName(QStringLiteral("groupBox"));
+    auto *outer = new QVBoxLayout(group);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("scrollArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *contents = new QWidget;
+    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    contents->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents { border: none; background-color: #ffffff; }"));
+    auto *rows = new QVBoxLayout(contents);
+
+    struct TestField
+    {
+        const char *label;
+        const char *name;
+        const char *text;
+        const char *unit;
+        const char *unitName;
+        QLineEdit *AreaMirrorCorrect::*member;
+    };
+    const TestField fields[] = {
+        {QT_TR_NOOP("脉宽"), "line_pluse", "200", "(ns)", "label_34", &AreaMirrorCorrect::m_pulse},
+        {QT_TR_NOOP("频率"), "line_frequence", "30", "(kHz)", "label_35", &AreaMirrorCorrect::m_frequency},
+        {QT_TR_NOOP("功率"), "line_power", "50", "%", "", &AreaMirrorCorrect::m_power},
+        {QT_TR_NOOP("速度"), "line_speed", "1000", "mm/s", "", &AreaMirrorCorrect::m_speed},
+        {QT_TR_NOOP("大小"), "line_size", "80", "mm", "", &AreaMirrorCorrect::m_size},
+        {QT_TR_NOOP("出光时间"), "lineEdit_ExposureTime", "1000", "ms", "", &AreaMirrorCorrect::m_exposure},
+    };
+    auto *grid = new QGridLayout;
+    int row = 0;
+    for (const TestField &field : fields) {
+        QLabel *label = new QLabel(tr(field.label));
+        QLineEdit *edit = newField(QString::fromLatin1(field.name), QString::fromLatin1(field.text));
+        QLabel *unit = new QLabel(QString::fromUtf8(field.unit));
+        this->*field.member = edit;
+        if (edit == m_pulse) {
+            label->setObjectName(QStringLiteral("label_22"));
+            m_pulseRow = {label, edit, unit};
+        } else if (edit == m_frequency) {
+            label->setObjectName(QStringLiteral("label_33"));
+            m_frequencyRow = {label, edit, unit};
+        }
+        if (*field.unitName)
+            unit->setObjectName(QString::fromLatin1(field.unitName));
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        grid->addWidget(unit, row, 2);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    rows->addLayout(grid);
+
+    auto *marks = new QGridLayout;
+    marks->addWidget(newButton(QStringLiteral("btnSend0Dot"), tr("光点")), 0, 0);
+    marks->addWidget(newButton(QStringLiteral("btnSend0Rect"), tr("矩形")), 0, 1);
+    marks->addWidget(newButton(QStringLiteral("btnSend0Text"), tr("文字")), 0, 2);
+    marks->addWidget(newButton(QStringLiteral("CircleBtn"), tr("连续打圆")), 1, 0, 1, 2);
+    marks->addWidget(newButton(QStringLiteral("btnStop"), tr("停止")), 1, 2);
+    rows->addLayout(marks);
+
+    m_mirrorCorrection = newButton(QStringLiteral("MirrorCorrectionBtn"), tr("振镜矫正"));
+    rows->addWidget(m_mirrorCorrection);
+
+    m_cameraLabel = heading(QStringLiteral("label_17"), tr("相机"), 10);
+    rows->addWidget(m_cameraLabel);
+    auto *camera = new QGroupBox;
+    camera->setObjectName(QStringLiteral("groupBox_3"));
+    auto *cameraRows = new QVBoxLayout(camera);
+    cameraRows->addWidget(newButton(QStringLiteral("NinePointsBtn"), tr("相机矫正")));
+    cameraRows->addWidget(newButton(QStringLiteral("ReadCameraParamBtn"), tr("导出相机数据")));
+    cameraRows->addWidget(newButton(QStringLiteral("WriteCameraParamBtn"), tr("导入相机数据")));
+    m_cameraGroup = camera;
+    rows->addWidget(camera);
+
+    rows->addWidget(heading(QStringLiteral("label_18"), tr("全局参数"), 10));
+    auto *global = new QGroupBox;
+    global->setObjectName(QStringLiteral("groupBox_4"));
+    auto *globalRow = new QHBoxLayout(global);
+    globalRow->addWidget(newButton(QStringLiteral("importGlobalBtn"), tr("导入")));
+    globalRow->addWidget(newButton(QStringLiteral("exportGlobalBtn"), tr("导出")));
+    rows->addWidget(global);
+    rows->addStretch();
+
+    scroll->setWidget(contents);
+    outer->addWidget(scroll);
+    return group;
+}
+
+void AreaMirrorCorrect::installInputRules()
+{
+    static const QRegularExpression unsigned6(QStringLiteral("^[0-9]*\\.?[0-9]{0,6}$|^[0-9]+\\.?$"));
+    static const QRegularExpression unsigned3(QStringLiteral("^[0-9]*\\.?[0-9]{0,3}$|^[0-9]+\\.?$"));
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        DeviceParamFields::installNumberValidator(edit);
+    // Scales take no sign; offsets do.
+    for (QTabWidget *tabs : {m_tabs0, m_tabs1}) {
+        for (QLineEdit *edit : tabs->findChildren<QLineEdit *>()) {
+            if (!DeviceParamFields::codeOf(edit->objectName()).startsWith(QLatin1String("OF")))
+                edit->setValidator(new QRegularExpressionValidator(unsigned6, edit));
+        }
+    }
+    for (const char *code : {"OF06", "OF26", "FM01", "FM11"})
+        findChild<QLineEdit *>(fieldName(code))->setValidator(new QRegularExpressionValidator(unsigned3, this));
+}
+
+void AreaMirrorCorrect::titleTabs()
+{
+    Quarvel *quarvel = RegisteredComponents::facade();
+    if (!quarvel)
+        return;
+    for (const int source : quarvel->getLaserSources()) {
+        int tab = -1;
+        QString title;
+        switch (source) {
+        case 1: tab = 0; title = tr("光纤"); break;
+        case 2: tab = 0; title = QStringLiteral("MOPA"); break;
+        case 4: tab = 0; title = QStringLiteral("UV"); break;
+        case 0: tab = 1; title = tr("蓝光"); break;
+        case 3: tab = 1; title = QStringLiteral("CO₂"); break;
+        case 7: tab = 1; title = QStringLiteral("UV1"); break;
+        default: break;
+        }
+        if (tab < 0)
+            continue;
+        m_tabs0->setTabText(tab, title);
+        m_tabs1->setTabText(tab, title);
+    }
+}
+
+void AreaMirrorCorrect::IsSingleBlue()
+{
+    Quarvel *quarvel = RegisteredComponents::facade();
+    const QList<int> sources = quarvel ? quarvel->getLaserSources() : QList<int>();
+    qDebug() << "判断当前光源,矫正窗口" << sources;
+    const auto holdsAny = [&sources](std::initializer_list<int> ids) {
+        for (const int id : ids) {
+            if (sources.contains(id))
+                return true;
+        }
+        return false;
+    };
+    int hidden = -1;
+    if (!holdsAny({1, 2, 4}))
+        hidden = 0;
+    else if (!holdsAny({0, 3, 5, 7}))
+        hidden = 1;
+    if (hidden < 0)
+        return;
+    // The tab bar moves a hidden current tab on to the next one.
+    for (QTabWidget *tabs : {m_tabs0, m_tabs1})
+        tabs->setTabVisible(hidden, false);
+}
+
+void AreaMirrorCorrect::IsDoubleMirror()
+{
+    const bool twoLenses = DeviceParamFields::bitSet(QStringLiteral("FUN0"), 6);
+    qDebug() << "重新打开窗口,判断是否有双场镜" << twoLenses;
+    if (twoLenses)
+        return;
+    m_lens0->hide();
+    m_lens1->hide();
+    for (QSpacerItem *spacer : std::as_const(m_lensSpacers))
+        spacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_lens0->parentWidget()->layout()->invalidate();
+}
+
+void AreaMirrorCorrect::showLensButtons(int lens)
+{
+    const QSignalBlocker first(m_lens0);
+    const QSignalBlocker second(m_lens1);
+    // Radio buttons of one parent exclude each other: checking one
+    // unchecks the other.
+    (lens != 0 ? m_lens1 : m_lens0)->setChecked(true);
+}
+
+// ---------------------------------------------------------------------------
+// Fields and switches
+
+void AreaMirrorCorrect::onFocusChanged(QWidget *old, QWidget *now)
+{
+    m_fields->onFocusChanged(old, now);
+}
+
+void AreaMirrorCorrect::lineEditClicked()
+{
+    // The work range is written twice: the companion code first, then the
+    // field's own command by the field handler. "$130" follows it, so the
+    // canvas takes the new work area when the map is handed over.
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (!edit || !DeviceParamFields::linkUp())
+        return;
+    for (const LensCodes &codes : lensCodes) {
+        if (edit->objectName() != fieldName(codes.range))
+            continue;
+        const QString text = edit->text();
+        if (DeviceParamFields::sendSetting(QLatin1String(codes.rangeTwin), text))
+            CommonApi::GlobaDevParam.insert(QStringLiteral("$130"), text);
+    }
+}
+
+void AreaMirrorCorrect::on_cb_CF00_clicked(bool checked)
+{
+    if (!DeviceParamFields::linkUp())
+        return;
+    const qint64 old = wholeParam(QStringLiteral("CF00"));
+    const qint64 value = checked ? (old | 1) : (old & ~qint64(1));
+    qDebug() << "XY交换: " << (checked ? "启用" : "禁用");
+    qDebug() << "当前CF00值: " << old;
+    qDebug() << "新CF00值: " << value << QString::number(value, 2);
+    DeviceParamFields::sendSetting(QStringLiteral("CF00"), QString::number(value));
+}
+
+void AreaMirrorCorrect::on_cb_XReverse_clicked(bool checked)
+{
+    Q_UNUSED(checked)
+    if (!DeviceParamFields::linkUp())
+        return;
+    const int value = (m_reverseX->isChecked() ? 1 : 0) | (m_reverseY->isChecked() ? 2 : 0);
+    DeviceParamFields::sendSetting(QStringLiteral("3"), QString::number(value));
+}
+
+void AreaMirrorCorrect::on_cb_YReverse_clicked(bool checked)
+{
+    on_cb_XReverse_clicked(checked);
+}
+
+void AreaMirrorCorrect::on_checkBox_VisualCorrection_stateChanged(int state)
+{
+    const bool on = state == Qt::Checked;
+    if (!on)
+        m_visualTip->setText(tr("未使能"));
+    if (!DeviceParamFields::linkUp()) {
+        Prompt::message(this, QMessageBox::Information, tr("提示"), tr(unlinkedText),
+                        QMessageBox::Ok);
+        return;
+    }
+    if (on)
+        m_visualTip->setText(tr("使能"));
+    const bool second = activeLensIndex() != 0;
+    qDebug() << (second ? "当前是场镜2" : "当前是场镜1");
+    qDebug() << "保存前XY交换：" << CommonApi::GlobaDevParam.value(QStringLiteral("$CF00")).toString();
+    const qint64 bit = second ? 4 : 2;
+    const qint64 old = wholeParam(QStringLiteral("CF00"));
+    DeviceParamFields::sendSetting(QStringLiteral("CF00"), QString::number(on ? (old | bit) : (old & ~bit)));
+    qDebug() << "保存后XY交换：" << CommonApi::GlobaDevParam.value(QStringLiteral("$CF00")).toString();
+    if (!on)
+        emit resetCorXYCoefficient();
+    lockDistortionFields();
+}
+
+void AreaMirrorCorrect::lockDistortionFields()
+{
+    const bool locked = m_visual->isChecked();
+    for (const LensCodes &codes : lensCodes) {
+        for (const char *code : codes.distortion)
+            findChild<QLineEdit *>(fieldName(code))->setEnabled(!locked);
+    }
+}
+
+void AreaMirrorCorrect::judgeIsVisCorMirror()
+{
+    const qint64 value = wholeParam(QStringLiteral("CF00"));
+    qDebug() << "XY_val" << value;
+    const int lens = activeLensIndex();
+    const bool on = (lens == 0 && (value & 2)) || (lens == 1 && (value & 4));
+    m_visualTip->setText(on ? tr("使能") : tr("未使能"));
+    {
+        const QSignalBlocker blocker(m_visual);
+        m_visual->setChecked(on);
+    }
+    lockDistortionFields();
+}
+
+// ---------------------------------------------------------------------------
+// Lens switch
+
+void AreaMirrorCorrect::on_rdScanMirror0_clicked(bool checked)
+{
+    switchLens(0, checked);
+}
+
+void AreaMirrorCorrect::on_rdScanMirror1_clicked(bool checked)
+{
+    switchLens(1, checked);
+}
+
+void AreaMirrorCorrect::switchLens(int target, bool checked)
+{
+    const int current = activeLensIndex();
+    // The switch must reach the controller: switching the program alone
+    // would mark with one lens's correction on the other lens.
+    if (!DeviceParamFields::linkUp()) {
+        Prompt::message(this, QMessageBox::Information, tr("提示"), tr(unlinkedText),
+                        QMessageBox::Ok);
+        showLensButtons(current);
+        return;
+    }
+    const int shown = target == 0 ? current : current + 2;
+    const QMessageBox::StandardButton answer =
+        Prompt::message(this, QMessageBox::Question, tr("场镜切换"), tr("确定要切换到 %1 吗？").arg(shown),
+                        QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+        showLensButtons(current);
+        return;
+    }
+    const int lens = checked ? target : 1 - target;
+    DeviceStatusMap.insert(QStringLiteral("fm"), lens);
+    CommonApi::GlobaDevParam.insert(QStringLiteral("$$HW05"), lens);
+    DeviceParamFields::sendLine(QStringLiteral("$FM=%1\n").arg(lens).toUtf8());
+    m_stack->setCurrentIndex(target);
+    showLensButtons(lens);
+    DeviceParamFields::sendLine(QByteArrayLiteral("?\n"));
+
+    readAllCorrectParams();
+    RegisteredComponents::invoke("MainWindow", "updateCameraParams");
+    const QString step = sendFieldSizeToCamera() ? QStringLiteral("$VC116") : QStringLiteral("$VC016");
+    RegisteredComponents::invoke("MainWindow", "SetMotorStep",
+                                 Q_ARG(double, CommonApi::GlobaDevParam.value(step).toString().toDouble()));
+    judgeIsVisCorMirror();
+    updateMarkRows();
+    qDebug() << "切换之后当前的场镜索引：" << activeLensIndex();
+    Prompt::message(this, QMessageBox::Information, tr("场镜切换"),
+                    lens == 0 ? tr("设置成功，切换到场镜1参数") : tr("设置成功，切换到场镜2参数"), QMessageBox::Ok);
+}
+
+void AreaMirrorCorrect::updateCorrectShow()
+{
+    const int lens = activeLensIndex() != 0 ? 1 : 0;
+    showLensButtons(lens);
+    m_stack->setCurrentIndex(lens);
+    readAllCorrectParams();
+    RegisteredComponents::invoke("MainWindow", "updateCameraParams");
+}
+
+// ---------------------------------------------------------------------------
+// Camera parameters
+
+void AreaMirrorCorrect::readAllCorrectParams()
+{
+    qDebug() << "从板卡中获取相机矫正参数，并覆盖文件VisualSeting文件中";
+    readCorrectParams();
+    readCameraParams();
+}
+
+void AreaMirrorCorrect::readCorrectParams()
+{
+    CameraParamMapping::readCorrectParams(CommonApi::GlobaDevParam, CameraParamMapping::activeLens(),
+                                          CameraParamMapping::visionFilePath());
+}
+
+void AreaMirrorCorrect::readCameraParams()
+{
+    CameraParamMapping::readCameraParams(CommonApi::GlobaDevParam, CameraParamMapping::activeLens(),
+                                         CameraParamMapping::cameraFilePath());
+}
+
+namespace {
+
+QList<CameraParamQueue::Entry> cameraParamCommands()
+{
+    const int lens = CameraParamMapping::activeLens();
+    qDebug() << (lens == 0 ? "当前是场镜1" : "当前是场镜2");
+    QList<CameraParamQueue::Entry> entries;
+    qDebug() << "相机参数Camera Parameter Mappings:";
+    for (const auto &pair :
+         CameraParamMapping::loadAndMapCorrectParameters(CameraParamMapping::visionFilePath(), lens)) {
+        qDebug().noquote() << QStringLiteral("%1: %2").arg(pair.first, QString::number(pair.second, 'f', 17));
+        entries.append({CameraParamMapping::command(pair).toUtf8(), true});
+    }
+    qDebug() << "相机畸变参数Camera Parameter Mappings:";
+    for (const auto &pair :
+         CameraParamMapping::loadAndMapCameraParameters(CameraParamMapping::cameraFilePath(), lens)) {
+        qDebug().noquote() << QStringLiteral("%1: %2").arg(pair.first, QString::number(pair.second, 'g', 17));
+        entries.append({CameraParamMapping::command(pair).toUtf8(), true});
+    }
+    return entries;
+}
+
+} // namespace
+
+void AreaMirrorCorrect::on_WriteCameraParamBtn_clicked()
+{
+    CameraParamQueue::instance().start(cameraParamCommands());
+}
+
+void AreaMirrorCorrect::on_ReadCameraParamBtn_clicked()
+{
+    readCorrectParams();
+    readCameraParams();
+}
+
+void AreaMirrorCorrect::onReceiveWirteCP()
+{
+    if (!DeviceParamFields::linkUp()) {
+        qDebug() << "设备连接已断开，请确保已连接，再进行矫正";
+        Prompt::message(this, QMessageBox::Critical, tr("错误"),
+                        tr("设备连接已断开，矫正参数保存失败，确认设备已连接再进行矫正!"), QMessageBox::Ok);
+        return;
+    }
+    qDebug() << "接收矫正完成信号，将蓝光移回中间";
+    // The guide light's command runs first in the queue: its "ok" must not
+    // be taken for the answer to the first parameter.
+    const QByteArray guide = QByteArrayLiteral("$VO=0\n");
+    qDebug() << "send cmd : " << guide;
+    CameraParamQueue::instance().start(QList<CameraParamQueue::Entry>{{guide, false}} + cameraParamCommands());
+}
+
+void AreaMirrorCorrect::connectCameraWindow()
+{
+    QObject *camera = ObjectRegistry::findObject(QStringLiteral("MainWindow"));
+    if (!camera) {
+        qDebug() << "相机窗口不存在，不连接其信号";
+        return;
+    }
+    CameraParamQueue::instance().attachCameraWindow(camera);
+    const struct
+    {
+        const char *name;
+        const char *signal;
+        QCheckBox *box;
+    } mirrors[] = {{"SendMirrorXY(bool)", SIGNAL(SendMirrorXY(bool)), m_swap},
+                   {"SendMirrorX(bool)", SIGNAL(SendMirrorX(bool)), m_reverseX},
+                   {"SendMirrorY(bool)", SIGNAL(SendMirrorY(bool)), m_reverseY}};
+    for (const auto &mirror : mirrors) {
+        if (camera->metaObject()->indexOfSignal(mirror.name) < 0)
+            continue;
+        QCheckBox *box = mirror.box;
+        auto *relay = new BoolSignalRelay([this, box](bool checked) { applyCameraMirror(box, checked); }, this);
+        connect(camera, mirror.signal, relay, SLOT(relay(bool)));
+    }
+}
+
+// The camera window's mirror boxes act exactly like clicks on this page's.
+void AreaMirrorCorrect::applyCameraMirror(QCheckBox *box, bool checked)
+{
+    box->setChecked(checked);
+    if (box == m_swap)
+        on_cb_CF00_clicked(checked);
+    else if (box == m_reverseX)
+        on_cb_XReverse_clicked(checked);
+    else
+        on_cb_YReverse_clicked(checked);
+}
+
+// ---------------------------------------------------------------------------
+// Test marks
+
+QTabWidget *AreaMirrorCorrect::currentTabs() const
+{
+    return m_stack->currentIndex() == 1 ? m_tabs1 : m_tabs0;
+}
+
+int AreaMirrorCorrect::lightIndex() const
+{
+    return FieldLensMarks::lightOfTab(currentTabs()->currentIndex());
+}
+
+int AreaMirrorCorrect::devicePower(int table, int percent) const
+{
+    auto *mapping = qobject_cast<PowerMapping *>(ObjectRegistry::findObject(QStringLiteral("PowerMapping")));
+    if (!mapping) {
+        qWarning() << "功率映射表不存在，不发送测试图形";
+        return -1;
+    }
+    return mapping->getOriginalPower(table, percent);
+}
+
+void AreaMirrorCorrect::on_btnSend0Dot_clicked()
+{
+    Quarvel *quarvel = RegisteredComponents::facade();
+    const FieldLensMarks::Dot dot = FieldLensMarks::dot(lightIndex(), m_size->text(), m_power->text(),
+                                                        m_exposure->text(), m_frequency->text(), m_pulse->text());
+    const int power = devicePower(FieldLensMarks::powerTable(dot.light), dot.percent);
+    if (!quarvel || power < 0)
+        return;
+    qDebug() << "当前使用的功率power：" << power;
+    qDebug() << "光点时间：" << dot.dwell;
+    DeviceParamFields::sendLine(
+        quarvel->genGRBLDot(dot.light, dot.size, power, dot.speed, dot.dwell, dot.frequency, dot.pulse));
+}
+
+void AreaMirrorCorrect::on_btnSend0Rect_clicked()
+{
+    Quarvel *quarvel = RegisteredComponents::facade();
+    const FieldLensMarks::Trace rect = FieldLensMarks::trace(lightIndex(), m_size->text(), m_power->text(),
+                                                             m_speed->text(), m_frequency->text(), m_pulse->text());
+    const int power = devicePower(FieldLensMarks::powerTable(rect.light), rect.percent);
+    if (!quarvel || power < 0)
+        return;
+    qDebug() << "!source" << (rect.light == 0 ? 1 : 0);
+    qDebug() << "当前使用的功率power：" << power;
+    DeviceParamFields::sendLine(
+        quarvel->genGRBLRect(rect.light, rect.size, power, rect.speed, rect.frequency, rect.pulse));
+}
+
+void AreaMirrorCorrect::on_btnSend0Text_clicked()
+{
+    Quarvel *quarvel = RegisteredComponents::facade();
+    const FieldLensMarks::Trace text = FieldLensMarks::trace(lightIndex(), m_size->text(), m_power->text(),
+                                                             m_speed->text(), m_frequency->text(), m_pulse->text());
+    qDebug() << "旧power:" << m_power->text().toInt();
+    const int power = devicePower(FieldLensMarks::powerTable(text.light), text.percent);
+    if (!quarvel || power < 0)
+        return;
+    qDebug() << "新power:" << power;
+    qDebug() << "当前使用的功率power：" << power;
+    // The text program has one size of its own.
+    DeviceParamFields::sendLine(quarvel->genGRBLText(text.light, 50, power, text.speed, text.frequency, text.pulse));
+}
+
+void AreaMirrorCorrect::on_CircleBtn_clicked()
+{
+    Quarvel *quarvel = RegisteredComponents::facade();
+    qDebug() << "旧power：" << m_power->text().toInt();
+    const int power = devicePower(0, FieldLensMarks::powerPercent(m_power->text()));
+    if (!quarvel || power < 0)
+        return;
+    qDebug() << "新power：" << power;
+    const double speed = m_speed->text().toDouble();
+    const double size = m_size->text().toDouble();
+    QPainterPath path;
+    path.addEllipse(0, 0, size * 50, size * 50);
+    QGraphicsItem *item = quarvel->addScenePathItem(path, false);
+    if (!item)
+        return;
+    MARK_PARAM param = quarvel->getBaseParam(item);
+    param.SPEED = speed;
+    param.POWER_MIN = power;
+    quarvel->setBaseParam(item, param);
+    emit sendConsecutiveMarkCircle(item);
+}
+
+void AreaMirrorCorrect::on_btnStop_clicked()
+{
+    DeviceParamFields::sendLine(QByteArray(1, '\x18'));
+}
+
+void AreaMirrorCorrect::on_tabWidget_currentChanged(int index)
+{
+    if (index == 2) {
+        const QVariantMap params = CommonApi::GlobaDevParam;
+        m_power->setText(params.value(QStringLiteral("$L302")).toString());
+        m_speed->setText(params.value(QStringLiteral("$L300")).toString());
+        m_power->setEnabled(false);
+        m_speed->setEnabled(false);
+    } else {
+        m_power->setText(QStringLiteral("50"));
+        m_speed->setText(QStringLiteral("1000"));
+        m_power->setEnabled(true);
+        m_speed->setEnabled(true);
+    }
+    updateMarkRows();
+}
+
+void AreaMirrorCorrect::on_tabWidget_3_currentChanged(int index)
+{
+    on_tabWidget_currentChanged(index);
+}
+
+int AreaMirrorCorrect::getCurrentSourceType() const
+{
+    Quarvel *quarvel = RegisteredComponents::facade();
+    return FieldLensMarks::sourceType(currentTabs()->currentIndex(),
+                                      quarvel ? quarvel->getLaserSources() : QList<int>());
+}
+
+void AreaMirrorCorrect::updateMarkRows()
+{
+    const FieldLensMarks::Rows rows = FieldLensMarks::rows(getCurrentSourceType());
+    for (QWidget *widget : std::as_const(m_pulseRow))
+        widget->setVisible(rows == FieldLensMarks::Rows::PulseAndFrequency);
+    for (QWidget *widget : std::as_const(m_frequencyRow))
+        widget->setVisible(rows != FieldLensMarks::Rows::None);
+}
+
+void AreaMirrorCorrect::on_line_pluse_editingFinished()
+{
+}
+
+// ---------------------------------------------------------------------------
+// Ratios
+
+void AreaMirrorCorrect::openRatio(const QString &field, const QString &title, bool logRed)
+{
+    QLineEdit *edit = findChild<QLineEdit *>(field);
+    auto *dialog = new CalMirrorRotia(m_size->text());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setTitle(title);
+    dialog->show();
+    const QPointer<CalMirrorRotia> guard(dialog);
+    connect(dialog, &CalMirrorRotia::signalClose, this, [edit, guard, logRed] {
+        if (!guard)
+            return;
+        edit->setText(FieldLensMarks::correctedScale(edit->text(), guard->getRatio()));
+        guard->close();
+        if (logRed)
+            qDebug() << "进行红光矫正比例";
+        emit edit->editingFinished();
+    });
+    // The dialog must not outlive the field it corrects.
+    connect(this, &QObject::destroyed, dialog, &QWidget::close);
+}
+
+void AreaMirrorCorrect::on_btnRotiaX0_clicked() { openRatio(QStringLiteral("line_CF07"), tr("红光横向方向校正比例"), true); }
+void AreaMirrorCorrect::on_btnRotiaY0_clicked() { openRatio(QStringLiteral("line_CF08"), tr("红光纵向方向校正比例"), false); }
+void AreaMirrorCorrect::on_btnRotiaX1_clicked() { openRatio(QStringLiteral("line_CF09"), tr("蓝光横向方向校正比例"), false); }
+void AreaMirrorCorrect::on_btnRotiaY1_clicked() { openRatio(QStringLiteral("line_CF10"), tr("蓝光纵向方向校正比例"), false); }
+void AreaMirrorCorrect::on_btnRotiaX2_clicked() { openRatio(QStringLiteral("line_CF11"), tr("指引光横向方向校正比例"), false); }
+void AreaMirrorCorrect::on_btnRotiaY2_clicked() { openRatio(QStringLiteral("line_CF12"), tr("指引光纵向方向校正比例"), false); }
+void AreaMirrorCorrect::on_btnRotiaX3_clicked() { openRatio(QStringLiteral("line_CF27"), tr("红光横向校正比例"), false); }
+void AreaMirrorCorrect::on_btnRotiaY3_clicked() { openRatio(QStringLiteral("line_CF28"), tr("红光纵向校正比例"), false); }
+void AreaMirrorCorrect::on_btnRotiaX4_clicked() { openRatio(QStringLiteral("line_CF29"), tr("蓝光横向校正比例"), false); }
+void AreaMirrorCorrect::on_btnRotiaY4_clicked() { openRatio(QStringLiteral("line_CF30"), tr("蓝光纵向校正比例"), false); }
+void AreaMirrorCorrect::on_btnRotiaX5_clicked() { openRatio(QStringLiteral("line_CF31"), tr("指引光光横向校正比例"), false); }
+void AreaMirrorCorrect::on_btnRotiaY5_clicked() { openRatio(QStringLiteral("line_CF32"), tr("指引光纵向方向校正比例"), false); }
+
+// ---------------------------------------------------------------------------
+// Galvo and camera correction
+
+void AreaMirrorCorrect::sendGuideLight(int position)
+{
+    const QByteArray command = QStringLiteral("$VO=%1\n").arg(position).toUtf8();
+    DeviceParamFields::sendLine(command);
+}
+
+bool AreaMirrorCorrect::sendFieldSizeToCamera()
+{
+    const bool second = activeLensIndex() != 0;
+    qDebug() << (second ? "场镜2：" : "场镜1：")
+             << CommonApi::GlobaDevParam.value(second ? QStringLiteral("$FM11") : QStringLiteral("$FM01")).toString();
+    // The camera window takes whole millimetres.
+    const QString range = findChild<QLineEdit *>(fieldName(second ? "FM11" : "FM01"))->text();
+    RegisteredComponents::invoke("MainWindow", "SetFieldMirrorSize", Q_ARG(int, int(range.toDouble())));
+    return second;
+}
+
+void AreaMirrorCorrect::setMirrorParams()
+{
+    const qint64 swap = wholeParam(QStringLiteral("CF00"));
+    const qint64 reverse = wholeParam(QStringLiteral("3"));
+    RegisteredComponents::invoke("MainWindow", "setMirrorParams", Q_ARG(bool, swap & 1), Q_ARG(bool, reverse & 1),
+                                 Q_ARG(bool, reverse & 2));
+    qDebug() << "保存后XY交换：" << swap;
+}
+
+void AreaMirrorCorrect::on_MirrorCorrectionBtn_clicked()
+{
+    if (DeviceParamFields::linkUp()) {
+        sendGuideLight(1);
+        qDebug() << "send cmd : " << "$VO=1";
+        sendFieldSizeToCamera();
+    }
+    RegisteredComponents::invoke("MainWindow", "OpenMirrorCorrectionWidget");
+    setMirrorParams();
+}
+
+void AreaMirrorCorrect::on_NinePointsBtn_clicked()
+{
+    if (DeviceParamFields::linkUp()) {
+        sendGuideLight(1);
+        qDebug() << "准备进行相机矫正，将蓝光移动到左上角send cmd : " << "$VO=1";
+        const bool second = sendFieldSizeToCamera();
+        const double x = CommonApi::GlobaDevParam.value(second ? QStringLiteral("$CF27") : QStringLiteral("$CF07")).toDouble();
+        const double y = CommonApi::GlobaDevParam.value(second ? QStringLiteral("$CF28") : QStringLiteral("$CF08")).toDouble();
+        qDebug() << "scaleX：" << x;
+        qDebug() << "scaleY：" << y;
+        RegisteredComponents::invoke("MainWindow", "setXYScale", Q_ARG(double, x), Q_ARG(double, y));
+    }
+    RegisteredComponents::invoke("MainWindow", "SetLightStatus",
+                                 Q_ARG(bool, wholeParam(QStringLiteral("LT00")) & 1),
+                                 Q_ARG(bool, wholeParam(QStringLiteral("VL")) & 1));
+    RegisteredComponents::invoke("MainWindow", "OpenCorrectionWidget");
+    setMirrorParams();
+}
+
+// ---------------------------------------------------------------------------
+// Control-state files
+
+bool AreaMirrorCorrect::exportControlStates(const QString &path, QWidget *container)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QList<ControlStateFile::Record> records;
+    for (QLineEdit *edit : container->findChildren<QLineEdit *>())
+        records.append({ControlStateFile::Kind::Edit, edit->objectName(), edit->text(), false});
+    for (QCheckBox *box : container->findChildren<QCheckBox *>())
+        records.append({ControlStateFile::Kind::Check, box->objectName(), QString(), box->isChecked()});
+    for (QRadioButton *radio : container->findChildren<QRadioButton *>())
+        records.append({ControlStateFile::Kind::Radio, radio->objectName(), QString(), radio->isChecked()});
+    file.write(ControlStateFile::write(records));
+    return true;
+}
+
+bool AreaMirrorCorrect::importControlStates(const QString &path, QWidget *container)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        Prompt::message(this, QMessageBox::Critical, tr("错误"), tr("无法打开场镜文件进行读取!"), QMessageBox::Ok);
+        return false;
+    }
+    const QMap<QString, ControlStateFile::Record> records = ControlStateFile::read(file.readAll());
+    file.close();
+    for (const ControlStateFile::Record &record : records) {
+        if (record.kind == ControlStateFile::Kind::Check) {
+            if (auto *box = container->findChild<QCheckBox *>(record.name))
+                box->setChecked(record.checked);
+        } else if (record.kind == ControlStateFile::Kind::Edit) {
+            auto *edit = container->findChild<QLineEdit *>(record.name);
+            if (!edit)
+                continue;
+            // A value the field would not let the operator type is not
+            // sent as a parameter either.
+            QString text = record.text;
+            int position = 0;
+            if (edit->validator() && edit->validator()->validate(text, position) != QValidator::Acceptable) {
+                qWarning() << "控件值不符合输入规则，跳过：" << record.name << record.text;
+                continue;
+            }
+            edit->setText(record.text);
+            emit edit->editingFinished();
+        }
+        // Radio buttons are not applied: the lens follows from the buttons
+        // as they stand when the import ends.
+    }
+    return true;
+}
+
+void AreaMirrorCorrect::on_useFileCheckBox_stateChanged(int state)
+{
+    const bool enabled = state == Qt::Checked;
+    m_import->setEnabled(enabled);
+    m_export->setEnabled(enabled);
+    m_filePath->setEnabled(enabled);
+}
+
+void AreaMirrorCorrect::on_useFileBtn1_clicked()
+{
+    if (!DeviceParamFields::linkUp()) {
+        Prompt::message(this, QMessageBox::Information, tr("提示"), tr(unlinkedText),
+                        QMessageBox::Ok);
+        return;
+    }
+    const QString path = Prompt::openFileName(this, tr("导入设置"), QString(), tr("配置文件 (*.ini)"));
+    if (path.isEmpty()) {
+        m_filePath->setText(QString());
+        return;
+    }
+    if (!importControlStates(path, this)) {
+        Prompt::message(this, QMessageBox::Information, tr("提示"), tr("场镜矫正参数设置导入失败!"), QMessageBox::Ok);
+        m_filePath->setText(path);
+        return;
+    }
+    const int lens = m_lens0->isChecked() ? 0 : 1;
+    DeviceStatusMap.insert(QStringLiteral("fm"), lens);
+    CommonApi::GlobaDevParam.insert(QStringLiteral("$$HW05"), lens);
+    m_stack->setCurrentIndex(lens);
+    DeviceParamFields::sendLine(QStringLiteral("$FM=%1\n").arg(lens).toUtf8());
+    DeviceParamFields::sendLine(QByteArrayLiteral("?\n"));
+    Prompt::message(this, QMessageBox::Information, tr("成功"), tr("校正文件已成功导入!"), QMessageBox::Ok);
+    m_filePath->setText(path);
+}
+
+void AreaMirrorCorrect::on_useFileBtn2_clicked()
+{
+    if (!DeviceParamFields::linkUp()) {
+        Prompt::message(this, QMessageBox::Information, tr("提示"), tr(unlinkedText),
+                        QMessageBox::Ok);
+        return;
+    }
+    const QString path = Prompt::saveFileName(this, tr("导出设置"),
+                                              QCoreApplication::applicationDirPath() + QStringLiteral("/")
+                                                  + tr("校正文件"),
+                                              tr("配置文件 (*.ini)"));
+    if (path.isEmpty())
+        return;
+    if (exportControlStates(path, this))
+        Prompt::message(this, QMessageBox::Information, tr("提示"), tr("标定文件导出成功"), QMessageBox::Ok);
+    else
+        Prompt::message(this, QMessageBox::Critical, tr("错误"), tr("无法打开场镜文件进行写入!"), QMessageBox::Ok);
+}
+
+// ---------------------------------------------------------------------------
+// Device-parameter files
+
+void AreaMirrorCorrect::on_exportGlobalBtn_clicked()
+{
+    if (!DeviceParamFields::linkUp()) {
+        Prompt::message(this, QMessageBox::Critical, tr("错误"), tr("请先连接设备!"), QMessageBox::Ok);
+        return;
+    }
+    const QString path = Prompt::saveFileName(this, tr("另存为"), QString(), QStringLiteral("(*.cfg)"));
+    if (path.isEmpty())
+        return;
+    const QByteArray content = DeviceParamFile::write(CommonApi::GlobaDevParam);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qDebug() << "Failed to open file for writing:" << path;
+        Prompt::message(this, QMessageBox::Critical, tr("错误"), tr("无法打开文件进行写入!"), QMessageBox::Ok);
+        return;
+    }
+    file.write(content);
+}
+
+void AreaMirrorCorrect::on_importGlobalBtn_clicked()
+{
+    const QString path = Prompt::openFileName(this, tr("导入设置"), QString(), tr("配置文件 (*.cfg)"));
+    QByteArray content;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+        content = file.readAll();
+    else
+        qDebug() << "Failed to open file for reading:" << path;
+    const DeviceParamFile::Import imported = DeviceParamFile::read(content);
+    if (imported.status == DeviceParamFile::Import::Status::NotAnObject)
+        return;
+    if (imported.status == DeviceParamFile::Import::Status::TooFewMembers) {
+        Prompt::message(this, QMessageBox::Critical, tr("错误"), tr("配置文件有错误!"), QMessageBox::Ok);
+        return;
+    }
+    for (const QString &skipped : imported.skipped)
+        qWarning() << "配置项未发送：" << skipped;
+    if (DeviceParamFields::linkUp()) {
+        for (const auto &setting : imported.settings) {
+            const QString command = setting.first + QLatin1Char('=') + setting.second + QLatin1Char('\n');
+            qDebug() << "cmd:" << command;
+            DeviceParamFields::sendLine(command.toUtf8());
+            // What was not sent stays as the controller holds it.
+            CommonApi::GlobaDevParam.insert(setting.first, setting.second);
+        }
+        RegisteredComponents::pushDevParams(CommonApi::GlobaDevParam);
+    }
+    readAllCorrectParams();
+    RegisteredComponents::invoke("MainWindow", "updateCameraParams");
+}

@@ -1,0 +1,477 @@
+#include "FieldLensFixture.h"
+
+#include "Device/ComNetwork.h"
+#include "Device/DeviceState.h"
+#include "Device/PowerMapping.h"
+#include "DeviceInfo/AreaMirrorCorrect.h"
+#include "DeviceInfo/CalMirrorRotia.h"
+#include "GeneralWidget/Prompt.h"
+#include "facade/Quarvel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGraphicsItem>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QPainterPath>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QValidator>
+
+#include "TestRegistry.h"
+
+namespace {
+
+void commit(AreaMirrorCorrect &page, const char *field, const QString &text)
+{
+    auto *edit = page.findChild<QLineEdit *>(field);
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+bool accepts(AreaMirrorCorrect &page, const char *field, QString text)
+{
+    int position = 0;
+    return page.findChild<QLineEdit *>(field)->validator()->validate(text, position) != QValidator::Invalid;
+}
+
+QStringList messages(const Prompt::Answers &answers)
+{
+    QStringList texts;
+    for (const Prompt::Request &request : answers.requests())
+        texts << request.text;
+    return texts;
+}
+
+QList<QByteArray> linesOf(const QByteArray &program)
+{
+    QList<QByteArray> lines = program.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Distortion fields of both lenses.
+const char *const distortionFields[] = {"line_CF01", "line_CF02", "line_CF03", "line_CF04", "line_CF05", "line_CF06",
+                                        "line_CF21", "line_CF22", "line_CF23", "line_CF24", "line_CF25", "line_CF26"};
+
+} // namespace
+
+// The correction page against the controller simulator: its fields and
+// switches, the lens switch, the test marks and the ratio buttons.
+class TestAreaMirrorCorrect : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { lens().reset(); }
+
+    void methodOrder()
+    {
+        // Callers reach the page's slots by index as well as by name.
+        const QStringList expected{
+            "sendConsecutiveMarkCircle", "resetCorXYCoefficient", "onReceiveWirteCP", "onFocusChanged",
+            "updateCorrectShow", "judgeIsVisCorMirror", "lineEditClicked", "on_btnSend0Rect_clicked",
+            "on_btnSend0Text_clicked", "on_btnSend0Dot_clicked", "on_cb_CF00_clicked", "on_cb_XReverse_clicked",
+            "on_cb_YReverse_clicked", "on_btnStop_clicked", "on_btnRotiaX0_clicked", "on_btnRotiaY2_clicked",
+            "on_btnRotiaY0_clicked", "on_btnRotiaX1_clicked", "on_btnRotiaY1_clicked", "on_btnRotiaX2_clicked",
+            "on_NinePointsBtn_clicked", "on_rdScanMirror0_clicked", "on_rdScanMirror1_clicked",
+            "on_btnRotiaX3_clicked", "on_btnRotiaY3_clicked", "on_btnRotiaX4_clicked", "on_btnRotiaY4_clicked",
+            "on_btnRotiaX5_clicked", "on_btnRotiaY5_clicked", "on_useFileBtn1_clicked", "on_useFileBtn2_clicked",
+            "on_useFileCheckBox_stateChanged", "on_WriteCameraParamBtn_clicked", "on_ReadCameraParamBtn_clicked",
+            "on_exportGlobalBtn_clicked", "on_importGlobalBtn_clicked", "on_tabWidget_currentChanged",
+            "on_tabWidget_3_currentChanged", "on_CircleBtn_clicked", "on_MirrorCorrectionBtn_clicked",
+            "on_checkBox_VisualCorrection_stateChanged", "on_line_pluse_editingFinished"};
+        const QMetaObject &meta = AreaMirrorCorrect::staticMetaObject;
+        QStringList names;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+            names << QString::fromLatin1(meta.method(i).name());
+        QCOMPARE(names, expected);
+    }
+
+    void workRangeWritesTwinAndWorkArea()
+    {
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(1);
+        lens().clearSent();
+        commit(page, "line_FM11", QStringLiteral("150"));
+        QCOMPARE(lens().sentLines(), (QList<QByteArray>{"$FM12=150", "$FM11=150"}));
+        for (const char *key : {"$FM12", "$FM11", "$130"})
+            QCOMPARE(CommonApi::GlobaDevParam.value(key).toString(), QStringLiteral("150"));
+        QCOMPARE(lens().exchange.quarvel->getSceneSize(), 150);
+    }
+
+    void linkDownWritesNothing()
+    {
+        AreaMirrorCorrect page(0);
+        commit(page, "line_FM01", QStringLiteral("150"));
+        page.findChild<QCheckBox *>("cb_CF00")->click();
+        QVERIFY(lens().sentLines().isEmpty());
+        QVERIFY(!CommonApi::GlobaDevParam.contains("$130"));
+        QVERIFY(!CommonApi::GlobaDevParam.contains("$FM02"));
+    }
+
+    void fieldsShowTheirDecimals()
+    {
+        FieldLens::setParams({{"$FM01", "110"}, {"$CF07", "1"}, {"$OF06", "abc"}});
+        AreaMirrorCorrect page(0);
+        QCOMPARE(page.findChild<QLineEdit *>("line_FM01")->text(), QStringLiteral("110.000"));
+        QCOMPARE(page.findChild<QLineEdit *>("line_CF07")->text(), QStringLiteral("1.000000"));
+        QCOMPARE(page.findChild<QLineEdit *>("line_OF06")->text(), QStringLiteral("0.000"));
+        QCOMPARE(page.findChild<QLineEdit *>("line_power")->text(), QStringLiteral("50"));
+    }
+
+    void inputRules_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("ratio minus") << "line_CF07" << "-1" << false;
+        QTest::newRow("second lens ratio minus") << "line_CF32" << "-0.5" << false;
+        QTest::newRow("ratio six decimals") << "line_CF07" << "1.000002" << true;
+        QTest::newRow("offset minus") << "line_OF00" << "-1.5" << true;
+        QTest::newRow("distortion minus") << "line_CF21" << "-0.000001" << true;
+        QTest::newRow("focal fourth decimal") << "line_OF06" << "1.1234" << false;
+        QTest::newRow("focal third decimal") << "line_OF26" << "1.123" << true;
+        QTest::newRow("range minus") << "line_FM01" << "-1" << false;
+        QTest::newRow("letter") << "line_CF01" << "1e5" << false;
+    }
+    void inputRules()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        AreaMirrorCorrect page(0);
+        QCOMPARE(accepts(page, field.toLatin1().constData(), text), accepted);
+    }
+
+    void reverseSwitchesFollowTheCameraWindow()
+    {
+        FieldLens::setParams({{"$3", "2"}});
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(0);
+        auto *x = page.findChild<QCheckBox *>("cb_XReverse");
+        auto *y = page.findChild<QCheckBox *>("cb_YReverse");
+        QVERIFY(!x->isChecked());
+        QVERIFY(y->isChecked());
+        lens().clearSent();
+        x->click();
+        QCOMPARE(lens().sentLines(), QList<QByteArray>{"$3=3"});
+        emit lens().camera.SendMirrorX(false);
+        QVERIFY(!x->isChecked());
+        QCOMPARE(lens().sentLines(), (QList<QByteArray>{"$3=3", "$3=2"}));
+        QCOMPARE(CommonApi::GlobaDevParam.value("$3").toString(), QStringLiteral("2"));
+    }
+
+    void swapKeepsTheOtherBits()
+    {
+        FieldLens::setParams({{"$CF00", "6"}});
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(0);
+        lens().clearSent();
+        emit lens().camera.SendMirrorXY(true);
+        QVERIFY(page.findChild<QCheckBox *>("cb_CF00")->isChecked());
+        QCOMPARE(lens().sentLines(), QList<QByteArray>{"$CF00=7"});
+    }
+
+    void visualCorrectionState_data()
+    {
+        QTest::addColumn<int>("fm");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("second lens, bit 2") << 1 << true;
+        QTest::newRow("first lens, bit 1 clear") << 0 << false;
+        QTest::newRow("no such lens") << 2 << false;
+    }
+    void visualCorrectionState()
+    {
+        QFETCH(int, fm);
+        QFETCH(bool, on);
+        FieldLens::setParams({{"$CF00", "5"}});
+        DeviceStatusMap.insert("fm", fm);
+        AreaMirrorCorrect page(fm);
+        QVERIFY(page.findChild<QCheckBox *>("cb_CF00")->isChecked());
+        QCOMPARE(page.findChild<QCheckBox *>("checkBox_VisualCorrection")->isChecked(), on);
+        QCOMPARE(page.findChild<QLabel *>("label_VisualCorTip")->text(), on ? QStringLiteral("使能") : QStringLiteral("未使能"));
+        auto *stack = page.findChild<QStackedWidget *>("stackedWidget");
+        for (const char *field : distortionFields)
+            QCOMPARE(page.findChild<QLineEdit *>(field)->isEnabledTo(stack), !on);
+        QCOMPARE(page.findChild<QStackedWidget *>("stackedWidget")->isEnabled(), fm < 2);
+    }
+
+    void visualCorrectionSwitch()
+    {
+        FieldLens::setParams({{"$CF00", "1"}});
+        DeviceStatusMap.insert("fm", 1);
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(1);
+        QSignalSpy reset(&page, &AreaMirrorCorrect::resetCorXYCoefficient);
+        lens().clearSent();
+        auto *visual = page.findChild<QCheckBox *>("checkBox_VisualCorrection");
+        visual->setChecked(true);
+        QCOMPARE(CommonApi::GlobaDevParam.value("$CF00").toString(), QStringLiteral("5"));
+        QVERIFY(!page.findChild<QLineEdit *>("line_CF01")->isEnabled());
+        visual->setChecked(false);
+        QCOMPARE(lens().sentLines(), (QList<QByteArray>{"$CF00=5", "$CF00=1"}));
+        QCOMPARE(reset.count(), 1);
+        QVERIFY(page.findChild<QLineEdit *>("line_CF01")->isEnabled());
+    }
+
+    void visualCorrectionNeedsTheLink()
+    {
+        AreaMirrorCorrect page(0);
+        Prompt::Answers answers({});
+        page.findChild<QCheckBox *>("checkBox_VisualCorrection")->setChecked(true);
+        QCOMPARE(messages(answers), QStringList{"激光器未连接，请检查后重试!"});
+        QVERIFY(lens().sentLines().isEmpty());
+        QVERIFY(!CommonApi::GlobaDevParam.contains("$CF00"));
+    }
+
+    void lensButtons_data()
+    {
+        QTest::addColumn<QString>("fun0");
+        QTest::addColumn<QString>("laty");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("one lens") << "8" << "4" << false << "场镜1" << "场镜2";
+        QTest::newRow("two lenses, UV alone") << "64" << "4" << true << "平面场镜" << "内雕场镜";
+        QTest::newRow("two lenses, fibre and blue") << "64" << "257" << true << "场镜1" << "场镜2";
+    }
+    void lensButtons()
+    {
+        QFETCH(QString, fun0);
+        QFETCH(QString, laty);
+        QFETCH(bool, shown);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        FieldLens::setParams({{"$FUN0", fun0}, {"$LATY", laty}});
+        AreaMirrorCorrect page(0);
+        auto *lens0 = page.findChild<QRadioButton *>("rdScanMirror0");
+        auto *lens1 = page.findChild<QRadioButton *>("rdScanMirror1");
+        QCOMPARE(lens0->isVisibleTo(&page), shown);
+        QCOMPARE(lens1->isVisibleTo(&page), shown);
+        QCOMPARE(lens0->text(), first);
+        QCOMPARE(lens1->text(), second);
+    }
+
+    void lightTabs_data()
+    {
+        QTest::addColumn<QString>("laty");
+        QTest::addColumn<QStringList>("visible");
+        QTest::newRow("no source") << "0" << QStringList{"蓝光", "指引光"};
+        QTest::newRow("MOPA and blue") << "258" << QStringList{"MOPA", "蓝光", "指引光"};
+        QTest::newRow("fibre alone") << "1" << QStringList{"光纤", "指引光"};
+        QTest::newRow("UV and CO2") << "516" << QStringList{"UV", "CO₂", "指引光"};
+    }
+    void lightTabs()
+    {
+        QFETCH(QString, laty);
+        QFETCH(QStringList, visible);
+        FieldLens::setParams({{"$LATY", laty}});
+        AreaMirrorCorrect page(0);
+        for (const char *name : {"tabWidget", "tabWidget_3"}) {
+            auto *tabs = page.findChild<QTabWidget *>(name);
+            QStringList titles;
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->isTabVisible(i))
+                    titles << tabs->tabText(i);
+            }
+            QCOMPARE(titles, visible);
+        }
+    }
+
+    void lensSwitch_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(QMessageBox::Yes);
+        QTest::newRow("no") << int(QMessageBox::No);
+    }
+    void lensSwitch()
+    {
+        QFETCH(int, answer);
+        FieldLens::setParams({{"$FUN0", "64"}, {"$FM11", "150.75"}, {"$VC116", "12.5"}});
+        DeviceStatusMap.insert("fm", 0);
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(0);
+        lens().clearSent();
+        Prompt::Answers answers({answer, int(QMessageBox::Ok)});
+        page.findChild<QRadioButton *>("rdScanMirror1")->click();
+        QCOMPARE(answers.requests().first().text, QStringLiteral("确定要切换到 2 吗？"));
+        auto *stack = page.findChild<QStackedWidget *>("stackedWidget");
+        if (answer == QMessageBox::No) {
+            QVERIFY(lens().sentLines().isEmpty());
+            QCOMPARE(DeviceStatusMap.value("fm").toInt(), 0);
+            QCOMPARE(stack->currentIndex(), 0);
+            QVERIFY(page.findChild<QRadioButton *>("rdScanMirror0")->isChecked());
+            QVERIFY(lens().camera.calls.isEmpty());
+            return;
+        }
+        QCOMPARE(lens().sentLines(), (QList<QByteArray>{"$FM=1", "?"}));
+        QCOMPARE(DeviceStatusMap.value("fm").toInt(), 1);
+        QCOMPARE(CommonApi::GlobaDevParam.value("$$HW05").toInt(), 1);
+        QCOMPARE(stack->currentIndex(), 1);
+        QCOMPARE(lens().camera.calls, (QStringList{"updateCameraParams", "SetFieldMirrorSize 150", "SetMotorStep 12.5"}));
+        // The success box comes once the switch was sent.
+        QCOMPARE(messages(answers).last(), QStringLiteral("设置成功，切换到场镜2参数"));
+    }
+
+    void lensSwitchNeedsTheLink()
+    {
+        FieldLens::setParams({{"$FUN0", "64"}});
+        AreaMirrorCorrect page(0);
+        Prompt::Answers answers({int(QMessageBox::Yes)});
+        page.findChild<QRadioButton *>("rdScanMirror1")->click();
+        QCOMPARE(messages(answers), QStringList{"激光器未连接，请检查后重试!"});
+        QCOMPARE(DeviceStatusMap.value("fm").toInt(), 0);
+        QVERIFY(page.findChild<QRadioButton *>("rdScanMirror0")->isChecked());
+        QCOMPARE(page.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 0);
+        QVERIFY(lens().sentLines().isEmpty());
+    }
+
+    void dotProgram_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("power");
+        QTest::addColumn<QString>("exposure");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<unsigned int>("dwell");
+        QTest::newRow("first source") << 0 << "50" << "1000" << 50 << 1000u;
+        QTest::newRow("zero power, zero time") << 0 << "0" << "0" << 1 << 0u;
+        QTest::newRow("text power, no time") << 1 << "abc" << "" << 1 << 10000u;
+        QTest::newRow("over 100, guide light") << 2 << "150" << "-1" << 100 << 10000u;
+    }
+    void dotProgram()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, power);
+        QFETCH(QString, exposure);
+        QFETCH(int, percent);
+        QFETCH(unsigned int, dwell);
+        FieldLens::setParams({{"$130", "100"}, {"$LATY", "257"}, {"$L302", "150"}});
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(0);
+        page.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
+        page.findChild<QLineEdit *>("line_power")->setText(power);
+        page.findChild<QLineEdit *>("lineEdit_ExposureTime")->setText(exposure);
+        page.findChild<QLineEdit *>("line_size")->setText("0");
+        page.findChild<QLineEdit *>("line_frequence")->setText("abc");
+        page.findChild<QLineEdit *>("line_pluse")->setText("0");
+        lens().clearSent();
+        page.findChild<QPushButton *>("btnSend0Dot")->click();
+        const int device = lens().powerMapping->getOriginalPower(tab == 0 ? 1 : 0, percent);
+        const QByteArray expected = lens().exchange.quarvel->genGRBLDot(tab, 50, device, 1000, dwell, 40, 200);
+        QCOMPARE(lens().sentLines(), linesOf(expected));
+    }
+
+    void guideLightTab()
+    {
+        FieldLens::setParams({{"$L302", "30"}, {"$L300", "500"}, {"$LATY", "2"}});
+        AreaMirrorCorrect page(0);
+        auto *tabs = page.findChild<QTabWidget *>("tabWidget");
+        auto *power = page.findChild<QLineEdit *>("line_power");
+        auto *speed = page.findChild<QLineEdit *>("line_speed");
+        QVERIFY(page.findChild<QLineEdit *>("line_pluse")->isVisibleTo(&page));
+        tabs->setCurrentIndex(2);
+        QCOMPARE(power->text(), QStringLiteral("30"));
+        QCOMPARE(speed->text(), QStringLiteral("500"));
+        QVERIFY(!power->isEnabled() && !speed->isEnabled());
+        QVERIFY(!page.findChild<QLineEdit *>("line_frequence")->isVisibleTo(&page));
+        tabs->setCurrentIndex(0);
+        QCOMPARE(power->text(), QStringLiteral("50"));
+        QCOMPARE(speed->text(), QStringLiteral("1000"));
+        QVERIFY(power->isEnabled() && speed->isEnabled());
+        QVERIFY(page.findChild<QLineEdit *>("line_pluse")->isVisibleTo(&page));
+    }
+
+    void continuousCircle()
+    {
+        AreaMirrorCorrect page(0);
+        QSignalSpy circles(&page, &AreaMirrorCorrect::sendConsecutiveMarkCircle);
+        page.findChild<QLineEdit *>("line_size")->setText("20");
+        page.findChild<QLineEdit *>("line_speed")->setText("800");
+        page.findChild<QLineEdit *>("line_power")->setText("150");
+        page.findChild<QPushButton *>("CircleBtn")->click();
+        QCOMPARE(circles.count(), 1);
+        auto *item = circles.first().first().value<QGraphicsItem *>();
+        QVERIFY(item);
+        // A circle of the test size: 50 scene units per millimetre.
+        QPainterPath expected;
+        expected.addEllipse(0, 0, 1000, 1000);
+        QCOMPARE(item->boundingRect(), lens().exchange.quarvel->addScenePathItem(expected, false)->boundingRect());
+        const MARK_PARAM param = lens().exchange.quarvel->getBaseParam(item);
+        QCOMPARE(param.SPEED, 800.0);
+        QCOMPARE(param.POWER_MIN, double(lens().powerMapping->getOriginalPower(0, 100)));
+    }
+
+    void ratioButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("first lens, red X") << "btnRotiaX0" << "line_CF07" << "1.000000" << "79.5" << QByteArray("$CF07=1.00629");
+        QTest::newRow("second lens, guide Y") << "btnRotiaY5" << "line_CF32" << "0.98" << "80.4" << QByteArray("$CF32=0.975124");
+    }
+    void ratioButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        QFETCH(QString, start);
+        QFETCH(QString, actual);
+        QFETCH(QByteArray, sent);
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(0);
+        page.findChild<QLineEdit *>(field)->setText(start);
+        lens().clearSent();
+        page.findChild<QPushButton *>(button)->click();
+        auto *dialog = qobject_cast<CalMirrorRotia *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QLineEdit *>("line_theory")->text(), QStringLiteral("80"));
+        dialog->findChild<QLineEdit *>("line_actual")->setText(actual);
+        dialog->findChild<QPushButton *>("pushButton_accept")->click();
+        QCOMPARE(lens().sentLines(), QList<QByteArray>{sent});
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    void cameraCorrectionHandsTheLensScales_data()
+    {
+        QTest::addColumn<int>("fm");
+        QTest::addColumn<QString>("scales");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("first lens") << 0 << "setXYScale 1.5 1.25" << "SetFieldMirrorSize 110";
+        QTest::newRow("second lens") << 1 << "setXYScale 0.5 0.75" << "SetFieldMirrorSize 175";
+    }
+    void cameraCorrectionHandsTheLensScales()
+    {
+        QFETCH(int, fm);
+        QFETCH(QString, scales);
+        QFETCH(QString, size);
+        FieldLens::setParams({{"$CF07", "1.5"}, {"$CF08", "1.25"}, {"$CF27", "0.5"}, {"$CF28", "0.75"}, {"$FM01", "110"},
+                              {"$FM11", "175.9"}, {"$CF00", "1"}, {"$3", "2"}, {"$LT00", "1"}, {"$VL", "0"}, {"$FUN0", "8"}});
+        DeviceStatusMap.insert("fm", fm);
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(fm);
+        lens().clearSent();
+        page.findChild<QPushButton *>("NinePointsBtn")->click();
+        QCOMPARE(lens().sentLines(), QList<QByteArray>{"$VO=1"});
+        QCOMPARE(lens().camera.calls, (QStringList{size, scales, "SetLightStatus 1 0", "OpenCorrectionWidget",
+                                                   "setMirrorParams 1 0 1"}));
+    }
+
+    void writeRequestNeedsTheLink()
+    {
+        AreaMirrorCorrect page(0);
+        Prompt::Answers answers({});
+        emit lens().camera.SendWriteCPSignal();
+        QCOMPARE(messages(answers), QStringList{"设备连接已断开，矫正参数保存失败，确认设备已连接再进行矫正!"});
+        QVERIFY(lens().sentLines().isEmpty());
+    }
+};
+
+VELTRANE_TEST(TestAreaMirrorCorrect)
+#include "tst_AreaMirrorCorrect.moc"

@@ -1,0 +1,219 @@
+#include "FieldLensFixture.h"
+
+#include "Device/ComNetwork.h"
+#include "Device/DeviceState.h"
+#include "DeviceInfo/AreaMirrorCorrect.h"
+#include "DeviceInfo/CameraParamMapping.h"
+#include "GeneralWidget/Prompt.h"
+#include "facade/Quarvel.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "TestRegistry.h"
+
+namespace {
+
+QStringList messages(const Prompt::Answers &answers)
+{
+    QStringList texts;
+    for (const Prompt::Request &request : answers.requests()) {
+        if (request.kind == Prompt::Kind::Message)
+            texts << request.text;
+    }
+    return texts;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// A ".cfg" of 80 parameters "$P000".."$P079" and the given members.
+QByteArray deviceFile(const QJsonObject &extra)
+{
+    QJsonObject object = extra;
+    for (int i = 0; i < 80; ++i)
+        object.insert(QStringLiteral("$P%1").arg(i, 3, 10, QLatin1Char('0')), QString::number(i));
+    return QJsonDocument(object).toJson();
+}
+
+} // namespace
+
+// The page's control-state files and device-parameter files.
+class TestFieldLensFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { lens().reset(); }
+
+    void controlStateRoundTrip()
+    {
+        FieldLens::setParams({{"$CF01", "0.5"}, {"$FM01", "110"}, {"$FUN0", "64"}});
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(0);
+        page.findChild<QCheckBox *>("useFileCheckBox")->setChecked(true);
+        QVERIFY(page.findChild<QPushButton *>("useFileBtn2")->isEnabled());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("state.ini");
+        {
+            Prompt::Answers answers({path, int(QMessageBox::Ok)});
+            page.findChild<QPushButton *>("useFileBtn2")->click();
+            QCOMPARE(messages(answers), QStringList{"标定文件导出成功"});
+        }
+        const QByteArray exported = FieldLens::fileContent(path);
+        QVERIFY(exported.startsWith("# Control States Export\n"));
+        QVERIFY(exported.contains("EDIT:line_CF01=0.500000\n"));
+        QVERIFY(exported.contains("RADIO:rdScanMirror0=1\n"));
+
+        lens().clearSent();
+        Prompt::Answers answers({path, int(QMessageBox::Ok)});
+        page.findChild<QPushButton *>("useFileBtn1")->click();
+        QCOMPARE(messages(answers), QStringList{"校正文件已成功导入!"});
+        const QList<QByteArray> lines = lens().sentLines();
+        // One command per parameter field in name order, FM02 before its
+        // range, then the lens and the status request.
+        QCOMPARE(lines.size(), 2 * (2 + 12 + 7) + 2);
+        QCOMPARE(lines.first(), QByteArray("$CF01=0.500000"));
+        QCOMPARE(lines.at(1), QByteArray("$CF02=0.000000"));
+        const qsizetype range = lines.indexOf("$FM01=110.000");
+        QCOMPARE(lines.at(range - 1), QByteArray("$FM02=110.000"));
+        QVERIFY(range > lines.indexOf("$CF32=0.000000"));
+        QVERIFY(range < lines.indexOf("$OF00=0.000000"));
+        QCOMPARE(lines.mid(lines.size() - 2), (QList<QByteArray>{"$FM=0", "?"}));
+        QCOMPARE(page.findChild<QLineEdit *>("filePathLD")->text(), path);
+    }
+
+    void controlStateImportSkipsWhatTheFieldsRefuse()
+    {
+        QVERIFY(lens().connect());
+        FieldLens::setParams({{"$CF00", "1"}});
+        AreaMirrorCorrect page(0);
+        QVERIFY(page.findChild<QCheckBox *>("cb_CF00")->isChecked());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("state.ini");
+        writeFile(path, "# Control States Export\n"
+                        "EDIT:line_CF01=1=2\n"
+                        "EDIT:line_CF07=-1\n"
+                        "EDIT:line_OF00=-2.5\n"
+                        "EDIT:line_power=70\n"
+                        "CHECK:cb_CF00=true\n"
+                        "RADIO:rdScanMirror1=1\n");
+        lens().clearSent();
+        Prompt::Answers answers({path, int(QMessageBox::Ok)});
+        page.on_useFileBtn1_clicked();
+        QCOMPARE(lens().sentLines(), (QList<QByteArray>{"$OF00=-2.5", "$FM=0", "?"}));
+        QVERIFY(!page.findChild<QCheckBox *>("cb_CF00")->isChecked());
+        QCOMPARE(page.findChild<QLineEdit *>("line_power")->text(), QStringLiteral("70"));
+        QCOMPARE(page.findChild<QLineEdit *>("line_CF07")->text(), QStringLiteral("0.000000"));
+    }
+
+    void controlStateNeedsTheLinkAndAFile()
+    {
+        AreaMirrorCorrect page(0);
+        {
+            Prompt::Answers answers({});
+            page.on_useFileBtn1_clicked();
+            page.on_useFileBtn2_clicked();
+            QCOMPARE(messages(answers), (QStringList{"激光器未连接，请检查后重试!", "激光器未连接，请检查后重试!"}));
+        }
+        QVERIFY(lens().connect());
+        Prompt::Answers answers({QStringLiteral("/nonexistent/state.ini")});
+        page.on_useFileBtn1_clicked();
+        QCOMPARE(messages(answers), (QStringList{"无法打开场镜文件进行读取!", "场镜矫正参数设置导入失败!"}));
+        QVERIFY(lens().sentLines().isEmpty());
+    }
+
+    void deviceParamsExport()
+    {
+        FieldLens::setParams({{"$D", 0.1}, {"$T", "abc"}});
+        AreaMirrorCorrect page(0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("all.cfg");
+        {
+            Prompt::Answers answers({path});
+            page.on_exportGlobalBtn_clicked();
+            QCOMPARE(messages(answers), QStringList{"请先连接设备!"});
+        }
+        QVERIFY(lens().connect());
+        Prompt::Answers answers({path});
+        page.on_exportGlobalBtn_clicked();
+        const QJsonObject object = QJsonDocument::fromJson(FieldLens::fileContent(path)).object();
+        QCOMPARE(object.value("$D").toString(), QStringLiteral("0.10000000000000001"));
+        QCOMPARE(object.value("$T").toString(), QStringLiteral("abc"));
+    }
+
+    void deviceParamsImport_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("linked") << true;
+        QTest::newRow("disconnected") << false;
+    }
+    void deviceParamsImport()
+    {
+        QFETCH(bool, linked);
+        // The current map has the lens corrected with scale 4; the file
+        // brings scale 6 and some members that must not reach the controller.
+        FieldLens::setParams({{"$VC001", "1"}, {"$VC002", "4"}, {"$M502", "800"}, {"$KEEP", "1"}});
+        if (linked)
+            QVERIFY(lens().connect());
+        AreaMirrorCorrect page(0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("all.cfg");
+        writeFile(path, deviceFile(QJsonObject{{"$VC002", "6"}, {"$M502\n$X", "1"}, {"$M502", 900}, {"$$HW05", "1"},
+                                               {"$CF07", "1=2"}, {"$130", "120"}}));
+        lens().clearSent();
+        Prompt::Answers answers({path});
+        page.on_importGlobalBtn_clicked();
+        QVERIFY(messages(answers).isEmpty());
+        const QList<QByteArray> lines = lens().sentLines();
+        QSettings vision(CameraParamMapping::visionFilePath(), QSettings::IniFormat);
+        if (!linked) {
+            QVERIFY(lines.isEmpty());
+            QCOMPARE(CommonApi::GlobaDevParam.value("$VC002").toString(), QStringLiteral("4"));
+            QCOMPARE(vision.value("VisionCorrection/RedMesure_Scale").toDouble(), 4.0);
+        } else {
+            QCOMPARE(lines.size(), 82);
+            QCOMPARE(lines.first(), QByteArray("$130=120"));
+            QCOMPARE(lines.last(), QByteArray("$VC002=6"));
+            QCOMPARE(CommonApi::GlobaDevParam.value("$M502").toString(), QStringLiteral("800"));
+            QCOMPARE(CommonApi::GlobaDevParam.value("$KEEP").toString(), QStringLiteral("1"));
+            QVERIFY(!CommonApi::GlobaDevParam.contains("$$HW05"));
+            QCOMPARE(lens().exchange.quarvel->getSceneSize(), 120);
+            QCOMPARE(vision.value("VisionCorrection/RedMesure_Scale").toDouble(), 6.0);
+        }
+        QCOMPARE(lens().camera.calls, QStringList{"updateCameraParams"});
+    }
+
+    void deviceParamsImportRefusesShortFiles()
+    {
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("short.cfg");
+        QJsonObject object;
+        for (int i = 0; i < 79; ++i)
+            object.insert(QStringLiteral("$P%1").arg(i), "1");
+        writeFile(path, QJsonDocument(object).toJson());
+        lens().clearSent();
+        Prompt::Answers answers({path});
+        page.on_importGlobalBtn_clicked();
+        QCOMPARE(messages(answers), QStringList{"配置文件有错误!"});
+        QVERIFY(lens().sentLines().isEmpty());
+        QVERIFY(lens().camera.calls.isEmpty());
+    }
+};
+
+VELTRANE_TEST(TestFieldLensFiles)
+#include "tst_FieldLensFiles.moc"
