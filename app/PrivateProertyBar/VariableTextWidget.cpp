@@ -6,6 +6,7 @@
 #include "PrivateProertyBar/SelectedVarText.h"
 #include "PrivateProertyBar/TextElementsWidget.h"
 #include "PrivateProertyBar/VarTextComposition.h"
+#include "TopCommonWindows/ItemArrayDialog.h"
 #include "facade/Quarvel.h"
 
 #include <QDebug>
@@ -67,12 +68,10 @@ VariableTextWidget::VariableTextWidget(QWidget *parent, const QString &mappingFi
     top->addWidget(m_list, 4);
     top->addLayout(buttons, 1);
 
-    // The array dialog is wired to this button when the property bar
-    // embeds the list.
     m_arrayBtn = new QPushButton(tr("阵列"), this);
     m_arrayBtn->setObjectName(QStringLiteral("arrayBtn"));
     m_arrayBtn->setFixedHeight(28);
-    m_arrayBtn->setEnabled(false);
+    connect(m_arrayBtn, &QPushButton::clicked, this, &VariableTextWidget::on_arrayBtn_clicked);
     auto *advanced = new QPushButton(tr("高级"), this);
     advanced->setObjectName(QStringLiteral("AdvancedBtn"));
     advanced->setMinimumHeight(25);
@@ -204,6 +203,12 @@ void VariableTextWidget::on_LineWrappingBtn_clicked()
     addItemToList(VarTextComposition::rowText(FixedText, VarTextComposition::lineFeed()), FixedText,
                   VarTextComposition::lineFeed());
     updatePreview();
+}
+
+// Works on any kind of object, as the position bar's array action does.
+void VariableTextWidget::on_arrayBtn_clicked()
+{
+    ItemArrayDialog::runForSelection(m_facade, this);
 }
 
 void VariableTextWidget::setTextParam(const QString &text)

@@ -45,6 +45,7 @@ public slots:
     void on_BackBtn_clicked();
     void on_ModificationBtn_clicked();
     void on_LineWrappingBtn_clicked();
+    void on_arrayBtn_clicked();
 
 private:
     void onItemSelected();

@@ -24,6 +24,30 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <memory>
+
+void ItemArrayDialog::runForSelection(Quarvel *facade, QWidget *parent)
+{
+    if (!facade)
+        return;
+    const auto selected = facade->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QGraphicsItem *item = selected.firstKey();
+    QGraphicsView *preview = facade->CreateItemArray(item);
+    if (!preview) {
+        qDebug() << "阵列预览无法建立" << item;
+        return;
+    }
+    // Deleted after use; its preview view goes with it.
+    std::unique_ptr<ItemArrayDialog> dialog(new ItemArrayDialog(item, preview, parent));
+    const s_itemPropety record = facade->getItemPropety(item);
+    const int result = dialog->exec();
+    facade->DeleteItemArray(item);
+    if (result == QDialog::Accepted)
+        facade->setFillParam(item, record.fill, true, 1);
+}
+
 ItemArrayDialog::ItemArrayDialog(QGraphicsItem *item, QGraphicsView *preview, QWidget *parent)
     : QDialog(parent)
     , m_item(item)

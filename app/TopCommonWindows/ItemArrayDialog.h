@@ -26,6 +26,11 @@ class ItemArrayDialog : public QDialog
 public:
     ItemArrayDialog(QGraphicsItem *item, QGraphicsView *preview, QWidget *parent = nullptr);
 
+    // Runs the dialog modally for the first selected object, any kind; on
+    // OK the object's fill is written again so its array is rebuilt. The
+    // preview goes in either case. Nothing happens without a selection.
+    static void runForSelection(Quarvel *facade, QWidget *parent);
+
     // The preview's cell at that place, or none.
     QGraphicsItem *GetArrayItem(int row, int column) const;
     ArrayOffsets::Table xOffsets() const { return xoffset_v; }

@@ -120,22 +120,7 @@ void TopPropertyBar::setArray()
 
 void TopPropertyBar::showArrayWidget()
 {
-    const auto selected = m_facade->selectedItems();
-    if (selected.isEmpty())
-        return;
-    QGraphicsItem *item = selected.firstKey();
-    QGraphicsView *preview = m_facade->CreateItemArray(item);
-    if (!preview) {
-        qDebug() << "阵列预览无法建立" << item;
-        return;
-    }
-    // Deleted after use; its preview view goes with it.
-    std::unique_ptr<ItemArrayDialog> dialog(new ItemArrayDialog(item, preview, this));
-    const s_itemPropety record = m_facade->getItemPropety(item);
-    const int result = dialog->exec();
-    m_facade->DeleteItemArray(item);
-    if (result == QDialog::Accepted)
-        m_facade->setFillParam(item, record.fill, true, 1);
+    ItemArrayDialog::runForSelection(m_facade, this);
 }
 
 void TopPropertyBar::showOutlineWidget()

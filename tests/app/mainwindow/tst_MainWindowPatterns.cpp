@@ -562,6 +562,9 @@ private slots:
         }
         m_window = std::make_unique<TolvicWidget>();
         QSignalSpy written(m_window->cameraWindow(), &MainWindow::SendWriteCPSignal);
+        // The dialog's hidden field-lens page answers the write; with the
+        // link down it says the parameters could not be saved.
+        BoxAnswerer answerer({QMessageBox::Ok});
         QTimer::singleShot(0, this, [] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
@@ -574,6 +577,8 @@ private slots:
         });
         m_window->findChild<QAction *>(QStringLiteral("actionCorrectingDeviations"))->trigger();
         QCOMPARE(written.size(), 1);
+        QCOMPARE(answerer.texts(),
+                 QStringList{QStringLiteral("设备连接已断开，矫正参数保存失败，确认设备已连接再进行矫正!")});
         // 1.5 mm and -2 mm are 31.5 and -42 at the scale, shifted once more by it.
         QSettings vision(TolvicWidget::visionSettingsPath(), QSettings::IniFormat);
         const QStringList region = vision.value(QStringLiteral("VisionCorrection/m_roiRect")).toString().split(',');

@@ -2,9 +2,11 @@
 #include "PrivateProertyBar/TextElementsWidget.h"
 #include "PrivateProertyBar/VarTextComposition.h"
 #include "PrivateProertyBar/VariableTextWidget.h"
+#include "TopCommonWindows/ItemArrayDialog.h"
 
 #include "VarTextFixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include "TestRegistry.h"
 
@@ -248,8 +251,42 @@ private slots:
         click(&panel, "LineWrappingBtn");
         QCOMPARE(panel.listWidget()->count(), 0);
         QCOMPARE(c.parts(text, TextShapeId).textList, (Parts{{{0, "HELLO"}}}));
-        // The array dialog is wired by the property bar.
-        QVERIFY(!panel.findChild<QPushButton *>(QStringLiteral("arrayBtn"))->isEnabled());
+    }
+
+    // The array button runs the array dialog on the selected object, of any
+    // kind, with the list as its parent; without a selection nothing opens.
+    void arrayButtonOpensTheArrayDialog()
+    {
+        Canvas c;
+        QGraphicsItem *text = c.add(TextShapeId);
+        VariableTextWidget panel(nullptr, c.mappingFile());
+        int opened = 0;
+        int result = -1;
+        const auto closeWhenShown = [&] {
+            QTimer::singleShot(0, &panel, [&] {
+                auto *dialog = panel.findChild<ItemArrayDialog *>();
+                if (!dialog)
+                    return;
+                ++opened;
+                QVERIFY(dialog->isModal() || QApplication::activeModalWidget() == dialog);
+                QObject::connect(dialog, &QDialog::finished, [&](int r) { result = r; });
+                dialog->close();
+            });
+        };
+        c.select(nullptr);
+        closeWhenShown();
+        click(&panel, "arrayBtn");
+        QApplication::processEvents();
+        QCOMPARE(opened, 0);
+
+        c.select(text);
+        closeWhenShown();
+        click(&panel, "arrayBtn");
+        QCOMPARE(opened, 1);
+        QCOMPARE(result, 0);
+        // The dialog and its preview went with their use.
+        QVERIFY(!panel.findChild<ItemArrayDialog *>());
+        QCOMPARE(c.facade->getItemArrayParam(text).cols, 1);
     }
 
     // A double click opens the row's element; OK writes it back into the
