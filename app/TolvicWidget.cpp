@@ -327,7 +327,11 @@ void TolvicWidget::buildWorkPanel()
     m_stopBtn = makeButton("StopBtn", tr("停止"));
     // Still to come: the clicks run MarkSettingsWidget's genPreviewData,
     // SendPreviewDate, genWorkData, SendLaserDate, pauseWork and stopWork,
-    // and its sendpauseStr reaches setPauseButtonText.
+    // and its sendpauseStr reaches setPauseButtonText. Until then the
+    // buttons are disabled rather than silent.
+    for (QPushButton *button :
+         {m_previewBtn, m_sendPreviewBtn, m_startWorkBtn, m_sendLaserDateBtn, m_pauseBtn, m_stopBtn})
+        button->setEnabled(false);
 
     m_buttonGrid = new QGridLayout;
     m_buttonGrid->setObjectName(QStringLiteral("workButtonGrid"));

@@ -95,6 +95,10 @@ MainWindow::MainWindow(QWidget *parent)
                             static_cast<QWidget *>(ui->saveSourceAndMode), static_cast<QWidget *>(ui->EdgeMatchBtn),
                             static_cast<QWidget *>(ui->ViewBestEdgePointsBtn)})
         unused->hide();
+    // Teaching, model files and matching runs come with the matching worker;
+    // until then their buttons are disabled rather than silent.
+    for (QPushButton *waiting : {ui->drawRoi, ui->trainModel, ui->SaveModel, ui->ReadModelBtn, ui->Execute})
+        waiting->setEnabled(false);
 
     initWidget();
     initMatcher();
@@ -854,7 +858,7 @@ void MainWindow::on_pushButton_clicked()
 }
 
 // Teaching, model files and matching runs come with the matching worker;
-// until then these buttons do nothing.
+// until then these buttons are disabled.
 void MainWindow::on_drawRoi_clicked() {}
 void MainWindow::on_SaveModel_clicked() {}
 void MainWindow::on_trainModel_clicked() {}
