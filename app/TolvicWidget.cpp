@@ -84,7 +84,8 @@
 // Components that other parts of the program still have to deliver, in the
 // order the constructor builds them; each is added at its place below (the
 // "Still to come" notes) and wired there:
-//   - MarkTipDialog ["MarkTipDialog"]
+//   - MarkTipDialog ["MarkTipDialog"], and the marking panel's road behind
+//     the work buttons (disabled until then)
 //   - MatchManage (not registered), with the device configuration
 //     window's sendStepDistance and sendDirection joined to its
 //     onReceiveStepDistance and onReceiveDirection
