@@ -39,11 +39,13 @@ const char CheckStyle[] = "QCheckBox::indicator { width: 12px; height: 12px; bor
 const char PrimaryStyle[] = "QPushButton { border: none; border-radius: 3px; color: white; background: #158cc5; "
                             "min-height: 26px; padding: 0 8px; }"
                             "QPushButton:hover { background: #02b5ec; }"
-                            "QPushButton:pressed { background: #106c96; }";
+                            "QPushButton:pressed { background: #106c96; }"
+                            "QPushButton:disabled { background: #9cc6db; color: #eef4f8; }";
 const char SecondaryStyle[] = "QPushButton { color: black; background: white; border: 1px solid #158cc5; "
                               "border-radius: 3px; min-height: 26px; padding: 0 8px; }"
                               "QPushButton:hover { color: white; background: #158cc5; }"
-                              "QPushButton:pressed { color: white; background: #106c96; }";
+                              "QPushButton:pressed { color: white; background: #106c96; }"
+                              "QPushButton:disabled { color: #a0a0a0; border-color: #c8d8e2; }";
 
 template <typename T> T *named(T *widget, const char *name, const char *style = nullptr)
 {
