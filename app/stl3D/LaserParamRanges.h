@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Slider range and start value of one laser parameter of the engraving page.
+struct LaserParamRange
+{
+    int minimum;
+    int maximum;
+    int defaultValue;
+};
+
+// The laser parameters of the engraving page and how their value fields are
+// read back into the sliders.
+class LaserParamRanges
+{
+public:
+    static constexpr LaserParamRange frequency{1, 2000, 30}; // kHz
+    static constexpr LaserParamRange power{0, 100, 60};      // percent
+    static constexpr LaserParamRange dotDelay{0, 2000, 120}; // microseconds
+
+    // The slider position for a typed value: a number truncated toward zero
+    // ("45.7" gives 45), nothing for text that is no finite number. Values
+    // beyond int are held at its ends; the slider clamps them to its range.
+    static std::optional<int> sliderValueFromText(const QString &text);
+};
