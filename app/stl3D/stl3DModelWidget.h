@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class ComNetwork;
+class Domain;
+class LaserProgressDialog;
+class QDoubleSpinBox;
+class QLineEdit;
+class QSlider;
+class QVector3D;
+class Quarvel;
+class Quick3DOperationBar;
+struct Stl3DModelForm;
+
+// The in-crystal engraving page "3D内雕": an embedded 3D view with its
+// floating tool bar beside a scrolling column of model, crystal and laser
+// settings. The page owns the model's transform; the view only shows it.
+// The second page of its stacked widget takes the relief-order panel.
+class stl3DModelWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit stl3DModelWidget(QWidget *parent = nullptr);
+    ~stl3DModelWidget() override;
+
+    // Refills the laser-source box from the connected device's sources.
+    void initLaserSource();
+
+    // Puts the relief-order panel on the stacked widget's second page.
+    void setOrderPanel(QWidget *panel);
+
+    Domain *domain() const { return m_domain; }
+    Quick3DOperationBar *operationBar() const { return m_operationBar; }
+    bool modelLoaded() const { return m_modelLoaded; }
+
+signals:
+    void SendResetTimeSignal();
+
+public slots:
+    // The tool bar's accumulated move offsets. They arrive in X, Y, Z order
+    // (the bar's sendmoveView), whatever the names of the last two say.
+    void modelmove(double offsetX, double offsetZ, double offsetY);
+    // direction 1 turns about X, 2 about Y, others about Z; only the sign
+    // of angle counts, each turn being a fixed quarter.
+    void modelrotate(int direction, int angle);
+    // Back from the relief-order panel to the engraving page.
+    void showEngravingPage();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private slots:
+    void on_openReliefFileBtn_clicked();
+    void on_doubleSpinBox_ScaleModel_editingFinished();
+    void on_doubleSpinBox_ModelXSize_editingFinished();
+    void on_doubleSpinBox_ModelYSize_editingFinished();
+    void on_doubleSpinBox_ModelZSize_editingFinished();
+    void on_doubleSpinBox_spinX_valueChanged(double value);
+    void on_doubleSpinBox_spinY_valueChanged(double value);
+    void on_doubleSpinBox_spinZ_valueChanged(double value);
+    void on_doubleSpinBox_skewX_textChanged(const QString &text);
+    void on_doubleSpinBox_skewY_textChanged(const QString &text);
+    void on_doubleSpinBox_skewZ_textChanged(const QString &text);
+    void on_doubleSpinBox_CrystalXSize_valueChanged(double value);
+    void on_doubleSpinBox_CrystalYSize_valueChanged(double value);
+    void on_doubleSpinBox_CrystalZSize_valueChanged(double value);
+    void on_checkBox_hideCrystal_stateChanged(int state);
+    void on_ImgToRefileBtn_clicked();
+    void onViewChanged();
+
+private:
+    void hideUnofferedControls();
+    void init3DView();
+    void initQuick3DOperationBar();
+    void resetEngraveControls();
+    void initLaserParamControls();
+    void coupleSliderAndField(QSlider *slider, QLineEdit *field);
+    void initDensityToolTips();
+    void waitForMarkingRoad();
+
+    // True when the view shows the file now (it reports failures itself).
+    bool openModel(const QString &path);
+    void applyScale();
+    void resizeFromAxis(int axis);
+    void showModelSize(const QVector3D &size);
+    void translateAxis(int axis, const QString &text);
+    void placeOperationBar();
+    void toggleMaximize();
+
+    QDoubleSpinBox *sizeBox(int axis) const;
+    QDoubleSpinBox *translationBox(int axis) const;
+
+    std::unique_ptr<Stl3DModelForm> ui;
+    Quarvel *m_laserLib = nullptr;
+    ComNetwork *m_comNetwork = nullptr; // null when absent; the marking runs test it
+    Domain *m_domain = nullptr;
+    Quick3DOperationBar *m_operationBar = nullptr;
+    LaserProgressDialog *m_progressDialog = nullptr; // the runs' busy dialog
+    // A file was opened; never false again (the next file replaces it).
+    bool m_modelLoaded = false;
+};

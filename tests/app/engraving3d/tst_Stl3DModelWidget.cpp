@@ -1,0 +1,578 @@
+#include "EngravingFixture.h"
+
+#include "GeneralWidget/Prompt.h"
+#include "stl3D/Quick3DOperationBar.h"
+#include "stl3D/Stl3DModelForm.h"
+#include "stl3D/stl3DModelWidget.h"
+#include "view/ModelDisplayer.h"
+#include "window/Domain.h"
+#include "window/ModelPrompt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "TestRegistry.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+template<typename T>
+T *child(QObject *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        qFatal("no child %s", qPrintable(name));
+    return found;
+}
+
+// Types into a spin box or line edit as the operator does, ending with Enter.
+void typeInto(QWidget *field, const QString &text)
+{
+    field->setFocus();
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(field))
+        box->selectAll();
+    else
+        qobject_cast<QLineEdit *>(field)->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+QString describeSources(QComboBox *box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) {
+        const QVariant data = box->itemData(i);
+        out << box->itemText(i) + QLatin1Char('=') + (data.isValid() ? data.toString() : QStringLiteral("-"));
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+QString sizes(stl3DModelWidget &page)
+{
+    QStringList out;
+    for (const char *name : {"doubleSpinBox_ModelXSize", "doubleSpinBox_ModelYSize", "doubleSpinBox_ModelZSize"})
+        out << child<QDoubleSpinBox>(&page, QLatin1String(name))->text();
+    return out.join(QLatin1Char(' '));
+}
+
+// The messages logged while it lives.
+class Messages
+{
+public:
+    Messages()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&Messages::handler);
+    }
+    ~Messages()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        if (s_current)
+            s_current->lines << message;
+    }
+    QtMessageHandler m_previous;
+    static inline Messages *s_current = nullptr;
+};
+
+bool redDominated(QRgb c)
+{
+    return qRed(c) > 120 && qRed(c) > 2 * qGreen(c) && qRed(c) > 2 * qBlue(c);
+}
+
+int redPixels(const QImage &picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            count += redDominated(picture.pixel(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+// The engraving page over a real 3D view, with fixture models written by the
+// cases and the registry entries the main window would make.
+class TestStl3DModelWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<EngravingRegistry> m_registry;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    // Opens the file through the page's own dialog button.
+    static QList<Prompt::Request> open(stl3DModelWidget &page, const QString &file)
+    {
+        Prompt::Answers answers({file});
+        child<QPushButton>(&page, "openReliefFileBtn")->click();
+        return answers.requests();
+    }
+
+    // The view's picture once it draws; null image when it never does.
+    static QImage viewPicture(stl3DModelWidget &page)
+    {
+        auto *view = qobject_cast<ModelDisplayer *>(page.domain()->centralWidget());
+        if (!view || !QTest::qWaitFor([view] { return view->isReady(); }))
+            return {};
+        return view->grabFramebuffer();
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_registry = std::make_unique<EngravingRegistry>(path(QStringLiteral("SystemSeting.ini")));
+    }
+
+    void cleanup()
+    {
+        m_registry.reset();
+        m_dir.reset();
+    }
+
+    // The form alone: its boxes hold their ranges and decimals whatever the
+    // page writes into them.
+    void formBoxesKeepRanges_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("step");
+        QTest::newRow("stride") << "doubleSpinBox_stride" << 0.0001 << 0.1 << 4 << 0.001;
+        QTest::newRow("dither") << "doubleSpinBox_ditherCoefficient" << 0.0001 << 5.0 << 4 << 0.0001;
+        QTest::newRow("merge") << "doubleSpinBox_mergeCoefficient" << 0.000001 << 5.0 << 6 << 0.0001;
+        QTest::newRow("refractive index") << "doubleSpinBox_refractiveIndex" << 0.0 << 1.0 << 2 << 0.01;
+        QTest::newRow("rotation") << "doubleSpinBox_spinY" << -3600.0 << 3600.0 << 2 << 1.0;
+        QTest::newRow("translation") << "doubleSpinBox_skewZ" << -500.0 << 500.0 << 2 << 1.0;
+        QTest::newRow("scale") << "doubleSpinBox_ScaleModel" << 0.0 << 500.0 << 3 << 1.0;
+        QTest::newRow("model size") << "doubleSpinBox_ModelXSize" << 0.0 << 300.0 << 3 << 1.0;
+        QTest::newRow("crystal size") << "doubleSpinBox_CrystalZSize" << 0.0 << 500.0 << 3 << 1.0;
+        // A whole-number box: decimals -1.
+        QTest::newRow("thickening layers") << "spinBox_stlLayer" << 1.0 << 3.0 << -1 << 1.0;
+    }
+    void formBoxesKeepRanges()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(int, decimals);
+        QFETCH(double, step);
+        QWidget host;
+        Stl3DModelForm form;
+        form.setupUi(&host);
+        if (decimals < 0) {
+            auto *box = child<QSpinBox>(&host, name);
+            box->setValue(int(maximum) + 5);
+            QCOMPARE(box->value(), int(maximum));
+            box->setValue(int(minimum) - 5);
+            QCOMPARE(box->value(), int(minimum));
+            QCOMPARE(box->singleStep(), int(step));
+            return;
+        }
+        auto *box = child<QDoubleSpinBox>(&host, name);
+        QCOMPARE(box->decimals(), decimals);
+        QCOMPARE(box->singleStep(), step);
+        box->setValue(maximum * 10 + 1);
+        QCOMPARE(box->value(), maximum);
+        box->setValue(minimum - 1000);
+        QCOMPARE(box->value(), minimum);
+        // A value finer than the decimals is rounded to them.
+        const double unit = std::pow(10.0, -decimals);
+        box->setValue(minimum + unit + unit * 0.4);
+        QCOMPARE(box->text(), QString::number(minimum + unit, 'f', decimals));
+    }
+
+    void freshFormShowsItsDefaults()
+    {
+        QWidget host;
+        Stl3DModelForm form;
+        form.setupUi(&host);
+        QCOMPARE(host.objectName(), QStringLiteral("stl3DModelWidget"));
+        QCOMPARE(form.lineEdit_ZaxisHeight->text(), QStringLiteral("1.0"));
+        QCOMPARE((QStringList{form.lineEdit_frequency->text(), form.lineEdit_power->text(),
+                              form.lineEdit_dotDelay->text()}),
+                 (QStringList{"30", "60", "120"}));
+        QCOMPARE((QList<int>{form.frequency_Slider->value(), form.power_Slider->value(), form.dotDelay_Slider->value()}),
+                 (QList<int>{30, 60, 120}));
+        QCOMPARE(form.doubleSpinBox_ScaleModel->value(), 1.0);
+        QCOMPARE(form.doubleSpinBox_refractiveIndex->value(), 0.65);
+        QCOMPARE(form.comboBox_LayserSource->count(), 0);
+        QCOMPARE(form.label_26->text(), QStringLiteral("模型稠密度:"));
+        QCOMPARE(form.label_28->text(), form.label_26->text());
+        QCOMPARE(form.stackedWidget->currentIndex(), 0);
+        // The order panel's page is an empty box without margins.
+        QCOMPARE(form.page_2->layout()->count(), 0);
+        QCOMPARE(form.page_2->layout()->contentsMargins(), QMargins());
+    }
+
+    void pageStartState()
+    {
+        stl3DModelWidget page;
+        QCOMPARE(page.windowTitle(), QStringLiteral("3D内雕"));
+        QCOMPARE(page.windowModality(), Qt::ApplicationModal);
+        QStringList shown;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *engraving = child<QWidget>(&page, "page");
+        for (QWidget *w : engraving->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            // The section rules are plain frames.
+            if (w->isVisible() && w->metaObject() != &QFrame::staticMetaObject)
+                shown << w->objectName();
+        }
+        shown.sort();
+        QStringList expected{"label", "lineEdit_ReliefFile", "openReliefFileBtn", "label_37",
+                             "comboBox_LayserSource", "label_2", "lineEdit_ZaxisHeight", "upwardBtn",
+                             "downwardBtn", "checkBox_ReturnOldPos", "label_19", "doubleSpinBox_skewX",
+                             "doubleSpinBox_skewY", "doubleSpinBox_skewZ", "label_20", "doubleSpinBox_ScaleModel",
+                             "label_21", "doubleSpinBox_ModelXSize", "doubleSpinBox_ModelYSize",
+                             "doubleSpinBox_ModelZSize", "label_12", "label_23", "doubleSpinBox_refractiveIndex",
+                             "label_7", "label_11", "doubleSpinBox_CrystalXSize", "doubleSpinBox_CrystalYSize",
+                             "doubleSpinBox_CrystalZSize", "label_6", "checkBox_hideCrystal", "label_5", "label_9",
+                             "label_8", "label_22", "frequency_Slider", "lineEdit_frequency", "power_Slider",
+                             "lineEdit_power", "dotDelay_Slider", "lineEdit_dotDelay", "previewBtn", "markBtn",
+                             "stopBtn"};
+        expected.sort();
+        QCOMPARE(shown, expected);
+        // The marking runs are not there yet: their buttons say so.
+        for (const char *name : {"previewBtn", "markBtn", "stopBtn", "upwardBtn", "downwardBtn",
+                                 "checkBox_ReturnOldPos"})
+            QVERIFY2(!child<QWidget>(&page, QLatin1String(name))->isEnabled(), name);
+        QVERIFY(child<QPushButton>(&page, "openReliefFileBtn")->isEnabled());
+        QVERIFY(page.operationBar()->isHidden());
+        QCOMPARE(child<QLineEdit>(&page, "lineEdit_power")->placeholderText(), QStringLiteral("%"));
+    }
+
+    void laserSourcesFollowTheDevice_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("loggedEmpty");
+        QTest::newRow("infrared kinds first") << 0x903 << "光纤=1 MOPA=1 蓝光=0 UV1(紫外)=0" << false;
+        QTest::newRow("every kind")
+            << 0xF07 << "光纤=1 MOPA=1 UV(紫外)=1 蓝光=0 CO2(二氧化碳)=0 外部光源=0 UV1(紫外)=0" << false;
+        QTest::newRow("no source offers two without data") << 0 << "光纤=- 蓝光=-" << true;
+    }
+    void laserSourcesFollowTheDevice()
+    {
+        QFETCH(int, bits);
+        QFETCH(QString, expected);
+        QFETCH(bool, loggedEmpty);
+        stl3DModelWidget page;
+        auto *box = child<QComboBox>(&page, "comboBox_LayserSource");
+        m_registry->setLaserTypes(bits);
+        Messages messages;
+        page.initLaserSource();
+        QCOMPARE(describeSources(box), expected);
+        QCOMPARE(messages.lines.contains(QStringLiteral("当前光源为空")), loggedEmpty);
+    }
+
+    void sizeTypedOnOneAxisScalesAll_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("X 20") << "doubleSpinBox_ModelXSize" << "20" << "2.000" << "20.000 10.000 4.000";
+        QTest::newRow("Y 2.5") << "doubleSpinBox_ModelYSize" << "2.5" << "0.500" << "5.000 2.500 1.000";
+        QTest::newRow("Z 6") << "doubleSpinBox_ModelZSize" << "6" << "3.000" << "30.000 15.000 6.000";
+        QTest::newRow("scale box 1.5") << "doubleSpinBox_ScaleModel" << "1.5" << "1.500" << "15.000 7.500 3.000";
+    }
+    void sizeTypedOnOneAxisScalesAll()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, scale);
+        QFETCH(QString, expected);
+        stl3DModelWidget page;
+        const QString model = EngravingModels::writeBox(path(QStringLiteral("box.stl")), 10, 5, 2);
+        open(page, model);
+        QVERIFY(page.modelLoaded());
+        QCOMPARE(child<QLineEdit>(&page, "lineEdit_ReliefFile")->text(), model);
+        QCOMPARE(sizes(page), QStringLiteral("10.000 5.000 2.000"));
+        QCOMPARE(page.domain()->getCrystalSize(), QVector3D(10, 5, 2));
+        QCOMPARE(child<QDoubleSpinBox>(&page, "doubleSpinBox_CrystalYSize")->value(), 5.0);
+
+        typeInto(child<QDoubleSpinBox>(&page, box), typed);
+
+        QCOMPARE(child<QDoubleSpinBox>(&page, "doubleSpinBox_ScaleModel")->text(), scale);
+        QCOMPARE(sizes(page), expected);
+    }
+
+    void laserFieldsDriveSliders_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("value");
+        QTest::newRow("fraction truncates") << "lineEdit_power" << "power_Slider" << "45.7" << 45;
+        QTest::newRow("letters leave the slider") << "lineEdit_power" << "power_Slider" << "abc" << 60;
+        QTest::newRow("above the range") << "lineEdit_power" << "power_Slider" << "1000" << 100;
+        QTest::newRow("below the range") << "lineEdit_frequency" << "frequency_Slider" << "0" << 1;
+        QTest::newRow("dot delay") << "lineEdit_dotDelay" << "dotDelay_Slider" << "1500" << 1500;
+    }
+    void laserFieldsDriveSliders()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, slider);
+        QFETCH(QString, typed);
+        QFETCH(int, value);
+        stl3DModelWidget page;
+        auto *edit = child<QLineEdit>(&page, field);
+        typeInto(edit, typed);
+        QCOMPARE(child<QSlider>(&page, slider)->value(), value);
+        // Once the edit is done the field shows what the slider holds.
+        QCOMPARE(edit->text(), QString::number(value));
+
+        child<QSlider>(&page, slider)->setValue(7);
+        QCOMPARE(edit->text(), QStringLiteral("7"));
+    }
+
+    void doubleClickNearTheTopTogglesMaximised_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("toggles");
+        QTest::newRow("top edge") << 0 << true;
+        QTest::newRow("last line of the band") << 50 << true;
+        QTest::newRow("below the band") << 51 << false;
+    }
+    void doubleClickNearTheTopTogglesMaximised()
+    {
+        QFETCH(int, y);
+        QFETCH(bool, toggles);
+        stl3DModelWidget page;
+        page.resize(900, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto doubleClick = [&page, y] {
+            QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(300, y), page.mapToGlobal(QPointF(300, y)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&page, &event);
+        };
+        doubleClick();
+        QCOMPARE(page.isMaximized(), toggles);
+        doubleClick();
+        QVERIFY(!page.isMaximized());
+    }
+
+    void modelFolderIsRemembered()
+    {
+        stl3DModelWidget page;
+        QDir(m_dir->path()).mkpath(QStringLiteral("models"));
+        const QString model = EngravingModels::writeBox(path(QStringLiteral("models/box.stl")), 1, 1, 1);
+
+        // Nothing stored yet: the dialog starts in the program's data folder.
+        const QList<Prompt::Request> first = open(page, model);
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(first.at(0).title, QStringLiteral("打开3D文件"));
+        QCOMPARE(first.at(0).filter, QStringLiteral("3D模型文件 (*.stl *.obj *.glb *.ply);;所有文件 (*)"));
+        QCOMPARE(first.at(0).text, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+
+        // Cancelled: nothing changes, and the next dialog starts beside the model.
+        const QList<Prompt::Request> second = open(page, QString());
+        QCOMPARE(second.at(0).text, path(QStringLiteral("models")));
+        QCOMPARE(child<QLineEdit>(&page, "lineEdit_ReliefFile")->text(), model);
+        QCOMPARE(ConfigSettings(path(QStringLiteral("SystemSeting.ini"))).value("System", "Engraving3D").toString(),
+                 path(QStringLiteral("models")));
+
+        // A stored folder that went away is not offered.
+        QDir(path(QStringLiteral("models"))).removeRecursively();
+        QCOMPARE(open(page, QString()).at(0).text,
+                 QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    }
+
+    // A file the view cannot read leaves the page on the model it had.
+    void unreadableModelKeepsThePage()
+    {
+        stl3DModelWidget page;
+        const QString model = EngravingModels::writeBox(path(QStringLiteral("box.stl")), 10, 5, 2);
+        open(page, model);
+        QFile broken(path(QStringLiteral("note.obj")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("This is a note about a model, not a model.\n");
+        broken.close();
+        int boxes = 0;
+        ModelPrompt::Answers answers([&boxes](QDialog *) {
+            ++boxes;
+            return int(QMessageBox::Ok);
+        });
+
+        open(page, broken.fileName());
+
+        QCOMPARE(boxes, 1);
+        QCOMPARE(child<QLineEdit>(&page, "lineEdit_ReliefFile")->text(), model);
+        QCOMPARE(sizes(page), QStringLiteral("10.000 5.000 2.000"));
+        QCOMPARE(page.domain()->getCrystalSize(), QVector3D(10, 5, 2));
+    }
+
+    void densityBoxesCarryTheirTips()
+    {
+        stl3DModelWidget page;
+        auto *stl = child<QDoubleSpinBox>(&page, "doubleSpinBox_stlDensity");
+        QCOMPARE(stl->toolTip(), QStringLiteral("无纹理模型稠密度\n范围: 1619.3350 ~ 4858.0049\n默认值: 3238.669922"));
+        // The default, not the end of the form's own range.
+        QCOMPARE(stl->text(), QStringLiteral("3238.67"));
+        QCOMPARE(child<QDoubleSpinBox>(&page, "doubleSpinBox_objDensity")->text(), QStringLiteral("4488.20"));
+        QCOMPARE(child<QDoubleSpinBox>(&page, "doubleSpinBox_objSparse")->text(), QStringLiteral("738.46"));
+        QCOMPARE(child<QSpinBox>(&page, "spinBox_stlLayer")->value(), 1);
+    }
+
+    // The tool bar's offsets add to the translation boxes: moving by the bar
+    // draws the model where typing the sum into the box draws it.
+    void toolBarMoveAddsToTheBoxes_data()
+    {
+        QTest::addColumn<int>("axis");
+        QTest::newRow("X") << 0;
+        QTest::newRow("Y") << 1;
+        QTest::newRow("Z") << 2;
+    }
+    void toolBarMoveAddsToTheBoxes()
+    {
+        QFETCH(int, axis);
+        const QString boxes[] = {"doubleSpinBox_skewX", "doubleSpinBox_skewY", "doubleSpinBox_skewZ"};
+        stl3DModelWidget page;
+        page.resize(900, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        open(page, EngravingModels::writeRedCube(QDir(m_dir->path()), 20));
+        auto *box = child<QDoubleSpinBox>(&page, boxes[axis]);
+        box->setValue(0.5);
+        const QImage atHalf = viewPicture(page);
+        QVERIFY(!atHalf.isNull());
+
+        Quick3DOperationBar *bar = page.operationBar();
+        bar->findChildren<QGroupBox *>().value(0)->findChildren<QRadioButton *>().value(axis)->setChecked(true);
+        bar->findChild<QLineEdit *>()->setText(QStringLiteral("1"));
+        child<QPushButton>(bar, "moveBtn")->click();
+        const QImage moved = viewPicture(page);
+        QVERIFY(moved != atHalf);
+        QCOMPARE(bar->getModelOffset().at(axis), 1);
+
+        // Typing into a box starts the bar's offsets afresh.
+        box->setValue(1.5);
+        QCOMPARE(bar->getModelOffset(), (QList<int>{0, 0, 0}));
+        QCOMPARE(viewPicture(page), moved);
+    }
+
+    void quarterTurnsFollowTheBar_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("about X") << 1;
+        QTest::newRow("about Y") << 2;
+        QTest::newRow("about Z") << 3;
+    }
+    // A turn and the opposite turn bring the picture back; the turn alone
+    // changes it.
+    void quarterTurnsFollowTheBar()
+    {
+        QFETCH(int, direction);
+        stl3DModelWidget page;
+        page.resize(900, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // A box longer on one axis looks different after any quarter turn.
+        open(page, EngravingModels::writeBox(path(QStringLiteral("bar.stl")), 60, 30, 10));
+        const QImage before = viewPicture(page);
+        QVERIFY(!before.isNull());
+        page.modelrotate(direction, 90);
+        QVERIFY(viewPicture(page) != before);
+        page.modelrotate(direction, -90);
+        QCOMPARE(viewPicture(page), before);
+    }
+
+    // The page as the operator sees it after opening a model: the model in
+    // the view, the tool bar over the view's top centre, and the move panel
+    // under the bar. VELTRANE_GRAB_DIR=<dir> keeps the picture.
+    void openedModelIsSeenWithItsToolBar()
+    {
+        stl3DModelWidget page;
+        page.setGeometry(40, 40, 1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        open(page, EngravingModels::writeRedCube(QDir(m_dir->path()), 20));
+        QVERIFY(!viewPicture(page).isNull());
+
+        Quick3DOperationBar *bar = page.operationBar();
+        QVERIFY(bar->isVisible());
+        Domain *view = page.domain();
+        const QPoint viewTopLeft = view->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(bar->pos(), viewTopLeft + QPoint(view->width() / 2 - 200, 40));
+        QVERIFY(QRect(viewTopLeft, view->size()).contains(QRect(bar->pos(), bar->size())));
+        QCOMPARE(bar->getViewDirection(), 5);
+
+        child<QPushButton>(bar, "View3DMoveBtn")->click();
+        QWidget *panel = bar->findChildren<QGroupBox *>().value(0)->parentWidget();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->pos(), bar->mapToGlobal(QPoint(0, 0)) + QPoint(bar->width() / 2 - 211, 40));
+
+        // The bar and its panel are windows of their own: paint them where
+        // they stand over the page's picture.
+        QImage shot = page.grab().toImage();
+        {
+            QPainter painter(&shot);
+            painter.drawPixmap(bar->pos() - page.mapToGlobal(QPoint(0, 0)), bar->grab());
+            painter.drawPixmap(panel->pos() - page.mapToGlobal(QPoint(0, 0)), panel->grab());
+        }
+        const QString grabDir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
+        if (!grabDir.isEmpty())
+            shot.save(grabDir + QStringLiteral("/engraving-page.png"));
+        const QRect viewArea(view->mapTo(&page, QPoint(0, 0)), view->size());
+        QVERIFY2(redPixels(shot.copy(viewArea)) > 2000, qPrintable(QString::number(redPixels(shot.copy(viewArea)))));
+        QCOMPARE(redPixels(shot) , redPixels(shot.copy(viewArea)));
+
+        // Hidden with the page, back with it as the operator left it.
+        page.hide();
+        QVERIFY(bar->isHidden());
+        QVERIFY(panel->isHidden());
+        page.show();
+        QVERIFY(bar->isVisible());
+        QVERIFY(panel->isVisible());
+        page.close();
+        QVERIFY(bar->isHidden());
+    }
+
+    void orderPanelGoesOnTheSecondPage()
+    {
+        stl3DModelWidget page;
+        auto *panel = new QLabel(QStringLiteral("panel"));
+        page.setOrderPanel(panel);
+        auto *stack = child<QStackedWidget>(&page, "stackedWidget");
+        QCOMPARE(panel->parentWidget(), stack->widget(1));
+        child<QPushButton>(&page, "ImgToRefileBtn")->click();
+        QCOMPARE(stack->currentIndex(), 1);
+        page.showEngravingPage();
+        QCOMPARE(stack->currentIndex(), 0);
+    }
+};
+
+VELTRANE_TEST(TestStl3DModelWidget)
+#include "tst_Stl3DModelWidget.moc"
