@@ -40,6 +40,7 @@
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "TopCommonWindows/SystemSettingWidget.h"
 #include "TopCommonWindows/TopPropertyBar.h"
+#include "stl3D/stl3DModelWidget.h"
 
 #include <QSlider>
 #include <QApplication>
@@ -89,7 +90,9 @@
 //   - MatchManage (not registered), with the device configuration
 //     window's sendStepDistance and sendDirection joined to its
 //     onReceiveStepDistance and onReceiveDirection
-//   - stl3DModelWidget ["Stl3dModel"]
+//   - the 3D engraving page's marking runs (preview, mark, stop, Z moves;
+//     their buttons wait disabled) and the relief-order panel on its
+//     second page
 //   - Relief3D ["Relief3D"]
 //   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
 //   - the private property bar's part of the selection handler and the side
@@ -156,8 +159,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     ObjectRegistry::registerObject(m_systemSettings.get(), QStringLiteral("SystemSettingWidget"));
     m_powerMapping = std::make_unique<PowerMapping>(this);
     ObjectRegistry::registerObject(m_powerMapping.get(), QStringLiteral("PowerMapping"));
-    // Still to come, in this order, each with this window as parent:
-    // stl3DModelWidget ["Stl3dModel"], Relief3D ["Relief3D"].
+    m_stl3DModel = std::make_unique<stl3DModelWidget>(this);
+    ObjectRegistry::registerObject(m_stl3DModel.get(), QStringLiteral("Stl3dModel"));
+    // Still to come, with this window as parent: Relief3D ["Relief3D"].
     m_materialDepot = std::make_unique<MaterialDepotWidget>(this);
     ObjectRegistry::registerObject(m_materialDepot.get(), QStringLiteral("MaterialDepotWidget"));
     m_markColours = std::make_unique<MarkColoursWidget>(this);
@@ -232,6 +236,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_connectPanel.get(), &ConnectDevicesWidget::sendUpdateDrawToolBar, m_drawToolBar,
             &DrawToolBar::DetermineIsHaveDelay);
     connect(m_connectPanel.get(), &ConnectDevicesWidget::sendSource, m_drawToolBar, &DrawToolBar::updateSourceLight);
+    connect(m_drawToolBar, &DrawToolBar::open3DMarkWidget, this, &TolvicWidget::receiveOpen3DMarkWidget);
+    connect(m_stl3DModel.get(), &stl3DModelWidget::SendResetTimeSignal, m_connectPanel.get(),
+            &ConnectDevicesWidget::onResetTimingTime);
     wireObjectList();
     wireResLibrary();
     wireMarkSettings();
@@ -951,6 +958,12 @@ void TolvicWidget::onCameraWindowHidden()
     const QString command = QStringLiteral("$VO=%1\n").arg(0);
     m_comNetwork->sendTelnet(command.toUtf8());
     qInfo() << "设置模版窗口关闭，把蓝光移回中心send cmd : " << command;
+}
+
+void TolvicWidget::receiveOpen3DMarkWidget()
+{
+    m_stl3DModel->showMaximized();
+    m_stl3DModel->initLaserSource();
 }
 
 void TolvicWidget::on_actionExport_logs_triggered()

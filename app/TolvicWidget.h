@@ -28,6 +28,7 @@ class MarkColoursWidget;
 class MarkSettingsWidget;
 class PluseFrequencyMap;
 class PowerMapping;
+class stl3DModelWidget;
 class MaterialDepotWidget;
 class ShortcutToolbar;
 class SystemSettingWidget;
@@ -107,6 +108,7 @@ public:
     ShortcutToolbar *shortcutToolbar() const { return m_shortcutToolbar; }
     ObjectPropertyWidget *objectPropertyWidget() const { return m_objectPropertyBar; }
     TopPropertyBar *topPropertyBar() const { return m_topPropertyBar; }
+    stl3DModelWidget *engravingPage() const { return m_stl3DModel.get(); }
 
     // The canvas background for a camera result image: white while the
     // marking panel has closed the background.
@@ -147,6 +149,9 @@ public slots:
     void onReceiveResultImg(QImage img);
     // The camera window was hidden: the guide light goes back to the centre.
     void onCameraWindowHidden();
+    // The drawing tool bar's 3D button: the engraving page maximised, with
+    // the sources of the device connected now.
+    void receiveOpen3DMarkWidget();
 
     // Test patterns the camera window asks for: G-code programs sent as
     // command text, or canvas objects sent by the marking road.
@@ -275,6 +280,7 @@ private:
     std::unique_ptr<PluseFrequencyMap> m_pulseFrequencyMap;
     std::unique_ptr<SystemSettingWidget> m_systemSettings;
     std::unique_ptr<PowerMapping> m_powerMapping;
+    std::unique_ptr<stl3DModelWidget> m_stl3DModel; // a window of its own, with this one as parent
     // Embedded as the work panel's tab "材料库".
     std::unique_ptr<MaterialDepotWidget> m_materialDepot;
     std::unique_ptr<MarkColoursWidget> m_markColours;

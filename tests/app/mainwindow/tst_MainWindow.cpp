@@ -7,6 +7,7 @@
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
+#include "stl3D/stl3DModelWidget.h"
 #include "facade/Quarvel.h"
 
 #include <QAction>
@@ -130,7 +131,7 @@ private slots:
                               "QTimer",
                               "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "ObjListWidget",
                               "MaterialParWidget", "MarkSettingsWidget", "SystemSettingWidget", "PowerMapping",
-                              "MaterialDepotWidget", "MarkColoursWidget", "FillWidget"}));
+                              "Stl3dModel", "MaterialDepotWidget", "MarkColoursWidget", "FillWidget"}));
         // The components of this window answer their names, not those of
         // windows built before it.
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")), window.connectPanel());
@@ -165,6 +166,7 @@ private slots:
                 {"ConnectDevicesWidget", window.connectPanel()},
                 {"PluseFrequencyMap", ObjectRegistry::findObject(QStringLiteral("PluseFrequencyMap"))},
                 {"PowerMapping", ObjectRegistry::findObject(QStringLiteral("PowerMapping"))},
+                {"Stl3dModel", ObjectRegistry::findObject(QStringLiteral("Stl3dModel"))},
                 {"MaterialDepotWidget", ObjectRegistry::findObject(QStringLiteral("MaterialDepotWidget"))},
                 {"MarkColoursWidget", ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget"))},
                 {"scene", window.canvasView()->scene()},
@@ -174,7 +176,7 @@ private slots:
                 connect(object, &QObject::destroyed, this, [&gone, name = name] { gone << name; });
             }
         }
-        QCOMPARE(gone, (QStringList{"MarkColoursWidget", "MaterialDepotWidget", "PowerMapping", "PluseFrequencyMap",
+        QCOMPARE(gone, (QStringList{"MarkColoursWidget", "MaterialDepotWidget", "Stl3dModel", "PowerMapping", "PluseFrequencyMap",
                                     "ConnectDevicesWidget", "ConfigSettings", "MainWindow",
                                     "ComNetwork", "QUndoStack", "Quarvel", "scene"}));
         for (const QString &name : std::as_const(registered))
@@ -191,7 +193,16 @@ private slots:
             titles << action->text();
         QCOMPARE(titles, (QStringList{"文件", "视图", "编辑", "设置", "工具", "语言", "帮助"}));
 
-        auto menu = [&](const char *name) { return window.findChild<QMenu *>(QLatin1String(name)); };
+        // The 3D engraving page's view brings menus of its own (hidden), one
+        // of them also named "menu".
+        auto menu = [&](const char *name) -> QMenu * {
+            const QList<QMenu *> pageMenus = window.engravingPage()->findChildren<QMenu *>(QLatin1String(name));
+            for (QMenu *m : window.findChildren<QMenu *>(QLatin1String(name))) {
+                if (!pageMenus.contains(m))
+                    return m;
+            }
+            return nullptr;
+        };
         QCOMPARE(visibleTexts(menu("file_menu")), (QStringList{"新建", "打开", "保存", "另存为", "退出"}));
         QCOMPARE(visibleTexts(menu("menuview")),
                  (QStringList{"放大", "缩小", "原始大小", "显示网格", "显示辅助线"}));
