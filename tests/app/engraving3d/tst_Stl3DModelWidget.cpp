@@ -509,6 +509,31 @@ private slots:
         QCOMPARE(viewPicture(page), before);
     }
 
+    // The bar's view buttons turn the page's view; the sizes stay those of
+    // the model at the page's scale.
+    void viewButtonsTurnTheView()
+    {
+        stl3DModelWidget page;
+        page.resize(900, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        open(page, EngravingModels::writeBox(path(QStringLiteral("bar.stl")), 60, 30, 10));
+        typeInto(child<QDoubleSpinBox>(&page, "doubleSpinBox_ScaleModel"), QStringLiteral("0.5"));
+        const QImage top = viewPicture(page);
+        QVERIFY(!top.isNull());
+        Quick3DOperationBar *bar = page.operationBar();
+
+        Messages messages;
+        child<QPushButton>(bar, "View3DLeftBtn")->click();
+        QVERIFY(viewPicture(page) != top);
+        QCOMPARE(bar->getCurrentDirection(), 2);
+        QCOMPARE(messages.lines.count(QStringLiteral("视角变换，更新模型尺寸")), 1);
+        QCOMPARE(sizes(page), QStringLiteral("30.000 15.000 5.000"));
+
+        child<QPushButton>(bar, "View3DTopBtn")->click();
+        QCOMPARE(viewPicture(page), top);
+    }
+
     // The page as the operator sees it after opening a model: the model in
     // the view, the tool bar over the view's top centre, and the move panel
     // under the bar. VELTRANE_GRAB_DIR=<dir> keeps the picture.
