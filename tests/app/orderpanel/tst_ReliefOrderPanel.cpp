@@ -54,6 +54,17 @@ QJsonObject orderJson(const QString &id)
                        {"apiResult", QJsonArray{}}};
 }
 
+// A success as the client reports it, with the given payload.
+ApiResult successOutcome(const char *apiName, std::any data)
+{
+    ApiResult result;
+    result.success = true;
+    result.code = 200;
+    result.apiName = QLatin1String(apiName);
+    result.data = std::move(data);
+    return result;
+}
+
 // Closes every order-detail dialog that opens while it lives and notes the
 // order id each one showed.
 class DetailCloser : public QObject
@@ -445,38 +456,49 @@ private slots:
         auto *orderId = child<QLineEdit>(panel.get(), "m_orderIdEdit");
         auto *code = child<QLabel>(panel.get(), "m_qrCodeLabel");
         orderId->setText(QStringLiteral("old"));
-        auto outcome = [](const char *name, std::any data) {
-            ApiResult result;
-            result.success = true;
-            result.code = 200;
-            result.apiName = QLatin1String(name);
-            result.data = std::move(data);
-            return result;
-        };
 
-        panel->onApiResult(outcome("download", QString("x")));
-        panel->onApiResult(outcome("getRSAKey", {}));
-        panel->onApiResult(outcome("getWechatPayCodeUrl", QPixmap()));
+        panel->onApiResult(successOutcome("download", QString("x")));
+        panel->onApiResult(successOutcome("getRSAKey", {}));
+        panel->onApiResult(successOutcome("getWechatPayCodeUrl", QPixmap()));
         QCOMPARE(logText(*panel), QString());
         QCOMPARE(code->text(), QStringLiteral("二维码区域"));
         QCOMPARE(orderId->text(), QStringLiteral("old"));
 
         {
             Prompt::Answers answers({});
-            panel->onApiResult(outcome("createOrder", 42));
+            panel->onApiResult(successOutcome("createOrder", 42));
             QCOMPARE(orderId->text(), QString());
             QCOMPARE(messageTexts(answers), (QStringList{"订单创建完成!", "订单ID不能为空!"}));
         }
 
         auto *list = panel->findChild<OrderListDialog *>();
         QVERIFY(list && list->isHidden());
-        panel->onApiResult(outcome("getOrder", std::optional<QList<OrderInfo>>(QList<OrderInfo>{})));
+        panel->onApiResult(successOutcome("getOrder", std::optional<QList<OrderInfo>>(QList<OrderInfo>{})));
         QVERIFY(list->isVisible());
         QVERIFY(logText(*panel).contains(QStringLiteral("=== 订单列表获取成功，共0条订单 ===")));
         list->hide();
-        panel->onApiResult(outcome("getOrder", std::optional<QList<OrderInfo>>()));
+        panel->onApiResult(successOutcome("getOrder", std::optional<QList<OrderInfo>>()));
         QVERIFY(list->isHidden());
         QVERIFY(logText(*panel).endsWith(QStringLiteral("=== 订单列表为空 ===")));
+    }
+
+    // Detail outcomes open the modal dialog; the detail's log line follows
+    // only once the dialog is closed.
+    void detailOutcomesOpenTheDialog()
+    {
+        auto panel = makePanel();
+        OrderInfo order;
+        order.id = QStringLiteral("D1");
+        DetailCloser closer;
+        panel->onApiResult(successOutcome("getOrderDetail", std::optional<OrderInfo>(order)));
+        QCOMPARE(closer.ids, QStringList{"D1"});
+        QVERIFY(logText(*panel).endsWith(QStringLiteral("=== 订单详情获取成功 ===")));
+        panel->onApiResult(successOutcome("getOrderDetail", std::optional<OrderInfo>()));
+        panel->onApiResult(successOutcome("getOrderDetail", order));
+        QCOMPARE(closer.ids, QStringList{"D1"});
+        // A download payload of another kind shows an empty order.
+        panel->onApiResult(successOutcome("batchDownload", 5));
+        QCOMPARE(closer.ids, (QStringList{"D1", ""}));
     }
 
     void serverMessageShowsLiterally()
