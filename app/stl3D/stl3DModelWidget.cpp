@@ -13,6 +13,7 @@
 #include "stl3D/LaserSourceList.h"
 #include "stl3D/ModelScaleRules.h"
 #include "stl3D/Quick3DOperationBar.h"
+#include "stl3D/ReliefOrderPanel.h"
 #include "stl3D/Stl3DModelForm.h"
 #include "window/Domain.h"
 
@@ -91,6 +92,12 @@ stl3DModelWidget::stl3DModelWidget(QWidget *parent)
     installEventFilter(this);
     ui->scrollAreaWidgetContents->adjustSize();
     ui->scrollArea->setMinimumWidth(ui->scrollAreaWidgetContents->sizeHint().width() + 20);
+
+    // The relief-order panel lives on the second page; its entry button
+    // stays hidden, so the operator never reaches it.
+    auto *orderPanel = new ReliefOrderPanel(this);
+    setOrderPanel(orderPanel);
+    connect(orderPanel, &ReliefOrderPanel::engravingPageRequested, this, &stl3DModelWidget::showEngravingPage);
 
     qDebug() << "3D库对象构造函数创建成功";
 }

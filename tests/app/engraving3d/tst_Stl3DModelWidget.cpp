@@ -2,6 +2,7 @@
 
 #include "GeneralWidget/Prompt.h"
 #include "stl3D/Quick3DOperationBar.h"
+#include "stl3D/ReliefOrderPanel.h"
 #include "stl3D/Stl3DModelForm.h"
 #include "stl3D/stl3DModelWidget.h"
 #include "view/ModelDisplayer.h"
@@ -588,13 +589,14 @@ private slots:
     void orderPanelGoesOnTheSecondPage()
     {
         stl3DModelWidget page;
-        auto *panel = new QLabel(QStringLiteral("panel"));
-        page.setOrderPanel(panel);
         auto *stack = child<QStackedWidget>(&page, "stackedWidget");
+        auto *panel = stack->widget(1)->findChild<ReliefOrderPanel *>();
+        QVERIFY(panel);
         QCOMPARE(panel->parentWidget(), stack->widget(1));
         child<QPushButton>(&page, "ImgToRefileBtn")->click();
         QCOMPARE(stack->currentIndex(), 1);
-        page.showEngravingPage();
+        // The panel's own button leads back to the engraving page.
+        child<QPushButton>(panel, "Engraving3DBtn")->click();
         QCOMPARE(stack->currentIndex(), 0);
     }
 };
