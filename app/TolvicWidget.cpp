@@ -91,8 +91,7 @@
 //     window's sendStepDistance and sendDirection joined to its
 //     onReceiveStepDistance and onReceiveDirection
 //   - the 3D engraving page's marking runs (preview, mark, stop, Z moves;
-//     their buttons wait disabled) and the relief-order panel on its
-//     second page
+//     their buttons wait disabled)
 //   - Relief3D ["Relief3D"]
 //   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
 //   - the private property bar's part of the selection handler and the side
