@@ -28,6 +28,7 @@ class MarkColoursWidget;
 class MarkSettingsWidget;
 class PluseFrequencyMap;
 class PowerMapping;
+class Relief3D;
 class MaterialDepotWidget;
 class ShortcutToolbar;
 class SystemSettingWidget;
@@ -94,6 +95,7 @@ public:
     ConnectDevicesWidget *connectPanel() const { return m_connectPanel.get(); }
     SystemSettingWidget *systemSettings() const { return m_systemSettings.get(); }
     MaterialDepotWidget *materialDepot() const { return m_materialDepot.get(); }
+    Relief3D *relief3D() const { return m_relief3D.get(); }
     GeneralTitleWidget *titleBar() const { return m_titleBar; }
     ZoomInAndOutWidget *zoomWidget() const { return m_zoomWidget; }
     ImgRCLibrary *resLibrary() const { return m_resLibrary; }
@@ -275,6 +277,7 @@ private:
     std::unique_ptr<PluseFrequencyMap> m_pulseFrequencyMap;
     std::unique_ptr<SystemSettingWidget> m_systemSettings;
     std::unique_ptr<PowerMapping> m_powerMapping;
+    std::unique_ptr<Relief3D> m_relief3D;
     // Embedded as the work panel's tab "材料库".
     std::unique_ptr<MaterialDepotWidget> m_materialDepot;
     std::unique_ptr<MarkColoursWidget> m_markColours;

@@ -130,7 +130,7 @@ private slots:
                               "QTimer",
                               "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "ObjListWidget",
                               "MaterialParWidget", "MarkSettingsWidget", "SystemSettingWidget", "PowerMapping",
-                              "MaterialDepotWidget", "MarkColoursWidget", "FillWidget"}));
+                              "Relief3D", "MaterialDepotWidget", "MarkColoursWidget", "FillWidget"}));
         // The components of this window answer their names, not those of
         // windows built before it.
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")), window.connectPanel());
@@ -165,6 +165,7 @@ private slots:
                 {"ConnectDevicesWidget", window.connectPanel()},
                 {"PluseFrequencyMap", ObjectRegistry::findObject(QStringLiteral("PluseFrequencyMap"))},
                 {"PowerMapping", ObjectRegistry::findObject(QStringLiteral("PowerMapping"))},
+                {"Relief3D", ObjectRegistry::findObject(QStringLiteral("Relief3D"))},
                 {"MaterialDepotWidget", ObjectRegistry::findObject(QStringLiteral("MaterialDepotWidget"))},
                 {"MarkColoursWidget", ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget"))},
                 {"scene", window.canvasView()->scene()},
@@ -174,7 +175,7 @@ private slots:
                 connect(object, &QObject::destroyed, this, [&gone, name = name] { gone << name; });
             }
         }
-        QCOMPARE(gone, (QStringList{"MarkColoursWidget", "MaterialDepotWidget", "PowerMapping", "PluseFrequencyMap",
+        QCOMPARE(gone, (QStringList{"MarkColoursWidget", "MaterialDepotWidget", "Relief3D", "PowerMapping", "PluseFrequencyMap",
                                     "ConnectDevicesWidget", "ConfigSettings", "MainWindow",
                                     "ComNetwork", "QUndoStack", "Quarvel", "scene"}));
         for (const QString &name : std::as_const(registered))
@@ -191,7 +192,8 @@ private slots:
             titles << action->text();
         QCOMPARE(titles, (QStringList{"文件", "视图", "编辑", "设置", "工具", "语言", "帮助"}));
 
-        auto menu = [&](const char *name) { return window.findChild<QMenu *>(QLatin1String(name)); };
+        // The program's own menus: the 3D pages embed views with menus of their own.
+        auto menu = [&](const char *name) { return bar->findChild<QMenu *>(QLatin1String(name)); };
         QCOMPARE(visibleTexts(menu("file_menu")), (QStringList{"新建", "打开", "保存", "另存为", "退出"}));
         QCOMPARE(visibleTexts(menu("menuview")),
                  (QStringList{"放大", "缩小", "原始大小", "显示网格", "显示辅助线"}));
