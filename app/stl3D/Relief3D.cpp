@@ -550,11 +550,8 @@ double Relief3D::fitModel()
     return scale;
 }
 
-void Relief3D::openModel(const QString &path, const QString &suffix)
+void Relief3D::showModelSource(const QString &path)
 {
-    qDebug() << "文件名后缀" << suffix;
-    rememberFolder(QStringLiteral("RefileDirectory"), path);
-    qDebug() << "打开3D文件（仅3D文件执行此逻辑）" << path;
     domain->open3DFile(path);
     ui->lineEdit_ReliefFile_2->setText(path);
     ui->groupBox_2->show();
@@ -563,6 +560,14 @@ void Relief3D::openModel(const QString &path, const QString &suffix)
     reliefFilePath.clear();
     sourceLoaded = true;
     resetControls();
+}
+
+void Relief3D::openModel(const QString &path, const QString &suffix)
+{
+    qDebug() << "文件名后缀" << suffix;
+    rememberFolder(QStringLiteral("RefileDirectory"), path);
+    qDebug() << "打开3D文件（仅3D文件执行此逻辑）" << path;
+    showModelSource(path);
 
     operationBar->restartButtonStyle();
     operationBar->resetViewState();
@@ -593,14 +598,7 @@ void Relief3D::openModel(const QString &path, const QString &suffix)
 void Relief3D::load3DReliefFile(const QString &path)
 {
     qDebug() << "filePath3D文件路径：" << path;
-    domain->open3DFile(path);
-    ui->lineEdit_ReliefFile_2->setText(path);
-    ui->groupBox_2->show();
-    ui->stackedWidget->setCurrentIndex(0);
-    isModel = 1;
-    reliefFilePath.clear();
-    sourceLoaded = true;
-    resetControls();
+    showModelSource(path);
     isModel = 1;
     operationBar->show();
     operationBar->restartButtonStyle();
@@ -926,25 +924,19 @@ void Relief3D::closeEvent(QCloseEvent *event)
 void Relief3D::applyScale(double scale)
 {
     const QList<QWidget *> widgets = findChildren<QWidget *>();
+    // Fonts follow the factor of the first call only; sizes follow every call.
     if (!m_baseSizesRecorded) {
         m_baseSizesRecorded = true;
         for (QWidget *w : widgets) {
-            w->setProperty("baseMinHeight", w->minimumHeight());
-            w->setProperty("baseMinWidth", w->minimumWidth());
-            const QVariant base = w->property("baseFontSize");
-            if (base.isValid()) {
-                qDebug() << "baseSize基础大小:" << base;
-                bool ok = false;
-                const double size = base.toDouble(&ok);
-                if (ok && size > 0) {
-                    QFont font = w->font();
-                    font.setPointSizeF(scale * size);
-                    w->setFont(font);
-                }
-            } else if (w->font().pointSizeF() > 0) {
-                w->setProperty("baseFontSize", w->font().pointSizeF());
+            bool ok = false;
+            const double base = w->property("baseFontSize").toDouble(&ok);
+            if (ok && base > 0) {
+                QFont font = w->font();
+                font.setPointSizeF(scale * base);
+                w->setFont(font);
             }
         }
+        IResizable::recordBaseSizes(this);
     }
     const QString switchStyle =
         QStringLiteral("QCheckBox { spacing: 10px; }"

@@ -93,6 +93,8 @@ private:
     void onPulseSliderMoved(int value);
     void onFrequencyTextChanged(const QString &text);
     void refreshAfterViewChange();
+    // Shows a model in the 3D view as the source, controls at their defaults.
+    void showModelSource(const QString &path);
     void openModel(const QString &path, const QString &suffix);
     void openImage(const QString &path, const QString &suffix);
     // Scales a new model so its largest side is 40 mm; the scale used.
