@@ -916,11 +916,6 @@ void Relief3D::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void Relief3D::closeEvent(QCloseEvent *event)
-{
-    QWidget::closeEvent(event);
-}
-
 void Relief3D::applyScale(double scale)
 {
     const QList<QWidget *> widgets = findChildren<QWidget *>();
