@@ -39,6 +39,7 @@
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "TopCommonWindows/SystemSettingWidget.h"
+#include "stl3D/Relief3D.h"
 #include "TopCommonWindows/TopPropertyBar.h"
 #include "stl3D/stl3DModelWidget.h"
 
@@ -92,7 +93,8 @@
 //     onReceiveStepDistance and onReceiveDirection
 //   - the 3D engraving page's marking runs (preview, mark, stop, Z moves;
 //     their buttons wait disabled)
-//   - Relief3D ["Relief3D"]
+//   - the relief page's sendMDataTip joined to the marking panel's
+//     showMarkTipDialog
 //   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
 //   - the private property bar's part of the selection handler and the side
 //     panels
@@ -160,7 +162,8 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     ObjectRegistry::registerObject(m_powerMapping.get(), QStringLiteral("PowerMapping"));
     m_stl3DModel = std::make_unique<stl3DModelWidget>(this);
     ObjectRegistry::registerObject(m_stl3DModel.get(), QStringLiteral("Stl3dModel"));
-    // Still to come, with this window as parent: Relief3D ["Relief3D"].
+    m_relief3D = std::make_unique<Relief3D>(this);
+    ObjectRegistry::registerObject(m_relief3D.get(), QStringLiteral("Relief3D"));
     m_materialDepot = std::make_unique<MaterialDepotWidget>(this);
     ObjectRegistry::registerObject(m_materialDepot.get(), QStringLiteral("MaterialDepotWidget"));
     m_markColours = std::make_unique<MarkColoursWidget>(this);
@@ -244,6 +247,8 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_connectPanel.get(), &ConnectDevicesWidget::updateCameraParams, m_cameraWindow.get(),
             &MainWindow::updateCameraParams);
     connect(m_cameraWindow.get(), &MainWindow::SendResultImg, this, &TolvicWidget::onReceiveResultImg);
+    connect(m_relief3D.get(), &Relief3D::SendResetTimeSignal, m_connectPanel.get(),
+            &ConnectDevicesWidget::onResetTimingTime);
     // Still to come: the component wiring between the object list, marking
     // panel, tool bars, property bars, 3D pages, matching page and camera
     // window (the connection panel's signals all go to those).

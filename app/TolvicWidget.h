@@ -29,6 +29,7 @@ class MarkSettingsWidget;
 class PluseFrequencyMap;
 class PowerMapping;
 class stl3DModelWidget;
+class Relief3D;
 class MaterialDepotWidget;
 class ShortcutToolbar;
 class SystemSettingWidget;
@@ -95,6 +96,7 @@ public:
     ConnectDevicesWidget *connectPanel() const { return m_connectPanel.get(); }
     SystemSettingWidget *systemSettings() const { return m_systemSettings.get(); }
     MaterialDepotWidget *materialDepot() const { return m_materialDepot.get(); }
+    Relief3D *relief3D() const { return m_relief3D.get(); }
     GeneralTitleWidget *titleBar() const { return m_titleBar; }
     ZoomInAndOutWidget *zoomWidget() const { return m_zoomWidget; }
     ImgRCLibrary *resLibrary() const { return m_resLibrary; }
@@ -281,6 +283,7 @@ private:
     std::unique_ptr<SystemSettingWidget> m_systemSettings;
     std::unique_ptr<PowerMapping> m_powerMapping;
     std::unique_ptr<stl3DModelWidget> m_stl3DModel; // a window of its own, with this one as parent
+    std::unique_ptr<Relief3D> m_relief3D;
     // Embedded as the work panel's tab "材料库".
     std::unique_ptr<MaterialDepotWidget> m_materialDepot;
     std::unique_ptr<MarkColoursWidget> m_markColours;

@@ -131,7 +131,7 @@ private slots:
                               "QTimer",
                               "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "ObjListWidget",
                               "MaterialParWidget", "MarkSettingsWidget", "SystemSettingWidget", "PowerMapping",
-                              "Stl3dModel", "MaterialDepotWidget", "MarkColoursWidget", "FillWidget"}));
+                              "Stl3dModel", "Relief3D", "MaterialDepotWidget", "MarkColoursWidget", "FillWidget"}));
         // The components of this window answer their names, not those of
         // windows built before it.
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")), window.connectPanel());
@@ -167,6 +167,7 @@ private slots:
                 {"PluseFrequencyMap", ObjectRegistry::findObject(QStringLiteral("PluseFrequencyMap"))},
                 {"PowerMapping", ObjectRegistry::findObject(QStringLiteral("PowerMapping"))},
                 {"Stl3dModel", ObjectRegistry::findObject(QStringLiteral("Stl3dModel"))},
+                {"Relief3D", ObjectRegistry::findObject(QStringLiteral("Relief3D"))},
                 {"MaterialDepotWidget", ObjectRegistry::findObject(QStringLiteral("MaterialDepotWidget"))},
                 {"MarkColoursWidget", ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget"))},
                 {"scene", window.canvasView()->scene()},
@@ -176,7 +177,7 @@ private slots:
                 connect(object, &QObject::destroyed, this, [&gone, name = name] { gone << name; });
             }
         }
-        QCOMPARE(gone, (QStringList{"MarkColoursWidget", "MaterialDepotWidget", "Stl3dModel", "PowerMapping", "PluseFrequencyMap",
+        QCOMPARE(gone, (QStringList{"MarkColoursWidget", "MaterialDepotWidget", "Relief3D", "Stl3dModel", "PowerMapping", "PluseFrequencyMap",
                                     "ConnectDevicesWidget", "ConfigSettings", "MainWindow",
                                     "ComNetwork", "QUndoStack", "Quarvel", "scene"}));
         for (const QString &name : std::as_const(registered))
@@ -193,16 +194,8 @@ private slots:
             titles << action->text();
         QCOMPARE(titles, (QStringList{"文件", "视图", "编辑", "设置", "工具", "语言", "帮助"}));
 
-        // The 3D engraving page's view brings menus of its own (hidden), one
-        // of them also named "menu".
-        auto menu = [&](const char *name) -> QMenu * {
-            const QList<QMenu *> pageMenus = window.engravingPage()->findChildren<QMenu *>(QLatin1String(name));
-            for (QMenu *m : window.findChildren<QMenu *>(QLatin1String(name))) {
-                if (!pageMenus.contains(m))
-                    return m;
-            }
-            return nullptr;
-        };
+        // The program's own menus: the 3D pages embed views with menus of their own.
+        auto menu = [&](const char *name) { return bar->findChild<QMenu *>(QLatin1String(name)); };
         QCOMPARE(visibleTexts(menu("file_menu")), (QStringList{"新建", "打开", "保存", "另存为", "退出"}));
         QCOMPARE(visibleTexts(menu("menuview")),
                  (QStringList{"放大", "缩小", "原始大小", "显示网格", "显示辅助线"}));

@@ -1,0 +1,1155 @@
+#include "stl3D/Relief3D.h"
+
+#include "Device/ConfigSettings.h"
+#include "Device/PluseFrequencyMap.h"
+#include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
+#include "GeneralWidget/Prompt.h"
+#include "ObjectRegistry.h"
+#include "facade/Quarvel.h"
+#include "stl3D/Quick3DOperationBar.h"
+#include "stl3D/Relief3DForm.h"
+#include "stl3D/ReliefLaserRules.h"
+#include "stl3D/ReliefProject.h"
+#include "stl3D/ReliefScaleRules.h"
+#include "stl3D/ReliefSizing.h"
+#include "stl3D/TruncateToInt.h"
+#include "window/Domain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+const QString kSystem = QStringLiteral("System");
+
+// Whether the image decodes; suffixes such as dxf or plt are offered by the
+// dialog but no image reader reads them.
+bool decodableImage(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead() && reader.size().isValid() && !reader.size().isEmpty();
+}
+
+QString shortNumber(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+Relief3D::Relief3D(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Relief3DForm)
+{
+    ui->setupUi(this);
+    laserLib = qobject_cast<Quarvel *>(ObjectRegistry::findObject(QStringLiteral("Quarvel")));
+
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(tr("3D浮雕"));
+
+    ui->scrollArea->setAutoFillBackground(false);
+    ui->scrollArea->setAttribute(Qt::WA_TranslucentBackground);
+    ui->graphicsView->viewport()->installEventFilter(this);
+
+    domain = new Domain(this);
+    domain->setWindowFlags(Qt::FramelessWindowHint);
+    domain->setAttribute(Qt::WA_ShowWithoutActivating);
+    domain->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    ui->viewLayout_2->setContentsMargins(0, 0, 0, 0);
+    ui->viewLayout_2->setSpacing(0);
+    ui->viewLayout_2->addWidget(domain, 1);
+    domain->menuBar()->hide();
+    domain->statusBar()->hide();
+    domain->show();
+
+    operationBar = new Quick3DOperationBar(this);
+    operationBar->setDomain(domain);
+    operationBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    operationBar->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    initQuick3DOperationBar();
+    connect(operationBar, &Quick3DOperationBar::sendmoveView, this, &Relief3D::modelmove);
+    connect(operationBar, &Quick3DOperationBar::sendrotateView, this, &Relief3D::modelrotate);
+
+    resetControls();
+    initSliderAndEditor();
+    initModelSizeSliderAndEditor();
+    initLaserSource();
+
+    styleComboBoxPopups(this);
+    installValidators();
+    installEventFilter(this);
+    ui->scrollArea->setMinimumWidth(ui->scrollAreaWidgetContents_2->sizeHint().width() + 80);
+
+    // Still to come: marking and preview of the relief with its progress
+    // dialog, focus and Z moves; their buttons stay disabled until then.
+    for (QPushButton *button : {ui->previewBtn_2, ui->markBtn_2, ui->stopBtn_2, ui->focusBtn_2, ui->upwardBtn_2,
+                                ui->downwardBtn_2})
+        button->setEnabled(false);
+
+    if (PluseFrequencyMap *table = pulseTable())
+        connect(table, &PluseFrequencyMap::sendupdatePluse, this, &Relief3D::updatePulseRange);
+}
+
+Relief3D::~Relief3D()
+{
+    replaceReliefItem(nullptr);
+    delete ui;
+}
+
+// --- services of the registry -------------------------------------------
+
+QList<int> Relief3D::laserSources() const
+{
+    return laserLib ? laserLib->getLaserSources() : QList<int>();
+}
+
+PluseFrequencyMap *Relief3D::pulseTable() const
+{
+    return qobject_cast<PluseFrequencyMap *>(ObjectRegistry::findObject(QStringLiteral("PluseFrequencyMap")));
+}
+
+ConfigSettings *Relief3D::settings() const
+{
+    return qobject_cast<ConfigSettings *>(ObjectRegistry::findObject(QStringLiteral("ConfigSettings")));
+}
+
+bool Relief3D::pulseInEffect() const
+{
+    std::optional<int> selected;
+    if (laserLib) {
+        const QMap<QGraphicsItem *, s_itemPropety> items = laserLib->selectedItems();
+        if (!items.isEmpty())
+            selected = items.first().markParam.BLUE_LIGHT;
+    }
+    return ReliefLaserRules::pulseInEffect(laserSources(), selected);
+}
+
+// --- controls --------------------------------------------------------------
+
+void Relief3D::resetControls()
+{
+    operationBar->hide();
+    operationBar->setMovePanelVisible(false);
+    ui->lineEdit_textureImage_2->clear();
+    ui->lineEdit_ZaxisHeight_2->setText(QStringLiteral("1.0"));
+    ui->checkBox_textureImage_2->hide();
+    ui->lineEdit_textureImage_2->hide();
+    ui->checkBox_textureImage_2->setEnabled(false);
+    initLaserSource();
+    ui->comboBox_layeringCount->clear();
+    ui->comboBox_layeringCount->addItems({"256", "128", "64", "32"});
+    ui->lineEdit_StepNumber->setText(QStringLiteral("0"));
+    ui->lineEdit_LaMination_Times->setText(QStringLiteral("1"));
+    ui->lineEdit_StepAngle->setText(QStringLiteral("0"));
+    {
+        const QSignalBlocker width(ui->lineEdit_width);
+        const QSignalBlocker height(ui->lineEdit_height);
+        ui->lineEdit_width->setText(QStringLiteral("0"));
+        ui->lineEdit_height->setText(QStringLiteral("0"));
+    }
+    ui->lineEdit_TopBottomMargins->setText(QStringLiteral("0"));
+    ui->lineEdit_LeftRightMargins->setText(QStringLiteral("0"));
+    ui->frequency_Slider_2->setValue(30);
+    ui->power_Slider_2->setValue(60);
+    ui->speed_Slider_2->setValue(1000);
+    ui->DPI_Slider_2->setValue(300);
+    ui->lineEdit_ModelSize->setText(QStringLiteral("1.00"));
+    emit ui->lineEdit_ModelSize->editingFinished();
+    ui->comboBox_fill->clear();
+    ui->comboBox_fill->addItem(tr("单向填充"));
+}
+
+void Relief3D::initSliderAndEditor()
+{
+    ui->lineEdit_frequency_2->setPlaceholderText(QStringLiteral("KHz"));
+    ui->lineEdit_power_2->setPlaceholderText(QStringLiteral("%"));
+    ui->lineEdit_speed_2->setPlaceholderText(QStringLiteral("mm/s"));
+
+    const auto showValue = [](QLineEdit *field) { return [field](int v) { field->setText(QString::number(v)); }; };
+    connect(ui->frequency_Slider_2, &QSlider::valueChanged, this, showValue(ui->lineEdit_frequency_2));
+    connect(ui->power_Slider_2, &QSlider::valueChanged, this, showValue(ui->lineEdit_power_2));
+    connect(ui->speed_Slider_2, &QSlider::valueChanged, this, showValue(ui->lineEdit_speed_2));
+    connect(ui->DPI_Slider_2, &QSlider::valueChanged, this, showValue(ui->lineEdit_DPI));
+    connect(ui->pulse_Slider_2, &QSlider::valueChanged, this, &Relief3D::onPulseSliderMoved);
+    connect(ui->lineEdit_frequency_2, &QLineEdit::textChanged, this, &Relief3D::onFrequencyTextChanged);
+
+    // The operator's typing moves these sliders at once; the program's own
+    // text changes do not emit textEdited, so the pairs never loop.
+    const auto followText = [](QSlider *slider) {
+        return [slider](const QString &t) {
+            if (const std::optional<double> v = finiteNumber(t))
+                slider->setValue(truncateToInt(*v));
+        };
+    };
+    connect(ui->lineEdit_power_2, &QLineEdit::textEdited, this, followText(ui->power_Slider_2));
+    connect(ui->lineEdit_speed_2, &QLineEdit::textEdited, this, followText(ui->speed_Slider_2));
+    connect(ui->lineEdit_DPI, &QLineEdit::textEdited, this, followText(ui->DPI_Slider_2));
+
+    const auto takeField = [](QLineEdit *field, QSlider *slider) {
+        return [field, slider] { slider->setValue(truncateToInt(finiteNumber(field->text()).value_or(0))); };
+    };
+    connect(ui->lineEdit_frequency_2, &QLineEdit::editingFinished, this,
+            takeField(ui->lineEdit_frequency_2, ui->frequency_Slider_2));
+    connect(ui->lineEdit_pulse_2, &QLineEdit::editingFinished, this,
+            takeField(ui->lineEdit_pulse_2, ui->pulse_Slider_2));
+    connect(ui->frequency_Slider_2, &QSlider::sliderReleased, ui->lineEdit_frequency_2, &QLineEdit::editingFinished);
+    connect(ui->pulse_Slider_2, &QSlider::sliderReleased, ui->lineEdit_pulse_2, &QLineEdit::editingFinished);
+}
+
+void Relief3D::initModelSizeSliderAndEditor()
+{
+    ui->ModelSize_Slider_2->setRange(ReliefScaleRules::sliderMinimum, ReliefScaleRules::sliderMaximum);
+    ui->ModelSize_Slider_2->setValue(0);
+    connect(ui->ModelSize_Slider_2, &QSlider::valueChanged, this, &Relief3D::onScaleSliderMoved);
+    connect(ui->lineEdit_ModelSize, &QLineEdit::editingFinished, this, &Relief3D::onScaleEdited);
+}
+
+void Relief3D::onScaleSliderMoved(int value)
+{
+    const double scale = ReliefScaleRules::sliderToScale(value);
+    const QString text = ReliefScaleRules::scaleText(scale);
+    ui->lineEdit_ModelSize->setText(text);
+    emit ui->lineEdit_ModelSize->editingFinished();
+    qDebug() << "滑动条值:" << value << "实际值:" << scale << "显示文本:" << text;
+}
+
+void Relief3D::onScaleEdited()
+{
+    const QString text = ui->lineEdit_ModelSize->text();
+    const std::optional<double> typed = finiteNumber(text);
+    if (!typed) {
+        qDebug() << "无效的输入:" << text;
+        return;
+    }
+    const double scale = ReliefScaleRules::clampScale(*typed);
+    if (scale != *typed)
+        ui->lineEdit_ModelSize->setText(ReliefScaleRules::scaleText(scale));
+    const int position = ReliefScaleRules::editedSliderValue(scale);
+    qDebug() << "编辑完成:" << scale << "-> 滑动条值:" << position;
+    {
+        const QSignalBlocker blocker(ui->ModelSize_Slider_2);
+        ui->ModelSize_Slider_2->setValue(position);
+    }
+    ui->lineEdit_ModelSize->clearFocus();
+    domain->uniformScale(float(scale));
+    updateCrystalSize();
+    UpdateObjSize();
+}
+
+void Relief3D::installValidators()
+{
+    // Decimal entries only: no sign, no exponent, at most three decimals.
+    m_numberValidator = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^[0-9]*\\.?[0-9]{0,3}$|^[0-9]+\\.?$")), this);
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        // The view tool bar's step may be negative (a move back).
+        if (edit->objectName() == QLatin1String("moveStepLineEdit") || operationBar->isAncestorOf(edit))
+            continue;
+        edit->setValidator(m_numberValidator);
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+}
+
+void Relief3D::initLaserSource()
+{
+    const QList<int> codes = laserSources();
+    const QSignalBlocker blocker(ui->comboBox_LayserSource);
+    ui->comboBox_LayserSource->clear();
+    for (const LaserSourceEntry &entry : ReliefLaserRules::entries(codes))
+        ui->comboBox_LayserSource->addItem(entry.text, entry.data);
+    const bool pulse = codes.contains(ReliefLaserRules::mopa);
+    ui->label_11->setVisible(pulse);
+    ui->pulse_Slider_2->setVisible(pulse);
+    ui->lineEdit_pulse_2->setVisible(pulse);
+    if (codes.isEmpty())
+        qDebug() << "当前光源为空";
+}
+
+void Relief3D::SingleBlueLight()
+{
+    const QList<int> codes = laserSources();
+    qDebug() << "判断当前是否是单蓝光，隐藏控件";
+    qDebug() << "光源个数" << codes.size();
+    qDebug() << "现有光源" << codes;
+    const ReliefLaserRules::Visibility shown =
+        ReliefLaserRules::controls(codes, ui->comboBox_LayserSource->currentIndex());
+    if (shown.frequency)
+        qDebug() << "单蓝光隐藏控件，现在是单红光";
+    else
+        qDebug() << "单蓝光隐藏控件，现在是单蓝光";
+    for (QWidget *w : {static_cast<QWidget *>(ui->label_55), static_cast<QWidget *>(ui->frequency_Slider_2),
+                       static_cast<QWidget *>(ui->lineEdit_frequency_2)})
+        w->setVisible(shown.frequency);
+    for (QWidget *w : {static_cast<QWidget *>(ui->label_11), static_cast<QWidget *>(ui->pulse_Slider_2),
+                       static_cast<QWidget *>(ui->lineEdit_pulse_2)})
+        w->setVisible(shown.pulse);
+}
+
+void Relief3D::on_comboBox_LayserSource_currentIndexChanged(int)
+{
+    SingleBlueLight();
+}
+
+void Relief3D::onPulseSliderMoved(int value)
+{
+    PluseFrequencyMap *table = pulseTable();
+    if (!pulseInEffect() || !table) {
+        ui->lineEdit_pulse_2->setText(QString::number(value));
+        emit ui->lineEdit_pulse_2->editingFinished();
+        return;
+    }
+    const int closest = table->findClosestPulseWidth(value);
+    ui->lineEdit_pulse_2->setText(QString::number(closest != 0 ? closest : value));
+    if (closest == 0)
+        return;
+    QString reduced;
+    QString maximum;
+    if (table->getFrequencyByPulseWidth(value, reduced, maximum)) {
+        const int minFreq = truncateToInt(finiteNumber(reduced).value_or(0));
+        if (minFreq != 0) {
+            qDebug() << "改变脉宽设置最小频率值minFreq：" << minFreq;
+            ui->lineEdit_frequency_2->setText(QString::number(minFreq));
+        }
+    }
+    // Sets the slider to the row shown, so a position between rows snaps.
+    emit ui->lineEdit_pulse_2->editingFinished();
+}
+
+void Relief3D::onFrequencyTextChanged(const QString &text)
+{
+    const std::optional<double> frequency = finiteNumber(text);
+    if (!frequency) {
+        {
+            const QSignalBlocker blocker(ui->frequency_Slider_2);
+            ui->frequency_Slider_2->setValue(0);
+        }
+        emit ui->lineEdit_frequency_2->editingFinished();
+        return;
+    }
+    double shown = *frequency;
+    PluseFrequencyMap *table = pulseTable();
+    if (pulseInEffect() && table) {
+        const int width = ui->pulse_Slider_2->value();
+        std::optional<int> rowMaximum;
+        QString reduced;
+        QString maximum;
+        if (table->getFrequencyByPulseWidth(width, reduced, maximum))
+            rowMaximum = truncateToInt(finiteNumber(maximum).value_or(0));
+        const std::optional<double> limited = ReliefLaserRules::limitedFrequency(*frequency, width, rowMaximum);
+        if (!limited)
+            return;
+        shown = *limited;
+        if (width == 1) {
+            ui->lineEdit_frequency_2->setText(shortNumber(shown));
+            ui->frequency_Slider_2->setValue(truncateToInt(shown));
+            return;
+        }
+    }
+    ui->lineEdit_frequency_2->setText(shortNumber(shown));
+    {
+        const QSignalBlocker blocker(ui->frequency_Slider_2);
+        ui->frequency_Slider_2->setValue(truncateToInt(shown));
+    }
+    emit ui->lineEdit_frequency_2->editingFinished();
+}
+
+void Relief3D::on_lineEdit_pulse_2_editingFinished()
+{
+    initPulseSliderAndLineEdit();
+}
+
+void Relief3D::initPulseSliderAndLineEdit()
+{
+    if (!laserSources().contains(ReliefLaserRules::mopa)) {
+        ui->frequency_Slider_2->setRange(1, ReliefLaserRules::unlimitedFrequency);
+        ui->pulse_Slider_2->setRange(1, 10000);
+        return;
+    }
+    if (!laserLib)
+        return;
+    const QMap<QGraphicsItem *, s_itemPropety> items = laserLib->selectedItems();
+    if (items.isEmpty())
+        return;
+    const MARK_PARAM &param = items.first().markParam;
+    if (param.BLUE_LIGHT == 0 || param.PLUSE == 1.0) {
+        ui->frequency_Slider_2->setRange(1, ReliefLaserRules::unlimitedFrequency);
+        ui->pulse_Slider_2->setRange(1, 10000);
+        return;
+    }
+    PluseFrequencyMap *table = pulseTable();
+    if (!table || table->rows().isEmpty())
+        return;
+    const int width = truncateToInt(param.PLUSE);
+    QString reduced;
+    QString maximum;
+    if (!table->getFrequencyByPulseWidth(width, reduced, maximum))
+        return;
+    qDebug() << "当前对象脉宽值" << width << "对应最小频率" << reduced << "最大频率" << maximum;
+    // A row without a usable maximum would leave an empty range.
+    const int top = std::max(1, truncateToInt(finiteNumber(maximum).value_or(0)));
+    ui->frequency_Slider_2->setRange(1, top);
+    updatePulseRange();
+}
+
+void Relief3D::updatePulseRange()
+{
+    int minimum = 1;
+    int maximum = 10000;
+    if (PluseFrequencyMap *table = pulseTable())
+        table->getPulseWidthRange(minimum, maximum);
+    ui->pulse_Slider_2->setRange(minimum, maximum);
+}
+
+void Relief3D::updateSource()
+{
+    initLaserSource();
+    initPulseSliderAndLineEdit();
+    updatePulseRange();
+}
+
+// --- 3D view -----------------------------------------------------------------
+
+void Relief3D::initQuick3DOperationBar()
+{
+    connect(operationBar, &Quick3DOperationBar::sendChangeView, this, &Relief3D::refreshAfterViewChange);
+}
+
+void Relief3D::refreshAfterViewChange()
+{
+    domain->emboss();
+    const double scale = finiteNumber(ui->lineEdit_ModelSize->text()).value_or(0);
+    const QVector3D size = domain->getModelSize(float(scale));
+    {
+        const QSignalBlocker width(ui->lineEdit_width);
+        const QSignalBlocker height(ui->lineEdit_height);
+        ui->lineEdit_width->setText(ReliefSizing::sizeText(size.x()));
+        ui->lineEdit_height->setText(ReliefSizing::sizeText(size.y()));
+    }
+    UpdateObjSize();
+    updateCrystalSize();
+    qDebug() << "视角变换，更新模型尺寸";
+}
+
+void Relief3D::modelmove(double offsetX, double offsetZ, double offsetY)
+{
+    domain->translateXYZ(float(offsetX), float(offsetZ), float(offsetY));
+}
+
+void Relief3D::modelrotate(int direction, int angle)
+{
+    const bool negative = angle < 0;
+    switch (direction) {
+    case 1:
+        negative ? domain->negativeXRotation() : domain->positiveXRotation();
+        break;
+    case 2:
+        negative ? domain->negativeYRotation() : domain->positiveYRotation();
+        break;
+    default:
+        negative ? domain->negativeZRotation() : domain->positiveZRotation();
+        break;
+    }
+}
+
+void Relief3D::placeOperationBar()
+{
+    const QPoint p = domain->mapToGlobal(QPoint(0, 0));
+    operationBar->move(p.x() + domain->width() / 2 - 200, p.y() + 40);
+}
+
+// --- sources -----------------------------------------------------------------
+
+QString Relief3D::startFolder(const QString &key) const
+{
+    ConfigSettings *config = settings();
+    const QString folder = config ? config->value(kSystem, key).toString() : QString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+void Relief3D::rememberFolder(const QString &key, const QString &file)
+{
+    if (ConfigSettings *config = settings()) {
+        config->setValue(kSystem, key, QFileInfo(file).absolutePath());
+        config->sync();
+    }
+}
+
+void Relief3D::on_openReliefFileBtn_2_clicked()
+{
+    ConfigSettings *config = settings();
+    const QString lastType = config ? config->value(kSystem, QStringLiteral("RefLastFileType")).toString() : QString();
+    const QString images = tr("图片文件 (*.jpg *.jpeg *.png *.bmp *.tiff *.dxf *.cad *.svg *.plt)");
+    const QString models = tr("3D模型文件 (*.stl *.obj *.glb *.ply)");
+    const QString all = tr("所有文件 (*)");
+    // The dialog starts in the first filter: the kind opened last time.
+    const QStringList filters = lastType == QLatin1String("3D") ? QStringList{models, images, all}
+                                                                 : QStringList{images, models, all};
+    const QString path = Prompt::openFileName(this, tr("打开浮雕文件"), startFolder(QStringLiteral("RefileDirectory")),
+                                              filters.join(QStringLiteral(";;")));
+    if (path.isEmpty()) {
+        qDebug() << "用户取消了选择";
+        return;
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    qDebug() << "选中文件后缀：" << suffix;
+    const ReliefSizing::SourceKind kind = ReliefSizing::sourceKind(suffix);
+    rememberFolder(QStringLiteral("RefileDirectory"), path);
+    if (config) {
+        config->setValue(kSystem, QStringLiteral("RefLastFileType"),
+                         kind == ReliefSizing::SourceKind::Model ? QStringLiteral("3D") : QStringLiteral("Image"));
+        config->sync();
+    }
+    if (kind == ReliefSizing::SourceKind::Model) {
+        openModel(path, suffix);
+    } else if (kind == ReliefSizing::SourceKind::Image && decodableImage(path)) {
+        openImage(path, suffix);
+    } else {
+        Prompt::message(this, QMessageBox::Warning, tr("提示"), tr("不支持的文件格式：%1").arg(suffix),
+                        QMessageBox::Ok);
+        qDebug() << "不支持的文件格式：" << suffix;
+    }
+}
+
+double Relief3D::fitModel()
+{
+    const QVector3D unit = domain->getModelSize(1.0f);
+    const double scale = ReliefScaleRules::fitScale(std::max({unit.x(), unit.y(), unit.z()}));
+    domain->uniformScale(float(scale));
+    domain->emboss();
+    ui->lineEdit_ModelSize->setText(QString::number(scale, 'f', 2));
+    return scale;
+}
+
+void Relief3D::showModelSource(const QString &path)
+{
+    domain->open3DFile(path);
+    ui->lineEdit_ReliefFile_2->setText(path);
+    ui->groupBox_2->show();
+    ui->stackedWidget->setCurrentIndex(0);
+    isModel = 1;
+    reliefFilePath.clear();
+    sourceLoaded = true;
+    resetControls();
+}
+
+void Relief3D::openModel(const QString &path, const QString &suffix)
+{
+    qDebug() << "文件名后缀" << suffix;
+    rememberFolder(QStringLiteral("RefileDirectory"), path);
+    qDebug() << "打开3D文件（仅3D文件执行此逻辑）" << path;
+    showModelSource(path);
+
+    operationBar->restartButtonStyle();
+    operationBar->resetViewState();
+    operationBar->setMovePanelVisible(false);
+    operationBar->resetModelOffset();
+    placeOperationBar();
+    operationBar->show();
+    operationBar->resetViewState();
+
+    const double scale = fitModel();
+    const QSizeF area =
+        ReliefSizing::reliefArea(domain->getModelSize(float(scale)), operationBar->getCurrentDirection());
+    {
+        const QSignalBlocker width(ui->lineEdit_width);
+        const QSignalBlocker height(ui->lineEdit_height);
+        ui->lineEdit_width->setText(QString::number(area.width(), 'f', 2));
+        ui->lineEdit_height->setText(QString::number(area.height(), 'f', 2));
+    }
+    {
+        const QSignalBlocker blocker(ui->ModelSize_Slider_2);
+        ui->ModelSize_Slider_2->setValue(ReliefScaleRules::scaleToSliderValue(scale));
+    }
+    operationBar->resetViewButtons();
+    qDebug() << "已处理3D模型文件：" << path;
+    updateCrystalSize();
+}
+
+void Relief3D::load3DReliefFile(const QString &path)
+{
+    qDebug() << "filePath3D文件路径：" << path;
+    showModelSource(path);
+    isModel = 1;
+    operationBar->show();
+    operationBar->restartButtonStyle();
+    operationBar->resetViewState();
+    operationBar->setMovePanelVisible(false);
+    operationBar->resetModelOffset();
+
+    const double scale = fitModel();
+    const QVector3D size = domain->getModelSize(float(scale));
+    ui->lineEdit_width->setText(QString::number(size.x(), 'f', 2));
+    ui->lineEdit_height->setText(QString::number(size.y(), 'f', 2));
+    placeOperationBar();
+    updateCrystalSize();
+}
+
+void Relief3D::replaceReliefItem(QGraphicsItem *item)
+{
+    // The page owns its relief item until the item is put on a canvas.
+    if (reliefItem && !reliefItem->scene())
+        delete reliefItem;
+    reliefItem = item;
+}
+
+void Relief3D::openImage(const QString &path, const QString &suffix)
+{
+    qDebug() << "文件名后缀" << suffix;
+    rememberFolder(QStringLiteral("RefileDirectory"), path);
+    resetControls();
+    ui->lineEdit_ReliefFile_2->setText(path);
+    setSourceMode(true, path);
+    sourceLoaded = true;
+    qDebug() << "已处理图片文件：" << path;
+    operationBar->hide();
+
+    replaceReliefItem(laserLib ? laserLib->add3DRelief(reliefFilePath) : nullptr);
+    const s_itemPropety record = laserLib && reliefItem ? laserLib->getItemPropety(reliefItem) : s_itemPropety();
+    {
+        const QSignalBlocker width(ui->lineEdit_width);
+        const QSignalBlocker height(ui->lineEdit_height);
+        ui->lineEdit_width->setText(QString::number(record.width, 'f', 2));
+        ui->lineEdit_height->setText(QString::number(record.height, 'f', 2));
+    }
+    {
+        const QSignalBlocker slider(ui->ModelSize_Slider_2);
+        const QSignalBlocker field(ui->lineEdit_ModelSize);
+        ui->ModelSize_Slider_2->setValue(0);
+        ui->lineEdit_ModelSize->setText(QStringLiteral("1.00"));
+    }
+    imageBaseWidth = record.width;
+    imageBaseHeight = record.height;
+    qDebug() << "原始宽度：" << imageBaseWidth;
+    qDebug() << "原始高度：" << imageBaseHeight;
+}
+
+void Relief3D::setSourceMode(bool isImage, const QString &path)
+{
+    if (isImage) {
+        ui->groupBox_2->hide();
+        ui->stackedWidget->setCurrentIndex(1);
+        ui->ImgModeComboBox->show();
+        ui->ImgModeComboBox->setCurrentIndex(0);
+        isModel = 0;
+        reliefFilePath = path;
+        displayImageInGraphicsView(ui->graphicsView, path, Qt::KeepAspectRatioByExpanding);
+    } else {
+        ui->groupBox_2->show();
+        ui->stackedWidget->setCurrentIndex(0);
+        isModel = 1;
+        reliefFilePath.clear();
+    }
+}
+
+void Relief3D::displayImageInGraphicsView(QGraphicsView *view, const QString &path, Qt::AspectRatioMode)
+{
+    if (path.isEmpty()) {
+        qWarning() << "图片路径为空";
+        return;
+    }
+    const QPixmap pixmap(path);
+    if (pixmap.isNull()) {
+        qWarning() << "无法加载图片:" << path;
+        return;
+    }
+    QGraphicsScene *old = view->scene();
+    auto *scene = new QGraphicsScene(view);
+    QGraphicsPixmapItem *item = scene->addPixmap(pixmap);
+    view->setScene(scene);
+    delete old;
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setRenderHint(QPainter::SmoothPixmapTransform);
+    view->setDragMode(QGraphicsView::ScrollHandDrag);
+    view->setProperty("originalPixmap", pixmap);
+    view->setProperty("originalImagePath", path);
+    scene->setSceneRect(item->boundingRect());
+    view->resetTransform();
+    const QSize viewport = view->viewport()->size();
+    double fit = std::min(double(viewport.width()) / pixmap.width(), double(viewport.height()) / pixmap.height());
+    view->setProperty("initialScale", fit);
+    if (fit < 1.0)
+        view->scale(fit, fit);
+    else
+        fit = 1.0;
+    view->centerOn(item);
+    view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    view->setResizeAnchor(QGraphicsView::AnchorUnderMouse);
+    zoomScale = fit;
+    zoomMinScale = 0.1 * fit;
+    zoomMaxScale = 5.0 * fit;
+    qDebug() << "图片显示设置完成:" << "图片尺寸:" << pixmap.size() << "视图尺寸:" << viewport << "初始缩放:" << fit;
+}
+
+// --- sizes -------------------------------------------------------------------
+
+void Relief3D::UpdateObjSize()
+{
+    if (!sourceLoaded)
+        return;
+    const std::optional<double> scale = finiteNumber(ui->lineEdit_ModelSize->text());
+    if (!scale)
+        return;
+    const QSignalBlocker width(ui->lineEdit_width);
+    const QSignalBlocker height(ui->lineEdit_height);
+    if (isModel) {
+        const QVector3D size = domain->getModelSize(1.0f) * float(*scale);
+        qDebug() << "sizeX:" << size.x() << "sizeY:" << size.y() << "sizeZ:" << size.z();
+        qDebug() << "当前视角的方向：" << operationBar->getCurrentDirection();
+        const QSizeF area = ReliefSizing::reliefArea(size, operationBar->getCurrentDirection());
+        ui->lineEdit_width->setText(ReliefSizing::sizeText(area.width()));
+        ui->lineEdit_height->setText(ReliefSizing::sizeText(area.height()));
+    } else {
+        qDebug() << "设置宽高";
+        ui->lineEdit_width->setText(ReliefSizing::sizeText(*scale * imageBaseWidth));
+        ui->lineEdit_height->setText(ReliefSizing::sizeText(*scale * imageBaseHeight));
+    }
+}
+
+void Relief3D::updateCrystalSize()
+{
+    const std::optional<double> scale = finiteNumber(ui->lineEdit_ModelSize->text());
+    if (!scale) {
+        qDebug() << "模型大小比例不对";
+        return;
+    }
+    const std::optional<double> topBottom = finiteNumber(ui->lineEdit_TopBottomMargins->text());
+    const std::optional<double> leftRight = finiteNumber(ui->lineEdit_LeftRightMargins->text());
+    if (!topBottom || !leftRight)
+        return;
+    const int direction = operationBar->getCurrentDirection();
+    qDebug() << (direction == 1 ? "前后方向" : direction == 2 ? "左右方向" : "上下方向");
+    const QVector3D frame =
+        ReliefSizing::crystalFrame(domain->getModelSize(1.0f), *scale, direction, *topBottom, *leftRight);
+    domain->setCrystalSize(frame.x(), frame.y(), frame.z());
+}
+
+void Relief3D::on_lineEdit_TopBottomMargins_textChanged(const QString &)
+{
+    updateCrystalSize();
+}
+
+void Relief3D::on_lineEdit_LeftRightMargins_textChanged(const QString &)
+{
+    updateCrystalSize();
+}
+
+void Relief3D::on_lineEdit_width_editingFinished()
+{
+    onSizeEdited(true);
+}
+
+void Relief3D::on_lineEdit_height_editingFinished()
+{
+    onSizeEdited(false);
+}
+
+void Relief3D::onSizeEdited(bool width)
+{
+    if (!sourceLoaded)
+        return;
+    QLineEdit *edited = width ? ui->lineEdit_width : ui->lineEdit_height;
+    QLineEdit *other = width ? ui->lineEdit_height : ui->lineEdit_width;
+    const std::optional<double> typed = ReliefSizing::acceptedSize(edited->text(), isModel == 0);
+    if (!typed)
+        return;
+    if (isModel) {
+        const QSignalBlocker blockWidth(ui->lineEdit_width);
+        const QSignalBlocker blockHeight(ui->lineEdit_height);
+        const QVector3D unit = domain->getModelSize(1.0f);
+        const int direction = operationBar->getCurrentDirection();
+        const std::optional<double> scale = ReliefSizing::scaleForTypedSize(unit, direction, width, *typed);
+        if (!scale)
+            return; // a flat side cannot be scaled to a size
+        domain->uniformScale(float(*scale));
+        const QVector3D size = domain->getModelSize(float(*scale));
+        const QSizeF area = direction >= 1 && direction <= 3 ? ReliefSizing::reliefArea(size, direction) : QSizeF(0, 0);
+        ui->lineEdit_width->setText(ReliefSizing::sizeText(area.width()));
+        ui->lineEdit_height->setText(ReliefSizing::sizeText(area.height()));
+        ui->lineEdit_ModelSize->setText(QString::number(*scale, 'f', 2));
+        {
+            const QSignalBlocker slider(ui->ModelSize_Slider_2);
+            ui->ModelSize_Slider_2->setValue(ReliefScaleRules::scaleToSliderValue(*scale));
+        }
+        edited->clearFocus();
+    } else {
+        if (!reliefItem)
+            return;
+        const double base = width ? imageBaseWidth : imageBaseHeight;
+        if (base <= 0.0)
+            return;
+        const double ratio = *typed / base;
+        {
+            const QSignalBlocker blockWidth(ui->lineEdit_width);
+            const QSignalBlocker blockHeight(ui->lineEdit_height);
+            const double otherBase = width ? imageBaseHeight : imageBaseWidth;
+            other->setText(ReliefSizing::sizeText(ReliefSizing::roundToHundredths(ratio * otherBase)));
+            qDebug() << "ratio:" << ratio;
+            ui->lineEdit_ModelSize->setText(QString::number(ratio, 'f', 2));
+            const QSignalBlocker slider(ui->ModelSize_Slider_2);
+            ui->ModelSize_Slider_2->setValue(ReliefScaleRules::scaleToSliderValue(ratio));
+        }
+        return;
+    }
+    updateCrystalSize();
+}
+
+// --- window ------------------------------------------------------------------
+
+bool Relief3D::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->graphicsView->viewport() && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (ui->graphicsView->scene())
+            zoomStep(ui->graphicsView, wheel);
+        wheel->accept();
+        return true;
+    }
+    if (watched == this) {
+        if (event->type() == QEvent::Move && sourceLoaded) {
+            placeOperationBar();
+            operationBar->updateMovePanelPosition();
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && mouse->position().y() < 51)
+                toggleMaximize();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Relief3D::zoomStep(QGraphicsView *view, const QWheelEvent *event)
+{
+    zoomScale = ReliefScaleRules::zoomStep(zoomScale, event->angleDelta().y() > 0, zoomMinScale, zoomMaxScale);
+    view->setTransform(QTransform::fromScale(zoomScale, zoomScale));
+}
+
+void Relief3D::handleWheelEvent(QWheelEvent *event)
+{
+    if (!ui->graphicsView->scene())
+        return;
+    zoomStep(ui->graphicsView, event);
+    event->accept();
+}
+
+void Relief3D::onGraphicsViewWheel(QWheelEvent *event)
+{
+    auto *view = qobject_cast<QGraphicsView *>(sender());
+    if (!view || !view->scene())
+        return;
+    zoomStep(view, event);
+    event->accept();
+}
+
+void Relief3D::resetZoom()
+{
+    QGraphicsView *view = ui->graphicsView;
+    if (!view->scene())
+        return;
+    const QVariant initial = view->property("initialScale");
+    const double scale = initial.isValid() ? initial.toDouble() : 1.0;
+    view->resetTransform();
+    view->scale(scale, scale);
+    zoomScale = scale;
+    const QList<QGraphicsItem *> items = view->scene()->items(Qt::DescendingOrder);
+    if (!items.isEmpty() && qgraphicsitem_cast<QGraphicsPixmapItem *>(items.first()))
+        view->centerOn(items.first());
+    qDebug() << "缩放已重置到初始大小，比例:" << scale;
+}
+
+void Relief3D::toggleMaximize()
+{
+    if (isMaximized()) {
+        qDebug() << "正常显示";
+        showNormal();
+    } else {
+        qDebug() << "最大化显示";
+        showMaximized();
+    }
+}
+
+void Relief3D::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (ui->graphicsView->underMouse())
+        resetZoom();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void Relief3D::showEvent(QShowEvent *event)
+{
+    if (!sourceLoaded) {
+        operationBar->hide();
+        operationBar->setMovePanelVisible(false);
+    } else if (isModel == 1) {
+        operationBar->show();
+        operationBar->setMovePanelVisible(true);
+    }
+    QWidget::showEvent(event);
+}
+
+void Relief3D::applyScale(double scale)
+{
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    // Fonts follow the factor of the first call only; sizes follow every call.
+    if (!m_baseSizesRecorded) {
+        m_baseSizesRecorded = true;
+        for (QWidget *w : widgets) {
+            bool ok = false;
+            const double base = w->property("baseFontSize").toDouble(&ok);
+            if (ok && base > 0) {
+                QFont font = w->font();
+                font.setPointSizeF(scale * base);
+                w->setFont(font);
+            }
+        }
+        IResizable::recordBaseSizes(this);
+    }
+    const QString switchStyle =
+        QStringLiteral("QCheckBox { spacing: 10px; }"
+                       "QCheckBox::indicator:unchecked {   image: url(:/image/switch_off.png);"
+                       "   border: 0px solid gray;   border-color: rgb(240,240,240);"
+                       "   width: %1px; height: %2px; border-radius: 3px;}"
+                       "QCheckBox::indicator:checked {   image: url(:/image/switch_on.png);"
+                       "   border: 0px solid gray;   width: %1px; height: %2px;}")
+            .arg(int(scale * 40))
+            .arg(int(scale * 20));
+    for (QCheckBox *box : findChildren<QCheckBox *>()) {
+        if (!box->property("customStyle").toBool())
+            box->setStyleSheet(switchStyle);
+    }
+    for (QWidget *w : widgets) {
+        const int minHeight = w->property("baseMinHeight").toInt();
+        if (minHeight > 0)
+            w->setMinimumHeight(int(minHeight * scale));
+        const int minWidth = w->property("baseMinWidth").toInt();
+        if (minWidth > 0)
+            w->setMinimumWidth(int(minWidth * scale));
+    }
+}
+
+// --- project file ------------------------------------------------------------
+
+QJsonObject Relief3D::collectProjectParameters() const
+{
+    const auto numberOf = [](const QLineEdit *field) { return finiteNumber(field->text()).value_or(0); };
+    const auto wholeOf = [](const QString &text) {
+        bool ok = false;
+        const int v = text.toInt(&ok);
+        return ok ? v : 0;
+    };
+    ReliefProjectParameters p;
+    p.laserSource = ui->comboBox_LayserSource->currentData().toInt();
+    p.frequency = numberOf(ui->lineEdit_frequency_2);
+    p.power = numberOf(ui->lineEdit_power_2);
+    p.speed = numberOf(ui->lineEdit_speed_2);
+    p.pulse = numberOf(ui->lineEdit_pulse_2);
+    p.dpi = numberOf(ui->lineEdit_DPI);
+    p.modelScale = numberOf(ui->lineEdit_ModelSize);
+    p.objWidth = numberOf(ui->lineEdit_width);
+    p.objHeight = numberOf(ui->lineEdit_height);
+    p.topBottomMargin = numberOf(ui->lineEdit_TopBottomMargins);
+    p.leftRightMargin = numberOf(ui->lineEdit_LeftRightMargins);
+    p.imgMode = ui->ImgModeComboBox->currentIndex();
+    p.laminationSize = wholeOf(ui->comboBox_layeringCount->currentText());
+    p.stepDeep = numberOf(ui->lineEdit_StepNumber);
+    p.laminationTimes = wholeOf(ui->lineEdit_LaMination_Times->text());
+    p.stepAngle = wholeOf(ui->lineEdit_StepAngle->text());
+    p.fillMode = ui->comboBox_fill->currentIndex();
+    if (isModel == 1) {
+        p.viewDirection = operationBar->getViewDirection();
+        const QList<int> offsets = operationBar->getModelOffset();
+        p.modelOffsetX = offsets.value(0);
+        p.modelOffsetY = offsets.value(1);
+        p.modelOffsetZ = offsets.value(2);
+    }
+    return p.toJson(isModel == 1);
+}
+
+void Relief3D::saveProject(const QString &path)
+{
+    ReliefProject project;
+    project.reliefType = isModel;
+    project.reliefFilePath = ui->lineEdit_ReliefFile_2->text();
+    project.parameters = collectProjectParameters();
+    const QString error = ReliefProject::write(path, project.toJson());
+    if (!error.isEmpty()) {
+        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("无法保存工程文件：%1").arg(error),
+                        QMessageBox::Ok);
+        return;
+    }
+    qDebug() << "保存的reliefFilePath:" << ui->lineEdit_ReliefFile_2->text();
+}
+
+void Relief3D::on_saveProjBtn_clicked()
+{
+    const QString path = ui->lineEdit_RefileProj->text().trimmed();
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        on_SaveAsProjBtn_clicked();
+        return;
+    }
+    saveProject(path);
+}
+
+void Relief3D::on_SaveAsProjBtn_clicked()
+{
+    const QString folder = startFolder(QStringLiteral("ProjDirectory"));
+    const QString chosen = Prompt::saveFileName(this, tr("另存为浮雕工程"), folder + QStringLiteral("/未命名.reliefproj"),
+                                                tr("浮雕工程文件 (*.reliefproj)"));
+    if (chosen.isEmpty())
+        return;
+    const QString path = ReliefProject::withSuffix(chosen);
+    rememberFolder(QStringLiteral("ProjDirectory"), path);
+    saveProject(path);
+    ui->lineEdit_RefileProj->setText(path);
+}
+
+void Relief3D::on_openProjBtn_clicked()
+{
+    const QString path = Prompt::openFileName(this, tr("打开浮雕工程"), startFolder(QStringLiteral("ProjDirectory")),
+                                              tr("浮雕工程文件 (*.reliefproj)"));
+    if (path.isEmpty())
+        return;
+    rememberFolder(QStringLiteral("ProjDirectory"), path);
+    loadProject(path);
+    ui->lineEdit_RefileProj->setText(path);
+}
+
+void Relief3D::loadProject(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("无法打开工程文件：%1").arg(file.errorString()),
+                        QMessageBox::Ok);
+        return;
+    }
+    const std::optional<ReliefProject> project = ReliefProject::fromJson(file.readAll());
+    file.close();
+    if (!project) {
+        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("工程文件格式错误"), QMessageBox::Ok);
+        return;
+    }
+    const QString source = project->reliefFilePath;
+    const bool present = !source.isEmpty() && QFileInfo::exists(source);
+    if (!present) {
+        const QMessageBox::StandardButton answer = Prompt::message(
+            this, QMessageBox::Question, tr("提示"),
+            tr("浮雕文件不存在：\n%1\n\n是否继续加载工程？（参数将保留，但无法显示模型/图片）").arg(source),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    resetControls();
+    if (present) {
+        ui->lineEdit_ReliefFile_2->setText(source);
+        if (project->reliefType != 0) {
+            load3DReliefFile(source);
+        } else {
+            reliefFilePath = source;
+            isModel = 0;
+            sourceLoaded = true;
+            operationBar->hide();
+            replaceReliefItem(laserLib ? laserLib->add3DRelief(source) : nullptr);
+            const s_itemPropety record =
+                laserLib && reliefItem ? laserLib->getItemPropety(reliefItem) : s_itemPropety();
+            imageBaseWidth = record.width;
+            imageBaseHeight = record.height;
+            ui->lineEdit_width->setText(QString::number(imageBaseWidth, 'f', 2));
+            ui->lineEdit_height->setText(QString::number(imageBaseHeight, 'f', 2));
+            ui->lineEdit_ModelSize->setText(QStringLiteral("1.00"));
+            ui->ModelSize_Slider_2->setValue(0);
+            setSourceMode(true, source);
+        }
+    } else {
+        sourceLoaded = false;
+    }
+    applyProjectParameters(project->parameters);
+}
+
+void Relief3D::applyProjectParameters(const QJsonObject &parameters)
+{
+    const ReliefProjectParameters p = ReliefProjectParameters::fromJson(parameters);
+    for (int i = 0; i < ui->comboBox_LayserSource->count(); ++i) {
+        const QVariant data = ui->comboBox_LayserSource->itemData(i);
+        if (data.isValid() && data.toInt() == p.laserSource) {
+            ui->comboBox_LayserSource->setCurrentIndex(i);
+            break;
+        }
+    }
+    const QList<QPair<QSlider *, double>> sliders = {{ui->frequency_Slider_2, p.frequency},
+                                                     {ui->power_Slider_2, p.power},
+                                                     {ui->speed_Slider_2, p.speed},
+                                                     {ui->pulse_Slider_2, p.pulse},
+                                                     {ui->DPI_Slider_2, p.dpi}};
+    for (const auto &[slider, value] : sliders) {
+        const QSignalBlocker blocker(slider);
+        slider->setValue(truncateToInt(value));
+    }
+    ui->lineEdit_frequency_2->setText(shortNumber(p.frequency));
+    ui->lineEdit_power_2->setText(shortNumber(p.power));
+    ui->lineEdit_speed_2->setText(shortNumber(p.speed));
+    ui->lineEdit_pulse_2->setText(shortNumber(p.pulse));
+    ui->lineEdit_DPI->setText(shortNumber(p.dpi));
+    // Let the couplings bring sliders and limits in line, in this order.
+    for (QLineEdit *field : {ui->lineEdit_frequency_2, ui->lineEdit_pulse_2, ui->lineEdit_power_2,
+                             ui->lineEdit_speed_2, ui->lineEdit_DPI})
+        emit field->editingFinished();
+
+    ui->lineEdit_ModelSize->setText(QString::number(p.modelScale, 'f', 2));
+    {
+        const QSignalBlocker blocker(ui->ModelSize_Slider_2);
+        ui->ModelSize_Slider_2->setValue(ReliefScaleRules::scaleToSliderValue(p.modelScale));
+    }
+    ui->lineEdit_TopBottomMargins->setText(shortNumber(p.topBottomMargin));
+    ui->lineEdit_LeftRightMargins->setText(shortNumber(p.leftRightMargin));
+    emit ui->lineEdit_ModelSize->editingFinished();
+
+    if (p.objWidth && p.objHeight) {
+        const QSignalBlocker width(ui->lineEdit_width);
+        const QSignalBlocker height(ui->lineEdit_height);
+        ui->lineEdit_width->setText(shortNumber(*p.objWidth));
+        ui->lineEdit_height->setText(shortNumber(*p.objHeight));
+    }
+    if (isModel == 0) {
+        if (p.imgMode >= 0 && p.imgMode < ui->ImgModeComboBox->count())
+            ui->ImgModeComboBox->setCurrentIndex(p.imgMode);
+        const int layers = ui->comboBox_layeringCount->findText(QString::number(p.laminationSize));
+        if (layers >= 0)
+            ui->comboBox_layeringCount->setCurrentIndex(layers);
+        ui->lineEdit_StepNumber->setText(shortNumber(p.stepDeep));
+        ui->lineEdit_LaMination_Times->setText(QString::number(p.laminationTimes));
+        ui->lineEdit_StepAngle->setText(QString::number(p.stepAngle));
+    }
+    if (p.fillMode >= 0 && p.fillMode < ui->comboBox_fill->count())
+        ui->comboBox_fill->setCurrentIndex(p.fillMode);
+    if (isModel == 1)
+        operationBar->setViewDirection(p.viewDirection);
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "IResizable.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class ConfigSettings;
+class Domain;
+class PluseFrequencyMap;
+class QGraphicsItem;
+class QGraphicsView;
+class QRegularExpressionValidator;
+class QWheelEvent;
+class Quarvel;
+class Quick3DOperationBar;
+struct Relief3DForm;
+
+// The 3D relief page: opens an image or a 3D model as a relief source, shows
+// it (the model in an embedded 3D view recoloured by depth, the image in a
+// plain graphics view), keeps the relief's size, scale, crystal frame and
+// laser parameters consistent, and saves them as a ".reliefproj" project.
+class Relief3D : public QWidget, public IResizable
+{
+    Q_OBJECT
+
+public:
+    explicit Relief3D(QWidget *parent = nullptr);
+    ~Relief3D() override;
+
+    void applyScale(double scale) override;
+
+    // Loads a model without asking (projects reopen their model this way).
+    void load3DReliefFile(const QString &path);
+    void resetControls();
+    void setSourceMode(bool isImage, const QString &path);
+    void initLaserSource();
+    void initPulseSliderAndLineEdit();
+    void SingleBlueLight();
+    void UpdateObjSize();
+    void updateCrystalSize();
+    void displayImageInGraphicsView(QGraphicsView *view, const QString &path, Qt::AspectRatioMode mode);
+
+    void saveProject(const QString &path);
+    QJsonObject collectProjectParameters() const;
+    void loadProject(const QString &path);
+    void applyProjectParameters(const QJsonObject &parameters);
+
+    bool isSourceLoaded() const { return sourceLoaded; }
+    bool sourceIsModel() const { return isModel == 1; }
+    QGraphicsItem *reliefImageItem() const { return reliefItem; }
+
+signals:
+    void SendResetTimeSignal();
+    void sendMDataTip();
+
+public slots:
+    void updateSource();
+    void modelmove(double offsetX, double offsetZ, double offsetY);
+    void modelrotate(int direction, int angle);
+    void onGraphicsViewWheel(QWheelEvent *event);
+    void handleWheelEvent(QWheelEvent *event);
+    void updatePulseRange();
+
+private slots:
+    void on_openReliefFileBtn_2_clicked();
+    void on_lineEdit_TopBottomMargins_textChanged(const QString &text);
+    void on_lineEdit_LeftRightMargins_textChanged(const QString &text);
+    void on_lineEdit_pulse_2_editingFinished();
+    void on_comboBox_LayserSource_currentIndexChanged(int index);
+    void on_lineEdit_width_editingFinished();
+    void on_lineEdit_height_editingFinished();
+    void on_openProjBtn_clicked();
+    void on_saveProjBtn_clicked();
+    void on_SaveAsProjBtn_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void initSliderAndEditor();
+    void initModelSizeSliderAndEditor();
+    void initQuick3DOperationBar();
+    void installValidators();
+    void onScaleSliderMoved(int value);
+    void onScaleEdited();
+    void onPulseSliderMoved(int value);
+    void onFrequencyTextChanged(const QString &text);
+    void refreshAfterViewChange();
+    // Shows a model in the 3D view as the source, controls at their defaults.
+    void showModelSource(const QString &path);
+    void openModel(const QString &path, const QString &suffix);
+    void openImage(const QString &path, const QString &suffix);
+    // Scales a new model so its largest side is 40 mm; the scale used.
+    double fitModel();
+    void replaceReliefItem(QGraphicsItem *item);
+    void placeOperationBar();
+    void onSizeEdited(bool width);
+    void zoomStep(QGraphicsView *view, const QWheelEvent *event);
+    void resetZoom();
+    void toggleMaximize();
+    QString startFolder(const QString &key) const;
+    void rememberFolder(const QString &key, const QString &file);
+
+    QList<int> laserSources() const;
+    bool pulseInEffect() const;
+    PluseFrequencyMap *pulseTable() const;
+    ConfigSettings *settings() const;
+
+    double zoomScale = 1.0;
+    double zoomMinScale = 0.1;
+    double zoomMaxScale = 5.0;
+    Relief3DForm *ui = nullptr;
+    QGraphicsItem *reliefItem = nullptr;
+    Quarvel *laserLib = nullptr;
+    Domain *domain = nullptr;
+    Quick3DOperationBar *operationBar = nullptr;
+    bool sourceLoaded = false;
+    int isModel = 0;
+    QString reliefFilePath;
+    double imageBaseWidth = 0;
+    double imageBaseHeight = 0;
+    bool m_baseSizesRecorded = false;
+    QRegularExpressionValidator *m_numberValidator = nullptr;
+};

@@ -1,0 +1,344 @@
+#include "stl3D/ReliefLaserRules.h"
+#include "stl3D/ReliefProject.h"
+#include "stl3D/ReliefScaleRules.h"
+#include "stl3D/ReliefSizing.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+#include "TestRegistry.h"
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+
+QJsonObject json(const char *text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+} // namespace
+
+// The relief page's arithmetic without its widgets.
+class TestReliefRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sliderPositionsShowTheirFactor_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("settles");
+        QTest::newRow("0 is 1") << 0 << "1" << 0;
+        QTest::newRow("1 is 2") << 1 << "2" << 1;
+        QTest::newRow("99 is 100") << 99 << "100" << 99;
+        QTest::newRow("-50 is 0.50") << -50 << "0.50" << -50;
+        QTest::newRow("-1 is 0.99") << -1 << "0.99" << -1;
+        QTest::newRow("-100 is held at 0.01") << -100 << "0.01" << -99;
+    }
+    // A move shows the factor's text, which the field reads back into the
+    // slider position it settles at.
+    void sliderPositionsShowTheirFactor()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, text);
+        QFETCH(int, settles);
+        const double scale = ReliefScaleRules::sliderToScale(position);
+        QCOMPARE(ReliefScaleRules::scaleText(scale), text);
+        QCOMPARE(ReliefScaleRules::editedSliderValue(ReliefScaleRules::clampScale(text.toDouble())), settles);
+    }
+
+    void typedFactors_data()
+    {
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("slider");
+        QTest::newRow("1.5 rounds half up") << 1.5 << 1.5 << 1;
+        QTest::newRow("2.49") << 2.49 << 2.49 << 1;
+        QTest::newRow("0.005 held at 0.01") << 0.005 << 0.01 << -99;
+        QTest::newRow("250 held at 100") << 250.0 << 100.0 << 99;
+        QTest::newRow("exactly 1") << 1.0 << 1.0 << 0;
+    }
+    void typedFactors()
+    {
+        QFETCH(double, typed);
+        QFETCH(double, scale);
+        QFETCH(int, slider);
+        QCOMPARE(ReliefScaleRules::clampScale(typed), scale);
+        QCOMPARE(ReliefScaleRules::editedSliderValue(scale), slider);
+    }
+
+    void computedFactorsOnTheSlider_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("slider");
+        QTest::newRow("0.2") << 0.2 << -80;
+        QTest::newRow("0.5") << 0.5 << -50;
+        QTest::newRow("2.5 away from zero") << 2.5 << 2;
+        QTest::newRow("1000 held at 99") << 1000.0 << 99;
+        QTest::newRow("0.001 held at -100") << 0.001 << -100;
+    }
+    void computedFactorsOnTheSlider()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, slider);
+        QCOMPARE(ReliefScaleRules::scaleToSliderValue(scale), slider);
+    }
+
+    void fitToFortyMillimetres_data()
+    {
+        QTest::addColumn<double>("largest");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("200 mm") << 200.0 << 0.2;
+        QTest::newRow("tiny held at 100") << 0.1 << 100.0;
+        QTest::newRow("huge held at 0.01") << 100000.0 << 0.01;
+        QTest::newRow("no extent") << 0.0 << 1.0;
+        QTest::newRow("not a size") << qQNaN() << 1.0;
+    }
+    void fitToFortyMillimetres()
+    {
+        QFETCH(double, largest);
+        QFETCH(double, scale);
+        QCOMPARE(ReliefScaleRules::fitScale(largest), scale);
+    }
+
+    void wheelStepsStopAtTheBounds()
+    {
+        QCOMPARE(ReliefScaleRules::zoomStep(1.0, true, 0.1, 5.0), 1.15);
+        double up = 1.0;
+        for (int i = 0; i < 40; ++i)
+            up = ReliefScaleRules::zoomStep(up, true, 0.1, 5.0);
+        QCOMPARE(up, 5.0);
+        double down = 1.0;
+        for (int i = 0; i < 40; ++i)
+            down = ReliefScaleRules::zoomStep(down, false, 0.1, 5.0);
+        QCOMPARE(down, 0.1);
+    }
+
+    void sourceKinds_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("kind");
+        const int model = int(ReliefSizing::SourceKind::Model);
+        const int image = int(ReliefSizing::SourceKind::Image);
+        const int refused = int(ReliefSizing::SourceKind::Unsupported);
+        QTest::newRow("Stl") << "Stl" << model;
+        QTest::newRow("glb") << "glb" << model;
+        QTest::newRow("JPG") << "JPG" << image;
+        QTest::newRow("dxf") << "dxf" << image;
+        QTest::newRow("txt") << "txt" << refused;
+        QTest::newRow("none") << "" << refused;
+    }
+    void sourceKinds()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(int, kind);
+        QCOMPARE(int(ReliefSizing::sourceKind(suffix)), kind);
+    }
+
+    void crystalFrameAddsEachMarginOnce_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QVector3D>("frame");
+        // Model 200 x 100 x 50 at 0.2 (40 x 20 x 10), margins 5 (top/bottom), 3 (left/right).
+        QTest::newRow("front/back") << 1 << QVector3D(43, 20, 15);
+        QTest::newRow("left/right") << 2 << QVector3D(40, 25, 13);
+        QTest::newRow("top/bottom") << 3 << QVector3D(43, 25, 10);
+    }
+    void crystalFrameAddsEachMarginOnce()
+    {
+        QFETCH(int, direction);
+        QFETCH(QVector3D, frame);
+        QCOMPARE(ReliefSizing::crystalFrame(QVector3D(200, 100, 50), 0.2, direction, 5, 3), frame);
+    }
+
+    void typedSizesScaleTheModel_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("width");
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<std::optional<double>>("scale");
+        QTest::newRow("width front") << 1 << true << 100.0 << std::optional<double>(0.5);
+        QTest::newRow("height front is Z") << 1 << false << 25.0 << std::optional<double>(0.5);
+        QTest::newRow("width left is Z") << 2 << true << 30.0 << std::optional<double>(0.6);
+        QTest::newRow("height top is Y") << 3 << false << 50.0 << std::optional<double>(0.5);
+        QTest::newRow("no view") << 0 << true << 30.0 << std::optional<double>(1.0);
+        QTest::newRow("flat side") << 2 << true << 30.0 << std::optional<double>();
+    }
+    void typedSizesScaleTheModel()
+    {
+        QFETCH(int, direction);
+        QFETCH(bool, width);
+        QFETCH(double, typed);
+        QFETCH(std::optional<double>, scale);
+        const QVector3D model = QString(QTest::currentDataTag()) == QLatin1String("flat side")
+            ? QVector3D(200, 100, 0)
+            : QVector3D(200, 100, 50);
+        QCOMPARE(ReliefSizing::scaleForTypedSize(model, direction, width, typed), scale);
+    }
+
+    void acceptedSizes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<std::optional<double>>("size");
+        QTest::newRow("30") << "30" << false << std::optional<double>(30);
+        QTest::newRow("0.02 ignored") << "0.02" << false << std::optional<double>();
+        QTest::newRow("0.021 model") << "0.021" << false << std::optional<double>(0.021);
+        QTest::newRow("0.021 image rounds to 0.02") << "0.021" << true << std::optional<double>();
+        QTest::newRow("letter") << "a" << false << std::optional<double>();
+        QTest::newRow("inf") << "inf" << false << std::optional<double>();
+    }
+    void acceptedSizes()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, image);
+        QFETCH(std::optional<double>, size);
+        QCOMPARE(ReliefSizing::acceptedSize(text, image), size);
+    }
+
+    void laserSourcesAndTheirControls_data()
+    {
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("frequency");
+        QTest::addColumn<bool>("pulse");
+        QTest::newRow("blue and MOPA, MOPA") << QList<int>{0, 2} << QStringList{"MOPA", "蓝光"} << 0 << true << true;
+        QTest::newRow("blue and MOPA, blue") << QList<int>{0, 2} << QStringList{"MOPA", "蓝光"} << 1 << false
+                                             << false;
+        QTest::newRow("MOPA and blue") << QList<int>{2, 0} << QStringList{"MOPA", "蓝光"} << 0 << true << true;
+        QTest::newRow("blue only") << QList<int>{0} << QStringList{"蓝光"} << 0 << false << false;
+        QTest::newRow("fibre only") << QList<int>{1} << QStringList{"光纤"} << 0 << true << false;
+        QTest::newRow("none") << QList<int>{} << QStringList{"光纤", "蓝光"} << 0 << false << false;
+        QTest::newRow("unknown codes left out") << QList<int>{6, 4, 8, 7} << QStringList{"UV(紫外)", "UV1(紫外)"}
+                                                << 0 << true << false;
+    }
+    void laserSourcesAndTheirControls()
+    {
+        QFETCH(QList<int>, codes);
+        QFETCH(QStringList, texts);
+        QFETCH(int, index);
+        QFETCH(bool, frequency);
+        QFETCH(bool, pulse);
+        QStringList shown;
+        for (const LaserSourceEntry &e : ReliefLaserRules::entries(codes))
+            shown << e.text;
+        QCOMPARE(shown, texts);
+        const ReliefLaserRules::Visibility v = ReliefLaserRules::controls(codes, index);
+        QCOMPARE(v.frequency, frequency);
+        QCOMPARE(v.pulse, pulse);
+    }
+
+    void frequencyLimits_data()
+    {
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<int>("pulse");
+        QTest::addColumn<std::optional<int>>("row");
+        QTest::addColumn<std::optional<double>>("result");
+        QTest::newRow("row maximum") << 800.0 << 200 << std::optional<int>(500) << std::optional<double>(500);
+        QTest::newRow("under the maximum") << 300.0 << 200 << std::optional<int>(500) << std::optional<double>(300);
+        QTest::newRow("pulse 1") << 3000.0 << 1 << std::optional<int>(500) << std::optional<double>(2000);
+        QTest::newRow("pulse 0") << 800.0 << 0 << std::optional<int>(500) << std::optional<double>();
+        QTest::newRow("no row") << 800.0 << 230 << std::optional<int>() << std::optional<double>(800);
+    }
+    void frequencyLimits()
+    {
+        QFETCH(double, typed);
+        QFETCH(int, pulse);
+        QFETCH(std::optional<int>, row);
+        QFETCH(std::optional<double>, result);
+        QCOMPARE(ReliefLaserRules::limitedFrequency(typed, pulse, row), result);
+    }
+
+    void parametersRead_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<int>("layers");
+        QTest::addColumn<int>("view");
+        QTest::addColumn<bool>("size");
+        QTest::newRow("empty gives the defaults") << QByteArray("{}") << 30.0 << 256 << 5 << false;
+        QTest::newRow("values") << QByteArray(R"({"frequency":45.5,"laminationSize":64,"viewDirection":2,)"
+                                              R"("objWidth":10,"objHeight":5})")
+                                << 45.5 << 64 << 2 << true;
+        QTest::newRow("wrong types count as missing")
+            << QByteArray(R"({"frequency":"45","laminationSize":64.5,"viewDirection":true,"objWidth":10})") << 30.0
+            << 256 << 5 << false;
+    }
+    void parametersRead()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(double, frequency);
+        QFETCH(int, layers);
+        QFETCH(int, view);
+        QFETCH(bool, size);
+        const ReliefProjectParameters p = ReliefProjectParameters::fromJson(json(text.constData()));
+        QCOMPARE(p.frequency, frequency);
+        QCOMPARE(p.laminationSize, layers);
+        QCOMPARE(p.viewDirection, view);
+        QCOMPARE(p.objWidth.has_value() && p.objHeight.has_value(), size);
+        if (QByteArray(QTest::currentDataTag()).startsWith("empty")) {
+            QCOMPARE(p.power, 60.0);
+            QCOMPARE(p.speed, 1000.0);
+            QCOMPARE(p.pulse, 200.0);
+            QCOMPARE(p.dpi, 300.0);
+            QCOMPARE(p.modelScale, 1.0);
+            QCOMPARE(p.laminationTimes, 1);
+            QCOMPARE(p.laserSource, 1);
+        }
+    }
+
+    void projectTextRoundTrips()
+    {
+        ReliefProjectParameters p;
+        p.frequency = 45.5;
+        p.modelOffsetY = 20;
+        ReliefProject project;
+        project.reliefType = 1;
+        project.reliefFilePath = QStringLiteral("/models/浮雕.stl");
+        project.parameters = p.toJson(true);
+        const QByteArray text = project.toJson();
+        // Qt's indented form, keys in alphabetical order.
+        QVERIFY(text.startsWith("{\n    \"parameters\": {\n"));
+        const std::optional<ReliefProject> back = ReliefProject::fromJson(text);
+        QVERIFY(back);
+        QCOMPARE(back->reliefType, 1);
+        QCOMPARE(back->reliefFilePath, project.reliefFilePath);
+        QCOMPARE(back->parameters, project.parameters);
+        QVERIFY(!ReliefProjectParameters().toJson(false).contains("viewDirection"));
+    }
+
+    void notAProject_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("array") << QByteArray("[1, 2]");
+        QTest::newRow("text") << QByteArray("hello");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("cut short") << QByteArray("{\"version\": 1,");
+    }
+    void notAProject()
+    {
+        QFETCH(QByteArray, text);
+        QVERIFY(!ReliefProject::fromJson(text));
+    }
+
+    void suffixRule_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("bare name") << "/p/relief" << "/p/relief.reliefproj";
+        QTest::newRow("capitals") << "/p/relief.RELIEFPROJ" << "/p/relief.RELIEFPROJ";
+        QTest::newRow("other suffix") << "/p/relief.json" << "/p/relief.json.reliefproj";
+    }
+    void suffixRule()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        QCOMPARE(ReliefProject::withSuffix(chosen), saved);
+    }
+};
+
+VELTRANE_TEST(TestReliefRules)
+#include "tst_ReliefRules.moc"

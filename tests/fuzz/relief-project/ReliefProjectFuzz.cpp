@@ -1,0 +1,25 @@
+// A relief project file as the relief page opens it: the top-level object,
+// then the parameters with their defaults for missing or mistyped keys.
+#include "stl3D/ReliefProject.h"
+
+#include "FuzzSupport.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const std::optional<ReliefProject> project = ReliefProject::fromJson(bytes);
+    if (!project)
+        return 0;
+    const ReliefProjectParameters read = ReliefProjectParameters::fromJson(project->parameters);
+    // What the page would save of them reads back to itself.
+    const QJsonObject saved = read.toJson(project->reliefType != 0);
+    FUZZ_CHECK(ReliefProjectParameters::fromJson(saved).toJson(project->reliefType != 0) == saved);
+    ReliefProject again = *project;
+    again.parameters = saved;
+    const std::optional<ReliefProject> back = ReliefProject::fromJson(again.toJson());
+    FUZZ_CHECK(back && back->parameters == saved && back->reliefFilePath == project->reliefFilePath);
+    return 0;
+}
