@@ -348,38 +348,32 @@ void MaterialMatrixProcessWidget::setLayserSource()
         [](MARK_PARAM &p, double v) { p.BLUE_LIGHT = qint32(v); });
 }
 
-void MaterialMatrixProcessWidget::setFrequence()
+void MaterialMatrixProcessWidget::setAxisField(const QString &name, double (CuttingSettingsWidget::*value)(int) const,
+                                               const std::function<void(MARK_PARAM &, double)> &write)
 {
     const CuttingSettingsWidget &c = *m_cuttingSettings;
     const MTP::Axes a = axes();
-    const double fallback = c.getFrequency(CuttingSettingsWidget::MaterialTarget);
+    const double fallback = (c.*value)(CuttingSettingsWidget::MaterialTarget);
     setCellField(
-        c.getFrequency(CuttingSettingsWidget::TextTarget),
-        c.getFrequency(CuttingSettingsWidget::EdgeTarget),
-        [&](int k) { return a.cellValue(k, MTP::frequencyName(), fallback); },
-        [](MARK_PARAM &p, double v) { p.FREQ = v; });
+        (c.*value)(CuttingSettingsWidget::TextTarget), (c.*value)(CuttingSettingsWidget::EdgeTarget),
+        [&](int k) { return a.cellValue(k, name, fallback); }, write);
+}
+
+void MaterialMatrixProcessWidget::setFrequence()
+{
+    setAxisField(MTP::frequencyName(), &CuttingSettingsWidget::getFrequency,
+                 [](MARK_PARAM &p, double v) { p.FREQ = v; });
 }
 
 void MaterialMatrixProcessWidget::setPower()
 {
-    const CuttingSettingsWidget &c = *m_cuttingSettings;
-    const MTP::Axes a = axes();
-    const double fallback = c.getPower(CuttingSettingsWidget::MaterialTarget);
-    setCellField(
-        c.getPower(CuttingSettingsWidget::TextTarget), c.getPower(CuttingSettingsWidget::EdgeTarget),
-        [&](int k) { return a.cellValue(k, MTP::powerName(), fallback); },
-        [](MARK_PARAM &p, double v) { p.POWER_MIN = v; });
+    setAxisField(MTP::powerName(), &CuttingSettingsWidget::getPower,
+                 [](MARK_PARAM &p, double v) { p.POWER_MIN = v; });
 }
 
 void MaterialMatrixProcessWidget::setSpeed()
 {
-    const CuttingSettingsWidget &c = *m_cuttingSettings;
-    const MTP::Axes a = axes();
-    const double fallback = c.getSpeed(CuttingSettingsWidget::MaterialTarget);
-    setCellField(
-        c.getSpeed(CuttingSettingsWidget::TextTarget), c.getSpeed(CuttingSettingsWidget::EdgeTarget),
-        [&](int k) { return a.cellValue(k, MTP::speedName(), fallback); },
-        [](MARK_PARAM &p, double v) { p.SPEED = v; });
+    setAxisField(MTP::speedName(), &CuttingSettingsWidget::getSpeed, [](MARK_PARAM &p, double v) { p.SPEED = v; });
 }
 
 void MaterialMatrixProcessWidget::setPluse()

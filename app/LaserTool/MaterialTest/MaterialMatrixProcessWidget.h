@@ -127,6 +127,10 @@ private:
     void setCellField(double textValue, double edgeValue,
                       const std::function<double(int cell)> &cellValue,
                       const std::function<void(MARK_PARAM &, double)> &write);
+    // The same where cells fall back on the material's value of the named
+    // parameter and texts and border take their own targets' values.
+    void setAxisField(const QString &name, double (CuttingSettingsWidget::*value)(int) const,
+                      const std::function<void(MARK_PARAM &, double)> &write);
 
     Quarvel *m_quarvel = nullptr;
     ComNetwork *m_comNetwork = nullptr;
