@@ -11,6 +11,12 @@ inline bool staticPreview = false;
 // Batch marking shows its red-light preview; the start key only asks to start.
 inline bool batchPreviewActive = false;
 inline bool batchStartRequested = false;
+// The material-test page runs its frame; the marking panel's start keys
+// stand aside meanwhile.
+inline bool materialTestFrameActive = false;
+// The material-test page paused the controller ("!"); its next pause press
+// resumes ("~"), on any page, for as long as the program runs.
+inline bool materialTestPaused = false;
 // Repetitions of a "VK-A" mark job sent over USB.
 inline int32_t markCount = 1;
 // The 3D engraving and relief pages send their own data while these are set.

@@ -24,6 +24,7 @@
 #include "GeneralWidget/ResLibrary/ImgRCLibrary.h"
 #include "GeneralWidget/VxProcessBar.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
+#include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 #include "facade/Quarvel.h"
 #include "LogHandlerPrivate.h"
 #include "MarkColours/MarkColoursWidget.h"
@@ -62,6 +63,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -1421,6 +1423,23 @@ void TolvicWidget::on_actionport_triggered()
     auto *page = new PortWidget(this);
     connect(m_connectPanel.get(), &ConnectDevicesWidget::updatePortParams, page, &PortWidget::updateShow,
             Qt::UniqueConnection);
+    page->show();
+}
+
+void TolvicWidget::on_MaterialTestingAction_triggered()
+{
+    // A new page per use; it goes when closed.
+    auto *page = new MaterialMatrixProcessWidget(this);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    // Still to come with the marking road: SendMarkSignal to
+    // MarkSettingsWidget::onMaterialMark and SendFrameSignal to
+    // MarkSettingsWidget::onMaterialFrame.
+    // The panel outlives the page: titles arriving after it closed are dropped.
+    const QPointer<MaterialMatrixProcessWidget> guarded(page);
+    connect(m_connectPanel.get(), &ConnectDevicesWidget::sendProgressDialogSignal, page, [guarded](QString title) {
+        if (guarded)
+            guarded->showProgressTitle(title);
+    });
     page->show();
 }
 

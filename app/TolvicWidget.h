@@ -206,6 +206,8 @@ private slots:
     void on_actionLaser_triggered();
     void on_actionport_triggered();
     void on_actionDeviceInformation_triggered();
+    // "材料测试": the material test page.
+    void on_MaterialTestingAction_triggered();
     // Hands a camera exposure from the device configuration to the camera
     // window, while it is registered.
     void onCameraExposure(int value);

@@ -67,7 +67,7 @@ double parseNumber(const QString &text)
     return text.trimmed().toDouble();
 }
 
-QString styleSheet()
+QString editorStyleSheet()
 {
     return QStringLiteral(
                "CuttingSettingsWidget { background: white; }\n"
@@ -113,7 +113,7 @@ void CuttingSettingsWidget::buildForm()
 {
     setObjectName(QStringLiteral("CuttingSettingsWidget"));
     resize(413, 514);
-    setStyleSheet(styleSheet());
+    setStyleSheet(editorStyleSheet());
 
     auto *grid = new QGridLayout(this);
     m_targets = named(new QStackedWidget(this), "stackedWidget_2");

@@ -1,0 +1,432 @@
+#include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
+
+#include "Device/ComNetwork.h"
+#include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
+#include "GeneralWidget/LaserProgressDialog.h"
+#include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "LaserTool/MaterialTest/MarerialCutPreviewWindow.h"
+#include "ObjectRegistry.h"
+#include "facade/Quarvel.h"
+
+#include <QComboBox>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <cmath>
+
+namespace MTP = MaterialTestParameters;
+
+MaterialMatrixProcessWidget::MaterialMatrixProcessWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    buildForm();
+    QMetaObject::connectSlotsByName(this);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(windowFlags() | Qt::Dialog);
+    setWindowTitle(tr("材料测试"));
+
+    m_quarvel = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
+    m_comNetwork = ObjectRegistry::find<ComNetwork>(QStringLiteral("ComNetwork"));
+    m_cuttingSettings = new CuttingSettingsWidget(this);
+
+    m_presetButtons.value(0)->setToolTip(tr("将当前值保存为预设"));
+    m_presetButtons.value(1)->setToolTip(tr("删除当前所选的预设"));
+    m_presetButtons.value(2)->setToolTip(tr("导入预设"));
+    m_presetButtons.value(3)->setToolTip(tr("导出预设"));
+    // Presets come with their own work; until then the row is inert.
+    for (QPushButton *button : std::as_const(m_presetButtons))
+        button->setEnabled(false);
+    comboBox_preinstall->setEnabled(false);
+
+    initGenDataWidget();
+
+    connect(comboBox_vParameter, &QComboBox::currentIndexChanged, this,
+            &MaterialMatrixProcessWidget::onComboVParameterChanged);
+    connect(comboBox_hParameter, &QComboBox::currentIndexChanged, this,
+            &MaterialMatrixProcessWidget::onComboHParameterChanged);
+    onComboVParameterChanged(comboBox_vParameter->currentIndex());
+    onComboHParameterChanged(comboBox_hParameter->currentIndex());
+
+    styleComboBoxPopups(this);
+    initSpinBoxButtonIcons(this);
+
+    comboBox_hParameter->setCurrentIndex(1);
+    judgeSourceShowPulse();
+    ensureDistinctParameters();
+
+    connect(m_cuttingSettings, &CuttingSettingsWidget::materialSourceUpdated, this,
+            &MaterialMatrixProcessWidget::onMaterialSourceUpdated);
+    connectRun();
+}
+
+MaterialMatrixProcessWidget::~MaterialMatrixProcessWidget()
+{
+    cancelPendingGeneration();
+}
+
+// --- Parameter lists ---------------------------------------------------------------------
+
+void MaterialMatrixProcessWidget::judgeSourceShowPulse()
+{
+    const QSignalBlocker blockV(comboBox_vParameter);
+    const QSignalBlocker blockH(comboBox_hParameter);
+    comboBox_vParameter->clear();
+    comboBox_hParameter->clear();
+    const QStringList names = MTP::namesForSource(m_cuttingSettings->getSourceType(CuttingSettingsWidget::MaterialTarget));
+    comboBox_vParameter->addItems(names);
+    comboBox_hParameter->addItems(names);
+}
+
+void MaterialMatrixProcessWidget::updateParamRange(QComboBox *combo, QDoubleSpinBox *minBox, QDoubleSpinBox *maxBox,
+                                                   bool reset)
+{
+    if (const std::optional<MTP::Row> row = MTP::rowNamed(combo->currentText())) {
+        for (QDoubleSpinBox *box : {minBox, maxBox}) {
+            box->setRange(row->minimum, row->maximum);
+            box->setSingleStep(row->step);
+            box->setDecimals(row->decimals);
+            box->setSuffix(row->suffix);
+        }
+        if (reset) {
+            minBox->setValue(row->resetMin);
+            maxBox->setValue(row->resetMax);
+        }
+    }
+    updateDoubleSpinBoxBtnIcon(minBox);
+    updateDoubleSpinBoxBtnIcon(maxBox);
+}
+
+void MaterialMatrixProcessWidget::onComboVParameterChanged(int index)
+{
+    if (index == comboBox_hParameter->currentIndex()) {
+        {
+            const QSignalBlocker block(comboBox_hParameter);
+            comboBox_hParameter->setCurrentIndex(MTP::distinctIndex(index, comboBox_hParameter->count()));
+        }
+        updateParamRange(comboBox_hParameter, doubleSpinBox_hMinValue, doubleSpinBox_hMaxValue, true);
+    }
+    updateParamRange(comboBox_vParameter, doubleSpinBox_vMinValue, doubleSpinBox_vMaxValue, true);
+}
+
+void MaterialMatrixProcessWidget::onComboHParameterChanged(int index)
+{
+    if (index == comboBox_vParameter->currentIndex()) {
+        {
+            const QSignalBlocker block(comboBox_vParameter);
+            comboBox_vParameter->setCurrentIndex(MTP::distinctIndex(index, comboBox_vParameter->count()));
+        }
+        updateParamRange(comboBox_vParameter, doubleSpinBox_vMinValue, doubleSpinBox_vMaxValue, true);
+    }
+    updateParamRange(comboBox_hParameter, doubleSpinBox_hMinValue, doubleSpinBox_hMaxValue, true);
+}
+
+void MaterialMatrixProcessWidget::ensureDistinctParameters()
+{
+    const int index = comboBox_vParameter->currentIndex();
+    if (index != comboBox_hParameter->currentIndex())
+        return;
+    {
+        const QSignalBlocker block(comboBox_hParameter);
+        comboBox_hParameter->setCurrentIndex(MTP::distinctIndex(index, comboBox_hParameter->count()));
+    }
+    updateParamRange(comboBox_hParameter, doubleSpinBox_hMinValue, doubleSpinBox_hMaxValue, true);
+}
+
+void MaterialMatrixProcessWidget::onMaterialSourceUpdated()
+{
+    const QString vText = comboBox_vParameter->currentText();
+    const QString hText = comboBox_hParameter->currentText();
+    const double vMin = doubleSpinBox_vMinValue->value();
+    const double vMax = doubleSpinBox_vMaxValue->value();
+    const double hMin = doubleSpinBox_hMinValue->value();
+    const double hMax = doubleSpinBox_hMaxValue->value();
+
+    judgeSourceShowPulse();
+
+    {
+        const QSignalBlocker blockV(comboBox_vParameter);
+        const QSignalBlocker blockH(comboBox_hParameter);
+        int v = comboBox_vParameter->findText(vText, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        int h = comboBox_hParameter->findText(hText, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (v < 0)
+            v = 0;
+        if (h < 0)
+            h = 1;
+        if (v == h)
+            h = v == 0 ? 1 : 0;
+        comboBox_vParameter->setCurrentIndex(v);
+        comboBox_hParameter->setCurrentIndex(h);
+
+        updateParamRange(comboBox_vParameter, doubleSpinBox_vMinValue, doubleSpinBox_vMaxValue, false);
+        updateParamRange(comboBox_hParameter, doubleSpinBox_hMinValue, doubleSpinBox_hMaxValue, false);
+        // An axis whose parameter survived keeps its range; one that fell
+        // back starts from the new parameter's reset values.
+        if (comboBox_vParameter->currentText() == vText) {
+            doubleSpinBox_vMinValue->setValue(vMin);
+            doubleSpinBox_vMaxValue->setValue(vMax);
+        } else {
+            updateParamRange(comboBox_vParameter, doubleSpinBox_vMinValue, doubleSpinBox_vMaxValue, true);
+        }
+        if (comboBox_hParameter->currentText() == hText) {
+            doubleSpinBox_hMinValue->setValue(hMin);
+            doubleSpinBox_hMaxValue->setValue(hMax);
+        } else {
+            updateParamRange(comboBox_hParameter, doubleSpinBox_hMinValue, doubleSpinBox_hMaxValue, true);
+        }
+        for (QDoubleSpinBox *box : {doubleSpinBox_vMinValue, doubleSpinBox_vMaxValue, doubleSpinBox_hMinValue,
+                                    doubleSpinBox_hMaxValue})
+            updateDoubleSpinBoxBtnIcon(box);
+    }
+    ensureDistinctParameters();
+}
+
+void MaterialMatrixProcessWidget::updateSpinBoxBtnIcon(QSpinBox *spinBox)
+{
+    ::updateSpinBoxBtnIcon(spinBox);
+}
+
+void MaterialMatrixProcessWidget::updateDoubleSpinBoxBtnIcon(QDoubleSpinBox *spinBox)
+{
+    ::updateDoubleSpinBoxBtnIcon(spinBox);
+}
+
+// --- Parameter sets ----------------------------------------------------------------------
+
+void MaterialMatrixProcessWidget::editTarget(int target)
+{
+    m_cuttingSettings->setEditTarget(target);
+    m_cuttingSettings->saveToParamMap();
+    if (m_cuttingSettings->exec() == QDialog::Rejected)
+        m_cuttingSettings->loadFromParamMap();
+}
+
+void MaterialMatrixProcessWidget::on_EditMaterialSettingBtn_clicked()
+{
+    editTarget(CuttingSettingsWidget::MaterialTarget);
+}
+
+void MaterialMatrixProcessWidget::on_EditorialTextSettingBtn_clicked()
+{
+    editTarget(CuttingSettingsWidget::TextTarget);
+}
+
+void MaterialMatrixProcessWidget::on_EditingEdgeSettingBtn_clicked()
+{
+    editTarget(CuttingSettingsWidget::EdgeTarget);
+}
+
+// --- Building the matrix -----------------------------------------------------------------
+
+MaterialPreviewSettings MaterialMatrixProcessWidget::previewSettings() const
+{
+    const CuttingSettingsWidget &c = *m_cuttingSettings;
+    MaterialPreviewSettings s;
+    s.rows = spinBox_vNum->value();
+    s.columns = spinBox_hNum->value();
+    s.cellWidth = doubleSpinBox_hWidth->value();
+    s.cellHeight = doubleSpinBox_vHeight->value();
+    s.offsetX = doubleSpinBox_hXCenter->value();
+    s.offsetY = doubleSpinBox_vYCenter->value();
+    s.gap = 1.5;
+    s.cellRadius = c.getIncisionOffset(CuttingSettingsWidget::MaterialTarget);
+    s.textRadius = c.getIncisionOffset(CuttingSettingsWidget::TextTarget);
+    s.borderRadius = c.getIncisionOffset(CuttingSettingsWidget::EdgeTarget);
+    s.vTitle = MTP::caption(comboBox_vParameter->currentText(), doubleSpinBox_vMinValue->suffix());
+    s.vMin = doubleSpinBox_vMinValue->value();
+    s.vMax = doubleSpinBox_vMaxValue->value();
+    s.hTitle = MTP::caption(comboBox_hParameter->currentText(), doubleSpinBox_hMinValue->suffix());
+    s.hMin = doubleSpinBox_hMinValue->value();
+    s.hMax = doubleSpinBox_hMaxValue->value();
+    s.passes = c.getPassTimes(CuttingSettingsWidget::MaterialTarget);
+    s.speed = c.getSpeed(CuttingSettingsWidget::MaterialTarget);
+    s.power = c.getPower(CuttingSettingsWidget::MaterialTarget);
+    s.frequency = c.getFrequency(CuttingSettingsWidget::MaterialTarget);
+    s.pulse = c.getPulse(CuttingSettingsWidget::MaterialTarget);
+    s.headline = lineEdit_headLine->text();
+    s.showText = checkBox_EnableText->isChecked();
+    s.showEdge = checkBox_EnableEdge->isChecked();
+    s.fillCells = c.isFillMode(CuttingSettingsWidget::MaterialTarget);
+    s.fillText = c.isFillMode(CuttingSettingsWidget::TextTarget);
+    return s;
+}
+
+void MaterialMatrixProcessWidget::handFillSettings(MarerialCutPreviewWindow *window) const
+{
+    if (m_cuttingSettings->isFillMode(CuttingSettingsWidget::MaterialTarget))
+        window->setCellFillSettings(m_cuttingSettings->getFillSettings(CuttingSettingsWidget::MaterialTarget));
+    if (m_cuttingSettings->isFillMode(CuttingSettingsWidget::TextTarget))
+        window->setTextFillSettings(m_cuttingSettings->getFillSettings(CuttingSettingsWidget::TextTarget));
+}
+
+void MaterialMatrixProcessWidget::buildTestItems()
+{
+    // A border or start still waiting would name the items about to go.
+    cancelPendingGeneration();
+    // The window's scene owns every item of the last build.
+    delete m_buildWindow.data();
+    m_cellItems.clear();
+    m_textItems.clear();
+    m_borderItem = nullptr;
+
+    auto *window = new MarerialCutPreviewWindow(this);
+    handFillSettings(window);
+    window->updatePreview(previewSettings());
+    m_buildWindow = window;
+    m_cellItems = window->cellItems();
+    m_textItems = window->textItems();
+    m_borderItem = window->borderItem();
+}
+
+void MaterialMatrixProcessWidget::on_PreviewBtn_clicked()
+{
+    // Kept, hidden once closed, until the page goes.
+    auto *window = new MarerialCutPreviewWindow(this);
+    window->show();
+    handFillSettings(window);
+    window->updatePreview(previewSettings());
+}
+
+void MaterialMatrixProcessWidget::on_CloseBtn_clicked()
+{
+    close();
+}
+
+MTP::Axes MaterialMatrixProcessWidget::axes() const
+{
+    MTP::Axes a;
+    a.rows = spinBox_vNum->value();
+    a.columns = spinBox_hNum->value();
+    a.vName = comboBox_vParameter->currentText();
+    a.vMin = doubleSpinBox_vMinValue->value();
+    a.vMax = doubleSpinBox_vMaxValue->value();
+    a.hName = comboBox_hParameter->currentText();
+    a.hMin = doubleSpinBox_hMinValue->value();
+    a.hMax = doubleSpinBox_hMaxValue->value();
+    return a;
+}
+
+double MaterialMatrixProcessWidget::getCellParamValue(int cell, const QString &name, double fallback) const
+{
+    return axes().cellValue(cell, name, fallback);
+}
+
+// --- Per-cell parameters -----------------------------------------------------------------
+
+void MaterialMatrixProcessWidget::setCellField(double textValue, double edgeValue,
+                                               const std::function<double(int)> &cellValue,
+                                               const std::function<void(MARK_PARAM &, double)> &write)
+{
+    if (!m_quarvel)
+        return;
+    const auto apply = [this, &write](QGraphicsItem *item, double value) {
+        MARK_PARAM param = m_quarvel->getBaseParam(item);
+        write(param, value);
+        m_quarvel->setBaseParam(item, param);
+    };
+    for (int k = 0; k < m_cellItems.size(); ++k)
+        apply(m_cellItems[k], cellValue(k));
+    if (checkBox_EnableText->isChecked()) {
+        for (QGraphicsItem *item : std::as_const(m_textItems))
+            apply(item, textValue);
+    }
+    if (checkBox_EnableEdge->isChecked() && m_borderItem)
+        apply(m_borderItem, edgeValue);
+}
+
+void MaterialMatrixProcessWidget::setLayserSource()
+{
+    const CuttingSettingsWidget &c = *m_cuttingSettings;
+    const int cells = c.getLightChannel(CuttingSettingsWidget::MaterialTarget);
+    setCellField(
+        c.getLightChannel(CuttingSettingsWidget::TextTarget),
+        c.getLightChannel(CuttingSettingsWidget::EdgeTarget), [cells](int) { return cells; },
+        [](MARK_PARAM &p, double v) { p.BLUE_LIGHT = qint32(v); });
+}
+
+void MaterialMatrixProcessWidget::setAxisField(const QString &name, double (CuttingSettingsWidget::*value)(int) const,
+                                               const std::function<void(MARK_PARAM &, double)> &write)
+{
+    const CuttingSettingsWidget &c = *m_cuttingSettings;
+    const MTP::Axes a = axes();
+    const double fallback = (c.*value)(CuttingSettingsWidget::MaterialTarget);
+    setCellField(
+        (c.*value)(CuttingSettingsWidget::TextTarget), (c.*value)(CuttingSettingsWidget::EdgeTarget),
+        [&](int k) { return a.cellValue(k, name, fallback); }, write);
+}
+
+void MaterialMatrixProcessWidget::setFrequence()
+{
+    setAxisField(MTP::frequencyName(), &CuttingSettingsWidget::getFrequency,
+                 [](MARK_PARAM &p, double v) { p.FREQ = v; });
+}
+
+void MaterialMatrixProcessWidget::setPower()
+{
+    setAxisField(MTP::powerName(), &CuttingSettingsWidget::getPower,
+                 [](MARK_PARAM &p, double v) { p.POWER_MIN = v; });
+}
+
+void MaterialMatrixProcessWidget::setSpeed()
+{
+    setAxisField(MTP::speedName(), &CuttingSettingsWidget::getSpeed, [](MARK_PARAM &p, double v) { p.SPEED = v; });
+}
+
+void MaterialMatrixProcessWidget::setPluse()
+{
+    const CuttingSettingsWidget &c = *m_cuttingSettings;
+    const MTP::Axes a = axes();
+    // Axis values are rounded; the editor's own widths are cut to whole ns.
+    const double fallback = std::trunc(c.getPulse(CuttingSettingsWidget::MaterialTarget));
+    const bool varies = a.varies(MTP::pulseName());
+    setCellField(
+        std::trunc(c.getPulse(CuttingSettingsWidget::TextTarget)),
+        std::trunc(c.getPulse(CuttingSettingsWidget::EdgeTarget)),
+        [&](int k) { return varies ? MTP::roundHalfAway(a.cellValue(k, MTP::pulseName(), 0)) : fallback; },
+        [](MARK_PARAM &p, double v) { p.PLUSE = v; });
+}
+
+void MaterialMatrixProcessWidget::setPassTimes()
+{
+    const CuttingSettingsWidget &c = *m_cuttingSettings;
+    const MTP::Axes a = axes();
+    const double fallback = c.getPassTimes(CuttingSettingsWidget::MaterialTarget);
+    setCellField(
+        c.getPassTimes(CuttingSettingsWidget::TextTarget),
+        c.getPassTimes(CuttingSettingsWidget::EdgeTarget),
+        [&](int k) { return double(MTP::roundHalfAway(a.cellValue(k, MTP::passesName(), fallback))); },
+        [](MARK_PARAM &p, double v) { p.REPEAT = v; });
+}
+
+void MaterialMatrixProcessWidget::setFillInterval()
+{
+    const MTP::Axes a = axes();
+    if (!a.varies(MTP::intervalName()) || !m_cuttingSettings->isFillMode(CuttingSettingsWidget::MaterialTarget)
+        || !m_quarvel)
+        return;
+    const CuttingFillSettings s = m_cuttingSettings->getFillSettings(CuttingSettingsWidget::MaterialTarget);
+    for (int k = 0; k < m_cellItems.size(); ++k) {
+        fillParam fill;
+        fill.enableFill = s.enabled;
+        fill.enableOutline = true;
+        fill.type = s.fillType;
+        // Millimetres to scene units.
+        fill.dist = float(a.cellValue(k, MTP::intervalName(), s.spacing) * 50);
+        fill.angle = s.angle;
+        fill.indent = s.indentation * 50;
+        fill.index = s.fillMode;
+        m_quarvel->setFillParam(m_cellItems[k], fill, true, 1);
+    }
+}
+
+QList<QGraphicsItem *> MaterialMatrixProcessWidget::runList() const
+{
+    QList<QGraphicsItem *> items = m_textItems + m_cellItems;
+    if (m_borderItem)
+        items << m_borderItem;
+    return items;
+}

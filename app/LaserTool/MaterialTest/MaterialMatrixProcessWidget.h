@@ -1,0 +1,171 @@
+#pragma once
+
+#include "LaserTool/MaterialTest/MarerialCutPreviewWindow.h"
+#include "LaserTool/MaterialTest/MaterialPreviewSettings.h"
+#include "LaserTool/MaterialTest/MaterialTestParameters.h"
+#include "canvas/items/ItemRecords.h"
+#include "facade/GenDataParam.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class ComNetwork;
+class CuttingSettingsWidget;
+class LaserProgressDialog;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGraphicsItem;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+class Quarvel;
+
+// The material test page: a matrix of test cells whose laser parameters
+// change from row to row (vertical axis) and from column to column
+// (horizontal axis), with optional labels and border, each group with its
+// own parameter set in the cutting settings editor. The page previews the
+// matrix, traces its border and marks it: a "VK-A" controller gets a "$"
+// command and data the facade generates; a "VK-B" controller's run goes
+// through the marking panel, which the page reaches by its two signals.
+class MaterialMatrixProcessWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MaterialMatrixProcessWidget(QWidget *parent = nullptr);
+    ~MaterialMatrixProcessWidget() override;
+
+    // Rebuilds both parameter lists for the material target's laser source.
+    void judgeSourceShowPulse();
+    // Applies the combo's parameter (range, step, decimals, suffix) to its
+    // two value boxes, with the parameter's reset values when reset is set.
+    void updateParamRange(QComboBox *combo, QDoubleSpinBox *minBox, QDoubleSpinBox *maxBox, bool reset);
+    // Moves the horizontal axis off the vertical axis's parameter.
+    void ensureDistinctParameters();
+    // Builds the matrix into a new hidden window and takes its items.
+    void buildTestItems();
+    // The named parameter's value for one cell, or the fallback when no
+    // axis varies it.
+    double getCellParamValue(int cell, const QString &name, double fallback) const;
+
+    // Per-cell setters, run by a start in this order.
+    void setLayserSource();
+    void setFrequence();
+    void setPower();
+    void setSpeed();
+    void setPluse();
+    void setFillInterval();
+    void setPassTimes();
+
+    QList<QGraphicsItem *> cellItems() const { return m_cellItems; }
+    QList<QGraphicsItem *> textItems() const { return m_textItems; }
+    QGraphicsItem *borderItem() const { return m_borderItem; }
+    MarerialCutPreviewWindow *buildWindow() const { return m_buildWindow; }
+    CuttingSettingsWidget *cuttingSettings() const { return m_cuttingSettings; }
+    LaserProgressDialog *progressDialog() const { return m_progressDialog; }
+    // Texts, cells, then the border: what a run frames or marks.
+    QList<QGraphicsItem *> runList() const;
+    // A border or start is waiting out its delay before the facade's call.
+    bool generationPending() const;
+    bool markRunStarted() const { return m_markRunStarted; }
+
+signals:
+    void SendMarkSignal(QList<QGraphicsItem *> items);
+    void SendFrameSignal(QList<QGraphicsItem *> items);
+
+public slots:
+    void onComboVParameterChanged(int index);
+    void onComboHParameterChanged(int index);
+    void onMaterialSourceUpdated();
+    void showProgressTitle(QString title);
+    void updateSpinBoxBtnIcon(QSpinBox *spinBox);
+    void updateDoubleSpinBoxBtnIcon(QDoubleSpinBox *spinBox);
+
+private slots:
+    void on_EditMaterialSettingBtn_clicked();
+    void on_EditorialTextSettingBtn_clicked();
+    void on_EditingEdgeSettingBtn_clicked();
+    void on_PreviewBtn_clicked();
+    void on_CloseBtn_clicked();
+    void on_BorderBtn_clicked();
+    void on_StartBtn_clicked();
+    void on_PauseBtn_clicked();
+    void on_StopBtn_clicked();
+    // The tip dialog's mark button while a border run is active.
+    void onTipMarkSignal();
+    void onTipConfirmBtnClicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The generation call a border or start makes after its delay.
+    enum class Generation { None, Preview, Mark };
+
+    void buildForm();
+    void initGenDataWidget();
+    void connectRun();
+    void editTarget(int target);
+    // What the preview window lays out, from the form and the editor.
+    MaterialPreviewSettings previewSettings() const;
+    // Hands the fill groups of the targets in fill mode to a window.
+    void handFillSettings(MarerialCutPreviewWindow *window) const;
+    MaterialTestParameters::Axes axes() const;
+    // False, after the warning, when the link is down or the controller in alarm.
+    bool preRunCheck(const QString &title);
+    void sendCommand(const QByteArray &bytes);
+    void scheduleGeneration(Generation kind);
+    void runGeneration();
+    void cancelPendingGeneration();
+    // Applies one field to every item of the run: cells by their value,
+    // texts and border by their target's value.
+    void setCellField(double textValue, double edgeValue,
+                      const std::function<double(int cell)> &cellValue,
+                      const std::function<void(MARK_PARAM &, double)> &write);
+    // The same where cells fall back on the material's value of the named
+    // parameter and texts and border take their own targets' values.
+    void setAxisField(const QString &name, double (CuttingSettingsWidget::*value)(int) const,
+                      const std::function<void(MARK_PARAM &, double)> &write);
+
+    Quarvel *m_quarvel = nullptr;
+    ComNetwork *m_comNetwork = nullptr;
+    CuttingSettingsWidget *m_cuttingSettings = nullptr;
+    LaserProgressDialog *m_progressDialog = nullptr;
+    QPointer<MarerialCutPreviewWindow> m_buildWindow;
+    QList<QGraphicsItem *> m_cellItems;
+    QList<QGraphicsItem *> m_textItems;
+    QGraphicsItem *m_borderItem = nullptr;
+    bool m_markRunStarted = false;
+
+    // The delayed facade call of the latest border or start; a new build or
+    // the page's end drops it, so no request names destroyed items.
+    QTimer *m_generationTimer = nullptr;
+    Generation m_pendingKind = Generation::None;
+    QList<QGraphicsItem *> m_pendingItems;
+    s_genDataParam m_pendingParam;
+
+    // Form.
+    QComboBox *comboBox_preinstall = nullptr;
+    QLineEdit *lineEdit_headLine = nullptr;
+    QSpinBox *spinBox_vNum = nullptr;
+    QSpinBox *spinBox_hNum = nullptr;
+    QComboBox *comboBox_vParameter = nullptr;
+    QComboBox *comboBox_hParameter = nullptr;
+    QDoubleSpinBox *doubleSpinBox_vMinValue = nullptr;
+    QDoubleSpinBox *doubleSpinBox_vMaxValue = nullptr;
+    QDoubleSpinBox *doubleSpinBox_hMinValue = nullptr;
+    QDoubleSpinBox *doubleSpinBox_hMaxValue = nullptr;
+    QDoubleSpinBox *doubleSpinBox_vHeight = nullptr;
+    QDoubleSpinBox *doubleSpinBox_hWidth = nullptr;
+    QDoubleSpinBox *doubleSpinBox_vYCenter = nullptr;
+    QDoubleSpinBox *doubleSpinBox_hXCenter = nullptr;
+    QCheckBox *checkBox_EnableText = nullptr;
+    QCheckBox *checkBox_EnableEdge = nullptr;
+    QPushButton *m_pauseBtn = nullptr;
+    QList<QPushButton *> m_presetButtons;
+};

@@ -1,0 +1,91 @@
+#include "LaserTool/MaterialTest/MaterialTestParameters.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace MaterialTestParameters {
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MaterialMatrixProcessWidget", text);
+}
+
+// Interpolates so that step 0 is lo and step n - 1 exactly hi.
+double along(double lo, double hi, int step, int count)
+{
+    if (count <= 1)
+        return lo;
+    if (step == count - 1)
+        return hi;
+    return lo + (hi - lo) * step / (count - 1);
+}
+} // namespace
+
+QString speedName() { return tr("速度"); }
+QString powerName() { return tr("功率"); }
+QString intervalName() { return tr("间隔"); }
+QString passesName() { return tr("通过次数"); }
+QString frequencyName() { return tr("频率"); }
+QString pulseName() { return tr("Q脉冲宽度"); }
+
+QList<Row> rows()
+{
+    return {
+        {speedName(), tr("毫米/秒"), 1, 300000, 3000, 0, 600, 3000},
+        {powerName(), QStringLiteral("%"), 1, 100, 10, 1, 10, 100},
+        {intervalName(), tr("毫米"), 0.001, 2, 0.001, 3, 2, 2},
+        {passesName(), QString(), 1, 100, 1, 0, 1, 100},
+        {frequencyName(), QStringLiteral("kHz"), 1, 5000, 40, 0, 30, 100},
+        {pulseName(), QStringLiteral("ns"), 1, 1000, 10, 0, 1, 100},
+    };
+}
+
+std::optional<Row> rowNamed(const QString &text)
+{
+    for (const Row &row : rows()) {
+        if (row.name == text)
+            return row;
+    }
+    return std::nullopt;
+}
+
+QStringList namesForSource(int sourceType)
+{
+    QStringList names{speedName(), powerName(), intervalName(), passesName()};
+    if (sourceType == 1 || sourceType == 2 || sourceType == 4)
+        names << frequencyName();
+    if (sourceType == 2)
+        names << pulseName();
+    return names;
+}
+
+QString caption(const QString &name, const QString &suffix)
+{
+    return suffix.isEmpty() ? name : name + QStringLiteral(" (") + suffix + QLatin1Char(')');
+}
+
+int distinctIndex(int index, int count)
+{
+    if (count <= 1)
+        return 0;
+    return index >= count - 1 ? count - 2 : index + 1;
+}
+
+int roundHalfAway(double value)
+{
+    return int(std::lround(value));
+}
+
+double Axes::cellValue(int cell, const QString &name, double fallback) const
+{
+    const int cols = qMax(1, columns);
+    if (vName.contains(name))
+        return along(vMin, vMax, cell / cols, rows);
+    if (hName.contains(name))
+        return along(hMin, hMax, cell % cols, columns);
+    return fallback;
+}
+
+} // namespace MaterialTestParameters

@@ -1,0 +1,370 @@
+#include "MaterialTestFixture.h"
+
+#include "Device/ComNetwork.h"
+#include "Device/ControllerSession.h"
+#include "Device/DeviceState.h"
+#include "GeneralWidget/LaserProgressDialog.h"
+#include "GeneralWidget/Prompt.h"
+#include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
+#include "MarkingFlags.h"
+#include "facade/Quarvel.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGraphicsItem>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "TestRegistry.h"
+
+Q_DECLARE_METATYPE(QList<QGraphicsItem *>)
+
+namespace {
+
+MaterialTestFixture &fixture()
+{
+    return MaterialTestFixture::instance();
+}
+
+void click(QWidget &page, const char *button)
+{
+    childNamed<QPushButton>(&page, button)->click();
+}
+
+QPushButton *cancelButtonOf(LaserProgressDialog *dialog)
+{
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("取消"))
+            return button;
+    }
+    return nullptr;
+}
+
+// Lines the controller got after the opening ones the test did not ask for.
+QList<QByteArray> runLines()
+{
+    QList<QByteArray> lines = fixture().exchange.sentLines();
+    lines.removeAll("?");
+    return lines;
+}
+
+} // namespace
+
+// Border and marking runs against the controller simulator.
+class TestMaterialRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { qRegisterMetaType<QList<QGraphicsItem *>>(); }
+    void init() { fixture().reset(); }
+
+    void refusedWithoutDevice_data()
+    {
+        QTest::addColumn<bool>("linkUp");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("border, link down") << false << "Idle" << "BorderBtn" << "走边框失败";
+        QTest::newRow("start, link down") << false << "Idle" << "StartBtn" << "开始失败";
+        QTest::newRow("border, alarm") << true << "Alarm" << "BorderBtn" << "走边框失败";
+        QTest::newRow("start, alarm") << true << "Alarm" << "StartBtn" << "开始失败";
+    }
+
+    void refusedWithoutDevice()
+    {
+        QFETCH(bool, linkUp);
+        QFETCH(QString, status);
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        ConnectedDevice.DevModel = QStringLiteral("VK-A");
+        if (linkUp)
+            QVERIFY(fixture().exchange.connectCommandLink());
+        DeviceStatusMap.insert(QStringLiteral("status"), status);
+        MarkingFlags::materialTestFrameActive = button == QLatin1String("StartBtn");
+        MaterialMatrixProcessWidget page;
+        QSignalSpy marks(&page, &MaterialMatrixProcessWidget::SendMarkSignal);
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Yes)});
+            click(page, qPrintable(button));
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, title);
+            QCOMPARE(answers.requests().first().text, QStringLiteral("请先连接设备"));
+        }
+        QCOMPARE(MarkingFlags::materialTestFrameActive, button == QLatin1String("StartBtn"));
+        QVERIFY(!page.markRunStarted());
+        QVERIFY(page.cellItems().isEmpty());
+        QVERIFY(!page.generationPending());
+        QVERIFY(page.progressDialog()->isHidden());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
+        QVERIFY(marks.isEmpty());
+        QCOMPARE(runLines(), QList<QByteArray>());
+    }
+
+    void vkABorderAnnouncesThenGenerates()
+    {
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-A")));
+        MaterialMatrixProcessWidget page;
+        QSignalSpy previews(fixture().exchange.quarvel, &Quarvel::genPDataFinish);
+        QSignalSpy frames(&page, &MaterialMatrixProcessWidget::SendFrameSignal);
+        QElapsedTimer clock;
+        clock.start();
+        click(page, "BorderBtn");
+        QVERIFY(MarkingFlags::materialTestFrameActive);
+        QCOMPARE(ControllerSession::pendingRequest, 1);
+        QVERIFY(page.generationPending());
+        QCOMPARE(page.cellItems().size(), 100);
+        QVERIFY(previews.wait(5000));
+        QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(runLines(), QList<QByteArray>{"$SF=0,0"});
+        QVERIFY(frames.isEmpty());
+        // A border shows no progress.
+        QVERIFY(page.progressDialog()->isHidden());
+    }
+
+    void vkAStartShowsProgressUntilSent_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("visibleAfter");
+        QTest::newRow("data handed over") << "发送激光数据" << false;
+        QTest::newRow("sending failed") << "数据发送失败" << true;
+    }
+
+    void vkAStartShowsProgressUntilSent()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, visibleAfter);
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-A")));
+        MarkingFlags::materialTestFrameActive = true;
+        MaterialMatrixProcessWidget page;
+        QSignalSpy marks(fixture().exchange.quarvel, &Quarvel::genMDataFinish);
+        QSignalSpy progress(fixture().exchange.quarvel, &Quarvel::genMDataProgress);
+        click(page, "StartBtn");
+        QVERIFY(!MarkingFlags::materialTestFrameActive);
+        QVERIFY(page.markRunStarted());
+        QCOMPARE(ControllerSession::pendingRequest, 2);
+        LaserProgressDialog *dialog = page.progressDialog();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("正在生成数据"));
+        QVERIFY(cancelButtonOf(dialog)->isHidden());
+        QVERIFY(marks.wait(10000));
+        QCOMPARE(runLines(), QList<QByteArray>{"$SM=0,0"});
+        if (!progress.isEmpty())
+            QCOMPARE(dialog->percentText(), QString::number(progress.last().first().toInt()) + QLatin1Char('%'));
+        QVERIFY(dialog->isVisible());
+
+        page.showProgressTitle(title);
+        QCOMPARE(dialog->isVisible(), visibleAfter);
+        QCOMPARE(dialog->windowTitle(), title);
+        QVERIFY(!cancelButtonOf(dialog)->isHidden());
+    }
+
+    void progressCancelEndsTheTransfer()
+    {
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-B")));
+        MaterialMatrixProcessWidget page;
+        click(page, "StartBtn");
+        page.showProgressTitle(QStringLiteral("数据发送失败"));
+        MarkingFlags::materialTestFrameActive = true;
+        cancelButtonOf(page.progressDialog())->click();
+        QVERIFY(page.progressDialog()->isHidden());
+        QVERIFY(!MarkingFlags::materialTestFrameActive);
+    }
+
+    // Texts, cells, border; the dialog goes when the type-2 file is through.
+    void vkBStartHandsTheItemsOver()
+    {
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-B")));
+        QVERIFY(fixture().exchange.connectNetwork());
+        MaterialMatrixProcessWidget page;
+        childNamed<QCheckBox>(&page, "checkBox_EnableText")->setChecked(true);
+        childNamed<QCheckBox>(&page, "checkBox_EnableEdge")->setChecked(true);
+        QSignalSpy marks(&page, &MaterialMatrixProcessWidget::SendMarkSignal);
+        click(page, "StartBtn");
+        QCOMPARE(marks.size(), 1);
+        const auto items = marks.first().first().value<QList<QGraphicsItem *>>();
+        QList<QGraphicsItem *> expected = page.textItems() + page.cellItems();
+        expected << page.borderItem();
+        QVERIFY(!page.textItems().isEmpty());
+        QCOMPARE(items, expected);
+        QVERIFY(!page.generationPending());
+        QVERIFY(page.progressDialog()->isVisible());
+
+        // A preview file leaves the dialog up; the mark file ends it.
+        QSignalSpy finished(fixture().exchange.link, &ComNetwork::sendFinish);
+        QSignalSpy percent(fixture().exchange.link, &ComNetwork::updateProgress);
+        QVERIFY(fixture().exchange.link->sendFile(PreviewDataB, QByteArray(200000, 'p')));
+        QVERIFY(finished.wait(5000));
+        QVERIFY(page.progressDialog()->isVisible());
+        QVERIFY(!percent.isEmpty());
+        QCOMPARE(page.progressDialog()->percentText(), QString::number(percent.last().first().toInt()) + QLatin1Char('%'));
+        QVERIFY(fixture().exchange.link->sendFile(MarkDataB, QByteArray(512, 'm')));
+        QTRY_VERIFY_WITH_TIMEOUT(page.progressDialog()->isHidden(), 5000);
+        QCOMPARE(runLines(), QList<QByteArray>());
+    }
+
+    void vkBBorderRunList_data()
+    {
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<bool>("edge");
+        QTest::newRow("cells only") << false << false;
+        QTest::newRow("with border") << false << true;
+        QTest::newRow("with text") << true << false;
+    }
+
+    void vkBBorderRunList()
+    {
+        QFETCH(bool, text);
+        QFETCH(bool, edge);
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-B")));
+        MaterialMatrixProcessWidget page;
+        childNamed<QCheckBox>(&page, "checkBox_EnableText")->setChecked(text);
+        childNamed<QCheckBox>(&page, "checkBox_EnableEdge")->setChecked(edge);
+        QSignalSpy frames(&page, &MaterialMatrixProcessWidget::SendFrameSignal);
+        click(page, "BorderBtn");
+        QCOMPARE(frames.size(), 1);
+        const auto items = frames.first().first().value<QList<QGraphicsItem *>>();
+        QCOMPARE(items.size(), 100 + page.textItems().size() + (edge ? 1 : 0));
+        QCOMPARE(page.textItems().isEmpty(), !text);
+        QCOMPARE(items.contains(page.borderItem()), edge);
+        QVERIFY(MarkingFlags::materialTestFrameActive);
+        QVERIFY(page.progressDialog()->isHidden());
+    }
+
+    // Pause, stop, pause: hold, cancel byte, resume; the flag outlives pages.
+    void pauseStopPause()
+    {
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-A")));
+        auto page = std::make_unique<MaterialMatrixProcessWidget>();
+        auto *pause = childNamed<QPushButton>(page.get(), "PauseBtn");
+        click(*page, "PauseBtn");
+        QVERIFY(MarkingFlags::materialTestPaused);
+        QCOMPARE(pause->text(), QStringLiteral("恢复"));
+        click(*page, "StopBtn");
+        QVERIFY(MarkingFlags::materialTestPaused);
+        QCOMPARE(pause->text(), QStringLiteral("恢复"));
+        click(*page, "PauseBtn");
+        QVERIFY(!MarkingFlags::materialTestPaused);
+        QCOMPARE(pause->text(), QStringLiteral("暂停"));
+        QCOMPARE(runLines(), (QList<QByteArray>{"!", "\x18", "~"}));
+
+        click(*page, "PauseBtn");
+        page = std::make_unique<MaterialMatrixProcessWidget>();
+        QCOMPARE(childNamed<QPushButton>(page.get(), "PauseBtn")->text(), QStringLiteral("暂停"));
+        click(*page, "PauseBtn");
+        QCOMPARE(runLines(), (QList<QByteArray>{"!", "\x18", "~", "!", "~"}));
+    }
+
+    void tipMarkAfterBorderStartsTheRun()
+    {
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-A")));
+        MaterialMatrixProcessWidget page;
+        QSignalSpy marks(fixture().exchange.quarvel, &Quarvel::genMDataFinish);
+        click(page, "BorderBtn");
+        emit fixture().tip->markSignal();
+        QVERIFY(!MarkingFlags::materialTestFrameActive);
+        QVERIFY(page.markRunStarted());
+        QVERIFY(page.progressDialog()->isVisible());
+        QVERIFY(marks.wait(10000));
+        QCOMPARE(runLines(), (QList<QByteArray>{"$SF=0,0", "\x18", "$SM=0,0"}));
+        // Without a border run the mark button is not the page's.
+        emit fixture().tip->markSignal();
+        QCOMPARE(runLines(), (QList<QByteArray>{"$SF=0,0", "\x18", "$SM=0,0"}));
+    }
+
+    void tipEndClearsTheBorderFlag()
+    {
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-B")));
+        MaterialMatrixProcessWidget page;
+        click(page, "BorderBtn");
+        QVERIFY(MarkingFlags::materialTestFrameActive);
+        emit fixture().tip->confirmBtnClicked();
+        QVERIFY(!MarkingFlags::materialTestFrameActive);
+    }
+
+    // Only the latest request goes out: a start within the delay replaces
+    // the one before, whose items it has destroyed.
+    void twoQuickStartsGenerateOnce()
+    {
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-A")));
+        MaterialMatrixProcessWidget page;
+        Quarvel *quarvel = fixture().exchange.quarvel;
+        QSignalSpy marks(quarvel, &Quarvel::genMDataFinish);
+        QSignalSpy failed(quarvel, &Quarvel::genMDataFailed);
+        click(page, "StartBtn");
+        click(page, "StartBtn");
+        QVERIFY(marks.wait(10000));
+        QVERIFY(!page.generationPending());
+        // Requests run in order: once this one is answered, a second mark
+        // request made before it would have been answered too.
+        QSignalSpy previews(quarvel, &Quarvel::genPDataFinish);
+        quarvel->genPreviewData(s_genDataParam(), {}, false);
+        QVERIFY(previews.wait(5000));
+        QCOMPARE(marks.size() + failed.size(), 1);
+        QCOMPARE(runLines(), (QList<QByteArray>{"$SM=0,0", "$SM=0,0"}));
+    }
+
+    // Under the sanitizers: rebuilding while the facade generates from the
+    // last items, and closing the page in the middle of a run.
+    void startDuringGeneration()
+    {
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-A")));
+        MaterialMatrixProcessWidget page;
+        childNamed<QCheckBox>(&page, "checkBox_EnableText")->setChecked(true);
+        childNamed<QCheckBox>(&page, "checkBox_EnableEdge")->setChecked(true);
+        QSignalSpy progress(fixture().exchange.quarvel, &Quarvel::genMDataProgress);
+        QSignalSpy marks(fixture().exchange.quarvel, &Quarvel::genMDataFinish);
+        click(page, "StartBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(!page.generationPending(), 5000);
+        click(page, "StartBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(marks.size(), 2, 20000);
+    }
+
+    void closingMidRun_data()
+    {
+        QTest::addColumn<bool>("waitForRequest");
+        QTest::newRow("before the request") << false;
+        QTest::newRow("while generating") << true;
+    }
+
+    void closingMidRun()
+    {
+        QFETCH(bool, waitForRequest);
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-A")));
+        Quarvel *quarvel = fixture().exchange.quarvel;
+        QSignalSpy marks(quarvel, &Quarvel::genMDataFinish);
+        auto *page = new MaterialMatrixProcessWidget;
+        page->setAttribute(Qt::WA_DeleteOnClose);
+        page->show();
+        click(*page, "BorderBtn");
+        click(*page, "StartBtn");
+        if (waitForRequest)
+            QTRY_VERIFY_WITH_TIMEOUT(!page->generationPending(), 5000);
+        QPointer<MaterialMatrixProcessWidget> guard(page);
+        QVERIFY(page->close());
+        QTRY_VERIFY(guard.isNull());
+        // Whatever was requested ends; a dropped request never starts.
+        QSignalSpy previews(quarvel, &Quarvel::genPDataFinish);
+        quarvel->genPreviewData(s_genDataParam(), {}, false);
+        QVERIFY(previews.wait(10000));
+        QCOMPARE(marks.size(), waitForRequest ? 1 : 0);
+    }
+
+    void closingAfterBorderClearsTheFlag()
+    {
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-B")));
+        auto *page = new MaterialMatrixProcessWidget;
+        page->setAttribute(Qt::WA_DeleteOnClose);
+        page->show();
+        click(*page, "BorderBtn");
+        QVERIFY(MarkingFlags::materialTestFrameActive);
+        click(*page, "CloseBtn");
+        QVERIFY(!MarkingFlags::materialTestFrameActive);
+    }
+};
+
+VELTRANE_TEST(TestMaterialRun)
+#include "tst_MaterialRun.moc"
