@@ -185,8 +185,14 @@ TemplateModel parse(const QByteArray &text, const MatchParams &current)
         return nullptr;
     };
 
-    for (const QByteArray &rawLine : text.split('\n')) {
-        const QString line = QString::fromUtf8(rawLine).trimmed();
+    // Walked in place: splitting a file of blank lines first would cost far
+    // more memory than the file itself.
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        const QString line = QString::fromUtf8(text.constData() + start, end - start).trimmed();
+        start = end + 1;
         if (line.isEmpty()) {
             inData = false;
             continue;
