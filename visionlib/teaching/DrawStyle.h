@@ -13,4 +13,7 @@ struct DrawStyle
 
     // A 1080-row picture is the reference; the factor stays in 0.4 .. 2.
     static DrawStyle forPicture(int rows, int cols);
+    // The conveyor worker's picture: a 720-row reference, an odd outline
+    // (so it centres on the part's edge) and thinner text.
+    static DrawStyle forConveyorPicture(int rows, int cols);
 };

@@ -19,6 +19,11 @@ QString scoreLabel(double score)
     return QStringLiteral("Score: ") + QString::number(score * 100, 'f', 6).left(4);
 }
 
+QString fractionScoreLabel(double score)
+{
+    return QStringLiteral("Score: ") + QString::number(score, 'f', 6).left(4);
+}
+
 QString resultLine(int index, QPointF position, double angle, double score)
 {
     return QCoreApplication::translate("MainWindow", "位置%1: (%2, %3), 角度: %4°, 分数: %5")

@@ -17,6 +17,10 @@ std::optional<QPointF> pixelToField(QPointF pixel, double scale, int sceneSize);
 // "Score: " and the first four characters of the percentage: 92.3, 100.
 QString scoreLabel(double score);
 
+// The conveyor picture's label: "Score: " and the first four characters of
+// the fraction itself: 0.87, 1.00.
+QString fractionScoreLabel(double score);
+
 // One line of the result log: index, position, angle, score as percentage.
 QString resultLine(int index, QPointF position, double angle, double score);
 
