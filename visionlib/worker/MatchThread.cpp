@@ -49,6 +49,9 @@ const char *statusText(int status)
 MatchThread::MatchThread(QObject *parent)
     : QObject(parent)
 {
+    // The signals cross threads queued: their types must be known by name.
+    qRegisterMetaType<cv::Mat>("cv::Mat");
+    qRegisterMetaType<std::vector<MatchResult>>("std::vector<template_matching::MatchResult>");
     if (auto *registered = ObjectRegistry::find<RegisteredMatcher>(QStringLiteral("template_matching")))
         m_nccMatcher = &registered->matcher;
 }
