@@ -248,9 +248,15 @@ void MainWindow::InitThread()
     if (videoThread)
         m_worker->setFrameCorrection([videoThread](const cv::Mat &frame) { return videoThread->correctedFrame(frame); });
 
-    connect(m_worker, &MatchThread::sendResult, this, &MainWindow::onReceiveMatchResult);
-    connect(m_worker, &MatchThread::sendStartUpPipeline, this, &MainWindow::onReceiveOpenMotor);
-    connect(m_worker, &MatchThread::showMatchMat, this, &MainWindow::onReceiveThreadResult);
+    // The worker's answers arrive through their own receiver, so a new or
+    // stopped run can drop the stale ones without touching the window's
+    // other queued calls (camera frames and status among them).
+    m_workerAnswers = new QObject(this);
+    connect(m_worker, &MatchThread::sendResult, m_workerAnswers,
+            [this](std::vector<template_matching::MatchResult> matches) { onReceiveMatchResult(matches); });
+    connect(m_worker, &MatchThread::sendStartUpPipeline, m_workerAnswers, [this] { onReceiveOpenMotor(); });
+    connect(m_worker, &MatchThread::showMatchMat, m_workerAnswers,
+            [this](cv::Mat picture) { onReceiveThreadResult(picture); });
     connect(this, &MainWindow::SendSearchMat, m_worker, &MatchThread::Match, Qt::QueuedConnection);
     if (videoThread)
         connect(videoThread, &VideoThread::frameSingle, this, &MainWindow::passFrameToMatcher);
@@ -378,10 +384,10 @@ void MainWindow::SetpipelineMoveSymbol(bool forward)
 
 namespace {
 // Frames and answers queued under the old run must not reach the new one.
-void dropQueuedCalls(QObject *worker, QObject *window)
+void dropQueuedCalls(QObject *worker, QObject *answers)
 {
     QCoreApplication::removePostedEvents(worker, QEvent::MetaCall);
-    QCoreApplication::removePostedEvents(window, QEvent::MetaCall);
+    QCoreApplication::removePostedEvents(answers, QEvent::MetaCall);
 }
 } // namespace
 
@@ -392,7 +398,7 @@ bool MainWindow::startMarkingProcess()
         emit windowHidden();
         return false;
     }
-    dropQueuedCalls(m_worker, this);
+    dropQueuedCalls(m_worker, m_workerAnswers);
     m_worker->resetRuntimeState();
     m_cameraPanel->startGrabbing();
     // A camera that fails to open leaves its thread within this time.
@@ -432,11 +438,11 @@ bool MainWindow::startMarkingProcess()
 
 void MainWindow::stopMotor()
 {
-    dropQueuedCalls(m_worker, this);
+    dropQueuedCalls(m_worker, m_workerAnswers);
     m_worker->stopPipeline();
     m_worker->resetRuntimeState();
     // Answers the worker queued before the reset took hold go too.
-    dropQueuedCalls(m_worker, this);
+    dropQueuedCalls(m_worker, m_workerAnswers);
     matchRequested = false;
 }
 

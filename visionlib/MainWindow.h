@@ -297,6 +297,7 @@ private:
 
     QThread *m_matchThread = nullptr;
     MatchThread *m_worker = nullptr;
+    QObject *m_workerAnswers = nullptr;
     std::unique_ptr<EdgeFeatureMatcher> m_edgeMatcher;
     QFutureWatcher<std::vector<template_matching::MatchResult>> *m_bulkWatcher = nullptr;
     template_matching::MatcherConfig m_config;
