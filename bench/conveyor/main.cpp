@@ -23,20 +23,10 @@
 #include <cstdio>
 
 #include "BestOf.h"
+#include "ConveyorParts.h"
 #include "PeakMemory.h"
 
 namespace {
-// A lopsided part, so turned copies of it do not correlate with itself.
-cv::Mat partTemplate()
-{
-    cv::Mat t(160, 160, CV_8UC1, cv::Scalar(70));
-    cv::circle(t, cv::Point(48, 52), 28, cv::Scalar(220), cv::FILLED, cv::LINE_AA);
-    cv::rectangle(t, cv::Rect(88, 20, 52, 32), cv::Scalar(170), cv::FILLED);
-    cv::line(t, cv::Point(16, 140), cv::Point(144, 92), cv::Scalar(10), 8, cv::LINE_AA);
-    cv::ellipse(t, cv::Point(112, 116), cv::Size(24, 14), 30, 0, 360, cv::Scalar(240), cv::FILLED, cv::LINE_AA);
-    return t;
-}
-
 // Ten parts in two rows on a dark, slightly noisy belt.
 cv::Mat frameWithParts(const cv::Mat &part, int seed)
 {
@@ -85,7 +75,7 @@ int main(int argc, char **argv)
     config.minArea = 256.0;
     RegisteredMatcher ncc(config);
     ObjectRegistry::registerObject(&ncc, QStringLiteral("template_matching"));
-    const cv::Mat part = partTemplate();
+    const cv::Mat part = conveyorPart(2);
     ncc.matcher.setTemplate(part);
     EdgeFeatureMatcher edges;
     const QImage partImage = MatchThread::matToQImage(part);

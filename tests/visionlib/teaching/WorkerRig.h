@@ -12,18 +12,14 @@
 #include <atomic>
 #include <functional>
 
+#include "ConveyorParts.h"
+
 // Parts for the worker to find: a textured square and frames holding copies
 // of it on a dark ground.
 namespace parts {
-// Lopsided, so no turned copy of it correlates well with itself.
 inline cv::Mat templ()
 {
-    cv::Mat t(80, 80, CV_8UC1, cv::Scalar(70));
-    cv::circle(t, cv::Point(24, 26), 14, cv::Scalar(220), cv::FILLED, cv::LINE_AA);
-    cv::rectangle(t, cv::Rect(44, 10, 26, 16), cv::Scalar(170), cv::FILLED);
-    cv::line(t, cv::Point(8, 70), cv::Point(72, 46), cv::Scalar(10), 4, cv::LINE_AA);
-    cv::ellipse(t, cv::Point(56, 58), cv::Size(12, 7), 30, 0, 360, cv::Scalar(240), cv::FILLED, cv::LINE_AA);
-    return t;
+    return conveyorPart();
 }
 
 inline cv::Mat frameWith(const std::vector<cv::Point> &centres, cv::Size size = cv::Size(640, 480))
