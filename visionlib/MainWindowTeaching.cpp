@@ -324,7 +324,13 @@ void MainWindow::on_ReadModelBtn_clicked()
         VisionPrompt::box(this, QMessageBox::Critical, tr("错误"), tr("无法打开模版文件!"));
         return;
     }
-    applyLoadedModel(path, model);
+    try {
+        applyLoadedModel(path, model);
+    } catch (const cv::Exception &error) {
+        // A picture the file holds but the editor cannot take.
+        qWarning() << "模版加载失败:" << error.what();
+        VisionPrompt::box(this, QMessageBox::Critical, tr("错误"), tr("无法打开模版文件!"));
+    }
 }
 
 void MainWindow::applyLoadedModel(const QString &path, const TemplateModel &model)
