@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <opencv2/imgproc.hpp>
@@ -86,7 +87,19 @@ int main(int argc, char **argv)
         frames.push_back(frameWithParts(part, i));
 
     MatchThread worker;
-    worker.setFrameCorrection([&camera](const cv::Mat &frame) { return camera.correctedFrame(frame); });
+    // The correction is also timed where the worker calls it, right after
+    // the previous frame's match: it does not run as fast there as in a
+    // loop of its own.
+    double correctionTotal = 0;
+    int corrections = 0;
+    worker.setFrameCorrection([&](const cv::Mat &frame) {
+        QElapsedTimer timer;
+        timer.start();
+        cv::Mat result = camera.correctedFrame(frame);
+        correctionTotal += timer.nsecsElapsed() * 1e-6;
+        ++corrections;
+        return result;
+    });
     worker.setPixelScale(10.0);
     // Parts move a whole belt length per step: every cycle reports all ten.
     worker.setMotorStep(1000.0);
@@ -146,6 +159,9 @@ int main(int argc, char **argv)
         std::printf("  match alone     %8.1f ms/frame  (%zu parts found)\n", figures.matchMs, figures.found);
         std::printf("  worker cycle    %8.1f ms/frame  %.2f cycles/s  (%zu parts reported)\n", figures.cycleMs,
                     1000 / figures.cycleMs, reported);
+        std::printf("  correction in the cycle %6.1f ms/frame\n", correctionTotal / corrections);
+        correctionTotal = 0;
+        corrections = 0;
         std::printf("  cycle / parts   %8.2f (goal <= 1.2)\n", figures.cycleMs / (figures.correctMs + figures.matchMs));
     }
     std::printf("frames          %zu x 2448 x 2048 BGR, ten parts each, best of %d runs\n", frames.size(), runs * 2);
