@@ -15,12 +15,15 @@
 #include "settings/ConfigParameter.h"
 #include "settings/VisionSettings.h"
 #include "settings/VisionValues.h"
+#include "teaching/MatchReport.h"
 #include "widgets/AdvancedWidget.h"
 #include "widgets/GeneralTitleWidget.h"
 #include "widgets/MaskEditorDialog.h"
 #include "widgets/USBCameraWidget.h"
 #include "widgets/VisionPrompt.h"
 #include "wizard/CameraMirrorCorrection.h"
+#include "worker/MatchThread.h"
+#include "EdgeFeatureMatcher.h"
 
 #include <QDebug>
 #include <QDir>
@@ -33,6 +36,7 @@
 #include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -95,11 +99,6 @@ MainWindow::MainWindow(QWidget *parent)
                             static_cast<QWidget *>(ui->saveSourceAndMode), static_cast<QWidget *>(ui->EdgeMatchBtn),
                             static_cast<QWidget *>(ui->ViewBestEdgePointsBtn)})
         unused->hide();
-    // Teaching, model files and matching runs come with the matching worker;
-    // until then their buttons are disabled rather than silent.
-    for (QPushButton *waiting : {ui->drawRoi, ui->trainModel, ui->SaveModel, ui->ReadModelBtn, ui->Execute})
-        waiting->setEnabled(false);
-
     initWidget();
     initMatcher();
     InitThread();
@@ -139,6 +138,13 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The worker uses the matchers and the camera thread: its run stops and
+    // its thread ends before any of them goes.
+    releaseWorker();
+    if (m_bulkWatcher) {
+        m_bulkWatcher->disconnect(this);
+        m_bulkWatcher->waitForFinished();
+    }
     // The wizard's detection tasks and the correction window use the camera
     // thread; they go first, then the thread (which waits for the loop's
     // current pass), and only then what the thread and the panels read.
@@ -147,6 +153,7 @@ MainWindow::~MainWindow()
     delete m_videoThread;
     m_videoThread = nullptr;
     delete m_cameraPanel;
+    m_edgeMatcher.reset();
     delete m_matcher;
     delete m_ninePoints;
     delete m_visionSettings;
@@ -212,6 +219,7 @@ void MainWindow::initMatcher()
     config.angleRange = 180.0;
     config.minArea = 256.0;
     qDebug() << "initiating...";
+    m_config = config;
     m_matcher = new RegisteredMatcher(config);
     ObjectRegistry::registerObject(m_matcher, QStringLiteral("template_matching"));
     qDebug() << "initialized.";
@@ -219,9 +227,54 @@ void MainWindow::initMatcher()
 
 void MainWindow::InitThread()
 {
-    // The matching worker and its thread join here; until then the frame
-    // gate only hands armed frames on through SendSearchMat.
-    connect(m_videoThread, &VideoThread::frameSingle, this, &MainWindow::passFrameToMatcher);
+    m_matchThread = new QThread();
+    m_matchThread->setObjectName(QStringLiteral("MatchThread"));
+    m_worker = new MatchThread();
+    ObjectRegistry::registerObject(m_worker, QStringLiteral("MatchThread"));
+    auto *videoThread = ObjectRegistry::find<VideoThread>(QStringLiteral("VideoThread"));
+    m_worker->moveToThread(m_matchThread);
+
+    {
+        QSettings system(VisionSettings::systemSettingsPath(), QSettings::IniFormat);
+        m_worker->setMoveDirection(system.value(QStringLiteral("System/ConveyorBeltRunningDirection"), false).toBool());
+    }
+
+    m_edgeMatcher = std::make_unique<EdgeFeatureMatcher>();
+    m_worker->setMatchMethod(MatchMethod);
+    m_worker->setEdgeMatcher(m_edgeMatcher.get());
+    m_worker->setTemplateSize(m_edgeTemplateSize);
+    m_worker->setMatchParams(MatchScore, MatchNumber, IOUThreshold, maxDefectRatio);
+    m_worker->setPixelScale(RedMesure_Scale);
+    if (videoThread)
+        m_worker->setFrameCorrection([videoThread](const cv::Mat &frame) { return videoThread->correctedFrame(frame); });
+
+    // The worker's answers arrive through their own receiver, so a new or
+    // stopped run can drop the stale ones without touching the window's
+    // other queued calls (camera frames and status among them).
+    m_workerAnswers = new QObject(this);
+    connect(m_worker, &MatchThread::sendResult, m_workerAnswers,
+            [this](std::vector<template_matching::MatchResult> matches) { onReceiveMatchResult(matches); });
+    connect(m_worker, &MatchThread::sendStartUpPipeline, m_workerAnswers, [this] { onReceiveOpenMotor(); });
+    connect(m_worker, &MatchThread::showMatchMat, m_workerAnswers,
+            [this](cv::Mat picture) { onReceiveThreadResult(picture); });
+    connect(this, &MainWindow::SendSearchMat, m_worker, &MatchThread::Match, Qt::QueuedConnection);
+    if (videoThread)
+        connect(videoThread, &VideoThread::frameSingle, this, &MainWindow::passFrameToMatcher);
+}
+
+void MainWindow::releaseWorker()
+{
+    if (!m_worker)
+        return;
+    m_worker->stopPipeline();
+    m_worker->resetRuntimeState();
+    m_matchThread->quit();
+    m_matchThread->wait();
+    // The thread has ended: the worker's queued frames die with it.
+    delete m_worker;
+    m_worker = nullptr;
+    delete m_matchThread;
+    m_matchThread = nullptr;
 }
 
 void MainWindow::InitConfigSetting()
@@ -313,17 +366,84 @@ void MainWindow::passFrameToMatcher(const cv::Mat &frame)
 void MainWindow::UpdatePipeline(PipelineStatus status)
 {
     matchRequested = true;
-    m_pipelineStatus = status;
+    if (m_worker)
+        m_worker->updatePipelineStatus(status);
 }
 
 void MainWindow::SetMotorStep(double step)
 {
-    m_motorStep = step;
+    if (m_worker)
+        m_worker->setMotorStep(step);
 }
 
 void MainWindow::SetpipelineMoveSymbol(bool forward)
 {
-    m_moveForward = forward;
+    if (m_worker)
+        m_worker->setMoveDirection(forward);
+}
+
+namespace {
+// Frames and answers queued under the old run must not reach the new one.
+void dropQueuedCalls(QObject *worker, QObject *answers)
+{
+    QCoreApplication::removePostedEvents(worker, QEvent::MetaCall);
+    QCoreApplication::removePostedEvents(answers, QEvent::MetaCall);
+}
+} // namespace
+
+bool MainWindow::startMarkingProcess()
+{
+    if (!(RedMesure_Scale > 0.0) || !std::isfinite(RedMesure_Scale)) {
+        VisionPrompt::message(this, tr("幅面矫正参数无效，请先进行幅面矫正！"));
+        emit windowHidden();
+        return false;
+    }
+    dropQueuedCalls(m_worker, m_workerAnswers);
+    m_worker->resetRuntimeState();
+    m_cameraPanel->startGrabbing();
+    // A camera that fails to open leaves its thread within this time.
+    QThread::msleep(100);
+    if (!m_cameraPanel->isCameraReady()) {
+        VisionPrompt::message(this, tr("相机打开失败，请检查相机连接或电源"));
+        emit windowHidden();
+        return false;
+    }
+    if (!templateTrained) {
+        VisionPrompt::message(this, tr("还未训练模版"));
+        emit windowHidden();
+        return false;
+    }
+    qDebug() << "===================视觉识别参数=======================";
+    qDebug() << "视觉识别匹配方法：" << (MatchMethod != 0 ? "边缘特征模板匹配" : "NCC模板金字塔模板匹配");
+    qDebug() << "识别个数：" << MatchNumber;
+    qDebug() << "识别分数：" << MatchScore;
+    qDebug() << "重叠比率：" << IOUThreshold;
+    qDebug() << "差异比率：" << maxDefectRatio;
+    qDebug() << "是否使用灰度图：" << GraySymbol;
+    qDebug() << "色彩通道：" << Channel;
+    qDebug() << "色彩通道阈值：" << ThresholdValue;
+    qDebug() << "===================相机矫正参数=======================";
+    qDebug() << "当前场镜大小-SceneSize：" << SceneSize;
+    qDebug() << "像素转物理比例x-Redcorrect_scale：" << Redcorrect_scale;
+    qDebug() << "像素转物理比例y-Redcorrect_scaleY：" << Redcorrect_scaleY;
+    qDebug() << "计算比例-RedMesure_Scale：" << RedMesure_Scale;
+    qDebug() << "当前使用的图像分辨率：" << QStringLiteral("%1,%2").arg(ImageWidth).arg(ImageHeight);
+    qDebug() << "开启视觉识别子线程";
+    m_worker->setPixelScale(RedMesure_Scale);
+    m_worker->startPipeline();
+    if (!m_matchThread->isRunning())
+        m_matchThread->start(QThread::InheritPriority);
+    return true;
+}
+
+void MainWindow::stopMotor()
+{
+    dropQueuedCalls(m_worker, m_workerAnswers);
+    m_worker->stopPipeline();
+    m_worker->resetRuntimeState();
+    // Answers the worker queued before the reset took hold go too.
+    dropQueuedCalls(m_worker, m_workerAnswers);
+    matchRequested = false;
 }
 
 void MainWindow::onReceiveMatchResult(std::vector<template_matching::MatchResult> matchResult)
@@ -352,26 +472,18 @@ void MainWindow::ProcessPoints(std::vector<template_matching::MatchResult> match
     }
     // An uncalibrated camera has no scale; dividing by it would send the
     // laser to infinite positions.
-    if (!(RedMesure_Scale > 0.0) || !std::isfinite(RedMesure_Scale)) {
+    if (!MatchReport::pixelToField(QPointF(), RedMesure_Scale, SceneSize)) {
         qWarning() << "计算比例无效，未输出识别结果：" << RedMesure_Scale;
         return;
     }
     emit SendVisionStartSignal();
-    const int half = SceneSize / 2;
     ui->LogTextEdit->setReadOnly(true);
     for (size_t i = 0; i < matches.size(); ++i) {
         const template_matching::MatchResult &raw = matches[i];
-        MatchResult result;
-        result.angle = raw.angle;
-        result.center_x = raw.center_x / RedMesure_Scale - half;
-        result.center_y = raw.center_y / RedMesure_Scale - half;
-        process_result.push_back(result);
-        const QString line = tr("位置%1: (%2, %3), 角度: %4°, 分数: %5")
-                                 .arg(i)
-                                 .arg(result.center_x, 0, 'f', 2)
-                                 .arg(result.center_y, 0, 'f', 2)
-                                 .arg(result.angle, 0, 'f', 2)
-                                 .arg(raw.score * 100, 0, 'f', 3);
+        const QPointF field =
+            *MatchReport::pixelToField(QPointF(raw.center_x, raw.center_y), RedMesure_Scale, SceneSize);
+        process_result.push_back(MatchResult {raw.angle, field.x(), field.y()});
+        const QString line = MatchReport::resultLine(int(i), field, raw.angle, raw.score);
         ui->LogTextEdit->append(line);
         qDebug() << "识别到的视图坐标" << line;
     }
@@ -461,6 +573,8 @@ void MainWindow::updateCameraParams()
     Redcorrect_scale = settings->value(group, QStringLiteral("Redcorrect_scale")).toDouble();
     Redcorrect_scaleY = settings->value(group, QStringLiteral("Redcorrect_scaleY")).toDouble();
     RedMesure_Scale = settings->value(group, QStringLiteral("RedMesure_Scale")).toDouble();
+    if (m_worker)
+        m_worker->setPixelScale(RedMesure_Scale);
     ImageWidth = settings->value(group, QStringLiteral("ImageWidth")).toInt();
     ImageHeight = settings->value(group, QStringLiteral("ImageHeight")).toInt();
 }
@@ -806,6 +920,12 @@ void MainWindow::onPreprocessResult(bool symbol, int channel, int thresholdValue
         Channel = channel;
         ThresholdValue = thresholdValue;
         ui->checkBox->setChecked(false);
+        if (m_worker) {
+            m_worker->setGraySymbol(false);
+            m_worker->setColorChannel(channel);
+            m_worker->setThresholdValue(thresholdValue);
+            m_worker->clearTemplateTrained();
+        }
         qDebug() << "确定";
     }
     // The previews replaced the editor's picture; the camera frame returns.
@@ -855,37 +975,4 @@ void MainWindow::on_getImageBtn_clicked()
 void MainWindow::on_pushButton_clicked()
 {
     ui->LogTextEdit->clear();
-}
-
-// Teaching, model files and matching runs come with the matching worker;
-// until then these buttons are disabled.
-void MainWindow::on_drawRoi_clicked() {}
-void MainWindow::on_SaveModel_clicked() {}
-void MainWindow::on_trainModel_clicked() {}
-void MainWindow::on_Execute_clicked() {}
-void MainWindow::on_ReadModelBtn_clicked() {}
-void MainWindow::on_checkBox_stateChanged(int state)
-{
-    GraySymbol = state == Qt::Checked;
-}
-void MainWindow::on_lineEdit_Num_textChanged(const QString &text)
-{
-    Q_UNUSED(text)
-}
-void MainWindow::on_lineEdit_Score_textChanged(const QString &text)
-{
-    Q_UNUSED(text)
-}
-void MainWindow::on_lineEdit_defectRatio_editingFinished() {}
-void MainWindow::on_lineEdit_iouThreshold_editingFinished() {}
-void MainWindow::on_saveSourceAndMode_clicked() {}
-void MainWindow::on_matchingMethodCB_currentIndexChanged(int index)
-{
-    Q_UNUSED(index)
-}
-void MainWindow::on_EdgeMatchBtn_clicked() {}
-void MainWindow::on_ViewBestEdgePointsBtn_clicked() {}
-void MainWindow::on_comboBox_matchingMethod_currentIndexChanged(int index)
-{
-    MatchMethod = index;
 }

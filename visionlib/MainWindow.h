@@ -3,6 +3,9 @@
 #include "TindaraGlobal.h"
 #include "VisionMetaTypes.h"
 #include "matcher/Pattern_Matching/MatchResult.h"
+#include "matcher/Pattern_Matching/MatcherConfig.h"
+#include "roi/RoiInfo.h"
+#include "teaching/MatchParams.h"
 
 #include <QImage>
 #include <QList>
@@ -10,6 +13,7 @@
 #include <QMetaType>
 #include <QPainterPath>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 
 #include <opencv2/core/mat.hpp>
@@ -21,6 +25,9 @@
 class CameraMirrorCorrection;
 class ConfigParameter;
 class ConfigSettings;
+class EdgeFeatureMatcher;
+class MatchThread;
+class QThread;
 class GeneralTitleWidget;
 class MirrorParamWidget;
 class NinePointsCorrection;
@@ -29,6 +36,10 @@ class USBCameraWidget;
 class VideoThread;
 
 class RegisteredMatcher;
+struct TemplateModel;
+struct FrameMatch;
+
+template <typename T> class QFutureWatcher;
 
 namespace Ui {
 class MainWindow;
@@ -63,9 +74,10 @@ Q_DECLARE_METATYPE(PipelineStatus)
 // signals of its inner windows into its own for the program.
 //
 // Release: what the window creates without a parent (camera panel,
-// nine-point correction, pattern matcher, settings objects) is deleted by
-// its destructor, after the camera thread has stopped, so the window can be
-// built again in the same process.
+// nine-point correction, pattern matcher, settings objects, the matching
+// worker and its thread) is deleted by its destructor: the worker's run is
+// stopped and its thread quit and waited for first, then the camera thread
+// stops, so the window can be built again in the same process.
 class TINDARA_EXPORT MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -96,10 +108,22 @@ public:
 
     // Camera running and a frame present.
     bool SetTemplateMat();
-    // Arms a match on the next camera frames until an answer comes back.
+    // Arms a match on the next camera frames until an answer comes back,
+    // and tells the worker the conveyor's state.
     void UpdatePipeline(PipelineStatus status);
     Q_INVOKABLE void SetMotorStep(double step);
+    // True: parts travel towards smaller image x.
     void SetpipelineMoveSymbol(bool forward);
+    // Starts the conveyor run: camera, worker and its thread. False (and
+    // windowHidden) when the camera, the template or the scale is missing.
+    bool startMarkingProcess();
+    void stopMotor();
+    // One match on a fresh camera frame; answers with SendMatchResult (or a
+    // message), windowHidden and SendResultMat.
+    void BulkPadding();
+    // The centre of the editor's region in mm from the field centre, angle 0.
+    MatchResult GetModelPos();
+    MatchThread *matchWorker() const { return m_worker; }
 
     // Raw matches to millimetres from the field centre, into process_result
     // and the log view.
@@ -231,6 +255,26 @@ private:
     void passFrameToMatcher(const cv::Mat &frame);
     void onPreprocessResult(bool symbol, int channel, int thresholdValue, const cv::Mat &keptFrame);
     void setPercentText(const char *edit, double fraction);
+    // The parameters as the model file and the worker take them.
+    MatchParams currentParams() const;
+    void passParamsToMatchers();
+    // Reads a percentage field; false (field restored) when it is no number.
+    bool readPercentField(const char *edit, double *fraction);
+    void showMaskControls(int method);
+    cv::Mat chooseTrainingMask(const cv::Mat &crop, const cv::Mat &fallback) const;
+    // Teaches the NCC matcher on the crop; negative when it refuses.
+    int trainNcc(const cv::Mat &crop, const cv::Mat &mask);
+    // The search the window's settings describe, for any thread.
+    FrameMatch frameMatch() const;
+    void testRunNcc(const QString &sourcePath, const QString &templatePath);
+    void testRunEdges(const QString &sourcePath, const QString &templatePath);
+    void showTestRun(const cv::Mat &drawing, const std::vector<template_matching::MatchResult> &found,
+                     const QString &title, const QString &nothing);
+    void appendPixelLines(const std::vector<template_matching::MatchResult> &matches);
+    void applyLoadedModel(const QString &path, const TemplateModel &model);
+    void finishBulkPadding(cv::Mat drawing, std::vector<template_matching::MatchResult> matches);
+    void rememberPath(const char *key, const QString &path);
+    void releaseWorker();
     // Runs work on the global pool while a local event loop keeps the
     // interface alive, and hands back its result.
     cv::Mat waitForPoolFrame(std::function<cv::Mat()> work);
@@ -251,11 +295,18 @@ private:
     MirrorParamWidget *m_mirrorPanel = nullptr;
     RegisteredMatcher *m_matcher = nullptr;
 
+    QThread *m_matchThread = nullptr;
+    MatchThread *m_worker = nullptr;
+    QObject *m_workerAnswers = nullptr;
+    std::unique_ptr<EdgeFeatureMatcher> m_edgeMatcher;
+    QFutureWatcher<std::vector<template_matching::MatchResult>> *m_bulkWatcher = nullptr;
+    template_matching::MatcherConfig m_config;
+    cv::Mat trainingSnapshot;
+    RoiInfo trainingRoi;
+    QSize m_edgeTemplateSize {-1, -1};
+
     std::vector<MatchResult> process_result;
     bool matchRequested = false;
-    PipelineStatus m_pipelineStatus = MotorAvailable;
-    double m_motorStep = 0.0;
-    bool m_moveForward = false;
     bool m_autoMasking = false;
     int m_roiShape = 0;
     cv::Mat m_currentFrame;

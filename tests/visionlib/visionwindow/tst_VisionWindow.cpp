@@ -53,7 +53,7 @@ private slots:
         env.build();
         QCOMPARE(ObjectRegistry::registeredNames().mid(before),
                  (QStringList{"ConfigSettings", "MirrorParamWidget", "ConfigSettings", "NinePointsCorrection",
-                              "VideoThread", "VisualCorrection", "template_matching"}));
+                              "VideoThread", "VisualCorrection", "template_matching", "MatchThread"}));
     }
 
     // The program connects by these names and in this order.

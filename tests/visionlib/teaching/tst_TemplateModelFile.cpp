@@ -1,0 +1,328 @@
+#include "teaching/TemplateModelFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+
+#include "TestRegistry.h"
+
+Q_DECLARE_METATYPE(MatchParams)
+
+using namespace TemplateModelFile;
+
+namespace {
+
+// A 3-channel picture with distinct pixels, so a wrong crop or a lost
+// channel shows in the comparison.
+cv::Mat colourPicture(int rows = 80, int cols = 160)
+{
+    cv::Mat picture(rows, cols, CV_8UC3);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x)
+            picture.at<cv::Vec3b>(y, x) = cv::Vec3b(uchar(x), uchar(y), uchar(x ^ y));
+    return picture;
+}
+
+bool samePicture(const cv::Mat &a, const cv::Mat &b)
+{
+    return a.size() == b.size() && a.type() == b.type() && cv::norm(a, b, cv::NORM_INF) == 0;
+}
+
+MatchParams exampleParams()
+{
+    MatchParams params;
+    params.MatchNumber = 20;
+    params.MatchScore = 0.85;
+    params.IOUThreshold = 0.2;
+    params.maxDefectRatio = 0.05;
+    params.Channel = 0;
+    params.ThresholdValue = 128;
+    params.GraySymbol = true;
+    return params;
+}
+
+RoiInfo exampleRoi()
+{
+    return RoiInfo{0, QRectF(10.5, 20, 100, 50)};
+}
+
+QByteArray pngBase64(const cv::Mat &picture)
+{
+    std::vector<uchar> bytes;
+    cv::imencode(".png", picture, bytes);
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())).toBase64();
+}
+
+// A model file's text with one source section around the given Data lines.
+QByteArray fileWithSource(const QByteArray &sizeLine, const QByteArray &dataLines)
+{
+    return "[Parameters]\nMatchNumber=7\n[SourceImage]\nFormat=PNG\n" + sizeLine + "\n" + dataLines
+           + "\n\n[ROI]\nType=1\n";
+}
+
+} // namespace
+
+class TestTemplateModelFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesTheKnownLayout()
+    {
+        const QByteArray text = toText(exampleParams(), exampleRoi(), colourPicture());
+        const QList<QByteArray> lines = text.split('\n');
+        for (const char *line : {"MatchScore=85", "IOUThreshold=0.2", "maxDefectRatio=0.05", "GraySymbol=1",
+                                 "Type=0", "X=10.5", "Width=100", "ThresholdValue=128", "Format=PNG"})
+            QVERIFY2(lines.contains(line), line);
+        // Headers follow their previous section directly, except after an image.
+        QVERIFY(text.contains("GraySymbol=1\n[ROI]\n"));
+        QVERIFY(text.contains("Height=50\n[SourceImage]\n"));
+        QVERIFY(text.contains("\n\n[TemplateImage]\n"));
+        QVERIFY(text.endsWith("\n\n"));
+        QCOMPARE(QByteArray::number(1e-5, 'g', 6), QByteArray("1e-05"));
+    }
+
+    void readsBackWhatItWrote()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("model.zpr");
+        MatchParams params = exampleParams();
+        params.MatchMethod = 1;
+        params.Channel = 4;
+        params.ThresholdValue = 77;
+        params.GraySymbol = false;
+        const cv::Mat source = colourPicture();
+        QCOMPARE(write(path, params, exampleRoi(), source), WriteStatus::Written);
+
+        TemplateModel model;
+        QVERIFY(read(path, MatchParams(), &model));
+        QCOMPARE(model.params, params);
+        QCOMPARE(model.roiType, 0);
+        QCOMPARE(model.roiRect, QRectF(10.5, 20, 100, 50));
+        QVERIFY(samePicture(model.sourceImage, source));
+        // 10.5 rounds away from zero to 11.
+        QVERIFY(samePicture(model.templateImage, source(cv::Rect(11, 20, 100, 50))));
+
+        // What a load restores is enough to save again without a training.
+        const QString again = dir.filePath("again.zpr");
+        QCOMPARE(write(again, model.params, RoiInfo{model.roiType, model.roiRect}, model.sourceImage),
+                 WriteStatus::Written);
+        QFile first(path), second(again);
+        QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        QCOMPARE(second.readAll(), first.readAll());
+    }
+
+    void keepsChannelsAndDepth_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("gray") << CV_8UC1;
+        QTest::newRow("BGRA") << CV_8UC4;
+        QTest::newRow("16-bit gray") << CV_16UC1;
+    }
+    void keepsChannelsAndDepth()
+    {
+        QFETCH(int, type);
+        cv::Mat picture(30, 40, type);
+        cv::randu(picture, 0, 255);
+        const TemplateModel model = parse(toText(MatchParams(), RoiInfo{0, QRectF(0, 0, 10, 10)}, picture),
+                                          MatchParams());
+        QVERIFY(samePicture(model.sourceImage, picture));
+    }
+
+    void decodesImageData_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("hasImage");
+        const QByteArray data = pngBase64(colourPicture(8, 8));
+        const int half = int(data.size() / 2);
+        QByteArray unpadded = data;
+        while (unpadded.endsWith('='))
+            unpadded.chop(1);
+        QVERIFY(unpadded.size() < data.size());
+
+        QTest::newRow("one line") << fileWithSource("Size=1", "Data=" + data) << true;
+        QTest::newRow("split over lines")
+            << fileWithSource("Size=1", "Data=" + data.left(half) + "\n" + data.mid(half)) << true;
+        QTest::newRow("unpadded") << fileWithSource("Size=1", "Data=" + unpadded) << true;
+        QTest::newRow("CRLF line ends")
+            << fileWithSource("Size=1", "Data=" + data).replace("\n", "\r\n") << true;
+        QTest::newRow("size 0 ignores the data") << fileWithSource("Size=0", "Data=" + data) << false;
+        QTest::newRow("negative size") << fileWithSource("Size=-3", "Data=" + data) << false;
+        QTest::newRow("no size line") << fileWithSource("Format=PNG", "Data=" + data) << false;
+        QTest::newRow("not Base64") << fileWithSource("Size=1", "Data=@@@@not base64") << false;
+        QTest::newRow("Base64 of text") << fileWithSource("Size=1", "Data=" + QByteArray("hello").toBase64())
+                                        << false;
+        QTest::newRow("truncated PNG") << fileWithSource("Size=1", "Data=" + data.left(80)) << false;
+        QTest::newRow("empty data") << fileWithSource("Size=1", "Data=") << false;
+    }
+    void decodesImageData()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, hasImage);
+        const TemplateModel model = parse(text, MatchParams());
+        QCOMPARE(!model.sourceImage.empty(), hasImage);
+        if (hasImage)
+            QVERIFY(samePicture(model.sourceImage, colourPicture(8, 8)));
+        // The data ends at the blank line: later sections are still read.
+        QCOMPARE(model.params.MatchNumber, 7);
+        QCOMPARE(model.roiType, 1);
+        QVERIFY(model.templateImage.empty());
+    }
+
+    void readsParametersTolerantly_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<MatchParams>("expected");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<int>("roiType");
+
+        const MatchParams current;   // what missing keys keep
+        MatchParams parsed = current;
+        parsed.MatchScore = 0.5;
+        parsed.ThresholdValue = 99;
+        parsed.GraySymbol = false;
+        QTest::newRow("truncated threshold, gray off, score percentage")
+            << QByteArray("[Parameters]\nMatchScore=50\nThresholdValue=99.9\nGraySymbol=0\n") << parsed
+            << QRectF() << -1;
+
+        MatchParams zeroed = current;
+        zeroed.MatchNumber = 0;
+        zeroed.IOUThreshold = 0;
+        zeroed.maxDefectRatio = 0;
+        QTest::newRow("numbers that do not parse or are not finite read as 0")
+            << QByteArray("[Parameters]\nMatchNumber=lots\nIOUThreshold=nan\nmaxDefectRatio=inf\n") << zeroed
+            << QRectF() << -1;
+
+        MatchParams huge = current;
+        huge.ThresholdValue = std::numeric_limits<int>::max();
+        huge.MatchNumber = 0;
+        QTest::newRow("out-of-range numbers stay in range")
+            << QByteArray("[Parameters]\nThresholdValue=1e300\nMatchNumber=99999999999999\n") << huge << QRectF()
+            << -1;
+
+        QTest::newRow("keys and sections are case-sensitive, unknown ones skipped")
+            << QByteArray("[parameters]\nMatchScore=10\n[Parameters]\nmatchscore=10\nColour=3\n[Other]\nX=4\n")
+            << current << QRectF() << -1;
+
+        QTest::newRow("region in any key order, spaces trimmed, extra = dropped")
+            << QByteArray("[ROI]\n  Height = 5 \nWidth=6=7\nY=2\nX=1\nType=2\nlonely line\n") << current
+            << QRectF(1, 2, 6, 5) << 2;
+
+        QTest::newRow("empty file") << QByteArray() << current << QRectF() << -1;
+        QTest::newRow("binary noise") << QByteArray("\0\xff[\n=\n]\n==\n[SourceImage]\nData=\xfe\xfe", 32)
+                                      << current << QRectF() << -1;
+    }
+    void readsParametersTolerantly()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(MatchParams, expected);
+        QFETCH(QRectF, rect);
+        QFETCH(int, roiType);
+        const TemplateModel model = parse(text, MatchParams());
+        QCOMPARE(model.params, expected);
+        QCOMPARE(model.roiRect, rect);
+        QCOMPARE(model.roiType, roiType);
+        QVERIFY(model.sourceImage.empty());
+    }
+
+    void refusesPicturesThatClaimTooMuch()
+    {
+        // A valid PNG header claiming 100000 × 100000 pixels, nothing behind it.
+        QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        png += QByteArray("\0\x01\x86\xa0\0\x01\x86\xa0\x08\x02\0\0\0", 13);
+        QVERIFY(decodePng(png).empty());
+        QVERIFY(decodePng(QByteArray(24, '\0')).empty());
+        QVERIFY(decodePng(QByteArray()).empty());
+    }
+
+    void addsTheExtension_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("bare name") << "/a/x" << "/a/x.zpr";
+        QTest::newRow("capital extension") << "/a/x.ZPR" << "/a/x.ZPR.zpr";
+        QTest::newRow("already there") << "/a/x.zpr" << "/a/x.zpr";
+    }
+    void addsTheExtension()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QCOMPARE(withModelExtension(chosen), written);
+    }
+
+    void cropsTheTemplate_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<QRect>("expected");   // empty: no template
+        QTest::newRow("inside, half rounds away from zero") << QRectF(2.5, 3.4, 10.5, 4.5) << QRect(3, 3, 11, 5);
+        QTest::newRow("origin below 1 becomes 0") << QRectF(0.9, -7, 5, 5) << QRect(0, 0, 5, 5);
+        QTest::newRow("clipped at the far edges") << QRectF(150, 70, 40, 40) << QRect(150, 70, 10, 10);
+        QTest::newRow("wholly outside") << QRectF(170, 10, 5, 5) << QRect();
+        QTest::newRow("no width") << QRectF(10, 10, 0.4, 5) << QRect();
+    }
+    void cropsTheTemplate()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(QRect, expected);
+        const cv::Mat picture = colourPicture();
+        const cv::Mat crop = cropTemplate(picture, rect);
+        if (expected.isEmpty()) {
+            QVERIFY(crop.empty());
+            return;
+        }
+        QVERIFY(samePicture(crop, picture(cv::Rect(expected.x(), expected.y(), expected.width(), expected.height()))));
+    }
+
+    void failedWritesLeaveTheOldFile_data()
+    {
+        QTest::addColumn<QString>("target");   // relative to the folder
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<int>("status");
+        QTest::newRow("picture that will not encode") << "model.zpr" << false << int(WriteStatus::EncodeFailed);
+        QTest::newRow("read-only folder") << "model.zpr" << true << int(WriteStatus::OpenFailed);
+        QTest::newRow("folder that is a file") << "model.zpr/inner.zpr" << false << int(WriteStatus::OpenFailed);
+    }
+    void failedWritesLeaveTheOldFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, readOnlyFolder);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("model.zpr");
+        QCOMPARE(write(path, exampleParams(), exampleRoi(), colourPicture()), WriteStatus::Written);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray before = written.readAll();
+        written.close();
+
+        cv::Mat picture = colourPicture();
+        if (readOnlyFolder) {
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+            if (QFile probe(dir.filePath("probe")); probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QSKIP("running with rights that ignore folder permissions");
+            }
+        } else if (status == int(WriteStatus::EncodeFailed)) {
+            picture = cv::Mat(10, 10, CV_32FC2, cv::Scalar(1, 2));   // PNG has no such pixels
+        }
+        QCOMPARE(int(write(dir.filePath(target), exampleParams(), exampleRoi(), picture)), status);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"model.zpr"});
+    }
+
+    void missingFileIsNotRead()
+    {
+        TemplateModel model;
+        QVERIFY(!read(QStringLiteral("/nonexistent/model.zpr"), MatchParams(), &model));
+    }
+};
+
+VELTRANE_TEST(TestTemplateModelFile)
+#include "tst_TemplateModelFile.moc"
