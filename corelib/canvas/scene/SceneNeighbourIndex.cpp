@@ -246,12 +246,18 @@ void SceneNeighbourIndex::remove(const QGraphicsItem *item)
     m_entries.erase(it);
 }
 
+// A change is noted without looking the item up: a move of thousands of
+// selected items notes each one, and finding every one on the spot costs more
+// than the move. Once the list is longer than the index, a lone null takes
+// its place and the next refresh measures every item.
 void SceneNeighbourIndex::markDirty(const QGraphicsItem *item)
 {
-    const auto it = m_entries.find(item);
-    if (it == m_entries.end() || it->second.dirty)
+    if (!m_dirty.empty() && !m_dirty.front())
         return;
-    it->second.dirty = true;
+    if (m_dirty.size() > m_entries.size()) {
+        m_dirty.assign(1, nullptr);
+        return;
+    }
     m_dirty.push_back(item);
 }
 
@@ -324,15 +330,26 @@ void SceneNeighbourIndex::renumber()
 
 void SceneNeighbourIndex::refresh()
 {
-    for (const QGraphicsItem *item : m_dirty) {
-        const auto it = m_entries.find(item);
-        if (it == m_entries.end() || !it->second.dirty)
-            continue;
-        Entry &entry = it->second;
+    if (m_dirty.empty())
+        return;
+    ++m_refresh;
+    const auto measure = [this](Entry &entry) {
+        if (entry.measured == m_refresh)
+            return;
+        entry.measured = m_refresh;
         unplace(entry);
         entry.rect = testedSceneRect(entry.item);
         place(entry);
-        entry.dirty = false;
+    };
+    if (!m_dirty.front()) {
+        for (auto &[item, entry] : m_entries)
+            measure(entry);
+    } else {
+        for (const QGraphicsItem *item : m_dirty) {
+            const auto it = m_entries.find(item);
+            if (it != m_entries.end())
+                measure(it->second);
+        }
     }
     m_dirty.clear();
 }

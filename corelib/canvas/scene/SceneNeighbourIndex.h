@@ -18,7 +18,7 @@ class QGraphicsScene;
 //
 // The places sit in a grid of square cells. The items report their changes
 // from itemChange(), updateHandles() and their destructors; a change only
-// flags the item, and flagged items are measured again before the next query.
+// notes the item, and noted items are measured again before the next query.
 //
 // Qt does not expose the order of siblings, so the index keeps its own copy
 // of it: an item that becomes top-level in the scene goes on top, one that
@@ -73,7 +73,7 @@ private:
         QRect cells; // null while in m_wide
         qint64 order = 0;
         quint64 visit = 0;
-        bool dirty = true;
+        quint64 measured = 0; // the refresh that last measured it
         bool placed = false;
     };
 
@@ -94,7 +94,10 @@ private:
     std::unordered_map<quint64, std::vector<Entry *>> m_cells;
     // Items too large, or too far out, for the cells: tried by every query.
     std::vector<Entry *> m_wide;
+    // Items noted as changed since the last refresh, repeats and items gone
+    // included; a lone null stands for every item.
     std::vector<const QGraphicsItem *> m_dirty;
+    quint64 m_refresh = 0;
     std::map<qint64, Entry *> m_order; // bottom first
     quint64 m_visit = 0;
 };

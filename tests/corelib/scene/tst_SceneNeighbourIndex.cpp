@@ -116,7 +116,7 @@ private slots:
     }
 
     // Then again after every item moved, turned and changed shape, which the
-    // index only hears of.
+    // index only hears of, and after one item moved alone.
     void neighboursAreTheScenes()
     {
         QFETCH(int, layout);
@@ -135,6 +135,10 @@ private slots:
             }
         }
         compareNeighbours(scene, "after the changes");
+
+        // One item moved alone is noted alone, not with all the others.
+        items.constFirst()->moveBy(310, 0);
+        compareNeighbours(scene, "after one more move");
     }
 
     // The index's copy of the sibling order follows Qt's through a seeded
