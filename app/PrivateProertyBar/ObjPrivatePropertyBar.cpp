@@ -309,8 +309,10 @@ void ObjPrivatePropertyBar::applyCollapseState()
         ui.HideBtn->setStyleSheet(m_expandedButtonStyle);
         const int side = int(m_barScale * 20);
         ui.HideBtn->setIconSize(QSize(side, side));
+        // A rescale while nothing is selected must not leave a handle
+        // standing beside a hidden bar.
         if (handle)
-            handle->show();
+            handle->setVisible(!isHidden());
     } else {
         ui.stackedWidget->hide();
         ui.HideBtn->setStyleSheet(m_collapsedButtonStyle);

@@ -17,7 +17,10 @@ class QComboBox;
 class QGraphicsItem;
 class QTextEdit;
 class VariableTextWidget;
+struct qrCodeParam;
+struct s_barCodeParam;
 struct s_codeTextParam;
+struct s_textParam;
 struct s_itemPropety;
 
 // The column at the canvas' right edge that edits what belongs to one kind
@@ -124,6 +127,8 @@ private:
     void onControllerLine(const QString &line);
     QGraphicsItem *firstSelectedText() const;
     QGraphicsItem *currentText() const;
+    // Edits the record of the current text and stores it.
+    void editCurrentText(const std::function<void(s_textParam &)> &edit);
     // A switch's caption: enabled or disabled.
     void showSwitchState(QCheckBox *box, bool checked);
     // The content edit and part list of a variable-text switch; with write,
@@ -137,6 +142,10 @@ private:
     void setupCodeLevelLists();
     void fillVersionAndLevel(int type);
     void setQuietZoneRowsVisible(bool visible);
+    // A quiet-zone field typed for the current code: its value times scale
+    // into the field of the code's record.
+    void editQuietZone(const QString &text, double scale, double qrCodeParam::*qrField,
+                       double s_barCodeParam::*barcodeField);
     // The first selected 2D code or barcode and its shape id.
     QGraphicsItem *firstSelectedCode(int *shapeId) const;
     // Hands the record of a code back to the facade and reports what the

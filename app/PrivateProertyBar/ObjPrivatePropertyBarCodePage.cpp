@@ -6,6 +6,7 @@
 #include "PrivateProertyBar/VariableTextWidget.h"
 #include "canvas/items/ItemRecords.h"
 #include "codes/CodeParams.h"
+#include "facade/CodeBuildError.h"
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
+
+#include <cmath>
 
 using PropertyBarValues::shown;
 using PropertyBarValues::shownMillimetres;
@@ -48,7 +51,7 @@ void ObjPrivatePropertyBar::showCodeError(QGraphicsItem *item)
 {
     // A content the encoder refuses leaves no symbol to mark; say why
     // instead of showing an empty object.
-    const QString error = m_facade->codeError(item);
+    const QString error = codeBuildError(item);
     ui.CodeErrorLabel->setText(error.isEmpty() ? QString() : tr("无法生成码: %1").arg(error));
     ui.CodeErrorLabel->setVisible(!error.isEmpty());
 }
@@ -253,48 +256,37 @@ void ObjPrivatePropertyBar::on_ColorReverseCB_stateChanged(int arg1)
     EnableControl();
 }
 
-namespace {
-// The quiet-zone fields write into the current item's record.
-template <typename Field> void editQuietZone(Quarvel *facade, QGraphicsItem *item, int shapeId, Field field)
+void ObjPrivatePropertyBar::editQuietZone(const QString &text, double scale, double qrCodeParam::*qrField,
+                                          double s_barCodeParam::*barcodeField)
 {
+    // The quiet-zone fields write into the current item's record.
+    int shapeId = 0;
+    QGraphicsItem *item = currentItem(&shapeId);
+    const std::optional<double> value = PropertyBarValues::read(text);
+    if (!item || !value || !std::isfinite(*value * scale))
+        return;
     if (shapeId == QRCodeShapeId)
-        field(*facade->getQRParam(item));
+        m_facade->getQRParam(item)->*qrField = *value * scale;
+    else if (shapeId == BarcodeShapeId)
+        m_facade->getBCParam(item)->*barcodeField = *value * scale;
     else
-        field(*facade->getBCParam(item));
+        return;
+    storeCode(item, shapeId);
 }
-} // namespace
 
 void ObjPrivatePropertyBar::on_WhitSpaceLE_textEdited(const QString &arg1)
 {
-    int shapeId = 0;
-    QGraphicsItem *item = currentItem(&shapeId);
-    const std::optional<double> value = PropertyBarValues::read(arg1);
-    if (!item || !value || (shapeId != QRCodeShapeId && shapeId != BarcodeShapeId))
-        return;
-    editQuietZone(m_facade, item, shapeId, [&](auto &p) { p.bothWhite = *value; });
-    storeCode(item, shapeId);
+    editQuietZone(arg1, 1.0, &qrCodeParam::bothWhite, &s_barCodeParam::bothWhite);
 }
 
 void ObjPrivatePropertyBar::on_LeftRightLE_textEdited(const QString &arg1)
 {
-    int shapeId = 0;
-    QGraphicsItem *item = currentItem(&shapeId);
-    const std::optional<double> value = PropertyBarValues::readMillimetres(arg1);
-    if (!item || !value || (shapeId != QRCodeShapeId && shapeId != BarcodeShapeId))
-        return;
-    editQuietZone(m_facade, item, shapeId, [&](auto &p) { p.LRWidth = *value; });
-    storeCode(item, shapeId);
+    editQuietZone(arg1, PropertyBarValues::sceneUnitsPerMm, &qrCodeParam::LRWidth, &s_barCodeParam::LRWidth);
 }
 
 void ObjPrivatePropertyBar::on_TopBottomLE_textEdited(const QString &arg1)
 {
-    int shapeId = 0;
-    QGraphicsItem *item = currentItem(&shapeId);
-    const std::optional<double> value = PropertyBarValues::readMillimetres(arg1);
-    if (!item || !value || (shapeId != QRCodeShapeId && shapeId != BarcodeShapeId))
-        return;
-    editQuietZone(m_facade, item, shapeId, [&](auto &p) { p.TBWidth = *value; });
-    storeCode(item, shapeId);
+    editQuietZone(arg1, PropertyBarValues::sceneUnitsPerMm, &qrCodeParam::TBWidth, &s_barCodeParam::TBWidth);
 }
 
 void ObjPrivatePropertyBar::on_ShowTextCB_stateChanged(int arg1)

@@ -157,80 +157,65 @@ void ObjPrivatePropertyBar::on_TextStylesComboBox_currentIndexChanged(int index)
     m_facade->setTextParam(item, p);
 }
 
-void ObjPrivatePropertyBar::on_ConstantWidthCheckBox_stateChanged(int arg1)
+void ObjPrivatePropertyBar::editCurrentText(const std::function<void(s_textParam &)> &edit)
 {
     QGraphicsItem *item = currentText();
     if (!item)
         return;
     s_textParam *p = m_facade->getTextParam(item);
-    if (arg1 == Qt::Checked) {
-        ui.ConstantWidthCheckBox->setText(tr("启用"));
-        p->bTBAlign = true;
-    } else if (arg1 == Qt::Unchecked) {
-        ui.ConstantWidthCheckBox->setText(tr("禁用"));
-        p->bTBAlign = false;
-    }
+    edit(*p);
     m_facade->setTextParam(item, p);
+}
+
+void ObjPrivatePropertyBar::on_ConstantWidthCheckBox_stateChanged(int arg1)
+{
+    if (!currentText())
+        return;
+    if (arg1 != Qt::PartiallyChecked)
+        ui.ConstantWidthCheckBox->setText(arg1 == Qt::Checked ? tr("启用") : tr("禁用"));
+    // A partial state writes the record back unchanged.
+    editCurrentText([arg1](s_textParam &p) {
+        if (arg1 != Qt::PartiallyChecked)
+            p.bTBAlign = arg1 == Qt::Checked;
+    });
 }
 
 void ObjPrivatePropertyBar::on_CircularTextCheckBox_stateChanged(int arg1)
 {
-    if (QGraphicsItem *item = currentText()) {
-        s_textParam *p = m_facade->getTextParam(item);
-        if (arg1 == Qt::Checked || arg1 == Qt::Unchecked) {
-            const bool on = arg1 == Qt::Checked;
-            p->arcenable = on;
-            m_facade->setTextParam(item, p);
-            ui.CircularTextCheckBox->setText(on ? tr("启用") : tr("禁用"));
-            setCircularTextVisible(on);
-        }
+    if (currentText() && arg1 != Qt::PartiallyChecked) {
+        const bool on = arg1 == Qt::Checked;
+        editCurrentText([on](s_textParam &p) { p.arcenable = on; });
+        ui.CircularTextCheckBox->setText(on ? tr("启用") : tr("禁用"));
+        setCircularTextVisible(on);
     }
     EnableControl();
 }
 
 void ObjPrivatePropertyBar::on_reverseTextCB_stateChanged(int arg1)
 {
-    QGraphicsItem *item = currentText();
-    if (!item || (arg1 != Qt::Checked && arg1 != Qt::Unchecked))
+    if (!currentText() || arg1 == Qt::PartiallyChecked)
         return;
     const bool on = arg1 == Qt::Checked;
     ui.reverseTextCB->setText(on ? tr("启用") : tr("禁用"));
-    s_textParam *p = m_facade->getTextParam(item);
-    p->arcreverse = on;
-    m_facade->setTextParam(item, p);
+    editCurrentText([on](s_textParam &p) { p.arcreverse = on; });
 }
 
 void ObjPrivatePropertyBar::on_lineEdit_ArcRadius_textChanged(const QString &arg1)
 {
-    QGraphicsItem *item = currentText();
-    const std::optional<double> radius = PropertyBarValues::readMillimetres(arg1);
-    if (!item || !radius)
-        return;
-    s_textParam *p = m_facade->getTextParam(item);
-    p->arcradius = *radius;
-    m_facade->setTextParam(item, p);
+    if (const std::optional<double> radius = PropertyBarValues::readMillimetres(arg1))
+        editCurrentText([&](s_textParam &p) { p.arcradius = *radius; });
 }
 
 void ObjPrivatePropertyBar::on_StartAngleLineEdit_textEdited(const QString &arg1)
 {
-    QGraphicsItem *item = currentText();
-    const std::optional<double> angle = PropertyBarValues::read(arg1);
-    if (!item || !angle)
-        return;
-    s_textParam *p = m_facade->getTextParam(item);
-    p->arcstart = *angle;
-    m_facade->setTextParam(item, p);
+    if (const std::optional<double> angle = PropertyBarValues::read(arg1))
+        editCurrentText([&](s_textParam &p) { p.arcstart = *angle; });
 }
 
 void ObjPrivatePropertyBar::on_AngleRangeLineEdit_textEdited(const QString &arg1)
 {
-    QGraphicsItem *item = currentText();
-    const std::optional<double> angle = PropertyBarValues::read(arg1);
-    if (!item || !angle)
-        return;
-    s_textParam *p = m_facade->getTextParam(item);
-    p->arcrange = *angle;
-    m_facade->setTextParam(item, p);
+    if (const std::optional<double> angle = PropertyBarValues::read(arg1))
+        editCurrentText([&](s_textParam &p) { p.arcrange = *angle; });
 }
 
 void ObjPrivatePropertyBar::on_textEdit_textChanged()

@@ -210,9 +210,6 @@ public:
     // The 2D code takes a copy of the record and rebuilds; other items are
     // left alone.
     void setQRParam(QGraphicsItem *item, qrCodeParam *param);
-    // Why the last build of a barcode or 2D code made no symbol (the
-    // encoder's message); empty after a good build and for other items.
-    QString codeError(QGraphicsItem *item);
 
     // --- Item parameters (no undo) ----------------------------------------------
     MARK_PARAM getBaseParam(QGraphicsItem *item);

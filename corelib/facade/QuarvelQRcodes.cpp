@@ -4,7 +4,6 @@
 #include "canvas/items/CanvasItemCast.h"
 #include "canvas/tools/DrawTool.h"
 #include "canvas/tools/QRcodeTool.h"
-#include "codes/GraphicsBarcode.h"
 #include "codes/GraphicsQRcode.h"
 #include "facade/FacadeValues.h"
 
@@ -56,15 +55,4 @@ void Quarvel::setQRParam(QGraphicsItem *item, qrCodeParam *param)
     GraphicsQRcode *code = qrCodeOf(item);
     if (code && param)
         code->setQrCodeParam(*param);
-}
-
-QString Quarvel::codeError(QGraphicsItem *item)
-{
-    if (GraphicsQRcode *code = qrCodeOf(item))
-        return code->errorString();
-    if (CanvasItemCast::isShape(item)) {
-        if (auto *barcode = qobject_cast<GraphicsBarcode *>(static_cast<GraphicsItem *>(item)))
-            return barcode->errorString();
-    }
-    return QString();
 }

@@ -95,27 +95,38 @@ struct Window
         emit facade()->itemSelected();
     }
 
-    QGraphicsItem *addCode(int shapeId, const QString &text)
+    // The one object the facade added while place ran, then selected.
+    template <typename Place> QGraphicsItem *added(Place place)
     {
-        QSignalSpy added(facade(), &Quarvel::itemAdded);
-        if (shapeId == TextShapeId)
-            facade()->addTextToScene(text);
-        else if (shapeId == QRCodeShapeId)
-            facade()->addQRToScene(text);
-        else
-            facade()->addBCToScene(text);
-        if (added.count() != 1)
+        QSignalSpy spy(facade(), &Quarvel::itemAdded);
+        place();
+        if (spy.count() != 1)
             return nullptr;
-        auto *item = added.first().first().value<QGraphicsItem *>();
+        auto *item = spy.first().first().value<QGraphicsItem *>();
         select(item);
         return item;
+    }
+
+    QGraphicsItem *addCode(int shapeId, const QString &text)
+    {
+        return added([&] {
+            if (shapeId == TextShapeId)
+                facade()->addTextToScene(text);
+            else if (shapeId == QRCodeShapeId)
+                facade()->addQRToScene(text);
+            else
+                facade()->addBCToScene(text);
+        });
     }
     QGraphicsItem *addText(const QString &text = QStringLiteral("HELLO")) { return addCode(TextShapeId, text); }
 
     // Drawn with the tool the drawing bar selects, as the user drags it.
     QGraphicsItem *drawWithTool(int shapeId)
     {
-        QSignalSpy added(facade(), &Quarvel::itemAdded);
+        return added([&] { drag(shapeId); });
+    }
+    void drag(int shapeId)
+    {
         if (shapeId == RoundRectShapeId)
             facade()->addRectRoundToScene();
         else
@@ -132,11 +143,6 @@ struct Window
         send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
         send(QEvent::MouseMove, to, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, to, Qt::NoButton);
-        if (added.count() != 1)
-            return nullptr;
-        auto *item = added.first().first().value<QGraphicsItem *>();
-        select(item);
-        return item;
     }
 
     QGraphicsItem *addRoundRect(double ratio)
@@ -153,13 +159,7 @@ struct Window
 
     QGraphicsItem *addDelay(unsigned int ms)
     {
-        QSignalSpy added(facade(), &Quarvel::itemAdded);
-        facade()->addDelayToScene(ms);
-        if (added.count() != 1)
-            return nullptr;
-        auto *item = added.first().first().value<QGraphicsItem *>();
-        select(item);
-        return item;
+        return added([&] { facade()->addDelayToScene(ms); });
     }
 
     FontRoot fonts;

@@ -1,6 +1,7 @@
 #include "PropertyBarFixture.h"
 
 #include "Device/ComNetwork.h"
+#include "facade/CodeBuildError.h"
 #include "PrivateProertyBar/PropertyBarScaling.h"
 #include "PrivateProertyBar/VariableTextWidget.h"
 
@@ -389,7 +390,7 @@ private slots:
         QVERIFY(!w.facade()->getItemFillPoints(item).isEmpty());
         w.ui().CodeTextEdit->setPlainText(QStringLiteral("ABCDEFG"));
         QCOMPARE(w.facade()->getBCParam(item)->text, QStringLiteral("ABCDEFG"));
-        const QString error = w.facade()->codeError(item);
+        const QString error = codeBuildError(item);
         QVERIFY(!error.isEmpty());
         QVERIFY(w.ui().CodeErrorLabel->isVisibleTo(w.bar()));
         QVERIFY2(w.ui().CodeErrorLabel->text().contains(error), qPrintable(w.ui().CodeErrorLabel->text()));

@@ -203,6 +203,16 @@ private slots:
         QCOMPARE(bar->width(), expected);
     }
 
+    void rescalingKeepsAHiddenPanelHidden()
+    {
+        Window w;
+        w.show();
+        QVERIFY(SystemSwitches::autoPopupPrivateWidget);
+        w.bar()->applyScale(1.2);
+        QVERIFY(!w.bar()->isVisible());
+        QVERIFY(!w.window->privateBarHandle()->isVisible());
+    }
+
     void deletingTheLastObjectHidesTheBar()
     {
         Window w;
