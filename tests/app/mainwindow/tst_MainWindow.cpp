@@ -130,7 +130,7 @@ private slots:
                               "QTimer",
                               "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "ObjListWidget",
                               "MaterialParWidget", "MarkSettingsWidget", "SystemSettingWidget", "PowerMapping",
-                              "MaterialDepotWidget", "MarkColoursWidget", "FillWidget"}));
+                              "MaterialDepotWidget", "MarkColoursWidget", "FillWidget", "m_dragHandle"}));
         // The components of this window answer their names, not those of
         // windows built before it.
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")), window.connectPanel());
