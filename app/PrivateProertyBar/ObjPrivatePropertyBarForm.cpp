@@ -80,6 +80,13 @@ QLabel *pageTitle(QWidget *page, const char *name, const QString &text, int minH
     return title;
 }
 
+// A caption in column 0 and its field in column 1.
+void addRow(QGridLayout *grid, int row, QWidget *caption, QWidget *field)
+{
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(field, row, 1);
+}
+
 QSpacerItem *fillRest()
 {
     return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
@@ -208,8 +215,7 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         nine.setPointSize(9);
         FontTypeComboBox->setFont(nine);
         FontTypeComboBox->setIconSize(QSize(16, 16));
-        gridLayout_2->addWidget(label, 0, 0);
-        gridLayout_2->addWidget(FontTypeComboBox, 0, 1);
+        addRow(gridLayout_2, 0, label, FontTypeComboBox);
 
         label_2 = caption(page, "label_2", tr("字体"));
         auto *gridLayout_5 = new QGridLayout;
@@ -231,54 +237,42 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
 
         label_3 = caption(page, "label_3", tr("大小"));
         FontSizeComboBox = combo(page, "FontSizeComboBox");
-        gridLayout_2->addWidget(label_3, 3, 0);
-        gridLayout_2->addWidget(FontSizeComboBox, 3, 1);
+        addRow(gridLayout_2, 3, label_3, FontSizeComboBox);
         label_18 = caption(page, "label_18", tr("对齐"));
         AlignmentComboBox = combo(page, "AlignmentComboBox", {tr("向左对齐"), tr("居中对齐"), tr("向右对齐")});
-        gridLayout_2->addWidget(label_18, 4, 0);
-        gridLayout_2->addWidget(AlignmentComboBox, 4, 1);
+        addRow(gridLayout_2, 4, label_18, AlignmentComboBox);
         label_17 = caption(page, "label_17", tr("间距"));
         TextSpacingLineEdit = field(page, "TextSpacingLineEdit");
-        gridLayout_2->addWidget(label_17, 5, 0);
-        gridLayout_2->addWidget(TextSpacingLineEdit, 5, 1);
+        addRow(gridLayout_2, 5, label_17, TextSpacingLineEdit);
         label_16 = caption(page, "label_16", tr("行距"));
         TextRowSpacingLineEdit = field(page, "TextRowSpacingLineEdit");
-        gridLayout_2->addWidget(label_16, 6, 0);
-        gridLayout_2->addWidget(TextRowSpacingLineEdit, 6, 1);
+        addRow(gridLayout_2, 6, label_16, TextRowSpacingLineEdit);
         label_20 = caption(page, "label_20", tr("样式"));
         TextStylesComboBox = combo(page, "TextStylesComboBox", {tr("正常"), tr("斜体"), tr("粗体")});
-        gridLayout_2->addWidget(label_20, 7, 0);
-        gridLayout_2->addWidget(TextStylesComboBox, 7, 1);
+        addRow(gridLayout_2, 7, label_20, TextStylesComboBox);
         line = separator(page, "line");
         gridLayout_2->addWidget(line, 8, 0, 1, 2);
         label_13 = caption(page, "label_13", tr("等宽"), 21);
         ConstantWidthCheckBox = switchBox(page, "ConstantWidthCheckBox", tr("禁用"));
-        gridLayout_2->addWidget(label_13, 9, 0);
-        gridLayout_2->addWidget(ConstantWidthCheckBox, 9, 1);
+        addRow(gridLayout_2, 9, label_13, ConstantWidthCheckBox);
         label_8 = caption(page, "label_8", tr("弧形文字"), 21);
         CircularTextCheckBox = switchBox(page, "CircularTextCheckBox", tr("禁用"));
-        gridLayout_2->addWidget(label_8, 10, 0);
-        gridLayout_2->addWidget(CircularTextCheckBox, 10, 1);
+        addRow(gridLayout_2, 10, label_8, CircularTextCheckBox);
         label_41 = caption(page, "label_41", tr("文字逆向"), 21);
         reverseTextCB = switchBox(page, "reverseTextCB", tr("禁用"));
-        gridLayout_2->addWidget(label_41, 12, 0);
-        gridLayout_2->addWidget(reverseTextCB, 12, 1);
+        addRow(gridLayout_2, 12, label_41, reverseTextCB);
         label_24 = caption(page, "label_24", tr("圆弧半径(mm)"));
         lineEdit_ArcRadius = field(page, "lineEdit_ArcRadius");
-        gridLayout_2->addWidget(label_24, 13, 0);
-        gridLayout_2->addWidget(lineEdit_ArcRadius, 13, 1);
+        addRow(gridLayout_2, 13, label_24, lineEdit_ArcRadius);
         label_29 = caption(page, "label_29", tr("圆弧版本"), 25);
         CirVersionComboBox = combo(page, "CirVersionComboBox", {QStringLiteral("1")});
-        gridLayout_2->addWidget(label_29, 14, 0);
-        gridLayout_2->addWidget(CirVersionComboBox, 14, 1);
+        addRow(gridLayout_2, 14, label_29, CirVersionComboBox);
         label_21 = caption(page, "label_21", tr("起始角度"), 25);
         StartAngleLineEdit = field(page, "StartAngleLineEdit", QStringLiteral("0"));
-        gridLayout_2->addWidget(label_21, 15, 0);
-        gridLayout_2->addWidget(StartAngleLineEdit, 15, 1);
+        addRow(gridLayout_2, 15, label_21, StartAngleLineEdit);
         label_19 = caption(page, "label_19", tr("角度范围"), 25);
         AngleRangeLineEdit = field(page, "AngleRangeLineEdit", QStringLiteral("360"));
-        gridLayout_2->addWidget(label_19, 16, 0);
-        gridLayout_2->addWidget(AngleRangeLineEdit, 16, 1);
+        addRow(gridLayout_2, 16, label_19, AngleRangeLineEdit);
         line_6 = separator(page, "line_6");
         gridLayout_2->addWidget(line_6, 17, 0, 1, 2);
         verticalLayout_3->addLayout(gridLayout_2);
@@ -379,10 +373,8 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         ImgModeComboBox = combo(page_4, "ImgModeComboBox");
         label_10 = caption(page_4, "label_10", QStringLiteral("DPI"));
         DPILineEdit = field(page_4, "DPILineEdit");
-        modes->addWidget(label_22, 0, 0);
-        modes->addWidget(ImgModeComboBox, 0, 1);
-        modes->addWidget(label_10, 1, 0);
-        modes->addWidget(DPILineEdit, 1, 1);
+        addRow(modes, 0, label_22, ImgModeComboBox);
+        addRow(modes, 1, label_10, DPILineEdit);
         pageLayout->addLayout(modes);
 
         line_3 = separator(page_4, "line_3");
@@ -396,10 +388,8 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         AngleComboBox = combo(page_4, "AngleComboBox");
         label_57 = caption(page_4, "label_57", tr("填充方式"));
         FillModeComboBox = combo(page_4, "FillModeComboBox");
-        fills->addWidget(label_56, 0, 0);
-        fills->addWidget(AngleComboBox, 0, 1);
-        fills->addWidget(label_57, 1, 0);
-        fills->addWidget(FillModeComboBox, 1, 1);
+        addRow(fills, 0, label_56, AngleComboBox);
+        addRow(fills, 1, label_57, FillModeComboBox);
         pageLayout->addLayout(fills);
 
         line_2 = separator(page_4, "line_2");
@@ -429,15 +419,11 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         lineEdit_StepAngle = field(page_4, "lineEdit_StepAngle");
         label_32 = caption(page_4, "label_32", tr("每层雕刻次数"));
         lineEdit_LaMination_Times = field(page_4, "lineEdit_LaMination_Times");
-        layers->addWidget(label_89, 0, 0);
-        layers->addWidget(layeringCountLineEdit, 0, 1);
+        addRow(layers, 0, label_89, layeringCountLineEdit);
         layers->addWidget(comboBox_layeringCount, 1, 1);
-        layers->addWidget(label_11, 2, 0);
-        layers->addWidget(lineEdit_StepNumber, 2, 1);
-        layers->addWidget(label_26, 3, 0);
-        layers->addWidget(lineEdit_StepAngle, 3, 1);
-        layers->addWidget(label_32, 4, 0);
-        layers->addWidget(lineEdit_LaMination_Times, 4, 1);
+        addRow(layers, 2, label_11, lineEdit_StepNumber);
+        addRow(layers, 3, label_26, lineEdit_StepAngle);
+        addRow(layers, 4, label_32, lineEdit_LaMination_Times);
         verticalLayout_24->addLayout(layers);
         pageLayout->addLayout(verticalLayout_24);
         pushButton = named<QPushButton>(page_4, "pushButton");
@@ -470,12 +456,9 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         LevelLabel = caption(page_7, "LevelLabel", tr("等级"));
         CodeLevelCB = combo(page_7, "CodeLevelCB",
                             {QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Q"), QStringLiteral("H")});
-        gridLayout_8->addWidget(label_12, 0, 0);
-        gridLayout_8->addWidget(CodeTypeCB, 0, 1);
-        gridLayout_8->addWidget(VersionLabel, 1, 0);
-        gridLayout_8->addWidget(CodeVersionCB, 1, 1);
-        gridLayout_8->addWidget(LevelLabel, 2, 0);
-        gridLayout_8->addWidget(CodeLevelCB, 2, 1);
+        addRow(gridLayout_8, 0, label_12, CodeTypeCB);
+        addRow(gridLayout_8, 1, VersionLabel, CodeVersionCB);
+        addRow(gridLayout_8, 2, LevelLabel, CodeLevelCB);
         pageLayout->addLayout(gridLayout_8);
 
         const QString indent = QStringLiteral("padding-left:7px;");
@@ -496,12 +479,9 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         LeftRightLE = field(page_7, "LeftRightLE", QStringLiteral("1"));
         label_36 = caption(page_7, "label_36", tr("上下边框(mm)"));
         TopBottomLE = field(page_7, "TopBottomLE", QStringLiteral("1"));
-        zones->addWidget(label_48, 0, 0);
-        zones->addWidget(WhitSpaceLE, 0, 1);
-        zones->addWidget(label_31, 1, 0);
-        zones->addWidget(LeftRightLE, 1, 1);
-        zones->addWidget(label_36, 2, 0);
-        zones->addWidget(TopBottomLE, 2, 1);
+        addRow(zones, 0, label_48, WhitSpaceLE);
+        addRow(zones, 1, label_31, LeftRightLE);
+        addRow(zones, 2, label_36, TopBottomLE);
         pageLayout->addLayout(zones);
 
         ShowTextCB = switchBox(page_7, "ShowTextCB", tr("显示文本"));
@@ -536,24 +516,15 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         XOffsetLE = field(TextGroupBox, "XOffsetLE", QStringLiteral("0.00"));
         label_34 = caption(TextGroupBox, "label_34", tr("Y方向偏移"));
         YOffsetLE = field(TextGroupBox, "YOffsetLE", QStringLiteral("0.00"));
-        texts->addWidget(label_30, 0, 0);
-        texts->addWidget(FontTypeCB, 0, 1);
-        texts->addWidget(label_44, 1, 0);
-        texts->addWidget(CodeShx1CB, 1, 1);
-        texts->addWidget(label_39, 2, 0);
-        texts->addWidget(CodeShx2CB, 2, 1);
-        texts->addWidget(label_45, 3, 0);
-        texts->addWidget(CodeTtfCB, 3, 1);
-        texts->addWidget(label_35, 4, 0);
-        texts->addWidget(FontHeightLE, 4, 1);
-        texts->addWidget(label_37, 5, 0);
-        texts->addWidget(FontWidthFactorLE, 5, 1);
-        texts->addWidget(label_38, 6, 0);
-        texts->addWidget(ColSpaceLE, 6, 1);
-        texts->addWidget(label_33, 7, 0);
-        texts->addWidget(XOffsetLE, 7, 1);
-        texts->addWidget(label_34, 8, 0);
-        texts->addWidget(YOffsetLE, 8, 1);
+        addRow(texts, 0, label_30, FontTypeCB);
+        addRow(texts, 1, label_44, CodeShx1CB);
+        addRow(texts, 2, label_39, CodeShx2CB);
+        addRow(texts, 3, label_45, CodeTtfCB);
+        addRow(texts, 4, label_35, FontHeightLE);
+        addRow(texts, 5, label_37, FontWidthFactorLE);
+        addRow(texts, 6, label_38, ColSpaceLE);
+        addRow(texts, 7, label_33, XOffsetLE);
+        addRow(texts, 8, label_34, YOffsetLE);
         verticalLayout_20->addLayout(texts);
         pageLayout->addWidget(TextGroupBox);
 
@@ -620,8 +591,7 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         configurationBtn = named<QPushButton>(page_5, "configurationBtn");
         configurationBtn->setText(tr("配置"));
         configurationBtn->setMinimumHeight(31);
-        grid->addWidget(label_23, 0, 0);
-        grid->addWidget(lineEdit_ColorBlendingDegree, 0, 1);
+        addRow(grid, 0, label_23, lineEdit_ColorBlendingDegree);
         grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);
         grid->addWidget(configurationBtn, 1, 1);
         grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
