@@ -29,6 +29,7 @@
 #include "LogHandlerPrivate.h"
 #include "MarkColours/MarkColoursWidget.h"
 #include "ObjectRegistry.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "RecentProjects.h"
 #include "SelectionActionStates.h"
 #include "SidePanelGeometry.h"
@@ -97,9 +98,6 @@
 //     their buttons wait disabled)
 //   - the relief page's sendMDataTip joined to the marking panel's
 //     showMarkTipDialog
-//   - ObjPrivatePropertyBar with its drag handle ["m_dragHandle"]
-//   - the private property bar's part of the selection handler and the side
-//     panels
 //   - the signals between the connection panel and the components above
 //     (marking panel, top property bar, matching page, camera window)
 
@@ -189,8 +187,7 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     m_drawToolBar = new DrawToolBar(this);
     addToolBarBreak(Qt::LeftToolBarArea);
 
-    // Still to come: the private property panel: the drag handle
-    // ["m_dragHandle"] and ObjPrivatePropertyBar on the canvas view.
+    buildPrivatePanel();
     ui->toolBar->setStyleSheet(StyleSheets::load(QStringLiteral("MainToolBar")));
     const QString propertyBarStyle = StyleSheets::load(QStringLiteral("PropertyToolBar"));
     ui->topToolBar->setStyleSheet(propertyBarStyle);
@@ -437,11 +434,23 @@ void TolvicWidget::onItemSelected()
     if (!selected.isEmpty()) {
         m_selectedShapeId = selected.first().id;
         m_selectionLabel->setText(tr("对象被选取"));
-        // Still to come: ObjPrivatePropertyBar::showPageForType for shape ids
-        // 4, 9, 10, 11, 12, 15, 19 and 20, anchored at the view's right edge;
-        // any other shape id hides the private property panel.
+        static const QList<int> panelShapes{4, 9, 10, 11, 12, 15, 19, 20};
+        if (panelShapes.contains(m_selectedShapeId)) {
+            // A refused type (a 3D model) leaves the panel as it was.
+            if (m_privateBar->showPageForType(m_selectedShapeId) && !m_privatePanelShown) {
+                m_privateBar->show();
+                m_privateBar->raise();
+                m_dragHandle->show();
+                m_dragHandle->raise();
+                m_dragHandle->setVisible(SystemSwitches::autoPopupPrivateWidget);
+                m_privatePanelShown = true;
+                anchorPrivatePanel();
+            }
+        } else {
+            hidePrivatePanel();
+        }
     } else {
-        // Still to come: hiding the private property panel.
+        hidePrivatePanel();
         m_selectionLabel->setText(tr("没有对象被选取"));
     }
     updateSelectionActions();
@@ -648,7 +657,7 @@ void TolvicWidget::onHidePrivateProperty()
     m_objectPropertyBar->refreshEditState();
     updateSelectionActions();
     m_markSettings->updateEditableState();
-    // Still to come: the private property bar hides here as well.
+    hidePrivatePanel();
 }
 
 void TolvicWidget::wireObjectList()
@@ -1046,8 +1055,8 @@ bool TolvicWidget::eventFilter(QObject *watched, QEvent *event)
 {
     // Runs for every event of the application: compare cheaply first.
     const QEvent::Type type = event->type();
-    // Still to come: the drag handle of the private property bar resizes it
-    // (mouse press, move, release).
+    if (m_dragHandle && watched == m_dragHandle && handlePrivateBarHandle(event))
+        return true;
     if (m_resLibraryStrip && watched == m_resLibraryStrip && handleResLibraryStrip(event))
         return true;
 
@@ -1088,10 +1097,11 @@ bool TolvicWidget::eventFilter(QObject *watched, QEvent *event)
     }
 
     // The zoom widget also takes its scaled size only after its first show.
-    if (type == QEvent::Resize && watched && (watched == m_view || watched == m_zoomWidget))
+    if (type == QEvent::Resize && watched && (watched == m_view || watched == m_zoomWidget)) {
+        if (watched == m_view && m_privatePanelShown)
+            anchorPrivatePanel();
         placeZoomWidget();
-    // Still to come: a resize of the view re-anchors the private property
-    // bar.
+    }
 
     if (onView && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove
                    || type == QEvent::MouseButtonRelease)) {
@@ -1728,7 +1738,122 @@ bool TolvicWidget::handleResLibraryStrip(QEvent *event)
 void TolvicWidget::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    // Still to come: the private property bar is anchored again or moved
-    // out of sight.
+    if (m_privatePanelShown) {
+        anchorPrivatePanel();
+    } else if (m_privateBar) {
+        m_privateBar->move(m_view->width() + 30, 3);
+        m_dragHandle->move(m_view->width() + 30, 3);
+    }
     fitResLibraryHeight();
+}
+
+// ---------------------------------------------------------------------------
+// Object property bar
+
+void TolvicWidget::buildPrivatePanel()
+{
+    // Registered first: the bar looks its handle up while it is built.
+    m_dragHandle = new QWidget(m_view);
+    m_dragHandle->setObjectName(QStringLiteral("m_dragHandle"));
+    ObjectRegistry::registerObject(m_dragHandle, QStringLiteral("m_dragHandle"));
+    m_privateBar = new ObjPrivatePropertyBar(m_view);
+    m_privateBar->move(width() + 300, -10);
+    m_privateBar->hide();
+    m_dragHandle->setFixedWidth(5);
+    m_dragHandle->setFixedHeight(qMax(1, m_privateBar->height()));
+    m_dragHandle->setCursor(Qt::SizeHorCursor);
+    m_dragHandle->setStyleSheet(QStringLiteral("background: rgb(240,240,240);"));
+    m_dragHandle->setAttribute(Qt::WA_StyledBackground);
+    m_dragHandle->installEventFilter(this);
+    m_dragHandle->hide();
+
+    connect(m_shortcutToolbar, &ShortcutToolbar::sendVariableList, m_privateBar,
+            &ObjPrivatePropertyBar::onManuaUpdateList);
+    connect(m_privateBar, &ObjPrivatePropertyBar::sendModeChanged, m_markSettings,
+            &MarkSettingsWidget::updatePowerSlider);
+    connect(m_markSettings, &MarkSettingsWidget::SendHideImgFrame, m_privateBar,
+            &ObjPrivatePropertyBar::onHideImgFrame);
+}
+
+void TolvicWidget::anchorPrivatePanel()
+{
+    if (!m_privateBar || !m_view)
+        return;
+    const int x = SidePanelGeometry::propertyBarX(m_view->width(), m_privateBar->width());
+    m_privateBar->move(x, SidePanelGeometry::anchorTop);
+    m_dragHandle->setFixedHeight(qMax(1, m_privateBar->height()));
+    m_dragHandle->move(x - m_dragHandle->width(), SidePanelGeometry::anchorTop);
+}
+
+void TolvicWidget::hidePrivatePanel()
+{
+    if (!m_privatePanelShown)
+        return;
+    m_privatePanelShown = false;
+    m_privateBar->hide();
+    m_dragHandle->hide();
+}
+
+bool TolvicWidget::handlePrivateBarHandle(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        m_privateBarDragging = true;
+        m_privateBarStartX = int(mouse->globalPosition().x());
+        m_privateBarStartWidth = m_privateBar->width();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (!m_privateBarDragging)
+            return false;
+        const int globalX = int(static_cast<QMouseEvent *>(event)->globalPosition().x());
+        const int w = SidePanelGeometry::propertyBarWidth(m_privateBarStartWidth, m_privateBarStartX, globalX,
+                                                          m_view->width());
+        m_privateBar->setFixedWidth(w);
+        const int x = SidePanelGeometry::propertyBarX(m_view->width(), w);
+        m_privateBar->move(x, m_privateBar->y());
+        m_dragHandle->move(x - m_dragHandle->width(), m_dragHandle->y());
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!m_privateBarDragging || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        m_privateBarDragging = false;
+        m_privateBar->updateObjPrivateBarWidth(m_privateBar->width());
+        qInfo() << "privateProBar宽度:" << m_privateBar->width();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TolvicWidget::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (!m_privateBar)
+        return;
+    double k = 1.0;
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize available = screen->availableGeometry().size();
+        k = qMin(available.width() / 1920.0, available.height() / 1080.0);
+    }
+    const int remembered = m_privateBar->expandedWidth();
+    if (remembered > 0 && !m_privateBarDragging)
+        m_privateBar->setFixedWidth(remembered);
+    // The design minimum must not undo a width the user dragged below it.
+    int minimumWidth = int(268 * k);
+    if (remembered > 0)
+        minimumWidth = qMin(minimumWidth, remembered);
+    if (m_privateBarDragging)
+        minimumWidth = qMin(minimumWidth, m_privateBar->width());
+    m_privateBar->setMinimumSize(minimumWidth, int(1043 * k));
+    if (m_privatePanelShown)
+        anchorPrivatePanel();
+    if (m_resLibraryShown) {
+        m_resLibrary->move(0, m_resLibrary->y());
+        m_resLibraryStrip->move(m_resLibrary->width(), m_resLibrary->y());
+    }
 }

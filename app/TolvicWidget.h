@@ -26,6 +26,7 @@ class ObjListWidget;
 class ObjectPropertyWidget;
 class MarkColoursWidget;
 class MarkSettingsWidget;
+class ObjPrivatePropertyBar;
 class PluseFrequencyMap;
 class PowerMapping;
 class stl3DModelWidget;
@@ -111,6 +112,9 @@ public:
     ObjectPropertyWidget *objectPropertyWidget() const { return m_objectPropertyBar; }
     TopPropertyBar *topPropertyBar() const { return m_topPropertyBar; }
     stl3DModelWidget *engravingPage() const { return m_stl3DModel.get(); }
+    ObjPrivatePropertyBar *privatePropertyBar() const { return m_privateBar; }
+    QWidget *privateBarHandle() const { return m_dragHandle; }
+    bool privatePanelShown() const { return m_privatePanelShown; }
 
     // The canvas background for a camera result image: white while the
     // marking panel has closed the background.
@@ -189,6 +193,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private slots:
     void onRecentProjectTriggered();
@@ -228,6 +233,12 @@ private:
     void wireResLibrary();
     // The strip beside the library resizes it; true when the event was used.
     bool handleResLibraryStrip(QEvent *event);
+    // The object property bar over the view's right edge and its handle.
+    void buildPrivatePanel();
+    void anchorPrivatePanel();
+    void hidePrivatePanel();
+    // The handle left of the bar resizes it; true when the event was used.
+    bool handlePrivateBarHandle(QEvent *event);
 
     // Inverts a view flag, its process-wide switch and its stored key.
     bool invertViewSwitch(bool &shown, bool &switchValue, const QString &key);
@@ -294,6 +305,8 @@ private:
     ZoomInAndOutWidget *m_zoomWidget = nullptr;
     ImgRCLibrary *m_resLibrary = nullptr; // child of the canvas view
     QWidget *m_resLibraryStrip = nullptr; // its 5-pixel resize strip, beside it
+    QWidget *m_dragHandle = nullptr; // child of the canvas view, left of the bar
+    ObjPrivatePropertyBar *m_privateBar = nullptr; // child of the canvas view
     DrawToolBar *m_drawToolBar = nullptr; // child of the window
     ObjListWidget *m_objList = nullptr; // in the work panel's tabs
     MarkSettingsWidget *m_markSettings = nullptr; // in the work panel's tabs
@@ -328,6 +341,9 @@ private:
     int m_currentLanguage = 0;
     int m_selectedShapeId = 0;
     bool m_privatePanelShown = false;
+    bool m_privateBarDragging = false;
+    int m_privateBarStartX = 0;
+    int m_privateBarStartWidth = 0;
     bool m_resLibraryShown = false;
     bool m_resLibraryResizing = false;
     int m_resLibraryStartX = 0;

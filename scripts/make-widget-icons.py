@@ -482,3 +482,9 @@ icon('image/MaterialLib/upward.png', 24, 24, [(DARK, any_of(line(12, 5, 12, 20, 
                                                              line(12, 4.5, 18, 10.5, LW)))])
 icon('image/MaterialLib/downward.png', 24, 24, [(DARK, any_of(line(12, 4, 12, 19, LW), line(12, 19.5, 6, 13.5, LW),
                                                                line(12, 19.5, 18, 13.5, LW)))])
+# Collapse button of the object property bar: a right chevron while the
+# bar is collapsed, a down chevron while it is open; accent on hover.
+for prefix, colour in (('', DARK), ('hover_', ACCENT)):
+    icon('image/%sHideBtn.png' % prefix, 20, 20, [(colour, any_of(line(7, 4, 13, 10, 1.8), line(13, 10, 7, 16, 1.8)))])
+    icon('image/Menu/%sExpandDownward.png' % prefix, 20, 20,
+         [(colour, any_of(line(4, 7, 10, 13, 1.8), line(10, 13, 16, 7, 1.8)))])

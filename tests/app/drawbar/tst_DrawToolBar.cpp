@@ -4,6 +4,7 @@
 #include "Device/DeviceState.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
+#include "PrivateProertyBar/FontListRules.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
@@ -14,11 +15,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGraphicsView>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -596,6 +599,15 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(int, shapeId);
+        // The property bar shows the new object: with "arial.ttf" listed it
+        // keeps the name (an unlisted TrueType font would give way to the
+        // first one listed).
+        QTemporaryDir fonts;
+        QVERIFY(QDir(fonts.path()).mkpath(QStringLiteral("ttffont")));
+        QVERIFY(QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+                            fonts.filePath(QStringLiteral("ttffont/arial.ttf"))));
+        FontListRules::setFontsRoot(fonts.path());
+        const auto restore = qScopeGuard([] { FontListRules::setFontsRoot(QString()); });
         TolvicWidget window;
         DrawToolBar *bar = window.drawToolBar();
         Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));

@@ -131,7 +131,7 @@ private slots:
                               "QTimer",
                               "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "ObjListWidget",
                               "MaterialParWidget", "MarkSettingsWidget", "SystemSettingWidget", "PowerMapping",
-                              "Stl3dModel", "Relief3D", "MaterialDepotWidget", "MarkColoursWidget", "FillWidget"}));
+                              "Stl3dModel", "Relief3D", "MaterialDepotWidget", "MarkColoursWidget", "FillWidget", "m_dragHandle"}));
         // The components of this window answer their names, not those of
         // windows built before it.
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")), window.connectPanel());

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "IResizable.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
+#include "facade/Quarvel.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class ComNetwork;
+class QCheckBox;
+class QComboBox;
+class QGraphicsItem;
+class QTextEdit;
+class VariableTextWidget;
+struct qrCodeParam;
+struct s_barCodeParam;
+struct s_codeTextParam;
+struct s_textParam;
+struct s_itemPropety;
+
+// The column at the canvas' right edge that edits what belongs to one kind
+// of object: texts, rounded rectangles, 2D codes and barcodes, images,
+// delays and colour images, one stacked page each. Every change goes
+// through the facade, which rebuilds the object. Showing an object fills
+// the page with the controls' signals blocked, so it writes nothing back.
+class ObjPrivatePropertyBar : public QWidget, public IResizable
+{
+    Q_OBJECT
+public:
+    explicit ObjPrivatePropertyBar(QWidget *parent = nullptr);
+    ~ObjPrivatePropertyBar() override;
+
+    // Picks the page and title for a shape id; false when it has none.
+    bool showPageForType(int shapeId);
+    int expandedWidth() const { return m_expandedWidth; }
+    void updateObjPrivateBarWidth(int width);
+
+    void applyScale(double factor) override;
+    void applyScreenStyles();
+    void updateTextEditHeight();
+    void setCircularTextVisible(bool visible);
+    void EnableControl();
+
+    const ObjPrivatePropertyBarForm &form() const { return ui; }
+    VariableTextWidget *textVarWidget() const { return m_textVarWidget; }
+    VariableTextWidget *codeVarWidget() const { return m_codeVarWidget; }
+    double barScale() const { return m_barScale; }
+
+signals:
+    // The image page's mode switched between grey and dotted (the marking
+    // panel adapts its power slider).
+    void sendModeChanged(bool symbol);
+
+public slots:
+    void onManuaUpdateList();
+    // The image pages' slots; the image pages give them their behaviour.
+    void onHideImgFrame();
+    void onUpdateImgMode();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void on_HideBtn_clicked();
+    void on_TLSpinBox_valueChanged(int arg1);
+    void on_DelayTimeLineEdit_textEdited(const QString &arg1);
+
+    // Text page.
+    void on_FontSizeComboBox_currentTextChanged(const QString &arg1);
+    void on_AlignmentComboBox_currentTextChanged(const QString &arg1);
+    void on_TextSpacingLineEdit_textEdited(const QString &arg1);
+    void on_TextRowSpacingLineEdit_textEdited(const QString &arg1);
+    void on_TextStylesComboBox_currentIndexChanged(int index);
+    void on_ConstantWidthCheckBox_stateChanged(int arg1);
+    void on_CircularTextCheckBox_stateChanged(int arg1);
+    void on_reverseTextCB_stateChanged(int arg1);
+    void on_lineEdit_ArcRadius_textChanged(const QString &arg1);
+    void on_StartAngleLineEdit_textEdited(const QString &arg1);
+    void on_AngleRangeLineEdit_textEdited(const QString &arg1);
+    void on_textEdit_textChanged();
+    void on_EnableTextCheckBox_stateChanged(int arg1);
+    void on_FontTypeComboBox_currentIndexChanged(int index);
+
+    // Code page.
+    void on_CodeTypeCB_currentIndexChanged(int index);
+    void on_CodeVersionCB_currentIndexChanged(int index);
+    void on_CodeLevelCB_currentIndexChanged(int index);
+    void on_ColorReverseCB_stateChanged(int arg1);
+    void on_WhitSpaceLE_textEdited(const QString &arg1);
+    void on_LeftRightLE_textEdited(const QString &arg1);
+    void on_TopBottomLE_textEdited(const QString &arg1);
+    void on_ShowTextCB_stateChanged(int arg1);
+    void on_FontHeightLE_textEdited(const QString &arg1);
+    void on_FontWidthFactorLE_textEdited(const QString &arg1);
+    void on_ColSpaceLE_textEdited(const QString &arg1);
+    void on_XOffsetLE_textEdited(const QString &arg1);
+    void on_YOffsetLE_textEdited(const QString &arg1);
+    void on_CodeTextEdit_textChanged();
+    void on_EnableTextCheckBox2_stateChanged(int arg1);
+    void on_FontTypeCB_currentIndexChanged(int index);
+
+private:
+    // Frame.
+    void onItemSelected();
+    void showRoundRectText();
+    void fillFontSizeList();
+    void setupNumberValidators();
+    void applyCollapseState();
+    // The first selected object and its shape id; null when nothing is
+    // selected.
+    QGraphicsItem *firstSelected(int *shapeId = nullptr, bool *varText = nullptr) const;
+    // The item remembered at the last selection update while it is still
+    // selected; null otherwise, so a deleted object is never touched.
+    QGraphicsItem *currentItem(int *shapeId = nullptr) const;
+    QWidget *dragHandle() const;
+
+    // Text page.
+    void showItemText();
+    void showTextContent();
+    void onControllerLine(const QString &line);
+    QGraphicsItem *firstSelectedText() const;
+    QGraphicsItem *currentText() const;
+    // Edits the record of the current text and stores it.
+    void editCurrentText(const std::function<void(s_textParam &)> &edit);
+    // A switch's caption: enabled or disabled.
+    void showSwitchState(QCheckBox *box, bool checked);
+    // The content edit and part list of a variable-text switch; with write,
+    // also the object's flag when it differs.
+    void applyVarTextSwitch(QTextEdit *edit, VariableTextWidget *list, int state, bool write);
+
+    // Code page.
+    void showCodeTextEnable();
+    void showCodeText();
+    void initCodeVersionLists();
+    void setupCodeLevelLists();
+    void fillVersionAndLevel(int type);
+    void setQuietZoneRowsVisible(bool visible);
+    // A quiet-zone field typed for the current code: its value times scale
+    // into the field of the code's record.
+    void editQuietZone(const QString &text, double scale, double qrCodeParam::*qrField,
+                       double s_barCodeParam::*barcodeField);
+    // The first selected 2D code or barcode and its shape id.
+    QGraphicsItem *firstSelectedCode(int *shapeId) const;
+    // Hands the record of a code back to the facade and reports what the
+    // encoder refused.
+    void storeCode(QGraphicsItem *item, int shapeId);
+    void showCodeError(QGraphicsItem *item);
+    // Edits the text record of the first selected code and stores it.
+    void editCodeText(const std::function<void(s_codeTextParam &)> &edit);
+
+    // Font lists.
+    void initTextFontCombos();
+    void initCodeFontCombos();
+    void addFontToComboBox();
+    void onFontComboBoxChanged(const QString &name);
+    void onShx1ComboBoxChanged(const QString &name);
+    void onShx2ComboBoxChanged(const QString &name);
+    void onCodeTtfChanged(const QString &name);
+    void onCodeShx1Changed(const QString &name);
+    void onCodeShx2Changed(const QString &name);
+    void showTextFonts(int type, const QString &fontpath, const QString &fontzhpath, QGraphicsItem *item);
+    void showCodeFonts(int shapeId, int type, const QString &fontpath, const QString &fontzhpath);
+    void showCodeFontKind(int type);
+
+    ObjPrivatePropertyBarForm ui;
+    // The window owns the facade and drops it before its child widgets.
+    QPointer<Quarvel> m_facade;
+    ComNetwork *m_comNetwork = nullptr;
+    VariableTextWidget *m_textVarWidget = nullptr;
+    VariableTextWidget *m_codeVarWidget = nullptr;
+    QGraphicsItem *m_currentItem = nullptr;
+    QStringList m_qrVersionList;
+    QStringList m_dataMatrixSizeList;
+    QStringList m_qrLevelList;
+    QStringList m_dataMatrixModeList;
+    QString m_collapsedButtonStyle;
+    QString m_expandedButtonStyle;
+    double m_barScale = 1.0;
+    int m_expandedWidth = 0;
+    bool m_designRecorded = false;
+    bool m_inSelectionUpdate = false;
+};

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "PrivateProertyBar/FontListRules.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "ShxFixtures.h"
+#include "SystemSwitches.h"
+#include "TolvicWidget.h"
+#include "canvas/items/ItemRecords.h"
+#include "codes/CodeParams.h"
+#include "facade/Quarvel.h"
+#include "text/TextParam.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The real main window offscreen, its font folders in a temporary home
+// (TrueType files copied from the DejaVu package, SHX files written by the
+// test), with helpers that put texts, codes, rounded rectangles and delays
+// on its canvas and select them the way a click does.
+namespace PropertyBarFixture {
+
+inline const QString DejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+
+// A font root holding the given TrueType names (all DejaVu Sans) and one
+// small and one big SHX font.
+struct FontRoot
+{
+    explicit FontRoot(const QStringList &trueTypeNames)
+    {
+        const QDir root(dir.path());
+        root.mkpath(QStringLiteral("ttffont"));
+        root.mkpath(QStringLiteral("shxfont"));
+        root.mkpath(QStringLiteral("shxzhfont"));
+        for (const QString &name : trueTypeNames)
+            QFile::copy(DejaVu, root.filePath(QStringLiteral("ttffont/") + name));
+        QList<ShxFixtures::Glyph> glyphs;
+        for (char c : QByteArray("HELOhelo0123456789"))
+            glyphs.append({c, QByteArray("\x01\x44\x20\x02\x4C\x10\x00", 7)});
+        ShxFixtures::writeFile(root.filePath(QStringLiteral("shxfont/romans.shx")), ShxFixtures::shapes(4, glyphs));
+        ShxFixtures::writeFile(root.filePath(QStringLiteral("shxfont/txt.shx")), ShxFixtures::shapes(4, glyphs));
+        ShxFixtures::writeFile(root.filePath(QStringLiteral("shxzhfont/gbcbig.shx")),
+                               ShxFixtures::bigfont(4, {{0x81, 0xFE}}, {}));
+        FontListRules::setFontsRoot(dir.path());
+    }
+    ~FontRoot() { FontListRules::setFontsRoot(QString()); }
+
+    QTemporaryDir dir;
+};
+
+struct Window
+{
+    explicit Window(const QStringList &trueTypeNames = {QStringLiteral("DejaVuSans.ttf"),
+                                                         QStringLiteral("arialbd.ttf"),
+                                                         QStringLiteral("Arial Narrow.ttf")})
+        : fonts(trueTypeNames)
+    {
+        window = std::make_unique<TolvicWidget>();
+        // Texts find their fonts under the same temporary home.
+        facade()->setFontsRootPath(fonts.dir.path());
+        window->resize(1600, 1000);
+    }
+    ~Window()
+    {
+        facade()->setFontsRootPath(QString());
+        window.reset();
+    }
+
+    Quarvel *facade() const { return window->quarvel(); }
+    ObjPrivatePropertyBar *bar() const { return window->privatePropertyBar(); }
+    const ObjPrivatePropertyBarForm &ui() const { return bar()->form(); }
+    QGraphicsScene *scene() const { return window->canvasView()->scene(); }
+
+    void show()
+    {
+        window->show();
+        QTest::qWaitForWindowExposed(window.get());
+    }
+
+    // Selects only item and announces it, as a click on the canvas does.
+    void select(QGraphicsItem *item)
+    {
+        scene()->clearSelection();
+        if (item)
+            item->setSelected(true);
+        emit facade()->itemSelected();
+    }
+
+    // The one object the facade added while place ran, then selected.
+    template <typename Place> QGraphicsItem *added(Place place)
+    {
+        QSignalSpy spy(facade(), &Quarvel::itemAdded);
+        place();
+        if (spy.count() != 1)
+            return nullptr;
+        auto *item = spy.first().first().value<QGraphicsItem *>();
+        select(item);
+        return item;
+    }
+
+    QGraphicsItem *addCode(int shapeId, const QString &text)
+    {
+        return added([&] {
+            if (shapeId == TextShapeId)
+                facade()->addTextToScene(text);
+            else if (shapeId == QRCodeShapeId)
+                facade()->addQRToScene(text);
+            else
+                facade()->addBCToScene(text);
+        });
+    }
+    QGraphicsItem *addText(const QString &text = QStringLiteral("HELLO")) { return addCode(TextShapeId, text); }
+
+    // Drawn with the tool the drawing bar selects, as the user drags it.
+    QGraphicsItem *drawWithTool(int shapeId)
+    {
+        return added([&] { drag(shapeId); });
+    }
+    void drag(int shapeId)
+    {
+        if (shapeId == RoundRectShapeId)
+            facade()->addRectRoundToScene();
+        else
+            facade()->addRectToScene();
+        QWidget *viewport = window->canvasView()->viewport();
+        const QPoint from = viewport->rect().center() - QPoint(60, 30);
+        const QPoint to = viewport->rect().center() + QPoint(60, 30);
+        auto send = [viewport](QEvent::Type type, const QPoint &at, Qt::MouseButtons held) {
+            QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), Qt::LeftButton, held,
+                              Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+
+    QGraphicsItem *addRoundRect(double ratio)
+    {
+        QGraphicsItem *item = drawWithTool(RoundRectShapeId);
+        if (item) {
+            facade()->setRectRoundRatio(item, ratio);
+            select(item);
+        }
+        return item;
+    }
+
+    QGraphicsItem *addRectangle() { return drawWithTool(RectShapeId); }
+
+    QGraphicsItem *addDelay(unsigned int ms)
+    {
+        return added([&] { facade()->addDelayToScene(ms); });
+    }
+
+    FontRoot fonts;
+    std::unique_ptr<TolvicWidget> window;
+};
+
+} // namespace PropertyBarFixture
