@@ -11,6 +11,8 @@ inline bool staticPreview = false;
 // Batch marking shows its red-light preview; the start key only asks to start.
 inline bool batchPreviewActive = false;
 inline bool batchStartRequested = false;
+// The marking-tip dialog shows its paused state (pause button reads "resume").
+inline bool tipPaused = false;
 // Repetitions of a "VK-A" mark job sent over USB.
 inline int32_t markCount = 1;
 // The 3D engraving and relief pages send their own data while these are set.
