@@ -13,6 +13,11 @@ inline bool batchPreviewActive = false;
 inline bool batchStartRequested = false;
 // The marking-tip dialog shows its paused state (pause button reads "resume").
 inline bool tipPaused = false;
+// The running job was paused from the work panel; its button reads "resume".
+inline bool workPaused = false;
+// The material-test page runs its frame; the marking panel's start keys
+// stand aside meanwhile.
+inline bool materialTestFrameActive = false;
 // Repetitions of a "VK-A" mark job sent over USB.
 inline int32_t markCount = 1;
 // The 3D engraving and relief pages send their own data while these are set.
