@@ -11,15 +11,12 @@
 #include "text/TextParam.h"
 
 #include <QAction>
-#include <QDebug>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QToolButton>
 
 #include <algorithm>
-#include <memory>
 
 TopPropertyBar::TopPropertyBar(QWidget *parent)
     : QToolBar(parent)

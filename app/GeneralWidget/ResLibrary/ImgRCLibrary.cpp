@@ -128,7 +128,7 @@ void ImgRCLibrary::on_addBtn_clicked()
 {
     const QString file = QFileDialog::getOpenFileName(
         this, tr("选择素材文件"), m_currentFolder,
-        QStringLiteral("支持文件(*.jpg *.jpeg *.png *.bmp *.gif *.dxf *.cad *.svg *.plt *.ai *.nc)"));
+        tr("支持文件(*.jpg *.jpeg *.png *.bmp *.gif *.dxf *.cad *.svg *.plt *.ai *.nc)"));
     if (!file.isEmpty())
         m_model->addItem(file);
 }
