@@ -20,6 +20,7 @@
 #include "DeviceInfo/PortWidget.h"
 #include "DropRules.h"
 #include "GeneralWidget/GeneralTitleWidget.h"
+#include "GeneralWidget/MarkTipDialog.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/ResLibrary/ImgRCLibrary.h"
 #include "GeneralWidget/VxProcessBar.h"
@@ -84,8 +85,7 @@
 // Components that other parts of the program still have to deliver, in the
 // order the constructor builds them; each is added at its place below (the
 // "Still to come" notes) and wired there:
-//   - MarkTipDialog ["MarkTipDialog"], and the marking panel's road behind
-//     the work buttons (disabled until then)
+//   - the marking panel's road behind the work buttons (disabled until then)
 //   - MatchManage (not registered), with the device configuration
 //     window's sendStepDistance and sendDirection joined to its
 //     onReceiveStepDistance and onReceiveDirection
@@ -134,8 +134,8 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     }
     ObjectRegistry::registerObject(m_comNetwork.get(), QStringLiteral("ComNetwork"));
 
-    // Still to come: MarkTipDialog ["MarkTipDialog"] with its pause button
-    // visible and the tip tr("流水线移动..."), before the camera window.
+    m_markTipDialog = std::make_unique<MarkTipDialog>(this, true, tr("流水线移动..."));
+    ObjectRegistry::registerObject(m_markTipDialog.get(), QStringLiteral("MarkTipDialog"));
     m_cameraWindow = std::make_unique<MainWindow>(this);
     ObjectRegistry::registerObject(m_cameraWindow.get(), QStringLiteral("MainWindow"));
 
