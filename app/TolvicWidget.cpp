@@ -85,7 +85,6 @@
 // Components that other parts of the program still have to deliver, in the
 // order the constructor builds them; each is added at its place below (the
 // "Still to come" notes) and wired there:
-//   - the marking panel's road behind the work buttons (disabled until then)
 //   - MatchManage (not registered), with the device configuration
 //     window's sendStepDistance and sendDirection joined to its
 //     onReceiveStepDistance and onReceiveDirection
@@ -95,7 +94,7 @@
 //   - the private property bar's part of the selection handler and the side
 //     panels
 //   - the signals between the connection panel and the components above
-//     (marking panel, top property bar, matching page, camera window)
+//     (top property bar, matching page, camera window)
 
 namespace {
 // A process-wide flag: only the first show of the process settles the layout.
@@ -326,13 +325,14 @@ void TolvicWidget::buildWorkPanel()
     m_sendLaserDateBtn = makeButton("SendLaserDateBtn", tr("开始加工(F2)"));
     m_pauseBtn = makeButton("PauseBtn", tr("暂停"));
     m_stopBtn = makeButton("StopBtn", tr("停止"));
-    // Still to come: the clicks run MarkSettingsWidget's genPreviewData,
-    // SendPreviewDate, genWorkData, SendLaserDate, pauseWork and stopWork,
-    // and its sendpauseStr reaches setPauseButtonText. Until then the
-    // buttons are disabled rather than silent.
-    for (QPushButton *button :
-         {m_previewBtn, m_sendPreviewBtn, m_startWorkBtn, m_sendLaserDateBtn, m_pauseBtn, m_stopBtn})
-        button->setEnabled(false);
+    MarkSettingsWidget *panel = m_markSettings;
+    connect(m_previewBtn, &QPushButton::clicked, panel, &MarkSettingsWidget::genPreviewData);
+    connect(m_sendPreviewBtn, &QPushButton::clicked, panel, &MarkSettingsWidget::SendPreviewDate);
+    connect(m_startWorkBtn, &QPushButton::clicked, panel, &MarkSettingsWidget::genWorkData);
+    connect(m_sendLaserDateBtn, &QPushButton::clicked, panel, &MarkSettingsWidget::SendLaserDate);
+    connect(m_pauseBtn, &QPushButton::clicked, panel, &MarkSettingsWidget::pauseWork);
+    connect(m_stopBtn, &QPushButton::clicked, panel, &MarkSettingsWidget::stopWork);
+    connect(panel, &MarkSettingsWidget::sendpauseStr, this, &TolvicWidget::setPauseButtonText);
 
     m_buttonGrid = new QGridLayout;
     m_buttonGrid->setObjectName(QStringLiteral("workButtonGrid"));
@@ -363,10 +363,11 @@ void TolvicWidget::buildWorkPanel()
 
 void TolvicWidget::setPauseButtonText(const QString &text)
 {
-    if (text == QStringLiteral("恢复")) {
+    // The panel sends the translated word; the untranslated one is accepted too.
+    if (text == QStringLiteral("恢复") || text == tr("恢复")) {
         m_pauseBtn->setStyleSheet(StyleSheets::load(QStringLiteral("PauseBtnResume")));
         m_pauseBtn->setText(text);
-    } else if (text == QStringLiteral("暂停")) {
+    } else if (text == QStringLiteral("暂停") || text == tr("暂停")) {
         m_pauseBtn->setStyleSheet(StyleSheets::load(QStringLiteral("PauseBtnPause")));
         m_pauseBtn->setText(text);
     }
@@ -689,6 +690,11 @@ void TolvicWidget::wireMarkSettings()
     connect(link, &ConnectDevicesWidget::sendUpdateMarkSettingWidget, panel, &MarkSettingsWidget::updateWidget);
     connect(link, &ConnectDevicesWidget::sendeFocusMode, panel, &MarkSettingsWidget::updateThicknessMode);
     connect(link, &ConnectDevicesWidget::sendSource, panel, &MarkSettingsWidget::updateSourceLight);
+    connect(panel, &MarkSettingsWidget::SendResetTimeSignal, link, &ConnectDevicesWidget::onResetTimingTime);
+    connect(link, &ConnectDevicesWidget::sendMDataTip, panel, &MarkSettingsWidget::showMarkTipDialog);
+    connect(link, &ConnectDevicesWidget::sendMPreviewTip, panel, &MarkSettingsWidget::showPreviewDialog);
+    connect(link, &ConnectDevicesWidget::sendMWorkInterrupt, panel, &MarkSettingsWidget::SendLaserDate);
+    connect(link, &ConnectDevicesWidget::sendMPreviewInterrupt, panel, &MarkSettingsWidget::SendPreviewDate);
 }
 
 void TolvicWidget::onRecentProjectTriggered()

@@ -295,6 +295,7 @@ void MarkTipDialog::onStopClicked()
     // Every controller family stops on the same byte.
     sendStopByte();
     emit confirmBtnClicked();
+    emit stopClicked();
     close();
 }
 

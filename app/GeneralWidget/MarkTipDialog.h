@@ -40,6 +40,9 @@ public:
 signals:
     void markSignal();
     void confirmBtnClicked();
+    // The operator pressed stop (confirmBtnClicked also follows a close on
+    // the controller's status).
+    void stopClicked();
     void pauseTiming(bool isPause);
 
 public slots:

@@ -244,9 +244,7 @@ private slots:
         for (QPushButton *b : window.findChildren<QPushButton *>()) {
             connect(b, &QPushButton::clicked, this, [&clicked, b] { clicked += b->objectName(); });
         }
-        // The work buttons wait for the marking road disabled; the keys'
-        // mapping is checked on enabled ones.
-        window.findChild<QPushButton *>(button)->setEnabled(true);
+        QVERIFY(window.findChild<QPushButton *>(button)->isEnabled());
         QTest::keyClick(&window, Qt::Key(key));
         QCOMPARE(clicked, button);
     }
