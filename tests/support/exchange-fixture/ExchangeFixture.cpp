@@ -74,6 +74,9 @@ void ExchangeFixture::reset()
     MarkingFlags::staticPreview = false;
     MarkingFlags::batchPreviewActive = false;
     MarkingFlags::batchStartRequested = false;
+    MarkingFlags::tipPaused = false;
+    MarkingFlags::workPaused = false;
+    MarkingFlags::materialTestFrameActive = false;
     MarkingFlags::markCount = 1;
     MarkingFlags::engraving3DActive = false;
     MarkingFlags::relief3DActive = false;
