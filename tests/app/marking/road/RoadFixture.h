@@ -257,6 +257,27 @@ struct RoadWindow
         lines.removeAll("$SYNC");
         return lines;
     }
+    // Forgets what the set-up sent (light source and mode lines).
+    void clearSent()
+    {
+        sentLines();
+        simulator().clearRecords();
+    }
+    // The controller's text, once the link has read it.
+    bool reply(const QByteArray &text)
+    {
+        QSignalSpy read(link(), &ComNetwork::readTelnet);
+        simulator().sendTelnetText(text);
+        return QTest::qWaitFor(
+            [&read, &text] {
+                for (const QList<QVariant> &arguments : read) {
+                    if (arguments.first().toString().contains(QString::fromLatin1(text.trimmed())))
+                        return true;
+                }
+                return false;
+            },
+            5000);
+    }
     QList<uint32_t> fileTypes() const
     {
         QList<uint32_t> types;

@@ -265,9 +265,10 @@ private slots:
         w.addRect(QRectF(-500, -500, 1000, 1000));
         // The controller takes the first frame and answers nothing more.
         simulator().queueFault(ControllerSimulator::Fault::Stall);
-        QSignalSpy frames(&simulator(), &ControllerSimulator::frameReceived);
+        QSignalSpy firstPass(w.facade(), &Quarvel::genPDataFinish);
         QVERIFY(w.press(Qt::Key_F2));
-        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty() || simulator().frames().size() > 0, 10000);
+        // The preview pass is generated and on its way; its notice never comes.
+        QVERIFY(firstPass.wait(10000));
         QVERIFY(w.press(Qt::Key_Escape));
         QTRY_VERIFY(simulator().commandLines().contains(QByteArray(1, '\x18')));
         simulator().resume();
