@@ -29,4 +29,18 @@ inline bool relief3DActive = false;
 inline double ConveyorStepDistance = 50.0;
 
 inline bool any3DActive() { return engraving3DActive || relief3DActive; }
+
+// No job prepared, running or paused (a fresh start, or a test's).
+inline void resetRunFlags()
+{
+    staticPreview = false;
+    batchPreviewActive = false;
+    batchStartRequested = false;
+    tipPaused = false;
+    workPaused = false;
+    materialTestFrameActive = false;
+    markCount = 1;
+    engraving3DActive = false;
+    relief3DActive = false;
+}
 } // namespace MarkingFlags

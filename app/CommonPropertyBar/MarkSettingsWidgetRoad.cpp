@@ -563,24 +563,33 @@ void MarkSettingsWidget::pauseWork()
 
 // --- Tip dialog ---------------------------------------------------------------------
 
+namespace {
+// Fills the one tip dialog for what runs now and brings it up.
+void showTip(const QString &text, bool markButton, bool times, bool pauseButton)
+{
+    MarkTipDialog *tip = tipDialog();
+    if (!tip)
+        return;
+    tip->setTipText(text);
+    tip->setMarkBtnVisible(markButton);
+    tip->setEstimatedTimeVisible(times);
+    tip->setTimingVisible(times);
+    tip->setPauseBtnVisible(pauseButton);
+    tip->show();
+    tip->raise();
+    tip->activateWindow();
+}
+} // namespace
+
 void MarkSettingsWidget::PopupMarkTipWidget()
 {
     emit SendResetTimeSignal();
     const double estimated = m_quarvel ? m_quarvel->getMarkEVTime() : 0.0;
     qInfo() << "MarkSettingsWidget获取预估时间：" << estimated;
-    MarkTipDialog *tip = tipDialog();
-    if (!tip)
-        return;
-    tip->setTipText(tr("正在标刻中..."));
-    tip->setEstimatedTime(estimated);
-    tip->setMarkBtnVisible(false);
-    tip->setEstimatedTimeVisible(true);
-    tip->setTimingVisible(true);
+    if (MarkTipDialog *tip = tipDialog())
+        tip->setEstimatedTime(estimated);
     // The static board has no pause.
-    tip->setPauseBtnVisible(family() != Family::VkA);
-    tip->show();
-    tip->raise();
-    tip->activateWindow();
+    showTip(tr("正在标刻中..."), false, true, family() != Family::VkA);
 }
 
 void MarkSettingsWidget::showMarkTipDialog()
@@ -590,17 +599,8 @@ void MarkSettingsWidget::showMarkTipDialog()
 
 void MarkSettingsWidget::showPreviewTip()
 {
-    MarkTipDialog *tip = tipDialog();
-    if (!tip)
-        return;
-    tip->setTipText(tr("预览中"));
-    tip->setMarkBtnVisible(true);
-    tip->setEstimatedTimeVisible(false);
-    tip->setTimingVisible(false);
-    tip->setPauseBtnVisible(false);
-    tip->show();
-    tip->raise();
-    tip->activateWindow();
+    // Its mark button starts the mark from the preview.
+    showTip(tr("预览中"), true, false, false);
 }
 
 void MarkSettingsWidget::showPreviewDialog()

@@ -197,7 +197,9 @@ void MarkTipDialog::setMarkBtnVisible(bool visible)
 
 QString MarkTipDialog::formatTime(double seconds)
 {
-    if (!(seconds > 0.0))
+    // An estimate that is no finite time, or one beyond any job (a zero
+    // speed in the estimate), has no text: rounding it would overflow.
+    if (!(seconds > 0.0) || !std::isfinite(seconds) || seconds >= 1e12)
         return QString();
     if (seconds < 1.0)
         return QStringLiteral("%1s").arg(seconds, 0, 'f', 3);

@@ -26,8 +26,8 @@ public:
     // Enters the paused state and emits pauseTiming(true).
     void setPaused();
 
-    // Empty for 0 or less; "0.500s" below a second; else whole seconds as
-    // "1h2min5s", "1min0s" or "59s".
+    // Empty for 0 or less and for no finite time; "0.500s" below a second;
+    // else whole seconds as "1h2min5s", "1min0s" or "59s".
     static QString formatTime(double seconds);
     // Stores the state of the last status line ("<State|...>") of a reply
     // into DeviceStatusMap "status"; other replies change nothing.

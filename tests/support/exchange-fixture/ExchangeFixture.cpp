@@ -71,15 +71,7 @@ void ExchangeFixture::reset()
     ConnectMode = 0;
     ControllerSession::pendingRequest = 0;
     ControllerSession::interruptLocked = false;
-    MarkingFlags::staticPreview = false;
-    MarkingFlags::batchPreviewActive = false;
-    MarkingFlags::batchStartRequested = false;
-    MarkingFlags::tipPaused = false;
-    MarkingFlags::workPaused = false;
-    MarkingFlags::materialTestFrameActive = false;
-    MarkingFlags::markCount = 1;
-    MarkingFlags::engraving3DActive = false;
-    MarkingFlags::relief3DActive = false;
+    MarkingFlags::resetRunFlags();
     SystemSwitches::autoUpdate = false;
     SystemSwitches::continuousMarking = false;
     SystemSwitches::mode = QStringLiteral("平面标刻");

@@ -30,6 +30,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <functional>
+
 // The controller on loopback and on two pseudo-terminals, shared by the
 // whole test program.
 inline ControllerSimulator &simulator()
@@ -58,15 +60,7 @@ inline void resetRoadState()
     ConnectedDevice = dev_info();
     ControllerSession::pendingRequest = 0;
     ControllerSession::interruptLocked = false;
-    MarkingFlags::staticPreview = false;
-    MarkingFlags::batchPreviewActive = false;
-    MarkingFlags::batchStartRequested = false;
-    MarkingFlags::tipPaused = false;
-    MarkingFlags::workPaused = false;
-    MarkingFlags::materialTestFrameActive = false;
-    MarkingFlags::markCount = 1;
-    MarkingFlags::engraving3DActive = false;
-    MarkingFlags::relief3DActive = false;
+    MarkingFlags::resetRunFlags();
     QDir(TolvicWidget::markConfigFolder()).removeRecursively();
     ControllerSimulator &sim = simulator();
     sim.clearReplyScripts();
@@ -191,46 +185,45 @@ struct RoadWindow
         return true;
     }
 
-    // Both network sockets open and the opening exchange done (the dump
-    // lists every mode).
+    // Both network sockets open and the opening exchange done.
     bool connectNetwork(const QString &model)
     {
-        QJsonObject info = simulator().deviceInfo();
-        info.insert(QStringLiteral("DevModel"), model);
-        simulator().setDeviceInfo(info);
-        const auto saved = simulator().parameters();
-        simulator().setParameters(saved + jobParameters());
-        QSignalSpy dumped(window.connectPanel(), &ConnectDevicesWidget::sendUpdateMarkSettingWidget);
-        link()->setConnectType(0);
-        link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-        link()->connectDevice(QHostAddress(QHostAddress::LocalHost));
-        const bool up = QTest::qWaitFor(
-            [this] {
-                return link()->isTelnetConnected() && link()->isDeviceConnected() && simulator().dataConnected()
-                    && simulator().telnetConnected();
-            },
-            5000);
-        const bool done = up && (dumped.count() > 0 || dumped.wait(10000)) && settle();
-        simulator().setParameters(saved);
-        return done;
+        return connectWith(model, [this] {
+            link()->setConnectType(0);
+            link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+            link()->connectDevice(QHostAddress(QHostAddress::LocalHost));
+            return QTest::qWaitFor(
+                [this] {
+                    return link()->isTelnetConnected() && link()->isDeviceConnected() && simulator().dataConnected()
+                        && simulator().telnetConnected();
+                },
+                5000);
+        });
     }
     // The two serial ports; the exchange runs over the command port.
     bool connectUsb(const QString &model)
     {
+        return connectWith(model, [this] {
+            link()->setConnectType(1);
+            link()->updateSerialPorts();
+            return link()->isDeviceConnected() && link()->isTelnetConnected();
+        });
+    }
+    // Opens the link as `open` does, as a controller of that model whose
+    // dump lists every mode, and waits for the exchange to hand the dump
+    // to the panel (a USB link is asked for it).
+    bool connectWith(const QString &model, const std::function<bool()> &open)
+    {
         QJsonObject info = simulator().deviceInfo();
         info.insert(QStringLiteral("DevModel"), model);
         simulator().setDeviceInfo(info);
         const auto saved = simulator().parameters();
         simulator().setParameters(saved + jobParameters());
         QSignalSpy dumped(window.connectPanel(), &ConnectDevicesWidget::sendUpdateMarkSettingWidget);
-        link()->setConnectType(1);
-        link()->updateSerialPorts();
-        bool done = link()->isDeviceConnected() && link()->isTelnetConnected();
-        if (done && dumped.isEmpty()) {
+        bool done = open();
+        if (done && dumped.isEmpty() && link()->getConnectType() == 1)
             link()->sendTelnet("$AI\n");
-            done = dumped.wait(10000);
-        }
-        done = done && settle();
+        done = done && (!dumped.isEmpty() || dumped.wait(10000)) && settle();
         simulator().setParameters(saved);
         return done;
     }
@@ -243,7 +236,7 @@ struct RoadWindow
         return quiet;
     }
     // The command lines the simulator received, once everything sent before
-    // has arrived (a marker line goes last and is left out).
+    // has arrived (a marker line goes last and is left out, as are logins).
     QList<QByteArray> sentLines()
     {
         simulator().setReply("$SYNC", "sync\r\n");
@@ -255,6 +248,9 @@ struct RoadWindow
             return {"marker never arrived"};
         QList<QByteArray> lines = simulator().commandLines();
         lines.removeAll("$SYNC");
+        // The exchange renews the login after replies when a key is stored;
+        // that is not the road's.
+        lines.removeIf([](const QByteArray &line) { return line.startsWith("$LI="); });
         return lines;
     }
     // Forgets what the set-up sent (light source and mode lines).

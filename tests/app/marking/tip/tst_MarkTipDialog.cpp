@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 #include "ExchangeFixture.h"
@@ -67,6 +68,10 @@ private slots:
         QTest::newRow("one hour") << 3600.0 << "1h0min0s";
         QTest::newRow("hours minutes seconds") << 3725.0 << "1h2min5s";
         QTest::newRow("a day stays in hours") << 86400.0 << "24h0min0s";
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << QString();
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << QString();
+        // Past what a whole-second count holds: once read as "-8s".
+        QTest::newRow("beyond any job") << 1e300 << QString();
     }
     void formatTime()
     {
