@@ -164,16 +164,22 @@ private slots:
         QCOMPARE(w.panel()->form().comboBox->currentData().toInt(), int(MarkModeRules::Grab));
         SystemSwitches::diameter = 14.9;
         MarkingFlags::markCount = 3;
-        QSignalSpy commands(&simulator(), &ControllerSimulator::commandReceived);
+        // What the controller saw, in order.
+        QStringList seen;
+        QObject listening; // ends the two connections with the test
+        connect(&simulator(), &ControllerSimulator::commandReceived, &listening,
+                [&seen](const QByteArray &line) { seen << QString::fromLatin1(line); });
+        connect(&simulator(), &ControllerSimulator::fileReceived, &listening,
+                [&seen](uint32_t type) { seen << QStringLiteral("file %1").arg(type); });
 
         QVERIFY(w.press(Qt::Key_F2));
-        QTRY_VERIFY(commands.contains(QList<QVariant>{QByteArray("$SM=2,14")}));
-        // The command goes first; the data are generated after the board had
-        // its 300 ms.
-        QVERIFY(simulator().receivedFiles().isEmpty());
         QVERIFY(w.panel()->progressDialog()->isVisible());
         QCOMPARE(w.panel()->progressDialog()->windowTitle(), QStringLiteral("生成激光数据"));
         QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), QList<uint32_t>{0}, 10000);
+        // The command goes first; the data follow after the board had its
+        // 300 ms.
+        QVERIFY(seen.indexOf(QStringLiteral("$SM=2,14")) >= 0);
+        QVERIFY(seen.indexOf(QStringLiteral("$SM=2,14")) < seen.indexOf(QStringLiteral("file 0")));
         const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFile(0), false);
         QVERIFY(job.ok);
         // The body three times, then the closing word once.

@@ -158,6 +158,38 @@ private slots:
         QVERIFY(!lines.contains("$SM"));
         QVERIFY(!w.fileTypes().contains(2));
     }
+
+    // The other pages' jobs on a network board: the field-lens page's test
+    // circle and the material-test page's frame and mark.
+    void jobsOfOtherPages_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QList<uint32_t>>("files");
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("test circle") << "circle" << QList<uint32_t>{7} << QByteArray("$SF");
+        QTest::newRow("material frame") << "frame" << QList<uint32_t>{7} << QByteArray("$SF");
+        QTest::newRow("material mark") << "mark" << QList<uint32_t>{7, 2} << QByteArray("$SM");
+    }
+    void jobsOfOtherPages()
+    {
+        QFETCH(QString, job);
+        QFETCH(QList<uint32_t>, files);
+        QFETCH(QByteArray, command);
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        QGraphicsItem *item = w.addRect(QRectF(-500, -500, 1000, 1000));
+        w.clearSent();
+        if (job == QLatin1String("circle"))
+            QMetaObject::invokeMethod(w.panel(), "MarkCircle", Q_ARG(QGraphicsItem *, item));
+        else if (job == QLatin1String("frame"))
+            w.panel()->onMaterialFrame({item});
+        else
+            w.panel()->onMaterialMark({item});
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains(command), 10000);
+        QCOMPARE(w.fileTypes(), files);
+        QCOMPARE(w.sentLines(), QList<QByteArray>{command});
+        w.tip()->hide();
+    }
 };
 
 VELTRANE_TEST(TestRoadTable)
