@@ -11,6 +11,10 @@ inline bool staticPreview = false;
 // Batch marking shows its red-light preview; the start key only asks to start.
 inline bool batchPreviewActive = false;
 inline bool batchStartRequested = false;
+// The marking-tip dialog shows its paused state (pause button reads "resume").
+inline bool tipPaused = false;
+// The running job was paused from the work panel; its button reads "resume".
+inline bool workPaused = false;
 // The material-test page runs its frame; the marking panel's start keys
 // stand aside meanwhile.
 inline bool materialTestFrameActive = false;
@@ -28,4 +32,19 @@ inline bool relief3DActive = false;
 inline double ConveyorStepDistance = 50.0;
 
 inline bool any3DActive() { return engraving3DActive || relief3DActive; }
+
+// No job prepared, running or paused (a fresh start, or a test's).
+inline void resetRunFlags()
+{
+    staticPreview = false;
+    batchPreviewActive = false;
+    batchStartRequested = false;
+    tipPaused = false;
+    workPaused = false;
+    materialTestFrameActive = false;
+    materialTestPaused = false;
+    markCount = 1;
+    engraving3DActive = false;
+    relief3DActive = false;
+}
 } // namespace MarkingFlags

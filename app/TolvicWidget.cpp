@@ -20,6 +20,7 @@
 #include "DeviceInfo/PortWidget.h"
 #include "DropRules.h"
 #include "GeneralWidget/GeneralTitleWidget.h"
+#include "GeneralWidget/MarkTipDialog.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/ResLibrary/ImgRCLibrary.h"
 #include "GeneralWidget/VxProcessBar.h"
@@ -89,17 +90,14 @@
 // Components that other parts of the program still have to deliver, in the
 // order the constructor builds them; each is added at its place below (the
 // "Still to come" notes) and wired there:
-//   - MarkTipDialog ["MarkTipDialog"], and the marking panel's road behind
-//     the work buttons (disabled until then)
 //   - MatchManage (not registered), with the device configuration
 //     window's sendStepDistance and sendDirection joined to its
 //     onReceiveStepDistance and onReceiveDirection
-//   - the 3D engraving page's marking runs (preview, mark, stop, Z moves;
-//     their buttons wait disabled)
-//   - the relief page's sendMDataTip joined to the marking panel's
-//     showMarkTipDialog
+//   - the 3D engraving page's marking runs (preview, mark, stop, Z moves)
+//     and the relief page's marking and preview (their buttons wait
+//     disabled)
 //   - the signals between the connection panel and the components above
-//     (marking panel, top property bar, matching page, camera window)
+//     (top property bar, matching page, camera window)
 
 namespace {
 // A process-wide flag: only the first show of the process settles the layout.
@@ -138,8 +136,8 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     }
     ObjectRegistry::registerObject(m_comNetwork.get(), QStringLiteral("ComNetwork"));
 
-    // Still to come: MarkTipDialog ["MarkTipDialog"] with its pause button
-    // visible and the tip tr("流水线移动..."), before the camera window.
+    m_markTipDialog = std::make_unique<MarkTipDialog>(this, true, tr("流水线移动..."));
+    ObjectRegistry::registerObject(m_markTipDialog.get(), QStringLiteral("MarkTipDialog"));
     m_cameraWindow = std::make_unique<MainWindow>(this);
     ObjectRegistry::registerObject(m_cameraWindow.get(), QStringLiteral("MainWindow"));
 
@@ -248,9 +246,9 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_cameraWindow.get(), &MainWindow::SendResultImg, this, &TolvicWidget::onReceiveResultImg);
     connect(m_relief3D.get(), &Relief3D::SendResetTimeSignal, m_connectPanel.get(),
             &ConnectDevicesWidget::onResetTimingTime);
-    // Still to come: the component wiring between the object list, marking
-    // panel, tool bars, property bars, 3D pages, matching page and camera
-    // window (the connection panel's signals all go to those).
+    connect(m_relief3D.get(), &Relief3D::sendMDataTip, m_markSettings, &MarkSettingsWidget::showMarkTipDialog);
+    // Still to come: the wiring of the 3D pages' runs, the matching page and
+    // the camera window's batch marking.
 
     // Undo and Redo run through the bar (wireFormActions), which has the
     // object list rebuild its rows after the stack acted.
@@ -336,13 +334,14 @@ void TolvicWidget::buildWorkPanel()
     m_sendLaserDateBtn = makeButton("SendLaserDateBtn", tr("开始加工(F2)"));
     m_pauseBtn = makeButton("PauseBtn", tr("暂停"));
     m_stopBtn = makeButton("StopBtn", tr("停止"));
-    // Still to come: the clicks run MarkSettingsWidget's genPreviewData,
-    // SendPreviewDate, genWorkData, SendLaserDate, pauseWork and stopWork,
-    // and its sendpauseStr reaches setPauseButtonText. Until then the
-    // buttons are disabled rather than silent.
-    for (QPushButton *button :
-         {m_previewBtn, m_sendPreviewBtn, m_startWorkBtn, m_sendLaserDateBtn, m_pauseBtn, m_stopBtn})
-        button->setEnabled(false);
+    MarkSettingsWidget *panel = m_markSettings;
+    connect(m_previewBtn, &QPushButton::clicked, panel, &MarkSettingsWidget::genPreviewData);
+    connect(m_sendPreviewBtn, &QPushButton::clicked, panel, &MarkSettingsWidget::SendPreviewDate);
+    connect(m_startWorkBtn, &QPushButton::clicked, panel, &MarkSettingsWidget::genWorkData);
+    connect(m_sendLaserDateBtn, &QPushButton::clicked, panel, &MarkSettingsWidget::SendLaserDate);
+    connect(m_pauseBtn, &QPushButton::clicked, panel, &MarkSettingsWidget::pauseWork);
+    connect(m_stopBtn, &QPushButton::clicked, panel, &MarkSettingsWidget::stopWork);
+    connect(panel, &MarkSettingsWidget::sendpauseStr, this, &TolvicWidget::setPauseButtonText);
 
     m_buttonGrid = new QGridLayout;
     m_buttonGrid->setObjectName(QStringLiteral("workButtonGrid"));
@@ -373,10 +372,11 @@ void TolvicWidget::buildWorkPanel()
 
 void TolvicWidget::setPauseButtonText(const QString &text)
 {
-    if (text == QStringLiteral("恢复")) {
+    // The panel sends the translated word; the untranslated one is accepted too.
+    if (text == QStringLiteral("恢复") || text == tr("恢复")) {
         m_pauseBtn->setStyleSheet(StyleSheets::load(QStringLiteral("PauseBtnResume")));
         m_pauseBtn->setText(text);
-    } else if (text == QStringLiteral("暂停")) {
+    } else if (text == QStringLiteral("暂停") || text == tr("暂停")) {
         m_pauseBtn->setStyleSheet(StyleSheets::load(QStringLiteral("PauseBtnPause")));
         m_pauseBtn->setText(text);
     }
@@ -711,6 +711,11 @@ void TolvicWidget::wireMarkSettings()
     connect(link, &ConnectDevicesWidget::sendUpdateMarkSettingWidget, panel, &MarkSettingsWidget::updateWidget);
     connect(link, &ConnectDevicesWidget::sendeFocusMode, panel, &MarkSettingsWidget::updateThicknessMode);
     connect(link, &ConnectDevicesWidget::sendSource, panel, &MarkSettingsWidget::updateSourceLight);
+    connect(panel, &MarkSettingsWidget::SendResetTimeSignal, link, &ConnectDevicesWidget::onResetTimingTime);
+    connect(link, &ConnectDevicesWidget::sendMDataTip, panel, &MarkSettingsWidget::showMarkTipDialog);
+    connect(link, &ConnectDevicesWidget::sendMPreviewTip, panel, &MarkSettingsWidget::showPreviewDialog);
+    connect(link, &ConnectDevicesWidget::sendMWorkInterrupt, panel, &MarkSettingsWidget::SendLaserDate);
+    connect(link, &ConnectDevicesWidget::sendMPreviewInterrupt, panel, &MarkSettingsWidget::SendPreviewDate);
 }
 
 void TolvicWidget::onRecentProjectTriggered()
@@ -1441,9 +1446,8 @@ void TolvicWidget::on_MaterialTestingAction_triggered()
     // A new page per use; it goes when closed.
     auto *page = new MaterialMatrixProcessWidget(this);
     page->setAttribute(Qt::WA_DeleteOnClose);
-    // Still to come with the marking road: SendMarkSignal to
-    // MarkSettingsWidget::onMaterialMark and SendFrameSignal to
-    // MarkSettingsWidget::onMaterialFrame.
+    connect(page, &MaterialMatrixProcessWidget::SendMarkSignal, m_markSettings, &MarkSettingsWidget::onMaterialMark);
+    connect(page, &MaterialMatrixProcessWidget::SendFrameSignal, m_markSettings, &MarkSettingsWidget::onMaterialFrame);
     // The panel outlives the page: titles arriving after it closed are dropped.
     const QPointer<MaterialMatrixProcessWidget> guarded(page);
     connect(m_connectPanel.get(), &ConnectDevicesWidget::sendProgressDialogSignal, page, [guarded](QString title) {

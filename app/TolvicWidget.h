@@ -25,6 +25,7 @@ class ImgRCLibrary;
 class ObjListWidget;
 class ObjectPropertyWidget;
 class MarkColoursWidget;
+class MarkTipDialog;
 class MarkSettingsWidget;
 class ObjPrivatePropertyBar;
 class PluseFrequencyMap;
@@ -92,6 +93,9 @@ public:
 
     ComNetwork *comNetwork() const { return m_comNetwork.get(); }
     MainWindow *cameraWindow() const { return m_cameraWindow.get(); }
+    MarkTipDialog *markTipDialog() const { return m_markTipDialog.get(); }
+    // The work panel's pause button (the tip dialog has one of the same name).
+    QPushButton *pauseButton() const { return m_pauseBtn; }
     Quarvel *quarvel() const { return m_quarvel.get(); }
     QGraphicsView *canvasView() const { return m_view; }
     ConnectDevicesWidget *connectPanel() const { return m_connectPanel.get(); }
@@ -288,6 +292,8 @@ private:
     // scene: the commands delete only the items they hold out of it.
     std::unique_ptr<QUndoStack> m_undoStack;
     std::unique_ptr<ComNetwork> m_comNetwork;
+    // Finds the link when built and talks to it until it goes.
+    std::unique_ptr<MarkTipDialog> m_markTipDialog;
     // Goes before the link: its camera thread stops while the link still exists.
     std::unique_ptr<MainWindow> m_cameraWindow;
     std::unique_ptr<ConfigSettings> m_settings;

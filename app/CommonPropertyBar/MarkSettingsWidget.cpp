@@ -108,6 +108,7 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
         const QSignalBlocker blocker(box);
         box->setChecked(on);
     }
+    initRoad();
     updateEditableState();
 }
 

@@ -3,20 +3,24 @@
 #include "CommonPropertyBar/MarkModeRules.h"
 #include "CommonPropertyBar/MarkSettingsForm.h"
 #include "canvas/items/ItemRecords.h"
+#include "facade/GenDataParam.h"
 #include "imported/ImageParam.h"
 
 #include <QList>
 #include <QPointer>
+#include <functional>
 #include <QWidget>
 
 class ComNetwork;
 class ConfigSettings;
+class LaserProgressDialog;
 class MaterialParWidget;
 class ObjListWidget;
 class PluseFrequencyMap;
 class QButtonGroup;
 class QGraphicsItem;
 class QLineEdit;
+class QTimer;
 class Quarvel;
 class RangeSlider;
 class ThicknessRetry;
@@ -68,8 +72,25 @@ signals:
     void sendFileName(QString FileName);
     void updateMarkParWidget(QString name);
     void SendParamsSaved();
+    // The marking road.
+    void sendpauseStr(QString text);
+    void SendVisionMarkSignal();
+    void SendResetTimeSignal();
 
 public slots:
+    // The marking road: from the canvas to a job on the controller.
+    void genPreviewData();
+    void genWorkData();
+    void pauseWork();
+    void stopWork();
+    void SendPreviewDate();
+    void SendLaserDate();
+    void MarkCircle(QGraphicsItem *item);
+    void showMarkTipDialog();
+    void showPreviewDialog();
+    void onMaterialMark(QList<QGraphicsItem *> itemList);
+    void onMaterialFrame(QList<QGraphicsItem *> itemList);
+
     // Modes and machine controls.
     void on_comboBox_currentIndexChanged(int index);
     void updateMarkMode();
@@ -121,7 +142,41 @@ public slots:
     void onNewWidget();
     void onUpdateMotorRange();
 
+public:
+    LaserProgressDialog *progressDialog() const { return m_progressDialog; }
+    int dataType() const { return m_dataType; }
+
+    // Colour images replaced by their colour-layer objects, in list order.
+    QList<QGraphicsItem *> dealColorImg(const QList<QGraphicsItem *> &list);
+    // The device's frequency and pulse width for sources that take them.
+    void applyDeviceFreqPulse(const QList<QGraphicsItem *> &items, double frequency, double pulseWidth);
+
 private:
+    // The road (MarkSettingsWidgetRoad.cpp).
+    void initRoad();
+    s_genDataParam roadParam() const;
+    int roadCommandDiameter() const;
+    bool startWorkGeneration();
+    bool startPreviewGeneration();
+    bool generateWork(const s_genDataParam &param, const QList<QGraphicsItem *> &items);
+    bool generatePreview(const s_genDataParam &param, const QList<QGraphicsItem *> &items);
+    QList<QGraphicsItem *> chosenObjects() const;
+    bool anyToMark(const QList<QGraphicsItem *> &items) const;
+    bool refusedForCodes(const QList<QGraphicsItem *> &items);
+    bool roadBusy(const char *request) const;
+    void afterShot(const std::function<void()> &step);
+    void dropPendingRun();
+    void setPendingRequest(int kind, const char *log);
+    void sendStopByte();
+    void PopupMarkTipWidget();
+    void showPreviewTip();
+    void onTipMark();
+    void onSendFinished(int type);
+    void onDeviceReply(const QString &text);
+    void onGenerationProgress(int percent);
+    void onSendProgress(int percent);
+    void onGenerationFinished();
+
     // The selection's first entry: the selected shape, or a permanent or
     // temporary group.
     struct Entry
@@ -190,6 +245,23 @@ private:
     QButtonGroup *m_lightGroup = nullptr;
     QButtonGroup *m_printGroup = nullptr;
     ThicknessRetry *m_thicknessRetry = nullptr;
+
+    // The road's state.
+    int m_dataType = -1;
+    s_genDataParam m_savedGenParam{0, 10.0, 1};
+    QList<QGraphicsItem *> m_savedItems;
+    bool m_circlePreview = false;
+    bool m_deviceRan = false;
+    bool m_suppressMarkTip = false;
+    LaserProgressDialog *m_progressDialog = nullptr;
+    // A "VK-B" mark waits for its preview pass to go out, then for its mark
+    // pass; a stop clears both so nothing follows it.
+    bool m_markPassPending = false;
+    bool m_markCommandPending = false;
+    // The 300 ms shots of "VK-A" starts still to run.
+    QList<QPointer<QTimer>> m_pendingShots;
+    // Colour-image expansion waits in a local event loop meanwhile.
+    bool m_expandingColours = false;
 
     QList<MarkModeRules::ModeEntry> m_allModes;
     bool m_selectivedFlag = false;

@@ -18,6 +18,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <atomic>
@@ -105,6 +106,9 @@ public:
     QList<QGraphicsItem *> getGroupSingleItems(QGraphicsItem *item) const;
 
     // --- Job data -----------------------------------------------------------
+    // "text: error" of every code among the items (groups descended) whose
+    // last build failed, in item order; empty when all can be marked.
+    QStringList markingErrors(QList<QGraphicsItem *> items) const;
     // Requests are queued and run one at a time in the order made; each is
     // taken whole when it is made, so later edits do not reach it. A done
     // run ends in the finish signal of its kind; a failed or cancelled one

@@ -3,6 +3,7 @@
 
 #include "Device/ConfigSettings.h"
 #include "Device/ConnectDevicesWidget.h"
+#include "GeneralWidget/MarkTipDialog.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
@@ -127,7 +128,8 @@ private slots:
         const int start = names.lastIndexOf(QStringLiteral("Quarvel"));
         QVERIFY(start >= 0);
         QCOMPARE(names.mid(start),
-                 (QStringList{"Quarvel", "QGraphicsView", "QUndoStack", "ComNetwork", "MainWindow", "ConfigSettings",
+                 (QStringList{"Quarvel", "QGraphicsView", "QUndoStack", "ComNetwork", "MarkTipDialog", "MainWindow",
+                              "ConfigSettings",
                               "QTimer",
                               "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "ObjListWidget",
                               "MaterialParWidget", "MarkSettingsWidget", "SystemSettingWidget", "PowerMapping",
@@ -139,6 +141,11 @@ private slots:
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget"))->parent(), &window);
         QCOMPARE(ObjectRegistry::findObject(QStringLiteral("MainWindow")), window.cameraWindow());
         QCOMPARE(window.cameraWindow()->parent(), &window);
+        auto *tip = ObjectRegistry::find<MarkTipDialog>(QStringLiteral("MarkTipDialog"));
+        QCOMPARE(tip, window.markTipDialog());
+        QCOMPARE(tip->parent(), &window);
+        QVERIFY(!tip->pauseButton()->isHidden());
+        QCOMPARE(tip->findChild<QLabel *>(QStringLiteral("tipLabel"))->text(), QStringLiteral("流水线移动..."));
         QVERIFY(window.quarvel()->getUndoStack());
         auto *settings = ObjectRegistry::find<ConfigSettings>(QStringLiteral("ConfigSettings"));
         QVERIFY(settings);
@@ -161,6 +168,7 @@ private slots:
                 {"Quarvel", window.quarvel()},
                 {"QUndoStack", ObjectRegistry::findObject(QStringLiteral("QUndoStack"))},
                 {"MainWindow", window.cameraWindow()},
+                {"MarkTipDialog", ObjectRegistry::findObject(QStringLiteral("MarkTipDialog"))},
                 {"ComNetwork", ObjectRegistry::findObject(QStringLiteral("ComNetwork"))},
                 {"ConfigSettings", ObjectRegistry::findObject(QStringLiteral("ConfigSettings"))},
                 {"ConnectDevicesWidget", window.connectPanel()},
@@ -179,7 +187,7 @@ private slots:
         }
         QCOMPARE(gone, (QStringList{"MarkColoursWidget", "MaterialDepotWidget", "Relief3D", "Stl3dModel", "PowerMapping", "PluseFrequencyMap",
                                     "ConnectDevicesWidget", "ConfigSettings", "MainWindow",
-                                    "ComNetwork", "QUndoStack", "Quarvel", "scene"}));
+                                    "MarkTipDialog", "ComNetwork", "QUndoStack", "Quarvel", "scene"}));
         for (const QString &name : std::as_const(registered))
             QVERIFY2(!ObjectRegistry::findObject(name), qPrintable(name));
     }
@@ -240,9 +248,7 @@ private slots:
         for (QPushButton *b : window.findChildren<QPushButton *>()) {
             connect(b, &QPushButton::clicked, this, [&clicked, b] { clicked += b->objectName(); });
         }
-        // The work buttons wait for the marking road disabled; the keys'
-        // mapping is checked on enabled ones.
-        window.findChild<QPushButton *>(button)->setEnabled(true);
+        QVERIFY(window.findChild<QPushButton *>(button)->isEnabled());
         QTest::keyClick(&window, Qt::Key(key));
         QCOMPARE(clicked, button);
     }
@@ -255,7 +261,10 @@ private slots:
         QVERIFY(grid);
         auto span = [&](const char *name) {
             int row, column, rows, columns;
-            grid->getItemPosition(grid->indexOf(window.findChild<QPushButton *>(QLatin1String(name))), &row,
+            // The tip dialog, a child of the window too, has a "PauseBtn" of its own.
+            auto *button = grid->parentWidget()->findChild<QPushButton *>(QLatin1String(name),
+                                                                          Qt::FindDirectChildrenOnly);
+            grid->getItemPosition(grid->indexOf(button), &row,
                                   &column, &rows, &columns);
             return QList<int>{row, column, columns};
         };
@@ -278,7 +287,8 @@ private slots:
     void pauseButtonMirrorsTheMarkingPanel()
     {
         TolvicWidget window;
-        auto *pause = window.findChild<QPushButton *>(QStringLiteral("PauseBtn"));
+        QPushButton *pause = window.pauseButton();
+        QCOMPARE(pause->objectName(), QStringLiteral("PauseBtn"));
         window.setPauseButtonText(QStringLiteral("恢复"));
         QCOMPARE(pause->text(), QStringLiteral("恢复"));
         QVERIFY(pause->styleSheet().startsWith("QPushButton#PauseBtn{border: 0px solid gray"));

@@ -1,11 +1,15 @@
 #include "ControllerSimulator.h"
 
+#include "MarkWordDecoder.h"
+
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkDatagram>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
 
@@ -218,6 +222,72 @@ void ControllerSimulator::handleCommand(const QByteArray &line)
         reply = "ok\r\n";
     if (!reply.isEmpty())
         writeChannel(Channel::Telnet, reply);
+    const qsizetype equals = line.indexOf('=');
+    const QByteArray command = equals < 0 ? line : line.left(equals);
+    if (m_scripts.contains(command))
+        playScript(m_scripts.value(command));
+}
+
+void ControllerSimulator::playScript(const QList<ScriptStep> &steps)
+{
+    if (!m_scriptPlayer)
+        m_scriptPlayer = new QObject(this);
+    int at = 0;
+    for (const ScriptStep &step : steps) {
+        at += qMax(0, step.delayMs);
+        const QByteArray text = step.text;
+        QTimer::singleShot(at, m_scriptPlayer, [this, text] { writeChannel(Channel::Telnet, text); });
+    }
+}
+
+void ControllerSimulator::clearReplyScripts()
+{
+    m_scripts.clear();
+    delete m_scriptPlayer;
+    m_scriptPlayer = nullptr;
+}
+
+ControllerSimulator::DecodedJob ControllerSimulator::decodeJob(const QByteArray &data, bool withHeader)
+{
+    constexpr qsizetype blockSize = 10240;
+    DecodedJob job;
+    qsizetype wordsAt = 0;
+    if (withHeader) {
+        if (data.size() < blockSize)
+            return job;
+        const QByteArray block = data.left(blockSize);
+        const qsizetype end = block.indexOf('\0');
+        QJsonParseError error;
+        QJsonObject header = QJsonDocument::fromJson(block.left(end < 0 ? blockSize : end), &error).object();
+        if (error.error != QJsonParseError::NoError)
+            return job;
+        wordsAt = blockSize;
+        if (header.contains(QStringLiteral("ver"))) {
+            // The description overflowed the block and follows it.
+            const qint64 start = header.value(QStringLiteral("start")).toInteger(-1);
+            const qint64 length = header.value(QStringLiteral("len")).toInteger(-1);
+            if (start != blockSize || length < 0 || start + length > data.size())
+                return job;
+            header = QJsonDocument::fromJson(data.mid(start, length), &error).object();
+            if (error.error != QJsonParseError::NoError)
+                return job;
+            wordsAt = start + length;
+        }
+        job.header = header;
+    }
+    const QList<quint64> words = MarkWordDecoder::fromBytes(data.mid(wordsAt));
+    job.lines = MarkWordDecoder::describe(words);
+    const qint64 wordBytes = qint64(words.size()) * 8;
+    for (const QJsonValue &value : job.header.value(QStringLiteral("data")).toArray()) {
+        const QJsonObject segment = value.toObject();
+        const qint64 start = segment.value(QStringLiteral("start")).toInteger(-1);
+        const qint64 length = segment.value(QStringLiteral("len")).toInteger(-1);
+        if (start < 0 || length < 0 || start % 8 || length % 8 || start + length > wordBytes)
+            return job;
+        job.segments.append(job.lines.mid(start / 8, length / 8));
+    }
+    job.ok = true;
+    return job;
 }
 
 void ControllerSimulator::sendTelnetText(const QByteArray &text)

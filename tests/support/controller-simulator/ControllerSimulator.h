@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -48,6 +49,26 @@ public:
         QByteArray payload; // kept for acknowledgements only
     };
 
+    // One reply of a played script: written `delayMs` after the one before.
+    struct ScriptStep
+    {
+        int delayMs = 0;
+        QByteArray text;
+    };
+
+    // Job data as the controller reads them: the header's JSON (absent for
+    // data without header), the words as readable lines and the words of each
+    // segment the header lists. ok is false when sizes or offsets do not fit
+    // the data.
+    struct DecodedJob
+    {
+        bool ok = false;
+        QJsonObject header;
+        QStringList lines;
+        QList<QStringList> segments;
+    };
+    static DecodedJob decodeJob(const QByteArray &data, bool withHeader);
+
     explicit ControllerSimulator(QObject *parent = nullptr);
     ~ControllerSimulator() override;
 
@@ -74,6 +95,15 @@ public:
     QByteArray statusLine() const { return m_statusLine; }
     // Replaces the answer to a command line (given without its "\n").
     void setReply(const QByteArray &command, const QByteArray &reply) { m_replies.insert(command, reply); }
+    // After its answer, a command line that is `command` or starts with
+    // `command` and "=" plays the steps in turn, as a running job reports
+    // ("<Run|...>", "Finish", "<Idle|...>"). Every time it arrives.
+    void setReplyScript(const QByteArray &command, const QList<ScriptStep> &steps)
+    {
+        m_scripts.insert(command, steps);
+    }
+    // Forgets the scripts and drops the steps not yet played.
+    void clearReplyScripts();
     // Writes raw text on the command channel(s): status lines, key notices,
     // replies cut at chosen places.
     void sendTelnetText(const QByteArray &text);
@@ -127,6 +157,7 @@ private:
     void parseFrames();
     void handleFrame(const FrameRecord &frame);
     void handleCommand(const QByteArray &line);
+    void playScript(const QList<ScriptStep> &steps);
     void writeChannel(Channel channel, const QByteArray &bytes);
     void sendAck(const QByteArray &text, bool corrupt = false);
     bool openPty(Pty &pty, Channel channel);
@@ -146,6 +177,9 @@ private:
     QList<QPair<QString, QString>> m_parameters;
     QByteArray m_statusLine;
     QHash<QByteArray, QByteArray> m_replies;
+    QHash<QByteArray, QList<ScriptStep>> m_scripts;
+    // Parent of the timers of the scripts being played.
+    QObject *m_scriptPlayer = nullptr;
 
     QByteArray m_telnetBuffer;
     QByteArray m_dataBuffer;

@@ -71,12 +71,7 @@ void ExchangeFixture::reset()
     ConnectMode = 0;
     ControllerSession::pendingRequest = 0;
     ControllerSession::interruptLocked = false;
-    MarkingFlags::staticPreview = false;
-    MarkingFlags::batchPreviewActive = false;
-    MarkingFlags::batchStartRequested = false;
-    MarkingFlags::markCount = 1;
-    MarkingFlags::engraving3DActive = false;
-    MarkingFlags::relief3DActive = false;
+    MarkingFlags::resetRunFlags();
     SystemSwitches::autoUpdate = false;
     SystemSwitches::continuousMarking = false;
     SystemSwitches::mode = QStringLiteral("平面标刻");

@@ -1,0 +1,712 @@
+// The marking road of the marking panel: which objects a preview or a mark
+// takes, when the controller gets its start command, and what the panel
+// shows while the job is generated, sent and run. The data themselves leave
+// through the connection panel, which takes every finished generation.
+#include "CommonPropertyBar/MarkSettingsWidget.h"
+
+#include "CommonPropertyBar/MarkRoadRules.h"
+#include "CommonPropertyBar/ObjListWidget.h"
+#include "Device/ComNetwork.h"
+#include "Device/ConnectDevicesWidget.h"
+#include "Device/DeviceState.h"
+#include "Device/RegisteredComponents.h"
+#include "GeneralWidget/LaserProgressDialog.h"
+#include "GeneralWidget/MarkTipDialog.h"
+#include "GeneralWidget/Prompt.h"
+#include "MarkingFlags.h"
+#include "ObjectRegistry.h"
+#include "SystemSwitches.h"
+#include "facade/Quarvel.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+using MarkRoadRules::Family;
+
+namespace {
+enum Request { NoRequest = 0, PreviewRequest = 1, MarkRequest = 2 };
+enum DataType { PreviewData = 1, MarkData = 2 };
+// File packet types as the connection panel reports them sent.
+enum SentType { StaticPreviewSent = 1, MarkPassSent = 2, PreviewPassSent = 7 };
+
+// The controller's stop: ends a running job or preview at once.
+const char stopByte = '\x18';
+// The static board needs the start command ahead of its data.
+const int staticBoardLeadMs = 300;
+
+Family family()
+{
+    return MarkRoadRules::family(ConnectedDevice.DevModel);
+}
+
+MarkTipDialog *tipDialog()
+{
+    return qobject_cast<MarkTipDialog *>(ObjectRegistry::findObject(QStringLiteral("MarkTipDialog")));
+}
+} // namespace
+
+void MarkSettingsWidget::initRoad()
+{
+    m_progressDialog = new LaserProgressDialog(this);
+    connect(m_progressDialog, &LaserProgressDialog::cancelRequested, this, [this] {
+        if (m_link)
+            m_link->cancelTransfer();
+        // A cancelled start must not reach the laser when its data finish.
+        dropPendingRun();
+        m_progressDialog->hideAndReset();
+    });
+    if (m_quarvel) {
+        connect(m_quarvel, &Quarvel::genMDataProgress, this, [this](int percent) {
+            m_progressDialog->setPercentText(QString::number(percent) + QLatin1Char('%'));
+        });
+        connect(m_quarvel, &Quarvel::genMDataProgress, this, &MarkSettingsWidget::onGenerationProgress);
+        connect(m_quarvel, &Quarvel::genMDataFinish, this, &MarkSettingsWidget::onGenerationFinished);
+        // A failed run ends the wait as well: nothing is coming.
+        connect(m_quarvel, &Quarvel::genMDataFailed, this, &MarkSettingsWidget::onGenerationFinished);
+    }
+    if (MarkTipDialog *tip = tipDialog()) {
+        connect(tip, &MarkTipDialog::markSignal, this, &MarkSettingsWidget::onTipMark);
+        // The tip dialog's stop ends the road's run as the stop button does.
+        connect(tip, &MarkTipDialog::stopClicked, this, &MarkSettingsWidget::dropPendingRun);
+    }
+    if (m_link) {
+        connect(m_link, &ComNetwork::updateProgress, this, &MarkSettingsWidget::onSendProgress);
+        connect(m_link, &ComNetwork::sendFinish, this, &MarkSettingsWidget::onSendFinished);
+        connect(m_link, &ComNetwork::readTelnet, this, &MarkSettingsWidget::onDeviceReply);
+    }
+}
+
+// --- Parameters and choices ----------------------------------------------------
+
+s_genDataParam MarkSettingsWidget::roadParam() const
+{
+    s_genDataParam param;
+    param.mode = currentModeNumber();
+    param.diam = SystemSwitches::diameter;
+    // Repetitions are the mark count's business, never the job's.
+    param.cycle = 1;
+    return param;
+}
+
+int MarkSettingsWidget::roadCommandDiameter() const
+{
+    return MarkRoadRules::commandDiameter(currentModeNumber(), SystemSwitches::diameter);
+}
+
+QList<QGraphicsItem *> MarkSettingsWidget::chosenObjects() const
+{
+    ObjListWidget *list = objList();
+    if (!list)
+        return {};
+    if (!hasSelection())
+        return m_selectivedFlag ? QList<QGraphicsItem *>() : list->getAllItems();
+    return m_selectivedFlag ? list->getSelectedItem() : list->getAllItems();
+}
+
+bool MarkSettingsWidget::anyToMark(const QList<QGraphicsItem *> &items) const
+{
+    for (QGraphicsItem *item : items) {
+        if (m_quarvel->getItemPropety(item).print)
+            return true;
+    }
+    return false;
+}
+
+bool MarkSettingsWidget::refusedForCodes(const QList<QGraphicsItem *> &items)
+{
+    if (!m_quarvel)
+        return false;
+    const QStringList errors = m_quarvel->markingErrors(items);
+    if (errors.isEmpty())
+        return false;
+    qWarning() << "无法生成的条码，不发送数据：" << errors;
+    ConnectDevicesWidget::pendingRequest = NoRequest;
+    Prompt::message(this, QMessageBox::Warning, tr("警告"),
+                    tr("以下条码无法生成，未发送任何数据：") + QLatin1Char('\n') + errors.join(QLatin1Char('\n')),
+                    QMessageBox::Ok);
+    return true;
+}
+
+bool MarkSettingsWidget::roadBusy(const char *request) const
+{
+    if (!m_expandingColours)
+        return false;
+    // The colour page is still tracing a colour image for the last request;
+    // a second request would start the road again inside it.
+    qWarning() << "彩色图片处理中，忽略请求" << request;
+    return true;
+}
+
+void MarkSettingsWidget::afterShot(const std::function<void()> &step)
+{
+    auto *shot = new QTimer(this);
+    shot->setSingleShot(true);
+    m_pendingShots.append(shot);
+    connect(shot, &QTimer::timeout, this, [this, shot, step] {
+        m_pendingShots.removeAll(shot);
+        shot->deleteLater();
+        step();
+    });
+    shot->start(staticBoardLeadMs);
+}
+
+void MarkSettingsWidget::dropPendingRun()
+{
+    ConnectDevicesWidget::pendingRequest = NoRequest;
+    for (const QPointer<QTimer> &shot : std::as_const(m_pendingShots)) {
+        if (shot)
+            shot->deleteLater();
+    }
+    m_pendingShots.clear();
+    m_markPassPending = false;
+    m_markCommandPending = false;
+    m_circlePreview = false;
+}
+
+void MarkSettingsWidget::setPendingRequest(int kind, const char *log)
+{
+    if (family() != Family::VkA || !ObjectRegistry::findObject(QStringLiteral("ConnectDevicesWidget")))
+        return;
+    ConnectDevicesWidget::pendingRequest = kind;
+    qInfo() << log;
+}
+
+// --- Generation ------------------------------------------------------------------
+
+QList<QGraphicsItem *> MarkSettingsWidget::dealColorImg(const QList<QGraphicsItem *> &list)
+{
+    QList<QGraphicsItem *> result;
+    for (QGraphicsItem *item : list) {
+        if (m_quarvel->getItemPropety(item).id != ColorImageShapeId) {
+            result.append(item);
+            continue;
+        }
+        // Without the colour page a colour image has nothing to mark.
+        if (!ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget")))
+            continue;
+        m_expandingColours = true;
+        RegisteredComponents::invoke("MarkColoursWidget", "setCurrentImageItem", Q_ARG(QGraphicsItem *, item));
+        RegisteredComponents::invoke("MarkColoursWidget", "regenerateContoursSilently",
+                                     Q_ARG(QGraphicsItem *, item));
+        QList<QGraphicsItem *> layers;
+        RegisteredComponents::invoke("MarkColoursWidget", "getColourObjects",
+                                     Q_RETURN_ARG(QList<QGraphicsItem *>, layers), Q_ARG(QGraphicsItem *, item));
+        m_expandingColours = false;
+        qInfo() << "遇到colorIMG类型，准备处理！列表大小：" << layers.size();
+        result.append(layers);
+    }
+    return result;
+}
+
+void MarkSettingsWidget::applyDeviceFreqPulse(const QList<QGraphicsItem *> &items, double frequency,
+                                              double pulseWidth)
+{
+    if (!m_quarvel || !MarkRoadRules::usesDeviceFreqPulse(m_quarvel->getLaserSources()))
+        return;
+    for (QGraphicsItem *item : items) {
+        MARK_PARAM param = m_quarvel->getBaseParam(item);
+        param.FREQ = frequency;
+        param.PLUSE = pulseWidth;
+        m_quarvel->setBaseParam(item, param);
+    }
+}
+
+bool MarkSettingsWidget::generateWork(const s_genDataParam &param, const QList<QGraphicsItem *> &items)
+{
+    if (!SystemSwitches::autoSend) {
+        m_quarvel->genMarkData(param, items, false);
+        return true;
+    }
+    switch (family()) {
+    case Family::VkA:
+        m_quarvel->genMarkProject(param, items, false);
+        return true;
+    case Family::VkB:
+        // Preview pass first; the mark pass follows its transfer.
+        m_savedGenParam = param;
+        m_savedItems = items;
+        m_markPassPending = true;
+        m_quarvel->genPreviewProject(param, items, SystemSwitches::redOutline);
+        return true;
+    case Family::None:
+        break;
+    }
+    return false;
+}
+
+bool MarkSettingsWidget::startWorkGeneration()
+{
+    if (!m_quarvel || roadBusy("genWorkData"))
+        return false;
+    const s_genDataParam param = roadParam();
+    const double frequency = CommonApi::GlobaDevParam.value(QStringLiteral("$L203")).toDouble();
+    const double pulseWidth = CommonApi::GlobaDevParam.value(QStringLiteral("$L204")).toDouble();
+    qInfo() << "当前生成激光数据的索引值" << param.mode;
+    ui.progressBar->setValue(0);
+    ObjListWidget *list = objList();
+    if (!list)
+        return false;
+
+    Entry entry;
+    if (!firstEntry(entry)) {
+        if (m_selectivedFlag)
+            return false;
+        const QList<QGraphicsItem *> all = list->getAllItems();
+        if (m_quarvel->allGraphicsItems().isEmpty()) {
+            Prompt::message(this, QMessageBox::Information, tr("提示"), tr("沒有对象进行加工"), QMessageBox::Ok);
+            return false;
+        }
+        if (!anyToMark(all) || refusedForCodes(all))
+            return false;
+        applyDeviceFreqPulse(all, frequency, pulseWidth);
+        return generateWork(param, dealColorImg(all));
+    }
+
+    if (m_selectivedFlag) {
+        qInfo() << "SelectivedFlag：" << m_selectivedFlag;
+        const QList<QGraphicsItem *> selected = list->getSelectedItem();
+        if (refusedForCodes(selected))
+            return false;
+        const QList<QGraphicsItem *> items = dealColorImg(selected);
+        if (entry.isTemporaryGroup())
+            qInfo() << "grouplist大小" << items.size();
+        if (!anyToMark(items)) {
+            if (entry.isTemporaryGroup())
+                qInfo() << "无有效参数";
+            return false;
+        }
+        if (entry.isTemporaryGroup()) {
+            m_savedGenParam = param;
+            m_savedItems = items;
+        } else {
+            qInfo() << "选择加工，生成的对象个数：" << items.size();
+        }
+        applyDeviceFreqPulse(items, frequency, pulseWidth);
+        return generateWork(param, items);
+    }
+
+    const QList<QGraphicsItem *> all = list->getAllItems();
+    if (refusedForCodes(all))
+        return false;
+    QList<QGraphicsItem *> items = dealColorImg(all);
+    if (!anyToMark(items)) {
+        qInfo() << "无有效参数";
+        return false;
+    }
+    if (entry.isTemporaryGroup()) {
+        const QList<QGraphicsItem *> again = list->getAllItems();
+        applyDeviceFreqPulse(again, frequency, pulseWidth);
+        items = dealColorImg(again);
+    } else {
+        applyDeviceFreqPulse(items, frequency, pulseWidth);
+        if (SystemSwitches::autoSend && family() == Family::VkA)
+            qInfo() << "静态板卡：准备生成激光数据";
+    }
+    return generateWork(param, items);
+}
+
+bool MarkSettingsWidget::generatePreview(const s_genDataParam &param, const QList<QGraphicsItem *> &items)
+{
+    if (items.isEmpty() || refusedForCodes(items))
+        return false;
+    switch (family()) {
+    case Family::VkA:
+        m_quarvel->genPreviewData(param, items, SystemSwitches::redOutline);
+        return true;
+    case Family::VkB:
+        m_quarvel->genPreviewProject(param, items, SystemSwitches::redOutline);
+        return true;
+    case Family::None:
+        break;
+    }
+    return false;
+}
+
+bool MarkSettingsWidget::startPreviewGeneration()
+{
+    if (!m_quarvel || roadBusy("genPreviewData"))
+        return false;
+    const s_genDataParam param = roadParam();
+    qInfo() << "当前生成预览数据的模式" << param.mode;
+    ui.progressBar->setValue(0);
+    ObjListWidget *list = objList();
+    if (!list)
+        return false;
+    if (hasSelection()) {
+        if (m_selectivedFlag) {
+            const QList<QGraphicsItem *> selected = list->getSelectedItem();
+            if (!selected.isEmpty())
+                qInfo() << "使用被选中的对象进行指引";
+            return generatePreview(param, selected);
+        }
+        return generatePreview(param, list->getAllItems());
+    }
+    if (m_selectivedFlag) {
+        qInfo() << "当前没有对象可以进行预览";
+        return false;
+    }
+    if (m_quarvel->allGraphicsItems().isEmpty()) {
+        Prompt::message(this, QMessageBox::Information, tr("提示"), tr("沒有对象可以进行预览"), QMessageBox::Ok);
+        return false;
+    }
+    const bool started = generatePreview(param, list->getAllItems());
+    qInfo() << "当前没有对象可以进行预览";
+    return started;
+}
+
+void MarkSettingsWidget::genPreviewData()
+{
+    startPreviewGeneration();
+}
+
+void MarkSettingsWidget::genWorkData()
+{
+    startWorkGeneration();
+}
+
+// --- Requests ---------------------------------------------------------------------
+
+void MarkSettingsWidget::SendLaserDate()
+{
+    if (roadBusy("SendLaserDate"))
+        return;
+    setPendingRequest(MarkRequest, "[SendLaserDate] 设置 pending 状态为 Mark");
+    if (DeviceStatusMap.value(QStringLiteral("status")) == QVariant(QStringLiteral("Alarm"))) {
+        Prompt::message(this, QMessageBox::Warning, tr("警告"), tr("当前激光器处于报警状态"), QMessageBox::Ok);
+        return;
+    }
+    if (SystemSwitches::isBatchMarking()) {
+        qInfo() << "当前是批量打标模式，准备开始批量打标";
+        emit SendVisionMarkSignal();
+        return;
+    }
+    qInfo() << "开始加工";
+    if (m_quarvel && currentModeNumber() == MarkModeRules::Expand) {
+        // Expand marking traces images without their outline; the change
+        // stays on the items.
+        for (QGraphicsItem *item : m_quarvel->getGraphicsItems()) {
+            const s_itemPropety record = m_quarvel->getItemPropety(item);
+            if (record.id != ImageShapeId)
+                continue;
+            fillParam fill = record.fill;
+            fill.enableOutline = false;
+            m_quarvel->setFillParam(item, fill, true, 1);
+        }
+    }
+    m_dataType = MarkData;
+
+    if (!SystemSwitches::autoSend) {
+        sendCommand(QStringLiteral("$SM\n"));
+        if (commandLinkUp()) {
+            qInfo() << "发送激光数据按钮,准备弹出窗口";
+            if (!m_suppressMarkTip)
+                PopupMarkTipWidget();
+        }
+        return;
+    }
+    const Family board = family();
+    if (board == Family::None)
+        return;
+    // Codes that cannot be built stop the job before the controller hears
+    // of it.
+    if (refusedForCodes(chosenObjects()))
+        return;
+    if (board == Family::VkB) {
+        qInfo() << "切换数据类型为2";
+        startWorkGeneration();
+        return;
+    }
+    const int mode = currentModeNumber();
+    qInfo() << "直径" << SystemSwitches::diameter;
+    if (m_link)
+        m_link->sendTelnet(MarkRoadRules::staticCommand(true, mode, roadCommandDiameter()));
+    m_progressDialog->showWithTitle(tr("生成激光数据"), true);
+    m_progressDialog->setCancelVisible(true);
+    afterShot([this] {
+        // The objects are chosen now, not at the key press; codes broken
+        // meanwhile end the start as a stop does.
+        if (refusedForCodes(chosenObjects())) {
+            m_progressDialog->hideAndReset();
+            stopWork();
+            return;
+        }
+        if (!startWorkGeneration()) {
+            // Nothing to generate: the controller waits for no data.
+            m_progressDialog->hideAndReset();
+        }
+    });
+}
+
+void MarkSettingsWidget::SendPreviewDate()
+{
+    if (roadBusy("SendPreviewDate"))
+        return;
+    qInfo() << "开始预览";
+    setPendingRequest(PreviewRequest, "[SendPreviewDate] 设置 pending 状态为 Preview");
+    const Family board = family();
+    if (board == Family::VkB) {
+        if (currentModeNumber() != MarkModeRules::Plane) {
+            qInfo() << "批量模式，点开始预览";
+            MarkingFlags::batchPreviewActive = true;
+        }
+        m_dataType = PreviewData;
+        if (SystemSwitches::autoSend) {
+            startPreviewGeneration();
+            return;
+        }
+        sendCommand(QStringLiteral("$SF\n"));
+        return;
+    }
+    if (board != Family::VkA)
+        return;
+    if (refusedForCodes(chosenObjects()))
+        return;
+    qInfo() << "直径" << SystemSwitches::diameter;
+    if (m_link)
+        m_link->sendTelnet(MarkRoadRules::staticCommand(false, currentModeNumber(), roadCommandDiameter()));
+    afterShot([this] {
+        MarkingFlags::staticPreview = true;
+        startPreviewGeneration();
+    });
+}
+
+void MarkSettingsWidget::MarkCircle(QGraphicsItem *item)
+{
+    if (!m_quarvel || !item || roadBusy("MarkCircle"))
+        return;
+    const s_genDataParam param = roadParam();
+    ui.progressBar->setValue(0);
+    const QList<QGraphicsItem *> items{item};
+    m_circlePreview = true;
+    m_dataType = PreviewData;
+    if (!SystemSwitches::autoSend)
+        return;
+    if (family() == Family::VkA) {
+        qInfo() << "直径" << SystemSwitches::diameter;
+        if (m_link)
+            m_link->sendTelnet(MarkRoadRules::staticCommand(false, param.mode, roadCommandDiameter()));
+        afterShot([this, param, items] {
+            MarkingFlags::staticPreview = true;
+            m_quarvel->genPreviewData(param, items, SystemSwitches::redOutline);
+        });
+    } else if (family() == Family::VkB) {
+        m_savedGenParam = param;
+        m_savedItems = items;
+        m_quarvel->genPreviewProject(param, items, SystemSwitches::redOutline);
+    }
+}
+
+void MarkSettingsWidget::onMaterialFrame(QList<QGraphicsItem *> itemList)
+{
+    if (!m_quarvel || roadBusy("onMaterialFrame") || refusedForCodes(itemList))
+        return;
+    m_dataType = PreviewData;
+    m_quarvel->genPreviewProject(roadParam(), itemList, SystemSwitches::redOutline);
+}
+
+void MarkSettingsWidget::onMaterialMark(QList<QGraphicsItem *> itemList)
+{
+    if (!m_quarvel || roadBusy("onMaterialMark") || refusedForCodes(itemList))
+        return;
+    const s_genDataParam param = roadParam();
+    m_dataType = MarkData;
+    if (!SystemSwitches::autoSend) {
+        m_quarvel->genMarkData(param, itemList, false);
+        return;
+    }
+    if (family() != Family::VkB)
+        return;
+    m_savedGenParam = param;
+    m_savedItems = itemList;
+    m_markPassPending = true;
+    m_quarvel->genPreviewProject(param, itemList, SystemSwitches::redOutline);
+}
+
+// --- Controls ---------------------------------------------------------------------
+
+void MarkSettingsWidget::sendStopByte()
+{
+    m_link->cancelTransfer();
+    if (ui.ProgressLabel->text() == tr("当前发送进度")) {
+        ui.ProgressLabel->setText(tr("当前进度"));
+        ui.progressBar->setValue(0);
+    }
+    m_link->sendTelnet(QByteArray(1, stopByte));
+    qInfo() << "停止加工";
+    MarkingFlags::relief3DActive = false;
+    MarkingFlags::engraving3DActive = false;
+}
+
+void MarkSettingsWidget::stopWork()
+{
+    if (!m_link)
+        return;
+    sendStopByte();
+    dropPendingRun();
+}
+
+void MarkSettingsWidget::pauseWork()
+{
+    if (MarkingFlags::workPaused) {
+        sendCommand(QStringLiteral("~"));
+        MarkingFlags::workPaused = false;
+        emit sendpauseStr(tr("暂停"));
+    } else {
+        sendCommand(QStringLiteral("!"));
+        MarkingFlags::workPaused = true;
+        emit sendpauseStr(tr("恢复"));
+    }
+}
+
+// --- Tip dialog ---------------------------------------------------------------------
+
+namespace {
+// Fills the one tip dialog for what runs now and brings it up.
+void showTip(const QString &text, bool markButton, bool times, bool pauseButton)
+{
+    MarkTipDialog *tip = tipDialog();
+    if (!tip)
+        return;
+    tip->setTipText(text);
+    tip->setMarkBtnVisible(markButton);
+    tip->setEstimatedTimeVisible(times);
+    tip->setTimingVisible(times);
+    tip->setPauseBtnVisible(pauseButton);
+    tip->show();
+    tip->raise();
+    tip->activateWindow();
+}
+} // namespace
+
+void MarkSettingsWidget::PopupMarkTipWidget()
+{
+    emit SendResetTimeSignal();
+    const double estimated = m_quarvel ? m_quarvel->getMarkEVTime() : 0.0;
+    qInfo() << "MarkSettingsWidget获取预估时间：" << estimated;
+    if (MarkTipDialog *tip = tipDialog())
+        tip->setEstimatedTime(estimated);
+    // The static board has no pause.
+    showTip(tr("正在标刻中..."), false, true, family() != Family::VkA);
+}
+
+void MarkSettingsWidget::showMarkTipDialog()
+{
+    PopupMarkTipWidget();
+}
+
+void MarkSettingsWidget::showPreviewTip()
+{
+    // Its mark button starts the mark from the preview.
+    showTip(tr("预览中"), true, false, false);
+}
+
+void MarkSettingsWidget::showPreviewDialog()
+{
+    qInfo() << "显示预览提示窗口框";
+    showPreviewTip();
+}
+
+void MarkSettingsWidget::onTipMark()
+{
+    if (MarkingFlags::any3DActive() || MarkingFlags::materialTestFrameActive)
+        return;
+    if (family() == Family::VkA && m_link)
+        sendStopByte();
+    SendLaserDate();
+}
+
+// --- Link notices ---------------------------------------------------------------------
+
+void MarkSettingsWidget::onSendFinished(int type)
+{
+    if (MarkingFlags::any3DActive())
+        return;
+    if (type == PreviewPassSent) {
+        qInfo() << "红光数据发送完成";
+        ui.ProgressLabel->setText(tr("红光数据已发送"));
+    } else if (type == MarkPassSent) {
+        qInfo() << "打标数据发送完成";
+        ui.ProgressLabel->setText(tr("打标数据已发送"));
+    }
+    if (MarkingFlags::staticPreview && type == StaticPreviewSent)
+        startPreviewGeneration();
+
+    if (!SystemSwitches::autoSend) {
+        if (type == PreviewPassSent && m_deviceRan)
+            m_suppressMarkTip = true;
+        if (type == MarkPassSent) {
+            m_deviceRan = false;
+            m_suppressMarkTip = false;
+        }
+        return;
+    }
+    if (type == PreviewPassSent) {
+        qInfo() << "当前数据类型：" << m_dataType;
+        if (m_circlePreview) {
+            sendCommand(QStringLiteral("$SF\n"));
+            m_circlePreview = false;
+        } else if (m_dataType == PreviewData) {
+            sendCommand(QStringLiteral("$SF\n"));
+        } else if (m_dataType == MarkData && m_markPassPending && m_quarvel) {
+            m_markPassPending = false;
+            m_markCommandPending = true;
+            ui.ProgressLabel->setText(tr("当前生成进度"));
+            ui.progressBar->setValue(0);
+            m_quarvel->genMarkData(m_savedGenParam, m_savedItems, false);
+        }
+    } else if (type == MarkPassSent && m_markCommandPending) {
+        m_markCommandPending = false;
+        if (SystemSwitches::isBatchMarking() || SystemSwitches::autoSendNoMark)
+            return;
+        qInfo() << "准备发送打标指令";
+        sendCommand(QStringLiteral("$SM\n"));
+        PopupMarkTipWidget();
+    }
+}
+
+void MarkSettingsWidget::onDeviceReply(const QString &text)
+{
+    MarkRoadRules::ReplyContext context;
+    context.dataType = m_dataType;
+    context.busy3D = MarkingFlags::any3DActive();
+    context.continuousPreview = SystemSwitches::RLContinuousMode;
+    context.continuousMarking = SystemSwitches::continuousMarking;
+    context.batchMode = currentModeNumber() == MarkModeRules::Batch;
+    const MarkRoadRules::ReplyActions actions = MarkRoadRules::replyActions(text, context);
+    if (actions.deviceRan)
+        m_deviceRan = true;
+    if (actions.showPreviewTip) {
+        qInfo() << "收到激光器回复，回复包含Frame,准备弹出预览显示框";
+        showPreviewTip();
+    }
+    if (actions.restartPreview)
+        SendPreviewDate();
+}
+
+void MarkSettingsWidget::onGenerationProgress(int percent)
+{
+    if (MarkingFlags::any3DActive())
+        return;
+    ui.ProgressLabel->setText(tr("当前生成进度"));
+    ui.progressBar->setValue(percent);
+}
+
+void MarkSettingsWidget::onSendProgress(int percent)
+{
+    if (MarkingFlags::any3DActive())
+        return;
+    ui.ProgressLabel->setText(tr("当前发送进度"));
+    ui.progressBar->setValue(percent);
+}
+
+void MarkSettingsWidget::onGenerationFinished()
+{
+    qInfo() << "数据生成完毕，关闭提示窗口";
+    if (MarkingFlags::any3DActive())
+        return;
+    // On any link: the controller has its command and waits for the data.
+    m_progressDialog->hideAndReset();
+}

@@ -1,0 +1,284 @@
+#pragma once
+
+#include "CommonPropertyBar/CustomListWidget.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
+#include "CommonPropertyBar/ObjListWidget.h"
+#include "ControllerSimulator.h"
+#include "Device/ComNetwork.h"
+#include "Device/ConnectDevicesWidget.h"
+#include "Device/ControllerSession.h"
+#include "Device/DeviceState.h"
+#include "GeneralWidget/LaserProgressDialog.h"
+#include "GeneralWidget/MarkTipDialog.h"
+#include "MarkingFlags.h"
+#include "SystemSwitches.h"
+#include "TolvicWidget.h"
+#include "facade/Quarvel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <functional>
+
+// The controller on loopback and on two pseudo-terminals, shared by the
+// whole test program.
+inline ControllerSimulator &simulator()
+{
+    static ControllerSimulator *instance = [] {
+        auto *created = new ControllerSimulator;
+        const bool started = created->start() && created->startSerial();
+        Q_ASSERT(started);
+        Q_UNUSED(started)
+        return created;
+    }();
+    return *instance;
+}
+
+inline QByteArray statusLine(const char *state)
+{
+    return QByteArrayLiteral("<") + state + QByteArrayLiteral("|WPos:0.000,0.000,3.250|FM:0|Er:0>\r\n");
+}
+
+// Process-wide state back to "nothing connected", and the window's link
+// pointed at the simulator.
+inline void resetRoadState()
+{
+    CommonApi::GlobaDevParam.clear();
+    DeviceStatusMap.clear();
+    ConnectedDevice = dev_info();
+    ControllerSession::pendingRequest = 0;
+    ControllerSession::interruptLocked = false;
+    MarkingFlags::resetRunFlags();
+    QDir(TolvicWidget::markConfigFolder()).removeRecursively();
+    ControllerSimulator &sim = simulator();
+    sim.clearReplyScripts();
+    sim.clearRecords();
+    sim.setStatus(QStringLiteral("Idle"), 0, 0, 3.25, 0, QStringLiteral("0"));
+    QJsonObject info = sim.deviceInfo();
+    info.insert(QStringLiteral("DevModel"), QStringLiteral("VK-B"));
+    sim.setDeviceInfo(info);
+    QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
+    file.setValue("Link/TelnetPort", sim.telnetPort());
+    file.setValue("Link/DataPort", sim.dataPort());
+    file.setValue("Link/CommandSerialPort", sim.commandPtyPath());
+    file.setValue("Link/DataSerialPort", sim.dataPtyPath());
+}
+
+// Dump entries beyond the simulator's own: every mode listed, and the galvo
+// scale set of both lenses (without it every point lands on the centre).
+inline QList<QPair<QString, QString>> jobParameters()
+{
+    QList<QPair<QString, QString>> extra{{"$FUN2", "14"}, {"$FUN0", "32"}, {"$LATY", "1"}};
+    for (int code = 7; code <= 12; ++code)
+        extra.append({QStringLiteral("$CF%1").arg(code, 2, 10, QLatin1Char('0')), QStringLiteral("1")});
+    return extra;
+}
+
+// The real main window offscreen, its link on the simulator.
+struct RoadWindow
+{
+    TolvicWidget window;
+
+    RoadWindow()
+    {
+        // The stored switches are read by the window; the road's own are
+        // set here after it.
+        SystemSwitches::autoSend = true;
+        SystemSwitches::autoSendNoMark = false;
+        SystemSwitches::RLContinuousMode = false;
+        SystemSwitches::continuousMarking = false;
+        SystemSwitches::redOutline = false;
+        SystemSwitches::mode = QStringLiteral("平面标刻");
+        SystemSwitches::diameter = 66.0;
+    }
+    ~RoadWindow()
+    {
+        link()->cancelTransfer();
+        link()->DestroyTelnet();
+        link()->DestroyConnection();
+        link()->setConnectType(0);
+    }
+
+    MarkSettingsWidget *panel() const { return window.markSettings(); }
+    Quarvel *facade() const { return window.quarvel(); }
+    ComNetwork *link() const { return window.comNetwork(); }
+    MarkTipDialog *tip() const { return window.markTipDialog(); }
+    CustomListWidget *rows() const { return window.objListWidget()->listWidget(); }
+    QPushButton *button(const char *name) const
+    {
+        return window.pauseButton()->parentWidget()->findChild<QPushButton *>(QLatin1String(name),
+                                                                             Qt::FindDirectChildrenOnly);
+    }
+    QString tipText() const { return tip()->findChild<QLabel *>(QStringLiteral("tipLabel"))->text(); }
+
+    // A rectangle in scene units, placed relative to the field's centre, to
+    // be marked.
+    QGraphicsItem *addRect(const QRectF &rect)
+    {
+        QPainterPath path;
+        path.addRect(QRectF(QPointF(0, 0), rect.size()));
+        // The canvas puts a new shape on its centre; it is moved from there.
+        QGraphicsItem *item = facade()->addScenePathItem(path, true);
+        const QPointF centre = window.canvasView()->scene()->sceneRect().center();
+        item->moveBy(centre.x() + rect.center().x() - item->sceneBoundingRect().center().x(),
+                     centre.y() + rect.center().y() - item->sceneBoundingRect().center().y());
+        // The outline is what gets marked.
+        fillParam fill = facade()->getItemPropety(item).fill;
+        fill.enableOutline = true;
+        facade()->setFillParam(item, fill, true, 1);
+        return item;
+    }
+    QGraphicsItem *addQRCode(const QString &text)
+    {
+        facade()->setTTFFonts({QStringLiteral("arial.ttf")});
+        facade()->setSHXSmallFonts({QStringLiteral("romans.shx")});
+        facade()->setSHXBigFonts({QStringLiteral("gbcbig.shx")});
+        const QList<QGraphicsItem *> before = facade()->getGraphicsItems();
+        facade()->addQRToScene(QStringLiteral("hello"));
+        QGraphicsItem *code = nullptr;
+        for (QGraphicsItem *item : facade()->getGraphicsItems()) {
+            if (!before.contains(item))
+                code = item;
+        }
+        if (code)
+            setQRText(code, text);
+        facade()->setSelected(nullptr, false);
+        return code;
+    }
+    void setQRText(QGraphicsItem *code, const QString &text)
+    {
+        qrCodeParam record = *facade()->getQRParam(code);
+        record.text = text;
+        facade()->setQRParam(code, &record);
+    }
+    void selectMode(int number)
+    {
+        QComboBox *modes = panel()->form().comboBox;
+        const int index = modes->findData(number);
+        if (index >= 0)
+            modes->setCurrentIndex(index);
+    }
+
+    // The key as the operator presses it, on the active window.
+    bool press(Qt::Key key)
+    {
+        if (!window.isVisible()) {
+            window.resize(1600, 900);
+            window.show();
+        }
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        QTest::keyClick(&window, key);
+        return true;
+    }
+
+    // Both network sockets open and the opening exchange done.
+    bool connectNetwork(const QString &model)
+    {
+        return connectWith(model, [this] {
+            link()->setConnectType(0);
+            link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+            link()->connectDevice(QHostAddress(QHostAddress::LocalHost));
+            return QTest::qWaitFor(
+                [this] {
+                    return link()->isTelnetConnected() && link()->isDeviceConnected() && simulator().dataConnected()
+                        && simulator().telnetConnected();
+                },
+                5000);
+        });
+    }
+    // The two serial ports; the exchange runs over the command port.
+    bool connectUsb(const QString &model)
+    {
+        return connectWith(model, [this] {
+            link()->setConnectType(1);
+            link()->updateSerialPorts();
+            return link()->isDeviceConnected() && link()->isTelnetConnected();
+        });
+    }
+    // Opens the link as `open` does, as a controller of that model whose
+    // dump lists every mode, and waits for the exchange to hand the dump
+    // to the panel (a USB link is asked for it).
+    bool connectWith(const QString &model, const std::function<bool()> &open)
+    {
+        QJsonObject info = simulator().deviceInfo();
+        info.insert(QStringLiteral("DevModel"), model);
+        simulator().setDeviceInfo(info);
+        const auto saved = simulator().parameters();
+        simulator().setParameters(saved + jobParameters());
+        QSignalSpy dumped(window.connectPanel(), &ConnectDevicesWidget::sendUpdateMarkSettingWidget);
+        bool done = open();
+        if (done && dumped.isEmpty() && link()->getConnectType() == 1)
+            link()->sendTelnet("$AI\n");
+        done = done && (!dumped.isEmpty() || dumped.wait(10000)) && settle();
+        simulator().setParameters(saved);
+        return done;
+    }
+    // The opening exchange's last answer is in; the records start empty.
+    bool settle()
+    {
+        const bool quiet = QTest::qWaitFor([] { return simulator().commandLines().contains("$$H"); }, 5000);
+        sentLines();
+        simulator().clearRecords();
+        return quiet;
+    }
+    // The command lines the simulator received, once everything sent before
+    // has arrived (a marker line goes last and is left out, as are logins).
+    QList<QByteArray> sentLines()
+    {
+        simulator().setReply("$SYNC", "sync\r\n");
+        const qsizetype markers = simulator().commandLines().count("$SYNC");
+        link()->sendTelnet(QByteArrayLiteral("$SYNC\n"));
+        const bool arrived = QTest::qWaitFor(
+            [markers] { return simulator().commandLines().count("$SYNC") > markers; }, 5000);
+        if (!arrived)
+            return {"marker never arrived"};
+        QList<QByteArray> lines = simulator().commandLines();
+        lines.removeAll("$SYNC");
+        // The exchange renews the login after replies when a key is stored;
+        // that is not the road's.
+        lines.removeIf([](const QByteArray &line) { return line.startsWith("$LI="); });
+        return lines;
+    }
+    // Forgets what the set-up sent (light source and mode lines).
+    void clearSent()
+    {
+        sentLines();
+        simulator().clearRecords();
+    }
+    // The controller's text, once the link has read it.
+    bool reply(const QByteArray &text)
+    {
+        QSignalSpy read(link(), &ComNetwork::readTelnet);
+        simulator().sendTelnetText(text);
+        return QTest::qWaitFor(
+            [&read, &text] {
+                for (const QList<QVariant> &arguments : read) {
+                    if (arguments.first().toString().contains(QString::fromLatin1(text.trimmed())))
+                        return true;
+                }
+                return false;
+            },
+            5000);
+    }
+    QList<uint32_t> fileTypes() const
+    {
+        QList<uint32_t> types;
+        for (const ControllerSimulator::ReceivedFile &file : simulator().receivedFiles())
+            types << file.type;
+        return types;
+    }
+};

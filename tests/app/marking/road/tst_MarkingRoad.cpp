@@ -1,0 +1,314 @@
+#include "RoadFixture.h"
+
+#include "GeneralWidget/Prompt.h"
+
+#include <QRegularExpression>
+
+#include "TestRegistry.h"
+
+namespace {
+// Galvo extremes of the marked moves of one segment (a closed outline ends
+// where it began, so its moves reach every corner).
+struct Extent
+{
+    double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
+    int moves = 0;
+    double width() const { return maxX - minX; }
+    double height() const { return maxY - minY; }
+};
+Extent extentOf(const QStringList &lines)
+{
+    static const QRegularExpression point(QStringLiteral("^MOVE (-?\\d+),(-?\\d+) "));
+    Extent e;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = point.match(line);
+        if (!m.hasMatch())
+            continue;
+        ++e.moves;
+        const double x = m.captured(1).toDouble();
+        const double y = m.captured(2).toDouble();
+        e.minX = qMin(e.minX, x);
+        e.maxX = qMax(e.maxX, x);
+        e.minY = qMin(e.minY, y);
+        e.maxY = qMax(e.maxY, y);
+    }
+    return e;
+}
+// The segments that mark something; settings and the closing word have
+// segments of their own.
+QList<Extent> markedSegments(const ControllerSimulator::DecodedJob &job)
+{
+    QList<Extent> marked;
+    for (const QStringList &segment : job.segments) {
+        const Extent e = extentOf(segment);
+        if (e.moves > 0)
+            marked << e;
+    }
+    return marked;
+}
+QByteArray lastFile(uint32_t type)
+{
+    const QList<ControllerSimulator::ReceivedFile> files = simulator().receivedFiles();
+    for (qsizetype i = files.size() - 1; i >= 0; --i) {
+        if (files.at(i).type == type)
+            return files.at(i).data;
+    }
+    return {};
+}
+void grab(QWidget *widget, const QString &name)
+{
+    // VELTRANE_GRAB_DIR=<dir> keeps the picture for a look.
+    const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
+    const QImage picture = widget->grab().toImage();
+    QVERIFY(!picture.isNull());
+    if (!dir.isEmpty())
+        picture.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+} // namespace
+
+// The road from the canvas to a job on the simulated controller, through
+// the real main window, its panels and link.
+class TestMarkingRoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { resetRoadState(); }
+    void cleanup() { resetRoadState(); }
+
+    void networkBoardMarksInListOrder()
+    {
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        QGraphicsItem *left = w.addRect(QRectF(-1500, -250, 1000, 500));
+        QGraphicsItem *right = w.addRect(QRectF(500, -250, 1000, 500));
+        QVERIFY(left && right);
+        simulator().setReplyScript("$SM", {{30, statusLine("Run")}, {30, "Finish\r\n"}, {30, statusLine("Idle")}});
+
+        QSignalSpy tipShown(w.panel(), &MarkSettingsWidget::SendResetTimeSignal);
+        QVERIFY(w.press(Qt::Key_F2));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), (QList<uint32_t>{7, 2}), 10000);
+        QTRY_VERIFY(simulator().commandLines().contains("$SM"));
+        QCOMPARE(simulator().commandLines().count("$SM"), 1);
+        // The preview pass went out before the mark pass was generated, and
+        // the bare start command after both.
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFile(2), true);
+        QVERIFY(job.ok);
+        QCOMPARE(job.header.value(QStringLiteral("mode")).toInt(), 0);
+        QCOMPARE(job.header.value(QStringLiteral("cycle")).toInt(), 1);
+        const QList<Extent> segments = markedSegments(job);
+        QCOMPARE(segments.size(), 2);
+        const Extent first = segments.at(0);
+        const Extent second = segments.at(1);
+        QVERIFY(first.moves >= 4 && second.moves >= 4);
+        // One linear map takes both rectangles' corners to the galvo corners:
+        // equal sizes, and 2000 scene units (2 widths) apart.
+        QVERIFY(first.width() > 0 && first.height() > 0);
+        QCOMPARE(qRound(second.width()), qRound(first.width()));
+        QCOMPARE(qRound(second.height()), qRound(first.height()));
+        QCOMPARE(qRound(first.width() / first.height() * 100), 200);
+        QCOMPARE(qRound(qAbs(second.minX - first.minX) / first.width() * 100), 200);
+        QVERIFY(second.minX > first.minX);
+        QCOMPARE(second.minY, first.minY);
+
+        // The tip follows the running job and closes on its end.
+        QCOMPARE(tipShown.count(), 1);
+        QTRY_COMPARE(DeviceStatusMap.value(QStringLiteral("status")).toString(), QStringLiteral("Idle"));
+        QTRY_VERIFY(!w.tip()->isVisible());
+
+        // Reordering the list swaps the segments.
+        simulator().clearReplyScripts();
+        simulator().clearRecords();
+        w.rows()->clearSelection();
+        w.rows()->item(1)->setSelected(true);
+        w.rows()->MoveUpwards();
+        w.rows()->clearSelection();
+        w.facade()->setSelected(nullptr, false);
+        emit w.facade()->itemSelected();
+        QVERIFY(w.press(Qt::Key_F2));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), (QList<uint32_t>{7, 2}), 10000);
+        const ControllerSimulator::DecodedJob swapped = ControllerSimulator::decodeJob(lastFile(2), true);
+        QVERIFY(swapped.ok);
+        const QList<Extent> swappedSegments = markedSegments(swapped);
+        QCOMPARE(swappedSegments.size(), 2);
+        QCOMPARE(swappedSegments.at(0).minX, second.minX);
+        QCOMPARE(swappedSegments.at(1).minX, first.minX);
+    }
+
+    void tipDialogWhileTheJobRuns()
+    {
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        // The job runs until the test lets it end.
+        QVERIFY(w.press(Qt::Key_F2));
+        QTRY_VERIFY_WITH_TIMEOUT(w.tip()->isVisible(), 10000);
+        QCOMPARE(w.tipText(), QStringLiteral("正在标刻中..."));
+        QVERIFY(w.tip()->pauseButton()->isVisible());
+        QVERIFY(!w.tip()->markButton()->isVisible());
+        grab(w.tip(), QStringLiteral("marking-tip-running"));
+        simulator().sendTelnetText(statusLine("Run"));
+        simulator().sendTelnetText("Finish\r\n");
+        QTest::qWait(50);
+        QVERIFY(w.tip()->isVisible());
+        simulator().sendTelnetText(statusLine("Idle"));
+        QTRY_VERIFY(!w.tip()->isVisible());
+    }
+
+    void staticBoardGrabMarkingOverUsb()
+    {
+        RoadWindow w;
+        QVERIFY(w.connectUsb(QStringLiteral("VK-A")));
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        w.selectMode(MarkModeRules::Grab);
+        QCOMPARE(w.panel()->form().comboBox->currentData().toInt(), int(MarkModeRules::Grab));
+        SystemSwitches::diameter = 14.9;
+        MarkingFlags::markCount = 3;
+        // What the controller saw, in order.
+        QStringList seen;
+        QObject listening; // ends the two connections with the test
+        connect(&simulator(), &ControllerSimulator::commandReceived, &listening,
+                [&seen](const QByteArray &line) { seen << QString::fromLatin1(line); });
+        connect(&simulator(), &ControllerSimulator::fileReceived, &listening,
+                [&seen](uint32_t type) { seen << QStringLiteral("file %1").arg(type); });
+
+        QVERIFY(w.press(Qt::Key_F2));
+        QVERIFY(w.panel()->progressDialog()->isVisible());
+        QCOMPARE(w.panel()->progressDialog()->windowTitle(), QStringLiteral("生成激光数据"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), QList<uint32_t>{0}, 10000);
+        // The command goes first; the data follow after the board had its
+        // 300 ms.
+        QVERIFY(seen.indexOf(QStringLiteral("$SM=2,14")) >= 0);
+        QVERIFY(seen.indexOf(QStringLiteral("$SM=2,14")) < seen.indexOf(QStringLiteral("file 0")));
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFile(0), false);
+        QVERIFY(job.ok);
+        // The body three times, then the closing word once.
+        QVERIFY(job.lines.size() > 4);
+        QVERIFY(job.lines.last().startsWith(QLatin1String("END")));
+        const QStringList body = job.lines.mid(0, job.lines.size() - 1);
+        QCOMPARE(body.size() % 3, 0);
+        const qsizetype once = body.size() / 3;
+        QCOMPARE(body.mid(once, once), body.mid(0, once));
+        QCOMPARE(body.mid(2 * once, once), body.mid(0, once));
+        QVERIFY(extentOf(body.mid(0, once)).moves >= 4);
+        QTRY_VERIFY(!w.panel()->progressDialog()->isVisible());
+        QTRY_VERIFY(w.tip()->isVisible());
+        QCOMPARE(w.tipText(), QStringLiteral("正在标刻中..."));
+        QVERIFY(!w.tip()->pauseButton()->isVisible());
+        w.tip()->close();
+    }
+
+    void staticBoardPreviewRegenerates()
+    {
+        RoadWindow w;
+        QVERIFY(w.connectUsb(QStringLiteral("VK-A")));
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        w.selectMode(MarkModeRules::Expand);
+        QSignalSpy previews(w.facade(), &Quarvel::genPDataFinish);
+        QVERIFY(w.press(Qt::Key_F1));
+        QTRY_VERIFY(simulator().commandLines().contains("$SF=3,0"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), QList<uint32_t>{1}, 10000);
+        QVERIFY(MarkingFlags::staticPreview);
+        // The finished transfer asks for new data; the connection panel
+        // takes them only for a new preview request.
+        QTRY_VERIFY_WITH_TIMEOUT(previews.count() >= 2, 10000);
+        QTRY_VERIFY(w.tip()->isVisible());
+        QCOMPARE(w.tipText(), QStringLiteral("预览中"));
+        QVERIFY(w.tip()->markButton()->isVisible());
+        w.tip()->stopButton()->click();
+        QVERIFY(!MarkingFlags::staticPreview);
+        QCOMPARE(w.fileTypes(), QList<uint32_t>{1});
+    }
+
+    void brokenCodesAreNeverSent_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<int>("key");
+        QTest::newRow("network board, start") << false << int(Qt::Key_F2);
+        QTest::newRow("network board, preview") << false << int(Qt::Key_F1);
+        QTest::newRow("static board, start") << true << int(Qt::Key_F2);
+        QTest::newRow("static board, preview") << true << int(Qt::Key_F1);
+    }
+    void brokenCodesAreNeverSent()
+    {
+        QFETCH(bool, usb);
+        QFETCH(int, key);
+        RoadWindow w;
+        QVERIFY(usb ? w.connectUsb(QStringLiteral("VK-A")) : w.connectNetwork(QStringLiteral("VK-B")));
+        w.addRect(QRectF(-1500, -500, 1000, 1000));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not encoded")));
+        QGraphicsItem *code = w.addQRCode(QString(3000, QLatin1Char('q')));
+        QVERIFY(code);
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            QVERIFY(w.press(Qt::Key(key)));
+            QTest::qWait(400); // past the static board's 300 ms
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
+            QVERIFY(answers.requests().first().text.contains(QString(32, QLatin1Char('q'))));
+        }
+        const QList<QByteArray> lines = w.sentLines();
+        for (const QByteArray &line : lines)
+            QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
+
+        // Mended, the same code goes out.
+        w.setQRText(code, QStringLiteral("hello"));
+        {
+            Prompt::Answers answers({});
+            QVERIFY(w.press(Qt::Key(key)));
+            QTRY_VERIFY_WITH_TIMEOUT(!simulator().receivedFiles().isEmpty(), 10000);
+            QVERIFY(answers.requests().isEmpty());
+        }
+        w.tip()->close();
+    }
+
+    void networkStopBeforeThePreviewPassEnds()
+    {
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        // The controller takes the first frame and answers nothing more.
+        simulator().queueFault(ControllerSimulator::Fault::Stall);
+        QSignalSpy firstPass(w.facade(), &Quarvel::genPDataFinish);
+        QVERIFY(w.press(Qt::Key_F2));
+        // The preview pass is generated and on its way; its notice never comes.
+        QVERIFY(firstPass.wait(10000));
+        QVERIFY(w.press(Qt::Key_Escape));
+        QTRY_VERIFY(simulator().commandLines().contains(QByteArray(1, '\x18')));
+        simulator().resume();
+        const QList<QByteArray> lines = w.sentLines();
+        QVERIFY(!lines.contains("$SM"));
+        QVERIFY(!w.fileTypes().contains(2));
+    }
+
+    void staticBoardStopWithinTheLead_data()
+    {
+        QTest::addColumn<bool>("cancelDialog");
+        QTest::newRow("Esc") << false;
+        QTest::newRow("progress dialog's cancel") << true;
+    }
+    void staticBoardStopWithinTheLead()
+    {
+        QFETCH(bool, cancelDialog);
+        RoadWindow w;
+        QVERIFY(w.connectUsb(QStringLiteral("VK-A")));
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        QSignalSpy commands(&simulator(), &ControllerSimulator::commandReceived);
+        QVERIFY(w.press(Qt::Key_F2));
+        QVERIFY(w.panel()->progressDialog()->isVisible());
+        if (cancelDialog)
+            emit w.panel()->progressDialog()->cancelRequested();
+        else
+            w.button("StopBtn")->click();
+        QCOMPARE(ControllerSession::pendingRequest, 0);
+        QTest::qWait(500); // the 300 ms shot would have run by now
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QVERIFY(!w.panel()->progressDialog()->isVisible() || !cancelDialog);
+        w.panel()->progressDialog()->hideAndReset();
+    }
+};
+
+VELTRANE_TEST(TestMarkingRoad)
+#include "tst_MarkingRoad.moc"

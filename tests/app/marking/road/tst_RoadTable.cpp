@@ -1,0 +1,196 @@
+#include "RoadFixture.h"
+
+#include "GeneralWidget/Prompt.h"
+
+#include "TestRegistry.h"
+
+// The road's rules case by case: what each request sends, shows or refuses.
+class TestRoadTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { resetRoadState(); }
+    void cleanup() { resetRoadState(); }
+
+    // Without automatic sending the controller marks what it holds; after it
+    // reported a run, a preview transfer keeps the next bare start quiet
+    // until mark data went out.
+    void bareStartWithoutAutoSend()
+    {
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        SystemSwitches::autoSend = false;
+        w.clearSent();
+        QVERIFY(w.press(Qt::Key_F2));
+        QVERIFY(w.tip()->isVisible());
+        QCOMPARE(w.tipText(), QStringLiteral("正在标刻中..."));
+        w.tip()->hide();
+        QCOMPARE(w.sentLines(), QList<QByteArray>{"$SM"});
+        QVERIFY(simulator().receivedFiles().isEmpty());
+
+        QVERIFY(w.reply(statusLine("Run")));
+        emit w.link()->sendFinish(7);
+        QVERIFY(w.press(Qt::Key_F2));
+        QVERIFY(!w.tip()->isVisible());
+        QCOMPARE(w.sentLines().count("$SM"), 2);
+
+        emit w.link()->sendFinish(2);
+        QVERIFY(w.press(Qt::Key_F2));
+        QVERIFY(w.tip()->isVisible());
+        w.tip()->hide();
+        QCOMPARE(w.sentLines().count("$SM"), 3);
+    }
+
+    void alarmRefusesTheStart()
+    {
+        RoadWindow w;
+        QVERIFY(w.connectUsb(QStringLiteral("VK-A")));
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        w.clearSent();
+        DeviceStatusMap.insert(QStringLiteral("status"), QStringLiteral("Alarm"));
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QVERIFY(w.press(Qt::Key_F2));
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, QStringLiteral("当前激光器处于报警状态"));
+        // A preview finishing now is not taken for this start.
+        QCOMPARE(ControllerSession::pendingRequest, 2);
+        QVERIFY(w.sentLines().isEmpty());
+        QVERIFY(!w.panel()->progressDialog()->isVisible());
+    }
+
+    void pauseAlternates()
+    {
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        QPushButton *pause = w.button("PauseBtn");
+        QVERIFY(pause->isEnabled());
+        pause->click();
+        QCOMPARE(pause->text(), QStringLiteral("恢复"));
+        QVERIFY(MarkingFlags::workPaused);
+        pause->click();
+        QCOMPARE(pause->text(), QStringLiteral("暂停"));
+        // A stop between does not reset it: the next press resumes.
+        pause->click();
+        w.button("StopBtn")->click();
+        pause->click();
+        QCOMPARE(w.sentLines(), (QList<QByteArray>{"!", "~", "!", QByteArray(1, '\x18'), "~"}));
+        // The tip dialog's own pause state is apart.
+        QVERIFY(!MarkingFlags::tipPaused);
+    }
+
+    void emptyScene_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start") << int(Qt::Key_F2) << QStringLiteral("沒有对象进行加工");
+        QTest::newRow("preview") << int(Qt::Key_F1) << QStringLiteral("沒有对象可以进行预览");
+    }
+    void emptyScene()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QVERIFY(w.press(Qt::Key(key)));
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().title, QStringLiteral("提示"));
+        QCOMPARE(answers.requests().first().text, text);
+        QVERIFY(w.sentLines().isEmpty());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+    }
+
+    void finishRestartsThePreview_data()
+    {
+        QTest::addColumn<bool>("continuousMarking");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("restarted");
+        QTest::newRow("plane marking") << false << int(MarkModeRules::Plane) << true;
+        QTest::newRow("continuous marking") << true << int(MarkModeRules::Plane) << false;
+        QTest::newRow("batch marking") << false << int(MarkModeRules::Batch) << false;
+    }
+    void finishRestartsThePreview()
+    {
+        QFETCH(bool, continuousMarking);
+        QFETCH(int, mode);
+        QFETCH(bool, restarted);
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        w.selectMode(mode);
+        QCOMPARE(w.panel()->form().comboBox->currentData().toInt(), mode);
+        // The preview of held data is the bare "$SF".
+        SystemSwitches::autoSend = false;
+        SystemSwitches::RLContinuousMode = true;
+        SystemSwitches::continuousMarking = continuousMarking;
+        w.clearSent();
+        QVERIFY(w.reply("Finish\r\n"));
+        QCOMPARE(w.sentLines().contains("$SF"), restarted);
+    }
+
+    void batchStartHandsOver()
+    {
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        SystemSwitches::mode = SystemSwitches::BatchMarkingMode;
+        w.clearSent();
+        QSignalSpy handedOver(w.panel(), &MarkSettingsWidget::SendVisionMarkSignal);
+        QVERIFY(w.press(Qt::Key_F2));
+        QCOMPARE(handedOver.count(), 1);
+        QVERIFY(w.sentLines().isEmpty());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+    }
+
+    // A preview asked for between the two passes of a network mark takes
+    // the place of the mark: its notice sends "$SF" and no mark pass follows.
+    void previewBetweenThePasses()
+    {
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        // The preview is asked for before the mark's preview pass is sent.
+        w.panel()->SendLaserDate();
+        w.panel()->SendPreviewDate();
+        QCOMPARE(w.panel()->dataType(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SF"), 10000);
+        const QList<QByteArray> lines = w.sentLines();
+        QVERIFY(!lines.contains("$SM"));
+        QVERIFY(!w.fileTypes().contains(2));
+    }
+
+    // The other pages' jobs on a network board: the field-lens page's test
+    // circle and the material-test page's frame and mark.
+    void jobsOfOtherPages_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QList<uint32_t>>("files");
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("test circle") << "circle" << QList<uint32_t>{7} << QByteArray("$SF");
+        QTest::newRow("material frame") << "frame" << QList<uint32_t>{7} << QByteArray("$SF");
+        QTest::newRow("material mark") << "mark" << QList<uint32_t>{7, 2} << QByteArray("$SM");
+    }
+    void jobsOfOtherPages()
+    {
+        QFETCH(QString, job);
+        QFETCH(QList<uint32_t>, files);
+        QFETCH(QByteArray, command);
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        QGraphicsItem *item = w.addRect(QRectF(-500, -500, 1000, 1000));
+        w.clearSent();
+        if (job == QLatin1String("circle"))
+            QMetaObject::invokeMethod(w.panel(), "MarkCircle", Q_ARG(QGraphicsItem *, item));
+        else if (job == QLatin1String("frame"))
+            w.panel()->onMaterialFrame({item});
+        else
+            w.panel()->onMaterialMark({item});
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains(command), 10000);
+        QCOMPARE(w.fileTypes(), files);
+        QCOMPARE(w.sentLines(), QList<QByteArray>{command});
+        w.tip()->hide();
+    }
+};
+
+VELTRANE_TEST(TestRoadTable)
+#include "tst_RoadTable.moc"
