@@ -89,6 +89,7 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
     initCodeFontCombos();
     addFontToComboBox();
     setupNumberValidators();
+    setupImagePage();
     EnableControl();
     initCodeVersionLists();
     setupCodeLevelLists();
@@ -103,11 +104,6 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
     applyCollapseState();
 
     setCircularTextVisible(false);
-
-    // The image pages' controls wait for their behaviour; until then they
-    // are shown disabled rather than silently doing nothing.
-    ui.page_4->setEnabled(false);
-    ui.page_5->setEnabled(false);
 
     applyScreenStyles();
 
@@ -195,6 +191,9 @@ void ObjPrivatePropertyBar::onItemSelected()
             showCodeTextEnable();
             showCodeText();
             updateTextEditHeight();
+            break;
+        case ImageShapeId:
+            showImgText();
             break;
         default:
             break;
@@ -338,10 +337,6 @@ void ObjPrivatePropertyBar::onManuaUpdateList()
     showTextContent();
 }
 
-void ObjPrivatePropertyBar::onHideImgFrame() {}
-
-void ObjPrivatePropertyBar::onUpdateImgMode() {}
-
 void ObjPrivatePropertyBar::updateTextEditHeight()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
@@ -385,6 +380,11 @@ void ObjPrivatePropertyBar::EnableControl()
     for (QWidget *w : std::initializer_list<QWidget *>{ui.FontTypeCB, ui.CodeShx1CB, ui.CodeShx2CB, ui.CodeTtfCB,
                                                         ui.FontHeightLE, ui.ColSpaceLE, ui.XOffsetLE, ui.YOffsetLE})
         w->setEnabled(showText);
+    // The layer count and the step rows belong to layered engraving.
+    const bool layering = ui.EnableLayeringCheckBox->isChecked();
+    ui.layeringCountLineEdit->setEnabled(layering);
+    ui.comboBox_layeringCount->setEnabled(layering);
+    setLayeringStepRowsVisible(layering);
 }
 
 void ObjPrivatePropertyBar::fillFontSizeList()

@@ -15,12 +15,15 @@ class ComNetwork;
 class QCheckBox;
 class QComboBox;
 class QGraphicsItem;
+class QLineEdit;
+class QSlider;
 class QTextEdit;
 class VariableTextWidget;
 struct qrCodeParam;
 struct s_barCodeParam;
 struct s_codeTextParam;
 struct s_textParam;
+struct s_imageParam;
 struct s_itemPropety;
 
 // The column at the canvas' right edge that edits what belongs to one kind
@@ -58,7 +61,8 @@ signals:
 
 public slots:
     void onManuaUpdateList();
-    // The image pages' slots; the image pages give them their behaviour.
+    // A marking-mode change: the image's fill outline follows the mode,
+    // then the page reloads, as the mode decides the image modes offered.
     void onHideImgFrame();
     void onUpdateImgMode();
 
@@ -105,6 +109,22 @@ private slots:
     void on_CodeTextEdit_textChanged();
     void on_EnableTextCheckBox2_stateChanged(int arg1);
     void on_FontTypeCB_currentIndexChanged(int index);
+
+    // Image and colour-image pages.
+    void on_checkBox_stateChanged(int arg1);
+    void on_checkBox_bKeepTransparency_stateChanged(int arg1);
+    void on_ImgModeComboBox_currentIndexChanged(int index);
+    void on_DPILineEdit_textEdited(const QString &arg1);
+    void on_AngleComboBox_currentIndexChanged(int index);
+    void on_FillModeComboBox_currentIndexChanged(int index);
+    void on_EnableLayeringCheckBox_stateChanged(int arg1);
+    void on_layeringCountLineEdit_textEdited(const QString &arg1);
+    void on_comboBox_layeringCount_currentTextChanged(const QString &arg1);
+    void on_lineEdit_StepNumber_editingFinished();
+    void on_lineEdit_StepAngle_textChanged(const QString &arg1);
+    void on_lineEdit_LaMination_Times_textChanged(const QString &arg1);
+    void on_pushButton_clicked();
+    void on_configurationBtn_clicked();
 
 private:
     // Frame.
@@ -155,6 +175,25 @@ private:
     // Edits the text record of the first selected code and stores it.
     void editCodeText(const std::function<void(s_codeTextParam &)> &edit);
 
+    // Image page.
+    void setupImagePage();
+    void showImgText();
+    void applyImageParams();
+    void applyImageFillParam();
+    QGraphicsItem *firstSelectedImage() const;
+    // Reads the record of the first selected image, edits and stores it;
+    // false when no image is selected.
+    bool editImage(const std::function<void(s_imageParam &)> &edit);
+    // A slider's edit was left: an integer moves the slider.
+    void onSliderEditFinished(QSlider *slider, QLineEdit *edit);
+    void refillFillModes();
+    // Selects the stored fill mode; one the list cannot show is replaced by
+    // the first one, and that is stored.
+    void showFillMode(int stored);
+    // The layer count with the step rows, or the step rows alone.
+    void setLayeringRowsVisible(bool visible);
+    void setLayeringStepRowsVisible(bool visible);
+
     // Font lists.
     void initTextFontCombos();
     void initCodeFontCombos();
@@ -186,4 +225,7 @@ private:
     int m_expandedWidth = 0;
     bool m_designRecorded = false;
     bool m_inSelectionUpdate = false;
+    // A dragged slider writes the image once, on release.
+    bool m_alphaHeld = false;
+    bool m_deltaHeld = false;
 };

@@ -92,8 +92,8 @@ QSpacerItem *fillRest()
     return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
 }
 
-// Sheet of the whole bar. Disabled controls (the image pages' until their
-// behaviour is there) are drawn grey so they read as unavailable.
+// Sheet of the whole bar. Disabled controls (the layer count while layering
+// is off) are drawn grey so they read as unavailable.
 const char BarStyle[] =
     "QWidget#ObjPrivatePropertyBar, QStackedWidget, QWidget#widget, QFrame#line, QFrame#line_2, QFrame#line_3,"
     " QFrame#line_4, QFrame#line_5, QFrame#line_6, QFrame#line_8 { background-color: rgb(255, 255, 255); }"
@@ -350,7 +350,7 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
                                 QLineEdit *&edit, const char *editName) {
             slider = named<QSlider>(page_4, sliderName);
             slider->setOrientation(Qt::Horizontal);
-            edit = field(page_4, editName, QString(), 23);
+            edit = field(page_4, editName, QStringLiteral("0"), 23);
             edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             auto *line = new QHBoxLayout;
             line->addWidget(slider, 5);
@@ -371,6 +371,8 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         modes->setColumnStretch(1, 5);
         label_22 = caption(page_4, "label_22", tr("模式"));
         ImgModeComboBox = combo(page_4, "ImgModeComboBox");
+        for (const char *mode : {"灰度", "网点(jarvis)", "黑白", "网点(Floyd)", "网点(Stucki)"})
+            ImgModeComboBox->addItem(tr(mode));
         label_10 = caption(page_4, "label_10", QStringLiteral("DPI"));
         DPILineEdit = field(page_4, "DPILineEdit");
         addRow(modes, 0, label_22, ImgModeComboBox);
@@ -386,6 +388,8 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         fills->setColumnStretch(1, 2);
         label_56 = caption(page_4, "label_56", tr("角度"));
         AngleComboBox = combo(page_4, "AngleComboBox");
+        AngleComboBox->addItem(tr("竖向扫描"));
+        AngleComboBox->addItem(tr("横向扫描"));
         label_57 = caption(page_4, "label_57", tr("填充方式"));
         FillModeComboBox = combo(page_4, "FillModeComboBox");
         addRow(fills, 0, label_56, AngleComboBox);
@@ -400,7 +404,7 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         auto *layering = new QHBoxLayout;
         label_91 = caption(page_4, "label_91", tr("分层"), 29);
         label_91->setStyleSheet(QStringLiteral("padding-left:6px;"));
-        EnableLayeringCheckBox = switchBox(page_4, "EnableLayeringCheckBox", QString());
+        EnableLayeringCheckBox = switchBox(page_4, "EnableLayeringCheckBox", tr("禁用"));
         layering->addWidget(label_91, 5);
         layering->addWidget(EnableLayeringCheckBox, 2);
         layering->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -413,10 +417,12 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         label_89 = caption(page_4, "label_89", tr("分层数"));
         layeringCountLineEdit = field(page_4, "layeringCountLineEdit");
         comboBox_layeringCount = combo(page_4, "comboBox_layeringCount");
+        for (const char *count : {"256", "128", "64", "32"})
+            comboBox_layeringCount->addItem(QLatin1String(count));
         label_11 = caption(page_4, "label_11", tr("步进深度(mm)"));
         lineEdit_StepNumber = field(page_4, "lineEdit_StepNumber");
         label_26 = caption(page_4, "label_26", tr("步进填充角度"));
-        lineEdit_StepAngle = field(page_4, "lineEdit_StepAngle");
+        lineEdit_StepAngle = field(page_4, "lineEdit_StepAngle", QStringLiteral("30"));
         label_32 = caption(page_4, "label_32", tr("每层雕刻次数"));
         lineEdit_LaMination_Times = field(page_4, "lineEdit_LaMination_Times");
         addRow(layers, 0, label_89, layeringCountLineEdit);
@@ -587,7 +593,8 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         grid->setObjectName(QStringLiteral("gridLayout_11"));
         label_23 = caption(page_5, "label_23", tr("颜色合并程度"));
         label_23->setMinimumWidth(40);
-        lineEdit_ColorBlendingDegree = field(page_5, "lineEdit_ColorBlendingDegree");
+        lineEdit_ColorBlendingDegree = field(page_5, "lineEdit_ColorBlendingDegree", QStringLiteral("4"));
+        lineEdit_ColorBlendingDegree->setToolTip(tr("根据颜色相似度合并轮廓,值越大，合并程度越高"));
         configurationBtn = named<QPushButton>(page_5, "configurationBtn");
         configurationBtn->setText(tr("配置"));
         configurationBtn->setMinimumHeight(31);

@@ -83,7 +83,7 @@ struct ObjPrivatePropertyBarForm
     QSpinBox *TLSpinBox = nullptr;
     QLabel *label_14 = nullptr;
 
-    // Page 2: image (its behaviour comes with the image pages).
+    // Page 2: image.
     QWidget *page_4 = nullptr;
     QLabel *ObjTypeLabel_3 = nullptr;
     QFrame *line_8 = nullptr;

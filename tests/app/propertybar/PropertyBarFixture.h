@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QMouseEvent>
 #include <QFile>
 #include <QGraphicsScene>
@@ -25,8 +26,8 @@
 
 // The real main window offscreen, its font folders in a temporary home
 // (TrueType files copied from the DejaVu package, SHX files written by the
-// test), with helpers that put texts, codes, rounded rectangles and delays
-// on its canvas and select them the way a click does.
+// test), with helpers that put texts, codes, rounded rectangles, delays and
+// images on its canvas and select them the way a click does.
 namespace PropertyBarFixture {
 
 inline const QString DejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
@@ -160,6 +161,32 @@ struct Window
     QGraphicsItem *addDelay(unsigned int ms)
     {
         return added([&] { facade()->addDelayToScene(ms); });
+    }
+
+    // An image from a small generated PNG: white, with a black square when
+    // it should have contours to trace.
+    QGraphicsItem *addImage(bool withContours = true)
+    {
+        const QString path = picture(withContours ? QStringLiteral("square.png") : QStringLiteral("blank.png"),
+                                     withContours ? Qt::black : Qt::white);
+        return added([&] { facade()->addImgToScene(path); });
+    }
+    QGraphicsItem *addColourImage()
+    {
+        const QString path = picture(QStringLiteral("colours.png"), Qt::red);
+        return added([&] { facade()->addCImgToScene(path); });
+    }
+    QString picture(const QString &name, const QColor &square)
+    {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int y = 10; y < 30; ++y) {
+            for (int x = 10; x < 30; ++x)
+                image.setPixelColor(x, y, square);
+        }
+        const QString path = QDir(fonts.dir.path()).filePath(name);
+        image.save(path, "PNG");
+        return path;
     }
 
     FontRoot fonts;

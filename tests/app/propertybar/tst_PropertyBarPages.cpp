@@ -135,8 +135,7 @@ private slots:
         }
         QCOMPARE(titles.size(), 1);
         QCOMPARE(titles.first()->text(), title);
-        // The image pages wait for their behaviour: shown, but disabled.
-        QCOMPARE(shown->isEnabled(), page != 2 && page != 5);
+        QVERIFY(shown->isEnabled());
     }
 
     void roundedRectangleRatio()

@@ -1,5 +1,6 @@
 #include "PrivateProertyBar/CodePageRules.h"
 #include "PrivateProertyBar/FontListRules.h"
+#include "PrivateProertyBar/ImagePageRules.h"
 #include "PrivateProertyBar/PropertyBarScaling.h"
 #include "PrivateProertyBar/PropertyBarValues.h"
 
@@ -15,6 +16,7 @@
 
 Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(std::optional<unsigned int>)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 // The bar's rules that need no screen: number fields, scaling, font names
 // and the code lists.
@@ -77,6 +79,50 @@ private slots:
         QFETCH(QString, text);
         QFETCH(std::optional<unsigned int>, delay);
         QCOMPARE(PropertyBarValues::readDelay(text), delay);
+    }
+
+    void stepDepthBecomesPulses_data()
+    {
+        QTest::addColumn<QString>("depth");
+        QTest::addColumn<QString>("lead");
+        QTest::addColumn<QString>("pulsesPerTurn");
+        QTest::addColumn<std::optional<int>>("pulses");
+        QTest::newRow("half a millimetre") << "0.5" << "5" << "1000" << std::optional<int>(100);
+        QTest::newRow("truncated") << "0.0129" << "5" << "1000" << std::optional<int>(2);
+        QTest::newRow("negative") << "-1" << "5" << "1000" << std::optional<int>(0);
+        QTest::newRow("no pulses per turn") << "0.5" << "5" << "0" << std::optional<int>(0);
+        QTest::newRow("no lead") << "0.5" << "0" << "1000" << std::optional<int>(0);
+        QTest::newRow("unreadable device values") << "0.5" << "abc" << "" << std::optional<int>(0);
+        QTest::newRow("beyond the counter") << "1e300" << "5" << "1000" << std::optional<int>();
+        QTest::newRow("no number") << "x" << "5" << "1000" << std::optional<int>();
+    }
+    void stepDepthBecomesPulses()
+    {
+        QFETCH(QString, depth);
+        QFETCH(QString, lead);
+        QFETCH(QString, pulsesPerTurn);
+        QFETCH(std::optional<int>, pulses);
+        const QVariantMap device{{QStringLiteral("$M201"), lead}, {QStringLiteral("$M207"), pulsesPerTurn}};
+        QCOMPARE(ImagePageRules::stepPulses(depth, ImagePageRules::millimetresPerPulse(device)), pulses);
+    }
+
+    void sliderEditTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<int>>("position");
+        QTest::newRow("inside") << "150" << std::optional<int>(150);
+        QTest::newRow("above") << "250" << std::optional<int>(200);
+        QTest::newRow("far above") << "99999999999" << std::optional<int>(200);
+        QTest::newRow("zero") << "0" << std::optional<int>(0);
+        QTest::newRow("negative") << "-30" << std::optional<int>(0);
+        QTest::newRow("decimal") << "1.5" << std::optional<int>();
+        QTest::newRow("empty") << "" << std::optional<int>();
+    }
+    void sliderEditTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<int>, position);
+        QCOMPARE(ImagePageRules::sliderPosition(text), position);
     }
 
     void fontSizesNeverFallBelowEight_data()

@@ -1,0 +1,184 @@
+#include "PrivateProertyBar/ImagePageRules.h"
+
+#include "PrivateProertyBar/PropertyBarValues.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ImagePageRules {
+
+double contrastOf(int position)
+{
+    return position / 100.0;
+}
+
+int brightnessOf(int position)
+{
+    return position - neutralBrightness;
+}
+
+int contrastPosition(double contrast)
+{
+    const double position = contrast * 100;
+    if (!std::isfinite(position))
+        return 0;
+    return int(std::trunc(std::clamp(position, 0.0, double(sliderMaximum))));
+}
+
+int brightnessPosition(int brightness)
+{
+    return std::clamp(brightness, -neutralBrightness, sliderMaximum - neutralBrightness) + neutralBrightness;
+}
+
+std::optional<int> sliderPosition(const QString &text)
+{
+    bool ok = false;
+    const qlonglong value = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    if (value < 1)
+        return 0;
+    return int(std::min<qlonglong>(value, sliderMaximum));
+}
+
+bool isRotaryMode(const QString &markingMode)
+{
+    return markingMode == QStringLiteral("滚轴标刻") || markingMode == QStringLiteral("夹爪标刻")
+           || isExpandedWidthMode(markingMode);
+}
+
+bool isExpandedWidthMode(const QString &markingMode)
+{
+    return markingMode == QStringLiteral("扩幅标刻");
+}
+
+QStringList imageModeNames(bool rotary)
+{
+    if (rotary)
+        return {QStringLiteral("网点(jarvis)")};
+    return {QStringLiteral("灰度"), QStringLiteral("网点(Atkinson)"), QStringLiteral("黑白"),
+            QStringLiteral("网点(Floyd)"), QStringLiteral("网点(Stucki)")};
+}
+
+QStringList initialImageModeNames()
+{
+    return {QStringLiteral("灰度"), QStringLiteral("网点(jarvis)"), QStringLiteral("黑白"),
+            QStringLiteral("网点(Floyd)"), QStringLiteral("网点(Stucki)")};
+}
+
+QStringList fillModeNames(int count)
+{
+    const QStringList all{QStringLiteral("单向填充"), QStringLiteral("双向填充"), QStringLiteral("弓形填充"),
+                          QStringLiteral("优化双向填充"), QStringLiteral("优化弓形填充")};
+    return all.mid(0, std::clamp(count, 0, int(all.size())));
+}
+
+QStringList layerCountNames()
+{
+    return {QStringLiteral("256"), QStringLiteral("128"), QStringLiteral("64"), QStringLiteral("32")};
+}
+
+int offeredFillModes(int imageMode)
+{
+    return imageMode == 0 || imageMode == 1 ? 2 : 5;
+}
+
+double millimetresPerPulse(const QVariantMap &deviceParams)
+{
+    const double lead = PropertyBarValues::read(deviceParams.value(QStringLiteral("$M201")).toString()).value_or(0);
+    const double pulses = PropertyBarValues::read(deviceParams.value(QStringLiteral("$M207")).toString()).value_or(0);
+    if (pulses == 0)
+        return 0;
+    const double perPulse = lead / pulses;
+    return std::isfinite(perPulse) ? perPulse : 0;
+}
+
+std::optional<int> stepPulses(const QString &depthText, double mmPerPulse)
+{
+    const std::optional<double> depth = PropertyBarValues::read(depthText);
+    if (!depth)
+        return std::nullopt;
+    // Without a known pulse size no depth can be reached.
+    if (mmPerPulse <= 0)
+        return 0;
+    const double pulses = std::trunc(*depth / mmPerPulse);
+    if (!(pulses > 0))
+        return 0;
+    if (pulses > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(pulses);
+}
+
+QString stepDepthText(int pulses, double mmPerPulse)
+{
+    return PropertyBarValues::shown(pulses * mmPerPulse);
+}
+
+namespace {
+std::optional<int> integer(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+} // namespace
+
+std::optional<int> laminationTimes(const QString &text)
+{
+    const std::optional<int> value = integer(text);
+    return value ? std::optional<int>(std::max(*value, 1)) : std::nullopt;
+}
+
+std::optional<int> stepAngle(const QString &text)
+{
+    return integer(text);
+}
+
+std::optional<int> layerCount(const QString &text)
+{
+    const std::optional<int> value = integer(text);
+    return value && *value > 0 ? value : std::nullopt;
+}
+
+std::optional<double> dpi(const QString &text)
+{
+    const std::optional<double> value = PropertyBarValues::read(text);
+    return value && *value > 0 ? value : std::nullopt;
+}
+
+int angleEntry(double angle)
+{
+    return angle == 90.0 ? 1 : 0;
+}
+
+double angleOfEntry(int entry)
+{
+    return entry == 1 ? 90.0 : 0.0;
+}
+
+fillParam pageFill(const fillParam &base, int angleEntry, int fillMode)
+{
+    fillParam fill = base;
+    fill.enableFill = false;
+    fill.enableOutline = true;
+    fill.type = 0;
+    fill.dist = 2.0f;
+    fill.angle = angleOfEntry(angleEntry);
+    fill.indent = 0.0;
+    fill.index = fillMode;
+    return fill;
+}
+
+fillParam markModeFill(const fillParam &base, const fillParam &shown, bool expandedWidth)
+{
+    fillParam fill = base;
+    fill.enableFill = shown.enableFill;
+    fill.enableOutline = !expandedWidth;
+    fill.type = 0;
+    fill.angle = shown.angle;
+    fill.index = shown.index;
+    return fill;
+}
+
+} // namespace ImagePageRules

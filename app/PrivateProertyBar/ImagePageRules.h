@@ -1,0 +1,77 @@
+#pragma once
+
+#include "canvas/items/ItemRecords.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
+// The image page's rules apart from its widgets: how the slider positions
+// map to the image record, how typed texts become stored values, and which
+// image and fill modes a marking mode offers. Mode names stay untranslated;
+// the page translates them when it shows them.
+namespace ImagePageRules {
+
+// Both sliders run 0 to 200; 100 is neutral brightness and contrast 1.0.
+inline constexpr int sliderMaximum = 200;
+inline constexpr int neutralBrightness = 100;
+
+double contrastOf(int position);
+int brightnessOf(int position);
+int contrastPosition(double contrast);
+int brightnessPosition(int brightness);
+
+// A slider edit's text: an integer clamped to 0..200 (below 1 becomes 0),
+// or nothing for any other text, a decimal included.
+std::optional<int> sliderPosition(const QString &text);
+
+// Roller, gripper and expanded-width marking move the work piece; their
+// images are dithered only one way.
+bool isRotaryMode(const QString &markingMode);
+bool isExpandedWidthMode(const QString &markingMode);
+
+// The image-mode entries; an entry's index is the stored mode. A rotary
+// mode offers its single dithering, stored as mode 1.
+QStringList imageModeNames(bool rotary);
+inline constexpr int rotaryImageMode = 1;
+// The entries a page shows before it has shown an image.
+QStringList initialImageModeNames();
+QStringList fillModeNames(int count);
+QStringList layerCountNames();
+
+// Grey scale and the first dotted mode are filled one way or two ways only.
+int offeredFillModes(int imageMode);
+
+// Millimetres per Z-axis pulse from the lead ("$M201", mm per revolution)
+// and the pulses per revolution ("$M207"); 0 when either is missing or 0.
+double millimetresPerPulse(const QVariantMap &deviceParams);
+// The typed depth of one layer step as pulses: negative depths give 0, a
+// device without a known pulse size gives 0; nothing for a text that is no
+// number or a depth beyond the pulse counter.
+std::optional<int> stepPulses(const QString &depthText, double mmPerPulse);
+QString stepDepthText(int pulses, double mmPerPulse);
+
+// Passes per layer: an integer, at least 1. Step angle: any integer.
+std::optional<int> laminationTimes(const QString &text);
+std::optional<int> stepAngle(const QString &text);
+// A layer count: a positive integer.
+std::optional<int> layerCount(const QString &text);
+
+// The resolution typed: a positive number; an empty field or 0 would leave
+// the bitmap without pixels, so those keep the object's resolution.
+std::optional<double> dpi(const QString &text);
+
+// Scan direction: entry 1 is horizontal (90 degrees), entry 0 vertical.
+int angleEntry(double angle);
+double angleOfEntry(int entry);
+
+// The fill setting the page writes for a scan direction and fill mode:
+// a bitmap fill with its outline, other fields of base kept.
+fillParam pageFill(const fillParam &base, int angleEntry, int fillMode);
+// The fill setting after a marking-mode change: direction, mode and fill
+// switch of shown, the outline off in expanded-width marking.
+fillParam markModeFill(const fillParam &base, const fillParam &shown, bool expandedWidth);
+
+} // namespace ImagePageRules

@@ -1,0 +1,368 @@
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+
+#include "AppMessageBox.h"
+#include "Device/DeviceState.h"
+#include "MarkColours/MarkColoursWidget.h"
+#include "ObjectRegistry.h"
+#include "PrivateProertyBar/ImagePageRules.h"
+#include "PrivateProertyBar/PropertyBarValues.h"
+#include "SystemSwitches.h"
+#include "canvas/items/ItemRecords.h"
+#include "facade/Quarvel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSlider>
+
+#include <vector>
+
+namespace {
+// The grey level under which the image's pixels become contours.
+constexpr int VectorThreshold = 128;
+} // namespace
+
+void ObjPrivatePropertyBar::setupImagePage()
+{
+    struct Pair
+    {
+        QSlider *slider;
+        QLineEdit *edit;
+        bool *held;
+    };
+    for (const Pair &pair : {Pair{ui.alphaSlider, ui.alphaLineEdit, &m_alphaHeld},
+                             Pair{ui.deltaSlider, ui.deltaLineEdit, &m_deltaHeld}}) {
+        pair.slider->setRange(0, ImagePageRules::sliderMaximum);
+        connect(pair.slider, &QSlider::sliderPressed, this, [held = pair.held] { *held = true; });
+        connect(pair.slider, &QSlider::sliderReleased, this, [this, held = pair.held] {
+            *held = false;
+            applyImageParams();
+        });
+        connect(pair.slider, &QSlider::valueChanged, this, [this, pair](int value) {
+            pair.edit->setText(QString::number(value));
+            if (!*pair.held)
+                applyImageParams();
+        });
+        connect(pair.edit, &QLineEdit::editingFinished, this,
+                [this, pair] { onSliderEditFinished(pair.slider, pair.edit); });
+    }
+}
+
+QGraphicsItem *ObjPrivatePropertyBar::firstSelectedImage() const
+{
+    int shapeId = 0;
+    QGraphicsItem *item = firstSelected(&shapeId);
+    return shapeId == ImageShapeId ? item : nullptr;
+}
+
+bool ObjPrivatePropertyBar::editImage(const std::function<void(s_imageParam &)> &edit)
+{
+    QGraphicsItem *item = firstSelectedImage();
+    if (!item)
+        return false;
+    s_imageParam param = m_facade->getImgParam(item);
+    edit(param);
+    m_facade->setImgParam(item, param);
+    return true;
+}
+
+void ObjPrivatePropertyBar::onSliderEditFinished(QSlider *slider, QLineEdit *edit)
+{
+    const std::optional<int> position = ImagePageRules::sliderPosition(edit->text());
+    if (!position)
+        return;
+    edit->setText(QString::number(*position));
+    slider->setValue(*position);
+}
+
+void ObjPrivatePropertyBar::applyImageParams()
+{
+    editImage([this](s_imageParam &p) {
+        p.constrast = ImagePageRules::contrastOf(ui.alphaSlider->value());
+        p.brightness = ImagePageRules::brightnessOf(ui.deltaSlider->value());
+        qInfo() << "应用图像参数 - 对比度:" << p.constrast << " 明亮度:" << p.brightness;
+    });
+}
+
+void ObjPrivatePropertyBar::refillFillModes()
+{
+    const QSignalBlocker blocker(ui.FillModeComboBox);
+    ui.FillModeComboBox->clear();
+    const int count = ImagePageRules::offeredFillModes(SystemSwitches::currentImgMode);
+    for (const QString &name : ImagePageRules::fillModeNames(count))
+        ui.FillModeComboBox->addItem(tr(name.toUtf8().constData()));
+}
+
+void ObjPrivatePropertyBar::showFillMode(int stored)
+{
+    if (stored >= 0 && stored < ui.FillModeComboBox->count()) {
+        ui.FillModeComboBox->setCurrentIndex(stored);
+        return;
+    }
+    {
+        const QSignalBlocker blocker(ui.FillModeComboBox);
+        ui.FillModeComboBox->setCurrentIndex(0);
+    }
+    applyImageFillParam();
+}
+
+void ObjPrivatePropertyBar::setLayeringRowsVisible(bool visible)
+{
+    ui.label_89->setVisible(visible);
+    ui.comboBox_layeringCount->setVisible(visible);
+    setLayeringStepRowsVisible(visible);
+}
+
+void ObjPrivatePropertyBar::setLayeringStepRowsVisible(bool visible)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{ui.label_11, ui.lineEdit_StepNumber, ui.label_26,
+                                                        ui.lineEdit_StepAngle, ui.label_32,
+                                                        ui.lineEdit_LaMination_Times})
+        w->setVisible(visible);
+}
+
+void ObjPrivatePropertyBar::showImgText()
+{
+    const double mmPerPulse = ImagePageRules::millimetresPerPulse(CommonApi::GlobaDevParam);
+    int shapeId = 0;
+    QGraphicsItem *item = firstSelected(&shapeId);
+    if (!item || shapeId != ImageShapeId)
+        return;
+    s_imageParam p = m_facade->getImgParam(item);
+
+    // Showing fills the controls without their handlers: the object keeps
+    // its values exactly (a contrast of 1.005 is not rounded to 1.00).
+    const QList<QWidget *> filled{ui.checkBox,
+                                  ui.checkBox_bKeepTransparency,
+                                  ui.alphaLineEdit,
+                                  ui.deltaLineEdit,
+                                  ui.alphaSlider,
+                                  ui.deltaSlider,
+                                  ui.EnableLayeringCheckBox,
+                                  ui.layeringCountLineEdit,
+                                  ui.comboBox_layeringCount,
+                                  ui.DPILineEdit,
+                                  ui.lineEdit_StepNumber,
+                                  ui.lineEdit_StepAngle,
+                                  ui.lineEdit_LaMination_Times,
+                                  ui.AngleComboBox,
+                                  ui.FillModeComboBox,
+                                  ui.ImgModeComboBox};
+    {
+        std::vector<QSignalBlocker> blockers;
+        blockers.reserve(filled.size());
+        for (QWidget *w : filled)
+            blockers.emplace_back(w);
+
+        ui.checkBox->setChecked(p.bReversal);
+        ui.checkBox_bKeepTransparency->setChecked(p.bKeepTransparency);
+        ui.alphaLineEdit->setText(PropertyBarValues::shown(p.constrast * 100));
+        ui.deltaLineEdit->setText(QString::number(p.brightness + ImagePageRules::neutralBrightness));
+        ui.alphaSlider->setValue(ImagePageRules::contrastPosition(p.constrast));
+        ui.deltaSlider->setValue(ImagePageRules::brightnessPosition(p.brightness));
+
+        ui.EnableLayeringCheckBox->setChecked(p.BLAMINATION);
+        ui.EnableLayeringCheckBox->setText(p.BLAMINATION ? tr("启用") : tr("禁用"));
+        setLayeringRowsVisible(p.BLAMINATION);
+        ui.layeringCountLineEdit->setText(QString::number(p.LAMINATION_SIZE));
+        const int countEntry = ui.comboBox_layeringCount->findText(QString::number(p.LAMINATION_SIZE));
+        if (countEntry >= 0)
+            ui.comboBox_layeringCount->setCurrentIndex(countEntry);
+
+        ui.DPILineEdit->setText(PropertyBarValues::shown(m_facade->getItemPropety(item).markParam.DPI));
+        ui.lineEdit_StepNumber->setText(ImagePageRules::stepDepthText(p.STEP_DEEP, mmPerPulse));
+        ui.lineEdit_StepAngle->setText(QString::number(p.STEP_ANGLE));
+        ui.lineEdit_LaMination_Times->setText(QString::number(p.LAMINATION_TIMES));
+
+        const bool rotary = ImagePageRules::isRotaryMode(SystemSwitches::mode);
+        ui.ImgModeComboBox->clear();
+        for (const QString &name : ImagePageRules::imageModeNames(rotary))
+            ui.ImgModeComboBox->addItem(tr(name.toUtf8().constData()));
+        if (!rotary)
+            ui.ImgModeComboBox->setCurrentIndex(p.imgMode);
+    }
+
+    // The offered fill modes follow the mode last chosen on the page.
+    refillFillModes();
+    const QList<fillParam> fills = m_facade->getFillParam();
+    if (!fills.isEmpty()) {
+        const int stored = fills.first().index;
+        const bool offered = stored >= 0 && stored < ui.FillModeComboBox->count();
+        {
+            const QSignalBlocker angleBlocker(ui.AngleComboBox);
+            const QSignalBlocker modeBlocker(ui.FillModeComboBox);
+            ui.AngleComboBox->setCurrentIndex(ImagePageRules::angleEntry(fills.first().angle));
+            ui.FillModeComboBox->setCurrentIndex(offered ? stored : 0);
+        }
+        // A fill mode the image cannot use is replaced by the first one.
+        if (!offered)
+            applyImageFillParam();
+    }
+
+    // Rotary marking dithers one way only; the object is told so.
+    if (ImagePageRules::isRotaryMode(SystemSwitches::mode) && p.imgMode != ImagePageRules::rotaryImageMode) {
+        p.imgMode = ImagePageRules::rotaryImageMode;
+        m_facade->setImgParam(item, p);
+    }
+}
+
+void ObjPrivatePropertyBar::applyImageFillParam()
+{
+    QGraphicsItem *item = firstSelectedImage();
+    const int mode = ui.FillModeComboBox->currentIndex();
+    if (!item || mode < 0)
+        return;
+    const fillParam fill = ImagePageRules::pageFill(m_facade->getItemPropety(item).fill,
+                                                    ui.AngleComboBox->currentIndex(), mode);
+    m_facade->setFillParam(item, fill, true, 1);
+}
+
+void ObjPrivatePropertyBar::onHideImgFrame()
+{
+    QGraphicsItem *item = firstSelectedImage();
+    const QList<fillParam> fills = item ? m_facade->getFillParam() : QList<fillParam>();
+    if (fills.isEmpty())
+        return;
+    const fillParam fill =
+        ImagePageRules::markModeFill(m_facade->getItemPropety(item).fill, fills.first(),
+                                     ImagePageRules::isExpandedWidthMode(SystemSwitches::mode));
+    m_facade->setFillParam(item, fill, true, 1);
+}
+
+void ObjPrivatePropertyBar::onUpdateImgMode()
+{
+    showImgText();
+}
+
+void ObjPrivatePropertyBar::on_checkBox_stateChanged(int arg1)
+{
+    if (arg1 == Qt::PartiallyChecked)
+        return;
+    editImage([arg1](s_imageParam &p) { p.bReversal = arg1 == Qt::Checked; });
+}
+
+void ObjPrivatePropertyBar::on_checkBox_bKeepTransparency_stateChanged(int arg1)
+{
+    if (arg1 == Qt::PartiallyChecked)
+        return;
+    editImage([arg1](s_imageParam &p) { p.bKeepTransparency = arg1 == Qt::Checked; });
+}
+
+void ObjPrivatePropertyBar::on_ImgModeComboBox_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    const bool written = editImage([index](s_imageParam &p) { p.imgMode = index; });
+    if (!written)
+        return;
+    SystemSwitches::currentImgMode = index;
+    emit sendModeChanged(index == 0);
+    qInfo() << "图像模式" << SystemSwitches::currentImgMode;
+    refillFillModes();
+    const QList<fillParam> fills = m_facade->getFillParam();
+    showFillMode(fills.isEmpty() ? 0 : fills.first().index);
+}
+
+void ObjPrivatePropertyBar::on_DPILineEdit_textEdited(const QString &arg1)
+{
+    int shapeId = 0;
+    QGraphicsItem *item = firstSelected(&shapeId);
+    // An empty field or 0 would leave the bitmap without pixels: the object
+    // keeps its resolution until a usable one is typed.
+    const std::optional<double> dpi = ImagePageRules::dpi(arg1);
+    if (!item || !dpi)
+        return;
+    MARK_PARAM param = m_facade->getItemPropety(item).markParam;
+    param.DPI = *dpi;
+    m_facade->setBaseParam(item, param);
+}
+
+void ObjPrivatePropertyBar::on_AngleComboBox_currentIndexChanged(int index)
+{
+    Q_UNUSED(index)
+    applyImageFillParam();
+}
+
+void ObjPrivatePropertyBar::on_FillModeComboBox_currentIndexChanged(int index)
+{
+    Q_UNUSED(index)
+    applyImageFillParam();
+}
+
+void ObjPrivatePropertyBar::on_EnableLayeringCheckBox_stateChanged(int arg1)
+{
+    if (arg1 == Qt::PartiallyChecked || !firstSelectedImage())
+        return;
+    const bool on = arg1 == Qt::Checked;
+    editImage([on](s_imageParam &p) { p.BLAMINATION = on; });
+    ui.EnableLayeringCheckBox->setText(on ? tr("启用") : tr("禁用"));
+    emit sendModeChanged(on);
+    setLayeringRowsVisible(on);
+    if (on) {
+        // Layered relief engraving works on grey levels.
+        on_ImgModeComboBox_currentIndexChanged(0);
+        ui.ImgModeComboBox->setCurrentIndex(0);
+    }
+    EnableControl();
+}
+
+void ObjPrivatePropertyBar::on_layeringCountLineEdit_textEdited(const QString &arg1)
+{
+    if (const std::optional<int> count = ImagePageRules::layerCount(arg1))
+        editImage([&](s_imageParam &p) { p.LAMINATION_SIZE = *count; });
+}
+
+void ObjPrivatePropertyBar::on_comboBox_layeringCount_currentTextChanged(const QString &arg1)
+{
+    on_layeringCountLineEdit_textEdited(arg1);
+}
+
+void ObjPrivatePropertyBar::on_lineEdit_StepNumber_editingFinished()
+{
+    const double mmPerPulse = ImagePageRules::millimetresPerPulse(CommonApi::GlobaDevParam);
+    if (const std::optional<int> pulses = ImagePageRules::stepPulses(ui.lineEdit_StepNumber->text(), mmPerPulse))
+        editImage([&](s_imageParam &p) { p.STEP_DEEP = *pulses; });
+}
+
+void ObjPrivatePropertyBar::on_lineEdit_StepAngle_textChanged(const QString &arg1)
+{
+    if (const std::optional<int> angle = ImagePageRules::stepAngle(arg1))
+        editImage([&](s_imageParam &p) { p.STEP_ANGLE = *angle; });
+}
+
+void ObjPrivatePropertyBar::on_lineEdit_LaMination_Times_textChanged(const QString &arg1)
+{
+    if (const std::optional<int> times = ImagePageRules::laminationTimes(arg1))
+        editImage([&](s_imageParam &p) { p.LAMINATION_TIMES = *times; });
+}
+
+void ObjPrivatePropertyBar::on_pushButton_clicked()
+{
+    QGraphicsItem *item = firstSelectedImage();
+    if (!item)
+        return;
+    const QPainterPath path = m_facade->imageToPolygons(item, VectorThreshold);
+    // Adding announces the new object itself (object list, undo step); a
+    // second announcement would list it twice.
+    if (path.isEmpty() || !m_facade->addScenePathItem(path, true))
+        AppMessageBox::information(this, tr("提示"), tr("图片中没有可转换的轮廓"));
+}
+
+void ObjPrivatePropertyBar::on_configurationBtn_clicked()
+{
+    auto *colours = qobject_cast<MarkColoursWidget *>(ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget")));
+    int shapeId = 0;
+    QGraphicsItem *item = firstSelected(&shapeId);
+    if (!colours || !item || shapeId != ColorImageShapeId)
+        return;
+    const double degree = PropertyBarValues::read(ui.lineEdit_ColorBlendingDegree->text()).value_or(0.0);
+    const QImage image = m_facade->getCQImage(item);
+    colours->setCurrentImageItem(item);
+    colours->setBlendingDegree(degree);
+    colours->showOriginalImage(image);
+}
