@@ -116,7 +116,10 @@ private slots:
 
         QCOMPARE(w.ui().stackedWidget->currentIndex(), 2);
         QVERIFY(w.ui().page_4->isEnabled());
-        QVERIFY(!w.bar()->grab().toImage().isNull());
+        const QImage shot = w.bar()->grab().toImage();
+        QVERIFY(!shot.isNull());
+        if (const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR"); !dir.isEmpty())
+            shot.save(dir + QStringLiteral("/propertybar-image.png"));
         QVERIFY(w.ui().checkBox->isChecked());
         QVERIFY(!w.ui().checkBox_bKeepTransparency->isChecked());
         QCOMPARE(w.ui().alphaSlider->value(), 100);
