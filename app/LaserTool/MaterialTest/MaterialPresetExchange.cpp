@@ -139,6 +139,11 @@ MaterialPresetAxis axisOf(const QJsonValue &value, const char *sizeMember, const
     return axis;
 }
 
+QString usableName(const QString &name)
+{
+    return name.trimmed().isEmpty() ? MaterialPresetFile::fileStem(QString()) : name;
+}
+
 bool boolOf(const QJsonValue &value)
 {
     return value.isBool() && value.toBool();
@@ -209,10 +214,16 @@ QString MaterialPresetExchange::nameOf(const QJsonValue &element)
     return element.toObject().value(QStringLiteral("name")).toString();
 }
 
+QString MaterialPresetExchange::importName(const QJsonValue &element)
+{
+    return usableName(nameOf(element));
+}
+
 MaterialPresetExchange::ImportTarget MaterialPresetExchange::importTarget(const QString &folder, const QString &name,
                                                                           const QDateTime &now)
 {
-    ImportTarget target{name, MaterialPresetFile::filePath(folder, name)};
+    const QString usable = usableName(name);
+    ImportTarget target{usable, MaterialPresetFile::filePath(folder, usable)};
     // Tested once: a file under the suffixed name as well is overwritten.
     if (QFileInfo::exists(target.path)) {
         target.displayName += QLocale(QLocale::English).toString(now, QStringLiteral(" (MMM d, hh:mm:ss)"));

@@ -38,9 +38,14 @@ public:
 
     // "name" of an element; empty for a non-object or a missing name.
     static QString nameOf(const QJsonValue &element);
+    // The name an element is listed and imported under: its "name", or the
+    // stem of an empty name ("_") when that is blank, so no preset shows as
+    // the preset list's empty entry.
+    static QString importName(const QJsonValue &element);
 
-    // Where an imported name lands in the folder: its own name, or with the
-    // time suffix " (MMM d, hh:mm:ss)" (English) when its file exists.
+    // Where an imported name lands in the folder: its own name (a blank one
+    // as importName gives it), or with the time suffix " (MMM d, hh:mm:ss)"
+    // (English) when its file exists.
     struct ImportTarget
     {
         QString displayName;
@@ -51,6 +56,7 @@ public:
     // members give the export's defaults, an integer with a fraction 0.
     static bool writePresetFile(const QString &path, const QString &displayName, const QJsonObject &preset);
     // Writes each object into the folder (made when missing) and returns
-    // the display names of the files written, in order.
+    // the display names of the files written, in order; a file that could
+    // not be written is left out.
     static QStringList importPresets(const QString &folder, const QList<QJsonObject> &presets, const QDateTime &now);
 };

@@ -81,8 +81,10 @@ QString MaterialPresetFile::baseName(const QString &fileName)
 QString MaterialPresetFile::displayName(const QString &path)
 {
     QSettings settings(path, QSettings::IniFormat);
-    if (settings.contains(kDisplayNameKey))
-        return settings.value(kDisplayNameKey).toString();
+    // An empty stored name would list the preset as the empty entry.
+    const QString stored = settings.value(kDisplayNameKey).toString();
+    if (!stored.isEmpty())
+        return stored;
     // An imported name that clashed carries its time in the file name with
     // '-' for ':'; the list shows it as the import named it.
     static const QRegularExpression clashSuffix(QStringLiteral(" \\(\\w{3} \\d{1,2}, \\d{2}-\\d{2}-\\d{2}\\)$"));

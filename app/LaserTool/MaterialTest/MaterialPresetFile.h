@@ -45,7 +45,7 @@ public:
     // The file name up to its first dot.
     static QString baseName(const QString &fileName);
     // "General/DisplayName", or the base name with a clash suffix's "-"
-    // turned back into ":" when the key is missing.
+    // turned back into ":" when the key is missing or empty.
     static QString displayName(const QString &path);
 
     // The "*.ini" files of the folder, in listing order (by name).

@@ -222,7 +222,8 @@ private slots:
         QTest::newRow("parent climb") << "../../x" << "../../x" << ".._.._x.ini";
         QTest::newRow("slash") << "a/b" << "a/b" << "a_b.ini";
         QTest::newRow("backslash") << "..\\y" << "..\\y" << ".._y.ini";
-        QTest::newRow("empty") << "" << "" << "_.ini";
+        QTest::newRow("empty") << "" << "_" << "_.ini";
+        QTest::newRow("blank") << "  " << "_" << "_.ini";
     }
     void importTargets()
     {

@@ -68,7 +68,8 @@ private slots:
         const QString path = MaterialPresetFile::filePath(folder.path(), name);
         QVERIFY(MaterialPresetFile::write(path, [&](QSettings &s) { MaterialPresetFile::writeDisplayName(s, name); }));
         QCOMPARE(folder.treeBelowParent(), (QStringList{"MaterialPreset", "MaterialPreset/" + stem + ".ini"}));
-        QCOMPARE(MaterialPresetFile::displayName(path), name);
+        // An empty stored name is listed by the file's base name.
+        QCOMPARE(MaterialPresetFile::displayName(path), name.isEmpty() ? stem : name);
     }
 
     void displayName_data()
@@ -77,7 +78,7 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("stored") << "a-b.ini" << QByteArray("[%General]\nDisplayName=a:b\n") << "a:b";
-        QTest::newRow("stored empty") << "x.ini" << QByteArray("[%General]\nDisplayName=\n") << "";
+        QTest::newRow("stored empty") << "x.ini" << QByteArray("[%General]\nDisplayName=\n") << "x";
         QTest::newRow("clash suffix") << "steel (Mar 5, 09-07-31).ini" << QByteArray() << "steel (Mar 5, 09:07:31)";
         QTest::newRow("two-digit day") << "a-b (Dec 14, 23-59-01).ini" << QByteArray() << "a-b (Dec 14, 23:59:01)";
         QTest::newRow("suffix not at end") << "s (Mar 5, 09-07-31) x.ini" << QByteArray() << "s (Mar 5, 09-07-31) x";
