@@ -1,11 +1,13 @@
-// The page's preset row: built-in presets, user preset files, saving and
-// deleting.
+// The page's preset row: built-in presets, user preset files, saving,
+// deleting, and their exchange file.
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 
 #include "GeneralWidget/GeneralSettingWidget.h"
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/BuiltInMaterialPresets.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "LaserTool/MaterialTest/ExportMaterialTestingWidget.h"
+#include "LaserTool/MaterialTest/MaterialPresetExchange.h"
 #include "LaserTool/MaterialTest/MaterialPresetFile.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardItemModel>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,7 +59,7 @@ bool correctIndex(int &index, int last, const QString &label)
     return true;
 }
 
-void dressDeleteQuestion(QMessageBox &box)
+void dressQuestion(QMessageBox &box)
 {
     box.button(QMessageBox::Yes)->setText(MaterialMatrixProcessWidget::tr("是"));
     box.button(QMessageBox::No)->setText(MaterialMatrixProcessWidget::tr("否"));
@@ -232,8 +236,25 @@ void MaterialMatrixProcessWidget::savePreset(const QString &name)
         return;
     const QString folder = MaterialPresetFile::folder();
     QDir().mkpath(folder);
+    const QString path = MaterialPresetFile::filePath(folder, name);
+    // Names differing only where the file name rule folds them ("a:b" and
+    // "a-b") share one file: the other preset goes only when the operator
+    // agrees, and its entry with it.
+    QString replaced;
+    if (QFileInfo::exists(path)) {
+        const QString existing = MaterialPresetFile::displayName(path);
+        if (existing != name) {
+            const QMessageBox::StandardButton answer = Prompt::message(
+                this, QMessageBox::Question, tr("覆盖预设"),
+                tr("预设 %1 与 %2 保存在同一个文件中，是否覆盖预设 %1？").arg(existing, name),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No, dressQuestion);
+            if (answer != QMessageBox::Yes)
+                return;
+            replaced = existing;
+        }
+    }
     const MaterialPresetPage page = presetPage();
-    const bool written = MaterialPresetFile::write(MaterialPresetFile::filePath(folder, name), [&](QSettings &settings) {
+    const bool written = MaterialPresetFile::write(path, [&](QSettings &settings) {
         MaterialPresetFile::writeDisplayName(settings, name);
         MaterialPresetFile::writePage(settings, page);
         m_cuttingSettings->saveToSettings(settings);
@@ -242,6 +263,13 @@ void MaterialMatrixProcessWidget::savePreset(const QString &name)
         // An entry without its file would vanish when chosen.
         Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("无法打开文件"), QMessageBox::Ok);
         return;
+    }
+    if (!replaced.isEmpty()) {
+        const int old = userEntryIndex(replaced);
+        if (old >= 0) {
+            const QSignalBlocker block(comboBox_preinstall);
+            comboBox_preinstall->removeItem(old);
+        }
     }
     int index = comboBox_preinstall->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
@@ -259,7 +287,7 @@ void MaterialMatrixProcessWidget::on_DeletePresetBtn_clicked()
         return;
     const QMessageBox::StandardButton answer =
         Prompt::message(this, QMessageBox::Question, tr("删除材料测试预设"), tr("您确定要删除预设 %1 吗？").arg(name),
-                        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, dressDeleteQuestion);
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, dressQuestion);
     if (answer != QMessageBox::Yes)
         return;
     const QString path = MaterialPresetFile::findByDisplayName(MaterialPresetFile::folder(), name);
@@ -269,4 +297,74 @@ void MaterialMatrixProcessWidget::on_DeletePresetBtn_clicked()
     const QSignalBlocker block(comboBox_preinstall);
     comboBox_preinstall->removeItem(index);
     comboBox_preinstall->setCurrentIndex(0);
+}
+
+int MaterialMatrixProcessWidget::userEntryIndex(const QString &name) const
+{
+    const int separator = userSeparatorIndex();
+    if (separator < 0)
+        return -1;
+    for (int i = separator + 1; i < comboBox_preinstall->count(); ++i) {
+        if (comboBox_preinstall->itemText(i) == name)
+            return i;
+    }
+    return -1;
+}
+
+void MaterialMatrixProcessWidget::on_ExportPresetBtn_clicked()
+{
+    auto *dialog = new ExportMaterialTestingWidget(this);
+    // One dialog per click; it goes once closed.
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+void MaterialMatrixProcessWidget::on_ImportPresetBtn_clicked()
+{
+    const QString path = Prompt::openFileName(this, tr("选择导入文件"), ExportMaterialTestingWidget::startFolder(),
+                                              tr("PELK 文件 (*.pelk)"));
+    if (path.isEmpty())
+        return;
+    const MaterialPresetExchange::ReadResult read = MaterialPresetExchange::readFile(path);
+    if (read.status != MaterialPresetExchange::ReadStatus::Ok) {
+        const QString text = read.status == MaterialPresetExchange::ReadStatus::CannotOpen ? tr("无法打开文件")
+                                                                                           : tr("文件格式不正确");
+        Prompt::message(this, QMessageBox::Warning, tr("错误"), text, QMessageBox::Ok);
+        return;
+    }
+    auto *dialog = new ExportMaterialTestingWidget(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setImportMode();
+    dialog->setImportPresets(read.presets);
+    connect(dialog, &ExportMaterialTestingWidget::importFinished, this,
+            [this, path](const QStringList &names) { mergeImportedPresets(path, names); });
+    dialog->show();
+}
+
+void MaterialMatrixProcessWidget::mergeImportedPresets(const QString &path, const QStringList &names)
+{
+    ExportMaterialTestingWidget::storeLastFolder(path);
+    int separator = userSeparatorIndex();
+    if (separator < 0) {
+        addSeparator(comboBox_preinstall, tr("-----用户预设-----"));
+        separator = comboBox_preinstall->count() - 1;
+    }
+    const int current = comboBox_preinstall->currentIndex();
+    const QString currentText = comboBox_preinstall->currentText();
+    QStringList entries;
+    for (int i = separator + 1; i < comboBox_preinstall->count(); ++i)
+        entries << comboBox_preinstall->itemText(i);
+    entries << names;
+    entries.removeDuplicates();
+    std::sort(entries.begin(), entries.end());
+    {
+        const QSignalBlocker block(comboBox_preinstall);
+        while (comboBox_preinstall->count() > separator + 1)
+            comboBox_preinstall->removeItem(separator + 1);
+        comboBox_preinstall->addItems(entries);
+        // A current user preset stays current at its new place.
+        if (current > separator)
+            comboBox_preinstall->setCurrentIndex(userEntryIndex(currentText));
+    }
+    on_comboBox_preinstall_currentIndexChanged(comboBox_preinstall->currentIndex());
 }

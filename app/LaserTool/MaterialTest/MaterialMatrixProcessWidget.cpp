@@ -39,9 +39,6 @@ MaterialMatrixProcessWidget::MaterialMatrixProcessWidget(QWidget *parent)
     m_presetButtons.value(1)->setToolTip(tr("删除当前所选的预设"));
     m_presetButtons.value(2)->setToolTip(tr("导入预设"));
     m_presetButtons.value(3)->setToolTip(tr("导出预设"));
-    // The exchange file's import and export come with their dialog.
-    m_presetButtons.value(2)->setEnabled(false);
-    m_presetButtons.value(3)->setEnabled(false);
 
     initGenDataWidget();
 

@@ -83,6 +83,10 @@ public:
     // Writes the page and the cutting settings as a user preset and selects
     // it; a blank name writes nothing.
     void savePreset(const QString &name);
+    // After an import from the exchange file at path: remembers its folder,
+    // merges names into the user presets (sorted, each once) and applies
+    // the current entry again.
+    void mergeImportedPresets(const QString &path, const QStringList &names);
 
 signals:
     void SendMarkSignal(QList<QGraphicsItem *> items);
@@ -100,6 +104,8 @@ private slots:
     void on_comboBox_preinstall_currentIndexChanged(int index);
     void on_SavePreinstallBtn_clicked();
     void on_DeletePresetBtn_clicked();
+    void on_ImportPresetBtn_clicked();
+    void on_ExportPresetBtn_clicked();
     void on_EditMaterialSettingBtn_clicked();
     void on_EditorialTextSettingBtn_clicked();
     void on_EditingEdgeSettingBtn_clicked();
@@ -134,6 +140,8 @@ private:
     void applyUserPreset(int index, const QString &name);
     MaterialPresetPage presetPage() const;
     int userSeparatorIndex() const;
+    // The first entry after the user separator showing name; -1 if none.
+    int userEntryIndex(const QString &name) const;
     bool isPresetSeparator(const QString &text) const;
     // False, after the warning, when the link is down or the controller in alarm.
     bool preRunCheck(const QString &title);

@@ -213,6 +213,38 @@ private slots:
         QCOMPARE(userEntries(&restarted), QStringList{"a:b"});
     }
 
+    // "a:b" and "a-b" share one file: the first stays unless the operator
+    // agrees to replace it, and then only the new entry is listed.
+    void savesSharingAFile_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("kept") << int(QMessageBox::No) << "a:b" << QStringList{"a:b"};
+        QTest::newRow("replaced") << int(QMessageBox::Yes) << "a-b" << QStringList{"a-b"};
+    }
+    void savesSharingAFile()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, listed);
+        MaterialMatrixProcessWidget page;
+        saveAs(&page, "a:b");
+        child<QSpinBox>(&page, "spinBox_vNum")->setValue(9);
+        {
+            Prompt::Answers answers({answer});
+            saveAs(&page, "a-b");
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().kind, Prompt::Kind::Message);
+            QVERIFY2(answers.requests().first().text.contains("a:b"), qPrintable(answers.requests().first().text));
+        }
+        QSettings file(presetPath("a-b.ini"), QSettings::IniFormat);
+        QCOMPARE(file.value("General/DisplayName").toString(), stored);
+        QCOMPARE(file.value("Vertical/Num").toInt() == 9, stored == "a-b");
+        QCOMPARE(userEntries(&page), listed);
+        QCOMPARE(presets(&page)->currentText(), listed.first());
+    }
+
     void nameProposalsAndBlankNames()
     {
         MaterialMatrixProcessWidget page;

@@ -93,11 +93,8 @@ private slots:
         QCOMPARE(childNamed<QDoubleSpinBox>(&page, "doubleSpinBox_hXCenter")->value(), 0.0);
         QVERIFY(!childNamed<QCheckBox>(&page, "checkBox_EnableText")->isChecked());
         QVERIFY(!childNamed<QCheckBox>(&page, "checkBox_EnableEdge")->isChecked());
-        // Presets are saved and deleted; their exchange file waits for its dialog.
-        for (const char *name : {"SavePreinstallBtn", "DeletePresetBtn"})
+        for (const char *name : {"SavePreinstallBtn", "DeletePresetBtn", "ImportPresetBtn", "ExportPresetBtn"})
             QVERIFY2(childNamed<QPushButton>(&page, name)->isEnabled(), name);
-        for (const char *name : {"ImportPresetBtn", "ExportPresetBtn"})
-            QVERIFY2(!childNamed<QPushButton>(&page, name)->isEnabled(), name);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         keepPicture(&page, QStringLiteral("materialtest-page"));
