@@ -291,7 +291,7 @@ private slots:
         QTemporaryDir source;
         writeFile(source.filePath("in.pelk"), "[]");
         MaterialMatrixProcessWidget page;
-        ExportMaterialTestingWidget *dialog = openImport(&page, source.filePath("in.pelk"));
+        QPointer<ExportMaterialTestingWidget> dialog = openImport(&page, source.filePath("in.pelk"));
         QVERIFY(dialog);
         QVERIFY(dialog->isImportMode());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("导入材料测试预设"));
@@ -299,6 +299,10 @@ private slots:
         QCOMPARE(list(dialog)->count(), 0);
         button(dialog, "CheckAllBtn")->click();
         QVERIFY(!button(dialog, "ExportBtn")->isEnabled());
+        // Closed without an import: the folder is not remembered.
+        button(dialog, "CancleBtn")->click();
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(storedLastFolder(), QString());
     }
 
     // Names that clash, hold a colon, climb out of the folder or are empty;
