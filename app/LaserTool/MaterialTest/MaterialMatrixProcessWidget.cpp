@@ -9,6 +9,7 @@
 #include "facade/Quarvel.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -38,10 +39,6 @@ MaterialMatrixProcessWidget::MaterialMatrixProcessWidget(QWidget *parent)
     m_presetButtons.value(1)->setToolTip(tr("删除当前所选的预设"));
     m_presetButtons.value(2)->setToolTip(tr("导入预设"));
     m_presetButtons.value(3)->setToolTip(tr("导出预设"));
-    // Presets come with their own work; until then the row is inert.
-    for (QPushButton *button : std::as_const(m_presetButtons))
-        button->setEnabled(false);
-    comboBox_preinstall->setEnabled(false);
 
     initGenDataWidget();
 
@@ -62,6 +59,10 @@ MaterialMatrixProcessWidget::MaterialMatrixProcessWidget(QWidget *parent)
     connect(m_cuttingSettings, &CuttingSettingsWidget::materialSourceUpdated, this,
             &MaterialMatrixProcessWidget::onMaterialSourceUpdated);
     connectRun();
+
+    QDir().mkpath(MaterialPresetFile::folder());
+    initPresetCombo();
+    loadPresetFiles();
 }
 
 MaterialMatrixProcessWidget::~MaterialMatrixProcessWidget()

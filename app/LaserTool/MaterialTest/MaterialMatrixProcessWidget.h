@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LaserTool/MaterialTest/MarerialCutPreviewWindow.h"
+#include "LaserTool/MaterialTest/MaterialPresetFile.h"
 #include "LaserTool/MaterialTest/MaterialPreviewSettings.h"
 #include "LaserTool/MaterialTest/MaterialTestParameters.h"
 #include "canvas/items/ItemRecords.h"
@@ -74,6 +75,19 @@ public:
     bool generationPending() const;
     bool markRunStarted() const { return m_markRunStarted; }
 
+    // The preset row: the empty entry, the built-ins and the user presets
+    // of the preset folder, each under its separator.
+    void initPresetCombo();
+    void loadPresetFiles();
+    void applyBuiltInPreset(const QString &name);
+    // Writes the page and the cutting settings as a user preset and selects
+    // it; a blank name writes nothing.
+    void savePreset(const QString &name);
+    // After an import from the exchange file at path: remembers its folder,
+    // merges names into the user presets (sorted, each once) and applies
+    // the current entry again.
+    void mergeImportedPresets(const QString &path, const QStringList &names);
+
 signals:
     void SendMarkSignal(QList<QGraphicsItem *> items);
     void SendFrameSignal(QList<QGraphicsItem *> items);
@@ -87,6 +101,11 @@ public slots:
     void updateDoubleSpinBoxBtnIcon(QDoubleSpinBox *spinBox);
 
 private slots:
+    void on_comboBox_preinstall_currentIndexChanged(int index);
+    void on_SavePreinstallBtn_clicked();
+    void on_DeletePresetBtn_clicked();
+    void on_ImportPresetBtn_clicked();
+    void on_ExportPresetBtn_clicked();
     void on_EditMaterialSettingBtn_clicked();
     void on_EditorialTextSettingBtn_clicked();
     void on_EditingEdgeSettingBtn_clicked();
@@ -116,6 +135,14 @@ private:
     // Hands the fill groups of the targets in fill mode to a window.
     void handFillSettings(MarerialCutPreviewWindow *window) const;
     MaterialTestParameters::Axes axes() const;
+    // The preset entry's user preset applied, or the entry dropped when its
+    // file is gone.
+    void applyUserPreset(int index, const QString &name);
+    MaterialPresetPage presetPage() const;
+    int userSeparatorIndex() const;
+    // The first entry after the user separator showing name; -1 if none.
+    int userEntryIndex(const QString &name) const;
+    bool isPresetSeparator(const QString &text) const;
     // False, after the warning, when the link is down or the controller in alarm.
     bool preRunCheck(const QString &title);
     void sendCommand(const QByteArray &bytes);

@@ -93,9 +93,8 @@ private slots:
         QCOMPARE(childNamed<QDoubleSpinBox>(&page, "doubleSpinBox_hXCenter")->value(), 0.0);
         QVERIFY(!childNamed<QCheckBox>(&page, "checkBox_EnableText")->isChecked());
         QVERIFY(!childNamed<QCheckBox>(&page, "checkBox_EnableEdge")->isChecked());
-        // The preset row waits for its own work.
         for (const char *name : {"SavePreinstallBtn", "DeletePresetBtn", "ImportPresetBtn", "ExportPresetBtn"})
-            QVERIFY2(!childNamed<QPushButton>(&page, name)->isEnabled(), name);
+            QVERIFY2(childNamed<QPushButton>(&page, name)->isEnabled(), name);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         keepPicture(&page, QStringLiteral("materialtest-page"));
