@@ -6,13 +6,11 @@
 #include "MatchManage.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "TestRegistry.h"
 
@@ -21,26 +19,6 @@
 namespace {
 
 const QString batchMode = QStringLiteral("批量打标");
-
-// The camera window's own refusals are modal dialogs of its library; while
-// this lives each is rejected as it opens (the tip dialog is no QDialog and
-// stays).
-struct CameraMessages
-{
-    QTimer timer;
-    int closed = 0;
-    CameraMessages()
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                ++closed;
-                dialog->reject();
-            }
-        });
-        timer.start();
-    }
-};
 
 // The main window on the simulator in the given mode, with one 10 x 5 mm
 // rectangle whose centre lies at `itemMm` from the field centre.
@@ -191,6 +169,55 @@ private slots:
         QVERIFY(w.reply("IRQ:1\r\n"));
         QVERIFY(!w.anyStartingWith("$RS="));
         QVERIFY(!w.anyStartingWith("$VO="));
+    }
+
+    // Replies and stops that find no run to act on, or a run whose tip
+    // dialog was hidden: the conveyor never moves.
+    void outsideARun_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("placed");
+        QTest::addColumn<bool>("hideTip");
+        QTest::addColumn<QByteArray>("event");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::newRow("IRQ:1 without a run") << batchMode << false << false << QByteArray("IRQ:1")
+                                             << QList<QByteArray> {};
+        QTest::newRow("IRQ:1 in plane marking") << QStringLiteral("平面标刻") << false << false
+                                                << QByteArray("IRQ:1") << QList<QByteArray> {};
+        QTest::newRow("Finish with the tip hidden") << batchMode << true << true << QByteArray("Finish")
+                                                    << QList<QByteArray> {"$VO=0"};
+        QTest::newRow("IRQ:1 with the tip hidden") << batchMode << true << true << QByteArray("IRQ:1")
+                                                   << QList<QByteArray> {"$VO=0"};
+        QTest::newRow("stop in plane marking") << QStringLiteral("平面标刻") << false << false
+                                               << QByteArray("stop") << QList<QByteArray> {"\x18"};
+    }
+    void outsideARun()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, placed);
+        QFETCH(bool, hideTip);
+        QFETCH(QByteArray, event);
+        QFETCH(QList<QByteArray>, sent);
+        BatchWindow w;
+        QVERIFY(w.connect(mode));
+        w.addPart({10, 0});
+        w.teach({0, 0});
+        w.showTip();
+        if (placed) {
+            w.found({MatchResult {0, 0, 0}});
+            QTRY_VERIFY_WITH_TIMEOUT(w.runLines().contains("$SM"), 10000);
+            QVERIFY(w.match()->batchRunning());
+        }
+        if (hideTip)
+            w.tip()->hide();
+        w.clearSent();
+        if (event == "stop")
+            w.tip()->stopButton()->click();
+        else
+            QVERIFY(w.reply(event + "\r\n"));
+        QCOMPARE(w.runLines(), sent);
+        QVERIFY(!w.match()->batchRunning());
+        w.tip()->close();
     }
 
     // Every found part gets a copy of every item learnt; all go in one job.
