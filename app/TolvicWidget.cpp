@@ -16,6 +16,7 @@
 #include "DeviceInfo/AreaMirrorCorrect.h"
 #include "DeviceInfo/CameraParamQueue.h"
 #include "DeviceInfo/DeviceInformationWidget.h"
+#include "MatchManage.h"
 #include "DeviceInfo/LaserSources.h"
 #include "DeviceInfo/PortWidget.h"
 #include "DropRules.h"
@@ -90,14 +91,11 @@
 // Components that other parts of the program still have to deliver, in the
 // order the constructor builds them; each is added at its place below (the
 // "Still to come" notes) and wired there:
-//   - MatchManage (not registered), with the device configuration
-//     window's sendStepDistance and sendDirection joined to its
-//     onReceiveStepDistance and onReceiveDirection
 //   - the 3D engraving page's marking runs (preview, mark, stop, Z moves)
 //     and the relief page's marking and preview (their buttons wait
 //     disabled)
-//   - the signals between the connection panel and the components above
-//     (top property bar, matching page, camera window)
+//   - the signals between the connection panel and the top property bar
+//     and the matching page
 
 namespace {
 // A process-wide flag: only the first show of the process settles the layout.
@@ -146,7 +144,7 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     // Each component looks up only names registered before it.
     m_connectPanel = std::make_unique<ConnectDevicesWidget>(this);
     ObjectRegistry::registerObject(m_connectPanel.get(), QStringLiteral("ConnectDevicesWidget"));
-    // Still to come: MatchManage (not registered).
+    m_matchManage = new MatchManage(this);
     m_pulseFrequencyMap = std::make_unique<PluseFrequencyMap>(this);
     ObjectRegistry::registerObject(m_pulseFrequencyMap.get(), QStringLiteral("PluseFrequencyMap"));
     m_objList = new ObjListWidget(this);
@@ -247,8 +245,8 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_relief3D.get(), &Relief3D::SendResetTimeSignal, m_connectPanel.get(),
             &ConnectDevicesWidget::onResetTimingTime);
     connect(m_relief3D.get(), &Relief3D::sendMDataTip, m_markSettings, &MarkSettingsWidget::showMarkTipDialog);
-    // Still to come: the wiring of the 3D pages' runs, the matching page and
-    // the camera window's batch marking.
+    // Still to come: the wiring of the 3D pages' runs and the matching page.
+    wireBatchMarking();
 
     // Undo and Redo run through the bar (wireFormActions), which has the
     // object list rebuild its rows after the stack acted.
@@ -971,6 +969,22 @@ void TolvicWidget::wireCameraWindow()
             [this, toVector](std::vector<double> x, std::vector<double> y) { onSetParams(toVector(x), toVector(y)); });
 }
 
+// Batch marking and bulk fill: the panel's start and camera buttons, the
+// connection panel's device values and the camera window's notices.
+void TolvicWidget::wireBatchMarking()
+{
+    ConnectDevicesWidget *panel = m_connectPanel.get();
+    connect(m_markSettings, &MarkSettingsWidget::SendVisionMarkSignal, m_matchManage,
+            &MatchManage::onReceiveStartMark);
+    connect(panel, &ConnectDevicesWidget::sendSource, m_matchManage, &MatchManage::onReceiveSource);
+    connect(panel, &ConnectDevicesWidget::updateStepDistance, m_matchManage, &MatchManage::onReceiveStepDistance);
+    connect(panel, &ConnectDevicesWidget::updateDirection, m_matchManage, &MatchManage::onReceiveDirection);
+    connect(m_matchManage, &MatchManage::sendRestartTiming, panel, &ConnectDevicesWidget::onResetTimingTime);
+    connect(m_cameraWindow.get(), &MainWindow::SendEnabledSignal, m_markSettings, &MarkSettingsWidget::EnableFlashBtn);
+    connect(m_cameraWindow.get(), &MainWindow::SendCameraConnectedStatus, m_markSettings,
+            &MarkSettingsWidget::onCameraConnectedStatus);
+}
+
 void TolvicWidget::onCameraWindowHidden()
 {
     if (!m_comNetwork || !m_comNetwork->isTelnetConnected())
@@ -1479,8 +1493,8 @@ void TolvicWidget::on_actionDeviceInformation_triggered()
         }
     }
     connect(window, &DeviceInformationWidget::sendExposureSignal, this, &TolvicWidget::onCameraExposure);
-    // Still to come: sendStepDistance to MatchManage::onReceiveStepDistance
-    // and sendDirection to MatchManage::onReceiveDirection.
+    connect(window, &DeviceInformationWidget::sendStepDistance, m_matchManage, &MatchManage::onReceiveStepDistance);
+    connect(window, &DeviceInformationWidget::sendDirection, m_matchManage, &MatchManage::onReceiveDirection);
     window->show();
 }
 

@@ -26,6 +26,7 @@ class ObjListWidget;
 class ObjectPropertyWidget;
 class MarkColoursWidget;
 class MarkTipDialog;
+class MatchManage;
 class MarkSettingsWidget;
 class ObjPrivatePropertyBar;
 class PluseFrequencyMap;
@@ -99,6 +100,7 @@ public:
     Quarvel *quarvel() const { return m_quarvel.get(); }
     QGraphicsView *canvasView() const { return m_view; }
     ConnectDevicesWidget *connectPanel() const { return m_connectPanel.get(); }
+    MatchManage *matchManage() const { return m_matchManage; }
     SystemSettingWidget *systemSettings() const { return m_systemSettings.get(); }
     MaterialDepotWidget *materialDepot() const { return m_materialDepot.get(); }
     Relief3D *relief3D() const { return m_relief3D.get(); }
@@ -226,6 +228,7 @@ private:
     void buildWorkPanel();
     void wireObjectList();
     void wireCameraWindow();
+    void wireBatchMarking();
     void wireMarkSettings();
     void buildStatusBar();
     void wireFormActions();
@@ -298,6 +301,8 @@ private:
     std::unique_ptr<MainWindow> m_cameraWindow;
     std::unique_ptr<ConfigSettings> m_settings;
     std::unique_ptr<ConnectDevicesWidget> m_connectPanel;
+    // Child of the window, not registered: nobody looks it up.
+    MatchManage *m_matchManage = nullptr;
     std::unique_ptr<PluseFrequencyMap> m_pulseFrequencyMap;
     std::unique_ptr<SystemSettingWidget> m_systemSettings;
     std::unique_ptr<PowerMapping> m_powerMapping;

@@ -100,7 +100,7 @@ public:
     // The corrected current frame; a null image before the first frame.
     Q_INVOKABLE QImage ReturnOneImg();
     // The undistorted, view-transformed current frame, not cropped.
-    QImage ReturnOneFullImg();
+    Q_INVOKABLE QImage ReturnOneFullImg();
     Q_INVOKABLE void setTargetUniqueId(QString id);
 
     cv::Mat currentImage() const;

@@ -727,16 +727,8 @@ void MarkSettingsWidget::on_checkBox_CancelBackgroundImage_stateChanged(int stat
         emit SendCloseBackgroudImg(false);
         return;
     }
-    if (m_quarvel) {
-        QImage blank(800, 600, QImage::Format_ARGB32);
-        blank.fill(Qt::white);
-        m_quarvel->setSceneBackground(blank, 1.0);
-    }
+    whitenBackground();
     emit SendCloseBackgroudImg(true);
-    if (m_quarvel) {
-        m_quarvel->setCrosshair(SystemSwitches::CrossLine);
-        m_quarvel->setGrid(SystemSwitches::Grid);
-    }
 }
 
 // --- Enabled state ------------------------------------------------------------------

@@ -14,6 +14,7 @@
 class ComNetwork;
 class ConfigSettings;
 class LaserProgressDialog;
+class MainWindow;
 class MaterialParWidget;
 class ObjListWidget;
 class PluseFrequencyMap;
@@ -115,6 +116,15 @@ public slots:
     void on_checkBox_MulMark_stateChanged(int state);
     void on_checkBox_stateChanged(int state);
     void on_checkBox_CancelBackgroundImage_stateChanged(int state);
+
+    // The camera buttons (MarkSettingsCamera.cpp).
+    void on_openCameraBtn_clicked();
+    void on_closeCameraBtn_clicked();
+    void on_CaputrueBtn_clicked();
+    void on_EditModelBtn_clicked();
+    void on_BulkPaddingBtn_clicked();
+    void EnableFlashBtn();
+    void onCameraConnectedStatus(bool available);
 
     // Parameter editors.
     void on_SpeedEdit_editingFinished();
@@ -229,6 +239,11 @@ private:
     void reloadFillWindow();
     QString layerNameOf(const s_itemPropety &record) const;
     void setLayerComboText(const QString &layerName);
+
+    // Camera buttons.
+    MainWindow *cameraWindow() const;
+    void whitenBackground();
+    void showCameraFrame();
 
     // Display.
     void showRecord(const s_itemPropety &record, const s_imageParam &image, bool motorRounded);

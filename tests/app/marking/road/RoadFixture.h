@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -29,6 +30,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -75,6 +77,26 @@ inline void resetRoadState()
     file.setValue("Link/CommandSerialPort", sim.commandPtyPath());
     file.setValue("Link/DataSerialPort", sim.dataPtyPath());
 }
+
+// The camera window's own refusals are modal dialogs of its library; while
+// this lives each is rejected as it opens (the tip dialog is no QDialog and
+// stays).
+struct CameraMessages
+{
+    QTimer timer;
+    int closed = 0;
+    CameraMessages()
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                ++closed;
+                dialog->reject();
+            }
+        });
+        timer.start();
+    }
+};
 
 // Dump entries beyond the simulator's own: every mode listed, and the galvo
 // scale set of both lenses (without it every point lands on the centre).

@@ -2,6 +2,8 @@
 
 #include "GeneralWidget/Prompt.h"
 
+#include <QSet>
+
 #include "TestRegistry.h"
 
 // The road's rules case by case: what each request sends, shows or refuses.
@@ -136,9 +138,18 @@ private slots:
         SystemSwitches::mode = SystemSwitches::BatchMarkingMode;
         w.clearSent();
         QSignalSpy handedOver(w.panel(), &MarkSettingsWidget::SendVisionMarkSignal);
-        QVERIFY(w.press(Qt::Key_F2));
+        {
+            // Without a camera the batch page's start is refused by the
+            // camera window, which brings the guide light back.
+            CameraMessages messages;
+            QVERIFY(w.press(Qt::Key_F2));
+            QCOMPARE(messages.closed, 1);
+        }
         QCOMPARE(handedOver.count(), 1);
-        QVERIFY(w.sentLines().isEmpty());
+        // The camera window's hiding brings it back as well.
+        const QList<QByteArray> lines = w.sentLines();
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(QSet<QByteArray>(lines.begin(), lines.end()), QSet<QByteArray> {"$VO=0"});
         QVERIFY(simulator().receivedFiles().isEmpty());
     }
 
