@@ -241,6 +241,10 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     wireMarkSettings();
     connect(m_connectPanel.get(), &ConnectDevicesWidget::updateCameraParams, m_cameraWindow.get(),
             &MainWindow::updateCameraParams);
+    // The controller's next reply after the first focusing move runs the
+    // second shot.
+    connect(m_connectPanel.get(), &ConnectDevicesWidget::sendupdatethcikness, m_topPropertyBar,
+            &TopPropertyBar::SecondaryAutofocus);
     connect(m_cameraWindow.get(), &MainWindow::SendResultImg, this, &TolvicWidget::onReceiveResultImg);
     connect(m_relief3D.get(), &Relief3D::SendResetTimeSignal, m_connectPanel.get(),
             &ConnectDevicesWidget::onResetTimingTime);

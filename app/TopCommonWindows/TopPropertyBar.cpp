@@ -1,11 +1,18 @@
 #include "TopCommonWindows/TopPropertyBar.h"
 
+#include "AppMessageBox.h"
+#include "Device/ComNetwork.h"
+#include "Device/DeviceState.h"
+#include "DeviceInfo/VisionConfig.h"
+#include "MainWindow.h"
 #include "ObjectRegistry.h"
+#include "RedDotDetector.h"
 #include "ScreenScaleManager.h"
 #include "TopCommonWindows/FillWidget.h"
 #include "TopCommonWindows/ItemArrayDialog.h"
 #include "TopCommonWindows/OutlineLayers.h"
 #include "TopCommonWindows/OutlineParamWidget.h"
+#include "TopCommonWindows/SpotResultWindow.h"
 #include "TopCommonWindows/TopBarRules.h"
 #include "facade/Quarvel.h"
 #include "text/TextParam.h"
@@ -34,12 +41,13 @@ TopPropertyBar::TopPropertyBar(QWidget *parent)
         QString text;
         const char *icon;
         void (TopPropertyBar::*slot)();
+        bool hidden = false;
     } buttons[] = {
         {tr("填充"), ":/image/Menu/top_ico17.png", &TopPropertyBar::showFillWidget},
         {tr("阵列"), ":/image/Menu/top_ico18.png", &TopPropertyBar::showArrayWidget},
         {tr("轮廓"), ":/image/Menu/top_ico19.png", &TopPropertyBar::showOutlineWidget},
-        // Visual focusing is started elsewhere; the button stays hidden.
-        {tr("视觉对焦"), nullptr, nullptr},
+        // Never shown; clicked, it runs the first focusing shot.
+        {tr("视觉对焦"), nullptr, &TopPropertyBar::lightPointsOverlap, true},
     };
     for (const auto &b : buttons) {
         auto *button = new QToolButton(this);
@@ -48,10 +56,8 @@ TopPropertyBar::TopPropertyBar(QWidget *parent)
             button->setIcon(QIcon(QString::fromLatin1(b.icon)));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         QAction *action = addWidget(button);
-        if (!b.slot)
-            action->setVisible(false);
-        else
-            connect(button, &QToolButton::clicked, this, b.slot);
+        action->setVisible(!b.hidden);
+        connect(button, &QToolButton::clicked, this, b.slot);
         m_buttons.append(button);
     }
     applyStyleSheet();
@@ -169,4 +175,108 @@ void TopPropertyBar::applyScale(double factor)
     }
     applyStyleSheet();
     setIconSize(TopBarRules::iconSizeFor(factor));
+}
+
+namespace {
+ComNetwork *connectedLink()
+{
+    auto *link = ObjectRegistry::find<ComNetwork>(QStringLiteral("ComNetwork"));
+    return link && link->isTelnetConnected() ? link : nullptr;
+}
+
+MainWindow *cameraWindow()
+{
+    return qobject_cast<MainWindow *>(ObjectRegistry::findObject(QStringLiteral("MainWindow")));
+}
+} // namespace
+
+void TopPropertyBar::lightPointsOverlap()
+{
+    if (!connectedLink()) {
+        qInfo() << "网络未连接";
+        return;
+    }
+    VisionConfig::getPreferredCameraId();
+    MainWindow *camera = cameraWindow();
+    if (!camera) {
+        qWarning() << "相机窗口不存在，无法视觉对焦";
+        return;
+    }
+    camera->OpenCamera();
+    const QImage frame = camera->ReturnOneFullImg();
+    if (frame.isNull()) {
+        qInfo() << "图像是空的";
+        return;
+    }
+    double distance = -1;
+    m_direction = 0;
+    const bool measured = getRBpointsDistance(frame, distance, m_direction);
+    qInfo() << "电机原始位置高度：" << CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toString()
+            << ", 红蓝光点之间的位置：" << distance << ", 方向：" << m_direction;
+
+    const double h = VisualFocusSteps::currentHeight(CommonApi::GlobaDevParam);
+    const VisualFocusSteps::Outcome outcome = m_focus.firstShot(measured, distance, m_direction, h);
+    if (!outcome.reason.isEmpty())
+        qWarning().noquote() << outcome.reason;
+    if (!outcome.send)
+        return;
+    // The result window may have stood open for a while: the link can have
+    // dropped meanwhile, and a move never sent must not arm the second shot.
+    ComNetwork *link = connectedLink();
+    if (!link) {
+        m_focus.takeArmed();
+        qInfo() << "网络未连接";
+        return;
+    }
+    qInfo() << "发送指令，目标高度：" << outcome.height;
+    link->sendTelnet(VisualFocusSteps::heightCommand(outcome.height));
+}
+
+void TopPropertyBar::SecondaryAutofocus()
+{
+    if (!m_focus.takeArmed())
+        return;
+    qInfo() << "-------现在进行二次自动对焦-------";
+    MainWindow *camera = cameraWindow();
+    if (!connectedLink() || !camera) {
+        qInfo() << "网络未连接";
+        return;
+    }
+    // The camera is running since the first shot.
+    const QImage frame = camera->ReturnOneImg();
+    double distance = -1;
+    const bool measured = getRBpointsDistance(frame, distance, m_direction);
+    qInfo() << "移动的距离move_pixel：" << distance;
+
+    const double h = VisualFocusSteps::currentHeight(CommonApi::GlobaDevParam);
+    const VisualFocusSteps::Outcome outcome = m_focus.secondShot(measured ? distance : -1, m_direction, h);
+    if (!outcome.reason.isEmpty())
+        qWarning().noquote() << outcome.reason;
+    if (!outcome.send)
+        return;
+    ComNetwork *link = connectedLink();
+    if (!link) {
+        qInfo() << "网络未连接";
+        return;
+    }
+    qInfo() << "计算出来重合位置:" << outcome.height << "当前电机高度：" << h;
+    link->sendTelnet(VisualFocusSteps::heightCommand(outcome.height));
+}
+
+bool TopPropertyBar::getRBpointsDistance(const QImage &image, double &distance, int &direction)
+{
+    RedDotDetector detector;
+    QImage annotated;
+    if (!detector.detectRedBlueLaserDots(image, annotated, distance)) {
+        qWarning() << "Failed to detect both laser dots";
+        AppMessageBox::warning(nullptr, tr("检测失败"), tr("未能检测到红蓝光点"));
+        return false;
+    }
+    qInfo() << "Red-Blue laser dots distance:" << distance << "pixels";
+    SpotResultWindow window(annotated, distance);
+    const QString side = detector.relativePosition();
+    qInfo() << "方向：" << side;
+    direction = VisualFocusSteps::directionFor(side);
+    window.exec();
+    return true;
 }

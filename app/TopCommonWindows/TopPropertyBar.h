@@ -1,7 +1,9 @@
 #pragma once
 
 #include "IResizable.h"
+#include "TopCommonWindows/VisualFocusSteps.h"
 
+#include <QImage>
 #include <QList>
 #include <QToolBar>
 
@@ -13,7 +15,9 @@ class Quarvel;
 // The second tool bar: fill, array, outline and (hidden) visual focus for
 // the first selected object. It owns the fill and outline dialogs, opens an
 // array dialog per use, and turns the outline dialog's values into a new
-// outline object on one of the two outline layers.
+// outline object on one of the two outline layers. The hidden visual-focus
+// button starts the two-shot focusing of the lifting axis; the controller's
+// next reply runs the second shot.
 class TopPropertyBar : public QToolBar, public IResizable
 {
     Q_OBJECT
@@ -28,6 +32,12 @@ public:
     QToolButton *button(Button which) const { return m_buttons.value(which); }
     FillWidget *fillWidget() const { return m_fillWidget; }
     OutlineParamWidget *outlineWidget() const { return m_outlineWidget; }
+    const VisualFocusSteps &focusSteps() const { return m_focus; }
+
+    // One measurement of the two light spots on a frame, shown to the
+    // operator until closed. Writes the distance (-1 when the spots are not
+    // both found) and, on success, the direction to move the axis.
+    bool getRBpointsDistance(const QImage &image, double &distance, int &direction);
 
 signals:
     void sendOutObj();
@@ -36,11 +46,16 @@ public slots:
     void setOutLine(QList<double> o_list);
     void setArray();
     void setFill();
+    // The second focusing shot, on any controller reply; nothing unless the
+    // first shot has sent its move.
+    void SecondaryAutofocus();
 
 private slots:
     void showFillWidget();
     void showArrayWidget();
     void showOutlineWidget();
+    // The first focusing shot: measure, then move by the trial step.
+    void lightPointsOverlap();
 
 private:
     void onSelectionChanged();
@@ -51,4 +66,6 @@ private:
     OutlineParamWidget *m_outlineWidget = nullptr;
     QList<QToolButton *> m_buttons;
     double m_scale = 1.0;
+    VisualFocusSteps m_focus;
+    int m_direction = 1;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TindaraGlobal.h"
 #include "camera/ICameraCapture.h"
 
 #include <QHash>
@@ -11,7 +12,7 @@
 // through the V4L2 back end. An index mapped to a file opens that file
 // instead (an image sequence such as "frame_%03d.png" or a video), which
 // gives a camera without hardware.
-class OpenCvCapture : public ICameraCapture
+class TINDARA_EXPORT OpenCvCapture : public ICameraCapture
 {
 public:
     explicit OpenCvCapture(QHash<int, QString> files = {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CameraEnumerator.h"
+#include "TindaraGlobal.h"
 #include "camera/ICameraCapture.h"
 
 #include <QMetaType>
@@ -30,7 +31,7 @@ class NinePointsCorrection;
 // never the other way round. Every use of the calibrator, the perspective
 // matrix and the valid region holds the calibration lock, so a reload never
 // swaps them under a running correction.
-class VideoThread : public QThread
+class TINDARA_EXPORT VideoThread : public QThread
 {
     Q_OBJECT
 public:

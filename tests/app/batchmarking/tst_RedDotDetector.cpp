@@ -1,4 +1,5 @@
 #include "RedDotDetector.h"
+#include "SpotFrames.h"
 
 #include <QTest>
 
@@ -10,21 +11,10 @@
 
 namespace {
 
-// A frame of the size given, dark grey, with filled discs in BGR colours.
-struct Disc
-{
-    cv::Point center;
-    int radius;
-    cv::Scalar bgr;
-};
-
-cv::Mat frameWith(const cv::Size &size, const std::vector<Disc> &discs)
-{
-    cv::Mat frame(size, CV_8UC3, cv::Scalar(40, 40, 40));
-    for (const Disc &disc : discs)
-        cv::circle(frame, disc.center, disc.radius, disc.bgr, cv::FILLED, cv::LINE_8);
-    return frame;
-}
+using SpotFrames::Disc;
+using SpotFrames::frameWith;
+using SpotFrames::pureBlue;
+using SpotFrames::pureRed;
 
 QImage toQImage(const cv::Mat &bgr, QImage::Format format)
 {
@@ -40,9 +30,6 @@ QImage toQImage(const cv::Mat &bgr, QImage::Format format)
     }
     return rgb.convertToFormat(format);
 }
-
-const cv::Scalar pureRed(0, 0, 255);
-const cv::Scalar pureBlue(255, 0, 0);
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <cmath>
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
@@ -169,6 +170,7 @@ void ControllerSimulator::onDiscovery()
 
 void ControllerSimulator::setStatus(const QString &state, double x, double y, double z, int fm, const QString &error)
 {
+    m_status = {state, x, y, z, fm, error};
     m_statusLine = QStringLiteral("<%1|WPos:%2,%3,%4|FM:%5|Er:%6>")
                        .arg(state)
                        .arg(x, 0, 'f', 3)
@@ -220,6 +222,12 @@ void ControllerSimulator::handleCommand(const QByteArray &line)
         reply = m_statusLine + "\r\n";
     else
         reply = "ok\r\n";
+    if (line.startsWith("$FS=")) {
+        bool ok = false;
+        const double height = line.mid(4).toDouble(&ok);
+        if (ok && std::isfinite(height))
+            setStatus(m_status.state, m_status.x, m_status.y, height, m_status.fm, m_status.error);
+    }
     if (!reply.isEmpty())
         writeChannel(Channel::Telnet, reply);
     const qsizetype equals = line.indexOf('=');

@@ -91,6 +91,8 @@ public:
     void setDiscoveryAnswer(const QByteArray &datagram) { m_discoveryAnswer = datagram; }
     void setParameters(const QList<QPair<QString, QString>> &parameters) { m_parameters = parameters; }
     QList<QPair<QString, QString>> parameters() const { return m_parameters; }
+    // The status line's fields; "$FS=<height>" moves the lifting axis, so
+    // later status lines report that height as z.
     void setStatus(const QString &state, double x, double y, double z, int fm, const QString &error);
     QByteArray statusLine() const { return m_statusLine; }
     // Replaces the answer to a command line (given without its "\n").
@@ -176,6 +178,13 @@ private:
     QByteArray m_discoveryAnswer;
     QList<QPair<QString, QString>> m_parameters;
     QByteArray m_statusLine;
+    struct StatusFields
+    {
+        QString state = QStringLiteral("Idle");
+        double x = 0, y = 0, z = 3.25;
+        int fm = 0;
+        QString error = QStringLiteral("0");
+    } m_status;
     QHash<QByteArray, QByteArray> m_replies;
     QHash<QByteArray, QList<ScriptStep>> m_scripts;
     // Parent of the timers of the scripts being played.
