@@ -6,6 +6,7 @@
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
+#include "stl3D/DomainTurn.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/Relief3DForm.h"
 #include "stl3D/ReliefLaserRules.h"
@@ -465,18 +466,7 @@ void Relief3D::modelmove(double offsetX, double offsetZ, double offsetY)
 
 void Relief3D::modelrotate(int direction, int angle)
 {
-    const bool negative = angle < 0;
-    switch (direction) {
-    case 1:
-        negative ? domain->negativeXRotation() : domain->positiveXRotation();
-        break;
-    case 2:
-        negative ? domain->negativeYRotation() : domain->positiveYRotation();
-        break;
-    default:
-        negative ? domain->negativeZRotation() : domain->positiveZRotation();
-        break;
-    }
+    turnDomain(*domain, direction, angle);
 }
 
 void Relief3D::placeOperationBar()

@@ -8,6 +8,7 @@
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
 #include "stl3D/DensityBoxSettings.h"
+#include "stl3D/DomainTurn.h"
 #include "stl3D/EngraveDefaults.h"
 #include "stl3D/LaserParamRanges.h"
 #include "stl3D/LaserSourceList.h"
@@ -455,18 +456,7 @@ void stl3DModelWidget::modelmove(double offsetX, double offsetZ, double offsetY)
 
 void stl3DModelWidget::modelrotate(int direction, int angle)
 {
-    const bool negative = angle < 0;
-    switch (direction) {
-    case 1:
-        negative ? m_domain->negativeXRotation() : m_domain->positiveXRotation();
-        break;
-    case 2:
-        negative ? m_domain->negativeYRotation() : m_domain->positiveYRotation();
-        break;
-    default:
-        negative ? m_domain->negativeZRotation() : m_domain->positiveZRotation();
-        break;
-    }
+    turnDomain(*m_domain, direction, angle);
 }
 
 void stl3DModelWidget::on_doubleSpinBox_CrystalXSize_valueChanged(double value)

@@ -20,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ReliefProject again = *project;
     again.parameters = saved;
     const std::optional<ReliefProject> back = ReliefProject::fromJson(again.toJson());
-    FUZZ_CHECK(back && back->parameters == saved && back->reliefFilePath == project->reliefFilePath);
+    // Compared as the page reads them: the JSON text of a large whole number
+    // reads back as an integer value, equal in number but not in kind.
+    FUZZ_CHECK(back && back->reliefFilePath == project->reliefFilePath);
+    FUZZ_CHECK(ReliefProjectParameters::fromJson(back->parameters).toJson(project->reliefType != 0) == saved);
     return 0;
 }
