@@ -427,6 +427,32 @@ private slots:
         QVERIFY(!e.page()->progressDialog()->isVisible());
     }
 
+    // Failures the generation or the link report later end the run the same way.
+    void laterFailuresEndTheRun_data()
+    {
+        QTest::addColumn<bool>("generation");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("generation failed") << true << "数据生成失败";
+        QTest::newRow("transfer given up") << false << "数据发送失败";
+    }
+    void laterFailuresEndTheRun()
+    {
+        QFETCH(bool, generation);
+        QFETCH(QString, title);
+
+        EngravingPage e;
+        QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+        MarkingFlags::engraving3DActive = true;
+        if (generation)
+            emit e.w.facade()->genMDataFailed(QStringLiteral("cancelled"));
+        else
+            emit e.w.link()->transferAborted(QStringLiteral("no acknowledgement"));
+        QVERIFY(!MarkingFlags::engraving3DActive);
+        QCOMPARE(e.title(), title);
+        QVERIFY(e.cancelOffered());
+        QVERIFY(e.pollRunsAgain());
+    }
+
     void cancelDuringExtraction()
     {
         EngravingPage e;
