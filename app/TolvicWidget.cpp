@@ -91,9 +91,7 @@
 // Components that other parts of the program still have to deliver, in the
 // order the constructor builds them; each is added at its place below (the
 // "Still to come" notes) and wired there:
-//   - the 3D engraving page's marking runs (preview, mark, stop, Z moves)
-//     and the relief page's marking and preview (their buttons wait
-//     disabled)
+//   - the relief page's marking and preview (their buttons wait disabled)
 //   - the signals between the connection panel and the top property bar
 //     and the matching page
 
@@ -249,7 +247,7 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_relief3D.get(), &Relief3D::SendResetTimeSignal, m_connectPanel.get(),
             &ConnectDevicesWidget::onResetTimingTime);
     connect(m_relief3D.get(), &Relief3D::sendMDataTip, m_markSettings, &MarkSettingsWidget::showMarkTipDialog);
-    // Still to come: the wiring of the 3D pages' runs and the matching page.
+    // Still to come: the wiring of the relief page's runs and the matching page.
     wireBatchMarking();
 
     // Undo and Redo run through the bar (wireFormActions), which has the

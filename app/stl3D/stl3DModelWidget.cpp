@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QGraphicsItem>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,7 +89,8 @@ stl3DModelWidget::stl3DModelWidget(QWidget *parent)
     resetEngraveControls();
     initLaserParamControls();
     m_progressDialog = new LaserProgressDialog(this);
-    waitForMarkingRoad();
+    m_fileLabelText = ui->label->text();
+    initRuns();
 
     installEventFilter(this);
     ui->scrollAreaWidgetContents->adjustSize();
@@ -103,7 +105,11 @@ stl3DModelWidget::stl3DModelWidget(QWidget *parent)
     qDebug() << "3D库对象构造函数创建成功";
 }
 
-stl3DModelWidget::~stl3DModelWidget() = default;
+stl3DModelWidget::~stl3DModelWidget()
+{
+    // In no scene: nothing else deletes them.
+    qDeleteAll(m_runItems);
+}
 
 void stl3DModelWidget::initLaserSource()
 {
@@ -131,14 +137,6 @@ void stl3DModelWidget::hideUnofferedControls()
              ui->doubleSpinBox_XYMaxSpacing, ui->doubleSpinBox_ZSpacing, ui->spinBox_plieNumber,
              ui->spinBox_markNumber, ui->label_10, ui->doubleSpinBox_stride, ui->label_24,
              ui->doubleSpinBox_ditherCoefficient, ui->label_44, ui->ImgToRefileBtn});
-}
-
-// The marking runs (preview, mark, stop and the Z moves) come with the
-// marking road; until then their buttons wait disabled.
-void stl3DModelWidget::waitForMarkingRoad()
-{
-    for (QPushButton *button : {ui->previewBtn, ui->markBtn, ui->stopBtn, ui->upwardBtn, ui->downwardBtn})
-        button->setEnabled(false);
 }
 
 void stl3DModelWidget::init3DView()

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+#include <QPointF>
 #include <QWidget>
 
 #include <memory>
 
 class ComNetwork;
+class LinkReconnectWait;
+class QGraphicsItem;
 class Domain;
 class LaserProgressDialog;
 class QDoubleSpinBox;
@@ -12,6 +17,7 @@ class QLineEdit;
 class QSlider;
 class QVector3D;
 class Quarvel;
+struct s_genDataParam;
 class Quick3DOperationBar;
 struct Stl3DModelForm;
 
@@ -36,6 +42,11 @@ public:
     Domain *domain() const { return m_domain; }
     Quick3DOperationBar *operationBar() const { return m_operationBar; }
     bool modelLoaded() const { return m_modelLoaded; }
+    LaserProgressDialog *progressDialog() const { return m_progressDialog; }
+    // The slice item of the latest extraction; null before the first.
+    QGraphicsItem *engraveItem() const { return m_engraveItem; }
+    // The estimate handed to that item, in seconds.
+    double estimatedTime() const { return m_estimatedTime; }
 
 signals:
     void SendResetTimeSignal();
@@ -76,6 +87,14 @@ private slots:
     void on_ImgToRefileBtn_clicked();
     void onViewChanged();
 
+    // The runs (stl3DModelWidgetRun.cpp).
+    void on_markBtn_clicked();
+    void on_previewBtn_clicked();
+    void on_stopBtn_clicked();
+    void on_upwardBtn_clicked();
+    void on_downwardBtn_clicked();
+    void on_focusBtn_clicked();
+
 private:
     void hideUnofferedControls();
     void init3DView();
@@ -84,7 +103,36 @@ private:
     void initLaserParamControls();
     void coupleSliderAndField(QSlider *slider, QLineEdit *field);
     void initDensityToolTips();
-    void waitForMarkingRoad();
+    void initRuns();
+
+    // The runs (stl3DModelWidgetRun.cpp).
+    void onAllContours(const QList<QList<QList<QPointF>>> &layers, float stride, const QList<float> &spaces);
+    void onMarkDataReady();
+    void onGenerationFailed(const QString &reason);
+    void onTransferFinished(int type);
+    void onTransferAborted(const QString &reason);
+    void onControllerReply(const QString &text);
+    void onLinkLost();
+    void onRunCancelled();
+    void onTipMark();
+    void onLinkBackUp();
+    void onReconnectGaveUp();
+    void showProgress(int percent);
+    // Sends m_markData by the board's family; false when none took it.
+    bool sendMarkData();
+    void sendOverNetwork();
+    // Ends a run that cannot go on: the dialog says why and offers only
+    // closing, and the status poll runs again.
+    void failRun(const QString &title);
+    void startMarkingTip();
+    void setItemParam();
+    void setSize();
+    s_genDataParam genParam() const;
+    // Makes `item` the page's latest; earlier ones go once no generation reads them.
+    void takeRunItem(QGraphicsItem *item);
+    void generationRequested();
+    void generationEnded();
+    void moveZ(bool upward);
 
     // True when the view shows the file now (it reports failures itself).
     bool openModel(const QString &path);
@@ -106,4 +154,17 @@ private:
     LaserProgressDialog *m_progressDialog = nullptr; // the runs' busy dialog
     // A file was opened; never false again (the next file replaces it).
     bool m_modelLoaded = false;
+
+    int m_runKind = 1;          // 1 a mark request, 0 a preview request
+    bool m_markCmdSent = false; // the board runs the job; its next line ends the run
+    QByteArray m_markData;
+    double m_estimatedTime = 0.0;
+    QGraphicsItem *m_engraveItem = nullptr;
+    // Items of this page's runs (in no scene, so the page owns them); the
+    // last is the current one.
+    QList<QGraphicsItem *> m_runItems;
+    int m_generationsPending = 0;
+    LinkReconnectWait *m_reconnectWait = nullptr;
+    // The caption of the form's first label, which a reconnect borrows.
+    QString m_fileLabelText;
 };

@@ -319,6 +319,17 @@ void DrawSceneModule::setSelectedWH(double w, double h, QGraphicsItem *item)
     const QList<QGraphicsItem *> items = item ? QList<QGraphicsItem *>{item} : selection();
     if (items.isEmpty())
         return;
+    // An item in no scene belongs to its caller, who may delete it at any
+    // time: its resize is no canvas edit and stays off the canvas's undo stack.
+    const bool offCanvas = item && !item->scene();
+    const auto apply = [offCanvas](QUndoCommand *command) {
+        if (offCanvas) {
+            command->redo();
+            delete command;
+        } else {
+            push(command);
+        }
+    };
     w = w < 0 ? -1 : toSceneUnit(w);
     h = h < 0 ? -1 : toSceneUnit(h);
     // 1 keeps the dimension: no target (-1), a zero target or a zero size.
@@ -330,7 +341,7 @@ void DrawSceneModule::setSelectedWH(double w, double h, QGraphicsItem *item)
     for (QGraphicsItem *each : items) {
         if (isGroup(each)) {
             const QRectF r = each->boundingRect();
-            push(new GroupedWHCommand(canvasScene, canvasUndoStack, each, 1, factor(w, r.width()),
+            apply(new GroupedWHCommand(canvasScene, canvasUndoStack, each, 1, factor(w, r.width()),
                                       factor(h, r.height())));
             return;
         }
@@ -343,12 +354,12 @@ void DrawSceneModule::setSelectedWH(double w, double h, QGraphicsItem *item)
         if (shape->width >= 0 && shape->height >= 0 && !std::isnan(shape->width) && !std::isnan(shape->height)) {
             sx = factor(w, shape->width);
             sy = factor(h, shape->height);
-            push(new GroupedWHCommand(canvasScene, canvasUndoStack, first, 1, sx, sy));
+            apply(new GroupedWHCommand(canvasScene, canvasUndoStack, first, 1, sx, sy));
         }
     }
     for (qsizetype i = 1; i < items.size(); ++i) {
         if (items.at(i))
-            push(new GroupedWHCommand(canvasScene, canvasUndoStack, items.at(i), 1, sx, sy));
+            apply(new GroupedWHCommand(canvasScene, canvasUndoStack, items.at(i), 1, sx, sy));
     }
 }
 

@@ -264,10 +264,10 @@ private slots:
                              "stopBtn"};
         expected.sort();
         QCOMPARE(shown, expected);
-        // The marking runs are not there yet: their buttons say so.
-        for (const char *name : {"previewBtn", "markBtn", "stopBtn", "upwardBtn", "downwardBtn",
-                                 "checkBox_ReturnOldPos"})
-            QVERIFY2(!child<QWidget>(&page, QLatin1String(name))->isEnabled(), name);
+        // The runs' buttons work; returning to the old position is not offered.
+        for (const char *name : {"previewBtn", "markBtn", "stopBtn", "upwardBtn", "downwardBtn"})
+            QVERIFY2(child<QWidget>(&page, QLatin1String(name))->isEnabled(), name);
+        QVERIFY(!child<QWidget>(&page, "checkBox_ReturnOldPos")->isEnabled());
         QVERIFY(child<QPushButton>(&page, "openReliefFileBtn")->isEnabled());
         QVERIFY(page.operationBar()->isHidden());
         QCOMPARE(child<QLineEdit>(&page, "lineEdit_power")->placeholderText(), QStringLiteral("%"));

@@ -34,6 +34,16 @@
 
 #include <functional>
 
+// A picture of the widget; VELTRANE_GRAB_DIR=<dir> keeps it there for a look.
+inline void grab(QWidget *widget, const QString &name)
+{
+    const QImage picture = widget->grab().toImage();
+    QVERIFY(!picture.isNull());
+    const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
+    if (!dir.isEmpty())
+        picture.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 // The controller on loopback and on two pseudo-terminals, shared by the
 // whole test program.
 inline ControllerSimulator &simulator()

@@ -55,15 +55,6 @@ QByteArray lastFile(uint32_t type)
     }
     return {};
 }
-void grab(QWidget *widget, const QString &name)
-{
-    // VELTRANE_GRAB_DIR=<dir> keeps the picture for a look.
-    const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
-    const QImage picture = widget->grab().toImage();
-    QVERIFY(!picture.isNull());
-    if (!dir.isEmpty())
-        picture.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 } // namespace
 
 // The road from the canvas to a job on the simulated controller, through

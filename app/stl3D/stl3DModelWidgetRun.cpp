@@ -1,0 +1,594 @@
+// The engraving page's runs: extraction, slice item, generation, transfer,
+// the board's start, the frame preview, stop and the Z moves.
+
+#include "stl3D/stl3DModelWidget.h"
+
+#include "Device/ComNetwork.h"
+#include "Device/DeviceState.h"
+#include "Device/FileTransfer.h"
+#include "GeneralWidget/LaserProgressDialog.h"
+#include "GeneralWidget/MarkTipDialog.h"
+#include "MarkingFlags.h"
+#include "ObjectRegistry.h"
+#include "SystemSwitches.h"
+#include "facade/Quarvel.h"
+#include "stl3D/LinkReconnectWait.h"
+#include "stl3D/MarkTipSteps.h"
+#include "stl3D/Quick3DOperationBar.h"
+#include "stl3D/SliceMotion.h"
+#include "stl3D/StaticBoardRequest.h"
+#include "stl3D/Stl3DModelForm.h"
+#include "stl3D/TruncateToInt.h"
+#include "stl3D/ViewPlane.h"
+#include "stl3D/ZAxisCommand.h"
+#include "stl3D/ZMotorParams.h"
+#include "window/Domain.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QDoubleSpinBox>
+#include <QGraphicsItem>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainterPath>
+#include <QSpinBox>
+#include <QVector3D>
+
+namespace {
+
+// Scene units per millimetre.
+constexpr double SceneUnitsPerMm = 50.0;
+// The extraction's density threshold; the page offers no control for it.
+constexpr float DensityThreshold = 19.45f;
+// Ends whatever the board runs, on every family.
+constexpr char StopByte = 0x18;
+
+MarkTipDialog *markTip()
+{
+    return ObjectRegistry::find<MarkTipDialog>(QStringLiteral("MarkTipDialog"));
+}
+
+int pointCount(const QList<QList<QPointF>> &layer)
+{
+    int count = 0;
+    for (const QList<QPointF> &group : layer)
+        count += int(group.size());
+    return count;
+}
+
+} // namespace
+
+void stl3DModelWidget::initRuns()
+{
+    // The extraction's result crosses from its worker thread.
+    qRegisterMetaType<QList<QList<QList<QPointF>>>>("QList<QList<QList<QPointF>>>");
+    qRegisterMetaType<QList<float>>("QList<float>");
+
+    m_reconnectWait = new LinkReconnectWait(this);
+    connect(m_reconnectWait, &LinkReconnectWait::linkUp, this, &stl3DModelWidget::onLinkBackUp);
+    connect(m_reconnectWait, &LinkReconnectWait::gaveUp, this, &stl3DModelWidget::onReconnectGaveUp);
+
+    connect(m_domain, &Domain::sendAllContours, this, &stl3DModelWidget::onAllContours);
+    connect(m_domain, &Domain::sendAlgoProgress, this, &stl3DModelWidget::showProgress);
+    connect(m_progressDialog, &LaserProgressDialog::cancelRequested, this, &stl3DModelWidget::onRunCancelled);
+
+    if (m_laserLib) {
+        connect(m_laserLib, &Quarvel::genMDataProgress, this, [this](int percent) {
+            if (MarkingFlags::engraving3DActive)
+                showProgress(percent);
+        });
+        connect(m_laserLib, &Quarvel::genMDataFinish, this, &stl3DModelWidget::onMarkDataReady);
+        connect(m_laserLib, &Quarvel::genMDataFailed, this, &stl3DModelWidget::onGenerationFailed);
+        connect(m_laserLib, &Quarvel::genPDataFailed, this, &stl3DModelWidget::onGenerationFailed);
+        // Preview data go out through the connection panel; the page only
+        // lets go of the items they were made from.
+        connect(m_laserLib, &Quarvel::genPDataFinish, this, &stl3DModelWidget::generationEnded);
+    }
+    if (m_comNetwork) {
+        connect(m_comNetwork, &ComNetwork::updateProgress, this, [this](int percent) {
+            if (MarkingFlags::engraving3DActive)
+                showProgress(percent);
+        });
+        connect(m_comNetwork, &ComNetwork::sendFinish, this, &stl3DModelWidget::onTransferFinished);
+        connect(m_comNetwork, &ComNetwork::readTelnet, this, &stl3DModelWidget::onControllerReply);
+        connect(m_comNetwork, &ComNetwork::transferAborted, this, &stl3DModelWidget::onTransferAborted);
+        connect(m_comNetwork, &ComNetwork::tcpError, this, &stl3DModelWidget::onLinkLost);
+        connect(m_comNetwork, &ComNetwork::SPortError, this, &stl3DModelWidget::onLinkLost);
+    }
+    if (MarkTipDialog *tip = markTip()) {
+        connect(tip, &MarkTipDialog::confirmBtnClicked, this, [] { MarkingFlags::engraving3DActive = false; });
+        connect(tip, &MarkTipDialog::markSignal, this, &stl3DModelWidget::onTipMark);
+    }
+}
+
+void stl3DModelWidget::showProgress(int percent)
+{
+    m_progressDialog->setPercentText(QString::number(percent) + QLatin1Char('%'));
+}
+
+s_genDataParam stl3DModelWidget::genParam() const
+{
+    s_genDataParam param;
+    param.mode = 0;
+    param.cycle = 1;
+    param.diam = SystemSwitches::diameter;
+    return param;
+}
+
+// --- Requests ---------------------------------------------------------------------------
+
+void stl3DModelWidget::on_markBtn_clicked()
+{
+    if (!m_modelLoaded)
+        return;
+    MarkingFlags::engraving3DActive = true;
+    m_runKind = 1;
+    m_markCmdSent = false;
+    m_reconnectWait->stop();
+    ui->label->setText(m_fileLabelText);
+
+    engraveParams params;
+    params.layerSpacing = float(ui->doubleSpinBox_stride->value());
+    qDebug() << "层间距:" << params.layerSpacing;
+    params.uniformScaleFactor = float(ui->doubleSpinBox_ScaleModel->value());
+    qDebug() << "等比缩放比例:" << params.uniformScaleFactor;
+    params.ditherCoefficient = float(ui->doubleSpinBox_ditherCoefficient->value());
+    qDebug() << "抖动系数:" << params.ditherCoefficient;
+    params.mergeCoefficient = float(ui->doubleSpinBox_mergeCoefficient->value());
+    qDebug() << "层合并系数:" << params.mergeCoefficient;
+    params.untexturedDensity = float(ui->doubleSpinBox_stlDensity->value());
+    qDebug() << "无纹理模型稠密度（新增）:" << params.untexturedDensity;
+    params.untexturedThickenLayers = ui->spinBox_stlLayer->value();
+    qDebug() << "无纹理模型加厚层数（新增）:" << params.untexturedThickenLayers;
+    params.texturedDensity = float(ui->doubleSpinBox_objDensity->value());
+    qDebug() << "有纹理模型稠密度（新增）:" << params.texturedDensity;
+    params.texturedSparsity = float(ui->doubleSpinBox_objSparse->value());
+    qDebug() << "有纹理模型稀疏度（新增）:" << params.texturedSparsity;
+    params.densityThreshold = DensityThreshold;
+    qDebug() << "params.densityThreshold:" << params.densityThreshold;
+    m_domain->engrave(params);
+
+    m_progressDialog->showWithTitle(tr("正在提取轮廓"), true);
+}
+
+void stl3DModelWidget::on_previewBtn_clicked()
+{
+    if (!m_modelLoaded || !m_laserLib)
+        return;
+    MarkingFlags::engraving3DActive = true;
+    m_runKind = 0;
+    m_markCmdSent = false;
+    m_reconnectWait->stop();
+    ui->label->setText(m_fileLabelText);
+
+    // The footprint of the model as the view looks at it, where the
+    // translation and the tool bar's moves put it.
+    const QVector3D size = m_domain->getModelSize(1.0f);
+    const QList<int> offset = m_operationBar->getModelOffset();
+    const QVector3D position(float(ui->doubleSpinBox_skewX->value() + offset.value(0)),
+                             float(ui->doubleSpinBox_skewY->value() + offset.value(1)),
+                             float(ui->doubleSpinBox_skewZ->value() + offset.value(2)));
+    const double scale = ui->doubleSpinBox_ScaleModel->value();
+    const int axis = m_operationBar->getCurrentDirection();
+    const QSizeF extent = ViewPlane::size(axis, size) * (scale * SceneUnitsPerMm);
+    const QPointF origin = ViewPlane::origin(axis, position);
+
+    QPainterPath path;
+    path.addRect(QRectF(QPointF(0, 0), extent));
+    QGraphicsItem *item = m_laserLib->addScenePathItem(path, false);
+    if (!item) {
+        failRun(tr("数据发送失败"));
+        return;
+    }
+    takeRunItem(item);
+    qDebug() << "设置后的对象长：" << extent.width() << " 宽：" << extent.height()
+             << "高：" << m_laserLib->get3DModelParam(item).zheight;
+
+    // Text that is no number reads 0.
+    MARK_PARAM param = m_laserLib->getBaseParam(item);
+    param.FREQ = finiteNumber(ui->lineEdit_frequency->text()).value_or(0.0);
+    param.POWER_MIN = finiteNumber(ui->lineEdit_power->text()).value_or(0.0);
+    param.DDELAY = finiteNumber(ui->lineEdit_dotDelay->text()).value_or(0.0);
+    item->moveBy(SceneUnitsPerMm * origin.x(), SceneUnitsPerMm * origin.y());
+    m_laserLib->setBaseParam(item, param);
+
+    if (DeviceModel::isVkA()) {
+        StaticBoardRequest::announcePreview(m_comNetwork);
+        m_laserLib->genPreviewData(genParam(), {item}, false);
+        generationRequested();
+    } else if (DeviceModel::isVkB()) {
+        m_laserLib->genPreviewProject(genParam(), {item}, false);
+        generationRequested();
+    } else {
+        failRun(tr("数据发送失败"));
+    }
+}
+
+// --- Slice item ---------------------------------------------------------------------------
+
+void stl3DModelWidget::onAllContours(const QList<QList<QList<QPointF>>> &layers, float stride,
+                                     const QList<float> &spaces)
+{
+    // Layers that arrive after the run ended (stopped, cancelled) start nothing.
+    if (!MarkingFlags::engraving3DActive || !m_laserLib) {
+        qDebug() << "3D内雕已结束，忽略提取结果";
+        return;
+    }
+    if (!layers.isEmpty()) {
+        qDebug() << "一共有" << layers.size() << "层";
+        for (qsizetype i = 0; i < layers.size(); ++i)
+            qDebug().noquote() << QStringLiteral("第%1层一共有%2个点").arg(i).arg(pointCount(layers.at(i)));
+    }
+
+    const ZMotorParams reported = ZMotorParams::fromDeviceParams(CommonApi::GlobaDevParam);
+    qDebug() << "生成3D对象，打印当前导程M201:" << reported.lead;
+    qDebug() << "生成3D对象，打印当前脉冲数M207:" << reported.pulses;
+    m_estimatedTime = 0.0;
+    // Without the lift's speeds there is no device to mark on.
+    if (!reported.reported()) {
+        qDebug() << "未连接设备";
+        failRun(tr("未连接设备"));
+        return;
+    }
+    const ZMotorParams motor = reported.withFallbacks();
+    qDebug() << "生成3D对象，打印当前启动速度:" << motor.startSpeed;
+    qDebug() << "生成3D对象，打印当前加速度" << motor.acceleration;
+    qDebug() << "生成3D对象，打印当前减速度" << motor.acceleration;
+    qDebug() << "生成3D对象，打印当前自动调节速度：" << motor.maxSpeed;
+
+    const double scale = ui->doubleSpinBox_ScaleModel->value();
+    const SlicePlan plan = SliceMotion::plan(motor, stride, spaces, scale);
+    qDebug() << "累加总距离：" << plan.totalDistance;
+    if (plan.failedMoves > 0)
+        qDebug() << "无法计算的移动不计入预估时间，次数:" << plan.failedMoves;
+    qDebug() << "上升总时间: " << plan.riseTime;
+    qDebug() << "下降总时间: " << plan.fallTime;
+    qDebug() << "最终总时间: " << plan.estimatedTime();
+    m_estimatedTime = plan.estimatedTime();
+    qDebug() << "间距" << stride;
+    qDebug() << "a" << motor.distancePerPulse() << "导程" << motor.lead << "脉冲数" << motor.pulses;
+    qDebug() << "步进深度:" << plan.stepDepth << "切片间距:" << stride;
+
+    // The Z steps come from the pulse list; the item's own step depth is 1.
+    QGraphicsItem *item = m_laserLib->add3DToScene(layers, 1, stride, plan.pulses);
+    if (!item) {
+        qDebug() << "没有提取到轮廓，无法生成3D对象";
+        failRun(tr("没有提取到轮廓"));
+        return;
+    }
+    takeRunItem(item);
+    m_engraveItem = item;
+    const s_itemPropety shape = m_laserLib->getItemPropety(item);
+    qDebug() << "对象生成成功";
+    qDebug() << "对象长：" << shape.width << " 宽：" << shape.height
+             << "高：" << m_laserLib->get3DModelParam(item).zheight;
+
+    MarkingFlags::engraving3DActive = true;
+    setItemParam();
+    if (m_runKind != 0) {
+        m_progressDialog->showWithTitle(tr("生成激光数据"), false);
+        // A "VK-A" board is told before the data are made.
+        if (DeviceModel::isVkA())
+            StaticBoardRequest::announceMark(m_comNetwork);
+        m_laserLib->genMarkData(genParam(), {item}, false);
+        generationRequested();
+    } else if (DeviceModel::isVkA()) {
+        StaticBoardRequest::announcePreview(m_comNetwork);
+        m_laserLib->genPreviewData(genParam(), {item}, true);
+        generationRequested();
+    } else if (DeviceModel::isVkB()) {
+        m_laserLib->genPreviewProject(genParam(), {item}, true);
+        generationRequested();
+    } else {
+        failRun(tr("数据发送失败"));
+    }
+}
+
+void stl3DModelWidget::setItemParam()
+{
+    QGraphicsItem *item = m_engraveItem;
+
+    MARK_PARAM base = m_laserLib->getBaseParam(item);
+    // An entry without data is source 0.
+    base.BLUE_LIGHT = ui->comboBox_LayserSource->currentData().toInt();
+    qDebug() << "光源改变:" << base.BLUE_LIGHT;
+    m_laserLib->setBaseParam(item, base);
+
+    setSize();
+
+    m_laserLib->setItemXY(item, 0, 0, true, true, 0);
+    m_laserLib->setItemXY(item, ui->doubleSpinBox_skewX->value(), ui->doubleSpinBox_skewY->value(), true, true, 0);
+
+    // Text that is no number leaves the field as it is.
+    const auto setLaserField = [this, item](const QLineEdit *field, const char *log, double MARK_PARAM::*member) {
+        const std::optional<double> value = finiteNumber(field->text());
+        if (!value)
+            return;
+        MARK_PARAM param = m_laserLib->getItemPropety(item).markParam;
+        qDebug() << log << *value;
+        param.*member = *value;
+        m_laserLib->setBaseParam(item, param);
+    };
+    setLaserField(ui->lineEdit_frequency, "频率改变:", &MARK_PARAM::FREQ);
+    setLaserField(ui->lineEdit_power, "功率改变:", &MARK_PARAM::POWER_MIN);
+    setLaserField(ui->lineEdit_dotDelay, "打点延时改变:", &MARK_PARAM::DDELAY);
+
+    s_image3DParam model = m_laserLib->get3DModelParam(item);
+    model.refractive = ui->doubleSpinBox_refractiveIndex->value();
+    m_laserLib->set3DModelParam(item, model);
+
+    model = m_laserLib->get3DModelParam(item);
+    model.move_time = m_estimatedTime;
+    qDebug() << "电机移动距离：" << m_estimatedTime;
+    m_laserLib->set3DModelParam(item, model);
+
+    const s_itemPropety shape = m_laserLib->getItemPropety(item);
+    model = m_laserLib->get3DModelParam(item);
+    qDebug() << "设置后的对象长：" << shape.width << " 宽：" << shape.height << "高：" << model.zheight;
+    qDebug() << "设置后的折射率：" << model.refractive << "设置后的预估时间：" << model.move_time;
+}
+
+void stl3DModelWidget::setSize()
+{
+    QGraphicsItem *item = m_engraveItem;
+    qDebug() << "上下方向";
+    const s_itemPropety shape = m_laserLib->getItemPropety(item);
+    const double scale = ui->doubleSpinBox_ScaleModel->value();
+    qDebug() << "前itemPropety.width :" << shape.width << "前itemPropety.height :" << shape.height;
+    qDebug() << "scale" << scale;
+    m_laserLib->setItemWH(item, shape.width * scale, shape.height * scale);
+}
+
+void stl3DModelWidget::takeRunItem(QGraphicsItem *item)
+{
+    m_runItems.append(item);
+    if (m_generationsPending == 0)
+        generationEnded();
+}
+
+void stl3DModelWidget::generationRequested()
+{
+    ++m_generationsPending;
+}
+
+// A request reads its items until it ends (the power words are written
+// from them then): superseded items go once none is waiting.
+void stl3DModelWidget::generationEnded()
+{
+    m_generationsPending = qMax(0, m_generationsPending - 1);
+    if (m_generationsPending > 0)
+        return;
+    while (m_runItems.size() > 1) {
+        QGraphicsItem *old = m_runItems.takeFirst();
+        if (old == m_engraveItem)
+            m_engraveItem = nullptr;
+        delete old;
+    }
+}
+
+// --- Mark data and transfer --------------------------------------------------------------
+
+void stl3DModelWidget::onMarkDataReady()
+{
+    generationEnded();
+    if (!MarkingFlags::engraving3DActive)
+        return;
+    qDebug() << "3D内雕生成激光数据";
+    m_markData = m_laserLib->getMarkData();
+    if (!m_comNetwork) {
+        failRun(tr("数据发送失败"));
+        return;
+    }
+
+    if (m_comNetwork->getConnectType() == 1) {
+        qDebug() << "发送串口数据";
+        if (sendMarkData()) {
+            qDebug() << "3D内雕发送激光数据二进制包";
+            m_progressDialog->showWithTitle(tr("发送激光数据"), true);
+        } else {
+            qDebug() << "串口数据发送失败！";
+            failRun(tr("数据发送失败"));
+            emit m_comNetwork->sendOpenFail();
+        }
+        return;
+    }
+    if (!m_comNetwork->isDeviceConnected() && m_comNetwork->getConnectType() == 0) {
+        ui->label->setText(tr("正在连接网络 请稍等..."));
+        m_reconnectWait->start(m_comNetwork);
+        return;
+    }
+    if (!m_progressDialog->isVisible()) {
+        qDebug() << "3D内雕：已经取消滚动条，禁止发送激光数据";
+        MarkingFlags::engraving3DActive = false;
+        return;
+    }
+    sendOverNetwork();
+}
+
+void stl3DModelWidget::sendOverNetwork()
+{
+    if (sendMarkData()) {
+        m_progressDialog->showWithTitle(tr("发送激光数据"), true);
+    } else {
+        // The run ends first, so the link's own loss handling finds it over.
+        failRun(tr("数据发送失败"));
+        emit m_comNetwork->tcpError();
+    }
+}
+
+bool stl3DModelWidget::sendMarkData()
+{
+    bool ok = false;
+    if (DeviceModel::isVkA())
+        ok = m_comNetwork->sendFile(MarkDataA, m_markData);
+    if (DeviceModel::isVkB())
+        ok = m_comNetwork->sendFile(MarkDataB, m_markData);
+    return ok;
+}
+
+void stl3DModelWidget::onLinkBackUp()
+{
+    ui->label->setText(m_fileLabelText);
+    if (!MarkingFlags::engraving3DActive)
+        return;
+    sendOverNetwork();
+}
+
+void stl3DModelWidget::onReconnectGaveUp()
+{
+    failRun(tr("网络重连，请重试"));
+    ui->label->setText(tr("网络重连，请重试"));
+}
+
+void stl3DModelWidget::onTransferFinished(int type)
+{
+    if (!MarkingFlags::engraving3DActive)
+        return;
+    if (type == PreviewDataB) {
+        qDebug() << "3D红光数据发送完成";
+        if (m_runKind == 0) {
+            qDebug() << "3D发送完红光数据后，发送预览指令，开始预览";
+            m_comNetwork->sendTelnet(QByteArrayLiteral("$SF\n"));
+        }
+        return;
+    }
+    // A "VK-A" board was told to mark before its data; it starts by itself.
+    const bool startsItself = type == MarkDataA && DeviceModel::isVkA();
+    if ((type != MarkDataB && !startsItself) || m_runKind == 0)
+        return;
+    qDebug() << "3D内雕数据发送完成";
+    m_markCmdSent = true;
+    if (!startsItself) {
+        qDebug() << "3D内雕发送指令，关闭滚动窗口";
+        m_comNetwork->sendTelnet(QByteArrayLiteral("$SM\n"));
+    }
+    m_progressDialog->hideAndReset();
+    startMarkingTip();
+}
+
+void stl3DModelWidget::startMarkingTip()
+{
+    const double estimated = m_laserLib->getMarkEVTime();
+    emit SendResetTimeSignal();
+    MarkTipSteps::showMarking(markTip(), tr("正在标刻..."), estimated, !DeviceModel::isVkA());
+}
+
+void stl3DModelWidget::onControllerReply(const QString &text)
+{
+    if (!MarkingFlags::engraving3DActive)
+        return;
+    if (m_runKind == 0 && text.contains(QLatin1String("Frame"))) {
+        qDebug() << "收到激光器回复，回复包含Frame,准备弹出预览显示框";
+        MarkTipSteps::showPreview(markTip(), tr("预览中"));
+    }
+    if (m_markCmdSent) {
+        qDebug() << "3D内雕打标指令发送完成";
+        m_progressDialog->hideAndReset();
+        m_markCmdSent = false;
+        MarkingFlags::engraving3DActive = false;
+    }
+}
+
+// --- Ends of a run -------------------------------------------------------------------------
+
+void stl3DModelWidget::failRun(const QString &title)
+{
+    qDebug() << "3D内雕运行结束：" << title;
+    MarkingFlags::engraving3DActive = false;
+    m_markCmdSent = false;
+    m_reconnectWait->stop();
+    m_progressDialog->showWithTitle(title, true);
+}
+
+void stl3DModelWidget::onGenerationFailed(const QString &reason)
+{
+    generationEnded();
+    if (!MarkingFlags::engraving3DActive)
+        return;
+    qDebug() << "3D内雕数据生成失败：" << reason;
+    failRun(tr("数据生成失败"));
+}
+
+void stl3DModelWidget::onTransferAborted(const QString &reason)
+{
+    if (!MarkingFlags::engraving3DActive)
+        return;
+    qDebug() << "3D内雕数据发送中断：" << reason;
+    failRun(tr("数据发送失败"));
+}
+
+void stl3DModelWidget::onLinkLost()
+{
+    // A refused reconnect attempt reports an error too; the wait goes on.
+    if (!MarkingFlags::engraving3DActive || m_reconnectWait->isWaiting())
+        return;
+    qDebug() << "3D内雕连接断开，结束运行";
+    if (m_progressDialog->isVisible()) {
+        failRun(tr("数据发送失败"));
+        return;
+    }
+    MarkingFlags::engraving3DActive = false;
+    m_markCmdSent = false;
+}
+
+void stl3DModelWidget::onRunCancelled()
+{
+    MarkingFlags::engraving3DActive = false;
+    m_markCmdSent = false;
+    m_reconnectWait->stop();
+    ui->label->setText(m_fileLabelText);
+    m_domain->stopExecutingAlgo();
+    if (m_comNetwork)
+        m_comNetwork->cancelTransfer();
+    m_progressDialog->hideAndReset();
+    m_markData.clear();
+}
+
+void stl3DModelWidget::on_stopBtn_clicked()
+{
+    if (!m_comNetwork)
+        return;
+    MarkingFlags::engraving3DActive = false;
+    m_markCmdSent = false;
+    m_reconnectWait->stop();
+    m_comNetwork->cancelTransfer();
+    m_comNetwork->sendTelnet(QByteArray(1, StopByte));
+}
+
+void stl3DModelWidget::onTipMark()
+{
+    if (!MarkingFlags::engraving3DActive)
+        return;
+    // A "VK-A" board still frames the preview; it has to stop before new data.
+    if (DeviceModel::isVkA() && m_comNetwork) {
+        MarkingFlags::engraving3DActive = false;
+        m_comNetwork->cancelTransfer();
+        m_comNetwork->sendTelnet(QByteArray(1, StopByte));
+    }
+    on_markBtn_clicked();
+}
+
+// --- Z axis ----------------------------------------------------------------------------------
+
+void stl3DModelWidget::moveZ(bool upward)
+{
+    const std::optional<QByteArray> command = ZAxisCommand::move(ui->lineEdit_ZaxisHeight->text(), upward);
+    if (command && m_comNetwork)
+        m_comNetwork->sendTelnet(*command);
+}
+
+void stl3DModelWidget::on_upwardBtn_clicked()
+{
+    moveZ(true);
+}
+
+void stl3DModelWidget::on_downwardBtn_clicked()
+{
+    moveZ(false);
+}
+
+void stl3DModelWidget::on_focusBtn_clicked()
+{
+    if (m_comNetwork)
+        m_comNetwork->sendTelnet(QByteArrayLiteral("$FA\n"));
+}

@@ -1,0 +1,569 @@
+#include "EngravingFixture.h"
+#include "RoadFixture.h"
+
+#include "GeneralWidget/Prompt.h"
+#include "stl3D/Quick3DOperationBar.h"
+#include "stl3D/SliceMotion.h"
+#include "stl3D/stl3DModelWidget.h"
+#include "window/Domain.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <cmath>
+
+#include "StdoutCapture.h"
+#include "TestRegistry.h"
+
+namespace {
+
+using Layers = QList<QList<QList<QPointF>>>;
+
+const QString CubeModel = QStringLiteral(MODEL_DATA_DIR "/cube_binary.stl");
+
+// The lift most controllers report: 5 mm lead, 51200 pulses, 0.1 to 10 mm/s at 20 mm/s².
+const QVariantMap TypicalLift{{"$M201", "5"}, {"$M207", "51200"}, {"$M212", "0.1"}, {"$M213", "20"}, {"$M204", "10"}};
+const char *const LiftCodes[] = {"$M201", "$M207", "$M212", "$M213", "$M204"};
+
+// The device map holds exactly these lift entries.
+void reportLift(const QVariantMap &entries)
+{
+    for (const char *code : LiftCodes)
+        CommonApi::GlobaDevParam.remove(QLatin1String(code));
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        CommonApi::GlobaDevParam.insert(it.key(), it.value());
+}
+
+// `count` layers, each one 2 mm square of four dots.
+Layers squareLayers(int count)
+{
+    Layers layers;
+    for (int i = 0; i < count; ++i)
+        layers.append({{QPointF(0, 0), QPointF(2, 0), QPointF(2, 2), QPointF(0, 2)}});
+    return layers;
+}
+
+double liftTime(double distance)
+{
+    StdoutCapture quiet; // a refused move says why there
+    const double t = SliceMotion::computeMoveTime(0.1, 10, 20, 20, distance);
+    quiet.text();
+    return std::max(0.0, t);
+}
+
+// What the controller got, in the order it got it: command lines (the stop
+// byte as "0x18") and files as "file <type>". Logins and polls are left out.
+class ExchangeLog : public QObject
+{
+public:
+    ExchangeLog()
+    {
+        connect(&simulator(), &ControllerSimulator::commandReceived, this, [this](const QByteArray &line) {
+            if (line.startsWith("$LI=") || line == "?" || line == "$SYNC")
+                return;
+            events << (line == "\x18" ? QStringLiteral("0x18") : QString::fromLatin1(line));
+        });
+        connect(&simulator(), &ControllerSimulator::fileReceived, this,
+                [this](uint32_t type, const QByteArray &data) {
+                    events << QStringLiteral("file %1").arg(type);
+                    lastFile = data;
+                });
+    }
+    QStringList events;
+    QByteArray lastFile;
+};
+
+// Width over height of the dots a job draws or frames.
+double aspectOf(const ControllerSimulator::DecodedJob &job)
+{
+    static const QRegularExpression point(QStringLiteral("^(?:MOVE|JUMP)\\S* (-?\\d+),(-?\\d+)"));
+    double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
+    for (const QString &line : job.lines) {
+        const QRegularExpressionMatch m = point.match(line);
+        if (!m.hasMatch())
+            continue;
+        minX = std::min(minX, m.captured(1).toDouble());
+        maxX = std::max(maxX, m.captured(1).toDouble());
+        minY = std::min(minY, m.captured(2).toDouble());
+        maxY = std::max(maxY, m.captured(2).toDouble());
+    }
+    return maxY > minY ? (maxX - minX) / (maxY - minY) : 0.0;
+}
+
+// The job's Z steps ("ZSTEP <pulses>", the way back marked "bit31"),
+// without the power bits the steps carry.
+QStringList zStepsOf(const ControllerSimulator::DecodedJob &job)
+{
+    QStringList steps = job.lines.filter(QRegularExpression(QStringLiteral("^ZSTEP ")));
+    steps.replaceInStrings(QRegularExpression(QStringLiteral(" high=0x[0-9a-f]+")), QString());
+    return steps;
+}
+
+
+// The engraving page of a real main window whose link is on the simulator.
+struct EngravingPage
+{
+    RoadWindow w;
+
+    stl3DModelWidget *page() const { return w.window.engravingPage(); }
+    template<typename T>
+    T *child(const char *name) const
+    {
+        return page()->findChild<T *>(QLatin1String(name));
+    }
+    void click(const char *name) const { child<QPushButton>(name)->click(); }
+    bool open(const QString &file) const
+    {
+        Prompt::Answers answers({file});
+        click("openReliefFileBtn");
+        return page()->modelLoaded();
+    }
+    bool connect(const QString &model, bool serial)
+    {
+        if (!(serial ? w.connectUsb(model) : w.connectNetwork(model)))
+            return false;
+        reportLift(TypicalLift);
+        w.clearSent();
+        return true;
+    }
+    QString title() const { return page()->progressDialog()->windowTitle(); }
+    bool cancelOffered() const
+    {
+        const auto *cancel = page()->progressDialog()->findChild<QPushButton *>();
+        return page()->progressDialog()->isVisible() && cancel && !cancel->isHidden();
+    }
+    bool active() const { return MarkingFlags::engraving3DActive || MarkingFlags::relief3DActive; }
+    // The run is over: both flags are clear and the status poll asks the
+    // controller again.
+    bool pollRunsAgain() const
+    {
+        if (active())
+            return false;
+        const qsizetype before = simulator().commandLines().count("?");
+        QMetaObject::invokeMethod(w.window.connectPanel()->session(), "onStatusPoll");
+        return QTest::qWaitFor([before] { return simulator().commandLines().count("?") > before; }, 5000);
+    }
+};
+
+} // namespace
+
+// The engraving page's runs, from its buttons to the simulated controller.
+class TestEngravingRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { resetRoadState(); }
+    void cleanup() { resetRoadState(); }
+
+    void markRun_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<QStringList>("exchange");
+        QTest::addColumn<bool>("pauseOffered");
+
+        // "VK-B" is started once its data are in; "VK-A" is told first and
+        // starts by itself.
+        const QStringList vkB{"file 2", "$SM"};
+        const QStringList vkA{"$SM=0,0", "file 0"};
+        QTest::newRow("VK-B network") << "VK-B" << false << vkB << true;
+        QTest::newRow("VK-B serial") << "VK-B" << true << vkB << true;
+        QTest::newRow("VK-A network") << "VK-A" << false << vkA << false;
+        QTest::newRow("VK-A serial") << "VK-A" << true << vkA << false;
+    }
+    void markRun()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, serial);
+        QFETCH(QStringList, exchange);
+        QFETCH(bool, pauseOffered);
+
+        EngravingPage e;
+        QVERIFY(e.connect(model, serial));
+        QVERIFY(e.open(CubeModel));
+        ExchangeLog log;
+        QSignalSpy timingReset(e.page(), &stl3DModelWidget::SendResetTimeSignal);
+
+        e.click("markBtn");
+        QVERIFY(MarkingFlags::engraving3DActive);
+        QCOMPARE(e.title(), QStringLiteral("正在提取轮廓"));
+        QVERIFY(e.cancelOffered());
+        e.page()->show();
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        grab(e.page(), QStringLiteral("engraving-page-") + tag);
+        grab(e.page()->progressDialog(), QStringLiteral("engraving-extracting-") + tag);
+
+        QTRY_VERIFY_WITH_TIMEOUT(e.w.tip()->isVisible(), 60000);
+        QTRY_COMPARE(log.events, exchange);
+        QCOMPARE(e.w.tipText(), QStringLiteral("正在标刻..."));
+        QCOMPARE(e.w.tip()->pauseButton()->isVisible(), pauseOffered);
+        QVERIFY(!e.w.tip()->markButton()->isVisible());
+        QVERIFY(!e.page()->progressDialog()->isVisible());
+        QCOMPARE(timingReset.count(), 1);
+
+        // The job holds the slice item, generated as a flat single pass.
+        // Only "VK-B" jobs carry a header.
+        const bool vkB = model == QLatin1String("VK-B");
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(log.lastFile, vkB);
+        QVERIFY(job.ok);
+        QVERIFY(!job.lines.isEmpty());
+        if (vkB) {
+            QCOMPARE(job.header.value(QStringLiteral("mode")).toInt(), 0);
+            QCOMPARE(job.header.value(QStringLiteral("cycle")).toInt(), 1);
+        }
+        QVERIFY(e.page()->engraveItem());
+        QVERIFY(zStepsOf(job).size() > 1);
+
+        // "VK-B" answered its start; "VK-A" ends at its first line after the data.
+        if (!vkB) {
+            QVERIFY(MarkingFlags::engraving3DActive);
+            // A "Frame" in a mark run is no preview.
+            simulator().sendTelnetText("Frame\r\n");
+        }
+        QTRY_VERIFY(!MarkingFlags::engraving3DActive);
+        QCOMPARE(e.w.tipText(), QStringLiteral("正在标刻..."));
+        QVERIFY(e.pollRunsAgain());
+    }
+
+    void previewRun_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("exchange");
+        QTest::addColumn<QStringList>("remark");
+
+        // "VK-B" frames once its data are in; the tip's mark then extracts
+        // anew while the board frames on. "VK-A" is told first, gets its data
+        // from the connection panel, and is stopped before a new extraction.
+        QTest::newRow("VK-B") << "VK-B" << QStringList{"file 7", "$SF"} << QStringList{};
+        QTest::newRow("VK-A") << "VK-A" << QStringList{"$SF=0,0", "file 1"} << QStringList{"0x18"};
+    }
+    void previewRun()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, exchange);
+        QFETCH(QStringList, remark);
+
+        EngravingPage e;
+        QVERIFY(e.connect(model, false));
+        QVERIFY(e.open(CubeModel));
+        ExchangeLog log;
+
+        e.click("previewBtn");
+        QVERIFY(MarkingFlags::engraving3DActive);
+        QTRY_COMPARE_WITH_TIMEOUT(log.events, exchange, 30000);
+
+        QVERIFY(e.w.reply("<Frame|WPos:0.000,0.000,3.250|FM:0|Er:0>\r\n"));
+        QTRY_VERIFY(e.w.tip()->isVisible());
+        QCOMPARE(e.w.tipText(), QStringLiteral("预览中"));
+        QVERIFY(e.w.tip()->markButton()->isVisible());
+        QVERIFY(!e.w.tip()->pauseButton()->isVisible());
+        // A preview goes on until it is stopped.
+        QVERIFY(MarkingFlags::engraving3DActive);
+
+        log.events.clear();
+        e.w.tip()->markButton()->click();
+        QVERIFY(MarkingFlags::engraving3DActive);
+        QCOMPARE(e.title(), QStringLiteral("正在提取轮廓"));
+        e.w.sentLines(); // everything sent so far has arrived
+        QCOMPARE(log.events, remark);
+        // The new extraction is cancelled from its dialog.
+        e.page()->progressDialog()->findChild<QPushButton *>()->click();
+        QVERIFY(!e.page()->progressDialog()->isVisible());
+        QVERIFY(e.pollRunsAgain());
+    }
+
+    // The frame shows the model's footprint as the view looks at it: along
+    // X (left or right) a box is its Z size wide and its Y size high.
+    void previewFollowsTheViewAxis_data()
+    {
+        QTest::addColumn<int>("viewCode");
+        QTest::addColumn<double>("aspect");
+        QTest::newRow("top shows x by y") << 5 << 10.0 / 20.0;
+        QTest::newRow("left shows z by y") << 3 << 30.0 / 20.0;
+        QTest::newRow("front shows x by z") << 2 << 10.0 / 30.0;
+    }
+    void previewFollowsTheViewAxis()
+    {
+        QFETCH(int, viewCode);
+        QFETCH(double, aspect);
+
+        QTemporaryDir dir;
+        const QString box = EngravingModels::writeBox(dir.filePath(QStringLiteral("box.stl")), 10, 20, 30);
+        EngravingPage e;
+        QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+        QVERIFY(e.open(box));
+        e.page()->operationBar()->setViewDirection(viewCode);
+        ExchangeLog log;
+        e.click("previewBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(log.events.contains(QStringLiteral("file 7")), 30000);
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(log.lastFile, true);
+        QVERIFY(job.ok);
+        QVERIFY2(std::abs(aspectOf(job) - aspect) < 0.01, qPrintable(QString::number(aspectOf(job))));
+        e.click("stopBtn");
+        QVERIFY(e.pollRunsAgain());
+    }
+
+    void stopEndsThePreview()
+    {
+        EngravingPage e;
+        QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+        QVERIFY(e.open(CubeModel));
+        ExchangeLog log;
+        e.click("previewBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(log.events.contains(QStringLiteral("$SF")), 30000);
+        QVERIFY(MarkingFlags::engraving3DActive);
+        e.click("stopBtn");
+        QVERIFY(!MarkingFlags::engraving3DActive);
+        QTRY_COMPARE(log.events.last(), QStringLiteral("0x18"));
+        QVERIFY(e.pollRunsAgain());
+    }
+
+    void zMoves_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::newRow("whole millimetres") << "2" << QList<QByteArray>{"$FS2=2", "$FS2=-2"};
+        QTest::newRow("a quarter") << "0.25" << QList<QByteArray>{"$FS2=0.25", "$FS2=-0.25"};
+        QTest::newRow("empty field") << "" << QList<QByteArray>{};
+    }
+    void zMoves()
+    {
+        QFETCH(QString, field);
+        QFETCH(QList<QByteArray>, sent);
+
+        EngravingPage e;
+        QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+        e.child<QLineEdit>("lineEdit_ZaxisHeight")->setText(field);
+        e.click("upwardBtn");
+        e.click("downwardBtn");
+        QCOMPARE(e.w.sentLines(), sent);
+    }
+
+    // The network data link is down when the data are ready: the page asks
+    // the link to reconnect and looks once a second.
+    void reconnectBeforeSending_data()
+    {
+        QTest::addColumn<bool>("comesBack");
+        QTest::newRow("link comes back") << true;
+        QTest::newRow("link stays down") << false;
+    }
+    void reconnectBeforeSending()
+    {
+        QFETCH(bool, comesBack);
+
+        EngravingPage e;
+        if (comesBack) {
+            QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+            e.w.link()->DestroyConnection();
+        } else {
+            // Only the command channel: the link knows no data address to go back to.
+            QVERIFY(e.w.connectWith(QStringLiteral("VK-B"), [&e] {
+                e.w.link()->setConnectType(0);
+                e.w.link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+                return QTest::qWaitFor([&e] { return e.w.link()->isTelnetConnected(); }, 5000);
+            }));
+            reportLift(TypicalLift);
+        }
+        QVERIFY(!e.w.link()->isDeviceConnected());
+        QVERIFY(e.open(CubeModel));
+        ExchangeLog log;
+        QSignalSpy reconnectTicks(e.page()->findChild<QTimer *>(QStringLiteral("reconnectTimer")), &QTimer::timeout);
+        QCOMPARE(e.page()->findChild<QTimer *>(QStringLiteral("reconnectTimer"))->interval(), 1000);
+
+        e.click("markBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(e.child<QLabel>("label")->text(), QStringLiteral("正在连接网络 请稍等..."), 60000);
+        QVERIFY(MarkingFlags::engraving3DActive);
+        if (comesBack) {
+            QTRY_VERIFY_WITH_TIMEOUT(e.w.tip()->isVisible(), 10000);
+            QTRY_COMPARE(log.events, (QStringList{"file 2", "$SM"}));
+            QVERIFY(e.child<QLabel>("label")->text() != QStringLiteral("正在连接网络 请稍等..."));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(e.child<QLabel>("label")->text(), QStringLiteral("网络重连，请重试"), 10000);
+            QCOMPARE(reconnectTicks.count(), 4);
+            QCOMPARE(e.title(), QStringLiteral("网络重连，请重试"));
+            QVERIFY(e.cancelOffered());
+            QVERIFY(log.events.isEmpty());
+        }
+        QTRY_VERIFY(e.pollRunsAgain());
+    }
+
+    // Every way a run can stop short leaves both flags clear, says why in
+    // the dialog and lets the status poll run again.
+    void runsEndShort_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QVariantMap>("lift");
+        QTest::addColumn<bool>("noLayers");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no lift reported") << "VK-B" << QVariantMap{} << false << "未连接设备";
+        QTest::newRow("no layers extracted") << "VK-B" << TypicalLift << true << "没有提取到轮廓";
+        QTest::newRow("board of no known family") << "VK-C" << TypicalLift << false << "数据发送失败";
+    }
+    void runsEndShort()
+    {
+        QFETCH(QString, model);
+        QFETCH(QVariantMap, lift);
+        QFETCH(bool, noLayers);
+        QFETCH(QString, title);
+
+        EngravingPage e;
+        QVERIFY(e.connect(model, false));
+        reportLift(lift);
+        ExchangeLog log;
+        // The page waits for layers as a mark request does.
+        MarkingFlags::engraving3DActive = true;
+        emit e.page()->domain()->sendAllContours(noLayers ? Layers() : squareLayers(3), 0.1f, {0.1f, 0.1f});
+        QTRY_VERIFY_WITH_TIMEOUT(!MarkingFlags::engraving3DActive, 30000);
+        QCOMPARE(e.title(), title);
+        QVERIFY(e.cancelOffered());
+        QVERIFY(e.pollRunsAgain());
+        QVERIFY(log.events.isEmpty());
+        e.page()->progressDialog()->findChild<QPushButton *>()->click();
+        QVERIFY(!e.page()->progressDialog()->isVisible());
+    }
+
+    // Failures the generation or the link report later end the run the same way.
+    void laterFailuresEndTheRun_data()
+    {
+        QTest::addColumn<bool>("generation");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("generation failed") << true << "数据生成失败";
+        QTest::newRow("transfer given up") << false << "数据发送失败";
+    }
+    void laterFailuresEndTheRun()
+    {
+        QFETCH(bool, generation);
+        QFETCH(QString, title);
+
+        EngravingPage e;
+        QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+        MarkingFlags::engraving3DActive = true;
+        if (generation)
+            emit e.w.facade()->genMDataFailed(QStringLiteral("cancelled"));
+        else
+            emit e.w.link()->transferAborted(QStringLiteral("no acknowledgement"));
+        QVERIFY(!MarkingFlags::engraving3DActive);
+        QCOMPARE(e.title(), title);
+        QVERIFY(e.cancelOffered());
+        QVERIFY(e.pollRunsAgain());
+    }
+
+    void cancelDuringExtraction()
+    {
+        EngravingPage e;
+        QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+        QVERIFY(e.open(CubeModel));
+        ExchangeLog log;
+        e.click("markBtn");
+        QVERIFY(e.cancelOffered());
+        e.page()->progressDialog()->findChild<QPushButton *>()->click();
+        QVERIFY(!e.page()->progressDialog()->isVisible());
+        QVERIFY(e.pollRunsAgain());
+        // Layers that still arrive start nothing.
+        emit e.page()->domain()->sendAllContours(squareLayers(3), 0.1f, {0.1f, 0.1f});
+        QCOMPARE(e.page()->engraveItem(), nullptr);
+        e.w.sentLines();
+        QVERIFY(log.events.isEmpty());
+    }
+
+    void linkLossEndsTheMark()
+    {
+        EngravingPage e;
+        QVERIFY(e.connect(QStringLiteral("VK-A"), false));
+        QVERIFY(e.open(CubeModel));
+        e.click("markBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(e.w.tip()->isVisible(), 60000);
+        QVERIFY(MarkingFlags::engraving3DActive);
+        // The controller goes away while the board marks.
+        simulator().closeTelnetConnection();
+        QTRY_VERIFY(!MarkingFlags::engraving3DActive);
+        QVERIFY(!e.active());
+    }
+
+    // The slice item follows the layers, the gaps between them and the
+    // lift; its Z steps reach the job as the lift's pulses.
+    void sliceItem_data()
+    {
+        QTest::addColumn<QVariantMap>("lift");
+        QTest::addColumn<float>("stride");
+        QTest::addColumn<QList<float>>("spaces");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QStringList>("zSteps");
+        QTest::addColumn<double>("estimate");
+
+        // 5 mm / 51200 pulses: 0.5 mm is 5120 pulses.
+        QTest::newRow("no layer thickness steps by the gaps")
+            << TypicalLift << 0.0f << QList<float>{0.5f, 0.5f} << 1.0
+            << QStringList{"ZSTEP 5120", "ZSTEP 5120", "ZSTEP 10240 bit31"} << 2 * liftTime(0.5) + liftTime(1.0);
+        // 4 mm / 12800 pulses: 0.25 mm is 800 pulses.
+        QTest::newRow("pulses per gap follow lead and pulses")
+            << QVariantMap{{"$M201", "4"}, {"$M207", "12800"}, {"$M212", "0.1"}, {"$M213", "20"}, {"$M204", "10"}}
+            << 0.1f << QList<float>{0.25f, 0.5f} << 1.0 << QStringList{"ZSTEP 800", "ZSTEP 1600", "ZSTEP 2400 bit31"}
+            << liftTime(0.25) + liftTime(0.5) + liftTime(0.75);
+        QTest::newRow("only the acceleration reported uses the usual lift")
+            << QVariantMap{{"$M213", "20"}} << 0.1f << QList<float>{0.5f} << 1.0
+            << QStringList{"ZSTEP 5120", "ZSTEP 5120 bit31"} << 2 * liftTime(0.5);
+        QTest::newRow("scale lengthens only the way back")
+            << TypicalLift << 0.1f << QList<float>{0.5f} << 2.0 << QStringList{"ZSTEP 5120", "ZSTEP 5120 bit31"}
+            << liftTime(0.5) + liftTime(1.0);
+        QTest::newRow("one layer takes no lift time")
+            << TypicalLift << 0.1f << QList<float>{} << 1.0 << QStringList{} << 0.0;
+    }
+    void sliceItem()
+    {
+        QFETCH(QVariantMap, lift);
+        QFETCH(float, stride);
+        QFETCH(QList<float>, spaces);
+        QFETCH(double, scale);
+        QFETCH(QStringList, zSteps);
+        QFETCH(double, estimate);
+
+        EngravingPage e;
+        reportLift(lift);
+        e.child<QDoubleSpinBox>("doubleSpinBox_ScaleModel")->setValue(scale);
+        // One pulse per step of depth, so the job's steps are the lift's pulses.
+        e.child<QDoubleSpinBox>("doubleSpinBox_refractiveIndex")->setValue(1.0);
+        // An entry without data marks with source 0.
+        auto *sources = e.child<QComboBox>("comboBox_LayserSource");
+        sources->addItem(QStringLiteral("no data"));
+        sources->setCurrentIndex(sources->count() - 1);
+        QSignalSpy generated(e.w.facade(), &Quarvel::genMDataFinish);
+        const int canvasEdits = e.w.facade()->getUndoStack()->count();
+        MarkingFlags::engraving3DActive = true;
+        StdoutCapture quiet;
+        emit e.page()->domain()->sendAllContours(squareLayers(int(spaces.size()) + 1), stride, spaces);
+        quiet.text();
+
+        QGraphicsItem *item = e.page()->engraveItem();
+        QVERIFY(item);
+        const s_image3DParam param = e.w.facade()->get3DModelParam(item);
+        QCOMPARE(param.step_deep, 1);
+        QCOMPARE(param.slice_space, double(stride));
+        QVERIFY(param.move_time >= 0);
+        QVERIFY2(std::abs(param.move_time - estimate) < 1e-9, qPrintable(QString::number(param.move_time, 'g', 17)));
+        QCOMPARE(e.w.facade()->getBaseParam(item).BLUE_LIGHT, 0);
+        // The item is the page's, not the canvas's: sizing it is no canvas
+        // edit that an undo could replay on an item long deleted.
+        QCOMPARE(e.w.facade()->getUndoStack()->count(), canvasEdits);
+
+        QVERIFY(generated.wait(30000));
+        const QByteArray data = e.w.facade()->getMarkData();
+        ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(data, true);
+        if (!job.ok)
+            job = ControllerSimulator::decodeJob(data, false);
+        QVERIFY(job.ok);
+        QCOMPARE(zStepsOf(job), zSteps);
+        // No board is connected: the run waits for the link until cancelled.
+        QVERIFY(MarkingFlags::engraving3DActive);
+        e.page()->progressDialog()->findChild<QPushButton *>()->click();
+        QVERIFY(!MarkingFlags::engraving3DActive);
+    }
+};
+
+VELTRANE_TEST(TestEngravingRun)
+#include "tst_EngravingRun.moc"
