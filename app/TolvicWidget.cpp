@@ -93,9 +93,8 @@
 //   - MatchManage (not registered), with the device configuration
 //     window's sendStepDistance and sendDirection joined to its
 //     onReceiveStepDistance and onReceiveDirection
-//   - the 3D engraving page's marking runs (preview, mark, stop, Z moves)
-//     and the relief page's marking and preview (their buttons wait
-//     disabled)
+//   - the 3D engraving page's marking runs (preview, mark, stop, Z moves;
+//     their buttons wait disabled)
 //   - the signals between the connection panel and the components above
 //     (top property bar, matching page, camera window)
 
@@ -247,8 +246,8 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_relief3D.get(), &Relief3D::SendResetTimeSignal, m_connectPanel.get(),
             &ConnectDevicesWidget::onResetTimingTime);
     connect(m_relief3D.get(), &Relief3D::sendMDataTip, m_markSettings, &MarkSettingsWidget::showMarkTipDialog);
-    // Still to come: the wiring of the 3D pages' runs, the matching page and
-    // the camera window's batch marking.
+    // Still to come: the wiring of the engraving page's run, the matching
+    // page and the camera window's batch marking.
 
     // Undo and Redo run through the bar (wireFormActions), which has the
     // object list rebuild its rows after the stack acted.
