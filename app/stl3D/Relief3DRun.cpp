@@ -639,6 +639,10 @@ void Relief3D::on_stopBtn_2_clicked()
     comNetwork->cancelTransfer();
     sendCommand(QByteArray(1, '\x18'));
     const bool generating = MarkingFlags::relief3DActive && m_generationsInFlight > 0;
+    // A "VK-A" frame preview repeats after every transfer while this is set;
+    // the stop has to end the repetition too.
+    if (MarkingFlags::relief3DActive && runKind == 0)
+        MarkingFlags::staticPreview = false;
     endRun();
     // A generation of the stopped run would otherwise deliver into the next.
     if (generating && laserLib)

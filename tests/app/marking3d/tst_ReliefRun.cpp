@@ -402,6 +402,26 @@ private slots:
         QVERIFY(!MarkingFlags::relief3DActive);
     }
 
+    // A "VK-A" frame preview repeats after each transfer of its data: the
+    // start command again and new data, which the connection panel sends
+    // because the page asks for them again. The stop ends the repetition.
+    void staticBoardPreviewRepeatsUntilStopped()
+    {
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-A")));
+        QVERIFY(rig.openModel(box()));
+        rig.click("previewBtn_2");
+        QCOMPARE(ConnectDevicesWidget::pendingRequest, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.w.fileTypes().count(PreviewDataA) >= 2, 20000);
+        QVERIFY(simulator().commandLines().count("$SF=0,0") >= 2);
+        QVERIFY(MarkingFlags::staticPreview);
+        QCOMPARE(rig.page()->previewItems().size(), 1);
+        rig.click("stopBtn_2");
+        QVERIFY(!MarkingFlags::relief3DActive);
+        QVERIFY(!MarkingFlags::staticPreview);
+        QVERIFY(rig.w.sentLines().contains(QByteArray(1, '\x18')));
+    }
+
     void focusAndLift_data()
     {
         QTest::addColumn<QString>("height");
