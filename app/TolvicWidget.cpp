@@ -88,13 +88,6 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-// Components that other parts of the program still have to deliver, in the
-// order the constructor builds them; each is added at its place below (the
-// "Still to come" notes) and wired there:
-//   - the relief page's marking and preview (their buttons wait disabled)
-//   - the signals between the connection panel and the top property bar
-//     and the matching page
-
 namespace {
 // A process-wide flag: only the first show of the process settles the layout.
 bool firstShowPending = true;
@@ -247,7 +240,6 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_relief3D.get(), &Relief3D::SendResetTimeSignal, m_connectPanel.get(),
             &ConnectDevicesWidget::onResetTimingTime);
     connect(m_relief3D.get(), &Relief3D::sendMDataTip, m_markSettings, &MarkSettingsWidget::showMarkTipDialog);
-    // Still to come: the wiring of the relief page's runs and the matching page.
     wireBatchMarking();
 
     // Undo and Redo run through the bar (wireFormActions), which has the

@@ -44,6 +44,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -109,11 +110,7 @@ Relief3D::Relief3D(QWidget *parent)
     installEventFilter(this);
     ui->scrollArea->setMinimumWidth(ui->scrollAreaWidgetContents_2->sizeHint().width() + 80);
 
-    // Still to come: marking and preview of the relief with its progress
-    // dialog, focus and Z moves; their buttons stay disabled until then.
-    for (QPushButton *button : {ui->previewBtn_2, ui->markBtn_2, ui->stopBtn_2, ui->focusBtn_2, ui->upwardBtn_2,
-                                ui->downwardBtn_2})
-        button->setEnabled(false);
+    initRun();
 
     if (PluseFrequencyMap *table = pulseTable())
         connect(table, &PluseFrequencyMap::sendupdatePluse, this, &Relief3D::updatePulseRange);
@@ -121,7 +118,18 @@ Relief3D::Relief3D(QWidget *parent)
 
 Relief3D::~Relief3D()
 {
-    replaceReliefItem(nullptr);
+    // Generations hold only handles of the items; all of them can go.
+    QSet<QGraphicsItem *> owned = std::exchange(m_retiredItems, {});
+    owned.insert(reliefItem);
+    for (QGraphicsItem *item : std::as_const(markItems))
+        owned.insert(item);
+    owned.remove(nullptr);
+    reliefItem = nullptr;
+    markItems.clear();
+    for (QGraphicsItem *item : std::as_const(owned)) {
+        if (!item->scene())
+            delete item;
+    }
     delete ui;
 }
 
@@ -606,10 +614,11 @@ void Relief3D::load3DReliefFile(const QString &path)
 
 void Relief3D::replaceReliefItem(QGraphicsItem *item)
 {
-    // The page owns its relief item until the item is put on a canvas.
-    if (reliefItem && !reliefItem->scene())
-        delete reliefItem;
-    reliefItem = item;
+    // The page owns its relief item until the item is put on a canvas; a
+    // generation may still be reading the old one.
+    QGraphicsItem *old = std::exchange(reliefItem, item);
+    if (old != item)
+        retireItem(old);
 }
 
 void Relief3D::openImage(const QString &path, const QString &suffix)

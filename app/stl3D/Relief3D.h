@@ -2,18 +2,26 @@
 
 #include "IResizable.h"
 
+#include <QByteArray>
 #include <QJsonObject>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
+class ComNetwork;
 class ConfigSettings;
 class Domain;
+class LaserProgressDialog;
+class MarkTipDialog;
 class PluseFrequencyMap;
 class QGraphicsItem;
 class QGraphicsView;
 class QRegularExpressionValidator;
+class QTimer;
 class QWheelEvent;
 class Quarvel;
 class Quick3DOperationBar;
@@ -52,6 +60,15 @@ public:
     bool isSourceLoaded() const { return sourceLoaded; }
     bool sourceIsModel() const { return isModel == 1; }
     QGraphicsItem *reliefImageItem() const { return reliefItem; }
+    // What the latest run left: the items a preview traces, the mark data
+    // fetched after the latest generation, 1 after a mark request and 0
+    // after a preview request.
+    QList<QGraphicsItem *> previewItems() const { return markItems; }
+    QByteArray lastMarkData() const { return markData; }
+    int lastRunKind() const { return runKind; }
+    LaserProgressDialog *runProgressDialog() const { return progressDialog; }
+    // The snapshot a model's mark renders and marks.
+    static QString snapshotPath();
 
 signals:
     void SendResetTimeSignal();
@@ -76,6 +93,18 @@ private slots:
     void on_openProjBtn_clicked();
     void on_saveProjBtn_clicked();
     void on_SaveAsProjBtn_clicked();
+
+    // The marking run (Relief3DRun.cpp).
+    void on_markBtn_2_clicked();
+    void on_previewBtn_2_clicked();
+    void on_stopBtn_2_clicked();
+    void on_focusBtn_2_clicked();
+    void on_upwardBtn_2_clicked();
+    void on_downwardBtn_2_clicked();
+    void onReliefDataGenerated();
+    void onReconnectTick();
+    void onReliefTransferFinished(int type);
+    void onReliefDeviceReply(const QString &line);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -105,6 +134,47 @@ private:
     void resetZoom();
     void toggleMaximize();
     QString startFolder(const QString &key) const;
+
+    // The marking run (Relief3DRun.cpp).
+    void initRun();
+    void setLayserSource();
+    void setFrequence();
+    void setPower();
+    void setSpeed();
+    void setPulse();
+    void setDPI();
+    void setModelSize();
+    void setReliefImageParams();
+    void ensureDirectoryExists(const QString &dir);
+    QByteArray MarkDataByteConcate() const;
+    void sendNetworkMarkData();
+    void sendAxisCommand(bool upward);
+    void sendCommand(const QByteArray &command);
+    // Marks the relief item as the latest; a new item retires the old one.
+    QGraphicsItem *takeNewReliefItem(const QString &path);
+    // The run is over: the flag is cleared so the connection panel and its
+    // status poll take over again, and a waiting single shot or
+    // reconnection no longer acts. With a failure text the progress dialog
+    // says it, with its cancel button; without, the dialog closes.
+    void endRun(const QString &failure = QString());
+    void showMarkingTip();
+    void onProgressCancel();
+    void onTipConfirm();
+    void onTipMark();
+    void onGenerationFailed();
+    void onLinkLost();
+    void onGenerationSettled();
+    // Deletes retired items no generation of this page may still read.
+    void purgeRetiredItems();
+    void retireItem(QGraphicsItem *item);
+    // Runs `step` after the controller had its 300 ms, unless the run it
+    // belongs to ended meanwhile.
+    void afterStartCommand(const std::function<void()> &step);
+    // A new run owns the marking signals; kind 1 marks, 0 previews.
+    void beginRun(int kind);
+    bool checkCommandLink();
+    void startReconnectWait();
+    void stopReconnectWait();
     void rememberFolder(const QString &key, const QString &file);
 
     QList<int> laserSources() const;
@@ -127,4 +197,21 @@ private:
     double imageBaseHeight = 0;
     bool m_baseSizesRecorded = false;
     QRegularExpressionValidator *m_numberValidator = nullptr;
+
+    ComNetwork *comNetwork = nullptr;
+    LaserProgressDialog *progressDialog = nullptr;
+    QList<QGraphicsItem *> markItems;
+    QByteArray markData;
+    int runKind = 0;
+    bool markCmdSent = false;
+    QTimer *m_reconnectTimer = nullptr;
+    int reconnectTickCount = 0;
+    // Counts runs, so a single shot of an ended run knows it is stale.
+    quint64 m_runSerial = 0;
+    // The scale caption, shown again once a reconnection wait is over.
+    QString m_scaleCaption;
+    // Superseded relief and frame items, kept while the page's generations
+    // may still read them.
+    QSet<QGraphicsItem *> m_retiredItems;
+    int m_generationsInFlight = 0;
 };

@@ -184,9 +184,8 @@ private slots:
         QCOMPARE(c.items("comboBox_layeringCount"), (QStringList{"256", "128", "64", "32"}));
         QCOMPARE(c.items("comboBox_fill"), QStringList{"单向填充"});
         QCOMPARE(page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
-        // The marking road comes later: its buttons are there but cannot be used.
-        for (const char *name : {"previewBtn_2", "markBtn_2", "stopBtn_2", "focusBtn_2"})
-            QVERIFY2(!page.findChild<QPushButton *>(QLatin1String(name))->isEnabled(), name);
+        for (const char *name : {"previewBtn_2", "markBtn_2", "stopBtn_2", "focusBtn_2", "upwardBtn_2", "downwardBtn_2"})
+            QVERIFY2(page.findChild<QPushButton *>(QLatin1String(name))->isEnabled(), name);
     }
 
     // Retranslating the form puts the fields' starting texts back.

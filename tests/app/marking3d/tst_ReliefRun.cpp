@@ -1,0 +1,554 @@
+#include "ReliefFixture.h"
+#include "RoadFixture.h"
+
+#include "Device/FileTransfer.h"
+#include "stl3D/Quick3DOperationBar.h"
+#include "stl3D/ReliefRunRules.h"
+#include "window/ModelPrompt.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include "TestRegistry.h"
+
+namespace {
+
+// Fixture models are 200 x 100 x 50 mm; at this scale a mark renders a
+// 200 x 100 pixel snapshot, small enough to generate quickly.
+const QString kScale = QStringLiteral("0.02");
+
+QSize snapshotSize()
+{
+    return QImageReader(Relief3D::snapshotPath()).size();
+}
+
+bool isBlack(const QImage &image, int x, int y)
+{
+    return (image.pixel(x, y) & 0xFFFFFF) == 0;
+}
+
+QList<QByteArray> withoutLogins(QList<QByteArray> lines)
+{
+    lines.removeIf([](const QByteArray &line) { return line.startsWith("$LI=") || line == "$SYNC"; });
+    return lines;
+}
+
+// The relief page of the real main window on the simulated controller.
+struct ReliefRig
+{
+    RoadWindow w;
+
+    Relief3D *page() const { return w.window.relief3D(); }
+    ReliefControls controls() const { return ReliefControls(*page()); }
+    Quick3DOperationBar *bar() const { return page()->findChild<Quick3DOperationBar *>(); }
+    LaserProgressDialog *progress() const { return page()->runProgressDialog(); }
+
+    bool openModel(const QString &path)
+    {
+        page()->show();
+        controls().open(path);
+        controls().edit("lineEdit_ModelSize")->setText(kScale);
+        // Fewer layers keep the generation short.
+        controls().combo("comboBox_layeringCount")->setCurrentText(QStringLiteral("32"));
+        // Seen along an axis a box is one level; black bands beside it give
+        // the relief something to cut.
+        set("lineEdit_LeftRightMargins", QStringLiteral("0.2"));
+        return page()->isSourceLoaded() && page()->sourceIsModel();
+    }
+    void set(const char *field, const QString &text) const { controls().edit(field)->setText(text); }
+    void click(const char *button) const { controls().click(button); }
+
+    // What the controller saw since the last clear, in order: command
+    // lines and "file <type>" for every file taken.
+    QStringList seen;
+    QObject listening;
+    void listen()
+    {
+        QObject::connect(&simulator(), &ControllerSimulator::commandReceived, &listening,
+                         [this](const QByteArray &line) { seen << QString::fromLatin1(line); });
+        QObject::connect(&simulator(), &ControllerSimulator::fileReceived, &listening,
+                         [this](uint32_t type) { seen << QStringLiteral("file %1").arg(type); });
+    }
+};
+
+QByteArray lastFileOf(uint32_t type)
+{
+    const QList<ControllerSimulator::ReceivedFile> files = simulator().receivedFiles();
+    for (qsizetype i = files.size() - 1; i >= 0; --i) {
+        if (files.at(i).type == type)
+            return files.at(i).data;
+    }
+    return {};
+}
+
+} // namespace
+
+// The relief page's mark and frame preview against the simulated controller,
+// through the main window's link and connection panel.
+class TestReliefRun : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ModelPrompt::Answers> m_viewAnswers;
+
+    QString box() const { return ReliefFiles::writeBox(m_dir.filePath(QStringLiteral("box.stl")), 200, 100, 50); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+        m_viewAnswers = std::make_unique<ModelPrompt::Answers>([](QDialog *) { return int(QMessageBox::Ok); });
+    }
+    void init()
+    {
+        resetRoadState();
+        QFile::remove(Relief3D::snapshotPath());
+    }
+    void cleanup() { resetRoadState(); }
+
+    // The border is painted on the file itself: bands of the given pixels,
+    // black, around the untouched picture.
+    void borderBandsTheImage_data()
+    {
+        QTest::addColumn<double>("horizontal");
+        QTest::addColumn<double>("vertical");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("both bands") << 50.0 << 25.0 << QSize(140, 70);
+        QTest::newRow("left and right only") << 10.0 << 0.0 << QSize(60, 20);
+        QTest::newRow("fractions dropped") << 2.9 << 1.5 << QSize(44, 22);
+        QTest::newRow("none leaves the file") << 0.0 << 0.0 << QSize(40, 20);
+    }
+    void borderBandsTheImage()
+    {
+        QFETCH(double, horizontal);
+        QFETCH(double, vertical);
+        QFETCH(QSize, size);
+        const QString path = ReliefFiles::writeImage(m_dir.filePath(QStringLiteral("band.png")), 0.8, 0.4);
+        QVERIFY(ReliefRunRules::addBorderToImage(path, horizontal, vertical));
+        const QImage image(path);
+        QCOMPARE(image.size(), size);
+        const int a = int(horizontal);
+        const int b = int(vertical);
+        if (a > 0) {
+            QVERIFY(isBlack(image, 0, size.height() / 2));
+            QVERIFY(isBlack(image, size.width() - 1, size.height() / 2));
+        }
+        if (b > 0) {
+            QVERIFY(isBlack(image, size.width() / 2, 0));
+            QVERIFY(isBlack(image, size.width() / 2, size.height() - 1));
+        }
+        QVERIFY(!isBlack(image, a, b));
+        QVERIFY(!isBlack(image, size.width() - 1 - a, size.height() - 1 - b));
+    }
+
+    void borderRefusals()
+    {
+        QVERIFY(!ReliefRunRules::addBorderToImage(m_dir.filePath(QStringLiteral("missing.png")), 5, 5));
+        // A margin beyond what an image can hold leaves the file as it was.
+        const QString path = ReliefFiles::writeImage(m_dir.filePath(QStringLiteral("huge.png")), 0.4, 0.2);
+        QVERIFY(!ReliefRunRules::addBorderToImage(path, 3e9, 0));
+        QCOMPARE(QImage(path).size(), QSize(20, 10));
+    }
+
+    void stepDepthInLiftPulses_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("lead");
+        QTest::addColumn<QString>("pulses");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("0.1 mm of a 5 mm lead at 51200") << "0.1" << "5" << "51200" << 1024;
+        QTest::newRow("fraction dropped") << "0.01" << "3" << "1000" << 3;
+        QTest::newRow("no pulse count") << "0.1" << "5" << "" << 0;
+        QTest::newRow("lead of 0 does not divide") << "0.1" << "0" << "51200" << 0;
+        QTest::newRow("negative step") << "-0.1" << "5" << "51200" << 0;
+        QTest::newRow("text step") << "deep" << "5" << "51200" << 0;
+    }
+    void stepDepthInLiftPulses()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, lead);
+        QFETCH(QString, pulses);
+        QFETCH(int, expected);
+        const QVariantMap params{{"$M201", lead}, {"$M207", pulses}};
+        QCOMPARE(ReliefRunRules::stepDepthPulses(step, params), expected);
+    }
+
+    // Margins and the view direction decide the snapshot a model's mark
+    // renders: LR·50 pixels left and right, TB·50 above and below.
+    void snapshotOfTheMark_data()
+    {
+        QTest::addColumn<int>("viewCode");
+        QTest::addColumn<QString>("topBottom");
+        QTest::addColumn<QString>("leftRight");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("bands");
+        QTest::newRow("top view, X by Y") << 5 << "0" << "0" << QSize(200, 100) << QSize(0, 0);
+        QTest::newRow("front view, X by Z") << 1 << "0" << "0" << QSize(200, 50) << QSize(0, 0);
+        QTest::newRow("left view, Z by Y") << 3 << "0" << "0" << QSize(50, 100) << QSize(0, 0);
+        QTest::newRow("margins as black bands") << 5 << "0.5" << "1" << QSize(300, 150) << QSize(50, 25);
+        QTest::newRow("text margins give none") << 5 << "a" << "b" << QSize(200, 100) << QSize(0, 0);
+    }
+    void snapshotOfTheMark()
+    {
+        QFETCH(int, viewCode);
+        QFETCH(QString, topBottom);
+        QFETCH(QString, leftRight);
+        QFETCH(QSize, size);
+        QFETCH(QSize, bands);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        QVERIFY(rig.openModel(box()));
+        rig.bar()->setViewDirection(viewCode);
+        rig.set("lineEdit_TopBottomMargins", topBottom);
+        rig.set("lineEdit_LeftRightMargins", leftRight);
+        rig.click("markBtn_2");
+        QVERIFY(MarkingFlags::relief3DActive);
+        const QImage snapshot(Relief3D::snapshotPath());
+        QCOMPARE(snapshot.size(), size);
+        for (int y = 0; y < bands.height(); ++y) {
+            QVERIFY(isBlack(snapshot, size.width() / 2, y));
+            QVERIFY(isBlack(snapshot, size.width() / 2, size.height() - 1 - y));
+        }
+        for (int x = 0; x < bands.width(); ++x) {
+            QVERIFY(isBlack(snapshot, x, size.height() / 2));
+            QVERIFY(isBlack(snapshot, size.width() - 1 - x, size.height() / 2));
+        }
+        QVERIFY(rig.page()->reliefImageItem());
+        QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{2}, 20000);
+    }
+
+    // Two marks: the snapshot is overwritten and the second generation's
+    // data replace the first's, on the page and on the controller.
+    void secondMarkReplacesSnapshotAndData()
+    {
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        QVERIFY(rig.openModel(box()));
+        rig.click("markBtn_2");
+        QCOMPARE(snapshotSize(), QSize(220, 100));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{2}, 20000);
+        const QByteArray first = rig.page()->lastMarkData();
+        QCOMPARE(lastFileOf(MarkDataB), first);
+        QTRY_VERIFY(simulator().commandLines().contains("$SM"));
+        QVERIFY(rig.w.reply(statusLine("Run")));
+        QTRY_VERIFY(!MarkingFlags::relief3DActive);
+
+        rig.set("lineEdit_ModelSize", QStringLiteral("0.03"));
+        rig.click("markBtn_2");
+        QCOMPARE(snapshotSize(), QSize(320, 150));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), (QList<uint32_t>{2, 2}), 20000);
+        const QByteArray second = rig.page()->lastMarkData();
+        QVERIFY(second != first);
+        QCOMPARE(lastFileOf(MarkDataB), second);
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(second, true);
+        QVERIFY(job.ok);
+        QCOMPARE(job.header.value(QStringLiteral("mode")).toInt(), 0);
+        QCOMPARE(job.header.value(QStringLiteral("cycle")).toInt(), 1);
+    }
+
+    // The relief item carries the page's laser and layering values; a
+    // source whose item data is 0 takes frequency and pulse width from the
+    // device.
+    void markParametersReachTheItem_data()
+    {
+        QTest::addColumn<int>("sourceIndex");
+        QTest::addColumn<int>("sourceData");
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<double>("pulse");
+        QTest::newRow("fibre uses the fields") << 0 << 1 << 45.0 << 120.0;
+        QTest::newRow("blue light uses the device") << 1 << 0 << 33.0 << 7.0;
+    }
+    void markParametersReachTheItem()
+    {
+        QFETCH(int, sourceIndex);
+        QFETCH(int, sourceData);
+        QFETCH(double, frequency);
+        QFETCH(double, pulse);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        // Fibre and blue light.
+        rig.w.facade()->setGlobaDevParam({{QStringLiteral("$LATY"), 0x101}});
+        rig.page()->updateSource();
+        const QVariantMap device{{"$L203", "33"}, {"$L204", "7"}, {"$M201", "5"}, {"$M207", "51200"}};
+        CommonApi::GlobaDevParam.insert(device);
+        QVERIFY(rig.openModel(box()));
+        QComboBox *source = rig.controls().combo("comboBox_LayserSource");
+        source->setCurrentIndex(sourceIndex);
+        QCOMPARE(source->currentData().toInt(), sourceData);
+        const QList<QPair<const char *, const char *>> fields = {
+            {"lineEdit_frequency_2", "45"}, {"lineEdit_power_2", "55"}, {"lineEdit_speed_2", "800"},
+            {"lineEdit_pulse_2", "120"},    {"lineEdit_DPI", "400"},    {"lineEdit_StepNumber", "0.1"},
+            {"lineEdit_StepAngle", "15"},   {"lineEdit_LaMination_Times", "2.7"}};
+        for (const auto &[name, text] : fields) {
+            // As typed, without the handlers that hold values to the table.
+            const QSignalBlocker blocker(rig.controls().edit(name));
+            rig.set(name, QString::fromLatin1(text));
+        }
+        rig.click("markBtn_2");
+        QGraphicsItem *item = rig.page()->reliefImageItem();
+        QVERIFY(item);
+        const MARK_PARAM mark = rig.w.facade()->getItemPropety(item).markParam;
+        QCOMPARE(mark.BLUE_LIGHT, sourceData);
+        QCOMPARE(mark.FREQ, frequency);
+        QCOMPARE(mark.PLUSE, pulse);
+        QCOMPARE(mark.POWER_MIN, 55.0);
+        QCOMPARE(mark.SPEED, 800.0);
+        QCOMPARE(mark.DPI, 400.0);
+        const s_imageParam layers = rig.w.facade()->getImgParam(item);
+        QVERIFY(layers.BLAMINATION);
+        QCOMPARE(layers.LAMINATION_SIZE, 32);
+        // 0.1 mm of a 5 mm lead at 51200 pulses a turn.
+        QCOMPARE(layers.STEP_DEEP, 1024);
+        QCOMPARE(layers.STEP_ANGLE, 15);
+        QCOMPARE(layers.LAMINATION_TIMES, 2);
+        rig.click("stopBtn_2");
+    }
+
+    // A "VK-A" board over USB: the start command before the data; with
+    // continuous marking the body as often as the mark count and the
+    // closing word once, without it the data once.
+    void staticBoardOverUsb_data()
+    {
+        QTest::addColumn<bool>("continuous");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("continuous marking, count 3") << true << 3;
+        QTest::newRow("single marking ignores the count") << false << 1;
+    }
+    void staticBoardOverUsb()
+    {
+        QFETCH(bool, continuous);
+        QFETCH(int, copies);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectUsb(QStringLiteral("VK-A")));
+        SystemSwitches::continuousMarking = continuous;
+        MarkingFlags::markCount = 3;
+        QVERIFY(rig.openModel(box()));
+        rig.listen();
+        QSignalSpy tip(rig.page(), &Relief3D::sendMDataTip);
+        QSignalSpy transferred(rig.w.link(), &ComNetwork::sendFinish);
+        rig.click("markBtn_2");
+        QCOMPARE(ConnectDevicesWidget::pendingRequest, 2);
+        QCOMPARE(rig.progress()->windowTitle(), QStringLiteral("生成激光数据"));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{MarkDataA}, 20000);
+        QVERIFY(rig.seen.indexOf(QStringLiteral("$SM=0,0")) >= 0);
+        QVERIFY(rig.seen.indexOf(QStringLiteral("$SM=0,0")) < rig.seen.indexOf(QStringLiteral("file 0")));
+
+        const QByteArray data = rig.page()->lastMarkData();
+        QVERIFY(data.size() > 8);
+        const QByteArray sent = lastFileOf(MarkDataA);
+        QCOMPARE(sent, data.chopped(8).repeated(copies) + data.right(8));
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(sent, false);
+        QVERIFY(job.ok);
+        QVERIFY(job.lines.last().startsWith(QLatin1String("END")));
+        QCOMPARE(job.lines.count(job.lines.last()), 1);
+        QCOMPARE(tip.count(), 1);
+        QVERIFY(!rig.progress()->isVisible());
+        // The board's first reply after its file ends the run.
+        QTRY_COMPARE_WITH_TIMEOUT(transferred.count(), 1, 20000);
+        QCOMPARE(transferred.first().first().toInt(), int(MarkDataA));
+        QVERIFY(rig.w.tip()->isVisible());
+        QVERIFY(!rig.w.tip()->pauseButton()->isVisible());
+        QVERIFY(MarkingFlags::relief3DActive);
+        QVERIFY(rig.w.reply(statusLine("Run")));
+        QTRY_VERIFY(!MarkingFlags::relief3DActive);
+        rig.w.tip()->close();
+    }
+
+    // A preview after a mark is a preview: "$SF" follows its type-7 data,
+    // and only then does a "Frame" reply open the preview tip. A "Frame"
+    // reply during the mark does not.
+    void previewAfterMarkOnANetworkBoard()
+    {
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        QVERIFY(rig.openModel(box()));
+        rig.click("markBtn_2");
+        QCOMPARE(rig.page()->lastRunKind(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SM"), 20000);
+        QVERIFY(rig.w.tip()->isVisible());
+        QCOMPARE(rig.w.tipText(), QStringLiteral("正在标刻..."));
+        QVERIFY(rig.w.tip()->pauseButton()->isVisible());
+        QVERIFY(!rig.w.tip()->markButton()->isVisible());
+        QVERIFY(rig.w.reply(statusLine("Frame")));
+        QTRY_VERIFY(!MarkingFlags::relief3DActive);
+        QCOMPARE(rig.w.tipText(), QStringLiteral("正在标刻..."));
+        QVERIFY(!rig.w.tip()->markButton()->isVisible());
+        rig.w.tip()->close();
+
+        rig.w.clearSent();
+        rig.listen();
+        rig.click("previewBtn_2");
+        QCOMPARE(rig.page()->lastRunKind(), 0);
+        QVERIFY(MarkingFlags::relief3DActive);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.seen.contains(QStringLiteral("$SF")), 20000);
+        QCOMPARE(rig.seen.indexOf(QStringLiteral("file 7")) + 1, rig.seen.indexOf(QStringLiteral("$SF")));
+        // The frame: the relief's rectangle with its margins, traced.
+        const ControllerSimulator::DecodedJob frame = ControllerSimulator::decodeJob(lastFileOf(PreviewDataB), true);
+        QVERIFY(frame.ok);
+        QCOMPARE(rig.page()->previewItems().size(), 1);
+
+        QVERIFY(rig.w.reply(statusLine("Frame")));
+        QTRY_VERIFY(rig.w.tip()->isVisible());
+        QCOMPARE(rig.w.tipText(), QStringLiteral("预览中"));
+        QVERIFY(rig.w.tip()->markButton()->isVisible());
+        QVERIFY(!rig.w.tip()->pauseButton()->isVisible());
+        rig.w.tip()->stopButton()->click();
+        QVERIFY(!MarkingFlags::relief3DActive);
+    }
+
+    // A "VK-A" frame preview repeats after each transfer of its data: the
+    // start command again and new data, which the connection panel sends
+    // because the page asks for them again. The stop ends the repetition.
+    void staticBoardPreviewRepeatsUntilStopped()
+    {
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-A")));
+        QVERIFY(rig.openModel(box()));
+        rig.click("previewBtn_2");
+        QCOMPARE(ConnectDevicesWidget::pendingRequest, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.w.fileTypes().count(PreviewDataA) >= 2, 20000);
+        QVERIFY(simulator().commandLines().count("$SF=0,0") >= 2);
+        QVERIFY(MarkingFlags::staticPreview);
+        QCOMPARE(rig.page()->previewItems().size(), 1);
+        rig.click("stopBtn_2");
+        QVERIFY(!MarkingFlags::relief3DActive);
+        QVERIFY(!MarkingFlags::staticPreview);
+        QVERIFY(rig.w.sentLines().contains(QByteArray(1, '\x18')));
+    }
+
+    void focusAndLift_data()
+    {
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::newRow("2") << "2" << QList<QByteArray>{"$FS2=2", "$FS2=-2", "$FA"};
+        QTest::newRow("0.25") << "0.25" << QList<QByteArray>{"$FS2=0.25", "$FS2=-0.25", "$FA"};
+        QTest::newRow("empty field sends no move") << "" << QList<QByteArray>{"$FA"};
+    }
+    void focusAndLift()
+    {
+        QFETCH(QString, height);
+        QFETCH(QList<QByteArray>, lines);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        rig.set("lineEdit_ZaxisHeight_2", height);
+        rig.click("upwardBtn_2");
+        rig.click("downwardBtn_2");
+        rig.click("focusBtn_2");
+        QCOMPARE(withoutLogins(rig.w.sentLines()), lines);
+    }
+
+    // A device of neither family gets nothing; the run ends as a failure
+    // the operator sees, not as endless progress.
+    void unknownFamilyFails_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::newRow("mark") << QByteArray("markBtn_2");
+        QTest::newRow("preview") << QByteArray("previewBtn_2");
+    }
+    void unknownFamilyFails()
+    {
+        QFETCH(QByteArray, button);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-X")));
+        QVERIFY(rig.openModel(box()));
+        rig.click(button.constData());
+        QVERIFY(!MarkingFlags::relief3DActive);
+        QVERIFY(rig.progress()->isVisible());
+        QCOMPARE(rig.progress()->windowTitle(), QStringLiteral("数据发送失败"));
+        QVERIFY(rig.progress()->findChild<QPushButton *>()->isVisible());
+        const QList<QByteArray> sent = withoutLogins(rig.w.sentLines());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QVERIFY2(sent.isEmpty(), sent.join(' ').constData());
+        rig.progress()->findChild<QPushButton *>()->click();
+        QVERIFY(!rig.progress()->isVisible());
+    }
+
+    // However a run ends, the flags are clear and the status poll asks the
+    // controller again.
+    void everyEndReleasesTheFlags_data()
+    {
+        QTest::addColumn<QString>("end");
+        for (const char *end : {"finish", "stop", "cancel", "link loss", "transfer refused", "unknown family",
+                                "preview stopped from the tip"})
+            QTest::newRow(end) << QString::fromLatin1(end);
+    }
+    void everyEndReleasesTheFlags()
+    {
+        QFETCH(QString, end);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(end == QLatin1String("unknown family") ? QStringLiteral("VK-X")
+                                                                            : QStringLiteral("VK-B")));
+        QVERIFY(rig.openModel(box()));
+        if (end == QLatin1String("transfer refused"))
+            simulator().queueFault(ControllerSimulator::Fault::ErrorText, "Error\n");
+        QSignalSpy generationFailed(rig.w.facade(), &Quarvel::genMDataFailed);
+        rig.click(end.startsWith(QLatin1String("preview")) ? "previewBtn_2" : "markBtn_2");
+
+        if (end == QLatin1String("finish")) {
+            QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SM"), 20000);
+            QVERIFY(rig.w.reply(statusLine("Run")));
+        } else if (end == QLatin1String("stop")) {
+            QVERIFY(MarkingFlags::relief3DActive);
+            rig.click("stopBtn_2");
+            QVERIFY(!rig.progress()->isVisible());
+        } else if (end == QLatin1String("cancel")) {
+            QVERIFY(rig.progress()->isVisible());
+            rig.progress()->close();
+            QVERIFY(!rig.progress()->isVisible());
+        } else if (end == QLatin1String("link loss")) {
+            QVERIFY(MarkingFlags::relief3DActive);
+            simulator().closeTelnetConnection();
+            QTRY_VERIFY(!MarkingFlags::relief3DActive);
+            rig.w.link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+            QTRY_VERIFY(rig.w.link()->isTelnetConnected() && simulator().telnetConnected());
+        } else if (end == QLatin1String("transfer refused")) {
+            QTRY_COMPARE_WITH_TIMEOUT(rig.progress()->windowTitle(), QStringLiteral("数据发送失败"), 20000);
+        } else if (end == QLatin1String("preview stopped from the tip")) {
+            QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SF"), 20000);
+            QVERIFY(rig.w.reply(statusLine("Frame")));
+            QTRY_VERIFY(rig.w.tip()->isVisible());
+            rig.w.tip()->stopButton()->click();
+        }
+        QTRY_VERIFY(!MarkingFlags::relief3DActive);
+        QVERIFY(!MarkingFlags::engraving3DActive);
+
+        rig.w.clearSent();
+        QVERIFY(QMetaObject::invokeMethod(rig.w.window.connectPanel(), "onStatusPoll"));
+        QVERIFY(rig.w.sentLines().contains("?"));
+        // A stopped or cancelled generation is dropped, and nothing reaches
+        // the controller afterwards.
+        if (end == QLatin1String("stop") || end == QLatin1String("cancel")) {
+            QTRY_COMPARE_WITH_TIMEOUT(generationFailed.count(), 1, 20000);
+            QVERIFY(simulator().receivedFiles().isEmpty());
+        }
+    }
+
+    // The page as the operator sees it while a mark is generated
+    // (VELTRANE_GRAB_DIR=<dir> keeps the picture).
+    void pageDuringARun()
+    {
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        QVERIFY(rig.openModel(box()));
+        QVERIFY(QTest::qWaitForWindowExposed(rig.page()));
+        rig.click("markBtn_2");
+        QVERIFY(rig.progress()->isVisible());
+        const QImage picture = rig.page()->grab().toImage();
+        QVERIFY(!picture.isNull());
+        const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
+        if (!dir.isEmpty()) {
+            picture.save(dir + QStringLiteral("/relief-run-page.png"));
+            rig.progress()->grab().save(dir + QStringLiteral("/relief-run-progress.png"));
+        }
+        rig.click("stopBtn_2");
+    }
+};
+
+VELTRANE_TEST(TestReliefRun)
+#include "tst_ReliefRun.moc"
