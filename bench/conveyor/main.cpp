@@ -143,12 +143,11 @@ int main(int argc, char **argv)
     // The correction is also timed where the worker calls it, right after
     // the previous frame's match.
     std::vector<double> correctionInCycle;
-    worker.setFrameCorrection([&](const cv::Mat &frame) {
+    worker.setFrameCorrection([&](const cv::Mat &frame, cv::Mat &corrected) {
         QElapsedTimer timer;
         timer.start();
-        cv::Mat result = camera.correctedFrame(frame);
+        camera.correctedFrame(frame, corrected);
         correctionInCycle.push_back(timer.nsecsElapsed() * 1e-6);
-        return result;
     });
     worker.setPixelScale(10.0);
     // Parts move a whole belt length per step: every cycle reports all ten.
