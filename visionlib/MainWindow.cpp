@@ -246,7 +246,8 @@ void MainWindow::InitThread()
     m_worker->setMatchParams(MatchScore, MatchNumber, IOUThreshold, maxDefectRatio);
     m_worker->setPixelScale(RedMesure_Scale);
     if (videoThread)
-        m_worker->setFrameCorrection([videoThread](const cv::Mat &frame) { return videoThread->correctedFrame(frame); });
+        m_worker->setFrameCorrection(
+            [videoThread](const cv::Mat &frame, cv::Mat &corrected) { videoThread->correctedFrame(frame, corrected); });
 
     // The worker's answers arrive through their own receiver, so a new or
     // stopped run can drop the stale ones without touching the window's

@@ -3,12 +3,23 @@
 // annotated picture) on 2448 x 2048 frames holding ten parts, for both
 // matching methods, beside VideoThread::correctedFrame and the match alone
 // on the same frames. The cycle should cost no more than its parts.
+//
+// The three are measured alike: one untimed warm-up pass each, then rounds
+// in which they run one after the other in alternating order, each over the
+// same frames; the figures are the medians over the rounds. Wall time is
+// shown beside the CPU time of the whole process (every thread, user and
+// system), which a busy machine disturbs less, and the minor page faults
+// per frame, which show memory handed back and faulted in again.
+//
+//   bench_conveyor [rounds] [ncc|edge] [correct|match|cycle]
+// limits the run to one method and one part (for perf).
 #include "ConfigSettings.h"
 #include "EdgeFeatureMatcher.h"
 #include "ObjectRegistry.h"
 #include "calibration/NinePointsCorrection.h"
 #include "camera/VideoThread.h"
 #include "matcher/RegisteredMatcher.h"
+#include "preprocess/MatchChannel.h"
 #include "settings/VisionSettings.h"
 #include "worker/FrameMatch.h"
 #include "worker/MatchThread.h"
@@ -20,10 +31,14 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <functional>
 
-#include "BestOf.h"
 #include "ConveyorParts.h"
 #include "PeakMemory.h"
 
@@ -43,12 +58,47 @@ cv::Mat frameWithParts(const cv::Mat &part, int seed)
     return frame;
 }
 
-struct Figures
+double processCpuSeconds()
 {
-    double correctMs = 1e300;
-    double matchMs = 1e300;
-    double cycleMs = 1e300;
-    size_t found = 0;
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+long minorFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Per-frame figures of one part over the rounds.
+struct Part
+{
+    const char *name;
+    std::function<void()> pass;   // one pass over all frames
+    std::vector<double> wallMs, cpuMs, faults;
+
+    void measure(size_t frames)
+    {
+        const long faultsBefore = minorFaults();
+        const double cpuBefore = processCpuSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        pass();
+        wallMs.push_back(timer.nsecsElapsed() * 1e-6 / frames);
+        cpuMs.push_back((processCpuSeconds() - cpuBefore) * 1e3 / frames);
+        faults.push_back(double(minorFaults() - faultsBefore) / frames);
+    }
 };
 } // namespace
 
@@ -59,6 +109,9 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.warning=false");
     QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const char *onlyMethod = argc > 2 ? argv[2] : nullptr;
+    const char *onlyPart = argc > 3 ? argv[3] : nullptr;
     QDir().mkpath(VisionSettings::markConfigFolder());
     QDir().mkpath(VisionSettings::cameraInfoFolder());
 
@@ -88,17 +141,13 @@ int main(int argc, char **argv)
 
     MatchThread worker;
     // The correction is also timed where the worker calls it, right after
-    // the previous frame's match: it does not run as fast there as in a
-    // loop of its own.
-    double correctionTotal = 0;
-    int corrections = 0;
-    worker.setFrameCorrection([&](const cv::Mat &frame) {
+    // the previous frame's match.
+    std::vector<double> correctionInCycle;
+    worker.setFrameCorrection([&](const cv::Mat &frame, cv::Mat &corrected) {
         QElapsedTimer timer;
         timer.start();
-        cv::Mat result = camera.correctedFrame(frame);
-        correctionTotal += timer.nsecsElapsed() * 1e-6;
-        ++corrections;
-        return result;
+        camera.correctedFrame(frame, corrected);
+        correctionInCycle.push_back(timer.nsecsElapsed() * 1e-6);
     });
     worker.setPixelScale(10.0);
     // Parts move a whole belt length per step: every cycle reports all ten.
@@ -116,8 +165,10 @@ int main(int argc, char **argv)
         corrected.push_back(camera.correctedFrame(frame));
 
     size_t sink = 0;
-    const int runs = 2;
     for (int method = 0; method < 2; ++method) {
+        const char *methodName = method == 0 ? "ncc" : "edge";
+        if (onlyMethod && std::strcmp(onlyMethod, methodName) != 0)
+            continue;
         worker.setMatchMethod(method);
         FrameMatch search;
         search.method = method;
@@ -125,46 +176,67 @@ int main(int argc, char **argv)
         search.edge = &edges;
         search.templateSize = partImage.size();
         search.minScore = 0.8;
-        Figures figures;
-        for (int round = 0; round < 2; ++round) {
-            figures.correctMs = std::min(figures.correctMs, bestMilliseconds(runs, [&] {
-                // Reading the pixels waits for work the correction may have
-                // left queued on the graphics device.
-                for (const cv::Mat &frame : frames)
-                    sink += size_t(cv::sum(camera.correctedFrame(frame))[0]);
-            }) / frames.size());
-            figures.matchMs = std::min(figures.matchMs, bestMilliseconds(runs, [&] {
-                for (const cv::Mat &frame : corrected) {
-                    cv::Mat plane;
-                    if (method == 0)
-                        cv::cvtColor(frame, plane, cv::COLOR_BGR2GRAY);
-                    figures.found = search.run(frame, plane)->size();
-                }
-            }) / frames.size());
-            figures.cycleMs = std::min(figures.cycleMs, bestMilliseconds(runs, [&] {
-                for (const cv::Mat &frame : frames) {
-                    // The settling gate lets the eleventh frame through.
-                    worker.resetRuntimeState();
-                    worker.startPipeline();
-                    worker.updatePipelineStatus(2);
-                    for (int settle = 0; settle < 10; ++settle)
-                        worker.Match(frame);
-                    worker.Match(frame);
-                    sink += reported;
-                }
-            }) / frames.size());
+        size_t found = 0;
+
+        std::vector<Part> parts;
+        parts.push_back({"correct", [&] {
+                             // Reading the pixels waits for work the correction
+                             // may have left queued on the graphics device.
+                             for (const cv::Mat &frame : frames)
+                                 sink += size_t(cv::sum(camera.correctedFrame(frame))[0]);
+                         }, {}, {}, {}});
+        parts.push_back({"match", [&] {
+                             for (const cv::Mat &frame : corrected) {
+                                 // The channel picture the worker makes, made the same way.
+                                 const cv::Mat plane = method == 0 ? MatchChannel::toGray(frame) : cv::Mat();
+                                 found = search.run(frame, plane)->size();
+                             }
+                         }, {}, {}, {}});
+        parts.push_back({"cycle", [&] {
+                             for (const cv::Mat &frame : frames) {
+                                 // The settling gate lets the eleventh frame through.
+                                 worker.resetRuntimeState();
+                                 worker.startPipeline();
+                                 worker.updatePipelineStatus(2);
+                                 for (int settle = 0; settle < 10; ++settle)
+                                     worker.Match(frame);
+                                 worker.Match(frame);
+                                 sink += reported;
+                             }
+                         }, {}, {}, {}});
+        if (onlyPart) {
+            parts.erase(std::remove_if(parts.begin(), parts.end(),
+                                       [&](const Part &p) { return std::strcmp(p.name, onlyPart) != 0; }),
+                        parts.end());
         }
+
+        for (Part &p : parts)
+            p.pass();
+        correctionInCycle.clear();
+        for (int round = 0; round < rounds; ++round) {
+            // Alternating order: no part always runs right after another.
+            for (size_t i = 0; i < parts.size(); ++i)
+                parts[round % 2 ? parts.size() - 1 - i : i].measure(frames.size());
+        }
+
         std::printf("%s\n", method == 0 ? "pyramid NCC" : "edge features");
-        std::printf("  correctedFrame  %8.1f ms/frame\n", figures.correctMs);
-        std::printf("  match alone     %8.1f ms/frame  (%zu parts found)\n", figures.matchMs, figures.found);
-        std::printf("  worker cycle    %8.1f ms/frame  %.2f cycles/s  (%zu parts reported)\n", figures.cycleMs,
-                    1000 / figures.cycleMs, reported);
-        std::printf("  correction in the cycle %6.1f ms/frame\n", correctionTotal / corrections);
-        correctionTotal = 0;
-        corrections = 0;
-        std::printf("  cycle / parts   %8.2f (goal <= 1.2)\n", figures.cycleMs / (figures.correctMs + figures.matchMs));
+        std::printf("  %-16s %9s %9s %12s\n", "median per frame", "wall ms", "cpu ms", "page faults");
+        for (const Part &p : parts)
+            std::printf("  %-16s %9.1f %9.1f %12.0f\n", p.name, median(p.wallMs), median(p.cpuMs), median(p.faults));
+        if (!correctionInCycle.empty())
+            std::printf("  correction inside the cycle %.1f ms (median)\n", median(correctionInCycle));
+        if (parts.size() == 3) {
+            const double cycleWall = median(parts[2].wallMs);
+            std::printf("  parts found alone %zu, reported by the cycle %zu; %.2f cycles/s\n", found, reported,
+                        1000 / cycleWall);
+            std::printf("  cycle / parts    %9.2f %9.2f   (goal <= 1.2)\n",
+                        cycleWall / (median(parts[0].wallMs) + median(parts[1].wallMs)),
+                        median(parts[2].cpuMs) / (median(parts[0].cpuMs) + median(parts[1].cpuMs)));
+        }
     }
-    std::printf("frames          %zu x 2448 x 2048 BGR, ten parts each, best of %d runs\n", frames.size(), runs * 2);
+    std::printf("frames          %zu x 2448 x 2048 BGR, ten parts each, %d rounds\n", frames.size(), rounds);
     std::printf("peak memory     %.1f MB\n", peakMemoryMB());
-    return sink == 0;
+    // Printed so that the measured work is used.
+    std::printf("checksum        %zu\n", sink);
+    return 0;
 }

@@ -296,11 +296,10 @@ void VideoThread::streamLoop(ICameraCapture &capture)
     }
 }
 
-cv::Mat VideoThread::undistortAndWarp(const cv::Mat &frame, bool blur, int interpolation)
+cv::Mat VideoThread::undistortAndWarp(const cv::Mat &frame, bool blur, int interpolation, cv::Mat undistorted)
 {
-    cv::Mat undistorted;
     if (!m_calibrator->undistort(frame, undistorted))
-        undistorted = frame.clone();
+        frame.copyTo(undistorted);
     if (m_perspectiveMatrix.empty() || undistorted.empty())
         return undistorted;
     // OpenCL-capable pictures: the blur and the warp run on the graphics
@@ -324,8 +323,15 @@ cv::Mat VideoThread::undistortAndWarp(const cv::Mat &frame, bool blur, int inter
 
 cv::Mat VideoThread::correctedFrame(const cv::Mat &frame)
 {
+    cv::Mat corrected;
+    correctedFrame(frame, corrected);
+    return corrected;
+}
+
+void VideoThread::correctedFrame(const cv::Mat &frame, cv::Mat &corrected)
+{
     QMutexLocker locker(&m_calibrationLock);
-    return cropToValidRoi(undistortAndWarp(frame, true, cv::INTER_CUBIC));
+    corrected = cropToValidRoi(undistortAndWarp(frame, true, cv::INTER_CUBIC, corrected));
 }
 
 cv::Mat VideoThread::rotatedFrame(const cv::Mat &frame)

@@ -58,6 +58,11 @@ public:
     // Undistorted, view-transformed and cropped to the valid region; a
     // fresh picture. Any thread.
     cv::Mat correctedFrame(const cv::Mat &frame);
+    // The same into `corrected`: where the picture is only copied (no lens
+    // correction yet) the copy goes into the buffer `corrected` already
+    // holds when it fits, so a caller that keeps one spares the allocation.
+    // The caller must be its only holder.
+    void correctedFrame(const cv::Mat &frame, cv::Mat &corrected);
     // Undistorted and view-transformed, not cropped. Any thread.
     cv::Mat rotatedFrame(const cv::Mat &frame);
     cv::Mat lastRawFrame();
@@ -96,8 +101,9 @@ private:
     bool openCapture(ICameraCapture &capture, const QString &id);
     void applyExposure(ICameraCapture &capture, double value, bool atStart);
     void streamLoop(ICameraCapture &capture);
-    // Under the calibration lock.
-    cv::Mat undistortAndWarp(const cv::Mat &frame, bool blur, int interpolation);
+    // Under the calibration lock. `undistorted`: a buffer the plain copy of
+    // an uncorrected frame may reuse.
+    cv::Mat undistortAndWarp(const cv::Mat &frame, bool blur, int interpolation, cv::Mat undistorted = cv::Mat());
     cv::Mat cropToValidRoi(const cv::Mat &picture) const;
 
     QMutex m_frameLock;

@@ -9,13 +9,18 @@ namespace MatchChannel {
 cv::Mat toGray(const cv::Mat &image)
 {
     cv::Mat gray;
+    toGray(image, gray);
+    return gray;
+}
+
+void toGray(const cv::Mat &image, cv::Mat &gray)
+{
     if (image.channels() == 3)
         cv::cvtColor(image, gray, cv::COLOR_BGR2GRAY);
     else if (image.channels() == 4)
         cv::cvtColor(image, gray, cv::COLOR_BGRA2GRAY);
     else
-        gray = image.clone();
-    return gray;
+        image.copyTo(gray);
 }
 
 std::optional<cv::Mat> reduce(const cv::Mat &image, bool gray, int channel)

@@ -17,5 +17,8 @@ std::optional<cv::Mat> reduce(const cv::Mat &image, bool gray, int channel);
 
 // Three or four BGR(A) channels to gray; a copy of anything else.
 cv::Mat toGray(const cv::Mat &image);
+// The same into `gray`, reusing its buffer when it fits; the caller must be
+// the buffer's only holder.
+void toGray(const cv::Mat &image, cv::Mat &gray);
 
 } // namespace MatchChannel

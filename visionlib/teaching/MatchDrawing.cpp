@@ -91,11 +91,16 @@ void drawPoints(cv::Mat &picture, const MatchResult &m, const std::vector<QPoint
 cv::Mat colourCopy(const cv::Mat &picture)
 {
     cv::Mat copy;
+    colourCopy(picture, copy);
+    return copy;
+}
+
+void colourCopy(const cv::Mat &picture, cv::Mat &copy)
+{
     if (picture.channels() == 1)
         cv::cvtColor(picture, copy, cv::COLOR_GRAY2BGR);
     else
-        copy = picture.clone();
-    return copy;
+        picture.copyTo(copy);
 }
 
 cv::Point turnedPoint(QPointF point, const MatchResult &match)
@@ -134,8 +139,15 @@ cv::Mat drawConveyor(const cv::Mat &frame, const std::vector<MatchResult> &match
                      const std::vector<QPointF> &templatePoints)
 {
     cv::Mat picture = colourCopy(frame);
+    drawConveyorOn(picture, matches, duplicates, templatePoints);
+    return picture;
+}
+
+void drawConveyorOn(cv::Mat &picture, const std::vector<MatchResult> &matches, const std::vector<int> &duplicates,
+                    const std::vector<QPointF> &templatePoints)
+{
     if (picture.empty())
-        return picture;
+        return;
     const DrawStyle style = DrawStyle::forConveyorPicture(picture.rows, picture.cols);
     for (size_t i = 0; i < matches.size(); ++i) {
         const MatchResult &m = matches[i];
@@ -151,7 +163,6 @@ cv::Mat drawConveyor(const cv::Mat &frame, const std::vector<MatchResult> &match
                    cv::FILLED, cv::LINE_AA);
         drawPoints(picture, m, templatePoints, style.pointRadius);
     }
-    return picture;
 }
 
 } // namespace MatchDrawing

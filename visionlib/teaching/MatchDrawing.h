@@ -22,6 +22,9 @@ enum class Run {
 
 // A colour copy of the picture (one channel gray to BGR) to draw on.
 cv::Mat colourCopy(const cv::Mat &picture);
+// The same into `copy`, reusing its buffer when it fits; the caller must be
+// the buffer's only holder.
+void colourCopy(const cv::Mat &picture, cv::Mat &copy);
 
 // Draws every match onto the picture in place. templatePoints are the edge
 // template's points around its centre, drawn turned with each match; pass
@@ -34,6 +37,10 @@ void draw(cv::Mat &picture, const std::vector<template_matching::MatchResult> &m
 // `duplicates`) in blue.
 cv::Mat drawConveyor(const cv::Mat &frame, const std::vector<template_matching::MatchResult> &matches,
                      const std::vector<int> &duplicates, const std::vector<QPointF> &templatePoints = {});
+// The same drawn on `picture` itself (8-bit BGR), for a caller that owns
+// the frame and needs no copy of it.
+void drawConveyorOn(cv::Mat &picture, const std::vector<template_matching::MatchResult> &matches,
+                    const std::vector<int> &duplicates, const std::vector<QPointF> &templatePoints = {});
 
 // A template point turned by minus the match's angle and moved to its centre.
 cv::Point turnedPoint(QPointF point, const template_matching::MatchResult &match);

@@ -44,6 +44,22 @@ const char *statusText(int status)
         return "电机状态: 未知状态";
     }
 }
+
+// Whether `buffer` owns its pixels and no other Mat shares them, so that
+// writing into it cannot change a picture someone else holds. The counts
+// are read as OpenCV writes them, atomically: the acquiring load orders the
+// window's last reads of a picture it let go before the worker's writes.
+bool isSoleHolder(const cv::Mat &buffer)
+{
+    return buffer.u && __atomic_load_n(&buffer.u->refcount, __ATOMIC_ACQUIRE) == 1
+        && __atomic_load_n(&buffer.u->urefcount, __ATOMIC_ACQUIRE) == 0;
+}
+
+void releaseUnlessSole(cv::Mat &buffer)
+{
+    if (!isSoleHolder(buffer))
+        buffer.release();
+}
 } // namespace
 
 MatchThread::MatchThread(QObject *parent)
@@ -239,7 +255,11 @@ void MatchThread::Match(cv::Mat search)
 
     // The camera thread's correction may run on any thread; doing it here
     // keeps one frame in the worker at a time.
-    const cv::Mat frame = correction ? correction(search) : search;
+    if (correction) {
+        releaseUnlessSole(m_corrected);
+        correction(search, m_corrected);
+    }
+    const cv::Mat &frame = correction ? m_corrected : search;
     if (generationChanged(generation)) {
         qDebug() << "[MatchThread] 校准期间发生了停止/重新开始，丢弃旧帧结果";
         return;
@@ -272,19 +292,37 @@ void MatchThread::Match(cv::Mat search)
     m_previousResults = fresh.kept;
     m_duplicateIndices = fresh.duplicateIndices;
 
-    std::vector<QPointF> points;
-    if (settings.matchMethod == 1 && settings.edgeMatcher)
-        points = settings.edgeMatcher->getTemplatePoints();
-    emit showMatchMat(MatchDrawing::drawConveyor(frame, found, fresh.duplicateIndices, points));
+    emit showMatchMat(drawPicture(frame, found, fresh.duplicateIndices, settings));
     emit sendResult(fresh.kept);
     qDebug() << statusText(MotorPausedStatus);
     m_pipelineStatus = MotorPausedStatus;
 }
 
-cv::Mat MatchThread::toMatchChannel(const cv::Mat &frame, const Settings &settings) const
+cv::Mat MatchThread::drawPicture(const cv::Mat &frame, const std::vector<MatchResult> &found,
+                                 const std::vector<int> &duplicates, const Settings &settings)
 {
-    if (settings.graySymbol)
-        return MatchChannel::toGray(frame);
+    std::vector<QPointF> points;
+    if (settings.matchMethod == 1 && settings.edgeMatcher)
+        points = settings.edgeMatcher->getTemplatePoints();
+    // The corrected frame is done with once matched: when the worker alone
+    // holds it, it is drawn on in place instead of copied.
+    const bool ownFrame = &frame == &m_corrected && isSoleHolder(m_corrected) && m_corrected.channels() != 1;
+    cv::Mat &picture = ownFrame ? m_corrected : m_picture;
+    if (!ownFrame) {
+        releaseUnlessSole(m_picture);
+        MatchDrawing::colourCopy(frame, m_picture);
+    }
+    MatchDrawing::drawConveyorOn(picture, found, duplicates, points);
+    return picture;
+}
+
+cv::Mat MatchThread::toMatchChannel(const cv::Mat &frame, const Settings &settings)
+{
+    if (settings.graySymbol) {
+        releaseUnlessSole(m_plane);
+        MatchChannel::toGray(frame, m_plane);
+        return m_plane;
+    }
     std::optional<cv::Mat> plane = MatchChannel::reduce(frame, false, settings.channelIndex);
     if (!plane) {
         qWarning() << "无效的通道索引：" << settings.channelIndex;
@@ -293,7 +331,7 @@ cv::Mat MatchThread::toMatchChannel(const cv::Mat &frame, const Settings &settin
     return *plane;
 }
 
-std::vector<MatchResult> MatchThread::findParts(const cv::Mat &frame, const Settings &settings) const
+std::vector<MatchResult> MatchThread::findParts(const cv::Mat &frame, const Settings &settings)
 {
     std::vector<MatchResult> results;
     if (!settings.templateTrained) {

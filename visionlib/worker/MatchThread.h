@@ -38,8 +38,12 @@ class TINDARA_EXPORT MatchThread : public QObject
 {
     Q_OBJECT
 public:
-    // The frame's lens and perspective correction (the camera thread's).
-    using Correction = std::function<cv::Mat(const cv::Mat &)>;
+    // The frame's lens and perspective correction (the camera thread's),
+    // written into `corrected`: the worker's kept buffer, of the last
+    // frame's size, which a plain copy should reuse (copyTo) rather than
+    // replace. The correction may also replace it, or make it share the
+    // frame when there is nothing to correct.
+    using Correction = std::function<void(const cv::Mat &frame, cv::Mat &corrected)>;
 
     // Tolerance of the duplicate test, mm.
     static constexpr double POSITION_ERROR_MARGIN = 7.0;
@@ -109,8 +113,12 @@ private:
     // The settling gate, under the lock; true when this frame is processed.
     bool admitFrame();
     bool generationChanged(int generation) const;
-    std::vector<template_matching::MatchResult> findParts(const cv::Mat &frame, const Settings &settings) const;
-    cv::Mat toMatchChannel(const cv::Mat &frame, const Settings &settings) const;
+    std::vector<template_matching::MatchResult> findParts(const cv::Mat &frame, const Settings &settings);
+    cv::Mat toMatchChannel(const cv::Mat &frame, const Settings &settings);
+    // The annotated picture, drawn on the corrected frame when no one else
+    // holds it, else on a colour copy.
+    cv::Mat drawPicture(const cv::Mat &frame, const std::vector<template_matching::MatchResult> &found,
+                        const std::vector<int> &duplicates, const Settings &settings);
 
     // Recursive: a slot connected directly to the worker's signals may call
     // its setters while a frame still holds the lock.
@@ -125,4 +133,12 @@ private:
     std::vector<int> m_duplicateIndices;
     int m_generation = 0;
     template_matching::Matcher *m_nccMatcher = nullptr;
+
+    // Buffers kept from frame to frame, used by Match alone (the worker's
+    // thread): fresh large blocks cost a page fault per page on every frame.
+    // One still held elsewhere (a picture the window has not shown yet, a
+    // frame the correction passed through) is let go, never overwritten.
+    cv::Mat m_corrected;
+    cv::Mat m_plane;
+    cv::Mat m_picture;
 };

@@ -386,6 +386,10 @@ private slots:
         QVERIFY(cv::norm(corrected, part, cv::NORM_INF) <= 1);
         // The crop owns its pixels.
         QVERIFY(corrected.isContinuous());
+        // Into a buffer still holding an older picture: the same result.
+        cv::Mat kept(frame.size(), frame.type(), cv::Scalar::all(77));
+        thread->correctedFrame(frame, kept);
+        QCOMPARE(cv::norm(kept, corrected, cv::NORM_INF), 0.0);
 
         // rotatedFrame: the same correction, bilinear, never cropped.
         const cv::Mat rotated = thread->rotatedFrame(frame);
@@ -400,6 +404,30 @@ private slots:
         const cv::Mat rotated = thread->rotatedFrame(frame);
         QVERIFY(samePixels(rotated, frame));
         QVERIFY(rotated.data != frame.data);
+    }
+
+    // Without lens correction the corrected frame is a plain copy: into a
+    // kept buffer of the frame's size it lands in that buffer, into one of
+    // another size in a fresh one, never in the frame itself.
+    void uncorrectedFrameIsCopiedIntoTheKeptBuffer_data()
+    {
+        QTest::addColumn<QSize>("keptSize");
+        QTest::addColumn<bool>("reused");
+        QTest::newRow("same size") << QSize(640, 480) << true;
+        QTest::newRow("other size") << QSize(320, 200) << false;
+    }
+    void uncorrectedFrameIsCopiedIntoTheKeptBuffer()
+    {
+        QFETCH(QSize, keptSize);
+        QFETCH(bool, reused);
+        auto thread = makeThread();
+        const cv::Mat frame = patternFrame(5, cv::Size(640, 480));
+        cv::Mat kept(keptSize.height(), keptSize.width(), frame.type(), cv::Scalar::all(77));
+        const uchar *keptPixels = kept.data;
+        thread->correctedFrame(frame, kept);
+        QVERIFY(samePixels(kept, frame));
+        QVERIFY(kept.data != frame.data);
+        QCOMPARE(kept.data == keptPixels, reused);
     }
 
     // A damaged parameter file loads as not calibrated and the capture

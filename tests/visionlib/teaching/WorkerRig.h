@@ -67,17 +67,23 @@ struct WorkerRig
     WorkerRelay relay;
     std::atomic_int corrections {0};
     std::function<void()> duringCorrection;
+    // Copy each frame into the worker's buffer, as an uncalibrated camera
+    // does, instead of passing it through.
+    bool copyFrame = false;
 
     WorkerRig()
     {
         ObjectRegistry::registerObject(&matcher, QStringLiteral("template_matching"));
         matcher.matcher.setTemplate(parts::templ());
         worker = new MatchThread();
-        worker->setFrameCorrection([this](const cv::Mat &frame) {
+        worker->setFrameCorrection([this](const cv::Mat &frame, cv::Mat &corrected) {
             ++corrections;
             if (duringCorrection)
                 duringCorrection();
-            return frame;
+            if (copyFrame)
+                frame.copyTo(corrected);
+            else
+                corrected = frame;
         });
         worker->setPixelScale(10.0);
         worker->moveToThread(&thread);

@@ -1,3 +1,4 @@
+#include "teaching/MatchDrawing.h"
 #include "worker/MatchThread.h"
 
 #include <QSignalSpy>
@@ -89,6 +90,61 @@ private slots:
         QVERIFY(found.empty());
         QVERIFY(rig.worker->previousResults().empty());
         QCOMPARE(rig.worker->duplicateIndices().size(), size_t(2));
+    }
+
+    // The worker keeps its buffers from frame to frame. Frames of different
+    // content each report their own parts and are drawn without a trace of
+    // the one before; a picture already sent keeps its pixels while later
+    // frames are drawn, and the frames fed in are never drawn on.
+    void keptBuffersKeepFramesApart_data()
+    {
+        QTest::addColumn<bool>("copyFrame");
+        QTest::addColumn<bool>("holdPictures");
+        QTest::newRow("frame passed through, pictures held") << false << true;
+        QTest::newRow("frame copied, pictures held") << true << true;
+        QTest::newRow("frame copied, pictures let go") << true << false;
+    }
+    void keptBuffersKeepFramesApart()
+    {
+        QFETCH(bool, copyFrame);
+        QFETCH(bool, holdPictures);
+        WorkerRig rig;
+        rig.copyFrame = copyFrame;
+        QSignalSpy results(&rig.relay, &WorkerRelay::result);
+        QSignalSpy pictures(&rig.relay, &WorkerRelay::picture);
+        rig.worker->markTemplateTrained();
+        const std::vector<std::vector<cv::Point>> layouts = {
+            {{150, 200}, {450, 260}}, {{320, 120}}, {{100, 380}, {300, 240}, {540, 100}}};
+        std::vector<cv::Mat> frames, held, drawn;
+        for (const std::vector<cv::Point> &layout : layouts) {
+            frames.push_back(parts::frameWith(layout));
+            rig.startIdle();
+            rig.feed(frames.back(), 11);
+            QVERIFY(results.wait());
+            const auto found = results.takeFirst().first().value<std::vector<template_matching::MatchResult>>();
+            QCOMPARE(found.size(), layout.size());
+            for (const cv::Point &centre : layout) {
+                QVERIFY2(std::any_of(found.begin(), found.end(),
+                                     [&](const template_matching::MatchResult &m) {
+                                         return std::hypot(m.center_x - centre.x, m.center_y - centre.y) < 3;
+                                     }),
+                         qPrintable(QStringLiteral("no part at %1, %2").arg(centre.x).arg(centre.y)));
+            }
+            QVERIFY(pictures.count() == 1 || pictures.wait());
+            const cv::Mat picture = pictures.takeFirst().first().value<cv::Mat>();
+            const cv::Mat expected = MatchDrawing::drawConveyor(frames.back(), found, {});
+            QCOMPARE(cv::norm(picture, expected, cv::NORM_INF), 0.0);
+            if (holdPictures) {
+                held.push_back(picture);
+                drawn.push_back(expected);
+            }
+        }
+        for (size_t i = 0; i < held.size(); ++i)
+            QVERIFY2(cv::norm(held[i], drawn[i], cv::NORM_INF) == 0, qPrintable(QStringLiteral("picture %1").arg(i)));
+        for (size_t i = 0; i < frames.size(); ++i) {
+            QVERIFY2(cv::norm(frames[i], parts::frameWith(layouts[i]), cv::NORM_INF) == 0,
+                     qPrintable(QStringLiteral("frame %1").arg(i)));
+        }
     }
 
     // A reset from the window's thread while the frame is being corrected:
