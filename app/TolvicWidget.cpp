@@ -33,6 +33,7 @@
 #include "ObjectRegistry.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "RecentProjects.h"
+#include "ScreenFit.h"
 #include "SelectionActionStates.h"
 #include "SidePanelGeometry.h"
 #include "StyleSheets.h"
@@ -98,6 +99,10 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     , ui(new Ui::TolvicWidget)
 {
     ui->setupUi(this);
+    // The form is laid out for a full-HD screen; on a smaller one the window
+    // starts within the screen's free area, maximised or not.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(ScreenFit::fitted(geometry(), screen->availableGeometry()));
     qRegisterMetaType<QList<QPointF>>("QList<QPointF>");
 
     // The facade takes the window only as the owner of its scene.

@@ -1,5 +1,7 @@
 #include "CorrectionTable.h"
 
+#include <QtGlobal>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -35,7 +37,7 @@ std::uint16_t packCoefficient(double coefficient, int exponent)
     // A NaN or infinite coefficient has no 16-bit form; the controller would
     // take whatever bits a conversion left.
     if (!std::isfinite(coefficient))
-        throw std::invalid_argument("校正系数不是有限数");
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("Trellick", "校正系数不是有限数"));
     double value = std::ldexp(coefficient, exponent);
     if (coefficient < 0.0)
         value += 65536.0;

@@ -1,5 +1,7 @@
 #include "TestSquares.h"
 
+#include <QtGlobal>
+
 #include <stdexcept>
 
 namespace TestSquares {
@@ -7,9 +9,9 @@ namespace TestSquares {
 std::vector<cv::Point2f> makeSquarePoints(double side, int inserted)
 {
     if (!(side > 0.0))
-        throw std::invalid_argument("正方形边长必须大于0");
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("Trellick", "正方形边长必须大于0"));
     if (inserted < 0)
-        throw std::invalid_argument("插入点数不能为负数");
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("Trellick", "插入点数不能为负数"));
 
     const double h = side / 2.0;
     const int m = inserted + 1;

@@ -56,13 +56,13 @@ void Trellick::CorrectionExecution(int size, std::vector<cv::Point2f> theoretica
 {
     // A field size of 0 or less has no scale into the correction range.
     if (size <= 0)
-        throw std::invalid_argument("视场尺寸必须大于0");
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("Trellick", "视场尺寸必须大于0"));
     if (actualPoints.size() < theoreticalPoints.size())
-        throw std::invalid_argument("实际点数少于理论点数");
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("Trellick", "实际点数少于理论点数"));
     // Nine coefficients per axis need nine point pairs; fewer leave the model
     // undetermined and the correction meaningless.
     if (theoreticalPoints.size() < CorrectionPolynomial::TermCount)
-        throw std::invalid_argument("标定点数不能少于9个");
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("Trellick", "标定点数不能少于9个"));
 
     const double scale = CorrectionFit::MirrorRange / size;
     debugLine() << "MIRROR_RANGE / size : " << scale;

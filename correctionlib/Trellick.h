@@ -10,7 +10,9 @@
 // Field correction of a galvanometer scanner: fits the correction polynomials
 // from a measured test pattern, packs them into the controller's correction
 // table and previews their effect on nested test squares.
-// Bad input is reported by std::invalid_argument or std::out_of_range.
+// Bad input is reported by std::invalid_argument or std::out_of_range; the
+// messages are source texts of the translation context "Trellick", so a
+// caller that shows one passes it through QCoreApplication::translate.
 class TRELLICK_EXPORT Trellick
 {
 public:

@@ -11,6 +11,13 @@
 
 #include <type_traits>
 
+namespace {
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+} // namespace
+
 namespace Ui {
 
 namespace {
@@ -228,42 +235,41 @@ void MainWindow::setupUi(QMainWindow *window)
 
 void MainWindow::retranslateUi(QMainWindow *window)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
-    window->setWindowTitle(tr("MainWindow"));
-    actionCamera->setText(tr("相机"));
-    actioncalibration->setText(tr("标定"));
-    actionLoad->setText(tr("Load"));
-    groupBox->setTitle(tr("参数设置"));
-    label_4->setText(tr("匹配分数："));
-    AdvancedBtn->setText(tr("高级"));
-    checkBox_AutomaticMasking->setText(tr("自动掩码"));
-    label_6->setText(tr("差异比率:"));
-    label_5->setText(tr("重叠比率："));
-    ManualCorMaskBtn->setText(tr("手动修正掩码"));
-    label_3->setText(tr("匹配个数："));
-    label_9->setText(tr("匹配方法"));
-    comboBox_matchingMethod->setItemText(0, tr("NCC模版匹配"));
-    comboBox_matchingMethod->setItemText(1, tr("边缘特征模版匹配"));
-    checkBox->setText(tr("灰度图"));
-    SaveModel->setText(tr("保存模版"));
-    getImageBtn->setText(tr("取图"));
-    ReadModelBtn->setText(tr("读取模版"));
-    Execute->setText(tr("执行"));
-    trainModel->setText(tr("训练模版"));
-    drawRoi->setText(tr("截取模版"));
-    saveSourceAndMode->setText(tr("保存源图像和模版图像"));
-    EdgeMatchBtn->setText(tr("测试边缘模版匹配算法"));
-    ViewBestEdgePointsBtn->setText(tr("查看最佳边缘点集"));
+    window->setWindowTitle(Texts::tr("MainWindow"));
+    actionCamera->setText(Texts::tr("相机"));
+    actioncalibration->setText(Texts::tr("标定"));
+    actionLoad->setText(Texts::tr("Load"));
+    groupBox->setTitle(Texts::tr("参数设置"));
+    label_4->setText(Texts::tr("匹配分数："));
+    AdvancedBtn->setText(Texts::tr("高级"));
+    checkBox_AutomaticMasking->setText(Texts::tr("自动掩码"));
+    label_6->setText(Texts::tr("差异比率:"));
+    label_5->setText(Texts::tr("重叠比率："));
+    ManualCorMaskBtn->setText(Texts::tr("手动修正掩码"));
+    label_3->setText(Texts::tr("匹配个数："));
+    label_9->setText(Texts::tr("匹配方法"));
+    comboBox_matchingMethod->setItemText(0, Texts::tr("NCC模版匹配"));
+    comboBox_matchingMethod->setItemText(1, Texts::tr("边缘特征模版匹配"));
+    checkBox->setText(Texts::tr("灰度图"));
+    SaveModel->setText(Texts::tr("保存模版"));
+    getImageBtn->setText(Texts::tr("取图"));
+    ReadModelBtn->setText(Texts::tr("读取模版"));
+    Execute->setText(Texts::tr("执行"));
+    trainModel->setText(Texts::tr("训练模版"));
+    drawRoi->setText(Texts::tr("截取模版"));
+    saveSourceAndMode->setText(Texts::tr("保存源图像和模版图像"));
+    EdgeMatchBtn->setText(Texts::tr("测试边缘模版匹配算法"));
+    ViewBestEdgePointsBtn->setText(Texts::tr("查看最佳边缘点集"));
     groupBox_2->setTitle(QString());
-    matchingMethodCB->setItemText(0, tr("金字塔模板匹配"));
-    matchingMethodCB->setItemText(1, tr("ORB 特征点匹配"));
-    matchingMethodCB->setItemText(2, tr("特征点模式融合匹配"));
-    matchingMethodCB->setItemText(3, tr("轮廓检测"));
-    label_8->setText(tr("匹配方法"));
-    label_2->setText(tr("日志"));
-    pushButton->setText(tr("清空日志"));
-    label_7->setText(tr("截取类型"));
-    clearRoiBtn->setText(tr("清除"));
+    matchingMethodCB->setItemText(0, Texts::tr("金字塔模板匹配"));
+    matchingMethodCB->setItemText(1, Texts::tr("ORB 特征点匹配"));
+    matchingMethodCB->setItemText(2, Texts::tr("特征点模式融合匹配"));
+    matchingMethodCB->setItemText(3, Texts::tr("轮廓检测"));
+    label_8->setText(Texts::tr("匹配方法"));
+    label_2->setText(Texts::tr("日志"));
+    pushButton->setText(Texts::tr("清空日志"));
+    label_7->setText(Texts::tr("截取类型"));
+    clearRoiBtn->setText(Texts::tr("清除"));
 }
 
 } // namespace Ui

@@ -12,10 +12,11 @@
 #include <QStandardPaths>
 
 namespace {
-QString tr(const char *text)
+// Texts of this file belong to the context of the widget that shows them.
+struct Texts
 {
-    return QCoreApplication::translate("MaterialParWidget", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MaterialParWidget)
+};
 
 LayerExchange::Result refused(const QString &message)
 {
@@ -42,7 +43,7 @@ LayerExchange::Result LayerExchange::exportTo(const QString &target)
 {
     const QStringList files = LayerFiles::listIniFiles();
     if (files.isEmpty())
-        return refused(tr("当前没有可导出的图层配置！"));
+        return refused(Texts::tr("当前没有可导出的图层配置！"));
     QJsonObject root;
     for (const QString &fileName : files) {
         QSettings settings(LayerFiles::folder() + QLatin1Char('/') + fileName, QSettings::IniFormat);
@@ -57,14 +58,14 @@ LayerExchange::Result LayerExchange::exportTo(const QString &target)
     }
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return refused(tr("导出失败：无法创建文件，请检查路径权限！"));
+        return refused(Texts::tr("导出失败：无法创建文件，请检查路径权限！"));
     const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Indented);
     if (out.write(text) != text.size() || !out.flush())
-        return refused(tr("导出失败：无法创建文件，请检查路径权限！"));
+        return refused(Texts::tr("导出失败：无法创建文件，请检查路径权限！"));
     Result result;
     result.ok = true;
     result.imported = int(files.size());
-    result.message = tr("成功导出 %1 个图层配置到：\n%2").arg(files.size()).arg(target);
+    result.message = Texts::tr("成功导出 %1 个图层配置到：\n%2").arg(files.size()).arg(target);
     return result;
 }
 
@@ -72,16 +73,16 @@ LayerExchange::Result LayerExchange::importFrom(const QString &source, const QDa
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return refused(tr("导入失败：无法打开文件！"));
+        return refused(Texts::tr("导入失败：无法打开文件！"));
     if (in.size() > MaxFileBytes)
-        return refused(tr("导入失败：文件格式错误或已损坏！"));
+        return refused(Texts::tr("导入失败：文件格式错误或已损坏！"));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(in.read(MaxFileBytes), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject() || document.object().size() > MaxMembers)
-        return refused(tr("导入失败：文件格式错误或已损坏！"));
+        return refused(Texts::tr("导入失败：文件格式错误或已损坏！"));
     const QJsonObject root = document.object();
     if (root.isEmpty())
-        return refused(tr("导入失败：配置文件为空！"));
+        return refused(Texts::tr("导入失败：配置文件为空！"));
 
     const QString folder = LayerFiles::folder();
     QDir().mkpath(folder);
@@ -129,11 +130,11 @@ LayerExchange::Result LayerExchange::importFrom(const QString &source, const QDa
         ++result.imported;
     }
 
-    result.message = tr("成功导入 %1 个图层配置，界面已刷新！").arg(result.imported);
+    result.message = Texts::tr("成功导入 %1 个图层配置，界面已刷新！").arg(result.imported);
     if (result.overwritten > 0)
-        result.message += tr("\n其中覆盖本地同名图层 %1 个，旧配置已自动备份到 LayerConfig_Backup_xxx 目录。")
+        result.message += Texts::tr("\n其中覆盖本地同名图层 %1 个，旧配置已自动备份到 LayerConfig_Backup_xxx 目录。")
                               .arg(result.overwritten);
     if (result.failed > 0)
-        result.message += tr("\n%1 个图层配置无法写入，原文件保持不变。").arg(result.failed);
+        result.message += Texts::tr("\n%1 个图层配置无法写入，原文件保持不变。").arg(result.failed);
     return result;
 }

@@ -10,10 +10,11 @@
 #include <cmath>
 
 namespace {
-QString tr(const char *text)
+// Texts of this file belong to the context of the widget that shows them.
+struct Texts
 {
-    return QCoreApplication::translate("ConnectDevicesWidget", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ConnectDevicesWidget)
+};
 
 QString macTail(const QString &mac)
 {
@@ -163,19 +164,19 @@ void ControllerReplies::applyStatusLines(const QString &reply)
 QString ControllerReplies::statusText(const QString &status, const QString &errorCode)
 {
     if (status == QLatin1String("Ready"))
-        return tr("状态：就绪");
+        return Texts::tr("状态：就绪");
     if (status == QLatin1String("Idle"))
-        return tr("状态：空闲");
+        return Texts::tr("状态：空闲");
     if (status == QLatin1String("Frame"))
-        return tr("状态：走边框");
+        return Texts::tr("状态：走边框");
     if (status == QLatin1String("Run"))
-        return tr("状态：加工中");
+        return Texts::tr("状态：加工中");
     if (status == QLatin1String("Hold"))
-        return tr("状态：暂停");
+        return Texts::tr("状态：暂停");
     if (status == QLatin1String("Alarm"))
-        return errorCode.isEmpty() ? tr("状态：报警") : tr("状态：报警（E%1）").arg(errorCode);
+        return errorCode.isEmpty() ? Texts::tr("状态：报警") : Texts::tr("状态：报警（E%1）").arg(errorCode);
     if (status == QLatin1String("Finish"))
-        return tr("状态：加工完成");
+        return Texts::tr("状态：加工完成");
     return QString();
 }
 

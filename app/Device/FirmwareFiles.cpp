@@ -7,6 +7,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ConnectDevicesWidget)
+};
+} // namespace
+
 QString FirmwareFiles::folder()
 {
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/firmware");
@@ -53,12 +60,11 @@ QString FirmwareFiles::preselect(const QString &folder, const QString &prefix)
 
 QString FirmwareFiles::refusal(const QString &path, qint64 size, const QString &prefix)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("ConnectDevicesWidget", text); };
     if (size <= 0)
-        return tr("固件文件为空");
+        return Texts::tr("固件文件为空");
     if (prefix.isEmpty())
-        return tr("未连接设备或设备型号未知，无法确认固件型号");
+        return Texts::tr("未连接设备或设备型号未知，无法确认固件型号");
     if (!QFileInfo(path).fileName().startsWith(prefix, Qt::CaseInsensitive))
-        return tr("固件文件名与设备型号（%1）不符").arg(prefix);
+        return Texts::tr("固件文件名与设备型号（%1）不符").arg(prefix);
     return QString();
 }

@@ -19,10 +19,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// Texts of this file belong to the context of the widget that shows them.
+struct Texts
 {
-    return QCoreApplication::translate("ObjPrivatePropertyBar", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ObjPrivatePropertyBar)
+};
 
 template <typename T> T *named(QWidget *parent, const char *name)
 {
@@ -189,7 +190,7 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
     {
         auto *pageLayout = new QGridLayout(page);
         pageLayout->setObjectName(QStringLiteral("gridLayout_6"));
-        ObjTypeLabel = pageTitle(page, "ObjTypeLabel", tr("属性"));
+        ObjTypeLabel = pageTitle(page, "ObjTypeLabel", Texts::tr("属性"));
         line_4 = separator(page, "line_4");
         pageLayout->addWidget(ObjTypeLabel, 0, 0);
         pageLayout->addWidget(line_4, 1, 0);
@@ -209,15 +210,15 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         gridLayout_2->setColumnStretch(0, 1);
         gridLayout_2->setColumnStretch(1, 2);
 
-        label = caption(page, "label", tr("类型"));
-        FontTypeComboBox = combo(page, "FontTypeComboBox", {tr("单线"), tr("双线")});
+        label = caption(page, "label", Texts::tr("类型"));
+        FontTypeComboBox = combo(page, "FontTypeComboBox", {Texts::tr("单线"), Texts::tr("双线")});
         QFont nine = FontTypeComboBox->font();
         nine.setPointSize(9);
         FontTypeComboBox->setFont(nine);
         FontTypeComboBox->setIconSize(QSize(16, 16));
         addRow(gridLayout_2, 0, label, FontTypeComboBox);
 
-        label_2 = caption(page, "label_2", tr("字体"));
+        label_2 = caption(page, "label_2", Texts::tr("字体"));
         auto *gridLayout_5 = new QGridLayout;
         gridLayout_5->setObjectName(QStringLiteral("gridLayout_5"));
         auto *gridLayout_4 = new QGridLayout;
@@ -235,49 +236,49 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         line_5 = separator(page, "line_5");
         gridLayout_2->addWidget(line_5, 2, 0, 1, 2);
 
-        label_3 = caption(page, "label_3", tr("大小"));
+        label_3 = caption(page, "label_3", Texts::tr("大小"));
         FontSizeComboBox = combo(page, "FontSizeComboBox");
         addRow(gridLayout_2, 3, label_3, FontSizeComboBox);
-        label_18 = caption(page, "label_18", tr("对齐"));
-        AlignmentComboBox = combo(page, "AlignmentComboBox", {tr("向左对齐"), tr("居中对齐"), tr("向右对齐")});
+        label_18 = caption(page, "label_18", Texts::tr("对齐"));
+        AlignmentComboBox = combo(page, "AlignmentComboBox", {Texts::tr("向左对齐"), Texts::tr("居中对齐"), Texts::tr("向右对齐")});
         addRow(gridLayout_2, 4, label_18, AlignmentComboBox);
-        label_17 = caption(page, "label_17", tr("间距"));
+        label_17 = caption(page, "label_17", Texts::tr("间距"));
         TextSpacingLineEdit = field(page, "TextSpacingLineEdit");
         addRow(gridLayout_2, 5, label_17, TextSpacingLineEdit);
-        label_16 = caption(page, "label_16", tr("行距"));
+        label_16 = caption(page, "label_16", Texts::tr("行距"));
         TextRowSpacingLineEdit = field(page, "TextRowSpacingLineEdit");
         addRow(gridLayout_2, 6, label_16, TextRowSpacingLineEdit);
-        label_20 = caption(page, "label_20", tr("样式"));
-        TextStylesComboBox = combo(page, "TextStylesComboBox", {tr("正常"), tr("斜体"), tr("粗体")});
+        label_20 = caption(page, "label_20", Texts::tr("样式"));
+        TextStylesComboBox = combo(page, "TextStylesComboBox", {Texts::tr("正常"), Texts::tr("斜体"), Texts::tr("粗体")});
         addRow(gridLayout_2, 7, label_20, TextStylesComboBox);
         line = separator(page, "line");
         gridLayout_2->addWidget(line, 8, 0, 1, 2);
-        label_13 = caption(page, "label_13", tr("等宽"), 21);
-        ConstantWidthCheckBox = switchBox(page, "ConstantWidthCheckBox", tr("禁用"));
+        label_13 = caption(page, "label_13", Texts::tr("等宽"), 21);
+        ConstantWidthCheckBox = switchBox(page, "ConstantWidthCheckBox", Texts::tr("禁用"));
         addRow(gridLayout_2, 9, label_13, ConstantWidthCheckBox);
-        label_8 = caption(page, "label_8", tr("弧形文字"), 21);
-        CircularTextCheckBox = switchBox(page, "CircularTextCheckBox", tr("禁用"));
+        label_8 = caption(page, "label_8", Texts::tr("弧形文字"), 21);
+        CircularTextCheckBox = switchBox(page, "CircularTextCheckBox", Texts::tr("禁用"));
         addRow(gridLayout_2, 10, label_8, CircularTextCheckBox);
-        label_41 = caption(page, "label_41", tr("文字逆向"), 21);
-        reverseTextCB = switchBox(page, "reverseTextCB", tr("禁用"));
+        label_41 = caption(page, "label_41", Texts::tr("文字逆向"), 21);
+        reverseTextCB = switchBox(page, "reverseTextCB", Texts::tr("禁用"));
         addRow(gridLayout_2, 12, label_41, reverseTextCB);
-        label_24 = caption(page, "label_24", tr("圆弧半径(mm)"));
+        label_24 = caption(page, "label_24", Texts::tr("圆弧半径(mm)"));
         lineEdit_ArcRadius = field(page, "lineEdit_ArcRadius");
         addRow(gridLayout_2, 13, label_24, lineEdit_ArcRadius);
-        label_29 = caption(page, "label_29", tr("圆弧版本"), 25);
+        label_29 = caption(page, "label_29", Texts::tr("圆弧版本"), 25);
         CirVersionComboBox = combo(page, "CirVersionComboBox", {QStringLiteral("1")});
         addRow(gridLayout_2, 14, label_29, CirVersionComboBox);
-        label_21 = caption(page, "label_21", tr("起始角度"), 25);
+        label_21 = caption(page, "label_21", Texts::tr("起始角度"), 25);
         StartAngleLineEdit = field(page, "StartAngleLineEdit", QStringLiteral("0"));
         addRow(gridLayout_2, 15, label_21, StartAngleLineEdit);
-        label_19 = caption(page, "label_19", tr("角度范围"), 25);
+        label_19 = caption(page, "label_19", Texts::tr("角度范围"), 25);
         AngleRangeLineEdit = field(page, "AngleRangeLineEdit", QStringLiteral("360"));
         addRow(gridLayout_2, 16, label_19, AngleRangeLineEdit);
         line_6 = separator(page, "line_6");
         gridLayout_2->addWidget(line_6, 17, 0, 1, 2);
         verticalLayout_3->addLayout(gridLayout_2);
 
-        label_4 = caption(page, "label_4", tr("文字内容"), 13);
+        label_4 = caption(page, "label_4", Texts::tr("文字内容"), 13);
         label_4->setStyleSheet(QStringLiteral("padding-left:9px;"));
         verticalLayout_3->addWidget(label_4);
         textEdit = named<QTextEdit>(page, "textEdit");
@@ -288,7 +289,7 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         verticalLayout_21->setObjectName(QStringLiteral("verticalLayout_21"));
         verticalLayout_21->setSpacing(6);
         verticalLayout_21->setContentsMargins(0, 0, 0, 0);
-        EnableTextCheckBox = switchBox(page, "EnableTextCheckBox", tr("使能变量文本"));
+        EnableTextCheckBox = switchBox(page, "EnableTextCheckBox", Texts::tr("使能变量文本"));
         EnableTextCheckBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         EnableTextCheckBox->setStyleSheet(QStringLiteral("padding-left:11px;"));
         verticalLayout_21->addWidget(EnableTextCheckBox);
@@ -303,13 +304,13 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
     page_2 = named<QWidget>(stackedWidget, "page_2");
     {
         auto *pageLayout = new QVBoxLayout(page_2);
-        ObjTypeLabel_2 = pageTitle(page_2, "ObjTypeLabel_2", tr("圆角属性"));
+        ObjTypeLabel_2 = pageTitle(page_2, "ObjTypeLabel_2", Texts::tr("圆角属性"));
         line_7 = separator(page_2, "line_7");
         pageLayout->addWidget(ObjTypeLabel_2);
         pageLayout->addWidget(line_7);
         auto *row = new QHBoxLayout;
         row->setObjectName(QStringLiteral("horizontalLayout_23"));
-        label_5 = caption(page_2, "label_5", tr("圆角程度"));
+        label_5 = caption(page_2, "label_5", Texts::tr("圆角程度"));
         TLSpinBox = named<QSpinBox>(page_2, "TLSpinBox");
         TLSpinBox->setRange(0, 99);
         TLSpinBox->setMinimumHeight(28);
@@ -328,18 +329,18 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
     page_4 = named<QWidget>(stackedWidget, "page_4");
     {
         auto *pageLayout = new QVBoxLayout(page_4);
-        ObjTypeLabel_3 = pageTitle(page_4, "ObjTypeLabel_3", tr("图片属性"), 28);
+        ObjTypeLabel_3 = pageTitle(page_4, "ObjTypeLabel_3", Texts::tr("图片属性"), 28);
         line_8 = separator(page_4, "line_8");
         pageLayout->addWidget(ObjTypeLabel_3);
         pageLayout->addWidget(line_8);
 
         verticalLayout_23 = new QVBoxLayout;
         verticalLayout_23->setObjectName(QStringLiteral("verticalLayout_23"));
-        label_9 = caption(page_4, "label_9", tr("图像处理"));
+        label_9 = caption(page_4, "label_9", Texts::tr("图像处理"));
         label_9->setStyleSheet(QStringLiteral("padding-left:6px;"));
-        checkBox = switchBox(page_4, "checkBox", tr("图像反色"), 25);
+        checkBox = switchBox(page_4, "checkBox", Texts::tr("图像反色"), 25);
         checkBox->setStyleSheet(QStringLiteral("padding-left:8px;"));
-        checkBox_bKeepTransparency = switchBox(page_4, "checkBox_bKeepTransparency", tr("PNG透明区域不处理"));
+        checkBox_bKeepTransparency = switchBox(page_4, "checkBox_bKeepTransparency", Texts::tr("PNG透明区域不处理"));
         checkBox_bKeepTransparency->setStyleSheet(QStringLiteral("padding-left:8px;"));
         verticalLayout_23->addWidget(label_9);
         verticalLayout_23->addWidget(checkBox);
@@ -359,8 +360,8 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
             grid->addLayout(line, row, 1);
         };
         auto *sliders = new QGridLayout;
-        label_40 = caption(page_4, "label_40", tr("对比度"), 29);
-        label_42 = caption(page_4, "label_42", tr("明亮度"), 29);
+        label_40 = caption(page_4, "label_40", Texts::tr("对比度"), 29);
+        label_42 = caption(page_4, "label_42", Texts::tr("明亮度"), 29);
         sliderRow(sliders, 0, label_40, alphaSlider, "alphaSlider", alphaLineEdit, "alphaLineEdit");
         sliderRow(sliders, 1, label_42, deltaSlider, "deltaSlider", deltaLineEdit, "deltaLineEdit");
         pageLayout->addLayout(sliders);
@@ -369,10 +370,10 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         modes->setSpacing(6);
         modes->setColumnStretch(0, 1);
         modes->setColumnStretch(1, 5);
-        label_22 = caption(page_4, "label_22", tr("模式"));
+        label_22 = caption(page_4, "label_22", Texts::tr("模式"));
         ImgModeComboBox = combo(page_4, "ImgModeComboBox");
         for (const char *mode : {"灰度", "网点(jarvis)", "黑白", "网点(Floyd)", "网点(Stucki)"})
-            ImgModeComboBox->addItem(tr(mode));
+            ImgModeComboBox->addItem(Texts::tr(mode));
         label_10 = caption(page_4, "label_10", QStringLiteral("DPI"));
         DPILineEdit = field(page_4, "DPILineEdit");
         addRow(modes, 0, label_22, ImgModeComboBox);
@@ -380,31 +381,31 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         pageLayout->addLayout(modes);
 
         line_3 = separator(page_4, "line_3");
-        label_53 = caption(page_4, "label_53", tr("填充"));
+        label_53 = caption(page_4, "label_53", Texts::tr("填充"));
         pageLayout->addWidget(line_3);
         pageLayout->addWidget(label_53);
         auto *fills = new QGridLayout;
         fills->setColumnStretch(0, 1);
         fills->setColumnStretch(1, 2);
-        label_56 = caption(page_4, "label_56", tr("角度"));
+        label_56 = caption(page_4, "label_56", Texts::tr("角度"));
         AngleComboBox = combo(page_4, "AngleComboBox");
-        AngleComboBox->addItem(tr("竖向扫描"));
-        AngleComboBox->addItem(tr("横向扫描"));
-        label_57 = caption(page_4, "label_57", tr("填充方式"));
+        AngleComboBox->addItem(Texts::tr("竖向扫描"));
+        AngleComboBox->addItem(Texts::tr("横向扫描"));
+        label_57 = caption(page_4, "label_57", Texts::tr("填充方式"));
         FillModeComboBox = combo(page_4, "FillModeComboBox");
         addRow(fills, 0, label_56, AngleComboBox);
         addRow(fills, 1, label_57, FillModeComboBox);
         pageLayout->addLayout(fills);
 
         line_2 = separator(page_4, "line_2");
-        label_52 = caption(page_4, "label_52", tr("平面浮雕"));
+        label_52 = caption(page_4, "label_52", Texts::tr("平面浮雕"));
         label_52->setStyleSheet(QStringLiteral("padding-left:0px;"));
         pageLayout->addWidget(line_2);
         pageLayout->addWidget(label_52);
         auto *layering = new QHBoxLayout;
-        label_91 = caption(page_4, "label_91", tr("分层"), 29);
+        label_91 = caption(page_4, "label_91", Texts::tr("分层"), 29);
         label_91->setStyleSheet(QStringLiteral("padding-left:6px;"));
-        EnableLayeringCheckBox = switchBox(page_4, "EnableLayeringCheckBox", tr("禁用"));
+        EnableLayeringCheckBox = switchBox(page_4, "EnableLayeringCheckBox", Texts::tr("禁用"));
         layering->addWidget(label_91, 5);
         layering->addWidget(EnableLayeringCheckBox, 2);
         layering->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -414,16 +415,16 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         verticalLayout_24 = new QVBoxLayout;
         verticalLayout_24->setObjectName(QStringLiteral("verticalLayout_24"));
         auto *layers = new QGridLayout;
-        label_89 = caption(page_4, "label_89", tr("分层数"));
+        label_89 = caption(page_4, "label_89", Texts::tr("分层数"));
         layeringCountLineEdit = field(page_4, "layeringCountLineEdit");
         comboBox_layeringCount = combo(page_4, "comboBox_layeringCount");
         for (const char *count : {"256", "128", "64", "32"})
             comboBox_layeringCount->addItem(QLatin1String(count));
-        label_11 = caption(page_4, "label_11", tr("步进深度(mm)"));
+        label_11 = caption(page_4, "label_11", Texts::tr("步进深度(mm)"));
         lineEdit_StepNumber = field(page_4, "lineEdit_StepNumber");
-        label_26 = caption(page_4, "label_26", tr("步进填充角度"));
+        label_26 = caption(page_4, "label_26", Texts::tr("步进填充角度"));
         lineEdit_StepAngle = field(page_4, "lineEdit_StepAngle", QStringLiteral("30"));
-        label_32 = caption(page_4, "label_32", tr("每层雕刻次数"));
+        label_32 = caption(page_4, "label_32", Texts::tr("每层雕刻次数"));
         lineEdit_LaMination_Times = field(page_4, "lineEdit_LaMination_Times");
         addRow(layers, 0, label_89, layeringCountLineEdit);
         layers->addWidget(comboBox_layeringCount, 1, 1);
@@ -433,7 +434,7 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         verticalLayout_24->addLayout(layers);
         pageLayout->addLayout(verticalLayout_24);
         pushButton = named<QPushButton>(page_4, "pushButton");
-        pushButton->setText(tr("图片转矢量图"));
+        pushButton->setText(Texts::tr("图片转矢量图"));
         pushButton->setMinimumHeight(31);
         pushButton->setStyleSheet(QLatin1String(PushButtonStyle));
         pageLayout->addWidget(pushButton);
@@ -445,7 +446,7 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
     page_7 = named<QWidget>(stackedWidget, "page_7");
     {
         auto *pageLayout = new QVBoxLayout(page_7);
-        ObjTypeLabel_4 = pageTitle(page_7, "ObjTypeLabel_4", tr("属性"));
+        ObjTypeLabel_4 = pageTitle(page_7, "ObjTypeLabel_4", Texts::tr("属性"));
         line_9 = separator(page_7, "line_9");
         pageLayout->addWidget(ObjTypeLabel_4);
         pageLayout->addWidget(line_9);
@@ -455,11 +456,11 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         gridLayout_8->setContentsMargins(6, 0, 0, 0);
         gridLayout_8->setColumnStretch(0, 1);
         gridLayout_8->setColumnStretch(1, 2);
-        label_12 = caption(page_7, "label_12", tr("类型"));
+        label_12 = caption(page_7, "label_12", Texts::tr("类型"));
         CodeTypeCB = combo(page_7, "CodeTypeCB");
-        VersionLabel = caption(page_7, "VersionLabel", tr("版本"));
+        VersionLabel = caption(page_7, "VersionLabel", Texts::tr("版本"));
         CodeVersionCB = combo(page_7, "CodeVersionCB");
-        LevelLabel = caption(page_7, "LevelLabel", tr("等级"));
+        LevelLabel = caption(page_7, "LevelLabel", Texts::tr("等级"));
         CodeLevelCB = combo(page_7, "CodeLevelCB",
                             {QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Q"), QStringLiteral("H")});
         addRow(gridLayout_8, 0, label_12, CodeTypeCB);
@@ -468,7 +469,7 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         pageLayout->addLayout(gridLayout_8);
 
         const QString indent = QStringLiteral("padding-left:7px;");
-        ColorReverseCB = switchBox(page_7, "ColorReverseCB", tr("图像黑白反转"));
+        ColorReverseCB = switchBox(page_7, "ColorReverseCB", Texts::tr("图像黑白反转"));
         ColorReverseCB->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         ColorReverseCB->setStyleSheet(indent);
         pageLayout->addWidget(ColorReverseCB);
@@ -479,18 +480,18 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         zones->setContentsMargins(6, 0, 2, 0);
         zones->setColumnStretch(0, 1);
         zones->setColumnStretch(1, 1);
-        label_48 = caption(page_7, "label_48", tr("两端留白(mm)"));
+        label_48 = caption(page_7, "label_48", Texts::tr("两端留白(mm)"));
         WhitSpaceLE = field(page_7, "WhitSpaceLE", QStringLiteral("0"));
-        label_31 = caption(page_7, "label_31", tr("左右边框(mm)"));
+        label_31 = caption(page_7, "label_31", Texts::tr("左右边框(mm)"));
         LeftRightLE = field(page_7, "LeftRightLE", QStringLiteral("1"));
-        label_36 = caption(page_7, "label_36", tr("上下边框(mm)"));
+        label_36 = caption(page_7, "label_36", Texts::tr("上下边框(mm)"));
         TopBottomLE = field(page_7, "TopBottomLE", QStringLiteral("1"));
         addRow(zones, 0, label_48, WhitSpaceLE);
         addRow(zones, 1, label_31, LeftRightLE);
         addRow(zones, 2, label_36, TopBottomLE);
         pageLayout->addLayout(zones);
 
-        ShowTextCB = switchBox(page_7, "ShowTextCB", tr("显示文本"));
+        ShowTextCB = switchBox(page_7, "ShowTextCB", Texts::tr("显示文本"));
         ShowTextCB->setStyleSheet(indent);
         pageLayout->addWidget(ShowTextCB);
 
@@ -501,26 +502,26 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         texts->setSpacing(8);
         texts->setColumnStretch(0, 1);
         texts->setColumnStretch(1, 2);
-        label_30 = caption(TextGroupBox, "label_30", tr("字体类型"));
-        FontTypeCB = combo(TextGroupBox, "FontTypeCB", {tr("单线"), tr("双线")});
+        label_30 = caption(TextGroupBox, "label_30", Texts::tr("字体类型"));
+        FontTypeCB = combo(TextGroupBox, "FontTypeCB", {Texts::tr("单线"), Texts::tr("双线")});
         label_44 = named<QLabel>(TextGroupBox, "label_44");
         label_44->setMaximumHeight(10);
-        label_39 = caption(TextGroupBox, "label_39", tr("字体"));
+        label_39 = caption(TextGroupBox, "label_39", Texts::tr("字体"));
         label_39->setMaximumHeight(26);
         label_45 = named<QLabel>(TextGroupBox, "label_45");
         label_45->setMaximumHeight(10);
         CodeShx1CB = combo(TextGroupBox, "CodeShx1CB");
         CodeShx2CB = combo(TextGroupBox, "CodeShx2CB");
         CodeTtfCB = combo(TextGroupBox, "CodeTtfCB");
-        label_35 = caption(TextGroupBox, "label_35", tr("字高(mm)"));
+        label_35 = caption(TextGroupBox, "label_35", Texts::tr("字高(mm)"));
         FontHeightLE = field(TextGroupBox, "FontHeightLE", QStringLiteral("6.00"));
-        label_37 = caption(TextGroupBox, "label_37", tr("字宽系数(mm)"));
+        label_37 = caption(TextGroupBox, "label_37", Texts::tr("字宽系数(mm)"));
         FontWidthFactorLE = field(TextGroupBox, "FontWidthFactorLE", QStringLiteral("1.00"));
-        label_38 = caption(TextGroupBox, "label_38", tr("间距(mm)"));
+        label_38 = caption(TextGroupBox, "label_38", Texts::tr("间距(mm)"));
         ColSpaceLE = field(TextGroupBox, "ColSpaceLE", QStringLiteral("0.00"));
-        label_33 = caption(TextGroupBox, "label_33", tr("X方向偏移"));
+        label_33 = caption(TextGroupBox, "label_33", Texts::tr("X方向偏移"));
         XOffsetLE = field(TextGroupBox, "XOffsetLE", QStringLiteral("0.00"));
-        label_34 = caption(TextGroupBox, "label_34", tr("Y方向偏移"));
+        label_34 = caption(TextGroupBox, "label_34", Texts::tr("Y方向偏移"));
         YOffsetLE = field(TextGroupBox, "YOffsetLE", QStringLiteral("0.00"));
         addRow(texts, 0, label_30, FontTypeCB);
         addRow(texts, 1, label_44, CodeShx1CB);
@@ -534,7 +535,7 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         verticalLayout_20->addLayout(texts);
         pageLayout->addWidget(TextGroupBox);
 
-        label_15 = caption(page_7, "label_15", tr("二维码内容"), 20);
+        label_15 = caption(page_7, "label_15", Texts::tr("二维码内容"), 20);
         label_15->setStyleSheet(indent);
         pageLayout->addWidget(label_15);
         CodeTextEdit = named<QTextEdit>(page_7, "CodeTextEdit");
@@ -546,12 +547,12 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         CodeErrorLabel->setStyleSheet(QStringLiteral("color: rgb(200, 30, 30); padding-left:8px;"));
         CodeErrorLabel->hide();
         pageLayout->addWidget(CodeErrorLabel);
-        GS1CheckBox = switchBox(page_7, "GS1CheckBox", tr("GS1编码"));
+        GS1CheckBox = switchBox(page_7, "GS1CheckBox", Texts::tr("GS1编码"));
         GS1CheckBox->setStyleSheet(indent);
         pageLayout->addWidget(GS1CheckBox);
         verticalLayout_7 = new QVBoxLayout;
         verticalLayout_7->setObjectName(QStringLiteral("verticalLayout_7"));
-        EnableTextCheckBox2 = switchBox(page_7, "EnableTextCheckBox2", tr("使能变量文本"));
+        EnableTextCheckBox2 = switchBox(page_7, "EnableTextCheckBox2", Texts::tr("使能变量文本"));
         EnableTextCheckBox2->setStyleSheet(indent);
         verticalLayout_7->addWidget(EnableTextCheckBox2);
         pageLayout->addLayout(verticalLayout_7);
@@ -563,13 +564,13 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
     page_3 = named<QWidget>(stackedWidget, "page_3");
     {
         auto *pageLayout = new QVBoxLayout(page_3);
-        ObjTypeLabel_6 = pageTitle(page_3, "ObjTypeLabel_6", tr("属性"));
+        ObjTypeLabel_6 = pageTitle(page_3, "ObjTypeLabel_6", Texts::tr("属性"));
         line_11 = separator(page_3, "line_11");
         pageLayout->addWidget(ObjTypeLabel_6);
         pageLayout->addWidget(line_11);
         auto *row = new QHBoxLayout;
         row->setObjectName(QStringLiteral("horizontalLayout_4"));
-        label_7 = caption(page_3, "label_7", tr("等待时间"));
+        label_7 = caption(page_3, "label_7", Texts::tr("等待时间"));
         DelayTimeLineEdit = field(page_3, "DelayTimeLineEdit", QStringLiteral("10"));
         label_6 = caption(page_3, "label_6", QStringLiteral("ms"));
         row->addWidget(label_7);
@@ -585,18 +586,18 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
     page_5 = named<QWidget>(stackedWidget, "page_5");
     {
         auto *pageLayout = new QVBoxLayout(page_5);
-        ObjTypeLabel_5 = pageTitle(page_5, "ObjTypeLabel_5", tr("属性"));
+        ObjTypeLabel_5 = pageTitle(page_5, "ObjTypeLabel_5", Texts::tr("属性"));
         line_10 = separator(page_5, "line_10");
         pageLayout->addWidget(ObjTypeLabel_5);
         pageLayout->addWidget(line_10);
         auto *grid = new QGridLayout;
         grid->setObjectName(QStringLiteral("gridLayout_11"));
-        label_23 = caption(page_5, "label_23", tr("颜色合并程度"));
+        label_23 = caption(page_5, "label_23", Texts::tr("颜色合并程度"));
         label_23->setMinimumWidth(40);
         lineEdit_ColorBlendingDegree = field(page_5, "lineEdit_ColorBlendingDegree", QStringLiteral("4"));
-        lineEdit_ColorBlendingDegree->setToolTip(tr("根据颜色相似度合并轮廓,值越大，合并程度越高"));
+        lineEdit_ColorBlendingDegree->setToolTip(Texts::tr("根据颜色相似度合并轮廓,值越大，合并程度越高"));
         configurationBtn = named<QPushButton>(page_5, "configurationBtn");
-        configurationBtn->setText(tr("配置"));
+        configurationBtn->setText(Texts::tr("配置"));
         configurationBtn->setMinimumHeight(31);
         addRow(grid, 0, label_23, lineEdit_ColorBlendingDegree);
         grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);

@@ -6,22 +6,22 @@
 #include <QFileInfo>
 
 namespace {
-QString tr(const char *text)
+struct Texts
 {
-    return QCoreApplication::translate("VarTextDataCache", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(VarTextDataCache)
+};
 } // namespace
 
 bool VarTextDataCache::read(const QString &path, VarTextFileData &data, QString &error)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
-        error = tr("The file %1 does not exist.").arg(path);
+        error = Texts::tr("The file %1 does not exist.").arg(path);
         return false;
     }
     const QString suffix = info.suffix().toLower();
     if (suffix != QLatin1String("txt") && suffix != QLatin1String("csv") && suffix != QLatin1String("xlsx")) {
-        error = tr("The file %1 is not a text, CSV or XLSX file.").arg(path);
+        error = Texts::tr("The file %1 is not a text, CSV or XLSX file.").arg(path);
         return false;
     }
     const QString key = info.absoluteFilePath();
@@ -40,7 +40,7 @@ bool VarTextDataCache::read(const QString &path, VarTextFileData &data, QString 
     ++m_fileReads;
     readVarTextDataFile(path, entry.data.rows, entry.data.fileType, entry.data.cells, &why);
     if (!why.isEmpty()) {
-        error = tr("The file %1 cannot be read: %2").arg(path, why);
+        error = Texts::tr("The file %1 cannot be read: %2").arg(path, why);
         m_entries.remove(key);
         return false;
     }

@@ -18,10 +18,10 @@ constexpr int ZintSquareOnly = 100;
 // zint's option_2 for Data Matrix: 1 to 24 squares, 25 to 30 rectangles.
 constexpr int DataMatrixSizeBase = 23;
 
-QString tr(const char *text)
+struct Texts
 {
-    return QCoreApplication::translate("QrSymbolBuild", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(QrSymbolBuild)
+};
 
 bool predefinedLength(const QString &ai)
 {
@@ -87,7 +87,7 @@ QrModuleGrid dataMatrix(const qrCodeParam &record)
         request.inputMode = ZintGs1Mode;
         data = QrSymbolBuild::gs1ZintInput(record.text);
         if (data.isEmpty()) {
-            grid.error = tr("GS1 data needs \"(AI)\" groups starting with (01)");
+            grid.error = Texts::tr("GS1 data needs \"(AI)\" groups starting with (01)");
             return grid;
         }
     } else {
@@ -99,7 +99,7 @@ QrModuleGrid dataMatrix(const qrCodeParam &record)
         request.option2 = record.version + DataMatrixSizeBase;
     const ZintSymbol symbol = ZintEncoder::encode(request, data);
     if (symbol.failed()) {
-        grid.error = symbol.errorText.isEmpty() ? tr("the text cannot be encoded") : symbol.errorText;
+        grid.error = symbol.errorText.isEmpty() ? Texts::tr("the text cannot be encoded") : symbol.errorText;
         return grid;
     }
     grid.columns = symbol.width;
@@ -137,7 +137,7 @@ QrModuleGrid QrSymbolBuild::encode(const qrCodeParam &record)
     // An empty grid has no module size to divide by.
     if (!grid.refused() && (grid.columns < 1 || grid.rows < 1)) {
         grid = QrModuleGrid();
-        grid.error = tr("the encoder delivered no modules");
+        grid.error = Texts::tr("the encoder delivered no modules");
     }
     return grid;
 }

@@ -443,7 +443,7 @@ bool GraphicsColorImgShape::readContourGroups(QXmlStreamReader *xml)
                     // parse but are none.
                     if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)
                         || std::abs(x) > ItemXml::coordinateLimit || std::abs(y) > ItemXml::coordinateLimit) {
-                        xml->raiseError(QStringLiteral("点坐标解析错误"));
+                        xml->raiseError(tr("点坐标解析错误"));
                         return false;
                     }
                     contour.append(QPointF(x, y));
@@ -469,7 +469,7 @@ bool GraphicsColorImgShape::readColorNumbers(QXmlStreamReader *xml)
             bool ok = false;
             const int value = xml->attributes().value(QStringLiteral("value")).toInt(&ok, 10);
             if (!ok) {
-                xml->raiseError(QStringLiteral("colorNum 数值解析错误"));
+                xml->raiseError(tr("colorNum 数值解析错误"));
                 return false;
             }
             m_colorNumbers.append(value);

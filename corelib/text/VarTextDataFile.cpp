@@ -17,10 +17,10 @@ namespace {
 
 using Cells = QMap<int, QMap<int, QString>>;
 
-QString tr(const char *text)
+struct Texts
 {
-    return QCoreApplication::translate("VarTextDataFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(VarTextDataFile)
+};
 
 // Opens path for reading when it names a regular file. Opening a pipe for
 // reading blocks until a writer comes, so the test is made on a descriptor
@@ -30,30 +30,30 @@ bool openRegularFile(const QString &path, QFile &file, QString &error)
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = tr("%1 cannot be opened.").arg(path);
+        error = Texts::tr("%1 cannot be opened.").arg(path);
         return false;
     }
     struct stat status = {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        error = tr("%1 is not a regular file.").arg(path);
+        error = Texts::tr("%1 is not a regular file.").arg(path);
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        error = tr("%1 cannot be opened.").arg(path);
+        error = Texts::tr("%1 cannot be opened.").arg(path);
         return false;
     }
     return true;
 #else
     if (!QFileInfo(path).isFile()) {
-        error = tr("%1 is not a regular file.").arg(path);
+        error = Texts::tr("%1 is not a regular file.").arg(path);
         return false;
     }
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = tr("%1 cannot be opened: %2").arg(path, file.errorString());
+        error = Texts::tr("%1 cannot be opened: %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -63,13 +63,13 @@ bool openRegularFile(const QString &path, QFile &file, QString &error)
 bool readText(QFile &file, QString &text, QString &error)
 {
     if (file.size() > VarTextDataFile::maxTextBytes) {
-        error = tr("%1 is larger than %2 bytes.").arg(file.fileName()).arg(VarTextDataFile::maxTextBytes);
+        error = Texts::tr("%1 is larger than %2 bytes.").arg(file.fileName()).arg(VarTextDataFile::maxTextBytes);
         return false;
     }
     // Read to the end rather than trusting the size: the file may grow.
     const QByteArray bytes = file.read(VarTextDataFile::maxTextBytes + 1);
     if (bytes.size() > VarTextDataFile::maxTextBytes) {
-        error = tr("%1 is larger than %2 bytes.").arg(file.fileName()).arg(VarTextDataFile::maxTextBytes);
+        error = Texts::tr("%1 is larger than %2 bytes.").arg(file.fileName()).arg(VarTextDataFile::maxTextBytes);
         return false;
     }
     text = QString::fromUtf8(bytes);
@@ -90,7 +90,7 @@ bool readTextRows(const QString &text, QList<QString> &rows, QString &error)
             line.chop(1);
         if (!line.isEmpty()) {
             if (rows.size() >= VarTextDataFile::maxCells) {
-                error = tr("the file holds more than %1 rows.").arg(VarTextDataFile::maxCells);
+                error = Texts::tr("the file holds more than %1 rows.").arg(VarTextDataFile::maxCells);
                 return false;
             }
             rows.append(line.toString());
@@ -159,14 +159,14 @@ bool readCsvCells(const QString &text, Cells &cells, QString &error)
             fieldStarted = true;
         }
         if (count > VarTextDataFile::maxCells) {
-            error = tr("the file holds more than %1 cells.").arg(VarTextDataFile::maxCells);
+            error = Texts::tr("the file holds more than %1 cells.").arg(VarTextDataFile::maxCells);
             return false;
         }
     }
     if (fieldStarted || lineHasCells)
         endRecord();
     if (count > VarTextDataFile::maxCells) {
-        error = tr("the file holds more than %1 cells.").arg(VarTextDataFile::maxCells);
+        error = Texts::tr("the file holds more than %1 cells.").arg(VarTextDataFile::maxCells);
         return false;
     }
     return true;
@@ -198,7 +198,7 @@ void readVarTextDataFile(const QString &path, QList<QString> &rows, QString &fil
             *error = why;
     };
     if (path.isEmpty() || !QFileInfo::exists(path))
-        return done(path.isEmpty() ? tr("No data file is named.") : tr("%1 does not exist.").arg(path));
+        return done(path.isEmpty() ? Texts::tr("No data file is named.") : Texts::tr("%1 does not exist.").arg(path));
 
     QFile file;
     if (!openRegularFile(path, file, reason))
@@ -216,9 +216,9 @@ void readVarTextDataFile(const QString &path, QList<QString> &rows, QString &fil
         return done(reason);
     if (lower.contains(QLatin1String(".csv"))) {
         if (!readCsvCells(text, cells, reason))
-            return done(tr("%1: %2").arg(path, reason));
+            return done(Texts::tr("%1: %2").arg(path, reason));
     } else if (!readTextRows(text, rows, reason)) {
-        return done(tr("%1: %2").arg(path, reason));
+        return done(Texts::tr("%1: %2").arg(path, reason));
     }
     done(QString());
 }

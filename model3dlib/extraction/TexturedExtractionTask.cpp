@@ -10,10 +10,11 @@
 #include <random>
 
 namespace {
-QString text(const char *source)
+// Progress texts are shown in the 3D page's progress dialog.
+struct Texts
 {
-    return QCoreApplication::translate("ModelAlgoManager", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(ModelAlgoManager)
+};
 
 Vertex texturedSample(const Triangle &triangle, std::mt19937 &generator)
 {
@@ -45,7 +46,7 @@ bool sampleTexturedSurface(const TexturedRun &run, const QList<TriangleColour> &
             return false;
         const qsizetype j = index + 1;
         if (j % 1000 == 0)
-            report.progress(text("提取进度"), int(float(j) * 35.0f / triangleCount + 5.0f));
+            report.progress(Texts::tr("提取进度"), int(float(j) * 35.0f / triangleCount + 5.0f));
         const TriangleColour &colour = colours.at(index);
         if (!isSampledTriangle(colour))
             continue;
@@ -91,13 +92,13 @@ void texturedExtractionTask(const TexturedRun &run, const ExtractionReport &repo
     const extractionParams &params = run.params;
     if (params.triangles.isEmpty())
         return;
-    report.progress(text("分析模型色彩主成分..."), 0);
+    report.progress(Texts::tr("分析模型色彩主成分..."), 0);
     QList<TriangleColour> colours;
     if (!collectTriangleColours(params.triangles, colours))
         return;
     const ColourWindow window = analyseColourWindow(colours, dominantColourAxis(colours));
 
-    report.progress(text("自适应采样..."), 5);
+    report.progress(Texts::tr("自适应采样..."), 5);
     QList<Vertex> samples;
     if (!sampleTexturedSurface(run, colours, window, report, samples))
         return;
@@ -107,11 +108,11 @@ void texturedExtractionTask(const TexturedRun &run, const ExtractionReport &repo
     QList<float> spaces;
     scaleAndSlice(layers, params.planeNormal, spaces, params.axisU, params.axisV,
                   params.uniformScaleFactor, params.mergeCoefficient);
-    report.progress(text("路径生成进度"), 86);
+    report.progress(Texts::tr("路径生成进度"), 86);
     if (algoStopRequested.load()) {
-        report.progress(text("任务已取消"), 0);
+        report.progress(Texts::tr("任务已取消"), 0);
         return;
     }
     report.contours(projectLayersToPlane(layers, params.axisU, params.axisV), 0.0f, spaces);
-    report.progress(text("完成"), 100);
+    report.progress(Texts::tr("完成"), 100);
 }

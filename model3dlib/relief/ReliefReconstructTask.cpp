@@ -14,10 +14,11 @@
 #include <exception>
 
 namespace {
-QString text(const char *source)
+// Progress texts are shown in the 3D page's progress dialog.
+struct Texts
 {
-    return QCoreApplication::translate("ReliefReconstructPipeline", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(ReliefReconstructPipeline)
+};
 
 // Reads the bytes in place; an empty array is no image.
 cv::Mat decodeImage(const QByteArray &bytes)
@@ -174,9 +175,9 @@ void reliefReconstructTask(const ReliefReconstructParams &params, const ReliefRe
     const QVector3D reference = positions.empty() ? QVector3D(0.0f, 0.0f, 0.0f) : positions.front();
     quantizedLayerPaths(positions, normal, firstAxis, secondAxis, params.depthStep, reference,
                         paths);
-    report.progress(text("路径生成进度"), 86);
+    report.progress(Texts::tr("路径生成进度"), 86);
     if (algoStopRequested.load()) {
-        report.progress(text("任务已取消"), 0);
+        report.progress(Texts::tr("任务已取消"), 0);
         return;
     }
     report.reliefData(projectPathsToPlane(positions, paths, firstAxis, secondAxis), 0.0f,
@@ -187,5 +188,5 @@ void reliefReconstructTask(const ReliefReconstructParams &params, const ReliefRe
         for (const int index : path)
             vertices.append(reliefVertexAt(positions[size_t(index)]));
     report.processedContours(QList<QList<Vertex>>{std::move(vertices)});
-    report.progress(text("生成完毕"), 100);
+    report.progress(Texts::tr("生成完毕"), 100);
 }

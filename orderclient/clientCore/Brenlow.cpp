@@ -109,7 +109,7 @@ void Brenlow::getAccessToken()
     const QString secret = appSecret();
     if (key.isEmpty() || secret.isEmpty()) {
         qWarning() << "[API] 应用密钥未配置:" << BrenlowSettings::filePath();
-        emit apiFailed(ApiToken, MsgNoAppCredentials, 200);
+        emit apiFailed(ApiToken, MsgNoAppCredentials(), 200);
         return;
     }
     postJson(ApiToken, QJsonObject{{KeyAppKey, key}, {KeyAppSecret, secret}}, false);
@@ -118,7 +118,7 @@ void Brenlow::getAccessToken()
 void Brenlow::getRSAKey()
 {
     if (m_token.isEmpty()) {
-        emit apiFailed(ApiRsaKey, MsgTokenInvalid, 200);
+        emit apiFailed(ApiRsaKey, MsgTokenInvalid(), 200);
         return;
     }
     get(ApiRsaKey, ApiRsaKey, {}, true);
@@ -128,11 +128,11 @@ std::optional<QJsonObject> Brenlow::encryptedCredentials(const QString &apiName,
                                                          const QString &password)
 {
     if (m_token.isEmpty()) {
-        emit apiFailed(apiName, MsgTokenInvalid, 200);
+        emit apiFailed(apiName, MsgTokenInvalid(), 200);
         return std::nullopt;
     }
     if (m_rsaPubKey.modulus.isEmpty() || m_rsaPubKey.publicExponent.isEmpty()) {
-        emit apiFailed(apiName, MsgRsaNotReady, 200);
+        emit apiFailed(apiName, MsgRsaNotReady(), 200);
         return std::nullopt;
     }
     // Both are always tried so that each empty field is reported.
@@ -166,15 +166,15 @@ void Brenlow::registerUser(const QString &account, const QString &password, cons
 void Brenlow::getOrderList(int pageNo, int pageSize, const QString &startTime, const QString &endTime)
 {
     if (m_token.isEmpty()) {
-        emit apiFailed(ApiOrderList, MsgTokenInvalid, 200);
+        emit apiFailed(ApiOrderList, MsgTokenInvalid(), 200);
         return;
     }
     if (!isValidPageNum(pageNo) || !isValidPageSize(pageSize)) {
-        emit apiFailed(ApiOrderList, MsgPageInvalid, 200);
+        emit apiFailed(ApiOrderList, MsgPageInvalid(), 200);
         return;
     }
     if (!isValidTimeFormat(startTime, endTime)) {
-        emit apiFailed(ApiOrderList, MsgTimeFormat, 200);
+        emit apiFailed(ApiOrderList, MsgTimeFormat(), 200);
         return;
     }
     QUrlQuery query;
@@ -190,11 +190,11 @@ void Brenlow::getOrderList(int pageNo, int pageSize, const QString &startTime, c
 void Brenlow::getOrderDetail(const QString &orderId)
 {
     if (m_token.isEmpty()) {
-        emit apiFailed(ApiOrderDetail, MsgTokenInvalid, 200);
+        emit apiFailed(ApiOrderDetail, MsgTokenInvalid(), 200);
         return;
     }
     if (orderId.isEmpty()) {
-        emit apiFailed(ApiOrderDetail, MsgParamMissing, 200);
+        emit apiFailed(ApiOrderDetail, MsgParamMissing(), 200);
         return;
     }
     if (QNetworkReply *reply = postJson(QStringLiteral("%1/%2").arg(ApiOrderList, orderId), {}, true))
@@ -204,7 +204,7 @@ void Brenlow::getOrderDetail(const QString &orderId)
 void Brenlow::createOrder(const QString &payment, const QStringList &files)
 {
     if (m_token.isEmpty()) {
-        emit apiFailed(ApiCreateOrder, MsgTokenInvalid, 200);
+        emit apiFailed(ApiCreateOrder, MsgTokenInvalid(), 200);
         return;
     }
     postMultipart(ApiCreateOrder, payment, files);
@@ -213,11 +213,11 @@ void Brenlow::createOrder(const QString &payment, const QStringList &files)
 void Brenlow::getWechatPayCodeUrl(const QString &orderId)
 {
     if (m_token.isEmpty()) {
-        emit apiFailed(ApiPayCode, MsgTokenInvalid, 200);
+        emit apiFailed(ApiPayCode, MsgTokenInvalid(), 200);
         return;
     }
     if (orderId.isEmpty()) {
-        emit apiFailed(ApiPayCode, MsgOrderIdMissing, 200);
+        emit apiFailed(ApiPayCode, MsgOrderIdMissing(), 200);
         return;
     }
     QUrlQuery query;
@@ -229,7 +229,7 @@ void Brenlow::getWechatPayCodeUrl(const QString &orderId)
 void Brenlow::downloadFile(const QString &fileId)
 {
     if (m_token.isEmpty() || fileId.isEmpty()) {
-        emit apiFailed(ApiDownload, MsgParamMissing, 200);
+        emit apiFailed(ApiDownload, MsgParamMissing(), 200);
         return;
     }
     if (!hasEndpoint(ApiDownload))
@@ -302,7 +302,7 @@ bool Brenlow::hasEndpoint(const QString &apiName)
     if (!BrenlowSettings::serviceEndpoint().isEmpty())
         return true;
     qWarning() << "[API] 服务地址未配置:" << BrenlowSettings::filePath();
-    emit apiFailed(apiName, MsgNoEndpoint, 200);
+    emit apiFailed(apiName, MsgNoEndpoint(), 200);
     return false;
 }
 
@@ -356,11 +356,11 @@ void Brenlow::postMultipart(const QString &apiName, const QString &payment, cons
 {
     const std::optional<QString> amount = validPaymentAmount(payment);
     if (!amount) {
-        emit apiFailed(apiName, MsgPaymentInvalid, 200);
+        emit apiFailed(apiName, MsgPaymentInvalid(), 200);
         return;
     }
     if (files.isEmpty()) {
-        emit apiFailed(apiName, MsgNoImage, 200);
+        emit apiFailed(apiName, MsgNoImage(), 200);
         return;
     }
     if (!hasEndpoint(apiName))
@@ -377,13 +377,13 @@ void Brenlow::postMultipart(const QString &apiName, const QString &payment, cons
         QString message;
         const QFileInfo info(QDir::toNativeSeparators(path));
         if (!info.exists() || !info.isFile()) {
-            message = QStringLiteral("文件不存在：%1").arg(path);
+            message = tr("文件不存在：%1").arg(path);
         } else if (!isSupportImageFormat(info.suffix())) {
-            message = QStringLiteral("上传图片格式不支持：%1（仅支持 %2）").arg(path, ImageSuffixes.join(QLatin1Char(',')));
+            message = tr("上传图片格式不支持：%1（仅支持 %2）").arg(path, ImageSuffixes.join(QLatin1Char(',')));
         } else {
             auto *file = new QFile(info.absoluteFilePath(), form);
             if (!file->open(QIODevice::ReadOnly)) {
-                message = QStringLiteral("文件打开失败：%1，原因：%2").arg(path, file->errorString());
+                message = tr("文件打开失败：%1，原因：%2").arg(path, file->errorString());
             } else {
                 QHttpPart filePart;
                 filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
@@ -414,18 +414,18 @@ void Brenlow::postMultipart(const QString &apiName, const QString &payment, cons
 QByteArray Brenlow::rsaEncryptToHex(const QString &text)
 {
     if (text.isEmpty()) {
-        emit apiFailed(ApiRsaEncrypt, MsgParamMissing, 200);
+        emit apiFailed(ApiRsaEncrypt, MsgParamMissing(), 200);
         return {};
     }
     if (m_rsaPubKey.modulus.isEmpty() || m_rsaPubKey.publicExponent.isEmpty()) {
-        emit apiFailed(ApiRsaEncrypt, MsgRsaNotReady, 200);
+        emit apiFailed(ApiRsaEncrypt, MsgRsaNotReady(), 200);
         return {};
     }
     const QByteArray cipher = RSAUtil::encryptByPublicKey(text.toUtf8(), m_rsaPubKey.modulus.toLatin1(),
                                                           m_rsaPubKey.publicExponent.toLatin1());
     if (cipher.isEmpty()) {
         qWarning() << "[RSA] 加密失败：OpenSSL运算异常";
-        emit apiFailed(ApiRsaEncrypt, MsgRsaVerifyFailed, 200);
+        emit apiFailed(ApiRsaEncrypt, MsgRsaVerifyFailed(), 200);
         return {};
     }
     return cipher.toHex();
@@ -441,7 +441,7 @@ QString Brenlow::redacted(const QString &text) const
 bool Brenlow::parseApiResponse(QNetworkReply *reply, QString &message, QJsonValue &data, int &code)
 {
     if (reply->error() != QNetworkReply::NoError) {
-        message = QStringLiteral("网络错误: ") + reply->errorString();
+        message = tr("网络错误: ") + reply->errorString();
         return false;
     }
     return parseEnvelope(reply->readAll(), message, data, code);
@@ -452,11 +452,11 @@ bool Brenlow::parseEnvelope(const QByteArray &body, QString &message, QJsonValue
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError) {
-        message = QStringLiteral("JSON解析失败: ") + error.errorString();
+        message = tr("JSON解析失败: ") + error.errorString();
         return false;
     }
     if (!doc.isObject()) {
-        message = QStringLiteral("响应不是JSON对象");
+        message = tr("响应不是JSON对象");
         return false;
     }
     const QJsonObject envelope = doc.object();
@@ -464,7 +464,7 @@ bool Brenlow::parseEnvelope(const QByteArray &body, QString &message, QJsonValue
     code = envelope.value(KeyCode).toInt(0);
     message = envelope.value(KeyMessage).toString().trimmed();
     if (message.isEmpty() && !success)
-        message = QStringLiteral("服务端未返回错误信息，原始响应：") + QString::fromUtf8(body);
+        message = tr("服务端未返回错误信息，原始响应：") + QString::fromUtf8(body);
     data = envelope.value(KeyData);
     if (data.isUndefined())
         data = QJsonValue();
@@ -474,13 +474,13 @@ bool Brenlow::parseEnvelope(const QByteArray &body, QString &message, QJsonValue
 bool Brenlow::handleDownloadFileReply(QNetworkReply *reply, const QString &fileId)
 {
     if (reply->error() != QNetworkReply::NoError) {
-        emit fileDownloadFailed(fileId, MsgFileEmpty);
+        emit fileDownloadFailed(fileId, MsgFileEmpty());
         return false;
     }
     const QByteArray body = reply->readAll();
     if (body.isEmpty()) {
-        qWarning().noquote() << "[API] " + MsgFileEmpty;
-        emit fileDownloadFailed(fileId, MsgFileEmpty);
+        qWarning().noquote() << "[API] 文件数据为空";
+        emit fileDownloadFailed(fileId, MsgFileEmpty());
         return false;
     }
     emit fileDownloadedToMemory(fileId, body);
@@ -507,7 +507,7 @@ void Brenlow::onReplyFinished(QNetworkReply *reply)
                 handler->handle(data);
             } else {
                 qWarning().noquote() << "[API] 未找到处理器：" + name;
-                emit apiFailed(name, MsgNoHandler, code);
+                emit apiFailed(name, MsgNoHandler(), code);
             }
         } else {
             message = redacted(message);
@@ -533,8 +533,8 @@ void Brenlow::onNetworkError(QNetworkReply::NetworkError code)
         return;
     const QString name = m_replies.take(reply);
     const QString text = code == QNetworkReply::AuthenticationRequiredError
-                             ? QStringLiteral("token失效，请重新登录")
-                             : redacted(QStringLiteral("网络错误：") + reply->errorString());
+                             ? tr("token失效，请重新登录")
+                             : redacted(tr("网络错误：") + reply->errorString());
     qWarning().noquote() << "[API]" << name << text;
     m_currentReply = reply;
     if (name == ApiDownload) {

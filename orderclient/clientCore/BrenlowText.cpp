@@ -1,6 +1,15 @@
 #include "BrenlowText.h"
 
+#include <QCoreApplication>
+
 namespace BrenlowText {
+namespace {
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(BrenlowText)
+};
+} // namespace
+
 const QString ApiToken = QStringLiteral("token");
 const QString ApiRsaKey = QStringLiteral("getRSAKey");
 const QString ApiLogin = QStringLiteral("login");
@@ -46,26 +55,86 @@ const QString KeyPageSize = QStringLiteral("pageSize");
 const QString KeyEndTime = QStringLiteral("endTime");
 const QString KeyOrderId = QStringLiteral("orderId");
 const QString PartFiles = QStringLiteral("files");
-const QString MsgLoginOk = QStringLiteral("登录成功");
-const QString MsgRegisterOk = QStringLiteral("注册成功");
-const QString MsgTokenEmpty = QStringLiteral("Token为空");
-const QString MsgRsaParamMissing = QStringLiteral("RSA公钥参数缺失");
-const QString MsgNoRecord = QStringLiteral("查无记录");
-const QString MsgCreateNoId = QStringLiteral("订单创建失败，未返回订单ID");
-const QString MsgPayCodeInvalid = QStringLiteral("支付二维码链接无效");
-const QString MsgTokenInvalid = QStringLiteral("token验证失败");
-const QString MsgRsaNotReady = QStringLiteral("RSA公钥未初始化");
-const QString MsgRsaVerifyFailed = QStringLiteral("RSA公钥验证失败");
-const QString MsgParamMissing = QStringLiteral("参数缺失");
-const QString MsgOrderIdMissing = QStringLiteral("订单ID缺失");
-const QString MsgPageInvalid = QStringLiteral("分页参数不合法");
-const QString MsgTimeFormat = QStringLiteral("时间格式错误");
-const QString MsgPaymentInvalid = QStringLiteral("支付金额格式非法");
-const QString MsgNoImage = QStringLiteral("未上传图片");
-const QString MsgFileEmpty = QStringLiteral("文件数据为空");
-const QString MsgNoHandler = QStringLiteral("未找到接口处理器");
-const QString MsgNoEndpoint = QStringLiteral("服务地址未配置");
-const QString MsgNoAppCredentials = QStringLiteral("应用密钥未配置");
+QString MsgLoginOk()
+{
+    return Texts::tr("登录成功");
+}
+QString MsgRegisterOk()
+{
+    return Texts::tr("注册成功");
+}
+QString MsgTokenEmpty()
+{
+    return Texts::tr("Token为空");
+}
+QString MsgRsaParamMissing()
+{
+    return Texts::tr("RSA公钥参数缺失");
+}
+QString MsgNoRecord()
+{
+    return Texts::tr("查无记录");
+}
+QString MsgCreateNoId()
+{
+    return Texts::tr("订单创建失败，未返回订单ID");
+}
+QString MsgPayCodeInvalid()
+{
+    return Texts::tr("支付二维码链接无效");
+}
+QString MsgTokenInvalid()
+{
+    return Texts::tr("token验证失败");
+}
+QString MsgRsaNotReady()
+{
+    return Texts::tr("RSA公钥未初始化");
+}
+QString MsgRsaVerifyFailed()
+{
+    return Texts::tr("RSA公钥验证失败");
+}
+QString MsgParamMissing()
+{
+    return Texts::tr("参数缺失");
+}
+QString MsgOrderIdMissing()
+{
+    return Texts::tr("订单ID缺失");
+}
+QString MsgPageInvalid()
+{
+    return Texts::tr("分页参数不合法");
+}
+QString MsgTimeFormat()
+{
+    return Texts::tr("时间格式错误");
+}
+QString MsgPaymentInvalid()
+{
+    return Texts::tr("支付金额格式非法");
+}
+QString MsgNoImage()
+{
+    return Texts::tr("未上传图片");
+}
+QString MsgFileEmpty()
+{
+    return Texts::tr("文件数据为空");
+}
+QString MsgNoHandler()
+{
+    return Texts::tr("未找到接口处理器");
+}
+QString MsgNoEndpoint()
+{
+    return Texts::tr("服务地址未配置");
+}
+QString MsgNoAppCredentials()
+{
+    return Texts::tr("应用密钥未配置");
+}
 const QString PayCodePrefix = QStringLiteral("weixin://");
 // ASCII digits only: QRegularExpression's \d would take any script's digits.
 const QString PaymentPattern = QStringLiteral("^[0-9]+(\\.[0-9]{1,2})?$");

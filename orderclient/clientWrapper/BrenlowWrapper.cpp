@@ -16,8 +16,15 @@ using namespace BrenlowText;
 
 namespace {
 constexpr int QrCodeSize = 180;
-const QString MsgNotReady = QStringLiteral("鉴权模块未初始化或正在初始化中");
-const QString MsgParseError = QStringLiteral("内部解析错误，请检查服务端响应内容解析器");
+QString msgNotReady()
+{
+    return BrenlowWrapper::tr("鉴权模块未初始化或正在初始化中");
+}
+
+QString msgParseError()
+{
+    return BrenlowWrapper::tr("内部解析错误，请检查服务端响应内容解析器");
+}
 
 QString perOrderKey(const QString &apiName, const QString &orderId)
 {
@@ -67,9 +74,9 @@ void BrenlowWrapper::setupConnections()
     connect(webClient, &Brenlow::tokenGot, this, &BrenlowWrapper::onTokenGot);
     connect(webClient, &Brenlow::rsaPubKeyGot, this, &BrenlowWrapper::onRsaPubKeyGot);
     connect(webClient, &Brenlow::loginSuccess, this,
-            [this] { emitSuccess(ApiLogin, {}, MsgLoginOk, ApiLogin); });
+            [this] { emitSuccess(ApiLogin, {}, MsgLoginOk(), ApiLogin); });
     connect(webClient, &Brenlow::registerSuccess, this,
-            [this] { emitSuccess(ApiRegister, {}, MsgRegisterOk, QString()); });
+            [this] { emitSuccess(ApiRegister, {}, MsgRegisterOk(), QString()); });
     connect(webClient, &Brenlow::orderListGot, this, &BrenlowWrapper::onOrderListGot);
     connect(webClient, &Brenlow::orderCreated, this,
             [this](const QString &orderId) { emitSuccess(ApiCreateOrder, orderId, QString(), ApiCreateOrder); });
@@ -93,7 +100,7 @@ bool BrenlowWrapper::checkInitReady(const QString &apiName)
 {
     if (initState == Ready)
         return true;
-    emitError(apiName, MsgNotReady, QString());
+    emitError(apiName, msgNotReady(), QString());
     // Nothing is on its way after a failed token or key request or a
     // rejected token: start again, so the client does not stay dead.
     if (initState == NotStarted)
@@ -294,7 +301,7 @@ void BrenlowWrapper::onApiFailed(const QString &apiName, const QString &msg, int
         initState = NotStarted;
     const QString key = failedOperationKey(apiName);
     if (code == -1) {
-        emitError(apiName, MsgParseError, key, 500);
+        emitError(apiName, msgParseError(), key, 500);
     } else if (code == 401) {
         // Token and key are gone; the next operation starts over.
         initState = NotStarted;
@@ -362,7 +369,7 @@ void BrenlowWrapper::onFileDownloaded(const QString &fileId, const QByteArray &f
     }
     if (inBatch) {
         for (const auto &[orderId, order] : completed)
-            emitSuccess(ApiBatchDownload, order, QStringLiteral("批量下载完成"),
+            emitSuccess(ApiBatchDownload, order, tr("批量下载完成"),
                         perOrderKey(ApiBatchDownload, orderId));
         return;
     }
@@ -385,7 +392,7 @@ void BrenlowWrapper::onFileDownloadFailed(const QString &fileId, const QString &
     }
     // Entries go before the results: a receiver may restart the batch at once.
     for (const QString &orderId : interrupted)
-        emitError(ApiBatchDownload, QStringLiteral("订单批量下载中断：%1").arg(msg),
+        emitError(ApiBatchDownload, tr("订单批量下载中断：%1").arg(msg),
                   perOrderKey(ApiBatchDownload, orderId), 500);
     if (interrupted.isEmpty())
         emitError(ApiDownload, msg, QString(), 500);

@@ -32,10 +32,10 @@ QHBoxLayout *row(QWidget *page)
     return layout;
 }
 
-QString text(const char *source)
+struct Texts
 {
-    return QCoreApplication::translate("CameraMirrorCorrection", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(CameraMirrorCorrection)
+};
 
 } // namespace
 
@@ -170,35 +170,35 @@ void CameraMirrorCorrection::setupUi(QWidget *form)
 
 void CameraMirrorCorrection::retranslateUi(QWidget *form)
 {
-    form->setWindowTitle(text("Form"));
-    cameraCorrectionBtn->setText(text("相机校正"));
-    redLightBtn->setText(text("红光"));
-    frameCorrectionBtn->setText(text("幅面校正"));
-    FocusBtn->setText(text("自动对焦"));
-    checkBox_Enable->setText(text("使能补光灯"));
-    checkBox_Open->setText(text("开启补光灯"));
-    label_5->setText(text("曝光"));
-    label_6->setText(text("补光灯"));
-    label_10->setText(text("加工功率"));
-    label_11->setText(text("  %"));
-    label_9->setText(text("加工速度"));
-    label_12->setText(text("（mm/s）"));
-    correctCameraBtn->setText(text("重新矫正相机"));
-    ManualCorBtn->setText(text("手动矫正"));
-    VisualCorBtn->setText(text("视觉矫正"));
-    PreviousPageBtn->setText(text("上一张"));
-    calibrationCameraBtn->setText(text("预览"));
-    label_7->setText(text("范围"));
-    lineEdit->setText(text("80"));
-    label_8->setText(text("%"));
-    sendNineCircle->setText(text("发送九个圆"));
-    grab4Dot->setText(text("抓取图像"));
-    correct9CirrcesBtn->setText(text("手动矫正"));
-    AutoCorrectionBtn->setText(text("自动矫正"));
-    CorrectFinishBtn->setText(text("完成"));
-    PerspectiveTransformationBtn->setText(text("幅面校正"));
-    visionCorrectionBtn->setText(text("进行振镜校正"));
-    skipCameraBtn->setText(text("幅面校正"));
+    form->setWindowTitle(Texts::tr("Form"));
+    cameraCorrectionBtn->setText(Texts::tr("相机校正"));
+    redLightBtn->setText(Texts::tr("红光"));
+    frameCorrectionBtn->setText(Texts::tr("幅面校正"));
+    FocusBtn->setText(Texts::tr("自动对焦"));
+    checkBox_Enable->setText(Texts::tr("使能补光灯"));
+    checkBox_Open->setText(Texts::tr("开启补光灯"));
+    label_5->setText(Texts::tr("曝光"));
+    label_6->setText(Texts::tr("补光灯"));
+    label_10->setText(Texts::tr("加工功率"));
+    label_11->setText(Texts::tr("  %"));
+    label_9->setText(Texts::tr("加工速度"));
+    label_12->setText(Texts::tr("（mm/s）"));
+    correctCameraBtn->setText(Texts::tr("重新矫正相机"));
+    ManualCorBtn->setText(Texts::tr("手动矫正"));
+    VisualCorBtn->setText(Texts::tr("视觉矫正"));
+    PreviousPageBtn->setText(Texts::tr("上一张"));
+    calibrationCameraBtn->setText(Texts::tr("预览"));
+    label_7->setText(Texts::tr("范围"));
+    lineEdit->setText(Texts::tr("80"));
+    label_8->setText(Texts::tr("%"));
+    sendNineCircle->setText(Texts::tr("发送九个圆"));
+    grab4Dot->setText(Texts::tr("抓取图像"));
+    correct9CirrcesBtn->setText(Texts::tr("手动矫正"));
+    AutoCorrectionBtn->setText(Texts::tr("自动矫正"));
+    CorrectFinishBtn->setText(Texts::tr("完成"));
+    PerspectiveTransformationBtn->setText(Texts::tr("幅面校正"));
+    visionCorrectionBtn->setText(Texts::tr("进行振镜校正"));
+    skipCameraBtn->setText(Texts::tr("幅面校正"));
 }
 
 } // namespace Ui

@@ -14,7 +14,7 @@ void CreateOrderHandler::handle(const QJsonValue &data)
 {
     const QString orderId = data.toString();
     if (orderId.isEmpty()) {
-        fail(MsgCreateNoId);
+        fail(MsgCreateNoId());
         return;
     }
     emit m_client->orderCreated(orderId);

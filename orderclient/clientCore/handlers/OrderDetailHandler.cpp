@@ -16,7 +16,7 @@ void OrderDetailHandler::handle(const QJsonValue &data)
 {
     const QJsonObject order = data.toObject();
     if (order.value(KeyId).toString().isEmpty()) {
-        fail(MsgNoRecord);
+        fail(MsgNoRecord());
         return;
     }
     emit m_client->orderDetailGot(order);

@@ -18,7 +18,7 @@ void RsaKeyHandler::handle(const QJsonValue &data)
     const QString modulus = key.value(KeyModulus).toString();
     const QString exponent = key.value(KeyPublicExponent).toString();
     if (modulus.isEmpty() || exponent.isEmpty()) {
-        fail(MsgRsaParamMissing);
+        fail(MsgRsaParamMissing());
         return;
     }
     m_client->setRsaPubKey(modulus, exponent);

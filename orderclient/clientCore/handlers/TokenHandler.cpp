@@ -14,7 +14,7 @@ void TokenHandler::handle(const QJsonValue &data)
 {
     const QString token = data.toString();
     if (token.isEmpty()) {
-        fail(MsgTokenEmpty);
+        fail(MsgTokenEmpty());
         return;
     }
     m_client->setToken(token);

@@ -14,7 +14,7 @@ void WechatPayCodeHandler::handle(const QJsonValue &data)
 {
     const QString url = data.toString();
     if (url.isEmpty() || !url.startsWith(PayCodePrefix, Qt::CaseSensitive)) {
-        fail(MsgPayCodeInvalid);
+        fail(MsgPayCodeInvalid());
         return;
     }
     emit m_client->wechatPayCodeGot(url);

@@ -1,4 +1,1002 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Brenlow</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>上传图片格式不支持：%1（仅支持 %2）</source>
+        <translation>Unsupported image format: %1 (only %2 are supported)</translation>
+    </message>
+    <message>
+        <source>文件打开失败：%1，原因：%2</source>
+        <translation>Cannot open file %1: %2</translation>
+    </message>
+    <message>
+        <source>网络错误: </source>
+        <translation>Network error: </translation>
+    </message>
+    <message>
+        <source>JSON解析失败: </source>
+        <translation>Cannot parse the JSON reply: </translation>
+    </message>
+    <message>
+        <source>响应不是JSON对象</source>
+        <translation>The reply is not a JSON object</translation>
+    </message>
+    <message>
+        <source>服务端未返回错误信息，原始响应：</source>
+        <translation>The server gave no error message; raw reply: </translation>
+    </message>
+    <message>
+        <source>token失效，请重新登录</source>
+        <translation>Your session has expired, please log in again</translation>
+    </message>
+    <message>
+        <source>网络错误：</source>
+        <translation>Network error: </translation>
+    </message>
+</context>
+<context>
+    <name>BrenlowText</name>
+    <message>
+        <source>登录成功</source>
+        <translation>Logged in</translation>
+    </message>
+    <message>
+        <source>注册成功</source>
+        <translation>Registered</translation>
+    </message>
+    <message>
+        <source>Token为空</source>
+        <translation>The token is empty</translation>
+    </message>
+    <message>
+        <source>RSA公钥参数缺失</source>
+        <translation>The RSA public key parameters are missing</translation>
+    </message>
+    <message>
+        <source>查无记录</source>
+        <translation>No record found</translation>
+    </message>
+    <message>
+        <source>订单创建失败，未返回订单ID</source>
+        <translation>The order could not be created: no order ID was returned</translation>
+    </message>
+    <message>
+        <source>支付二维码链接无效</source>
+        <translation>The payment QR code link is not valid</translation>
+    </message>
+    <message>
+        <source>token验证失败</source>
+        <translation>Token verification failed</translation>
+    </message>
+    <message>
+        <source>RSA公钥未初始化</source>
+        <translation>The RSA public key is not set up</translation>
+    </message>
+    <message>
+        <source>RSA公钥验证失败</source>
+        <translation>The RSA public key could not be verified</translation>
+    </message>
+    <message>
+        <source>参数缺失</source>
+        <translation>A parameter is missing</translation>
+    </message>
+    <message>
+        <source>订单ID缺失</source>
+        <translation>The order ID is missing</translation>
+    </message>
+    <message>
+        <source>分页参数不合法</source>
+        <translation>The page parameters are not valid</translation>
+    </message>
+    <message>
+        <source>时间格式错误</source>
+        <translation>The time format is wrong</translation>
+    </message>
+    <message>
+        <source>支付金额格式非法</source>
+        <translation>The payment amount is not valid</translation>
+    </message>
+    <message>
+        <source>未上传图片</source>
+        <translation>No image was uploaded</translation>
+    </message>
+    <message>
+        <source>文件数据为空</source>
+        <translation>The file data is empty</translation>
+    </message>
+    <message>
+        <source>未找到接口处理器</source>
+        <translation>No handler for this request</translation>
+    </message>
+    <message>
+        <source>服务地址未配置</source>
+        <translation>The service address is not set</translation>
+    </message>
+    <message>
+        <source>应用密钥未配置</source>
+        <translation>The application key is not set</translation>
+    </message>
+</context>
+<context>
+    <name>BrenlowWrapper</name>
+    <message>
+        <source>鉴权模块未初始化或正在初始化中</source>
+        <translation>The sign-in module is not ready yet</translation>
+    </message>
+    <message>
+        <source>内部解析错误，请检查服务端响应内容解析器</source>
+        <translation>Internal parsing error: the server&apos;s reply could not be read</translation>
+    </message>
+    <message>
+        <source>批量下载完成</source>
+        <translation>Batch download finished</translation>
+    </message>
+    <message>
+        <source>订单批量下载中断：%1</source>
+        <translation>Batch download of the order stopped: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContourOffset</name>
+    <message>
+        <source>the outline or the distance is beyond the range of the clipping library</source>
+        <translation>the outline or the distance is beyond the range of the clipping library</translation>
+    </message>
+    <message>
+        <source>the clipping library refused the outline: %1</source>
+        <translation>the clipping library refused the outline: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CropImageCommand</name>
+    <message>
+        <source>Crop Image</source>
+        <translation>Crop Image</translation>
+    </message>
+</context>
+<context>
+    <name>Domain</name>
+    <message>
+        <source>Domain</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>颜色设置</source>
+        <translation>Colour settings</translation>
+    </message>
+    <message>
+        <source>灰度转换</source>
+        <translation>Greyscale conversion</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>视窗匹配</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+M</source>
+        <translation>Ctrl+Alt+M</translation>
+    </message>
+    <message>
+        <source>视窗填充</source>
+        <translation>Fill window</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+F</source>
+        <translation>Ctrl+Alt+F</translation>
+    </message>
+    <message>
+        <source> 保存为</source>
+        <translation> Save as</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+S</source>
+        <translation>Ctrl+Alt+S</translation>
+    </message>
+    <message>
+        <source>雕刻对象生成</source>
+        <translation>Create engraving object</translation>
+    </message>
+    <message>
+        <source>Shift+C</source>
+        <translation>Shift+C</translation>
+    </message>
+    <message>
+        <source>径向灰度转换</source>
+        <translation>Radial greyscale conversion</translation>
+    </message>
+    <message>
+        <source>全局灰度转换</source>
+        <translation>Global greyscale conversion</translation>
+    </message>
+    <message>
+        <source>灰度转换取消</source>
+        <translation>Cancel greyscale conversion</translation>
+    </message>
+    <message>
+        <source>纯色设置</source>
+        <translation>Set solid colour</translation>
+    </message>
+    <message>
+        <source>取消纯色</source>
+        <translation>Remove solid colour</translation>
+    </message>
+    <message>
+        <source>定向预览</source>
+        <translation>Orientation preview</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+D</source>
+        <translation>Ctrl+Alt+D</translation>
+    </message>
+    <message>
+        <source>模型缩放</source>
+        <translation>Scale model</translation>
+    </message>
+    <message>
+        <source>隐藏水晶框</source>
+        <translation>Hide crystal box</translation>
+    </message>
+    <message>
+        <source>水晶框可视化</source>
+        <translation>Show crystal box</translation>
+    </message>
+    <message>
+        <source>浮雕数据生成</source>
+        <translation>Create relief data</translation>
+    </message>
+    <message>
+        <source>当前文件：</source>
+        <translation>Current file:</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>显示水晶框</source>
+        <translation>Show crystal box</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>读取模型文件时发生错误: %1</source>
+        <translation>Error while reading the model file: %1</translation>
+    </message>
+    <message>
+        <source>当前文件: %1</source>
+        <translation>Current file: %1</translation>
+    </message>
+    <message>
+        <source>%1 - 3D Viewer</source>
+        <translation>%1 - 3D Viewer</translation>
+    </message>
+    <message>
+        <source>打开3D模型文件</source>
+        <translation>Open 3D model file</translation>
+    </message>
+    <message>
+        <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
+        <translation>3D model files (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawView</name>
+    <message>
+        <source>drawing%1.xml</source>
+        <translation>drawing%1.xml</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Cannot write file %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Qt Drawing</source>
+        <translation>Qt Drawing</translation>
+    </message>
+</context>
+<context>
+    <name>FillPolygonDry</name>
+    <message>
+        <source>the fill needs %1 lines, more than the %2 allowed per item</source>
+        <translation>the fill needs %1 lines, more than the %2 allowed per item</translation>
+    </message>
+    <message>
+        <source>the outline has coordinates beyond the range of the clipping library</source>
+        <translation>the outline has coordinates beyond the range of the clipping library</translation>
+    </message>
+    <message>
+        <source>the clipping library refused the outline: %1</source>
+        <translation>the clipping library refused the outline: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationTask</name>
+    <message>
+        <source>generation cancelled</source>
+        <translation>generation cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>Graphics3DShape</name>
+    <message>
+        <source>点坐标解析错误</source>
+        <translation>Point coordinates cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsBarcode</name>
+    <message>
+        <source>no bars</source>
+        <translation>no bars</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsBaseShape</name>
+    <message>
+        <source>rectangle</source>
+        <translation>rectangle</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsBezier</name>
+    <message>
+        <source>bezier</source>
+        <translation>bezier</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsColorImgShape</name>
+    <message>
+        <source>colour image</source>
+        <translation>colour image</translation>
+    </message>
+    <message>
+        <source>点坐标解析错误</source>
+        <translation>Point coordinates cannot be read</translation>
+    </message>
+    <message>
+        <source>colorNum 数值解析错误</source>
+        <translation>The colorNum value cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsDXFShape</name>
+    <message>
+        <source>its transform carries the drawing beyond %1 units</source>
+        <translation>its transform carries the drawing beyond %1 units</translation>
+    </message>
+    <message>
+        <source>DXF</source>
+        <translation>DXF</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsItemGroup</name>
+    <message>
+        <source>group</source>
+        <translation>group</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsLineItem</name>
+    <message>
+        <source>line</source>
+        <translation>line</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsPLTShape</name>
+    <message>
+        <source>its transform carries the outline beyond %1 units</source>
+        <translation>its transform carries the outline beyond %1 units</translation>
+    </message>
+    <message>
+        <source>vector</source>
+        <translation>vector</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsPolygonItem</name>
+    <message>
+        <source>polygon</source>
+        <translation>polygon</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsRectItem</name>
+    <message>
+        <source>rectangle</source>
+        <translation>rectangle</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsShapeEllipseItem</name>
+    <message>
+        <source>ellipse</source>
+        <translation>ellipse</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsTextItem</name>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+</context>
+<context>
+    <name>HpglReader</name>
+    <message>
+        <source>the file is larger than %1 MiB</source>
+        <translation>the file is larger than %1 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>ItemXml</name>
+    <message>
+        <source>%1=&quot;%2&quot; is not a finite number; %3 is used</source>
+        <translation>%1=&quot;%2&quot; is not a finite number; %3 is used</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</source>
+        <translation>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; claims %2 points but holds at most %3</source>
+        <translation>&quot;%1&quot; claims %2 points but holds at most %3</translation>
+    </message>
+</context>
+<context>
+    <name>ModelAlgoManager</name>
+    <message>
+        <source>提取进度</source>
+        <translation>Extraction progress</translation>
+    </message>
+    <message>
+        <source>分析模型色彩主成分...</source>
+        <translation>Analysing the model&apos;s main colours...</translation>
+    </message>
+    <message>
+        <source>自适应采样...</source>
+        <translation>Adaptive sampling...</translation>
+    </message>
+    <message>
+        <source>路径生成进度</source>
+        <translation>Path generation progress</translation>
+    </message>
+    <message>
+        <source>任务已取消</source>
+        <translation>Task cancelled</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>开始提取: 1 / 4</source>
+        <translation>Extraction started: 1 / 4</translation>
+    </message>
+    <message>
+        <source>提取进度: 2 / 4</source>
+        <translation>Extraction progress: 2 / 4</translation>
+    </message>
+    <message>
+        <source>提取进度: 3 / 4</source>
+        <translation>Extraction progress: 3 / 4</translation>
+    </message>
+    <message>
+        <source>提取进度: 4 / 4</source>
+        <translation>Extraction progress: 4 / 4</translation>
+    </message>
+</context>
+<context>
+    <name>ModelColorPalette</name>
+    <message>
+        <source>模型调色板</source>
+        <translation>Model colour palette</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ModelFileLoader</name>
+    <message>
+        <source>Assimp加载失败: %1</source>
+        <translation>Assimp could not load the model: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelRTSTranformationDialog</name>
+    <message>
+        <source>模型刚体变换</source>
+        <translation>Model transformation</translation>
+    </message>
+    <message>
+        <source>缩放X</source>
+        <translation>Scale X</translation>
+    </message>
+    <message>
+        <source>缩放Y</source>
+        <translation>Scale Y</translation>
+    </message>
+    <message>
+        <source>缩放Z</source>
+        <translation>Scale Z</translation>
+    </message>
+    <message>
+        <source>平移X</source>
+        <translation>Move X</translation>
+    </message>
+    <message>
+        <source>平移Y</source>
+        <translation>Move Y</translation>
+    </message>
+    <message>
+        <source>平移Z</source>
+        <translation>Move Z</translation>
+    </message>
+    <message>
+        <source>旋转X</source>
+        <translation>Rotate X</translation>
+    </message>
+    <message>
+        <source>旋转Y</source>
+        <translation>Rotate Y</translation>
+    </message>
+    <message>
+        <source>旋转Z</source>
+        <translation>Rotate Z</translation>
+    </message>
+    <message>
+        <source>尺寸X</source>
+        <translation>Size X</translation>
+    </message>
+    <message>
+        <source>尺寸Y</source>
+        <translation>Size Y</translation>
+    </message>
+    <message>
+        <source>尺寸Z</source>
+        <translation>Size Z</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDirectionSelector</name>
+    <message>
+        <source>定向90°旋转预览</source>
+        <translation>90° orientation preview</translation>
+    </message>
+    <message>
+        <source>记录当前为最近</source>
+        <translation>Keep current as latest</translation>
+    </message>
+    <message>
+        <source>恢复到原始</source>
+        <translation>Back to original</translation>
+    </message>
+    <message>
+        <source>↖</source>
+        <translation>↖</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>↗</source>
+        <translation>↗</translation>
+    </message>
+    <message>
+        <source>「</source>
+        <translation>「</translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>恢复到最近</source>
+        <translation>Back to latest</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>」</source>
+        <translation>」</translation>
+    </message>
+    <message>
+        <source>↙</source>
+        <translation>↙</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>↘</source>
+        <translation>↘</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectReader</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a project package that can be unpacked.</source>
+        <translation>%1 is not a project package that can be unpacked.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Cannot read file %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>the document could not be read (%1).</source>
+        <translation>the document could not be read (%1).</translation>
+    </message>
+    <message>
+        <source>the document could not be read.</source>
+        <translation>the document could not be read.</translation>
+    </message>
+    <message>
+        <source>Not a project document: %1</source>
+        <translation>Not a project document: %1</translation>
+    </message>
+    <message>
+        <source>Not a project document: it has no canvas.</source>
+        <translation>Not a project document: it has no canvas.</translation>
+    </message>
+    <message>
+        <source>Reading the project was stopped.</source>
+        <translation>Reading the project was stopped.</translation>
+    </message>
+    <message>
+        <source>groups are nested deeper than %1 levels.</source>
+        <translation>groups are nested deeper than %1 levels.</translation>
+    </message>
+    <message>
+        <source>its outline reaches beyond the %1 units the canvas may span</source>
+        <translation>its outline reaches beyond the %1 units the canvas may span</translation>
+    </message>
+    <message>
+        <source>Line %1: the &quot;%2&quot; element cannot be used: %3</source>
+        <translation>Line %1: the &quot;%2&quot; element cannot be used: %3</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Align Items</source>
+        <translation>Align Items</translation>
+    </message>
+    <message>
+        <source>Move Graphics Items</source>
+        <translation>Move Graphics Items</translation>
+    </message>
+    <message>
+        <source>WH Graphics Items</source>
+        <translation>WH Graphics Items</translation>
+    </message>
+    <message>
+        <source>Mirror Graphics Items</source>
+        <translation>Mirror Graphics Items</translation>
+    </message>
+    <message>
+        <source>设置阵列参数</source>
+        <translation>Set array parameters</translation>
+    </message>
+</context>
+<context>
+    <name>QrEncoder</name>
+    <message>
+        <source>the text does not fit the largest symbol</source>
+        <translation>the text does not fit the largest symbol</translation>
+    </message>
+    <message>
+        <source>the text cannot be encoded</source>
+        <translation>the text cannot be encoded</translation>
+    </message>
+</context>
+<context>
+    <name>QrSymbolBuild</name>
+    <message>
+        <source>GS1 data needs &quot;(AI)&quot; groups starting with (01)</source>
+        <translation>GS1 data needs &quot;(AI)&quot; groups starting with (01)</translation>
+    </message>
+    <message>
+        <source>the text cannot be encoded</source>
+        <translation>the text cannot be encoded</translation>
+    </message>
+    <message>
+        <source>the encoder delivered no modules</source>
+        <translation>the encoder delivered no modules</translation>
+    </message>
+</context>
+<context>
+    <name>ReliefReconstructPipeline</name>
+    <message>
+        <source>路径生成进度</source>
+        <translation>Path generation progress</translation>
+    </message>
+    <message>
+        <source>任务已取消</source>
+        <translation>Task cancelled</translation>
+    </message>
+    <message>
+        <source>生成完毕</source>
+        <translation>Generation finished</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeXmlSections</name>
+    <message>
+        <source>an array of %1 x %2 cells is more than the %3 a shape may have</source>
+        <translation>an array of %1 x %2 cells is more than the %3 a shape may have</translation>
+    </message>
+</context>
+<context>
+    <name>SlicingSettingsDialog</name>
+    <message>
+        <source>轮廓提取参数设置</source>
+        <translation>Contour extraction settings</translation>
+    </message>
+    <message>
+        <source>切片法向量X</source>
+        <translation>Slice normal X</translation>
+    </message>
+    <message>
+        <source>0.1~0.0001</source>
+        <translation>0.1~0.0001</translation>
+    </message>
+    <message>
+        <source>切片法向量Y</source>
+        <translation>Slice normal Y</translation>
+    </message>
+    <message>
+        <source>切片法向量Z</source>
+        <translation>Slice normal Z</translation>
+    </message>
+    <message>
+        <source>层间距</source>
+        <translation>Layer spacing</translation>
+    </message>
+    <message>
+        <source>等比缩放</source>
+        <translation>Uniform scale</translation>
+    </message>
+    <message>
+        <source>抖动系数</source>
+        <translation>Dither coefficient</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的采样效果，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: improves sampling of faces parallel to the slices; textured models (obj, glb) only&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>层合并阈值</source>
+        <translation>Layer merge threshold</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: merges neighbouring sparse layers to mark fewer layers; textured models (obj, glb) only&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SnapShotSettingDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>分辨率(宽×高)</source>
+        <translation>Resolution (width × height)</translation>
+    </message>
+    <message>
+        <source> ×</source>
+        <translation> ×</translation>
+    </message>
+    <message>
+        <source>     保存格式</source>
+        <translation>     Format</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageBox</name>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Trellick</name>
+    <message>
+        <source>校正系数不是有限数</source>
+        <translation>A correction coefficient is not a finite number</translation>
+    </message>
+    <message>
+        <source>正方形边长必须大于0</source>
+        <translation>The square&apos;s side must be greater than 0</translation>
+    </message>
+    <message>
+        <source>插入点数不能为负数</source>
+        <translation>The number of inserted points cannot be negative</translation>
+    </message>
+    <message>
+        <source>视场尺寸必须大于0</source>
+        <translation>The field size must be greater than 0</translation>
+    </message>
+    <message>
+        <source>实际点数少于理论点数</source>
+        <translation>Fewer points were measured than the pattern has</translation>
+    </message>
+    <message>
+        <source>标定点数不能少于9个</source>
+        <translation>At least 9 calibration points are needed</translation>
+    </message>
+</context>
+<context>
+    <name>VarTextDataFile</name>
+    <message>
+        <source>%1 cannot be opened.</source>
+        <translation>%1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes.</source>
+        <translation>%1 is larger than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 rows.</source>
+        <translation>the file holds more than %1 rows.</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 cells.</source>
+        <translation>the file holds more than %1 cells.</translation>
+    </message>
+    <message>
+        <source>No data file is named.</source>
+        <translation>No data file is named.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VectorFileImporter</name>
+    <message>
+        <source>文件解压后的数据超过 %1 MiB 的上限</source>
+        <translation>The unpacked file is larger than the %1 MiB limit</translation>
+    </message>
+    <message>
+        <source>文件不存在: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>无法打开文件: %1</source>
+        <translation>Cannot open file: %1</translation>
+    </message>
+    <message>
+        <source>未能从文件中提取到矢量路径</source>
+        <translation>No vector paths could be read from the file</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxSheetReader</name>
+    <message>
+        <source>%1 is not an XLSX workbook (no ZIP archive).</source>
+        <translation>%1 is not an XLSX workbook (no ZIP archive).</translation>
+    </message>
+    <message>
+        <source>%1 of the workbook is larger than %2 bytes.</source>
+        <translation>%1 of the workbook is larger than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 of the workbook cannot be read: %2</source>
+        <translation>%1 of the workbook cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no workbook.</source>
+        <translation>%1 holds no workbook.</translation>
+    </message>
+    <message>
+        <source>%1 holds no sheet.</source>
+        <translation>%1 holds no sheet.</translation>
+    </message>
+    <message>
+        <source>%1 does not say where its active sheet is.</source>
+        <translation>%1 does not say where its active sheet is.</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 strings.</source>
+        <translation>%1 holds more than %2 strings.</translation>
+    </message>
+    <message>
+        <source>%1 has no part %2.</source>
+        <translation>%1 has no part %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 cells.</source>
+        <translation>%1 holds more than %2 cells.</translation>
+    </message>
+</context>
 </TS>

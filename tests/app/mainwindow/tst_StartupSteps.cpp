@@ -73,8 +73,9 @@ private slots:
         QCOMPARE(QCoreApplication::translate("TolvicWidget", "文件"), QStringLiteral("File"));
         QCOMPARE(QCoreApplication::translate("TolvicWidget", "语言设置已保存。请重启应用使更改生效。"),
                  QStringLiteral("The language setting is saved. Restart the application to apply it."));
-        // Not yet translated: the source text shows.
-        QCOMPARE(QCoreApplication::translate("TolvicWidget", "流水线移动..."), QStringLiteral("流水线移动..."));
+        QCOMPARE(QCoreApplication::translate("TolvicWidget", "流水线移动..."), QStringLiteral("Conveyor moving..."));
+        // A text the catalogue does not hold shows as its source.
+        QCOMPARE(QCoreApplication::translate("TolvicWidget", "目录里没有的文字"), QStringLiteral("目录里没有的文字"));
 
         storeLanguage(2);
         applyTranslation(qApp);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QRect>
+
+// Places a top-level window within a screen's free area.
+namespace ScreenFit {
+// wanted shrunk to at most the size of available and moved, as little as
+// it takes, to lie inside it.
+QRect fitted(const QRect &wanted, const QRect &available);
+} // namespace ScreenFit

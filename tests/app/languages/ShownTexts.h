@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// The texts a user can read on a window: labels, buttons, group titles, tab
+// titles, combo entries, list entries, table headers, placeholders and the
+// menus of its menu bar, with the pages of every stacked widget turned to in
+// turn. Each text is named by the object path of the widget that shows it.
+struct ShownText
+{
+    QString where;
+    QString text;
+};
+
+namespace ShownTexts {
+QList<ShownText> collect(QWidget *window);
+
+// Whether text holds a Han character, the script of the source texts.
+bool hasHan(const QString &text);
+} // namespace ShownTexts
