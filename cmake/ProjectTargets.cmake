@@ -52,6 +52,24 @@ function(veltrane_add_library name)
   set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION 1)
 endfunction()
 
+# veltrane_precompile_headers(<target> <header>...)
+# Parses the Qt and standard headers most sources of a target include once
+# for the whole target. Off by default: with debug information the header
+# is 175 MB, and loading it for every source costs about as much CPU as the
+# parsing it saves (measured on corelib: 5 % less; with OpenCV in it, on
+# visionlib, 16 % more). Only C++ sources take the header.
+option(VELTRANE_PCH "Precompile the common headers of the large Qt targets" OFF)
+function(veltrane_precompile_headers target)
+  if(NOT VELTRANE_PCH)
+    return()
+  endif()
+  set(_headers "")
+  foreach(_h ${ARGN})
+    list(APPEND _headers "$<$<COMPILE_LANGUAGE:CXX>:${_h}>")
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${_headers})
+endfunction()
+
 # Each test executable gets a home folder of its own: CTest runs the areas in
 # parallel, and areas that share Qt's test-mode settings and data folders
 # (under the home folder) would read each other's half-written files.

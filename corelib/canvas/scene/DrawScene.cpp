@@ -24,7 +24,10 @@ DrawScene::DrawScene(QObject *parent)
 {
     new SelectionHandles(this);
     // Removing or deleting a selected item changes the selection too.
-    connect(this, &QGraphicsScene::selectionChanged, this, [this] { m_nudgedItemsStale = true; });
+    connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+        m_nudgedItemsStale = true;
+        m_selectionKnown = false;
+    });
 }
 
 DrawScene::~DrawScene() = default;
@@ -165,7 +168,7 @@ void DrawScene::keyPressEvent(QKeyEvent *event)
     m_keyOffsetX += dx;
     m_keyOffsetY += dy;
     if (m_arrowKey) {
-        const QList<QGraphicsItem *> selected = selectedItems();
+        const QList<QGraphicsItem *> selected = keptSelection();
         if (!selected.isEmpty()) {
             m_nudgedItems = selected;
             m_nudgedItemsStale = false;
@@ -186,7 +189,7 @@ void DrawScene::keyReleaseEvent(QKeyEvent *event)
     // The presses kept what they moved: asking for the selection again
     // would cost as much as the moves, unless it has changed since.
     if (m_arrowKey && m_nudgedItemsStale)
-        m_nudgedItems = selectedItems();
+        m_nudgedItems = keptSelection();
     m_nudgedItemsStale = false;
     if (m_arrowKey && !m_nudgedItems.isEmpty()) {
         m_reportingNudge = true;
@@ -197,6 +200,18 @@ void DrawScene::keyReleaseEvent(QKeyEvent *event)
     m_keyOffsetX = 0;
     m_keyOffsetY = 0;
     QGraphicsScene::keyReleaseEvent(event);
+}
+
+// Every change of the selection, a selected item removed or deleted
+// included, is signalled and drops the kept list: held or repeated arrow
+// keys then read a selection of thousands of items once, not per press.
+const QList<QGraphicsItem *> &DrawScene::keptSelection()
+{
+    if (!m_selectionKnown) {
+        m_keptSelection = selectedItems();
+        m_selectionKnown = true;
+    }
+    return m_keptSelection;
 }
 
 GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, bool addToScene)

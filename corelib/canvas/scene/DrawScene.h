@@ -86,6 +86,8 @@ protected:
 
 private:
     void repaintAll();
+    // selectedItems() as of the last change of the selection.
+    const QList<QGraphicsItem *> &keptSelection();
 
     QGraphicsView *m_view = nullptr;
     double m_keyOffsetX = 0;
@@ -95,6 +97,8 @@ private:
     QList<QGraphicsItem *> m_nudgedItems;
     // The selection changed (an item may even be gone) since the keys took it.
     bool m_nudgedItemsStale = false;
+    QList<QGraphicsItem *> m_keptSelection;
+    bool m_selectionKnown = false;
     std::unique_ptr<SceneGrid> m_grid;
     std::unique_ptr<SceneNeighbourIndex> m_neighbourIndex;
     bool m_editable = true;

@@ -87,6 +87,23 @@ SceneNeighbourIndex *SceneNeighbourIndex::of(const QGraphicsItem *item)
 
 void SceneNeighbourIndex::noteItemChange(QGraphicsItem *item, QGraphicsItem::GraphicsItemChange change)
 {
+    // Most changes an item reports mean nothing here (a move reports itself
+    // twice): those are let go before the scene's index is looked up.
+    switch (change) {
+    case QGraphicsItem::ItemSceneChange:
+    case QGraphicsItem::ItemSceneHasChanged:
+    case QGraphicsItem::ItemFlagsHaveChanged:
+    case QGraphicsItem::ItemParentChange:
+    case QGraphicsItem::ItemParentHasChanged:
+    case QGraphicsItem::ItemPositionHasChanged:
+    case QGraphicsItem::ItemTransformHasChanged:
+    case QGraphicsItem::ItemRotationHasChanged:
+    case QGraphicsItem::ItemScaleHasChanged:
+    case QGraphicsItem::ItemTransformOriginPointHasChanged:
+        break;
+    default:
+        return;
+    }
     SceneNeighbourIndex *index = of(item);
     if (!index)
         return;

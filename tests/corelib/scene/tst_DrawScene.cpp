@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 #include "TestRegistry.h"
 
 namespace {
@@ -153,6 +155,65 @@ private slots:
         sendKey(scene, QEvent::KeyPress, Qt::Key_Down);
         sendKey(scene, QEvent::KeyRelease, Qt::Key_Down);
         QCOMPARE(moved.last().at(1).toPointF(), QPointF(0, 2));
+    }
+
+    void nudgesFollowTheSelectionBetweenPresses_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QPointF>("aAt");
+        QTest::addColumn<QPointF>("bAt");
+        QTest::addColumn<QPointF>("cAt");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("selected item deleted") << QStringLiteral("delete")
+                                            << QPointF(99, 99) << QPointF(499, 100) << QPointF(900, 100) << 2;
+        QTest::newRow("selected item removed") << QStringLiteral("remove")
+                                            << QPointF(99, 99) << QPointF(499, 100) << QPointF(900, 100) << 2;
+        QTest::newRow("item deselected") << QStringLiteral("deselect")
+                                            << QPointF(99, 99) << QPointF(499, 100) << QPointF(900, 100) << 2;
+        QTest::newRow("other item selected") << QStringLiteral("select")
+                                            << QPointF(99, 99) << QPointF(499, 99) << QPointF(900, 99) << 2;
+        // No selection, no move and no report.
+        QTest::newRow("selection cleared") << QStringLiteral("clear")
+                                            << QPointF(99, 100) << QPointF(499, 100) << QPointF(900, 100) << 1;
+    }
+
+    // The keys keep the selection from one press to the next; whatever
+    // happens to it in between, the next press moves what is selected then.
+    void nudgesFollowTheSelectionBetweenPresses()
+    {
+        QFETCH(QString, change);
+        QFETCH(QPointF, aAt);
+        QFETCH(QPointF, bAt);
+        QFETCH(QPointF, cAt);
+        QFETCH(int, reports);
+        DrawScene scene;
+        prepare(scene);
+        BakedShape *a = addSquare(scene, {100, 100});
+        std::unique_ptr<BakedShape> b(addSquare(scene, {500, 100}));
+        BakedShape *c = addSquare(scene, {900, 100});
+        a->setSelected(true);
+        b->setSelected(true);
+        QSignalSpy moved(&scene, &DrawScene::itemMoved);
+        sendKey(scene, QEvent::KeyPress, Qt::Key_Left);
+        sendKey(scene, QEvent::KeyRelease, Qt::Key_Left);
+
+        if (change == QLatin1String("delete"))
+            b.reset();
+        else if (change == QLatin1String("remove"))
+            scene.removeItem(b.get());
+        else if (change == QLatin1String("deselect"))
+            b->setSelected(false);
+        else if (change == QLatin1String("select"))
+            c->setSelected(true);
+        else
+            scene.clearSelection();
+        sendKey(scene, QEvent::KeyPress, Qt::Key_Up);
+        sendKey(scene, QEvent::KeyRelease, Qt::Key_Up);
+        QCOMPARE(a->pos(), aAt);
+        QCOMPARE(c->pos(), cAt);
+        if (b)
+            QCOMPARE(b->pos(), bAt);
+        QCOMPARE(moved.size(), reports);
     }
 
     void handlesShowOnlyOnAnItemSelectedAlone()
