@@ -216,20 +216,9 @@ void TopPropertyBar::lightPointsOverlap()
 
     const double h = VisualFocusSteps::currentHeight(CommonApi::GlobaDevParam);
     const VisualFocusSteps::Outcome outcome = m_focus.firstShot(measured, distance, m_direction, h);
-    if (!outcome.reason.isEmpty())
-        qWarning().noquote() << outcome.reason;
-    if (!outcome.send)
-        return;
-    // The result window may have stood open for a while: the link can have
-    // dropped meanwhile, and a move never sent must not arm the second shot.
-    ComNetwork *link = connectedLink();
-    if (!link) {
+    // A move that never went out must not arm the second shot.
+    if (!sendHeight(outcome) && outcome.send)
         m_focus.takeArmed();
-        qInfo() << "网络未连接";
-        return;
-    }
-    qInfo() << "发送指令，目标高度：" << outcome.height;
-    link->sendTelnet(VisualFocusSteps::heightCommand(outcome.height));
 }
 
 void TopPropertyBar::SecondaryAutofocus()
@@ -237,11 +226,13 @@ void TopPropertyBar::SecondaryAutofocus()
     if (!m_focus.takeArmed())
         return;
     qInfo() << "-------现在进行二次自动对焦-------";
-    MainWindow *camera = cameraWindow();
-    if (!connectedLink() || !camera) {
+    if (!connectedLink()) {
         qInfo() << "网络未连接";
         return;
     }
+    MainWindow *camera = cameraWindow();
+    if (!camera)
+        return;
     // The camera is running since the first shot.
     const QImage frame = camera->ReturnOneImg();
     double distance = -1;
@@ -250,17 +241,25 @@ void TopPropertyBar::SecondaryAutofocus()
 
     const double h = VisualFocusSteps::currentHeight(CommonApi::GlobaDevParam);
     const VisualFocusSteps::Outcome outcome = m_focus.secondShot(measured ? distance : -1, m_direction, h);
+    qInfo() << "当前电机高度：" << h;
+    sendHeight(outcome);
+}
+
+bool TopPropertyBar::sendHeight(const VisualFocusSteps::Outcome &outcome)
+{
     if (!outcome.reason.isEmpty())
         qWarning().noquote() << outcome.reason;
     if (!outcome.send)
-        return;
+        return false;
+    // A result window may have stood open while the link dropped.
     ComNetwork *link = connectedLink();
     if (!link) {
         qInfo() << "网络未连接";
-        return;
+        return false;
     }
-    qInfo() << "计算出来重合位置:" << outcome.height << "当前电机高度：" << h;
+    qInfo() << "发送指令，目标高度：" << outcome.height;
     link->sendTelnet(VisualFocusSteps::heightCommand(outcome.height));
+    return true;
 }
 
 bool TopPropertyBar::getRBpointsDistance(const QImage &image, double &distance, int &direction)

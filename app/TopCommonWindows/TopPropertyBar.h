@@ -60,6 +60,9 @@ private slots:
 private:
     void onSelectionChanged();
     void applyStyleSheet();
+    // Logs why a shot sends nothing, else sends its height while the link
+    // is up; true when the command went out.
+    bool sendHeight(const VisualFocusSteps::Outcome &outcome);
 
     Quarvel *m_facade = nullptr;
     FillWidget *m_fillWidget = nullptr;
