@@ -75,16 +75,6 @@ struct ReliefRig
     }
 };
 
-QByteArray lastFileOf(uint32_t type)
-{
-    const QList<ControllerSimulator::ReceivedFile> files = simulator().receivedFiles();
-    for (qsizetype i = files.size() - 1; i >= 0; --i) {
-        if (files.at(i).type == type)
-            return files.at(i).data;
-    }
-    return {};
-}
-
 } // namespace
 
 // The relief page's mark and frame preview against the simulated controller,

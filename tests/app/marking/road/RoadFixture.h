@@ -58,6 +58,17 @@ inline ControllerSimulator &simulator()
     return *instance;
 }
 
+// The data of the last file of a packet type the controller received.
+inline QByteArray lastFileOf(uint32_t type)
+{
+    const QList<ControllerSimulator::ReceivedFile> files = simulator().receivedFiles();
+    for (qsizetype i = files.size() - 1; i >= 0; --i) {
+        if (files.at(i).type == type)
+            return files.at(i).data;
+    }
+    return {};
+}
+
 inline QByteArray statusLine(const char *state)
 {
     return QByteArrayLiteral("<") + state + QByteArrayLiteral("|WPos:0.000,0.000,3.250|FM:0|Er:0>\r\n");

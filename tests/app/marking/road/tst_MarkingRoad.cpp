@@ -46,15 +46,6 @@ QList<Extent> markedSegments(const ControllerSimulator::DecodedJob &job)
     }
     return marked;
 }
-QByteArray lastFile(uint32_t type)
-{
-    const QList<ControllerSimulator::ReceivedFile> files = simulator().receivedFiles();
-    for (qsizetype i = files.size() - 1; i >= 0; --i) {
-        if (files.at(i).type == type)
-            return files.at(i).data;
-    }
-    return {};
-}
 } // namespace
 
 // The road from the canvas to a job on the simulated controller, through
@@ -83,7 +74,7 @@ private slots:
         QCOMPARE(simulator().commandLines().count("$SM"), 1);
         // The preview pass went out before the mark pass was generated, and
         // the bare start command after both.
-        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFile(2), true);
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(2), true);
         QVERIFY(job.ok);
         QCOMPARE(job.header.value(QStringLiteral("mode")).toInt(), 0);
         QCOMPARE(job.header.value(QStringLiteral("cycle")).toInt(), 1);
@@ -118,7 +109,7 @@ private slots:
         emit w.facade()->itemSelected();
         QVERIFY(w.press(Qt::Key_F2));
         QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), (QList<uint32_t>{7, 2}), 10000);
-        const ControllerSimulator::DecodedJob swapped = ControllerSimulator::decodeJob(lastFile(2), true);
+        const ControllerSimulator::DecodedJob swapped = ControllerSimulator::decodeJob(lastFileOf(2), true);
         QVERIFY(swapped.ok);
         const QList<Extent> swappedSegments = markedSegments(swapped);
         QCOMPARE(swappedSegments.size(), 2);
@@ -171,7 +162,7 @@ private slots:
         // 300 ms.
         QVERIFY(seen.indexOf(QStringLiteral("$SM=2,14")) >= 0);
         QVERIFY(seen.indexOf(QStringLiteral("$SM=2,14")) < seen.indexOf(QStringLiteral("file 0")));
-        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFile(0), false);
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(0), false);
         QVERIFY(job.ok);
         // The body three times, then the closing word once.
         QVERIFY(job.lines.size() > 4);
