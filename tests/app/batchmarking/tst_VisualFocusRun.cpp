@@ -1,36 +1,27 @@
 #include "ControllerSimulator.h"
+#include "FileCamera.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConfigSettings.h"
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/DeviceState.h"
-#include "FakeVideoTree.h"
 #include "MainWindow.h"
 #include "ObjectRegistry.h"
 #include "SpotFrames.h"
 #include "TolvicWidget.h"
 #include "TopCommonWindows/SpotResultWindow.h"
 #include "TopCommonWindows/TopPropertyBar.h"
-#include "camera/OpenCvCapture.h"
-#include "camera/VideoThread.h"
 #include "facade/Quarvel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPainterPath>
-#include <QSemaphore>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
-#include <opencv2/imgcodecs.hpp>
-
-#include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -39,7 +30,6 @@
 
 namespace {
 
-constexpr int CameraIndex = 2;
 const cv::Point blueAt(320, 240);
 
 // The frame the camera shows: a blue spot in the middle and a red one at
@@ -50,87 +40,6 @@ cv::Mat spotsFrame(const QPoint &red)
                                  {{blueAt, 14, SpotFrames::pureBlue},
                                   {blueAt + cv::Point(red.x(), red.y()), 7, SpotFrames::pureRed}});
 }
-
-// The image file the camera plays, changed by the test as the laser spots
-// move. The camera reads one frame per frame the window has taken, so it
-// never floods the event queue; flood() lets every read through for
-// stopping.
-struct FrameFeed
-{
-    QMutex mutex;
-    QString sequence;
-    int generation = 0;
-    QSemaphore permits {1};
-    std::atomic_bool flooding {false};
-
-    void play(const QString &file)
-    {
-        QMutexLocker lock(&mutex);
-        sequence = file;
-        ++generation;
-    }
-    void flood()
-    {
-        flooding = true;
-        permits.release(100000);
-    }
-};
-
-// The camera window's file source, reopened on the file the feed names
-// whenever it changes, and from its start when a one-image file ends.
-class FeedCamera : public ICameraCapture
-{
-public:
-    explicit FeedCamera(std::shared_ptr<FrameFeed> feed)
-        : m_feed(std::move(feed))
-    {
-    }
-    bool open(int index) override
-    {
-        m_index = index;
-        return reopen();
-    }
-    bool isOpened() const override { return m_capture && m_capture->isOpened(); }
-    bool read(cv::Mat &frame) override
-    {
-        if (!m_feed->flooding)
-            m_feed->permits.acquire();
-        bool changed = false;
-        {
-            QMutexLocker lock(&m_feed->mutex);
-            changed = m_feed->generation != m_generation;
-        }
-        if ((changed && !reopen()) || !m_capture)
-            return false;
-        if (m_capture->read(frame))
-            return true;
-        return reopen() && m_capture->read(frame);
-    }
-    bool set(int property, double value) override { return m_capture && m_capture->set(property, value); }
-    void release() override
-    {
-        if (m_capture)
-            m_capture->release();
-    }
-
-private:
-    bool reopen()
-    {
-        QString file;
-        {
-            QMutexLocker lock(&m_feed->mutex);
-            file = m_feed->sequence;
-            m_generation = m_feed->generation;
-        }
-        m_capture = std::make_unique<OpenCvCapture>(QHash<int, QString> {{m_index, file}});
-        return m_capture->open(m_index);
-    }
-
-    std::shared_ptr<FrameFeed> m_feed;
-    std::unique_ptr<OpenCvCapture> m_capture;
-    int m_index = -1;
-    int m_generation = -1;
-};
 
 // The distance line of the result window for a red spot at that offset.
 QString shownDistance(const QPoint &red)
@@ -185,28 +94,19 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir(TolvicWidget::markConfigFolder()).removeRecursively();
         QVERIFY(m_simulator.start());
-        const QString cameraId =
-            m_tree.addNode(CameraIndex, QStringLiteral("USB Camera"), QStringLiteral("usb-Cam_File-video-index0"));
         {
             ConfigSettings file(TolvicWidget::systemSettingsPath());
             file.setValue(QStringLiteral("Link"), QStringLiteral("TelnetPort"), m_simulator.telnetPort());
             // Names that cannot exist keep the machine's serial ports closed.
             file.setValue(QStringLiteral("Link"), QStringLiteral("CommandSerialPort"), "/nonexistent/command");
             file.setValue(QStringLiteral("Link"), QStringLiteral("DataSerialPort"), "/nonexistent/data");
-            file.setValue(QStringLiteral("System"), QStringLiteral("CameraUniqueID"), cameraId);
+            file.setValue(QStringLiteral("System"), QStringLiteral("CameraUniqueID"), m_camera.id());
             file.sync();
         }
         m_window = std::make_unique<TolvicWidget>();
         m_bar = m_window->topPropertyBar();
         MainWindow *camera = m_window->cameraWindow();
-        auto *thread = camera->findChild<VideoThread *>();
-        QVERIFY(thread);
-        const std::shared_ptr<FrameFeed> feed = m_feed;
-        thread->setCameraSource(m_tree.enumerate(), [feed] { return std::make_unique<FeedCamera>(feed); });
-        connect(thread, &VideoThread::frameSingle, camera, [feed] {
-            if (!feed->flooding)
-                feed->permits.release();
-        });
+        QVERIFY(m_camera.attach(camera));
         qApp->installEventFilter(&m_operator);
 
         // The button acts on a selected object, as the bar's others do.
@@ -218,15 +118,15 @@ private slots:
         QVERIFY(focusButton()->isHidden());
 
         connectLink();
-        play(spotsFrame(QPoint(40, 0)));
+        m_camera.play(spotsFrame(QPoint(40, 0)));
         camera->OpenCamera();
-        QVERIFY(holds(spotsFrame(QPoint(40, 0))));
+        QVERIFY(m_camera.holds(spotsFrame(QPoint(40, 0))));
     }
 
     void cleanupTestCase()
     {
         qApp->removeEventFilter(&m_operator);
-        m_feed->flood();
+        m_camera.release();
         m_window.reset();
     }
 
@@ -370,31 +270,7 @@ private:
         QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$FM01")));
     }
 
-    QString writeFrame(const cv::Mat &frame)
-    {
-        const QString folder = QStringLiteral("%1/%2").arg(m_files.path()).arg(m_written++);
-        QDir().mkpath(folder);
-        cv::imwrite((folder + QStringLiteral("/frame_000.png")).toStdString(), frame);
-        return folder + QStringLiteral("/frame_%03d.png");
-    }
-    // Puts the frame before the camera and waits until the camera window
-    // holds it.
-    void play(const cv::Mat &frame) { m_feed->play(writeFrame(frame)); }
-    bool holds(const cv::Mat &frame) const
-    {
-        return QTest::qWaitFor(
-            [this, frame] {
-                const cv::Mat current = m_window->cameraWindow()->currentImage();
-                return current.size() == frame.size() && current.type() == frame.type()
-                       && cv::norm(current, frame, cv::NORM_INF) == 0;
-            },
-            10000);
-    }
-    bool show(const cv::Mat &frame)
-    {
-        play(frame);
-        return holds(frame);
-    }
+    bool show(const cv::Mat &frame) { return m_camera.show(frame); }
     static cv::Mat blueOnly()
     {
         return SpotFrames::frameWith(cv::Size(640, 480), {{blueAt, 14, SpotFrames::pureBlue}});
@@ -427,10 +303,7 @@ private:
     }
 
     ControllerSimulator m_simulator;
-    FakeVideoTree m_tree;
-    QTemporaryDir m_files;
-    int m_written = 0;
-    std::shared_ptr<FrameFeed> m_feed = std::make_shared<FrameFeed>();
+    FileCamera m_camera;
     OperatorStandIn m_operator;
     std::unique_ptr<TolvicWidget> m_window;
     TopPropertyBar *m_bar = nullptr;
