@@ -276,12 +276,17 @@ private:
         return SpotFrames::frameWith(cv::Size(640, 480), {{blueAt, 14, SpotFrames::pureBlue}});
     }
 
-    // The controller reports its lifting axis at the given height.
+    // The controller reports its lifting axis at the given height. The axis
+    // may already stand there: a line still on its way would then arm the
+    // second shot of the next click, so another height goes first and both
+    // reports are awaited.
     void reportHeight(double height)
     {
-        m_simulator.setStatus(QStringLiteral("Idle"), 0, 0, height, 0, QStringLiteral("0"));
-        m_simulator.sendTelnetText(m_simulator.statusLine() + "\r\n");
-        QTRY_COMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toDouble(), height);
+        for (const double reported : {height + 1, height}) {
+            m_simulator.setStatus(QStringLiteral("Idle"), 0, 0, reported, 0, QStringLiteral("0"));
+            m_simulator.sendTelnetText(m_simulator.statusLine() + "\r\n");
+            QTRY_COMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toDouble(), reported);
+        }
     }
 
     QList<QByteArray> focusCommands() const
