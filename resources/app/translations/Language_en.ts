@@ -1376,6 +1376,57 @@ Model: %3</translation>
     </message>
 </context>
 <context>
+    <name>ExportMaterialTestingWidget</name>
+    <message>
+        <source>导出材料测试预设</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation type="unfinished">Export</translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation type="unfinished">Cancle</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation type="unfinished">Import</translation>
+    </message>
+    <message>
+        <source>导入材料测试预设</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出预设文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PELK 文件 (*.pelk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FillWidget</name>
     <message>
         <source>填充</source>
@@ -2261,6 +2312,10 @@ Continue?</translation>
         <source>当前生成进度</source>
         <translation>Generating</translation>
     </message>
+    <message>
+        <source>激光器未连接，请检查后重试!</source>
+        <translation type="unfinished">The laser is not connected; check it and try again!</translation>
+    </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
@@ -2291,6 +2346,57 @@ Continue?</translation>
     <message>
         <source>恢复</source>
         <translation>Resume</translation>
+    </message>
+</context>
+<context>
+    <name>MatchManage</name>
+    <message>
+        <source>流水线移动中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视觉定位中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>激光标刻中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB连接已经断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络已断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>无法打开文件进行追加写入!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缺少模版偏移参数，请重新设置模版</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation type="unfinished">Warning</translation>
+    </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation type="unfinished">These barcodes cannot be made; nothing was sent:</translation>
+    </message>
+    <message>
+        <source>激光器未连接，请检查后重试!</source>
+        <translation type="unfinished">The laser is not connected; check it and try again!</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +2871,62 @@ Remove it from the list?</translation>
     <message>
         <source>发送激光数据</source>
         <translation>Sending laser data</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>-----内置预设-----</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-----用户预设-----</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预设名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(副本)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>覆盖预设</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预设 %1 与 %2 保存在同一个文件中，是否覆盖预设 %1？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除材料测试预设</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您确定要删除预设 %1 吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择导入文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PELK 文件 (*.pelk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件格式不正确</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3640,6 +3802,26 @@ Remove it from the list?</translation>
         <source>启用</source>
         <translation>Enable</translation>
     </message>
+    <message>
+        <source>竖向扫描</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横向扫描</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>根据颜色相似度合并轮廓,值越大，合并程度越高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片中没有可转换的轮廓</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ObjectPropertyWidget</name>
@@ -4280,6 +4462,38 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
         <source>UV1(紫外)</source>
         <translation>UV1</translation>
     </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成激光数据</source>
+        <translation type="unfinished">Generating laser data</translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation type="unfinished">Sending laser data</translation>
+    </message>
+    <message>
+        <source>正在连接网络 请稍等...</source>
+        <translation type="unfinished">Connecting to the network, please wait...</translation>
+    </message>
+    <message>
+        <source>网络重连，请重试</source>
+        <translation type="unfinished">Network reconnected, please try again</translation>
+    </message>
+    <message>
+        <source>正在标刻...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预览中</source>
+        <translation type="unfinished">Previewing</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -4457,6 +4671,21 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
     <message>
         <source>无法打开工程文件</source>
         <translation>Cannot open the project file</translation>
+    </message>
+</context>
+<context>
+    <name>SpotResultWindow</name>
+    <message>
+        <source>红蓝光点检测结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注：图像已缩放以适应屏幕显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红蓝点间距: %1 像素</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5471,6 +5700,22 @@ The application uses the new language after a restart.</translation>
         <source>视觉对焦</source>
         <translation>Vision focus</translation>
     </message>
+    <message>
+        <source>检测失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未能检测到红蓝光点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前厚度值不能小于0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有识别到两个点</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UserInfoPopup</name>
@@ -5657,6 +5902,13 @@ The application uses the new language after a restart.</translation>
     </message>
 </context>
 <context>
+    <name>VisualAutoFocus</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+</context>
+<context>
     <name>WaitForTheLoading</name>
     <message>
         <source>Form</source>
@@ -5798,6 +6050,50 @@ Default: %3</translation>
     <message>
         <source>3D模型文件 (*.stl *.obj *.glb *.ply);;所有文件 (*)</source>
         <translation>3D model files (*.stl *.obj *.glb *.ply);;All files (*)</translation>
+    </message>
+    <message>
+        <source>正在提取轮廓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未连接设备</source>
+        <translation type="unfinished">No device connected</translation>
+    </message>
+    <message>
+        <source>没有提取到轮廓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成激光数据</source>
+        <translation type="unfinished">Generating laser data</translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation type="unfinished">Sending laser data</translation>
+    </message>
+    <message>
+        <source>正在连接网络 请稍等...</source>
+        <translation type="unfinished">Connecting to the network, please wait...</translation>
+    </message>
+    <message>
+        <source>网络重连，请重试</source>
+        <translation type="unfinished">Network reconnected, please try again</translation>
+    </message>
+    <message>
+        <source>正在标刻...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预览中</source>
+        <translation type="unfinished">Previewing</translation>
+    </message>
+    <message>
+        <source>数据生成失败</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1372,6 +1372,57 @@
     </message>
 </context>
 <context>
+    <name>ExportMaterialTestingWidget</name>
+    <message>
+        <source>导出材料测试预设</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入材料测试预设</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出预设文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PELK 文件 (*.pelk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FillWidget</name>
     <message>
         <source>填充</source>
@@ -2256,6 +2307,10 @@
         <source>当前生成进度</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>激光器未连接，请检查后重试!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
@@ -2285,6 +2340,57 @@
     </message>
     <message>
         <source>恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MatchManage</name>
+    <message>
+        <source>流水线移动中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视觉定位中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>激光标刻中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB连接已经断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络已断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开文件进行追加写入!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缺少模版偏移参数，请重新设置模版</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>激光器未连接，请检查后重试!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2753,6 +2859,62 @@
     </message>
     <message>
         <source>发送激光数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-----内置预设-----</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-----用户预设-----</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预设名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(副本)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>覆盖预设</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预设 %1 与 %2 保存在同一个文件中，是否覆盖预设 %1？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除材料测试预设</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您确定要删除预设 %1 吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择导入文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PELK 文件 (*.pelk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件格式不正确</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3626,6 +3788,26 @@
         <source>启用</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>竖向扫描</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横向扫描</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>根据颜色相似度合并轮廓,值越大，合并程度越高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片中没有可转换的轮廓</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ObjectPropertyWidget</name>
@@ -4263,6 +4445,38 @@
         <source>UV1(紫外)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成激光数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在连接网络 请稍等...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络重连，请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在标刻...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预览中</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -4439,6 +4653,21 @@
     </message>
     <message>
         <source>无法打开工程文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpotResultWindow</name>
+    <message>
+        <source>红蓝光点检测结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注：图像已缩放以适应屏幕显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红蓝点间距: %1 像素</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5453,6 +5682,22 @@
         <source>视觉对焦</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>检测失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未能检测到红蓝光点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前厚度值不能小于0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有识别到两个点</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UserInfoPopup</name>
@@ -5639,6 +5884,13 @@
     </message>
 </context>
 <context>
+    <name>VisualAutoFocus</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WaitForTheLoading</name>
     <message>
         <source>Form</source>
@@ -5773,6 +6025,50 @@
     </message>
     <message>
         <source>3D模型文件 (*.stl *.obj *.glb *.ply);;所有文件 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在提取轮廓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未连接设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有提取到轮廓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成激光数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在连接网络 请稍等...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络重连，请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在标刻...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预览中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据生成失败</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
