@@ -5,996 +5,998 @@
     <name>Brenlow</name>
     <message>
         <source>文件不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado: %1</translation>
     </message>
     <message>
         <source>上传图片格式不支持：%1（仅支持 %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de imagen no admitido: %1 (solo se admiten %2)</translation>
     </message>
     <message>
         <source>文件打开失败：%1，原因：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1: %2</translation>
     </message>
     <message>
         <source>网络错误: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red: </translation>
     </message>
     <message>
         <source>JSON解析失败: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede analizar la respuesta JSON: </translation>
     </message>
     <message>
         <source>响应不是JSON对象</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta no es un objeto JSON</translation>
     </message>
     <message>
         <source>服务端未返回错误信息，原始响应：</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no devolvió ningún mensaje de error; respuesta original: </translation>
     </message>
     <message>
         <source>token失效，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Su sesión ha caducado; inicie sesión de nuevo</translation>
     </message>
     <message>
         <source>网络错误：</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red: </translation>
     </message>
 </context>
 <context>
     <name>BrenlowText</name>
     <message>
         <source>登录成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro completado</translation>
     </message>
     <message>
         <source>Token为空</source>
-        <translation type="unfinished"></translation>
+        <translation>El token está vacío</translation>
     </message>
     <message>
         <source>RSA公钥参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan los parámetros de la clave pública RSA</translation>
     </message>
     <message>
         <source>查无记录</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún registro</translation>
     </message>
     <message>
         <source>订单创建失败，未返回订单ID</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el pedido: no se devolvió ningún ID</translation>
     </message>
     <message>
         <source>支付二维码链接无效</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace del código QR de pago no es válido</translation>
     </message>
     <message>
         <source>token验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de verificación del token</translation>
     </message>
     <message>
         <source>RSA公钥未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave pública RSA no está preparada</translation>
     </message>
     <message>
         <source>RSA公钥验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar la clave pública RSA</translation>
     </message>
     <message>
         <source>参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un parámetro</translation>
     </message>
     <message>
         <source>订单ID缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el ID del pedido</translation>
     </message>
     <message>
         <source>分页参数不合法</source>
-        <translation type="unfinished"></translation>
+        <translation>Los parámetros de paginación no son válidos</translation>
     </message>
     <message>
         <source>时间格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato de hora es incorrecto</translation>
     </message>
     <message>
         <source>支付金额格式非法</source>
-        <translation type="unfinished"></translation>
+        <translation>El importe del pago no es válido</translation>
     </message>
     <message>
         <source>未上传图片</source>
-        <translation type="unfinished"></translation>
+        <translation>No se subió ninguna imagen</translation>
     </message>
     <message>
         <source>文件数据为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos del archivo están vacíos</translation>
     </message>
     <message>
         <source>未找到接口处理器</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay gestor para esta solicitud</translation>
     </message>
     <message>
         <source>服务地址未配置</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección del servicio no está configurada</translation>
     </message>
     <message>
         <source>应用密钥未配置</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave de la aplicación no está configurada</translation>
     </message>
 </context>
 <context>
     <name>BrenlowWrapper</name>
     <message>
         <source>鉴权模块未初始化或正在初始化中</source>
-        <translation type="unfinished"></translation>
+        <translation>El módulo de inicio de sesión aún no está listo</translation>
     </message>
     <message>
         <source>内部解析错误，请检查服务端响应内容解析器</source>
-        <translation type="unfinished"></translation>
+        <translation>Error interno de análisis: no se pudo leer la respuesta del servidor</translation>
     </message>
     <message>
         <source>批量下载完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga por lotes terminada</translation>
     </message>
     <message>
         <source>订单批量下载中断：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga por lotes del pedido interrumpida: %1</translation>
     </message>
 </context>
 <context>
     <name>ContourOffset</name>
     <message>
         <source>the outline or the distance is beyond the range of the clipping library</source>
-        <translation type="unfinished"></translation>
+        <translation>el contorno o la distancia están fuera del rango de la biblioteca de recorte</translation>
     </message>
     <message>
         <source>the clipping library refused the outline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la biblioteca de recorte rechazó el contorno: %1</translation>
     </message>
 </context>
 <context>
     <name>CropImageCommand</name>
     <message>
         <source>Crop Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar imagen</translation>
     </message>
 </context>
 <context>
     <name>Domain</name>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>颜色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de color</translation>
     </message>
     <message>
         <source>灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión a escala de grises</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>视窗匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>Ctrl+Alt+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+M</translation>
     </message>
     <message>
         <source>视窗填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Llenar la ventana</translation>
     </message>
     <message>
         <source>Ctrl+Alt+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+F</translation>
     </message>
     <message>
         <source> 保存为</source>
-        <translation type="unfinished"></translation>
+        <translation> Guardar como</translation>
     </message>
     <message>
         <source>Ctrl+Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+S</translation>
     </message>
     <message>
         <source>雕刻对象生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear objeto de grabado</translation>
     </message>
     <message>
         <source>Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+C</translation>
     </message>
     <message>
         <source>径向灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión radial a escala de grises</translation>
     </message>
     <message>
         <source>全局灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión global a escala de grises</translation>
     </message>
     <message>
         <source>灰度转换取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar conversión a escala de grises</translation>
     </message>
     <message>
         <source>纯色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir color sólido</translation>
     </message>
     <message>
         <source>取消纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar color sólido</translation>
     </message>
     <message>
         <source>定向预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de orientación</translation>
     </message>
     <message>
         <source>Ctrl+Alt+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+D</translation>
     </message>
     <message>
         <source>模型缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar modelo</translation>
     </message>
     <message>
         <source>隐藏水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar bloque de cristal</translation>
     </message>
     <message>
         <source>水晶框可视化</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar bloque de cristal</translation>
     </message>
     <message>
         <source>浮雕数据生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear datos de relieve</translation>
     </message>
     <message>
         <source>当前文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo actual:</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>显示水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar bloque de cristal</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>读取模型文件时发生错误: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo de modelo: %1</translation>
     </message>
     <message>
         <source>当前文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo actual: %1</translation>
     </message>
     <message>
         <source>%1 - 3D Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Visor 3D</translation>
     </message>
     <message>
         <source>打开3D模型文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de modelo 3D</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de modelo 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Todos los archivos (*.*)</translation>
     </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>drawing%1.xml</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Qt Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo Qt</translation>
     </message>
 </context>
 <context>
     <name>FillPolygonDry</name>
     <message>
         <source>the fill needs %1 lines, more than the %2 allowed per item</source>
-        <translation type="unfinished"></translation>
+        <translation>el relleno necesita %1 líneas, más de las %2 permitidas por elemento</translation>
     </message>
     <message>
         <source>the outline has coordinates beyond the range of the clipping library</source>
-        <translation type="unfinished"></translation>
+        <translation>el contorno tiene coordenadas fuera del rango de la biblioteca de recorte</translation>
     </message>
     <message>
         <source>the clipping library refused the outline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la biblioteca de recorte rechazó el contorno: %1</translation>
     </message>
 </context>
 <context>
     <name>GenerationTask</name>
     <message>
         <source>generation cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>generación cancelada</translation>
     </message>
 </context>
 <context>
     <name>Graphics3DShape</name>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer las coordenadas del punto</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBarcode</name>
     <message>
         <source>no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>sin barras</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rectángulo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
     <message>
         <source>bezier</source>
-        <translation type="unfinished"></translation>
+        <translation>bézier</translation>
     </message>
 </context>
 <context>
     <name>GraphicsColorImgShape</name>
     <message>
         <source>colour image</source>
-        <translation type="unfinished"></translation>
+        <translation>imagen en color</translation>
     </message>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer las coordenadas del punto</translation>
     </message>
     <message>
         <source>colorNum 数值解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el valor de colorNum</translation>
     </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
     <message>
         <source>its transform carries the drawing beyond %1 units</source>
-        <translation type="unfinished"></translation>
+        <translation>su transformación lleva el dibujo más allá de %1 unidades</translation>
     </message>
     <message>
         <source>DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF</translation>
     </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>
     <message>
         <source>group</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsLineItem</name>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>línea</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
         <source>its transform carries the outline beyond %1 units</source>
-        <translation type="unfinished"></translation>
+        <translation>su transformación lleva el contorno más allá de %1 unidades</translation>
     </message>
     <message>
         <source>vector</source>
-        <translation type="unfinished"></translation>
+        <translation>vector</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
     <message>
         <source>polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>polígono</translation>
     </message>
 </context>
 <context>
     <name>GraphicsRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rectángulo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeEllipseItem</name>
     <message>
         <source>ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>elipse</translation>
     </message>
 </context>
 <context>
     <name>GraphicsTextItem</name>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto</translation>
     </message>
 </context>
 <context>
     <name>HpglReader</name>
     <message>
         <source>the file is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa más de %1 MiB</translation>
     </message>
 </context>
 <context>
     <name>ItemXml</name>
     <message>
         <source>%1=&quot;%2&quot; is not a finite number; %3 is used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1=&quot;%2&quot; no es un número finito; se usa %3</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</source>
-        <translation type="unfinished"></translation>
+        <translation>%1=&quot;%2&quot; supera las %3 unidades que puede alcanzar una coordenada</translation>
     </message>
     <message>
         <source>&quot;%1&quot; claims %2 points but holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; declara %2 puntos pero contiene como máximo %3</translation>
     </message>
 </context>
 <context>
     <name>ModelAlgoManager</name>
     <message>
         <source>提取进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de extracción</translation>
     </message>
     <message>
         <source>分析模型色彩主成分...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando los colores principales del modelo...</translation>
     </message>
     <message>
         <source>自适应采样...</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestreo adaptativo...</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de generación de trayectorias</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea cancelada</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>开始提取: 1 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracción iniciada: 1 / 4</translation>
     </message>
     <message>
         <source>提取进度: 2 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de extracción: 2 / 4</translation>
     </message>
     <message>
         <source>提取进度: 3 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de extracción: 3 / 4</translation>
     </message>
     <message>
         <source>提取进度: 4 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de extracción: 4 / 4</translation>
     </message>
 </context>
 <context>
     <name>ModelColorPalette</name>
     <message>
         <source>模型调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de colores del modelo</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>ModelFileLoader</name>
     <message>
         <source>Assimp加载失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assimp no pudo cargar el modelo: %1</translation>
     </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
     <message>
         <source>模型刚体变换</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformación del modelo</translation>
     </message>
     <message>
         <source>缩放X</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala X</translation>
     </message>
     <message>
         <source>缩放Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala Y</translation>
     </message>
     <message>
         <source>缩放Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala Z</translation>
     </message>
     <message>
         <source>平移X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover X</translation>
     </message>
     <message>
         <source>平移Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover Y</translation>
     </message>
     <message>
         <source>平移Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover Z</translation>
     </message>
     <message>
         <source>旋转X</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar X</translation>
     </message>
     <message>
         <source>旋转Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar Y</translation>
     </message>
     <message>
         <source>旋转Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar Z</translation>
     </message>
     <message>
         <source>尺寸X</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño X</translation>
     </message>
     <message>
         <source>尺寸Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño Y</translation>
     </message>
     <message>
         <source>尺寸Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño Z</translation>
     </message>
 </context>
 <context>
     <name>PreviewDirectionSelector</name>
     <message>
         <source>定向90°旋转预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de orientación a 90°</translation>
     </message>
     <message>
         <source>记录当前为最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar actual como reciente</translation>
     </message>
     <message>
         <source>恢复到原始</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al original</translation>
     </message>
     <message>
         <source>↖</source>
-        <translation type="unfinished"></translation>
+        <translation>↖</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↗</source>
-        <translation type="unfinished"></translation>
+        <translation>↗</translation>
     </message>
     <message>
         <source>「</source>
-        <translation type="unfinished"></translation>
+        <translation>「</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>恢复到最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al más reciente</translation>
     </message>
     <message>
         <source>→</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>」</source>
-        <translation type="unfinished"></translation>
+        <translation>」</translation>
     </message>
     <message>
         <source>↙</source>
-        <translation type="unfinished"></translation>
+        <translation>↙</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>↘</source>
-        <translation type="unfinished"></translation>
+        <translation>↘</translation>
     </message>
 </context>
 <context>
     <name>ProjectReader</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <source>%1 is not a project package that can be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un paquete de proyecto que se pueda desempaquetar.</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>the document could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer el documento (%1).</translation>
     </message>
     <message>
         <source>the document could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer el documento.</translation>
     </message>
     <message>
         <source>Not a project document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un documento de proyecto: %1</translation>
     </message>
     <message>
         <source>Not a project document: it has no canvas.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un documento de proyecto: no tiene lienzo.</translation>
     </message>
     <message>
         <source>Reading the project was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo la lectura del proyecto.</translation>
     </message>
     <message>
         <source>groups are nested deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>los grupos están anidados a más de %1 niveles.</translation>
     </message>
     <message>
         <source>its outline reaches beyond the %1 units the canvas may span</source>
-        <translation type="unfinished"></translation>
+        <translation>su contorno supera las %1 unidades que puede abarcar el lienzo</translation>
     </message>
     <message>
         <source>Line %1: the &quot;%2&quot; element cannot be used: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: no se puede usar el elemento &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Align Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear elementos</translation>
     </message>
     <message>
         <source>Move Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover elementos gráficos</translation>
     </message>
     <message>
         <source>WH Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho/alto de elementos gráficos</translation>
     </message>
     <message>
         <source>Mirror Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar elementos gráficos</translation>
     </message>
     <message>
         <source>设置阵列参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir parámetros de matriz</translation>
     </message>
 </context>
 <context>
     <name>QrEncoder</name>
     <message>
         <source>the text does not fit the largest symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto no cabe en el símbolo más grande</translation>
     </message>
     <message>
         <source>the text cannot be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto no se puede codificar</translation>
     </message>
 </context>
 <context>
     <name>QrSymbolBuild</name>
     <message>
         <source>GS1 data needs &quot;(AI)&quot; groups starting with (01)</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos GS1 necesitan grupos &quot;(AI)&quot; que empiecen por (01)</translation>
     </message>
     <message>
         <source>the text cannot be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto no se puede codificar</translation>
     </message>
     <message>
         <source>the encoder delivered no modules</source>
-        <translation type="unfinished"></translation>
+        <translation>el codificador no generó ningún módulo</translation>
     </message>
 </context>
 <context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de generación de trayectorias</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea cancelada</translation>
     </message>
     <message>
         <source>生成完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Generación terminada</translation>
     </message>
 </context>
 <context>
     <name>ShapeXmlSections</name>
     <message>
         <source>an array of %1 x %2 cells is more than the %3 a shape may have</source>
-        <translation type="unfinished"></translation>
+        <translation>una matriz de %1 x %2 celdas supera las %3 que puede tener una forma</translation>
     </message>
 </context>
 <context>
     <name>SlicingSettingsDialog</name>
     <message>
         <source>轮廓提取参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de extracción de contornos</translation>
     </message>
     <message>
         <source>切片法向量X</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal de corte X</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>切片法向量Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal de corte Y</translation>
     </message>
     <message>
         <source>切片法向量Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal de corte Z</translation>
     </message>
     <message>
         <source>层间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación entre capas</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala uniforme</translation>
     </message>
     <message>
         <source>抖动系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de tramado</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的采样效果，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: mejora el muestreo de caras paralelas a los cortes; solo modelos con textura (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>层合并阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de unión de capas</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: une capas dispersas vecinas para marcar menos capas; solo modelos con textura (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>分辨率(宽×高)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución (ancho × alto)</translation>
     </message>
     <message>
         <source> ×</source>
-        <translation type="unfinished"></translation>
+        <translation> ×</translation>
     </message>
     <message>
         <source>     保存格式</source>
-        <translation type="unfinished"></translation>
+        <translation>     Formato</translation>
     </message>
 </context>
 <context>
     <name>TMessageBox</name>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Trellick</name>
     <message>
         <source>校正系数不是有限数</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coeficiente de corrección no es un número finito</translation>
     </message>
     <message>
         <source>正方形边长必须大于0</source>
-        <translation type="unfinished"></translation>
+        <translation>El lado del cuadrado debe ser mayor que 0</translation>
     </message>
     <message>
         <source>插入点数不能为负数</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de puntos insertados no puede ser negativo</translation>
     </message>
     <message>
         <source>视场尺寸必须大于0</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño del campo debe ser mayor que 0</translation>
     </message>
     <message>
         <source>实际点数少于理论点数</source>
-        <translation type="unfinished"></translation>
+        <translation>Se midieron menos puntos de los que tiene el patrón</translation>
     </message>
     <message>
         <source>标定点数不能少于9个</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesitan al menos 9 puntos de calibración</translation>
     </message>
 </context>
 <context>
     <name>VarTextDataFile</name>
     <message>
         <source>%1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocupa más de %2 bytes.</translation>
     </message>
     <message>
         <source>the file holds more than %1 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo contiene más de %1 filas.</translation>
     </message>
     <message>
         <source>the file holds more than %1 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo contiene más de %1 celdas.</translation>
     </message>
     <message>
         <source>No data file is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha indicado ningún archivo de datos.</translation>
     </message>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no existe.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>VectorFileImporter</name>
     <message>
         <source>文件解压后的数据超过 %1 MiB 的上限</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo descomprimido supera el límite de %1 MiB</translation>
     </message>
     <message>
         <source>文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado: %1</translation>
     </message>
     <message>
         <source>无法打开文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo: %1</translation>
     </message>
     <message>
         <source>未能从文件中提取到矢量路径</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer ningún trazado vectorial del archivo</translation>
     </message>
 </context>
 <context>
     <name>XlsxSheetReader</name>
     <message>
         <source>%1 is not an XLSX workbook (no ZIP archive).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un libro XLSX (no es un archivo ZIP).</translation>
     </message>
     <message>
         <source>%1 of the workbook is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 del libro ocupa más de %2 bytes.</translation>
     </message>
     <message>
         <source>%1 of the workbook cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1 del libro: %2</translation>
     </message>
     <message>
         <source>%1 holds no workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ningún libro.</translation>
     </message>
     <message>
         <source>%1 holds no sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ninguna hoja.</translation>
     </message>
     <message>
         <source>%1 does not say where its active sheet is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no indica dónde está su hoja activa.</translation>
     </message>
     <message>
         <source>%1 holds more than %2 strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene más de %2 cadenas.</translation>
     </message>
     <message>
         <source>%1 has no part %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene la parte %2.</translation>
     </message>
     <message>
         <source>%1 holds more than %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene más de %2 celdas.</translation>
     </message>
 </context>
 </TS>

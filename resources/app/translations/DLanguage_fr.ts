@@ -5,996 +5,998 @@
     <name>Brenlow</name>
     <message>
         <source>文件不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable : %1</translation>
     </message>
     <message>
         <source>上传图片格式不支持：%1（仅支持 %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;image non pris en charge : %1 (seuls %2 sont pris en charge)</translation>
     </message>
     <message>
         <source>文件打开失败：%1，原因：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1 : %2</translation>
     </message>
     <message>
         <source>网络错误: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur réseau : </translation>
     </message>
     <message>
         <source>JSON解析失败: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;analyser la réponse JSON : </translation>
     </message>
     <message>
         <source>响应不是JSON对象</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse n&apos;est pas un objet JSON</translation>
     </message>
     <message>
         <source>服务端未返回错误信息，原始响应：</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a renvoyé aucun message d&apos;erreur ; réponse brute : </translation>
     </message>
     <message>
         <source>token失效，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre session a expiré, veuillez vous reconnecter</translation>
     </message>
     <message>
         <source>网络错误：</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur réseau : </translation>
     </message>
 </context>
 <context>
     <name>BrenlowText</name>
     <message>
         <source>登录成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion réussie</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscription réussie</translation>
     </message>
     <message>
         <source>Token为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeton est vide</translation>
     </message>
     <message>
         <source>RSA公钥参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la clé publique RSA manquants</translation>
     </message>
     <message>
         <source>查无记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement trouvé</translation>
     </message>
     <message>
         <source>订单创建失败，未返回订单ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la commande : aucun ID de commande renvoyé</translation>
     </message>
     <message>
         <source>支付二维码链接无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien du QR code de paiement n&apos;est pas valide</translation>
     </message>
     <message>
         <source>token验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la vérification du jeton</translation>
     </message>
     <message>
         <source>RSA公钥未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé publique RSA n&apos;est pas initialisée</translation>
     </message>
     <message>
         <source>RSA公钥验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vérifier la clé publique RSA</translation>
     </message>
     <message>
         <source>参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre manquant</translation>
     </message>
     <message>
         <source>订单ID缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID de commande est manquant</translation>
     </message>
     <message>
         <source>分页参数不合法</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de pagination non valides</translation>
     </message>
     <message>
         <source>时间格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;heure incorrect</translation>
     </message>
     <message>
         <source>支付金额格式非法</source>
-        <translation type="unfinished"></translation>
+        <translation>Le montant du paiement n&apos;est pas valide</translation>
     </message>
     <message>
         <source>未上传图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image envoyée</translation>
     </message>
     <message>
         <source>文件数据为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données du fichier sont vides</translation>
     </message>
     <message>
         <source>未找到接口处理器</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gestionnaire pour cette requête</translation>
     </message>
     <message>
         <source>服务地址未配置</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse du service n&apos;est pas configurée</translation>
     </message>
     <message>
         <source>应用密钥未配置</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé d&apos;application n&apos;est pas configurée</translation>
     </message>
 </context>
 <context>
     <name>BrenlowWrapper</name>
     <message>
         <source>鉴权模块未初始化或正在初始化中</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;authentification n&apos;est pas encore prêt</translation>
     </message>
     <message>
         <source>内部解析错误，请检查服务端响应内容解析器</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;analyse interne : la réponse du serveur est illisible</translation>
     </message>
     <message>
         <source>批量下载完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement groupé terminé</translation>
     </message>
     <message>
         <source>订单批量下载中断：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement groupé de la commande interrompu : %1</translation>
     </message>
 </context>
 <context>
     <name>ContourOffset</name>
     <message>
         <source>the outline or the distance is beyond the range of the clipping library</source>
-        <translation type="unfinished"></translation>
+        <translation>le contour ou la distance est hors de la plage de la bibliothèque de découpe</translation>
     </message>
     <message>
         <source>the clipping library refused the outline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la bibliothèque de découpe a refusé le contour : %1</translation>
     </message>
 </context>
 <context>
     <name>CropImageCommand</name>
     <message>
         <source>Crop Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Rogner l&apos;image</translation>
     </message>
 </context>
 <context>
     <name>Domain</name>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaine</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>颜色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des couleurs</translation>
     </message>
     <message>
         <source>灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion en niveaux de gris</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>视窗匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
         <source>Ctrl+Alt+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+M</translation>
     </message>
     <message>
         <source>视窗填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir la fenêtre</translation>
     </message>
     <message>
         <source>Ctrl+Alt+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+F</translation>
     </message>
     <message>
         <source> 保存为</source>
-        <translation type="unfinished"></translation>
+        <translation> Enregistrer sous</translation>
     </message>
     <message>
         <source>Ctrl+Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+S</translation>
     </message>
     <message>
         <source>雕刻对象生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer l&apos;objet de gravure</translation>
     </message>
     <message>
         <source>Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+C</translation>
     </message>
     <message>
         <source>径向灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion radiale en niveaux de gris</translation>
     </message>
     <message>
         <source>全局灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion globale en niveaux de gris</translation>
     </message>
     <message>
         <source>灰度转换取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la conversion en niveaux de gris</translation>
     </message>
     <message>
         <source>纯色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la couleur unie</translation>
     </message>
     <message>
         <source>取消纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la couleur unie</translation>
     </message>
     <message>
         <source>定向预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu d&apos;orientation</translation>
     </message>
     <message>
         <source>Ctrl+Alt+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+D</translation>
     </message>
     <message>
         <source>模型缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre le modèle à l&apos;échelle</translation>
     </message>
     <message>
         <source>隐藏水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le bloc de cristal</translation>
     </message>
     <message>
         <source>水晶框可视化</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le bloc de cristal</translation>
     </message>
     <message>
         <source>浮雕数据生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer les données de relief</translation>
     </message>
     <message>
         <source>当前文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier actuel :</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>显示水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le bloc de cristal</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>读取模型文件时发生错误: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la lecture du fichier modèle 3D : %1</translation>
     </message>
     <message>
         <source>当前文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier actuel : %1</translation>
     </message>
     <message>
         <source>%1 - 3D Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Visionneuse 3D</translation>
     </message>
     <message>
         <source>打开3D模型文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un modèle 3D</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de modèle 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Tous les fichiers (*.*)</translation>
     </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>drawing%1.xml</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
     </message>
     <message>
         <source>Qt Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin Qt</translation>
     </message>
 </context>
 <context>
     <name>FillPolygonDry</name>
     <message>
         <source>the fill needs %1 lines, more than the %2 allowed per item</source>
-        <translation type="unfinished"></translation>
+        <translation>le remplissage exige %1 lignes, plus que les %2 permises par élément</translation>
     </message>
     <message>
         <source>the outline has coordinates beyond the range of the clipping library</source>
-        <translation type="unfinished"></translation>
+        <translation>le contour a des coordonnées hors de la plage de la bibliothèque de découpe</translation>
     </message>
     <message>
         <source>the clipping library refused the outline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la bibliothèque de découpe a refusé le contour : %1</translation>
     </message>
 </context>
 <context>
     <name>GenerationTask</name>
     <message>
         <source>generation cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>génération annulée</translation>
     </message>
 </context>
 <context>
     <name>Graphics3DShape</name>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées du point illisibles</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBarcode</name>
     <message>
         <source>no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune barre</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rectangle</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
     <message>
         <source>bezier</source>
-        <translation type="unfinished"></translation>
+        <translation>bézier</translation>
     </message>
 </context>
 <context>
     <name>GraphicsColorImgShape</name>
     <message>
         <source>colour image</source>
-        <translation type="unfinished"></translation>
+        <translation>image couleur</translation>
     </message>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées du point illisibles</translation>
     </message>
     <message>
         <source>colorNum 数值解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur colorNum illisible</translation>
     </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
     <message>
         <source>its transform carries the drawing beyond %1 units</source>
-        <translation type="unfinished"></translation>
+        <translation>sa transformation porte le dessin au-delà de %1 unités</translation>
     </message>
     <message>
         <source>DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF</translation>
     </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>
     <message>
         <source>group</source>
-        <translation type="unfinished"></translation>
+        <translation>groupe</translation>
     </message>
 </context>
 <context>
     <name>GraphicsLineItem</name>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
         <source>its transform carries the outline beyond %1 units</source>
-        <translation type="unfinished"></translation>
+        <translation>sa transformation porte le contour au-delà de %1 unités</translation>
     </message>
     <message>
         <source>vector</source>
-        <translation type="unfinished"></translation>
+        <translation>vecteur</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
     <message>
         <source>polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>polygone</translation>
     </message>
 </context>
 <context>
     <name>GraphicsRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rectangle</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeEllipseItem</name>
     <message>
         <source>ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>ellipse</translation>
     </message>
 </context>
 <context>
     <name>GraphicsTextItem</name>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte</translation>
     </message>
 </context>
 <context>
     <name>HpglReader</name>
     <message>
         <source>the file is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse %1 Mio</translation>
     </message>
 </context>
 <context>
     <name>ItemXml</name>
     <message>
         <source>%1=&quot;%2&quot; is not a finite number; %3 is used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1=&quot;%2&quot; n&apos;est pas un nombre fini ; %3 est utilisé</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</source>
-        <translation type="unfinished"></translation>
+        <translation>%1=&quot;%2&quot; dépasse les %3 unités permises pour une coordonnée</translation>
     </message>
     <message>
         <source>&quot;%1&quot; claims %2 points but holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; annonce %2 points mais en contient au plus %3</translation>
     </message>
 </context>
 <context>
     <name>ModelAlgoManager</name>
     <message>
         <source>提取进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l&apos;extraction</translation>
     </message>
     <message>
         <source>分析模型色彩主成分...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des couleurs principales du modèle...</translation>
     </message>
     <message>
         <source>自适应采样...</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillonnage adaptatif...</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la génération des trajets</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche annulée</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>开始提取: 1 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction lancée : 1 / 4</translation>
     </message>
     <message>
         <source>提取进度: 2 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l&apos;extraction : 2 / 4</translation>
     </message>
     <message>
         <source>提取进度: 3 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l&apos;extraction : 3 / 4</translation>
     </message>
     <message>
         <source>提取进度: 4 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l&apos;extraction : 4 / 4</translation>
     </message>
 </context>
 <context>
     <name>ModelColorPalette</name>
     <message>
         <source>模型调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette de couleurs du modèle</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>ModelFileLoader</name>
     <message>
         <source>Assimp加载失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assimp n&apos;a pas pu charger le modèle : %1</translation>
     </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
     <message>
         <source>模型刚体变换</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation du modèle</translation>
     </message>
     <message>
         <source>缩放X</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle X</translation>
     </message>
     <message>
         <source>缩放Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle Y</translation>
     </message>
     <message>
         <source>缩放Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle Z</translation>
     </message>
     <message>
         <source>平移X</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer X</translation>
     </message>
     <message>
         <source>平移Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer Y</translation>
     </message>
     <message>
         <source>平移Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer Z</translation>
     </message>
     <message>
         <source>旋转X</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation X</translation>
     </message>
     <message>
         <source>旋转Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation Y</translation>
     </message>
     <message>
         <source>旋转Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation Z</translation>
     </message>
     <message>
         <source>尺寸X</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille X</translation>
     </message>
     <message>
         <source>尺寸Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille Y</translation>
     </message>
     <message>
         <source>尺寸Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille Z</translation>
     </message>
 </context>
 <context>
     <name>PreviewDirectionSelector</name>
     <message>
         <source>定向90°旋转预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu d&apos;orientation 90°</translation>
     </message>
     <message>
         <source>记录当前为最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder l&apos;actuel comme plus récent</translation>
     </message>
     <message>
         <source>恢复到原始</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à l&apos;original</translation>
     </message>
     <message>
         <source>↖</source>
-        <translation type="unfinished"></translation>
+        <translation>↖</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↗</source>
-        <translation type="unfinished"></translation>
+        <translation>↗</translation>
     </message>
     <message>
         <source>「</source>
-        <translation type="unfinished"></translation>
+        <translation>「</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>恢复到最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au plus récent</translation>
     </message>
     <message>
         <source>→</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>」</source>
-        <translation type="unfinished"></translation>
+        <translation>」</translation>
     </message>
     <message>
         <source>↙</source>
-        <translation type="unfinished"></translation>
+        <translation>↙</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>↘</source>
-        <translation type="unfinished"></translation>
+        <translation>↘</translation>
     </message>
 </context>
 <context>
     <name>ProjectReader</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <source>%1 is not a project package that can be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un paquet de projet décompressable.</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
     </message>
     <message>
         <source>the document could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>le document n&apos;a pas pu être lu (%1).</translation>
     </message>
     <message>
         <source>the document could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>le document n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>Not a project document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un document de projet : %1</translation>
     </message>
     <message>
         <source>Not a project document: it has no canvas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un document de projet : il n&apos;a pas de zone de travail.</translation>
     </message>
     <message>
         <source>Reading the project was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture du projet a été interrompue.</translation>
     </message>
     <message>
         <source>groups are nested deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>les groupes sont imbriqués sur plus de %1 niveaux.</translation>
     </message>
     <message>
         <source>its outline reaches beyond the %1 units the canvas may span</source>
-        <translation type="unfinished"></translation>
+        <translation>son contour dépasse les %1 unités que peut couvrir la zone de travail</translation>
     </message>
     <message>
         <source>Line %1: the &quot;%2&quot; element cannot be used: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : l&apos;élément &quot;%2&quot; est inutilisable : %3</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Align Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les éléments</translation>
     </message>
     <message>
         <source>Move Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les éléments graphiques</translation>
     </message>
     <message>
         <source>WH Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur/hauteur des éléments graphiques</translation>
     </message>
     <message>
         <source>Mirror Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir des éléments graphiques</translation>
     </message>
     <message>
         <source>设置阵列参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la matrice</translation>
     </message>
 </context>
 <context>
     <name>QrEncoder</name>
     <message>
         <source>the text does not fit the largest symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte ne tient pas dans le plus grand symbole</translation>
     </message>
     <message>
         <source>the text cannot be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte ne peut pas être encodé</translation>
     </message>
 </context>
 <context>
     <name>QrSymbolBuild</name>
     <message>
         <source>GS1 data needs &quot;(AI)&quot; groups starting with (01)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données GS1 exigent des groupes &quot;(AI)&quot; commençant par (01)</translation>
     </message>
     <message>
         <source>the text cannot be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte ne peut pas être encodé</translation>
     </message>
     <message>
         <source>the encoder delivered no modules</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;encodeur n&apos;a produit aucun module</translation>
     </message>
 </context>
 <context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la génération des trajets</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche annulée</translation>
     </message>
     <message>
         <source>生成完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération terminée</translation>
     </message>
 </context>
 <context>
     <name>ShapeXmlSections</name>
     <message>
         <source>an array of %1 x %2 cells is more than the %3 a shape may have</source>
-        <translation type="unfinished"></translation>
+        <translation>un tableau de %1 x %2 cellules dépasse les %3 permises pour une forme</translation>
     </message>
 </context>
 <context>
     <name>SlicingSettingsDialog</name>
     <message>
         <source>轮廓提取参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;extraction des contours</translation>
     </message>
     <message>
         <source>切片法向量X</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale de tranche X</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>切片法向量Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale de tranche Y</translation>
     </message>
     <message>
         <source>切片法向量Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale de tranche Z</translation>
     </message>
     <message>
         <source>层间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement des couches</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle uniforme</translation>
     </message>
     <message>
         <source>抖动系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de tramage</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的采样效果，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5 : améliore l&apos;échantillonnage des faces parallèles aux tranches ; modèles texturés (obj, glb) uniquement&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>层合并阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de fusion des couches</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01 : fusionne les couches creuses voisines pour marquer moins de couches ; modèles texturés (obj, glb) uniquement&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>分辨率(宽×高)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution (largeur × hauteur)</translation>
     </message>
     <message>
         <source> ×</source>
-        <translation type="unfinished"></translation>
+        <translation> ×</translation>
     </message>
     <message>
         <source>     保存格式</source>
-        <translation type="unfinished"></translation>
+        <translation>     Format</translation>
     </message>
 </context>
 <context>
     <name>TMessageBox</name>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>Trellick</name>
     <message>
         <source>校正系数不是有限数</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coefficient de correction n&apos;est pas un nombre fini</translation>
     </message>
     <message>
         <source>正方形边长必须大于0</source>
-        <translation type="unfinished"></translation>
+        <translation>Le côté du carré doit être supérieur à 0</translation>
     </message>
     <message>
         <source>插入点数不能为负数</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de points insérés ne peut pas être négatif</translation>
     </message>
     <message>
         <source>视场尺寸必须大于0</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille du champ doit être supérieure à 0</translation>
     </message>
     <message>
         <source>实际点数少于理论点数</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de points mesurés que le motif n&apos;en comporte</translation>
     </message>
     <message>
         <source>标定点数不能少于9个</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut au moins 9 points d&apos;étalonnage</translation>
     </message>
 </context>
 <context>
     <name>VarTextDataFile</name>
     <message>
         <source>%1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse %2 octets.</translation>
     </message>
     <message>
         <source>the file holds more than %1 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier contient plus de %1 lignes.</translation>
     </message>
     <message>
         <source>the file holds more than %1 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier contient plus de %1 cellules.</translation>
     </message>
     <message>
         <source>No data file is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de données n&apos;est indiqué.</translation>
     </message>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
     <name>VectorFileImporter</name>
     <message>
         <source>文件解压后的数据超过 %1 MiB 的上限</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier décompressé dépasse la limite de %1 Mio</translation>
     </message>
     <message>
         <source>文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable : %1</translation>
     </message>
     <message>
         <source>无法打开文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
     </message>
     <message>
         <source>未能从文件中提取到矢量路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tracé vectoriel n&apos;a pu être lu dans le fichier</translation>
     </message>
 </context>
 <context>
     <name>XlsxSheetReader</name>
     <message>
         <source>%1 is not an XLSX workbook (no ZIP archive).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un classeur XLSX (pas d&apos;archive ZIP).</translation>
     </message>
     <message>
         <source>%1 of the workbook is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 du classeur dépasse %2 octets.</translation>
     </message>
     <message>
         <source>%1 of the workbook cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 du classeur est illisible : %2</translation>
     </message>
     <message>
         <source>%1 holds no workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucun classeur.</translation>
     </message>
     <message>
         <source>%1 holds no sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucune feuille.</translation>
     </message>
     <message>
         <source>%1 does not say where its active sheet is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;indique pas où se trouve sa feuille active.</translation>
     </message>
     <message>
         <source>%1 holds more than %2 strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient plus de %2 chaînes.</translation>
     </message>
     <message>
         <source>%1 has no part %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de partie %2.</translation>
     </message>
     <message>
         <source>%1 holds more than %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient plus de %2 cellules.</translation>
     </message>
 </context>
 </TS>

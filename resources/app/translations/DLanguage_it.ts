@@ -5,996 +5,998 @@
     <name>Brenlow</name>
     <message>
         <source>文件不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato: %1</translation>
     </message>
     <message>
         <source>上传图片格式不支持：%1（仅支持 %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato immagine non supportato: %1 (sono supportati solo %2)</translation>
     </message>
     <message>
         <source>文件打开失败：%1，原因：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1: %2</translation>
     </message>
     <message>
         <source>网络错误: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete: </translation>
     </message>
     <message>
         <source>JSON解析失败: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile analizzare la risposta JSON: </translation>
     </message>
     <message>
         <source>响应不是JSON对象</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta non è un oggetto JSON</translation>
     </message>
     <message>
         <source>服务端未返回错误信息，原始响应：</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non ha fornito un messaggio di errore; risposta grezza: </translation>
     </message>
     <message>
         <source>token失效，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessione scaduta, effettuare di nuovo l&apos;accesso</translation>
     </message>
     <message>
         <source>网络错误：</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete: </translation>
     </message>
 </context>
 <context>
     <name>BrenlowText</name>
     <message>
         <source>登录成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso effettuato</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione riuscita</translation>
     </message>
     <message>
         <source>Token为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Il token è vuoto</translation>
     </message>
     <message>
         <source>RSA公钥参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri della chiave pubblica RSA mancanti</translation>
     </message>
     <message>
         <source>查无记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun record trovato</translation>
     </message>
     <message>
         <source>订单创建失败，未返回订单ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare l&apos;ordine: nessun ID ordine restituito</translation>
     </message>
     <message>
         <source>支付二维码链接无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Il link del codice QR di pagamento non è valido</translation>
     </message>
     <message>
         <source>token验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del token non riuscita</translation>
     </message>
     <message>
         <source>RSA公钥未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave pubblica RSA non è configurata</translation>
     </message>
     <message>
         <source>RSA公钥验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare la chiave pubblica RSA</translation>
     </message>
     <message>
         <source>参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametro mancante</translation>
     </message>
     <message>
         <source>订单ID缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ordine mancante</translation>
     </message>
     <message>
         <source>分页参数不合法</source>
-        <translation type="unfinished"></translation>
+        <translation>I parametri di pagina non sono validi</translation>
     </message>
     <message>
         <source>时间格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato ora errato</translation>
     </message>
     <message>
         <source>支付金额格式非法</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importo del pagamento non è valido</translation>
     </message>
     <message>
         <source>未上传图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine caricata</translation>
     </message>
     <message>
         <source>文件数据为空</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati del file sono vuoti</translation>
     </message>
     <message>
         <source>未找到接口处理器</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun gestore per questa richiesta</translation>
     </message>
     <message>
         <source>服务地址未配置</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo del servizio non è impostato</translation>
     </message>
     <message>
         <source>应用密钥未配置</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave dell&apos;applicazione non è impostata</translation>
     </message>
 </context>
 <context>
     <name>BrenlowWrapper</name>
     <message>
         <source>鉴权模块未初始化或正在初始化中</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modulo di accesso non è ancora pronto</translation>
     </message>
     <message>
         <source>内部解析错误，请检查服务端响应内容解析器</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore interno di analisi: impossibile leggere la risposta del server</translation>
     </message>
     <message>
         <source>批量下载完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in serie completato</translation>
     </message>
     <message>
         <source>订单批量下载中断：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in serie dell&apos;ordine interrotto: %1</translation>
     </message>
 </context>
 <context>
     <name>ContourOffset</name>
     <message>
         <source>the outline or the distance is beyond the range of the clipping library</source>
-        <translation type="unfinished"></translation>
+        <translation>il contorno o la distanza sono fuori dall&apos;intervallo della libreria di ritaglio</translation>
     </message>
     <message>
         <source>the clipping library refused the outline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la libreria di ritaglio ha rifiutato il contorno: %1</translation>
     </message>
 </context>
 <context>
     <name>CropImageCommand</name>
     <message>
         <source>Crop Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia immagine</translation>
     </message>
 </context>
 <context>
     <name>Domain</name>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>颜色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni colore</translation>
     </message>
     <message>
         <source>灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione in scala di grigi</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>视窗匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alla finestra</translation>
     </message>
     <message>
         <source>Ctrl+Alt+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+M</translation>
     </message>
     <message>
         <source>视窗填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempi finestra</translation>
     </message>
     <message>
         <source>Ctrl+Alt+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+F</translation>
     </message>
     <message>
         <source> 保存为</source>
-        <translation type="unfinished"></translation>
+        <translation> Salva con nome</translation>
     </message>
     <message>
         <source>Ctrl+Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+S</translation>
     </message>
     <message>
         <source>雕刻对象生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea oggetto di incisione</translation>
     </message>
     <message>
         <source>Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+C</translation>
     </message>
     <message>
         <source>径向灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione radiale in scala di grigi</translation>
     </message>
     <message>
         <source>全局灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione globale in scala di grigi</translation>
     </message>
     <message>
         <source>灰度转换取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla conversione in scala di grigi</translation>
     </message>
     <message>
         <source>纯色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta colore pieno</translation>
     </message>
     <message>
         <source>取消纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi colore pieno</translation>
     </message>
     <message>
         <source>定向预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima orientamento</translation>
     </message>
     <message>
         <source>Ctrl+Alt+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+D</translation>
     </message>
     <message>
         <source>模型缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala modello</translation>
     </message>
     <message>
         <source>隐藏水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi riquadro cristallo</translation>
     </message>
     <message>
         <source>水晶框可视化</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra riquadro cristallo</translation>
     </message>
     <message>
         <source>浮雕数据生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea dati rilievo</translation>
     </message>
     <message>
         <source>当前文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>File corrente:</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>显示水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra riquadro cristallo</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>读取模型文件时发生错误: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la lettura del file modello: %1</translation>
     </message>
     <message>
         <source>当前文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File corrente: %1</translation>
     </message>
     <message>
         <source>%1 - 3D Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Visualizzatore 3D</translation>
     </message>
     <message>
         <source>打开3D模型文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file modello 3D</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File modello 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Tutti i file (*.*)</translation>
     </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>drawing%1.xml</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1:
+%2.</translation>
     </message>
     <message>
         <source>Qt Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegno Qt</translation>
     </message>
 </context>
 <context>
     <name>FillPolygonDry</name>
     <message>
         <source>the fill needs %1 lines, more than the %2 allowed per item</source>
-        <translation type="unfinished"></translation>
+        <translation>il riempimento richiede %1 linee, oltre le %2 consentite per elemento</translation>
     </message>
     <message>
         <source>the outline has coordinates beyond the range of the clipping library</source>
-        <translation type="unfinished"></translation>
+        <translation>il contorno ha coordinate fuori dall&apos;intervallo della libreria di ritaglio</translation>
     </message>
     <message>
         <source>the clipping library refused the outline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la libreria di ritaglio ha rifiutato il contorno: %1</translation>
     </message>
 </context>
 <context>
     <name>GenerationTask</name>
     <message>
         <source>generation cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>generazione annullata</translation>
     </message>
 </context>
 <context>
     <name>Graphics3DShape</name>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le coordinate del punto</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBarcode</name>
     <message>
         <source>no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna barra</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rettangolo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
     <message>
         <source>bezier</source>
-        <translation type="unfinished"></translation>
+        <translation>bezier</translation>
     </message>
 </context>
 <context>
     <name>GraphicsColorImgShape</name>
     <message>
         <source>colour image</source>
-        <translation type="unfinished"></translation>
+        <translation>immagine a colori</translation>
     </message>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le coordinate del punto</translation>
     </message>
     <message>
         <source>colorNum 数值解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il valore colorNum</translation>
     </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
     <message>
         <source>its transform carries the drawing beyond %1 units</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua trasformazione porta il disegno oltre %1 unità</translation>
     </message>
     <message>
         <source>DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF</translation>
     </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>
     <message>
         <source>group</source>
-        <translation type="unfinished"></translation>
+        <translation>gruppo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsLineItem</name>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>linea</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
         <source>its transform carries the outline beyond %1 units</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua trasformazione porta il contorno oltre %1 unità</translation>
     </message>
     <message>
         <source>vector</source>
-        <translation type="unfinished"></translation>
+        <translation>vettore</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
     <message>
         <source>polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>poligono</translation>
     </message>
 </context>
 <context>
     <name>GraphicsRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rettangolo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeEllipseItem</name>
     <message>
         <source>ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>ellisse</translation>
     </message>
 </context>
 <context>
     <name>GraphicsTextItem</name>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>testo</translation>
     </message>
 </context>
 <context>
     <name>HpglReader</name>
     <message>
         <source>the file is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>il file supera %1 MiB</translation>
     </message>
 </context>
 <context>
     <name>ItemXml</name>
     <message>
         <source>%1=&quot;%2&quot; is not a finite number; %3 is used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1=&quot;%2&quot; non è un numero finito; si usa %3</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</source>
-        <translation type="unfinished"></translation>
+        <translation>%1=&quot;%2&quot; supera le %3 unità raggiungibili da una coordinata</translation>
     </message>
     <message>
         <source>&quot;%1&quot; claims %2 points but holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; dichiara %2 punti ma ne contiene al massimo %3</translation>
     </message>
 </context>
 <context>
     <name>ModelAlgoManager</name>
     <message>
         <source>提取进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento estrazione</translation>
     </message>
     <message>
         <source>分析模型色彩主成分...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi dei colori principali del modello...</translation>
     </message>
     <message>
         <source>自适应采样...</source>
-        <translation type="unfinished"></translation>
+        <translation>Campionamento adattivo...</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento generazione percorsi</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività annullata</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>开始提取: 1 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione avviata: 1 / 4</translation>
     </message>
     <message>
         <source>提取进度: 2 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento estrazione: 2 / 4</translation>
     </message>
     <message>
         <source>提取进度: 3 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento estrazione: 3 / 4</translation>
     </message>
     <message>
         <source>提取进度: 4 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento estrazione: 4 / 4</translation>
     </message>
 </context>
 <context>
     <name>ModelColorPalette</name>
     <message>
         <source>模型调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza colori modello</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>ModelFileLoader</name>
     <message>
         <source>Assimp加载失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assimp non ha caricato il modello: %1</translation>
     </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
     <message>
         <source>模型刚体变换</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasformazione modello</translation>
     </message>
     <message>
         <source>缩放X</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala X</translation>
     </message>
     <message>
         <source>缩放Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala Y</translation>
     </message>
     <message>
         <source>缩放Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala Z</translation>
     </message>
     <message>
         <source>平移X</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta X</translation>
     </message>
     <message>
         <source>平移Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta Y</translation>
     </message>
     <message>
         <source>平移Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta Z</translation>
     </message>
     <message>
         <source>旋转X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota X</translation>
     </message>
     <message>
         <source>旋转Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota Y</translation>
     </message>
     <message>
         <source>旋转Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota Z</translation>
     </message>
     <message>
         <source>尺寸X</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione X</translation>
     </message>
     <message>
         <source>尺寸Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione Y</translation>
     </message>
     <message>
         <source>尺寸Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione Z</translation>
     </message>
 </context>
 <context>
     <name>PreviewDirectionSelector</name>
     <message>
         <source>定向90°旋转预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima orientamento 90°</translation>
     </message>
     <message>
         <source>记录当前为最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva attuale come ultimo</translation>
     </message>
     <message>
         <source>恢复到原始</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna all&apos;originale</translation>
     </message>
     <message>
         <source>↖</source>
-        <translation type="unfinished"></translation>
+        <translation>↖</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↗</source>
-        <translation type="unfinished"></translation>
+        <translation>↗</translation>
     </message>
     <message>
         <source>「</source>
-        <translation type="unfinished"></translation>
+        <translation>「</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>恢复到最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna all&apos;ultimo</translation>
     </message>
     <message>
         <source>→</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>」</source>
-        <translation type="unfinished"></translation>
+        <translation>」</translation>
     </message>
     <message>
         <source>↙</source>
-        <translation type="unfinished"></translation>
+        <translation>↙</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>↘</source>
-        <translation type="unfinished"></translation>
+        <translation>↘</translation>
     </message>
 </context>
 <context>
     <name>ProjectReader</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: %2</translation>
     </message>
     <message>
         <source>%1 is not a project package that can be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un pacchetto di progetto estraibile.</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1:
+%2.</translation>
     </message>
     <message>
         <source>the document could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il documento (%1).</translation>
     </message>
     <message>
         <source>the document could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il documento.</translation>
     </message>
     <message>
         <source>Not a project document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un documento di progetto: %1</translation>
     </message>
     <message>
         <source>Not a project document: it has no canvas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un documento di progetto: manca l&apos;area di lavoro.</translation>
     </message>
     <message>
         <source>Reading the project was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lettura del progetto è stata interrotta.</translation>
     </message>
     <message>
         <source>groups are nested deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>i gruppi sono annidati oltre %1 livelli.</translation>
     </message>
     <message>
         <source>its outline reaches beyond the %1 units the canvas may span</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo contorno supera le %1 unità coperte dall&apos;area di lavoro</translation>
     </message>
     <message>
         <source>Line %1: the &quot;%2&quot; element cannot be used: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: impossibile usare l&apos;elemento &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Align Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea elementi</translation>
     </message>
     <message>
         <source>Move Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta elementi grafici</translation>
     </message>
     <message>
         <source>WH Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni elementi grafici</translation>
     </message>
     <message>
         <source>Mirror Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchia elementi grafici</translation>
     </message>
     <message>
         <source>设置阵列参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta parametri matrice</translation>
     </message>
 </context>
 <context>
     <name>QrEncoder</name>
     <message>
         <source>the text does not fit the largest symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>il testo non entra nel simbolo più grande</translation>
     </message>
     <message>
         <source>the text cannot be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile codificare il testo</translation>
     </message>
 </context>
 <context>
     <name>QrSymbolBuild</name>
     <message>
         <source>GS1 data needs &quot;(AI)&quot; groups starting with (01)</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati GS1 richiedono gruppi &quot;(AI)&quot; che iniziano con (01)</translation>
     </message>
     <message>
         <source>the text cannot be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile codificare il testo</translation>
     </message>
     <message>
         <source>the encoder delivered no modules</source>
-        <translation type="unfinished"></translation>
+        <translation>il codificatore non ha restituito moduli</translation>
     </message>
 </context>
 <context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento generazione percorsi</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività annullata</translation>
     </message>
     <message>
         <source>生成完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione completata</translation>
     </message>
 </context>
 <context>
     <name>ShapeXmlSections</name>
     <message>
         <source>an array of %1 x %2 cells is more than the %3 a shape may have</source>
-        <translation type="unfinished"></translation>
+        <translation>una matrice di %1 x %2 celle supera le %3 consentite per una forma</translation>
     </message>
 </context>
 <context>
     <name>SlicingSettingsDialog</name>
     <message>
         <source>轮廓提取参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni estrazione contorni</translation>
     </message>
     <message>
         <source>切片法向量X</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale sezione X</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>切片法向量Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale sezione Y</translation>
     </message>
     <message>
         <source>切片法向量Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale sezione Z</translation>
     </message>
     <message>
         <source>层间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza tra strati</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala uniforme</translation>
     </message>
     <message>
         <source>抖动系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficiente dithering</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的采样效果，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: migliora il campionamento delle facce parallele alle sezioni; solo modelli con texture (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>层合并阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia unione strati</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: unisce strati sparsi adiacenti per marcare meno strati; solo modelli con texture (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>分辨率(宽×高)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione (larghezza × altezza)</translation>
     </message>
     <message>
         <source> ×</source>
-        <translation type="unfinished"></translation>
+        <translation> ×</translation>
     </message>
     <message>
         <source>     保存格式</source>
-        <translation type="unfinished"></translation>
+        <translation>     Formato</translation>
     </message>
 </context>
 <context>
     <name>TMessageBox</name>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>Trellick</name>
     <message>
         <source>校正系数不是有限数</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coefficiente di correzione non è un numero finito</translation>
     </message>
     <message>
         <source>正方形边长必须大于0</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lato del quadrato deve essere maggiore di 0</translation>
     </message>
     <message>
         <source>插入点数不能为负数</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di punti inseriti non può essere negativo</translation>
     </message>
     <message>
         <source>视场尺寸必须大于0</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione del campo deve essere maggiore di 0</translation>
     </message>
     <message>
         <source>实际点数少于理论点数</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati misurati meno punti di quelli dello schema</translation>
     </message>
     <message>
         <source>标定点数不能少于9个</source>
-        <translation type="unfinished"></translation>
+        <translation>Servono almeno 9 punti di calibrazione</translation>
     </message>
 </context>
 <context>
     <name>VarTextDataFile</name>
     <message>
         <source>%1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file regolare.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera %2 byte.</translation>
     </message>
     <message>
         <source>the file holds more than %1 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>il file contiene più di %1 righe.</translation>
     </message>
     <message>
         <source>the file holds more than %1 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>il file contiene più di %1 celle.</translation>
     </message>
     <message>
         <source>No data file is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file di dati indicato.</translation>
     </message>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non esiste.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>VectorFileImporter</name>
     <message>
         <source>文件解压后的数据超过 %1 MiB 的上限</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file decompresso supera il limite di %1 MiB</translation>
     </message>
     <message>
         <source>文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato: %1</translation>
     </message>
     <message>
         <source>无法打开文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file: %1</translation>
     </message>
     <message>
         <source>未能从文件中提取到矢量路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere percorsi vettoriali dal file</translation>
     </message>
 </context>
 <context>
     <name>XlsxSheetReader</name>
     <message>
         <source>%1 is not an XLSX workbook (no ZIP archive).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una cartella di lavoro XLSX (nessun archivio ZIP).</translation>
     </message>
     <message>
         <source>%1 of the workbook is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 della cartella di lavoro supera %2 byte.</translation>
     </message>
     <message>
         <source>%1 of the workbook cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1 della cartella di lavoro: %2</translation>
     </message>
     <message>
         <source>%1 holds no workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene alcuna cartella di lavoro.</translation>
     </message>
     <message>
         <source>%1 holds no sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene alcun foglio.</translation>
     </message>
     <message>
         <source>%1 does not say where its active sheet is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non indica dove si trova il foglio attivo.</translation>
     </message>
     <message>
         <source>%1 holds more than %2 strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene più di %2 stringhe.</translation>
     </message>
     <message>
         <source>%1 has no part %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha la parte %2.</translation>
     </message>
     <message>
         <source>%1 holds more than %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene più di %2 celle.</translation>
     </message>
 </context>
 </TS>

@@ -5,996 +5,998 @@
     <name>Brenlow</name>
     <message>
         <source>文件不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません：%1</translation>
     </message>
     <message>
         <source>上传图片格式不支持：%1（仅支持 %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートされていない画像形式です：%1（%2 のみ対応）</translation>
     </message>
     <message>
         <source>文件打开失败：%1，原因：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を開けません：%2</translation>
     </message>
     <message>
         <source>网络错误: </source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー: </translation>
     </message>
     <message>
         <source>JSON解析失败: </source>
-        <translation type="unfinished"></translation>
+        <translation>JSON応答を解析できません: </translation>
     </message>
     <message>
         <source>响应不是JSON对象</source>
-        <translation type="unfinished"></translation>
+        <translation>応答が JSON オブジェクトではありません</translation>
     </message>
     <message>
         <source>服务端未返回错误信息，原始响应：</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーからエラーメッセージが返されませんでした。元の応答：</translation>
     </message>
     <message>
         <source>token失效，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションの有効期限が切れました。再度ログインしてください</translation>
     </message>
     <message>
         <source>网络错误：</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー：</translation>
     </message>
 </context>
 <context>
     <name>BrenlowText</name>
     <message>
         <source>登录成功</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインしました</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>登録しました</translation>
     </message>
     <message>
         <source>Token为空</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンが空です</translation>
     </message>
     <message>
         <source>RSA公钥参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA公開鍵のパラメータがありません</translation>
     </message>
     <message>
         <source>查无记录</source>
-        <translation type="unfinished"></translation>
+        <translation>記録が見つかりません</translation>
     </message>
     <message>
         <source>订单创建失败，未返回订单ID</source>
-        <translation type="unfinished"></translation>
+        <translation>注文を作成できませんでした：注文IDが返されませんでした</translation>
     </message>
     <message>
         <source>支付二维码链接无效</source>
-        <translation type="unfinished"></translation>
+        <translation>支払いQRコードのリンクが無効です</translation>
     </message>
     <message>
         <source>token验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンの検証に失敗しました</translation>
     </message>
     <message>
         <source>RSA公钥未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA公開鍵が初期化されていません</translation>
     </message>
     <message>
         <source>RSA公钥验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA公開鍵を検証できませんでした</translation>
     </message>
     <message>
         <source>参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータが不足しています</translation>
     </message>
     <message>
         <source>订单ID缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>注文IDがありません</translation>
     </message>
     <message>
         <source>分页参数不合法</source>
-        <translation type="unfinished"></translation>
+        <translation>ページパラメータが無効です</translation>
     </message>
     <message>
         <source>时间格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻の形式が正しくありません</translation>
     </message>
     <message>
         <source>支付金额格式非法</source>
-        <translation type="unfinished"></translation>
+        <translation>支払い金額が無効です</translation>
     </message>
     <message>
         <source>未上传图片</source>
-        <translation type="unfinished"></translation>
+        <translation>画像がアップロードされていません</translation>
     </message>
     <message>
         <source>文件数据为空</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルデータが空です</translation>
     </message>
     <message>
         <source>未找到接口处理器</source>
-        <translation type="unfinished"></translation>
+        <translation>この要求のハンドラーが見つかりません</translation>
     </message>
     <message>
         <source>服务地址未配置</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアドレスが設定されていません</translation>
     </message>
     <message>
         <source>应用密钥未配置</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションキーが設定されていません</translation>
     </message>
 </context>
 <context>
     <name>BrenlowWrapper</name>
     <message>
         <source>鉴权模块未初始化或正在初始化中</source>
-        <translation type="unfinished"></translation>
+        <translation>認証モジュールが初期化されていないか、初期化中です</translation>
     </message>
     <message>
         <source>内部解析错误，请检查服务端响应内容解析器</source>
-        <translation type="unfinished"></translation>
+        <translation>内部解析エラー：サーバーの応答を読み取れません</translation>
     </message>
     <message>
         <source>批量下载完成</source>
-        <translation type="unfinished"></translation>
+        <translation>一括ダウンロード完了</translation>
     </message>
     <message>
         <source>订单批量下载中断：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>注文の一括ダウンロードが中断されました：%1</translation>
     </message>
 </context>
 <context>
     <name>ContourOffset</name>
     <message>
         <source>the outline or the distance is beyond the range of the clipping library</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭または距離がクリッピングライブラリの範囲を超えています</translation>
     </message>
     <message>
         <source>the clipping library refused the outline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>クリッピングライブラリが輪郭を受け付けませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>CropImageCommand</name>
     <message>
         <source>Crop Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像のトリミング</translation>
     </message>
 </context>
 <context>
     <name>Domain</name>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>ドメイン</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>操作内容</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>颜色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>色設定</translation>
     </message>
     <message>
         <source>灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>グレースケール変換</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>视窗匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウに合わせる</translation>
     </message>
     <message>
         <source>Ctrl+Alt+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+M</translation>
     </message>
     <message>
         <source>视窗填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウ全体に表示</translation>
     </message>
     <message>
         <source>Ctrl+Alt+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+F</translation>
     </message>
     <message>
         <source> 保存为</source>
-        <translation type="unfinished"></translation>
+        <translation> 名前を付けて保存</translation>
     </message>
     <message>
         <source>Ctrl+Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+S</translation>
     </message>
     <message>
         <source>雕刻对象生成</source>
-        <translation type="unfinished"></translation>
+        <translation>彫刻オブジェクト生成</translation>
     </message>
     <message>
         <source>Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+C</translation>
     </message>
     <message>
         <source>径向灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>放射状グレースケール変換</translation>
     </message>
     <message>
         <source>全局灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>全体グレースケール変換</translation>
     </message>
     <message>
         <source>灰度转换取消</source>
-        <translation type="unfinished"></translation>
+        <translation>グレースケール変換を中止</translation>
     </message>
     <message>
         <source>纯色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>単色設定</translation>
     </message>
     <message>
         <source>取消纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>単色を解除</translation>
     </message>
     <message>
         <source>定向预览</source>
-        <translation type="unfinished"></translation>
+        <translation>方向プレビュー</translation>
     </message>
     <message>
         <source>Ctrl+Alt+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+D</translation>
     </message>
     <message>
         <source>模型缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの拡大縮小</translation>
     </message>
     <message>
         <source>隐藏水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>クリスタル枠を隠す</translation>
     </message>
     <message>
         <source>水晶框可视化</source>
-        <translation type="unfinished"></translation>
+        <translation>クリスタル枠を表示</translation>
     </message>
     <message>
         <source>浮雕数据生成</source>
-        <translation type="unfinished"></translation>
+        <translation>レリーフデータ生成</translation>
     </message>
     <message>
         <source>当前文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファイル：</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップ</translation>
     </message>
     <message>
         <source>显示水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>クリスタル枠を表示</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>读取模型文件时发生错误: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルファイルの読み込み中にエラーが発生しました: %1</translation>
     </message>
     <message>
         <source>当前文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファイル: %1</translation>
     </message>
     <message>
         <source>%1 - 3D Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 3Dビューア</translation>
     </message>
     <message>
         <source>打开3D模型文件</source>
-        <translation type="unfinished"></translation>
+        <translation>3Dモデルファイルを開く</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>3Dモデルファイル (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;すべてのファイル (*.*)</translation>
     </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>drawing%1.xml</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 に書き込めません:
+%2。</translation>
     </message>
     <message>
         <source>Qt Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt描画</translation>
     </message>
 </context>
 <context>
     <name>FillPolygonDry</name>
     <message>
         <source>the fill needs %1 lines, more than the %2 allowed per item</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチングに %1 本の線が必要です。1項目あたりの上限 %2 本を超えています</translation>
     </message>
     <message>
         <source>the outline has coordinates beyond the range of the clipping library</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭の座標がクリッピングライブラリの範囲を超えています</translation>
     </message>
     <message>
         <source>the clipping library refused the outline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>クリッピングライブラリが輪郭を受け付けませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>GenerationTask</name>
     <message>
         <source>generation cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>生成を中止しました</translation>
     </message>
 </context>
 <context>
     <name>Graphics3DShape</name>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>点座標を読み取れません</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBarcode</name>
     <message>
         <source>no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>バーなし</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
     <message>
         <source>bezier</source>
-        <translation type="unfinished"></translation>
+        <translation>ベジェ</translation>
     </message>
 </context>
 <context>
     <name>GraphicsColorImgShape</name>
     <message>
         <source>colour image</source>
-        <translation type="unfinished"></translation>
+        <translation>カラー画像</translation>
     </message>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>点座標を読み取れません</translation>
     </message>
     <message>
         <source>colorNum 数值解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>colorNum の値を読み取れません</translation>
     </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
     <message>
         <source>its transform carries the drawing beyond %1 units</source>
-        <translation type="unfinished"></translation>
+        <translation>変換により図形が %1 単位を超えます</translation>
     </message>
     <message>
         <source>DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF</translation>
     </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>
     <message>
         <source>group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
 </context>
 <context>
     <name>GraphicsLineItem</name>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>線</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
         <source>its transform carries the outline beyond %1 units</source>
-        <translation type="unfinished"></translation>
+        <translation>変換により輪郭が %1 単位を超えます</translation>
     </message>
     <message>
         <source>vector</source>
-        <translation type="unfinished"></translation>
+        <translation>ベクター</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
     <message>
         <source>polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>多角形</translation>
     </message>
 </context>
 <context>
     <name>GraphicsRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeEllipseItem</name>
     <message>
         <source>ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>楕円</translation>
     </message>
 </context>
 <context>
     <name>GraphicsTextItem</name>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
 </context>
 <context>
     <name>HpglReader</name>
     <message>
         <source>the file is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが %1 MiB を超えています</translation>
     </message>
 </context>
 <context>
     <name>ItemXml</name>
     <message>
         <source>%1=&quot;%2&quot; is not a finite number; %3 is used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1=&quot;%2&quot; は有限の数値ではありません。%3 を使用します</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</source>
-        <translation type="unfinished"></translation>
+        <translation>%1=&quot;%2&quot; は座標の上限 %3 単位を超えています</translation>
     </message>
     <message>
         <source>&quot;%1&quot; claims %2 points but holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; は %2 点あるとしていますが、最大 %3 点しか含みません</translation>
     </message>
 </context>
 <context>
     <name>ModelAlgoManager</name>
     <message>
         <source>提取进度</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出進捗</translation>
     </message>
     <message>
         <source>分析模型色彩主成分...</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの主要な色を解析中...</translation>
     </message>
     <message>
         <source>自适应采样...</source>
-        <translation type="unfinished"></translation>
+        <translation>適応サンプリング...</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>パス生成進捗</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクを中止しました</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>开始提取: 1 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出開始: 1 / 4</translation>
     </message>
     <message>
         <source>提取进度: 2 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出進捗: 2 / 4</translation>
     </message>
     <message>
         <source>提取进度: 3 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出進捗: 3 / 4</translation>
     </message>
     <message>
         <source>提取进度: 4 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出進捗: 4 / 4</translation>
     </message>
 </context>
 <context>
     <name>ModelColorPalette</name>
     <message>
         <source>模型调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルのカラーパレット</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>ModelFileLoader</name>
     <message>
         <source>Assimp加载失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assimp でモデルを読み込めません: %1</translation>
     </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
     <message>
         <source>模型刚体变换</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの剛体変換</translation>
     </message>
     <message>
         <source>缩放X</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大縮小X</translation>
     </message>
     <message>
         <source>缩放Y</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大縮小Y</translation>
     </message>
     <message>
         <source>缩放Z</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大縮小Z</translation>
     </message>
     <message>
         <source>平移X</source>
-        <translation type="unfinished"></translation>
+        <translation>移動X</translation>
     </message>
     <message>
         <source>平移Y</source>
-        <translation type="unfinished"></translation>
+        <translation>移動Y</translation>
     </message>
     <message>
         <source>平移Z</source>
-        <translation type="unfinished"></translation>
+        <translation>移動Z</translation>
     </message>
     <message>
         <source>旋转X</source>
-        <translation type="unfinished"></translation>
+        <translation>回転X</translation>
     </message>
     <message>
         <source>旋转Y</source>
-        <translation type="unfinished"></translation>
+        <translation>回転Y</translation>
     </message>
     <message>
         <source>旋转Z</source>
-        <translation type="unfinished"></translation>
+        <translation>回転Z</translation>
     </message>
     <message>
         <source>尺寸X</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズX</translation>
     </message>
     <message>
         <source>尺寸Y</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズY</translation>
     </message>
     <message>
         <source>尺寸Z</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズZ</translation>
     </message>
 </context>
 <context>
     <name>PreviewDirectionSelector</name>
     <message>
         <source>定向90°旋转预览</source>
-        <translation type="unfinished"></translation>
+        <translation>90°方向プレビュー</translation>
     </message>
     <message>
         <source>记录当前为最近</source>
-        <translation type="unfinished"></translation>
+        <translation>現在を最新として記録</translation>
     </message>
     <message>
         <source>恢复到原始</source>
-        <translation type="unfinished"></translation>
+        <translation>元の状態に戻す</translation>
     </message>
     <message>
         <source>↖</source>
-        <translation type="unfinished"></translation>
+        <translation>↖</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↗</source>
-        <translation type="unfinished"></translation>
+        <translation>↗</translation>
     </message>
     <message>
         <source>「</source>
-        <translation type="unfinished"></translation>
+        <translation>「</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>恢复到最近</source>
-        <translation type="unfinished"></translation>
+        <translation>最新の状態に戻す</translation>
     </message>
     <message>
         <source>→</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>」</source>
-        <translation type="unfinished"></translation>
+        <translation>」</translation>
     </message>
     <message>
         <source>↙</source>
-        <translation type="unfinished"></translation>
+        <translation>↙</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>↘</source>
-        <translation type="unfinished"></translation>
+        <translation>↘</translation>
     </message>
 </context>
 <context>
     <name>ProjectReader</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目: %2</translation>
     </message>
     <message>
         <source>%1 is not a project package that can be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は展開できるプロジェクトパッケージではありません。</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を読み込めません:
+%2。</translation>
     </message>
     <message>
         <source>the document could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>文書を読み込めませんでした (%1)。</translation>
     </message>
     <message>
         <source>the document could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>文書を読み込めませんでした。</translation>
     </message>
     <message>
         <source>Not a project document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト文書ではありません: %1</translation>
     </message>
     <message>
         <source>Not a project document: it has no canvas.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト文書ではありません: キャンバスがありません。</translation>
     </message>
     <message>
         <source>Reading the project was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの読み込みを中止しました。</translation>
     </message>
     <message>
         <source>groups are nested deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>グループの入れ子が %1 階層を超えています。</translation>
     </message>
     <message>
         <source>its outline reaches beyond the %1 units the canvas may span</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭がキャンバスの範囲 %1 単位を超えています</translation>
     </message>
     <message>
         <source>Line %1: the &quot;%2&quot; element cannot be used: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目: &quot;%2&quot; 要素は使用できません: %3</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Align Items</source>
-        <translation type="unfinished"></translation>
+        <translation>整列</translation>
     </message>
     <message>
         <source>Move Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトの移動</translation>
     </message>
     <message>
         <source>WH Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトのサイズ変更</translation>
     </message>
     <message>
         <source>Mirror Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトのミラー</translation>
     </message>
     <message>
         <source>设置阵列参数</source>
-        <translation type="unfinished"></translation>
+        <translation>配列パラメータ設定</translation>
     </message>
 </context>
 <context>
     <name>QrEncoder</name>
     <message>
         <source>the text does not fit the largest symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストが最大シンボルに収まりません</translation>
     </message>
     <message>
         <source>the text cannot be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストをエンコードできません</translation>
     </message>
 </context>
 <context>
     <name>QrSymbolBuild</name>
     <message>
         <source>GS1 data needs &quot;(AI)&quot; groups starting with (01)</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 データには (01) で始まる &quot;(AI)&quot; グループが必要です</translation>
     </message>
     <message>
         <source>the text cannot be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストをエンコードできません</translation>
     </message>
     <message>
         <source>the encoder delivered no modules</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダーがモジュールを出力しませんでした</translation>
     </message>
 </context>
 <context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>パス生成進捗</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクを中止しました</translation>
     </message>
     <message>
         <source>生成完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>生成完了</translation>
     </message>
 </context>
 <context>
     <name>ShapeXmlSections</name>
     <message>
         <source>an array of %1 x %2 cells is more than the %3 a shape may have</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 セルの配列は、図形1つの上限 %3 を超えています</translation>
     </message>
 </context>
 <context>
     <name>SlicingSettingsDialog</name>
     <message>
         <source>轮廓提取参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭抽出設定</translation>
     </message>
     <message>
         <source>切片法向量X</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス法線X</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>切片法向量Y</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス法線Y</translation>
     </message>
     <message>
         <source>切片法向量Z</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス法線Z</translation>
     </message>
     <message>
         <source>层间距</source>
-        <translation type="unfinished"></translation>
+        <translation>層間隔</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>縦横比固定</translation>
     </message>
     <message>
         <source>抖动系数</source>
-        <translation type="unfinished"></translation>
+        <translation>ディザ係数</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的采样效果，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5：スライス面に平行な面のサンプリングを改善します。テクスチャ付きモデル (obj、glb) のみ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>层合并阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー統合しきい値</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01：隣接する疎なレイヤーを統合してマーキング層数を減らします。テクスチャ付きモデル (obj、glb) のみ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>分辨率(宽×高)</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度 (幅×高さ)</translation>
     </message>
     <message>
         <source> ×</source>
-        <translation type="unfinished"></translation>
+        <translation> ×</translation>
     </message>
     <message>
         <source>     保存格式</source>
-        <translation type="unfinished"></translation>
+        <translation>     保存形式</translation>
     </message>
 </context>
 <context>
     <name>TMessageBox</name>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>Trellick</name>
     <message>
         <source>校正系数不是有限数</source>
-        <translation type="unfinished"></translation>
+        <translation>補正係数が有限の数値ではありません</translation>
     </message>
     <message>
         <source>正方形边长必须大于0</source>
-        <translation type="unfinished"></translation>
+        <translation>正方形の一辺は0より大きくしてください</translation>
     </message>
     <message>
         <source>插入点数不能为负数</source>
-        <translation type="unfinished"></translation>
+        <translation>挿入点数を負の値にはできません</translation>
     </message>
     <message>
         <source>视场尺寸必须大于0</source>
-        <translation type="unfinished"></translation>
+        <translation>視野サイズは0より大きくしてください</translation>
     </message>
     <message>
         <source>实际点数少于理论点数</source>
-        <translation type="unfinished"></translation>
+        <translation>実測点数が理論点数より少ないです</translation>
     </message>
     <message>
         <source>标定点数不能少于9个</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション点は9点以上必要です</translation>
     </message>
 </context>
 <context>
     <name>VarTextDataFile</name>
     <message>
         <source>%1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けません。</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は通常のファイルではありません。</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けません: %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 バイトを超えています。</translation>
     </message>
     <message>
         <source>the file holds more than %1 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの行数が %1 を超えています。</translation>
     </message>
     <message>
         <source>the file holds more than %1 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのセル数が %1 を超えています。</translation>
     </message>
     <message>
         <source>No data file is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>データファイルが指定されていません。</translation>
     </message>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は存在しません。</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>VectorFileImporter</name>
     <message>
         <source>文件解压后的数据超过 %1 MiB 的上限</source>
-        <translation type="unfinished"></translation>
+        <translation>展開後のデータが上限 %1 MiB を超えています</translation>
     </message>
     <message>
         <source>文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません: %1</translation>
     </message>
     <message>
         <source>无法打开文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません: %1</translation>
     </message>
     <message>
         <source>未能从文件中提取到矢量路径</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルからベクターパスを抽出できませんでした</translation>
     </message>
 </context>
 <context>
     <name>XlsxSheetReader</name>
     <message>
         <source>%1 is not an XLSX workbook (no ZIP archive).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は XLSX ワークブックではありません (ZIP アーカイブではありません)。</translation>
     </message>
     <message>
         <source>%1 of the workbook is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ワークブックの %1 は %2 バイトを超えています。</translation>
     </message>
     <message>
         <source>%1 of the workbook cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ワークブックの %1 を読み込めません: %2</translation>
     </message>
     <message>
         <source>%1 holds no workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にはワークブックがありません。</translation>
     </message>
     <message>
         <source>%1 holds no sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にはシートがありません。</translation>
     </message>
     <message>
         <source>%1 does not say where its active sheet is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にはアクティブなシートの位置が記載されていません。</translation>
     </message>
     <message>
         <source>%1 holds more than %2 strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の文字列数が %2 を超えています。</translation>
     </message>
     <message>
         <source>%1 has no part %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にはパート %2 がありません。</translation>
     </message>
     <message>
         <source>%1 holds more than %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のセル数が %2 を超えています。</translation>
     </message>
 </context>
 </TS>

@@ -5,996 +5,998 @@
     <name>Brenlow</name>
     <message>
         <source>文件不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado: %1</translation>
     </message>
     <message>
         <source>上传图片格式不支持：%1（仅支持 %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de imagem não suportado: %1 (apenas %2 são suportados)</translation>
     </message>
     <message>
         <source>文件打开失败：%1，原因：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo %1: %2</translation>
     </message>
     <message>
         <source>网络错误: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de rede: </translation>
     </message>
     <message>
         <source>JSON解析失败: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível analisar a resposta JSON: </translation>
     </message>
     <message>
         <source>响应不是JSON对象</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta não é um objeto JSON</translation>
     </message>
     <message>
         <source>服务端未返回错误信息，原始响应：</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não retornou mensagem de erro; resposta bruta: </translation>
     </message>
     <message>
         <source>token失效，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua sessão expirou; faça login novamente</translation>
     </message>
     <message>
         <source>网络错误：</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de rede: </translation>
     </message>
 </context>
 <context>
     <name>BrenlowText</name>
     <message>
         <source>登录成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Login efetuado</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado</translation>
     </message>
     <message>
         <source>Token为空</source>
-        <translation type="unfinished"></translation>
+        <translation>O token está vazio</translation>
     </message>
     <message>
         <source>RSA公钥参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam os parâmetros da chave pública RSA</translation>
     </message>
     <message>
         <source>查无记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum registro encontrado</translation>
     </message>
     <message>
         <source>订单创建失败，未返回订单ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o pedido: nenhum ID de pedido foi retornado</translation>
     </message>
     <message>
         <source>支付二维码链接无效</source>
-        <translation type="unfinished"></translation>
+        <translation>O link do QR code de pagamento não é válido</translation>
     </message>
     <message>
         <source>token验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação do token</translation>
     </message>
     <message>
         <source>RSA公钥未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>A chave pública RSA não está configurada</translation>
     </message>
     <message>
         <source>RSA公钥验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar a chave pública RSA</translation>
     </message>
     <message>
         <source>参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta um parâmetro</translation>
     </message>
     <message>
         <source>订单ID缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o ID do pedido</translation>
     </message>
     <message>
         <source>分页参数不合法</source>
-        <translation type="unfinished"></translation>
+        <translation>Os parâmetros de paginação não são válidos</translation>
     </message>
     <message>
         <source>时间格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>O formato da hora está incorreto</translation>
     </message>
     <message>
         <source>支付金额格式非法</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor do pagamento não é válido</translation>
     </message>
     <message>
         <source>未上传图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma imagem foi enviada</translation>
     </message>
     <message>
         <source>文件数据为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados do arquivo estão vazios</translation>
     </message>
     <message>
         <source>未找到接口处理器</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum tratador para esta solicitação</translation>
     </message>
     <message>
         <source>服务地址未配置</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço do serviço não está configurado</translation>
     </message>
     <message>
         <source>应用密钥未配置</source>
-        <translation type="unfinished"></translation>
+        <translation>A chave do aplicativo não está configurada</translation>
     </message>
 </context>
 <context>
     <name>BrenlowWrapper</name>
     <message>
         <source>鉴权模块未初始化或正在初始化中</source>
-        <translation type="unfinished"></translation>
+        <translation>O módulo de autenticação ainda não está pronto</translation>
     </message>
     <message>
         <source>内部解析错误，请检查服务端响应内容解析器</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro interno de análise: não foi possível ler a resposta do servidor</translation>
     </message>
     <message>
         <source>批量下载完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Download em lote concluído</translation>
     </message>
     <message>
         <source>订单批量下载中断：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download em lote do pedido interrompido: %1</translation>
     </message>
 </context>
 <context>
     <name>ContourOffset</name>
     <message>
         <source>the outline or the distance is beyond the range of the clipping library</source>
-        <translation type="unfinished"></translation>
+        <translation>o contorno ou a distância está fora do alcance da biblioteca de recorte</translation>
     </message>
     <message>
         <source>the clipping library refused the outline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a biblioteca de recorte recusou o contorno: %1</translation>
     </message>
 </context>
 <context>
     <name>CropImageCommand</name>
     <message>
         <source>Crop Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar imagem</translation>
     </message>
 </context>
 <context>
     <name>Domain</name>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>颜色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de cor</translation>
     </message>
     <message>
         <source>灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão para tons de cinza</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>视窗匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à janela</translation>
     </message>
     <message>
         <source>Ctrl+Alt+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+M</translation>
     </message>
     <message>
         <source>视窗填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher janela</translation>
     </message>
     <message>
         <source>Ctrl+Alt+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+F</translation>
     </message>
     <message>
         <source> 保存为</source>
-        <translation type="unfinished"></translation>
+        <translation> Salvar como</translation>
     </message>
     <message>
         <source>Ctrl+Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+S</translation>
     </message>
     <message>
         <source>雕刻对象生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar objeto de gravação</translation>
     </message>
     <message>
         <source>Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+C</translation>
     </message>
     <message>
         <source>径向灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão radial para tons de cinza</translation>
     </message>
     <message>
         <source>全局灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão global para tons de cinza</translation>
     </message>
     <message>
         <source>灰度转换取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar conversão para tons de cinza</translation>
     </message>
     <message>
         <source>纯色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir cor sólida</translation>
     </message>
     <message>
         <source>取消纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover cor sólida</translation>
     </message>
     <message>
         <source>定向预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização da orientação</translation>
     </message>
     <message>
         <source>Ctrl+Alt+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+D</translation>
     </message>
     <message>
         <source>模型缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar modelo</translation>
     </message>
     <message>
         <source>隐藏水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar caixa do cristal</translation>
     </message>
     <message>
         <source>水晶框可视化</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar caixa do cristal</translation>
     </message>
     <message>
         <source>浮雕数据生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar dados de relevo</translation>
     </message>
     <message>
         <source>当前文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo atual:</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>显示水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar caixa do cristal</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>读取模型文件时发生错误: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao ler o arquivo de modelo: %1</translation>
     </message>
     <message>
         <source>当前文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo atual: %1</translation>
     </message>
     <message>
         <source>%1 - 3D Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Visualizador 3D</translation>
     </message>
     <message>
         <source>打开3D模型文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de modelo 3D</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de modelo 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Todos os arquivos (*.*)</translation>
     </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>drawing%1.xml</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar o arquivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Qt Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho Qt</translation>
     </message>
 </context>
 <context>
     <name>FillPolygonDry</name>
     <message>
         <source>the fill needs %1 lines, more than the %2 allowed per item</source>
-        <translation type="unfinished"></translation>
+        <translation>o preenchimento precisa de %1 linhas, mais que as %2 permitidas por item</translation>
     </message>
     <message>
         <source>the outline has coordinates beyond the range of the clipping library</source>
-        <translation type="unfinished"></translation>
+        <translation>o contorno tem coordenadas fora do alcance da biblioteca de recorte</translation>
     </message>
     <message>
         <source>the clipping library refused the outline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a biblioteca de recorte recusou o contorno: %1</translation>
     </message>
 </context>
 <context>
     <name>GenerationTask</name>
     <message>
         <source>generation cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>geração cancelada</translation>
     </message>
 </context>
 <context>
     <name>Graphics3DShape</name>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler as coordenadas do ponto</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBarcode</name>
     <message>
         <source>no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>sem barras</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>retângulo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
     <message>
         <source>bezier</source>
-        <translation type="unfinished"></translation>
+        <translation>bézier</translation>
     </message>
 </context>
 <context>
     <name>GraphicsColorImgShape</name>
     <message>
         <source>colour image</source>
-        <translation type="unfinished"></translation>
+        <translation>imagem colorida</translation>
     </message>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler as coordenadas do ponto</translation>
     </message>
     <message>
         <source>colorNum 数值解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o valor de colorNum</translation>
     </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
     <message>
         <source>its transform carries the drawing beyond %1 units</source>
-        <translation type="unfinished"></translation>
+        <translation>sua transformação leva o desenho além de %1 unidades</translation>
     </message>
     <message>
         <source>DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF</translation>
     </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>
     <message>
         <source>group</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsLineItem</name>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>linha</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
         <source>its transform carries the outline beyond %1 units</source>
-        <translation type="unfinished"></translation>
+        <translation>sua transformação leva o contorno além de %1 unidades</translation>
     </message>
     <message>
         <source>vector</source>
-        <translation type="unfinished"></translation>
+        <translation>vetor</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
     <message>
         <source>polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>polígono</translation>
     </message>
 </context>
 <context>
     <name>GraphicsRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>retângulo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeEllipseItem</name>
     <message>
         <source>ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>elipse</translation>
     </message>
 </context>
 <context>
     <name>GraphicsTextItem</name>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto</translation>
     </message>
 </context>
 <context>
     <name>HpglReader</name>
     <message>
         <source>the file is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo é maior que %1 MiB</translation>
     </message>
 </context>
 <context>
     <name>ItemXml</name>
     <message>
         <source>%1=&quot;%2&quot; is not a finite number; %3 is used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1=&quot;%2&quot; não é um número finito; será usado %3</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</source>
-        <translation type="unfinished"></translation>
+        <translation>%1=&quot;%2&quot; excede as %3 unidades que uma coordenada pode atingir</translation>
     </message>
     <message>
         <source>&quot;%1&quot; claims %2 points but holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; declara %2 pontos, mas contém no máximo %3</translation>
     </message>
 </context>
 <context>
     <name>ModelAlgoManager</name>
     <message>
         <source>提取进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da extração</translation>
     </message>
     <message>
         <source>分析模型色彩主成分...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando as cores principais do modelo...</translation>
     </message>
     <message>
         <source>自适应采样...</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostragem adaptativa...</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da geração de caminhos</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa cancelada</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>开始提取: 1 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Extração iniciada: 1 / 4</translation>
     </message>
     <message>
         <source>提取进度: 2 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da extração: 2 / 4</translation>
     </message>
     <message>
         <source>提取进度: 3 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da extração: 3 / 4</translation>
     </message>
     <message>
         <source>提取进度: 4 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da extração: 4 / 4</translation>
     </message>
 </context>
 <context>
     <name>ModelColorPalette</name>
     <message>
         <source>模型调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de cores do modelo</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>ModelFileLoader</name>
     <message>
         <source>Assimp加载失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O Assimp não conseguiu carregar o modelo: %1</translation>
     </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
     <message>
         <source>模型刚体变换</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformação do modelo</translation>
     </message>
     <message>
         <source>缩放X</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala X</translation>
     </message>
     <message>
         <source>缩放Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala Y</translation>
     </message>
     <message>
         <source>缩放Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala Z</translation>
     </message>
     <message>
         <source>平移X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover X</translation>
     </message>
     <message>
         <source>平移Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover Y</translation>
     </message>
     <message>
         <source>平移Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover Z</translation>
     </message>
     <message>
         <source>旋转X</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar X</translation>
     </message>
     <message>
         <source>旋转Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar Y</translation>
     </message>
     <message>
         <source>旋转Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar Z</translation>
     </message>
     <message>
         <source>尺寸X</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho X</translation>
     </message>
     <message>
         <source>尺寸Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho Y</translation>
     </message>
     <message>
         <source>尺寸Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho Z</translation>
     </message>
 </context>
 <context>
     <name>PreviewDirectionSelector</name>
     <message>
         <source>定向90°旋转预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização da orientação a 90°</translation>
     </message>
     <message>
         <source>记录当前为最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar atual como mais recente</translation>
     </message>
     <message>
         <source>恢复到原始</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao original</translation>
     </message>
     <message>
         <source>↖</source>
-        <translation type="unfinished"></translation>
+        <translation>↖</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↗</source>
-        <translation type="unfinished"></translation>
+        <translation>↗</translation>
     </message>
     <message>
         <source>「</source>
-        <translation type="unfinished"></translation>
+        <translation>「</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>恢复到最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao mais recente</translation>
     </message>
     <message>
         <source>→</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>」</source>
-        <translation type="unfinished"></translation>
+        <translation>」</translation>
     </message>
     <message>
         <source>↙</source>
-        <translation type="unfinished"></translation>
+        <translation>↙</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>↘</source>
-        <translation type="unfinished"></translation>
+        <translation>↘</translation>
     </message>
 </context>
 <context>
     <name>ProjectReader</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: %2</translation>
     </message>
     <message>
         <source>%1 is not a project package that can be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um pacote de projeto que possa ser descompactado.</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo %1:
+%2.</translation>
     </message>
     <message>
         <source>the document could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler o documento (%1).</translation>
     </message>
     <message>
         <source>the document could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler o documento.</translation>
     </message>
     <message>
         <source>Not a project document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um documento de projeto: %1</translation>
     </message>
     <message>
         <source>Not a project document: it has no canvas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um documento de projeto: não tem tela.</translation>
     </message>
     <message>
         <source>Reading the project was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A leitura do projeto foi interrompida.</translation>
     </message>
     <message>
         <source>groups are nested deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>os grupos estão aninhados em mais de %1 níveis.</translation>
     </message>
     <message>
         <source>its outline reaches beyond the %1 units the canvas may span</source>
-        <translation type="unfinished"></translation>
+        <translation>seu contorno excede as %1 unidades que a tela pode abranger</translation>
     </message>
     <message>
         <source>Line %1: the &quot;%2&quot; element cannot be used: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: o elemento &quot;%2&quot; não pode ser usado: %3</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Align Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar itens</translation>
     </message>
     <message>
         <source>Move Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover itens gráficos</translation>
     </message>
     <message>
         <source>WH Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura/altura dos itens gráficos</translation>
     </message>
     <message>
         <source>Mirror Graphics Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar itens gráficos</translation>
     </message>
     <message>
         <source>设置阵列参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir parâmetros da matriz</translation>
     </message>
 </context>
 <context>
     <name>QrEncoder</name>
     <message>
         <source>the text does not fit the largest symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>o texto não cabe no maior símbolo</translation>
     </message>
     <message>
         <source>the text cannot be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>o texto não pode ser codificado</translation>
     </message>
 </context>
 <context>
     <name>QrSymbolBuild</name>
     <message>
         <source>GS1 data needs &quot;(AI)&quot; groups starting with (01)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados GS1 precisam de grupos &quot;(AI)&quot; começando com (01)</translation>
     </message>
     <message>
         <source>the text cannot be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>o texto não pode ser codificado</translation>
     </message>
     <message>
         <source>the encoder delivered no modules</source>
-        <translation type="unfinished"></translation>
+        <translation>o codificador não gerou módulos</translation>
     </message>
 </context>
 <context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da geração de caminhos</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa cancelada</translation>
     </message>
     <message>
         <source>生成完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Geração concluída</translation>
     </message>
 </context>
 <context>
     <name>ShapeXmlSections</name>
     <message>
         <source>an array of %1 x %2 cells is more than the %3 a shape may have</source>
-        <translation type="unfinished"></translation>
+        <translation>uma matriz de %1 x %2 células excede as %3 que uma forma pode ter</translation>
     </message>
 </context>
 <context>
     <name>SlicingSettingsDialog</name>
     <message>
         <source>轮廓提取参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de extração de contornos</translation>
     </message>
     <message>
         <source>切片法向量X</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal da fatia X</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>切片法向量Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal da fatia Y</translation>
     </message>
     <message>
         <source>切片法向量Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal da fatia Z</translation>
     </message>
     <message>
         <source>层间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento entre camadas</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala uniforme</translation>
     </message>
     <message>
         <source>抖动系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de pontilhado</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的采样效果，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: melhora a amostragem de faces paralelas às fatias; só modelos texturizados (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>层合并阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar de fusão de camadas</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: une camadas esparsas vizinhas para marcar menos camadas; só modelos texturizados (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>分辨率(宽×高)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução (largura × altura)</translation>
     </message>
     <message>
         <source> ×</source>
-        <translation type="unfinished"></translation>
+        <translation> ×</translation>
     </message>
     <message>
         <source>     保存格式</source>
-        <translation type="unfinished"></translation>
+        <translation>     Formato</translation>
     </message>
 </context>
 <context>
     <name>TMessageBox</name>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Trellick</name>
     <message>
         <source>校正系数不是有限数</source>
-        <translation type="unfinished"></translation>
+        <translation>Um coeficiente de correção não é um número finito</translation>
     </message>
     <message>
         <source>正方形边长必须大于0</source>
-        <translation type="unfinished"></translation>
+        <translation>O lado do quadrado deve ser maior que 0</translation>
     </message>
     <message>
         <source>插入点数不能为负数</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de pontos inseridos não pode ser negativo</translation>
     </message>
     <message>
         <source>视场尺寸必须大于0</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho do campo deve ser maior que 0</translation>
     </message>
     <message>
         <source>实际点数少于理论点数</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram medidos menos pontos que os do padrão</translation>
     </message>
     <message>
         <source>标定点数不能少于9个</source>
-        <translation type="unfinished"></translation>
+        <translation>São necessários pelo menos 9 pontos de calibração</translation>
     </message>
 </context>
 <context>
     <name>VarTextDataFile</name>
     <message>
         <source>%1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir %1.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo comum.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir %1: %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é maior que %2 bytes.</translation>
     </message>
     <message>
         <source>the file holds more than %1 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo contém mais de %1 linhas.</translation>
     </message>
     <message>
         <source>the file holds more than %1 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo contém mais de %1 células.</translation>
     </message>
     <message>
         <source>No data file is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo de dados foi indicado.</translation>
     </message>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não existe.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>VectorFileImporter</name>
     <message>
         <source>文件解压后的数据超过 %1 MiB 的上限</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo descompactado excede o limite de %1 MiB</translation>
     </message>
     <message>
         <source>文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado: %1</translation>
     </message>
     <message>
         <source>无法打开文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo: %1</translation>
     </message>
     <message>
         <source>未能从文件中提取到矢量路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler caminhos vetoriais do arquivo</translation>
     </message>
 </context>
 <context>
     <name>XlsxSheetReader</name>
     <message>
         <source>%1 is not an XLSX workbook (no ZIP archive).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma pasta de trabalho XLSX (não é um arquivo ZIP).</translation>
     </message>
     <message>
         <source>%1 of the workbook is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 da pasta de trabalho é maior que %2 bytes.</translation>
     </message>
     <message>
         <source>%1 of the workbook cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler %1 da pasta de trabalho: %2</translation>
     </message>
     <message>
         <source>%1 holds no workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não contém pasta de trabalho.</translation>
     </message>
     <message>
         <source>%1 holds no sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não contém planilhas.</translation>
     </message>
     <message>
         <source>%1 does not say where its active sheet is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não indica onde está a planilha ativa.</translation>
     </message>
     <message>
         <source>%1 holds more than %2 strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém mais de %2 strings.</translation>
     </message>
     <message>
         <source>%1 has no part %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem a parte %2.</translation>
     </message>
     <message>
         <source>%1 holds more than %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém mais de %2 células.</translation>
     </message>
 </context>
 </TS>

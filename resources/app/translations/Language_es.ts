@@ -5,5966 +5,5984 @@
     <name>AdvParamFile</name>
     <message>
         <source>喷码速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de marcado (mm/s)</translation>
     </message>
     <message>
         <source>跳转速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de salto (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de pulso (ns)</translation>
     </message>
     <message>
         <source>跳转延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de salto (μs)</translation>
     </message>
     <message>
         <source>打点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de punto (μs)</translation>
     </message>
     <message>
         <source>喷码延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de marcado (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de esquina (μs)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de encendido (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de apagado (μs)</translation>
     </message>
 </context>
 <context>
     <name>AdvancedMarkParWidget</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>修改默认标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar parámetros de marcado predeterminados</translation>
     </message>
     <message>
         <source>创建配置目录失败：</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de configuración: </translation>
     </message>
     <message>
         <source>已创建配置目录：</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de configuración creada: </translation>
     </message>
     <message>
         <source>配置文件创建成功:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de configuración creado:</translation>
     </message>
     <message>
         <source> 创建配置文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation> No se puede crear el archivo de configuración</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingWidget</name>
     <message>
         <source>图层</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>恢复默认值</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores predeterminados</translation>
     </message>
     <message>
         <source>修改默认值</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar valores predeterminados</translation>
     </message>
     <message>
         <source>当前笔号</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluma actual</translation>
     </message>
     <message>
         <source>高级参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros avanzados</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>高级参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros avanzados</translation>
     </message>
     <message>
         <source>配置文件创建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de configuración creado</translation>
     </message>
     <message>
         <source> 创建配置文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation> No se puede crear el archivo de configuración</translation>
     </message>
 </context>
 <context>
     <name>AgedMachineWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>老化时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de rodaje:</translation>
     </message>
     <message>
         <source>剩余时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante:</translation>
     </message>
     <message>
         <source>打标次数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de marcados:</translation>
     </message>
 </context>
 <context>
     <name>AiConversion</name>
     <message>
         <source>转换超时或启动失败</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversión superó el tiempo límite o no se inició</translation>
     </message>
     <message>
         <source>输入文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de entrada: %1</translation>
     </message>
     <message>
         <source>找不到 Ghostscript: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra Ghostscript: %1</translation>
     </message>
     <message>
         <source>找不到 pdf2svg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra pdf2svg: %1</translation>
     </message>
     <message>
         <source>无法创建临时 PDF 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo PDF temporal</translation>
     </message>
     <message>
         <source>无法创建临时 SVG 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo SVG temporal</translation>
     </message>
     <message>
         <source>无法打开源文件: %1 (错误: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de origen: %1 (error: %2)</translation>
     </message>
     <message>
         <source>无法创建目标文件: %1 (错误: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo de destino: %1 (error: %2)</translation>
     </message>
     <message>
         <source>Ghostscript 转换失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conversión de Ghostscript: %1</translation>
     </message>
     <message>
         <source>pdf2svg 转换失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conversión de pdf2svg: %1</translation>
     </message>
     <message>
         <source>生成的 SVG 文件无效或为空</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo SVG generado no es válido o está vacío</translation>
     </message>
     <message>
         <source>无法打开 SVG 文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo SVG: %1</translation>
     </message>
     <message>
         <source>SVG 中没有找到路径数据</source>
-        <translation type="unfinished"></translation>
+        <translation>El SVG no contiene datos de trazado</translation>
     </message>
 </context>
 <context>
     <name>AmplifyWidget</name>
     <message>
         <source>扩幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliación de campo</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido de marcha</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir sentido</translation>
     </message>
     <message>
         <source>导程校正计算</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de paso</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>视觉批量打标，每次识别定位打标完成后,传输带要移动的距离</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado por lotes con visión: distancia que avanza la cinta tras marcar cada pieza reconocida</translation>
     </message>
     <message>
         <source>步进距离(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de paso (mm)</translation>
     </message>
     <message>
         <source>传输带当前向右走</source>
-        <translation type="unfinished"></translation>
+        <translation>La cinta avanza hacia la derecha</translation>
     </message>
     <message>
         <source>传输带当前向左走</source>
-        <translation type="unfinished"></translation>
+        <translation>La cinta avanza hacia la izquierda</translation>
     </message>
     <message>
         <source>1、该参数作用于传输带批量打标防重码功能,不用于改变传输带实际运行方向
 2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Este ajuste sirve a la protección contra códigos duplicados del marcado por lotes en la cinta transportadora; no cambia el sentido de marcha de la cinta
+2. Compruebe hacia dónde avanza la cinta, ajuste el paso y elija la opción que coincida con ese sentido</translation>
     </message>
     <message>
         <source>防重码</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección contra duplicados</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido del motor</translation>
     </message>
     <message>
         <source>不旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin rotación</translation>
     </message>
     <message>
         <source>旋转90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar 90°</translation>
     </message>
 </context>
 <context>
     <name>AreaMirrorCorrect</name>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>El láser no está conectado; ¡compruébelo e inténtelo de nuevo!</translation>
     </message>
     <message>
         <source>区域矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de área</translation>
     </message>
     <message>
         <source>平面场镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente de campo plana</translation>
     </message>
     <message>
         <source>内雕场镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente de campo de grabado interno</translation>
     </message>
     <message>
         <source> 区域</source>
-        <translation type="unfinished"></translation>
+        <translation> Área</translation>
     </message>
     <message>
         <source> 测试</source>
-        <translation type="unfinished"></translation>
+        <translation> Prueba</translation>
     </message>
     <message>
         <source>场镜1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente de campo 1</translation>
     </message>
     <message>
         <source>场镜2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente de campo 2</translation>
     </message>
     <message>
         <source>使用校正文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar archivo de corrección</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección por visión</translation>
     </message>
     <message>
         <source>未使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshabilitado</translation>
     </message>
     <message>
         <source>XY交换</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar XY</translation>
     </message>
     <message>
         <source>X反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir X</translation>
     </message>
     <message>
         <source>Y反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir Y</translation>
     </message>
     <message>
         <source>工作范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabajo</translation>
     </message>
     <message>
         <source>枕型</source>
-        <translation type="unfinished"></translation>
+        <translation>Cojín</translation>
     </message>
     <message>
         <source>梯形</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapecio</translation>
     </message>
     <message>
         <source>错切</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinar</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>指引光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz guía</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>振镜工作焦距</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de trabajo del galvo</translation>
     </message>
     <message>
         <source>脉宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de pulso</translation>
     </message>
     <message>
         <source>频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>出光时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de emisión</translation>
     </message>
     <message>
         <source>光点</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>连续打圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculos continuos</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>振镜矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección del galvo</translation>
     </message>
     <message>
         <source>相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>相机矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de cámara</translation>
     </message>
     <message>
         <source>导出相机数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos de cámara</translation>
     </message>
     <message>
         <source>导入相机数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar datos de cámara</translation>
     </message>
     <message>
         <source>全局参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros globales</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar</translation>
     </message>
     <message>
         <source>场镜切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar lente de campo</translation>
     </message>
     <message>
         <source>确定要切换到 %1 吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambiar a %1?</translation>
     </message>
     <message>
         <source>设置成功，切换到场镜1参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho: se usan los parámetros de la lente de campo 1</translation>
     </message>
     <message>
         <source>设置成功，切换到场镜2参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho: se usan los parámetros de la lente de campo 2</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>设备连接已断开，矫正参数保存失败，确认设备已连接再进行矫正!</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo se ha desconectado y la corrección no se guardó; ¡conecte el dispositivo antes de corregir!</translation>
     </message>
     <message>
         <source>红光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala horizontal de la luz roja</translation>
     </message>
     <message>
         <source>红光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala vertical de la luz roja</translation>
     </message>
     <message>
         <source>蓝光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala horizontal de la luz azul</translation>
     </message>
     <message>
         <source>蓝光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala vertical de la luz azul</translation>
     </message>
     <message>
         <source>指引光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala horizontal de la luz guía</translation>
     </message>
     <message>
         <source>指引光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala vertical de la luz guía</translation>
     </message>
     <message>
         <source>红光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala horizontal de la luz roja</translation>
     </message>
     <message>
         <source>红光纵向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala vertical de la luz roja</translation>
     </message>
     <message>
         <source>蓝光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala horizontal de la luz azul</translation>
     </message>
     <message>
         <source>蓝光纵向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala vertical de la luz azul</translation>
     </message>
     <message>
         <source>指引光光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala horizontal de la luz guía</translation>
     </message>
     <message>
         <source>无法打开场镜文件进行读取!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede abrir el archivo de la lente de campo para leer!</translation>
     </message>
     <message>
         <source>导入设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar configuración</translation>
     </message>
     <message>
         <source>配置文件 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de configuración (*.ini)</translation>
     </message>
     <message>
         <source>场镜矫正参数设置导入失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo importar la corrección de la lente de campo!</translation>
     </message>
     <message>
         <source>成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>校正文件已成功导入!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivo de corrección importado!</translation>
     </message>
     <message>
         <source>导出设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar configuración</translation>
     </message>
     <message>
         <source>校正文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de corrección</translation>
     </message>
     <message>
         <source>标定文件导出成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de calibración exportado</translation>
     </message>
     <message>
         <source>无法打开场镜文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede abrir el archivo de la lente de campo para escribir!</translation>
     </message>
     <message>
         <source>请先连接设备!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Conecte primero el dispositivo!</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>无法打开文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede abrir el archivo para escribir!</translation>
     </message>
     <message>
         <source>配置文件 (*.cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de configuración (*.cfg)</translation>
     </message>
     <message>
         <source>配置文件有错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo de configuración tiene errores!</translation>
     </message>
 </context>
 <context>
     <name>AxisPage</name>
     <message>
         <source>每转脉冲数</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos por vuelta</translation>
     </message>
     <message>
         <source>减速比</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación de reducción</translation>
     </message>
     <message>
         <source>电机启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad inicial del motor</translation>
     </message>
     <message>
         <source>振镜加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleración del galvo</translation>
     </message>
     <message>
         <source>电机默认速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad predeterminada del motor</translation>
     </message>
     <message>
         <source>电机最大速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad máxima del motor</translation>
     </message>
     <message>
         <source>电机加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleración del motor</translation>
     </message>
     <message>
         <source>振镜默认速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad predeterminada del galvo</translation>
     </message>
     <message>
         <source>振镜最大速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad máxima del galvo</translation>
     </message>
     <message>
         <source>最小坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición mínima</translation>
     </message>
     <message>
         <source>最大坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición máxima</translation>
     </message>
     <message>
         <source>闲置电流</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriente en reposo</translation>
     </message>
     <message>
         <source>运行电流</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriente de marcha</translation>
     </message>
     <message>
         <source>电机运行延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de marcha del motor</translation>
     </message>
     <message>
         <source>测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>运行</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad inicial</translation>
     </message>
     <message>
         <source>加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleración</translation>
     </message>
     <message>
         <source>自动调节位置速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de posicionamiento automático</translation>
     </message>
     <message>
         <source>手动调节位置速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de posicionamiento manual</translation>
     </message>
     <message>
         <source>位置偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de posición</translation>
     </message>
     <message>
         <source>回零速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de origen</translation>
     </message>
     <message>
         <source>回零启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad inicial de origen</translation>
     </message>
     <message>
         <source>回零加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleración de origen</translation>
     </message>
     <message>
         <source>回零超时</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo límite de origen</translation>
     </message>
     <message>
         <source>次原点（零点偏移）</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen secundario (desplazamiento del cero)</translation>
     </message>
 </context>
 <context>
     <name>CalMirrorRotia</name>
     <message>
         <source>理论值</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal</translation>
     </message>
     <message>
         <source>实际值</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor medido</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>
     <message>
         <source>未连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún dispositivo conectado</translation>
     </message>
     <message>
         <source>设备连接方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión:</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>设备号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo:</translation>
     </message>
     <message>
         <source>查找</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>正在连接网络，请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando a la red, espere...</translation>
     </message>
     <message>
         <source>网络重连失败，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al reconectar la red; inténtelo de nuevo</translation>
     </message>
     <message>
         <source>设备已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo conectado</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>设备连接已断开，如需停止加工请按急停键</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo se ha desconectado; pulse la parada de emergencia para detener el marcado</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>升级固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando a la red, espere...</translation>
     </message>
     <message>
         <source>确认将固件发送到设备？
 文件：%1
 大小：%2 字节
 型号：%3</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Enviar este firmware al dispositivo?
+Archivo: %1
+Tamaño: %2 bytes
+Modelo: %3</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Red reconectada; inténtelo de nuevo</translation>
     </message>
     <message>
         <source>状态：就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: listo</translation>
     </message>
     <message>
         <source>状态：空闲</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: inactivo</translation>
     </message>
     <message>
         <source>状态：走边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: trazando el marco</translation>
     </message>
     <message>
         <source>状态：加工中</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: marcando</translation>
     </message>
     <message>
         <source>状态：暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: en pausa</translation>
     </message>
     <message>
         <source>状态：报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: alarma</translation>
     </message>
     <message>
         <source>状态：报警（E%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: alarma (E%1)</translation>
     </message>
     <message>
         <source>状态：加工完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: marcado terminado</translation>
     </message>
     <message>
         <source>固件文件为空</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de firmware está vacío</translation>
     </message>
     <message>
         <source>未连接设备或设备型号未知，无法确认固件型号</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún dispositivo conectado o se desconoce su modelo; no se puede comprobar el firmware</translation>
     </message>
     <message>
         <source>固件文件名与设备型号（%1）不符</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo de firmware no corresponde al modelo del dispositivo (%1)</translation>
     </message>
 </context>
 <context>
     <name>CustomComboBox</name>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
 </context>
 <context>
     <name>CustomListWidget</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>向上移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover arriba</translation>
     </message>
     <message>
         <source>移动到第一个</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover al principio</translation>
     </message>
     <message>
         <source>向下移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover abajo</translation>
     </message>
     <message>
         <source>移动到最后一个</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover al final</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>设置对象名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir nombre del objeto</translation>
     </message>
     <message>
         <source>对象名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del objeto</translation>
     </message>
 </context>
 <context>
     <name>CuttingLayerWidget</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>上移</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>下移</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente láser</translation>
     </message>
     <message>
         <source>速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad (mm/s)</translation>
     </message>
     <message>
         <source>通过计数</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasadas</translation>
     </message>
     <message>
         <source>最大功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia máx. (%)</translation>
     </message>
     <message>
         <source>Q脉冲宽度(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de pulso Q (ns)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia (kHz)</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>红外调Q</source>
-        <translation type="unfinished"></translation>
+        <translation>IR con conmutación Q</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente externa</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>层</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>速度/功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad/potencia</translation>
     </message>
     <message>
         <source>加工次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasadas</translation>
     </message>
 </context>
 <context>
     <name>CuttingSettingsWidget</name>
     <message>
         <source>切割设置编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de ajustes de corte</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente láser</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia (kHz)</translation>
     </message>
     <message>
         <source>速度(毫米/秒)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad (mm/s)</translation>
     </message>
     <message>
         <source>最大功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia máx. (%)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de pulso (ns)</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>通过次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasadas</translation>
     </message>
     <message>
         <source>切口偏移（毫米）</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de corte (mm)</translation>
     </message>
     <message>
         <source>（关）</source>
-        <translation type="unfinished"></translation>
+        <translation>(desact.)</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar relleno</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen interior</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de relleno</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno de líneas</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno unidireccional</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno bidireccional</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno en zigzag</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno bidireccional optimizado</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno en zigzag optimizado</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente externa</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>(关)</source>
-        <translation type="unfinished"></translation>
+        <translation>(desact.)</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacia fuera</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacia dentro</translation>
     </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
     <message>
         <source>周一</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes</translation>
     </message>
     <message>
         <source>周二</source>
-        <translation type="unfinished"></translation>
+        <translation>Martes</translation>
     </message>
     <message>
         <source>周三</source>
-        <translation type="unfinished"></translation>
+        <translation>Miércoles</translation>
     </message>
     <message>
         <source>周四</source>
-        <translation type="unfinished"></translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <source>周五</source>
-        <translation type="unfinished"></translation>
+        <translation>Viernes</translation>
     </message>
     <message>
         <source>周六</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>周日</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>自定义对应映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de correspondencia propia</translation>
     </message>
     <message>
         <source>修改对应值</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar valor asignado</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>年-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Año - personalizado</translation>
     </message>
     <message>
         <source>月-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes - personalizado</translation>
     </message>
     <message>
         <source>日-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Día - personalizado</translation>
     </message>
     <message>
         <source>星期(x)-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de la semana (x) - personalizado</translation>
     </message>
     <message>
         <source>小时-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora - personalizado</translation>
     </message>
     <message>
         <source>分钟-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto - personalizado</translation>
     </message>
     <message>
         <source>秒-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo - personalizado</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DeviceInformationWidget</name>
     <message>
         <source>设备配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del dispositivo</translation>
     </message>
     <message>
         <source>Z轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z</translation>
     </message>
     <message>
         <source>滚轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodillo</translation>
     </message>
     <message>
         <source>夹爪</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinza</translation>
     </message>
     <message>
         <source>扩幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliación de campo</translation>
     </message>
     <message>
         <source>视觉</source>
-        <translation type="unfinished"></translation>
+        <translation>Visión</translation>
     </message>
     <message>
         <source>网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>其他</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso legal</translation>
     </message>
     <message>
         <source>&lt;p&gt;1&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;1&lt;/p&gt;</translation>
     </message>
     <message>
         <source>拒绝</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazar</translation>
     </message>
     <message>
         <source>同意</source>
-        <translation type="unfinished"></translation>
+        <translation>Acepto</translation>
     </message>
 </context>
 <context>
     <name>DrawToolBar</name>
     <message>
         <source>文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>Código 2D</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>抓取</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>绘画</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar</translation>
     </message>
     <message>
         <source>浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve</translation>
     </message>
     <message>
         <source>素材</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>延时器</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo</translation>
     </message>
     <message>
         <source>打彩</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado en color</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>折线</source>
-        <translation type="unfinished"></translation>
+        <translation>Polilínea</translation>
     </message>
     <message>
         <source>贝塞尔曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva Bézier</translation>
     </message>
     <message>
         <source>圆角矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo redondeado</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>五边形</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentágono</translation>
     </message>
     <message>
         <source>六边形</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágono</translation>
     </message>
     <message>
         <source>灰度图</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de grises</translation>
     </message>
     <message>
         <source>3D图</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>打开图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagen</translation>
     </message>
     <message>
         <source>*.jpg *.png *.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>*.jpg *.png *.bmp</translation>
     </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
     <message>
         <source>导出材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar preajustes de prueba de material</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>全不选</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <source>反选</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir selección</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>导入材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar preajustes de prueba de material</translation>
     </message>
     <message>
         <source>导出预设文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar archivo de preajustes</translation>
     </message>
     <message>
         <source>PELK 文件 (*.pelk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PELK (*.pelk)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>无法打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo</translation>
     </message>
 </context>
 <context>
     <name>FillWidget</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar relleno</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno de líneas</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen interior</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de relleno</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno unidireccional</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno bidireccional</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno en zigzag</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno bidireccional optimizado</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno en zigzag optimizado</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>填充线间距不能为 0 或负数！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La separación de relleno no puede ser 0 ni negativa!</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingWidget</name>
     <message>
         <source>对象名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del objeto:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
 </context>
 <context>
     <name>GrabPlateWidget</name>
     <message>
         <source>夹爪</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinza</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido de marcha</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir sentido</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido del motor</translation>
     </message>
     <message>
         <source>横着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>竖着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>直径</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro</translation>
     </message>
 </context>
 <context>
     <name>HelpWidget</name>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>硬件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de hardware</translation>
     </message>
     <message>
         <source>内核版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del núcleo</translation>
     </message>
     <message>
         <source>软件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de software</translation>
     </message>
     <message>
         <source>固件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>双击显示SN条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic para ver el código de barras del n.º de serie</translation>
     </message>
 </context>
 <context>
     <name>ImagePreviewWindow</name>
     <message>
         <source>图像预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de imagen</translation>
     </message>
     <message>
         <source>打开相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir cámara</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
     <name>ImgRCLibrary</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>选择素材文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo de biblioteca</translation>
     </message>
     <message>
         <source>支持文件(*.jpg *.jpeg *.png *.bmp *.gif *.dxf *.cad *.svg *.plt *.ai *.nc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos admitidos (*.jpg *.jpeg *.png *.bmp *.gif *.dxf *.cad *.svg *.plt *.ai *.nc)</translation>
     </message>
     <message>
         <source>选择图片库文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta de la biblioteca de imágenes</translation>
     </message>
     <message>
         <source>从列表移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la lista</translation>
     </message>
 </context>
 <context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
     <message>
         <source>操作精度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso (mm)</translation>
     </message>
     <message>
         <source>列数</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>行数</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>中心列距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso de columnas (mm)</translation>
     </message>
     <message>
         <source>中心行距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso de filas (mm)</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>偏移X(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaz. X (mm)</translation>
     </message>
     <message>
         <source>偏移Y(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaz. Y (mm)</translation>
     </message>
     <message>
         <source>红光指引</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de luz roja</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>LaserProgressDialog</name>
     <message>
         <source>正在处理中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando...</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>LaserSources</name>
     <message>
         <source>激光器</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser</translation>
     </message>
     <message>
         <source>激光光源0</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente láser 0</translation>
     </message>
     <message>
         <source>激光光源1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente láser 1</translation>
     </message>
     <message>
         <source>指引光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz guía</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente láser</translation>
     </message>
     <message>
         <source>指引速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de luz roja (mm/s)</translation>
     </message>
     <message>
         <source>喷码速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de marcado (mm/s)</translation>
     </message>
     <message>
         <source>跳转速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de salto (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de pulso (ns)</translation>
     </message>
     <message>
         <source>跳转延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de salto (μs)</translation>
     </message>
     <message>
         <source>打点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de punto (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de esquina (μs)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de encendido (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de apagado (μs)</translation>
     </message>
     <message>
         <source>激光参数默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros láser predeterminados</translation>
     </message>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondencia de potencia</translation>
     </message>
     <message>
         <source>UV参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros UV</translation>
     </message>
     <message>
         <source>PWM反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir PWM</translation>
     </message>
     <message>
         <source>GATE反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir GATE</translation>
     </message>
     <message>
         <source>MOPA参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros MOPA</translation>
     </message>
     <message>
         <source>功率锁存延时时间(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de enclavamiento de potencia (μs)</translation>
     </message>
     <message>
         <source>Mo延时时间(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo MO (ms)</translation>
     </message>
     <message>
         <source>脉宽频率参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de ancho de pulso y frecuencia</translation>
     </message>
     <message>
         <source>激光器状态输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas de estado del láser</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar</translation>
     </message>
     <message>
         <source>S1反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir S1</translation>
     </message>
     <message>
         <source>S2反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir S2</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente externa</translation>
     </message>
     <message>
         <source>预电离</source>
-        <translation type="unfinished"></translation>
+        <translation>Preionización</translation>
     </message>
     <message>
         <source>预电离频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de preionización</translation>
     </message>
     <message>
         <source>预电离功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia de preionización</translation>
     </message>
     <message>
         <source>红光控制输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de luz roja</translation>
     </message>
     <message>
         <source>指引红光(RL1)常出光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz roja guía (RL1) siempre encendida</translation>
     </message>
     <message>
         <source>对焦红光(RL2)常出光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz roja de enfoque (RL2) siempre encendida</translation>
     </message>
 </context>
 <context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>红光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz roja</translation>
     </message>
     <message>
         <source>红光/蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz roja/azul</translation>
     </message>
 </context>
 <context>
     <name>MarerialCutPreviewWindow</name>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir sentido</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>MarkColoursAdvanceWidget</name>
     <message>
         <source>粉色</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>黄色</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>青蓝色</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>蓝色</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>绿色</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>浅黄绿色</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde amarillo claro</translation>
     </message>
     <message>
         <source>渐变粉</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradado rosa</translation>
     </message>
     <message>
         <source>灰色</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>粉褐色</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón rosado</translation>
     </message>
     <message>
         <source>橙白色</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja-blanco</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>颜色色号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de color:</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>修改颜色色号</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar número de color</translation>
     </message>
     <message>
         <source>修改色号名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar color</translation>
     </message>
     <message>
         <source>修改标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar parámetros de marcado</translation>
     </message>
     <message>
         <source>修改填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar parámetros de relleno</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>导入配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo de configuración</translation>
     </message>
     <message>
         <source>导出配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar archivo de configuración</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>请先选择一个颜色项</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija primero un color</translation>
     </message>
     <message>
         <source>选中的项无效</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada elegida no es válida</translation>
     </message>
     <message>
         <source>新颜色%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo color %1</translation>
     </message>
     <message>
         <source>选择颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir color</translation>
     </message>
     <message>
         <source>设置颜色名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir nombre del color</translation>
     </message>
     <message>
         <source>颜色名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del color</translation>
     </message>
     <message>
         <source>请先选择要删除的颜色项</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija primero los colores que desea eliminar</translation>
     </message>
     <message>
         <source>确定要删除选中的 %1 个颜色吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar los %1 colores elegidos? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>确定要删除颜色&quot;%1&quot;吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el color &quot;%1&quot;? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>确定要删除当前选中的颜色吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el color elegido? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar eliminación</translation>
     </message>
     <message>
         <source>导出色号配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar ajustes de color</translation>
     </message>
     <message>
         <source>配置文件 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de configuración (*.ini)</translation>
     </message>
     <message>
         <source>未找到当前配置文件，无法导出。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de configuración actual; nada que exportar.</translation>
     </message>
     <message>
         <source>配置文件已成功导出！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivo de configuración exportado!</translation>
     </message>
     <message>
         <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de exportación; compruebe los permisos de la carpeta de destino.</translation>
     </message>
     <message>
         <source>导入色号配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar ajustes de color</translation>
     </message>
     <message>
         <source>确认导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar importación</translation>
     </message>
     <message>
         <source>导入新配置将覆盖当前所有色号设置。</source>
-        <translation type="unfinished"></translation>
+        <translation>Al importar se sustituyen todos los ajustes de color actuales.</translation>
     </message>
     <message>
         <source>此操作不可撤销，确定继续吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta acción no se puede deshacer. ¿Continuar?</translation>
     </message>
     <message>
         <source>确定导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>选中的文件无效。</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo elegido no es válido.</translation>
     </message>
     <message>
         <source>无法创建配置目录。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de configuración.</translation>
     </message>
     <message>
         <source>无法读取源文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de origen: %1</translation>
     </message>
     <message>
         <source>无法写入配置文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de configuración: %1</translation>
     </message>
     <message>
         <source>配置文件导入成功！界面已刷新。</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivo de configuración importado! La vista se ha actualizado.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>MarkColoursWidget</name>
     <message>
         <source>打彩图预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de marcado en color</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>图像为空，无法显示</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen está vacía y no se puede mostrar</translation>
     </message>
     <message>
         <source>提取轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer contornos</translation>
     </message>
     <message>
         <source>正在处理中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando...</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>正在提取轮廓，请等待完成后再关闭窗口!</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo contornos; ¡espere a que termine antes de cerrar la ventana!</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>轮廓%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno %1</translation>
     </message>
     <message>
         <source>自动配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores automáticos</translation>
     </message>
     <message>
         <source>当前没有可重新配色的轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay contornos que recolorear</translation>
     </message>
     <message>
         <source>无法获取原始图像</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen original no está disponible</translation>
     </message>
     <message>
         <source>确定重新配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolorear</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>重新自动配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolorear automáticamente</translation>
     </message>
     <message>
         <source>这将重置所有轮廓的色号配置，并根据图像颜色重新自动分配。
 确定要继续吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto restablece el color de todos los contornos y asigna otros nuevos a partir de los colores de la imagen.
+¿Continuar?</translation>
     </message>
     <message>
         <source>无对应色组名</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay grupo de color correspondiente</translation>
     </message>
     <message>
         <source>未找到色组名</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el grupo de color</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar eliminación</translation>
     </message>
     <message>
         <source>确定要删除当前选中的轮廓吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el contorno elegido? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>选择笔号颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir color de pluma</translation>
     </message>
     <message>
         <source>选择高亮颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir color de resaltado</translation>
     </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente externa</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar</translation>
     </message>
     <message>
         <source>不使用</source>
-        <translation type="unfinished"></translation>
+        <translation>No usar</translation>
     </message>
     <message>
         <source>厚度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor:</translation>
     </message>
     <message>
         <source>高度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura:</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>设备未连接，厚度未发送</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no está conectado; no se envió el grosor</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>以下条码无法生成，未发送任何数据：</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos códigos de barras no se pueden generar; no se envió nada:</translation>
     </message>
     <message>
         <source>沒有对象进行加工</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay objetos para marcar</translation>
     </message>
     <message>
         <source>沒有对象可以进行预览</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay objetos para previsualizar</translation>
     </message>
     <message>
         <source>当前激光器处于报警状态</source>
-        <translation type="unfinished"></translation>
+        <translation>El láser está en alarma</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando datos láser</translation>
     </message>
     <message>
         <source>当前发送进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando</translation>
     </message>
     <message>
         <source>当前进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>正在标刻中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcando...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsualizando</translation>
     </message>
     <message>
         <source>红光数据已发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de luz roja enviados</translation>
     </message>
     <message>
         <source>打标数据已发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de marcado enviados</translation>
     </message>
     <message>
         <source>当前生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>El láser no está conectado; ¡compruébelo e inténtelo de nuevo!</translation>
     </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>打标</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>预估时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo estimado:</translation>
     </message>
     <message>
         <source>计时时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo transcurrido:</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
 </context>
 <context>
     <name>MatchManage</name>
     <message>
         <source>流水线移动中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transportador en movimiento...</translation>
     </message>
     <message>
         <source>视觉定位中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicionando por visión...</translation>
     </message>
     <message>
         <source>激光标刻中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado láser en curso...</translation>
     </message>
     <message>
         <source>USB连接已经断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha perdido la conexión USB</translation>
     </message>
     <message>
         <source>网络已断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Red desconectada</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>无法打开文件进行追加写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede abrir el archivo para añadir datos!</translation>
     </message>
     <message>
         <source>缺少模版偏移参数，请重新设置模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan los parámetros de desplazamiento de la plantilla; vuelva a configurarla</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>以下条码无法生成，未发送任何数据：</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos códigos de barras no se pueden generar; no se envió nada:</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>El láser no está conectado; ¡compruébelo e inténtelo de nuevo!</translation>
     </message>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
     <message>
         <source>材料库</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de materiales</translation>
     </message>
     <message>
         <source>选择库</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir biblioteca</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>取消加载</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>管理库</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar bibliotecas</translation>
     </message>
     <message>
         <source>材料</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>从层
 新建</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo desde
+capa</translation>
     </message>
     <message>
         <source>编辑参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar parámetros</translation>
     </message>
     <message>
         <source>编辑描述</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar descripción</translation>
     </message>
     <message>
         <source>对象参数导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar parámetros del objeto</translation>
     </message>
     <message>
         <source>重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>材料名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del material</translation>
     </message>
     <message>
         <source>厚度</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor</translation>
     </message>
     <message>
         <source>无厚度</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin grosor</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>标题</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>描述</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>请先选择一个描述项！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Elija primero una descripción!</translation>
     </message>
     <message>
         <source>请选择具体的描述项进行导入！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Elija la entrada de descripción en la que importar!</translation>
     </message>
     <message>
         <source>该配置项没有可分配的参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esta entrada no tiene parámetros que asignar!</translation>
     </message>
     <message>
         <source>请先选中视图中的一个对象！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Seleccione primero un objeto en la vista!</translation>
     </message>
     <message>
         <source>请先选择材料库中的一个描述项！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Elija primero una descripción en la biblioteca de materiales!</translation>
     </message>
     <message>
         <source>请选择具体的描述项（第二层子项）进行参数导入！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Elija la entrada de descripción (segundo nivel) que recibirá los parámetros!</translation>
     </message>
     <message>
         <source>对象参数已成功导入到当前选中项！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Los parámetros del objeto se han pasado a la entrada elegida!</translation>
     </message>
     <message>
         <source>请补全内容：材料名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompleto: ¡el nombre del material no puede estar vacío!</translation>
     </message>
     <message>
         <source>请补全内容：标题不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompleto: ¡el título no puede estar vacío!</translation>
     </message>
     <message>
         <source>请补全内容：描述不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompleto: ¡la descripción no puede estar vacía!</translation>
     </message>
     <message>
         <source>该配置已存在，无需重复添加！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esta entrada ya existe!</translation>
     </message>
     <message>
         <source>请选择具体的描述项（第二层子项）进行删除！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Elija la entrada de descripción (segundo nivel) que desea eliminar!</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar eliminación</translation>
     </message>
     <message>
         <source>确定要删除该描述项吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar esta descripción?</translation>
     </message>
     <message>
         <source>&lt;无库&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sin biblioteca&gt;</translation>
     </message>
     <message>
         <source>(文件缺失)</source>
-        <translation type="unfinished"></translation>
+        <translation>(falta el archivo)</translation>
     </message>
     <message>
         <source>加载库</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar biblioteca</translation>
     </message>
     <message>
         <source>Material Library (*.cot)</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de materiales (*.cot)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>选择的文件不存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo elegido no existe!</translation>
     </message>
     <message>
         <source>加载库文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo cargar el archivo de biblioteca!</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar</translation>
     </message>
     <message>
         <source>无法保存到库文件：
 %1
 
 可能原因：文件被占用或无写入权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar en el archivo de biblioteca:
+%1
+
+Puede que el archivo esté en uso o no se pueda escribir.</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>保存文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo guardar el archivo!</translation>
     </message>
     <message>
         <source>保存成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Guardado!</translation>
     </message>
     <message>
         <source>新建库</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva biblioteca</translation>
     </message>
     <message>
         <source>当前库中有未保存的内容，是否先保存？</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca actual tiene cambios sin guardar. ¿Guardarlos primero?</translation>
     </message>
     <message>
         <source>保存库</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar biblioteca</translation>
     </message>
     <message>
         <source>保存更改</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <source>当前有未保存的更改，是否保存为库文件？</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay cambios sin guardar. ¿Guardarlos como archivo de biblioteca?</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>丢弃</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>库加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la biblioteca</translation>
     </message>
     <message>
         <source>库加载失败: %1
 是否取消链接该库？</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la biblioteca: %1
+¿Desvincular esta biblioteca?</translation>
     </message>
     <message>
         <source>取消链接库</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular biblioteca</translation>
     </message>
     <message>
         <source>当前未选中任何库！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se ha elegido ninguna biblioteca!</translation>
     </message>
     <message>
         <source>确认移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar eliminación</translation>
     </message>
     <message>
         <source>取消加载的库不再由任何设备使用。
 您要将其从列表中移除吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca descargada ya no la usa ningún dispositivo.
+¿Quitarla de la lista?</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>默认项无法重命名！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La entrada predeterminada no se puede renombrar!</translation>
     </message>
     <message>
         <source>文件缺失，无法重命名！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta el archivo y no se puede renombrar!</translation>
     </message>
     <message>
         <source>名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El nombre no puede estar vacío!</translation>
     </message>
     <message>
         <source>不能使用该名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede usar este nombre!</translation>
     </message>
     <message>
         <source>名称已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre ya existe</translation>
     </message>
     <message>
         <source>该名称已存在，是否覆盖其内容？</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre ya existe. ¿Sustituir su contenido?</translation>
     </message>
     <message>
         <source>覆盖</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir</translation>
     </message>
     <message>
         <source>操作失败！请检查文件是否被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error! Compruebe si el archivo está en uso.</translation>
     </message>
     <message>
         <source>文件重命名失败！请检查文件是否被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo renombrar el archivo! Compruebe si está en uso.</translation>
     </message>
     <message>
         <source>请先加载一个有效的库作为基准！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cargue primero una biblioteca válida como base!</translation>
     </message>
     <message>
         <source>选择要合并的库</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir biblioteca para combinar</translation>
     </message>
     <message>
         <source>库合并成功，并已自动加载！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bibliotecas combinadas y cargadas!</translation>
     </message>
     <message>
         <source>将库另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar biblioteca como</translation>
     </message>
     <message>
         <source>合并库</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar bibliotecas</translation>
     </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
     <message>
         <source>预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste</translation>
     </message>
     <message>
         <source>标题</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>垂直/行</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical/filas</translation>
     </message>
     <message>
         <source>水平/列</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal/columnas</translation>
     </message>
     <message>
         <source>激光</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser</translation>
     </message>
     <message>
         <source>数量：</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad:</translation>
     </message>
     <message>
         <source>参数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro:</translation>
     </message>
     <message>
         <source>最小：</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.:</translation>
     </message>
     <message>
         <source>最大：</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.:</translation>
     </message>
     <message>
         <source>高度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura:</translation>
     </message>
     <message>
         <source>Y中心：</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro Y:</translation>
     </message>
     <message>
         <source>宽度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho:</translation>
     </message>
     <message>
         <source>X中心：</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro X:</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>编辑材料设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar ajustes de material</translation>
     </message>
     <message>
         <source>编辑文本设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar ajustes de texto</translation>
     </message>
     <message>
         <source>编辑边缘设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar ajustes de borde</translation>
     </message>
     <message>
         <source>启用文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar texto</translation>
     </message>
     <message>
         <source>启用边缘</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar borde</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>材料测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de material</translation>
     </message>
     <message>
         <source>将当前值保存为预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar valores actuales como preajuste</translation>
     </message>
     <message>
         <source>删除当前所选的预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el preajuste elegido</translation>
     </message>
     <message>
         <source>导入预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar preajustes</translation>
     </message>
     <message>
         <source>导出预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar preajustes</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte primero el dispositivo</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>走边框失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al trazar el marco</translation>
     </message>
     <message>
         <source>开始失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar</translation>
     </message>
     <message>
         <source>正在生成数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando datos</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando datos láser</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>-----内置预设-----</source>
-        <translation type="unfinished"></translation>
+        <translation>-----Preajustes integrados-----</translation>
     </message>
     <message>
         <source>-----用户预设-----</source>
-        <translation type="unfinished"></translation>
+        <translation>-----Preajustes de usuario-----</translation>
     </message>
     <message>
         <source>预设名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del preajuste</translation>
     </message>
     <message>
         <source>(副本)</source>
-        <translation type="unfinished"></translation>
+        <translation>(copia)</translation>
     </message>
     <message>
         <source>覆盖预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir preajuste</translation>
     </message>
     <message>
         <source>预设 %1 与 %2 保存在同一个文件中，是否覆盖预设 %1？</source>
-        <translation type="unfinished"></translation>
+        <translation>Los preajustes %1 y %2 se guardan en el mismo archivo. ¿Sobrescribir el preajuste %1?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>无法打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo</translation>
     </message>
     <message>
         <source>删除材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar preajuste de prueba de material</translation>
     </message>
     <message>
         <source>您确定要删除预设 %1 吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar el preajuste %1?</translation>
     </message>
     <message>
         <source>选择导入文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo para importar</translation>
     </message>
     <message>
         <source>PELK 文件 (*.pelk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PELK (*.pelk)</translation>
     </message>
     <message>
         <source>文件格式不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato del archivo no es correcto</translation>
     </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
     <message>
         <source>当前没有可导出的图层配置！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay configuración de capas que exportar!</translation>
     </message>
     <message>
         <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de exportación: no se puede crear el archivo; ¡compruebe los permisos de la carpeta!</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 configuraciones de capa exportadas a:
+%2</translation>
     </message>
     <message>
         <source>导入失败：无法打开文件！</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de importación: ¡no se puede abrir el archivo!</translation>
     </message>
     <message>
         <source>导入失败：文件格式错误或已损坏！</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de importación: ¡el archivo tiene un formato incorrecto o está dañado!</translation>
     </message>
     <message>
         <source>导入失败：配置文件为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de importación: ¡el archivo de configuración está vacío!</translation>
     </message>
     <message>
         <source>成功导入 %1 个图层配置，界面已刷新！</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 configuraciones de capa importadas; ¡la vista se ha actualizado!</translation>
     </message>
     <message>
         <source>
 其中覆盖本地同名图层 %1 个，旧配置已自动备份到 LayerConfig_Backup_xxx 目录。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Se sustituyeron %1 capas locales del mismo nombre; su configuración anterior está guardada en la carpeta LayerConfig_Backup_xxx.</translation>
     </message>
     <message>
         <source>
 %1 个图层配置无法写入，原文件保持不变。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+No se pudo escribir la configuración de %1 capas; sus archivos no se han modificado.</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>红外调Q</source>
-        <translation type="unfinished"></translation>
+        <translation>IR con conmutación Q</translation>
     </message>
     <message>
         <source>红外MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA IR</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente externa</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>图层参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de capa</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno de líneas</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno unidireccional</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno bidireccional</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno en zigzag</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno bidireccional optimizado</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno en zigzag optimizado</translation>
     </message>
     <message>
         <source>加工次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasadas</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>打标速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de marcado (mm/s)</translation>
     </message>
     <message>
         <source>轴速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del eje (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de pulso (ns)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de encendido (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de apagado (μs)</translation>
     </message>
     <message>
         <source>喷码延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de marcado (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de esquina (μs)</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente láser</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>(关)</source>
-        <translation type="unfinished"></translation>
+        <translation>(desact.)</translation>
     </message>
     <message>
         <source>切口偏移(毫米)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de corte (mm)</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar relleno</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen interior</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de relleno</translation>
     </message>
     <message>
         <source>图层名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de capa</translation>
     </message>
     <message>
         <source>导入材料参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar parámetros de material</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>导出图层参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar parámetros de capa</translation>
     </message>
     <message>
         <source>导入图层参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar parámetros de capa</translation>
     </message>
     <message>
         <source>高级设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración avanzada</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>笔号</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluma</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacia fuera</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacia dentro</translation>
     </message>
     <message>
         <source>返回标刻参数界面</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a los parámetros de marcado</translation>
     </message>
     <message>
         <source>图层名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El nombre de capa no puede estar vacío!</translation>
     </message>
     <message>
         <source>图层名称无效，请更换名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de capa no es válido; ¡elija otro!</translation>
     </message>
     <message>
         <source>图层名称 &quot;%1&quot; 已存在，请更换名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>La capa &quot;%1&quot; ya existe; ¡elija otro nombre!</translation>
     </message>
     <message>
         <source>图层重命名失败，文件可能被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo renombrar la capa; puede que su archivo esté en uso.</translation>
     </message>
     <message>
         <source>设置材质名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir nombre del material</translation>
     </message>
     <message>
         <source>材质名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del material</translation>
     </message>
     <message>
         <source>选择笔号颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir color de pluma</translation>
     </message>
     <message>
         <source>图层参数保存失败，请检查文件权限！</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los parámetros de capa; ¡compruebe los permisos del archivo!</translation>
     </message>
     <message>
         <source>默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>导出图层配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar configuración de capas</translation>
     </message>
     <message>
         <source>图层配置文件 (*.json);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de configuración de capas (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>导入图层配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar configuración de capas</translation>
     </message>
     <message>
         <source>请先在图层列表中选中一个目标图层！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Elija primero una capa de destino en la lista de capas!</translation>
     </message>
     <message>
         <source>重命名图层文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo renombrar el archivo de capa!</translation>
     </message>
     <message>
         <source>图层 &quot;%1&quot; 已重命名为 &quot;%2&quot; 并更新参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Capa &quot;%1&quot; renombrada a &quot;%2&quot; y parámetros actualizados!</translation>
     </message>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Nueva capa &quot;%1&quot; creada con los parámetros!</translation>
     </message>
 </context>
 <context>
     <name>MaterialTestParameters</name>
     <message>
         <source>速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>间隔</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>通过次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasadas</translation>
     </message>
     <message>
         <source>频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Q脉冲宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de pulso Q</translation>
     </message>
     <message>
         <source>毫米/秒</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/s</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
 </context>
 <context>
     <name>MatrixPreviewLayout</name>
     <message>
         <source>Speed: %1 毫米/秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad: %1 mm/s</translation>
     </message>
     <message>
         <source>Frequency: %1 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia: %1 kHz</translation>
     </message>
     <message>
         <source>Pulse: %1 ns</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulso: %1 ns</translation>
     </message>
 </context>
 <context>
     <name>MergeDepotWidget</name>
     <message>
         <source>合并库</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar bibliotecas</translation>
     </message>
     <message>
         <source>结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado:</translation>
     </message>
     <message>
         <source>如果是相同的名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el nombre coincide:</translation>
     </message>
     <message>
         <source>将我的设置替换为新设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir mis ajustes por los nuevos</translation>
     </message>
     <message>
         <source>保留原位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener el original</translation>
     </message>
     <message>
         <source>重命名新位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar el nuevo</translation>
     </message>
     <message>
         <source>重命名原位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar el original</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>保存合并后的库</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar biblioteca combinada</translation>
     </message>
     <message>
         <source>Material Library (*.cot)</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de materiales (*.cot)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>保存文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo guardar el archivo!</translation>
     </message>
 </context>
 <context>
     <name>MessageboxDialog</name>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>:/Message/成功.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/成功.png</translation>
     </message>
     <message>
         <source>:/Message/失败.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/失败.png</translation>
     </message>
     <message>
         <source>:/Message/警告.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/警告.png</translation>
     </message>
     <message>
         <source>:/Message/提示.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/提示.png</translation>
     </message>
 </context>
 <context>
     <name>ModifyColorsParameters</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno unidireccional</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno bidireccional</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno en zigzag</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno bidireccional optimizado</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno en zigzag optimizado</translation>
     </message>
     <message>
         <source>频率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia:</translation>
     </message>
     <message>
         <source>功率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia:</translation>
     </message>
     <message>
         <source>速度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad:</translation>
     </message>
     <message>
         <source>脉宽：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de pulso:</translation>
     </message>
     <message>
         <source>加工次数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasadas:</translation>
     </message>
     <message>
         <source>标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de marcado</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar relleno</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno de líneas</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen interior</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de relleno</translation>
     </message>
     <message>
         <source>填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de relleno</translation>
     </message>
     <message>
         <source>修改标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar parámetros de marcado</translation>
     </message>
     <message>
         <source>修改填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar parámetros de relleno</translation>
     </message>
 </context>
 <context>
     <name>ObjListWidget</name>
     <message>
         <source>对象列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>工程保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el proyecto</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
 </context>
 <context>
     <name>ObjPrivatePropertyBar</name>
     <message>
         <source>圆角矩形属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo redondeado</translation>
     </message>
     <message>
         <source>文本属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>二维码属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Código 2D</translation>
     </message>
     <message>
         <source>条形码属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>图片属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>延时器属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo</translation>
     </message>
     <message>
         <source>彩图属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen en color</translation>
     </message>
     <message>
         <source>无法生成码: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede generar el código: %1</translation>
     </message>
     <message>
         <source>普通</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>二维码内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido del código 2D</translation>
     </message>
     <message>
         <source>条形码内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido del código de barras</translation>
     </message>
     <message>
         <source>属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>单线</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea simple</translation>
     </message>
     <message>
         <source>双线</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea doble</translation>
     </message>
     <message>
         <source>字体</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear</translation>
     </message>
     <message>
         <source>向左对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>居中对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>向右对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación</translation>
     </message>
     <message>
         <source>行距</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlineado</translation>
     </message>
     <message>
         <source>样式</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>斜体</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>粗体</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>等宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Monoespaciada</translation>
     </message>
     <message>
         <source>禁用</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>弧形文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto en arco</translation>
     </message>
     <message>
         <source>文字逆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto invertido</translation>
     </message>
     <message>
         <source>圆弧半径(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del arco (mm)</translation>
     </message>
     <message>
         <source>圆弧版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de arco</translation>
     </message>
     <message>
         <source>起始角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo inicial</translation>
     </message>
     <message>
         <source>角度范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de ángulo</translation>
     </message>
     <message>
         <source>文字内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>使能变量文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto variable</translation>
     </message>
     <message>
         <source>圆角属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquinas</translation>
     </message>
     <message>
         <source>圆角程度</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de esquina</translation>
     </message>
     <message>
         <source>图像处理</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesado de imagen</translation>
     </message>
     <message>
         <source>图像反色</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir imagen</translation>
     </message>
     <message>
         <source>PNG透明区域不处理</source>
-        <translation type="unfinished"></translation>
+        <translation>No tratar la transparencia PNG</translation>
     </message>
     <message>
         <source>对比度</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>明亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de relleno</translation>
     </message>
     <message>
         <source>平面浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve plano</translation>
     </message>
     <message>
         <source>分层</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <source>分层数</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de capas</translation>
     </message>
     <message>
         <source>步进深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de paso (mm)</translation>
     </message>
     <message>
         <source>步进填充角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de relleno por paso</translation>
     </message>
     <message>
         <source>每层雕刻次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasadas por capa</translation>
     </message>
     <message>
         <source>图片转矢量图</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen a vector</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>等级</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>图像黑白反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir blanco y negro</translation>
     </message>
     <message>
         <source>两端留白(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de silencio (mm)</translation>
     </message>
     <message>
         <source>左右边框(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen izq./der. (mm)</translation>
     </message>
     <message>
         <source>上下边框(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen sup./inf. (mm)</translation>
     </message>
     <message>
         <source>显示文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar texto</translation>
     </message>
     <message>
         <source>字体类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>字高(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de texto (mm)</translation>
     </message>
     <message>
         <source>字宽系数(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de ancho de texto (mm)</translation>
     </message>
     <message>
         <source>间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación (mm)</translation>
     </message>
     <message>
         <source>X方向偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento X</translation>
     </message>
     <message>
         <source>Y方向偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento Y</translation>
     </message>
     <message>
         <source>GS1编码</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1</translation>
     </message>
     <message>
         <source>等待时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera</translation>
     </message>
     <message>
         <source>颜色合并程度</source>
-        <translation type="unfinished"></translation>
+        <translation>Unión de colores</translation>
     </message>
     <message>
         <source>配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>启用</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar</translation>
     </message>
     <message>
         <source>竖向扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido vertical</translation>
     </message>
     <message>
         <source>横向扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido horizontal</translation>
     </message>
     <message>
         <source>根据颜色相似度合并轮廓,值越大，合并程度越高</source>
-        <translation type="unfinished"></translation>
+        <translation>Une contornos por similitud de color; cuanto mayor el valor, más se unen</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>图片中没有可转换的轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen no tiene contornos que convertir</translation>
     </message>
 </context>
 <context>
     <name>ObjectPropertyWidget</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>X位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición X</translation>
     </message>
     <message>
         <source>Y位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición Y</translation>
     </message>
     <message>
         <source>锁定宽高比</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear proporción</translation>
     </message>
     <message>
         <source>宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>高度</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>步进深度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de paso:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>OtherDevInfomation</name>
     <message>
         <source>其他设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros dispositivos</translation>
     </message>
     <message>
         <source>安全门</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta de seguridad</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar</translation>
     </message>
     <message>
         <source>蜂鸣器</source>
-        <translation type="unfinished"></translation>
+        <translation>Zumbador</translation>
     </message>
     <message>
         <source>风扇</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz auxiliar</translation>
     </message>
     <message>
         <source>测试灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar luces</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
 </context>
 <context>
     <name>OutlineParamWidget</name>
     <message>
         <source>轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>方角</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquinas rectas</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquinas redondeadas</translation>
     </message>
     <message>
         <source>直角</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo recto</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacia dentro</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacia fuera</translation>
     </message>
     <message>
         <source>外双</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble exterior</translation>
     </message>
     <message>
         <source>内双</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble interior</translation>
     </message>
     <message>
         <source>边框偏移大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento del marco</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>内外框距离</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia entre marcos</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PluseFreqSetDialog</name>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de pulso (ns)</translation>
     </message>
     <message>
         <source>降功率频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de reducción de potencia/kHz</translation>
     </message>
     <message>
         <source>最大频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia máxima/kHz</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>修改参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar parámetros</translation>
     </message>
     <message>
         <source>添加参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir parámetros</translation>
     </message>
     <message>
         <source>请输入脉宽值</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el ancho de pulso</translation>
     </message>
     <message>
         <source>脉宽不能为0</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de pulso no puede ser 0</translation>
     </message>
     <message>
         <source>请输入降功率频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la frecuencia de reducción de potencia</translation>
     </message>
     <message>
         <source>请输入最大频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la frecuencia máxima</translation>
     </message>
     <message>
         <source>降功率频率不能大于最大频率</source>
-        <translation type="unfinished"></translation>
+        <translation>La frecuencia de reducción de potencia no puede superar la frecuencia máxima</translation>
     </message>
     <message>
         <source>脉宽不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de pulso no puede superar %1</translation>
     </message>
     <message>
         <source>降功率频率不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La frecuencia de reducción de potencia no puede superar %1</translation>
     </message>
     <message>
         <source>最大频率不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La frecuencia máxima no puede superar %1</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>PluseFrequencyMap</name>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>脉宽频率参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de ancho de pulso y frecuencia</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de pulso (ns)</translation>
     </message>
     <message>
         <source>降功率频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de reducción de potencia/kHz</translation>
     </message>
     <message>
         <source>最大频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia máxima/kHz</translation>
     </message>
     <message>
         <source>最多只有30组参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Como máximo 30 filas de parámetros</translation>
     </message>
     <message>
         <source>请先选中要修改的行</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija primero la fila que desea modificar</translation>
     </message>
     <message>
         <source>连续模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo continuo</translation>
     </message>
 </context>
 <context>
     <name>PortWidget</name>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>开始加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar marcado</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>开始+停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio+parada</translation>
     </message>
     <message>
         <source>走边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazar marco</translation>
     </message>
     <message>
         <source>走边框+开始加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazar marco+iniciar marcado</translation>
     </message>
     <message>
         <source>WiFi功能切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar WiFi</translation>
     </message>
     <message>
         <source>上升</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>下降</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque automático</translation>
     </message>
     <message>
         <source>安全门</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta de seguridad</translation>
     </message>
     <message>
         <source>场镜检测0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de lente de campo 0</translation>
     </message>
     <message>
         <source>场镜检测1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de lente de campo 1</translation>
     </message>
     <message>
         <source>安全门自复位</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorrearme de puerta de seguridad</translation>
     </message>
     <message>
         <source>软件就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>Software listo</translation>
     </message>
     <message>
         <source>加工状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del marcado</translation>
     </message>
     <message>
         <source>故障状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de fallo</translation>
     </message>
     <message>
         <source>安全门屏蔽</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulación de puerta de seguridad</translation>
     </message>
     <message>
         <source>安全门互锁信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Enclavamiento de puerta de seguridad</translation>
     </message>
     <message>
         <source>端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>IO信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal E/S</translation>
     </message>
     <message>
         <source>状态灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Lámpara de estado</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>输入信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>输出信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas</translation>
     </message>
     <message>
         <source>初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando</translation>
     </message>
     <message>
         <source>空闲</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo</translation>
     </message>
     <message>
         <source>数据解析</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo datos</translation>
     </message>
     <message>
         <source>就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>休眠</source>
-        <translation type="unfinished"></translation>
+        <translation>Reposo</translation>
     </message>
     <message>
         <source>升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando</translation>
     </message>
     <message>
         <source>故障</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo</translation>
     </message>
     <message>
         <source>灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz</translation>
     </message>
     <message>
         <source>闪烁间隔（ms）</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de parpadeo (ms)</translation>
     </message>
 </context>
 <context>
     <name>PowerMapping</name>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondencia de potencia</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia (%)</translation>
     </message>
     <message>
         <source>实际比例(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción real (%)</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>输入无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada no válida</translation>
     </message>
     <message>
         <source>比例必须在0~100之间！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La proporción debe estar entre 0 y 100!</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>导出当天日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar registro de hoy</translation>
     </message>
     <message>
         <source>文本文件 (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>Quick3DOperationBar</name>
     <message>
         <source>保存当前项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto actual</translation>
     </message>
     <message>
         <source>将当前项目另存为新文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el proyecto actual como archivo nuevo</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>切换到正常渲染模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizado normal</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>仅显示模型外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo el contorno del modelo</translation>
     </message>
     <message>
         <source>点云</source>
-        <translation type="unfinished"></translation>
+        <translation>Nube de puntos</translation>
     </message>
     <message>
         <source>切换到点云显示模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar como nube de puntos</translation>
     </message>
     <message>
         <source>切换到后视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista posterior</translation>
     </message>
     <message>
         <source>切换到前视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista frontal</translation>
     </message>
     <message>
         <source>切换到左视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista izquierda</translation>
     </message>
     <message>
         <source>切换到右视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista derecha</translation>
     </message>
     <message>
         <source>切换到上视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista superior</translation>
     </message>
     <message>
         <source>切换到底视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista inferior</translation>
     </message>
     <message>
         <source>显示/隐藏网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar cuadrícula</translation>
     </message>
     <message>
         <source>进入移动模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de movimiento</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>步距</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
 </context>
 <context>
     <name>Relief3D</name>
     <message>
         <source>3D浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve 3D</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno unidireccional</translation>
     </message>
     <message>
         <source>图片文件 (*.jpg *.jpeg *.png *.bmp *.tiff *.dxf *.cad *.svg *.plt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.jpg *.jpeg *.png *.bmp *.tiff *.dxf *.cad *.svg *.plt)</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.obj *.glb *.ply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de modelo 3D (*.stl *.obj *.glb *.ply)</translation>
     </message>
     <message>
         <source>所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>打开浮雕文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de relieve</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>不支持的文件格式：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo no admitido: %1</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>无法保存工程文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo de proyecto: %1</translation>
     </message>
     <message>
         <source>另存为浮雕工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto de relieve como</translation>
     </message>
     <message>
         <source>浮雕工程文件 (*.reliefproj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de proyecto de relieve (*.reliefproj)</translation>
     </message>
     <message>
         <source>打开浮雕工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir proyecto de relieve</translation>
     </message>
     <message>
         <source>无法打开工程文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de proyecto: %1</translation>
     </message>
     <message>
         <source>工程文件格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de proyecto tiene un formato incorrecto</translation>
     </message>
     <message>
         <source>浮雕文件不存在：
 %1
 
 是否继续加载工程？（参数将保留，但无法显示模型/图片）</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de relieve no existe:
+%1
+
+¿Cargar el proyecto de todos modos? (Los parámetros se conservan, pero no se puede mostrar el modelo o la imagen)</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>CO2(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente externa</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>数据发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar los datos</translation>
     </message>
     <message>
         <source>请先检查设备连接!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Compruebe primero la conexión del dispositivo!</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando datos láser</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando datos láser</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando a la red, espere...</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Red reconectada; inténtelo de nuevo</translation>
     </message>
     <message>
         <source>正在标刻...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcando...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsualizando</translation>
     </message>
 </context>
 <context>
     <name>RollerAxis</name>
     <message>
         <source>滚轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodillo</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido de marcha</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir sentido</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido del motor</translation>
     </message>
     <message>
         <source>横着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>竖着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
 </context>
 <context>
     <name>ShortcutToolbar</name>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>居中</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>群组</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>解散</source>
-        <translation type="unfinished"></translation>
+        <translation>Desagrupar</translation>
     </message>
     <message>
         <source>组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>分离</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear</translation>
     </message>
     <message>
         <source>垂直分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir V</translation>
     </message>
     <message>
         <source>水平分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir H</translation>
     </message>
     <message>
         <source>镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar</translation>
     </message>
     <message>
         <source>手动更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>裁剪图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar imagen</translation>
     </message>
     <message>
         <source>左对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>水平中心对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear centros horizontales</translation>
     </message>
     <message>
         <source>右对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>上对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear arriba</translation>
     </message>
     <message>
         <source>垂直中心对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear centros verticales</translation>
     </message>
     <message>
         <source>下对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear abajo</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear horizontalmente</translation>
     </message>
     <message>
         <source>垂直翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>垂直间距分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir espacios verticales</translation>
     </message>
     <message>
         <source>垂直中心分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir centros verticales</translation>
     </message>
     <message>
         <source>水平间距分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir espacios horizontales</translation>
     </message>
     <message>
         <source>水平中心分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir centros horizontales</translation>
     </message>
     <message>
         <source>打开工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir proyecto</translation>
     </message>
     <message>
         <source>成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>工程已成功打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto abierto</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>无法打开工程文件</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de proyecto</translation>
     </message>
 </context>
 <context>
     <name>SpotResultWindow</name>
     <message>
         <source>红蓝光点检测结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de detección de puntos rojo y azul</translation>
     </message>
     <message>
         <source>注：图像已缩放以适应屏幕显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: la imagen se ha escalado para ajustarse a la pantalla</translation>
     </message>
     <message>
         <source>红蓝点间距: %1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia entre puntos rojo y azul: %1 píxeles</translation>
     </message>
 </context>
 <context>
     <name>Stl3DModelForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>内雕文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de grabado interno:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente láser</translation>
     </message>
     <message>
         <source>纹理图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de textura</translation>
     </message>
     <message>
         <source>移动z轴(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover eje Z (mm)</translation>
     </message>
     <message>
         <source>1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0</translation>
     </message>
     <message>
         <source>上移</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>下移</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>图像转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de imagen</translation>
     </message>
     <message>
         <source>图片转2.5D图</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen a 2.5D</translation>
     </message>
     <message>
         <source>标刻完成恢复轴位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolver el eje tras marcar</translation>
     </message>
     <message>
         <source>旋转XYZ(°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar XYZ (°)</translation>
     </message>
     <message>
         <source>位移XYZ(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover XYZ (mm)</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala uniforme</translation>
     </message>
     <message>
         <source>模型尺寸(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del modelo (mm)</translation>
     </message>
     <message>
         <source>点云</source>
-        <translation type="unfinished"></translation>
+        <translation>Nube de puntos</translation>
     </message>
     <message>
         <source>XY间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación XY (mm)</translation>
     </message>
     <message>
         <source>XY最大间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación XY máx. (mm)</translation>
     </message>
     <message>
         <source>Z间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación Z (mm)</translation>
     </message>
     <message>
         <source>层数</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <source>标刻次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasadas</translation>
     </message>
     <message>
         <source>层间距：</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación entre capas:</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>抖动系数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de tramado:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: mejora el muestreo de caras paralelas a los cortes; solo modelos con textura (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>折射率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de refracción:</translation>
     </message>
     <message>
         <source>合层并系数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de unión de capas:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: une capas dispersas vecinas para marcar menos capas; solo modelos con textura (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>模型稠密度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad del modelo:</translation>
     </message>
     <message>
         <source>加厚层数:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas de engrosamiento:</translation>
     </message>
     <message>
         <source>模型稀疏度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersión del modelo:</translation>
     </message>
     <message>
         <source>水晶</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal</translation>
     </message>
     <message>
         <source>尺寸XYZ(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño XYZ (mm)</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>隐藏水晶显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar cristal</translation>
     </message>
     <message>
         <source>标刻</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar</translation>
     </message>
     <message>
         <source>轴深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad del eje (mm)</translation>
     </message>
     <message>
         <source>校正深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de profundidad (mm)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia (kHz)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia (%)</translation>
     </message>
     <message>
         <source>打点延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de punto</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
 </context>
 <context>
     <name>SystemSettingWidget</name>
     <message>
         <source>打码完成后自动更新数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar datos tras cada marcado</translation>
     </message>
     <message>
         <source>自动发送数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar datos automáticamente</translation>
     </message>
     <message>
         <source>发送数据后不自动打标</source>
-        <translation type="unfinished"></translation>
+        <translation>No marcar automáticamente tras enviar</translation>
     </message>
     <message>
         <source>红光连续模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz roja continua</translation>
     </message>
     <message>
         <source>旋转轴预览单线模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del eje rotativo en línea simple</translation>
     </message>
     <message>
         <source>显示轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contornos</translation>
     </message>
     <message>
         <source>显示网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cuadrícula</translation>
     </message>
     <message>
         <source>显示辅助线</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar guías</translation>
     </message>
     <message>
         <source>关闭自动弹出对象属性框</source>
-        <translation type="unfinished"></translation>
+        <translation>No abrir automáticamente las propiedades del objeto</translation>
     </message>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del sistema</translation>
     </message>
 </context>
 <context>
     <name>TextElementsWidget</name>
     <message>
         <source>年</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>时</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>开始打码重置流水号数</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar número de serie al empezar</translation>
     </message>
     <message>
         <source>最小序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Número mínimo</translation>
     </message>
     <message>
         <source>最大序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo</translation>
     </message>
     <message>
         <source>当前序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Número actual</translation>
     </message>
     <message>
         <source>序号步进</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento</translation>
     </message>
     <message>
         <source>序号位数</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígitos</translation>
     </message>
     <message>
         <source>补位序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar con ceros</translation>
     </message>
     <message>
         <source>序号打印次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas por número</translation>
     </message>
     <message>
         <source>当前流水号数</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie actual</translation>
     </message>
     <message>
         <source>序号转化为进制</source>
-        <translation type="unfinished"></translation>
+        <translation>Base numérica</translation>
     </message>
     <message>
         <source>将前置0去除(0043-&gt;43)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar ceros a la izquierda (0043-&gt;43)</translation>
     </message>
     <message>
         <source>达到最小或最大后自动循环</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a empezar al llegar al mínimo o máximo</translation>
     </message>
     <message>
         <source>开启切刀信号输出(打标完成后将启动输出，信号输出时长和延时输出时间可在IO页面配置)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de señal de cuchilla (tras el marcado; su duración y retardo se ajustan en la página de E/S)</translation>
     </message>
     <message>
         <source>每隔几个输出一次</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida cada n</translation>
     </message>
     <message>
         <source>提前输出几个</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida n antes</translation>
     </message>
     <message>
         <source>延后输出几个</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida n después</translation>
     </message>
     <message>
         <source>结束系列号提前：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de serie anticipado:</translation>
     </message>
     <message>
         <source>比如：隔5提前一个，将在第4,9,14...输出信号；隔5延后 1个，将在第6,11,16...输出信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ejemplo: cada 5, uno antes da la señal en 4, 9, 14...; cada 5, uno después la da en 6, 11, 16...</translation>
     </message>
     <message>
         <source>内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>分隔符</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>现有格式列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos</translation>
     </message>
     <message>
         <source>年-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Año - desplazamiento</translation>
     </message>
     <message>
         <source>月-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes - desplazamiento</translation>
     </message>
     <message>
         <source>日-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Día - desplazamiento</translation>
     </message>
     <message>
         <source>小时-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora - desplazamiento</translation>
     </message>
     <message>
         <source>分钟-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto - desplazamiento</translation>
     </message>
     <message>
         <source>秒-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo - desplazamiento</translation>
     </message>
     <message>
         <source>使用自定义映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar tabla de correspondencia propia</translation>
     </message>
     <message>
         <source>设置自定义对应映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir tabla de correspondencia propia</translation>
     </message>
     <message>
         <source>以生产当天日期(可变)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de producción (variable)</translation>
     </message>
     <message>
         <source>以设置当前日期(不变)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha fijada ahora (fija)</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>自定义日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha personalizada</translation>
     </message>
     <message>
         <source>启用循环</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir en bucle</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>文件路径:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del archivo:</translation>
     </message>
     <message>
         <source>当前行</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila actual</translation>
     </message>
     <message>
         <source>从第0行开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar en la fila 0</translation>
     </message>
     <message>
         <source>当前列</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna actual</translation>
     </message>
     <message>
         <source>从第0列开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar en la columna 0</translation>
     </message>
     <message>
         <source>开始打码重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar al empezar</translation>
     </message>
     <message>
         <source>重复次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeticiones</translation>
     </message>
     <message>
         <source>当前重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición actual</translation>
     </message>
     <message>
         <source>内容：</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido:</translation>
     </message>
     <message>
         <source>目前行</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila ahora</translation>
     </message>
     <message>
         <source>索引</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>固定文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto fijo</translation>
     </message>
     <message>
         <source>序列号</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>日期时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>网络通讯</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>确定(O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar (O)</translation>
     </message>
     <message>
         <source>取消(C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar (C)</translation>
     </message>
     <message>
         <source>文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>变量文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto variable</translation>
     </message>
     <message>
         <source>请先打开一个数据文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra primero un archivo de datos.</translation>
     </message>
     <message>
         <source>请在此处输入有效的整数。</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca aquí un número entero.</translation>
     </message>
 </context>
 <context>
     <name>TolvicWidget</name>
     <message>
         <source>TolvicWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>TolvicWidget</translation>
     </message>
     <message>
         <source>border:1px solid grey;</source>
-        <translation type="unfinished"></translation>
+        <translation>border:1px solid grey;</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>添加对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir objeto</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>toolBar_2</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar_2</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>系统参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del sistema</translation>
     </message>
     <message>
         <source>显隐对象列表栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar lista de objetos</translation>
     </message>
     <message>
         <source>排序</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden</translation>
     </message>
     <message>
         <source>窗口缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>平移</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>分离对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar objeto</translation>
     </message>
     <message>
         <source>群组</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>分离群组</source>
-        <translation type="unfinished"></translation>
+        <translation>Desagrupar</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>原始大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño original</translation>
     </message>
     <message>
         <source>显示标尺</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar regla</translation>
     </message>
     <message>
         <source>显示网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cuadrícula</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>折线</source>
-        <translation type="unfinished"></translation>
+        <translation>Polilínea</translation>
     </message>
     <message>
         <source>曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>圆角矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo redondeado</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished"></translation>
+        <translation>Polígono</translation>
     </message>
     <message>
         <source>固定文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto fijo</translation>
     </message>
     <message>
         <source>位图</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits</translation>
     </message>
     <message>
         <source>矢量图</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen vectorial</translation>
     </message>
     <message>
         <source>条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>Código 2D</translation>
     </message>
     <message>
         <source>组合对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar objetos</translation>
     </message>
     <message>
         <source>矩阵</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
     <message>
         <source>对齐方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <source>网络通讯</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>串口通信</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto serie</translation>
     </message>
     <message>
         <source>喷码参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de marcado</translation>
     </message>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del sistema</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer valores de fábrica</translation>
     </message>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondencia de potencia</translation>
     </message>
     <message>
         <source>CO2-预电离</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 - preionización</translation>
     </message>
     <message>
         <source>YAG-信号反向，PWM反向</source>
-        <translation type="unfinished"></translation>
+        <translation>YAG - señal invertida, PWM invertido</translation>
     </message>
     <message>
         <source>FIBER,激光器报警引脚配置</source>
-        <translation type="unfinished"></translation>
+        <translation>FIBER - pines de alarma del láser</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>Chino</translation>
     </message>
     <message>
         <source>英文</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>葡萄牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugués</translation>
     </message>
     <message>
         <source>西班牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>法语</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>日语</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonés</translation>
     </message>
     <message>
         <source>德语</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>意大利语</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>sda</source>
-        <translation type="unfinished"></translation>
+        <translation>sda</translation>
     </message>
     <message>
         <source>显示辅助线</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar guías</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>升级固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>设备配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del dispositivo</translation>
     </message>
     <message>
         <source>矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección</translation>
     </message>
     <message>
         <source>激光器</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser</translation>
     </message>
     <message>
         <source>端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>材料测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de material</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>材料库</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de materiales</translation>
     </message>
     <message>
         <source>导出日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar registros</translation>
     </message>
     <message>
         <source>矫正偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de desplazamiento</translation>
     </message>
     <message>
         <source>流水线移动...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transportador en movimiento...</translation>
     </message>
     <message>
         <source>标刻设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado</translation>
     </message>
     <message>
         <source>对象列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <source>发送预览数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar datos de vista previa</translation>
     </message>
     <message>
         <source>预览(F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa (F1)</translation>
     </message>
     <message>
         <source>生成加工数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar datos de trabajo</translation>
     </message>
     <message>
         <source>开始加工(F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar (F2)</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>没有对象被选取</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún objeto seleccionado</translation>
     </message>
     <message>
         <source>坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas</translation>
     </message>
     <message>
         <source>网格:关</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula: desact.</translation>
     </message>
     <message>
         <source>辅助线:关</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea auxiliar: desact.</translation>
     </message>
     <message>
         <source>网格: 开</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula: act.</translation>
     </message>
     <message>
         <source>网格: 关</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula: desact.</translation>
     </message>
     <message>
         <source>辅助线: 开</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea auxiliar: act.</translation>
     </message>
     <message>
         <source>辅助线: 关</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea auxiliar: desact.</translation>
     </message>
     <message>
         <source>对象被选取</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto seleccionado</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>无法读取工程</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el proyecto</translation>
     </message>
     <message>
         <source>英语</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>葡萄牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugués</translation>
     </message>
     <message>
         <source>西班牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonés</translation>
     </message>
     <message>
         <source>语言切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar idioma</translation>
     </message>
     <message>
         <source>确定要切换到 %1 吗？
 应用将在重启后使用新语言。</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambiar a %1?
+La aplicación usará el nuevo idioma tras reiniciarse.</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>重启应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar la aplicación</translation>
     </message>
     <message>
         <source>语言设置已保存。请重启应用使更改生效。</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha guardado el idioma. Reinicie la aplicación para aplicarlo.</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>El láser no está conectado; ¡compruébelo e inténtelo de nuevo!</translation>
     </message>
     <message>
         <source>矫正偏移设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de desplazamiento</translation>
     </message>
     <message>
         <source>毫米 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetros (mm)</translation>
     </message>
     <message>
         <source>像素 (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles (px)</translation>
     </message>
     <message>
         <source>X 方向偏移:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento X:</translation>
     </message>
     <message>
         <source>Y 方向偏移:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento Y:</translation>
     </message>
     <message>
         <source>单位:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad:</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
     <message>
         <source>轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>视觉对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque por visión</translation>
     </message>
     <message>
         <source>检测失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de detección</translation>
     </message>
     <message>
         <source>未能检测到红蓝光点</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectaron los puntos de luz roja y azul</translation>
     </message>
     <message>
         <source>当前厚度值不能小于0</source>
-        <translation type="unfinished"></translation>
+        <translation>El grosor actual no puede ser menor que 0</translation>
     </message>
     <message>
         <source>没有识别到两个点</source>
-        <translation type="unfinished"></translation>
+        <translation>No se reconocieron los dos puntos</translation>
     </message>
 </context>
 <context>
     <name>UserInfoPopup</name>
     <message>
         <source>账户：</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta:</translation>
     </message>
     <message>
         <source>昵称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Apodo:</translation>
     </message>
     <message>
         <source>邮箱：</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo:</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>账户：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta: %1</translation>
     </message>
     <message>
         <source>昵称：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apodo: %1</translation>
     </message>
     <message>
         <source>邮箱：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo: %1</translation>
     </message>
     <message>
         <source>未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin definir</translation>
     </message>
 </context>
 <context>
     <name>VarTextDataCache</name>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no existe.</translation>
     </message>
     <message>
         <source>The file %1 is not a text, CSV or XLSX file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es un archivo de texto, CSV ni XLSX.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1: %2</translation>
     </message>
 </context>
 <context>
     <name>VariableTextWidget</name>
     <message>
         <source>增加</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>前移</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>后移</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>换行</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto de línea</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar</translation>
     </message>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora:</translation>
     </message>
     <message>
         <source>固定文本:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto fijo:</translation>
     </message>
     <message>
         <source>序列号:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie:</translation>
     </message>
     <message>
         <source>日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>文件读取:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde archivo:</translation>
     </message>
     <message>
         <source>随机码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código aleatorio:</translation>
     </message>
     <message>
         <source>系统变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable del sistema:</translation>
     </message>
     <message>
         <source>跳变:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto:</translation>
     </message>
     <message>
         <source>网络变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de red:</translation>
     </message>
     <message>
         <source>扫描码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código leído:</translation>
     </message>
     <message>
         <source>TCP变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable TCP:</translation>
     </message>
     <message>
         <source>自定义输入:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada personalizada:</translation>
     </message>
     <message>
         <source>HTTP变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable HTTP:</translation>
     </message>
     <message>
         <source>未知类型:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo desconocido:</translation>
     </message>
 </context>
 <context>
     <name>VisionConfig</name>
     <message>
         <source>视觉配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de visión</translation>
     </message>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>图像分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de imagen</translation>
     </message>
     <message>
         <source>相机曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición de la cámara</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz auxiliar</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar</translation>
     </message>
     <message>
         <source>测试灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar luces</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>无可用相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna cámara disponible</translation>
     </message>
 </context>
 <context>
     <name>VisualAutoFocus</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>WaitForTheLoading</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>WifiConfig</name>
     <message>
         <source>WIFI配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración WiFi</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>AP模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo AP</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>SSID和密码不能包含“:”或控制字符</source>
-        <translation type="unfinished"></translation>
+        <translation>El SSID y la contraseña no pueden contener &quot;:&quot; ni caracteres de control</translation>
     </message>
 </context>
 <context>
     <name>ZAxisWidget</name>
     <message>
         <source>Z轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z</translation>
     </message>
     <message>
         <source>待机使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido de marcha</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir sentido</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>回零使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda de origen</translation>
     </message>
     <message>
         <source>激光测距</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidor láser de distancia</translation>
     </message>
     <message>
         <source>回零反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir búsqueda de origen</translation>
     </message>
 </context>
 <context>
@@ -5973,103 +5991,109 @@
         <source>无纹理模型稠密度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de modelos sin textura
+Rango: %1 ~ %2
+Predeterminado: %3</translation>
     </message>
     <message>
         <source>有纹理模型稠密度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de modelos con textura
+Rango: %1 ~ %2
+Predeterminado: %3</translation>
     </message>
     <message>
         <source>有纹理模型稀疏度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersión de modelos con textura
+Rango: %1 ~ %2
+Predeterminado: %3</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>CO2(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente externa</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>3D内雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabado interno 3D</translation>
     </message>
     <message>
         <source>打开3D文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo 3D</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.obj *.glb *.ply);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de modelo 3D (*.stl *.obj *.glb *.ply);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>正在提取轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo contornos</translation>
     </message>
     <message>
         <source>数据发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar los datos</translation>
     </message>
     <message>
         <source>未连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún dispositivo conectado</translation>
     </message>
     <message>
         <source>没有提取到轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>No se extrajo ningún contorno</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando datos láser</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando datos láser</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando a la red, espere...</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Red reconectada; inténtelo de nuevo</translation>
     </message>
     <message>
         <source>正在标刻...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcando...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsualizando</translation>
     </message>
     <message>
         <source>数据生成失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al generar los datos</translation>
     </message>
 </context>
 </TS>

@@ -5,5966 +5,5984 @@
     <name>AdvParamFile</name>
     <message>
         <source>喷码速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de marquage (mm/s)</translation>
     </message>
     <message>
         <source>跳转速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de saut (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;impulsion (ns)</translation>
     </message>
     <message>
         <source>跳转延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de saut (μs)</translation>
     </message>
     <message>
         <source>打点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de point (μs)</translation>
     </message>
     <message>
         <source>喷码延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de marquage (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;angle (μs)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;allumage (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;extinction (μs)</translation>
     </message>
 </context>
 <context>
     <name>AdvancedMarkParWidget</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>修改默认标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les paramètres de marquage par défaut</translation>
     </message>
     <message>
         <source>创建配置目录失败：</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de configuration : </translation>
     </message>
     <message>
         <source>已创建配置目录：</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de configuration créé : </translation>
     </message>
     <message>
         <source>配置文件创建成功:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de configuration créé :</translation>
     </message>
     <message>
         <source> 创建配置文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation> Impossible de créer le fichier de configuration</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingWidget</name>
     <message>
         <source>图层</source>
-        <translation type="unfinished"></translation>
+        <translation>Calque</translation>
     </message>
     <message>
         <source>恢复默认值</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>修改默认值</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les valeurs par défaut</translation>
     </message>
     <message>
         <source>当前笔号</source>
-        <translation type="unfinished"></translation>
+        <translation>Stylo actuel</translation>
     </message>
     <message>
         <source>高级参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres avancés</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>高级参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres avancés</translation>
     </message>
     <message>
         <source>配置文件创建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de configuration créé</translation>
     </message>
     <message>
         <source> 创建配置文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation> Impossible de créer le fichier de configuration</translation>
     </message>
 </context>
 <context>
     <name>AgedMachineWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>老化时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de rodage :</translation>
     </message>
     <message>
         <source>剩余时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant :</translation>
     </message>
     <message>
         <source>打标次数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de marquages :</translation>
     </message>
 </context>
 <context>
     <name>AiConversion</name>
     <message>
         <source>转换超时或启动失败</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversion a expiré ou n&apos;a pas démarré</translation>
     </message>
     <message>
         <source>输入文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;entrée introuvable : %1</translation>
     </message>
     <message>
         <source>找不到 Ghostscript: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghostscript introuvable : %1</translation>
     </message>
     <message>
         <source>找不到 pdf2svg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pdf2svg introuvable : %1</translation>
     </message>
     <message>
         <source>无法创建临时 PDF 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier PDF temporaire</translation>
     </message>
     <message>
         <source>无法创建临时 SVG 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier SVG temporaire</translation>
     </message>
     <message>
         <source>无法打开源文件: %1 (错误: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier source : %1 (erreur : %2)</translation>
     </message>
     <message>
         <source>无法创建目标文件: %1 (错误: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier cible : %1 (erreur : %2)</translation>
     </message>
     <message>
         <source>Ghostscript 转换失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion Ghostscript : %1</translation>
     </message>
     <message>
         <source>pdf2svg 转换失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion pdf2svg : %1</translation>
     </message>
     <message>
         <source>生成的 SVG 文件无效或为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier SVG généré est invalide ou vide</translation>
     </message>
     <message>
         <source>无法打开 SVG 文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier SVG : %1</translation>
     </message>
     <message>
         <source>SVG 中没有找到路径数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Le SVG ne contient aucun tracé</translation>
     </message>
 </context>
 <context>
     <name>AmplifyWidget</name>
     <message>
         <source>扩幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension du champ</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens de marche</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner</translation>
     </message>
     <message>
         <source>导程校正计算</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction du pas</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>视觉批量打标，每次识别定位打标完成后,传输带要移动的距离</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquage en série par vision : distance parcourue par le convoyeur après le marquage de chaque pièce reconnue</translation>
     </message>
     <message>
         <source>步进距离(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance du pas (mm)</translation>
     </message>
     <message>
         <source>传输带当前向右走</source>
-        <translation type="unfinished"></translation>
+        <translation>Le convoyeur va vers la droite</translation>
     </message>
     <message>
         <source>传输带当前向左走</source>
-        <translation type="unfinished"></translation>
+        <translation>Le convoyeur va vers la gauche</translation>
     </message>
     <message>
         <source>1、该参数作用于传输带批量打标防重码功能,不用于改变传输带实际运行方向
 2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ce paramètre sert à l&apos;anti-doublon du marquage en série sur convoyeur ; il ne change pas le sens de marche réel du convoyeur
+2. Vérifiez le sens de marche actuel du convoyeur, réglez le pas et choisissez l&apos;option correspondant à ce sens</translation>
     </message>
     <message>
         <source>防重码</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-doublon</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens du moteur</translation>
     </message>
     <message>
         <source>不旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans rotation</translation>
     </message>
     <message>
         <source>旋转90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation 90°</translation>
     </message>
 </context>
 <context>
     <name>AreaMirrorCorrect</name>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le laser n&apos;est pas connecté ; vérifiez-le et réessayez !</translation>
     </message>
     <message>
         <source>区域矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction de zone</translation>
     </message>
     <message>
         <source>平面场镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentille plane</translation>
     </message>
     <message>
         <source>内雕场镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentille de gravure interne</translation>
     </message>
     <message>
         <source> 区域</source>
-        <translation type="unfinished"></translation>
+        <translation> Zone</translation>
     </message>
     <message>
         <source> 测试</source>
-        <translation type="unfinished"></translation>
+        <translation> Test</translation>
     </message>
     <message>
         <source>场镜1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentille 1</translation>
     </message>
     <message>
         <source>场镜2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentille 2</translation>
     </message>
     <message>
         <source>使用校正文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le fichier de correction</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction par vision</translation>
     </message>
     <message>
         <source>未使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>XY交换</source>
-        <translation type="unfinished"></translation>
+        <translation>Permuter XY</translation>
     </message>
     <message>
         <source>X反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser X</translation>
     </message>
     <message>
         <source>Y反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser Y</translation>
     </message>
     <message>
         <source>工作范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de travail</translation>
     </message>
     <message>
         <source>枕型</source>
-        <translation type="unfinished"></translation>
+        <translation>Coussinet</translation>
     </message>
     <message>
         <source>梯形</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapèze</translation>
     </message>
     <message>
         <source>错切</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisaillement</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibre</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière bleue</translation>
     </message>
     <message>
         <source>指引光</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière de guidage</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>振镜工作焦距</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de travail du galvo</translation>
     </message>
     <message>
         <source>脉宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;impulsion</translation>
     </message>
     <message>
         <source>频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance</translation>
     </message>
     <message>
         <source>速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>出光时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;émission</translation>
     </message>
     <message>
         <source>光点</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>连续打圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercles en continu</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>振镜矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction du galvo</translation>
     </message>
     <message>
         <source>相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>相机矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage de la caméra</translation>
     </message>
     <message>
         <source>导出相机数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données caméra</translation>
     </message>
     <message>
         <source>导入相机数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les données caméra</translation>
     </message>
     <message>
         <source>全局参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres globaux</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>场镜切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de lentille</translation>
     </message>
     <message>
         <source>确定要切换到 %1 吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à %1 ?</translation>
     </message>
     <message>
         <source>设置成功，切换到场镜1参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait : paramètres de la lentille 1 utilisés</translation>
     </message>
     <message>
         <source>设置成功，切换到场镜2参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait : paramètres de la lentille 2 utilisés</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>设备连接已断开，矫正参数保存失败，确认设备已连接再进行矫正!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil est déconnecté et la correction n&apos;a pas été enregistrée ; connectez l&apos;appareil avant de corriger !</translation>
     </message>
     <message>
         <source>红光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle horizontale du pointeur rouge</translation>
     </message>
     <message>
         <source>红光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle verticale du pointeur rouge</translation>
     </message>
     <message>
         <source>蓝光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle horizontale de la lumière bleue</translation>
     </message>
     <message>
         <source>蓝光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle verticale de la lumière bleue</translation>
     </message>
     <message>
         <source>指引光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle horizontale de la lumière de guidage</translation>
     </message>
     <message>
         <source>指引光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle verticale de la lumière de guidage</translation>
     </message>
     <message>
         <source>红光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle horizontale du pointeur rouge</translation>
     </message>
     <message>
         <source>红光纵向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle verticale du pointeur rouge</translation>
     </message>
     <message>
         <source>蓝光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle horizontale de la lumière bleue</translation>
     </message>
     <message>
         <source>蓝光纵向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle verticale de la lumière bleue</translation>
     </message>
     <message>
         <source>指引光光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle horizontale de la lumière de guidage</translation>
     </message>
     <message>
         <source>无法打开场镜文件进行读取!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier de lentille en lecture !</translation>
     </message>
     <message>
         <source>导入设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les réglages</translation>
     </message>
     <message>
         <source>配置文件 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de configuration (*.ini)</translation>
     </message>
     <message>
         <source>场镜矫正参数设置导入失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer la correction de la lentille !</translation>
     </message>
     <message>
         <source>成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Succès</translation>
     </message>
     <message>
         <source>校正文件已成功导入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de correction importé !</translation>
     </message>
     <message>
         <source>导出设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les réglages</translation>
     </message>
     <message>
         <source>校正文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de correction</translation>
     </message>
     <message>
         <source>标定文件导出成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;étalonnage exporté</translation>
     </message>
     <message>
         <source>无法打开场镜文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier de lentille en écriture !</translation>
     </message>
     <message>
         <source>请先连接设备!</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez d&apos;abord l&apos;appareil !</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>无法打开文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier en écriture !</translation>
     </message>
     <message>
         <source>配置文件 (*.cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de configuration (*.cfg)</translation>
     </message>
     <message>
         <source>配置文件有错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de configuration contient des erreurs !</translation>
     </message>
 </context>
 <context>
     <name>AxisPage</name>
     <message>
         <source>每转脉冲数</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsions par tour</translation>
     </message>
     <message>
         <source>减速比</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de réduction</translation>
     </message>
     <message>
         <source>电机启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de démarrage du moteur</translation>
     </message>
     <message>
         <source>振镜加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération du galvo</translation>
     </message>
     <message>
         <source>电机默认速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse par défaut du moteur</translation>
     </message>
     <message>
         <source>电机最大速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse max. du moteur</translation>
     </message>
     <message>
         <source>电机加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération du moteur</translation>
     </message>
     <message>
         <source>振镜默认速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse par défaut du galvo</translation>
     </message>
     <message>
         <source>振镜最大速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse max. du galvo</translation>
     </message>
     <message>
         <source>最小坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Position minimale</translation>
     </message>
     <message>
         <source>最大坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Position maximale</translation>
     </message>
     <message>
         <source>闲置电流</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant au repos</translation>
     </message>
     <message>
         <source>运行电流</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant de marche</translation>
     </message>
     <message>
         <source>电机运行延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de marche du moteur</translation>
     </message>
     <message>
         <source>测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>运行</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de démarrage</translation>
     </message>
     <message>
         <source>加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération</translation>
     </message>
     <message>
         <source>自动调节位置速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de positionnement auto</translation>
     </message>
     <message>
         <source>手动调节位置速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de positionnement manuel</translation>
     </message>
     <message>
         <source>位置偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de position</translation>
     </message>
     <message>
         <source>回零速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de retour à l&apos;origine</translation>
     </message>
     <message>
         <source>回零启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de départ du retour à l&apos;origine</translation>
     </message>
     <message>
         <source>回零加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération de retour à l&apos;origine</translation>
     </message>
     <message>
         <source>回零超时</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai max. du retour à l&apos;origine</translation>
     </message>
     <message>
         <source>次原点（零点偏移）</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine secondaire (décalage du zéro)</translation>
     </message>
 </context>
 <context>
     <name>CalMirrorRotia</name>
     <message>
         <source>理论值</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur nominale</translation>
     </message>
     <message>
         <source>实际值</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur mesurée</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>
     <message>
         <source>未连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil connecté</translation>
     </message>
     <message>
         <source>设备连接方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion :</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>设备号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil :</translation>
     </message>
     <message>
         <source>查找</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>正在连接网络，请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au réseau, veuillez patienter...</translation>
     </message>
     <message>
         <source>网络重连失败，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la reconnexion réseau, veuillez réessayer</translation>
     </message>
     <message>
         <source>设备已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil connecté</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>设备连接已断开，如需停止加工请按急停键</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil est déconnecté ; appuyez sur l&apos;arrêt d&apos;urgence pour arrêter le marquage</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>升级固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le firmware</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au réseau, veuillez patienter...</translation>
     </message>
     <message>
         <source>确认将固件发送到设备？
 文件：%1
 大小：%2 字节
 型号：%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer ce firmware à l&apos;appareil ?
+Fichier : %1
+Taille : %2 octets
+Modèle : %3</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau reconnecté, veuillez réessayer</translation>
     </message>
     <message>
         <source>状态：就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>État : prêt</translation>
     </message>
     <message>
         <source>状态：空闲</source>
-        <translation type="unfinished"></translation>
+        <translation>État : inactif</translation>
     </message>
     <message>
         <source>状态：走边框</source>
-        <translation type="unfinished"></translation>
+        <translation>État : tracé du cadre</translation>
     </message>
     <message>
         <source>状态：加工中</source>
-        <translation type="unfinished"></translation>
+        <translation>État : marquage</translation>
     </message>
     <message>
         <source>状态：暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>État : en pause</translation>
     </message>
     <message>
         <source>状态：报警</source>
-        <translation type="unfinished"></translation>
+        <translation>État : alarme</translation>
     </message>
     <message>
         <source>状态：报警（E%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>État : alarme (E%1)</translation>
     </message>
     <message>
         <source>状态：加工完成</source>
-        <translation type="unfinished"></translation>
+        <translation>État : marquage terminé</translation>
     </message>
     <message>
         <source>固件文件为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier firmware est vide</translation>
     </message>
     <message>
         <source>未连接设备或设备型号未知，无法确认固件型号</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil connecté ou modèle inconnu : impossible de vérifier le firmware</translation>
     </message>
     <message>
         <source>固件文件名与设备型号（%1）不符</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier firmware ne correspond pas au modèle de l&apos;appareil (%1)</translation>
     </message>
 </context>
 <context>
     <name>CustomComboBox</name>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
 </context>
 <context>
     <name>CustomListWidget</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>向上移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>移动到第一个</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer en premier</translation>
     </message>
     <message>
         <source>向下移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>移动到最后一个</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer en dernier</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>设置对象名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer l&apos;objet</translation>
     </message>
     <message>
         <source>对象名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;objet</translation>
     </message>
 </context>
 <context>
     <name>CuttingLayerWidget</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>上移</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>下移</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Source laser</translation>
     </message>
     <message>
         <source>速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse (mm/s)</translation>
     </message>
     <message>
         <source>通过计数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passes</translation>
     </message>
     <message>
         <source>最大功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance max. (%)</translation>
     </message>
     <message>
         <source>Q脉冲宽度(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;impulsion Q (ns)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence (kHz)</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière bleue</translation>
     </message>
     <message>
         <source>红外调Q</source>
-        <translation type="unfinished"></translation>
+        <translation>IR à déclenchement Q</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Source externe</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>层</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>速度/功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse/puissance</translation>
     </message>
     <message>
         <source>加工次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passes</translation>
     </message>
 </context>
 <context>
     <name>CuttingSettingsWidget</name>
     <message>
         <source>切割设置编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur des réglages de découpe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Source laser</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence (kHz)</translation>
     </message>
     <message>
         <source>速度(毫米/秒)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse (mm/s)</translation>
     </message>
     <message>
         <source>最大功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance max. (%)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;impulsion (ns)</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>通过次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passes</translation>
     </message>
     <message>
         <source>切口偏移（毫米）</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de saignée (mm)</translation>
     </message>
     <message>
         <source>（关）</source>
-        <translation type="unfinished"></translation>
+        <translation>(désactivé)</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le remplissage</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de remplissage</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage par lignes</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage unidirectionnel</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage bidirectionnel</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage zigzag</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage bidirectionnel optimisé</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage zigzag optimisé</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière bleue</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibre</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Source externe</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>(关)</source>
-        <translation type="unfinished"></translation>
+        <translation>(désactivé)</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers l&apos;extérieur</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers l&apos;intérieur</translation>
     </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
     <message>
         <source>周一</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi</translation>
     </message>
     <message>
         <source>周二</source>
-        <translation type="unfinished"></translation>
+        <translation>Mardi</translation>
     </message>
     <message>
         <source>周三</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercredi</translation>
     </message>
     <message>
         <source>周四</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeudi</translation>
     </message>
     <message>
         <source>周五</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendredi</translation>
     </message>
     <message>
         <source>周六</source>
-        <translation type="unfinished"></translation>
+        <translation>Samedi</translation>
     </message>
     <message>
         <source>周日</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimanche</translation>
     </message>
     <message>
         <source>自定义对应映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de correspondance personnalisée</translation>
     </message>
     <message>
         <source>修改对应值</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la valeur associée</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>年-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Année - personnalisé</translation>
     </message>
     <message>
         <source>月-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois - personnalisé</translation>
     </message>
     <message>
         <source>日-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour - personnalisé</translation>
     </message>
     <message>
         <source>星期(x)-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de semaine (x) - personnalisé</translation>
     </message>
     <message>
         <source>小时-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure - personnalisé</translation>
     </message>
     <message>
         <source>分钟-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute - personnalisé</translation>
     </message>
     <message>
         <source>秒-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde - personnalisé</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DeviceInformationWidget</name>
     <message>
         <source>设备配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de l&apos;appareil</translation>
     </message>
     <message>
         <source>Z轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe Z</translation>
     </message>
     <message>
         <source>滚轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouleau</translation>
     </message>
     <message>
         <source>夹爪</source>
-        <translation type="unfinished"></translation>
+        <translation>Pince</translation>
     </message>
     <message>
         <source>扩幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension du champ</translation>
     </message>
     <message>
         <source>视觉</source>
-        <translation type="unfinished"></translation>
+        <translation>Vision</translation>
     </message>
     <message>
         <source>网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>其他</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>&lt;p&gt;1&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;1&lt;/p&gt;</translation>
     </message>
     <message>
         <source>拒绝</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
     <message>
         <source>同意</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
 </context>
 <context>
     <name>DrawToolBar</name>
     <message>
         <source>文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres</translation>
     </message>
     <message>
         <source>二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2D</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>抓取</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer</translation>
     </message>
     <message>
         <source>绘画</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin</translation>
     </message>
     <message>
         <source>浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Relief</translation>
     </message>
     <message>
         <source>素材</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources</translation>
     </message>
     <message>
         <source>延时器</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporisation</translation>
     </message>
     <message>
         <source>打彩</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquage couleur</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>折线</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyligne</translation>
     </message>
     <message>
         <source>贝塞尔曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de Bézier</translation>
     </message>
     <message>
         <source>圆角矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle arrondi</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>五边形</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagone</translation>
     </message>
     <message>
         <source>六边形</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagone</translation>
     </message>
     <message>
         <source>灰度图</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux de gris</translation>
     </message>
     <message>
         <source>3D图</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>打开图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une image</translation>
     </message>
     <message>
         <source>*.jpg *.png *.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>*.jpg *.png *.bmp</translation>
     </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
     <message>
         <source>导出材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter des préréglages de test matériau</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>全不选</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>反选</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la sélection</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>导入材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des préréglages de test matériau</translation>
     </message>
     <message>
         <source>导出预设文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le fichier de préréglages</translation>
     </message>
     <message>
         <source>PELK 文件 (*.pelk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PELK (*.pelk)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>无法打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
 </context>
 <context>
     <name>FillWidget</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le remplissage</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage par lignes</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de remplissage</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage unidirectionnel</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage bidirectionnel</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage zigzag</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage bidirectionnel optimisé</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage zigzag optimisé</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>填充线间距不能为 0 或负数！</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espacement des hachures ne peut pas être nul ou négatif !</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingWidget</name>
     <message>
         <source>对象名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;objet :</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir</translation>
     </message>
 </context>
 <context>
     <name>GrabPlateWidget</name>
     <message>
         <source>夹爪</source>
-        <translation type="unfinished"></translation>
+        <translation>Pince</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens de marche</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens du moteur</translation>
     </message>
     <message>
         <source>横着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>竖着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>直径</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre</translation>
     </message>
 </context>
 <context>
     <name>HelpWidget</name>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>硬件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Version matérielle</translation>
     </message>
     <message>
         <source>内核版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du noyau</translation>
     </message>
     <message>
         <source>软件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel</translation>
     </message>
     <message>
         <source>固件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>双击显示SN条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-clic pour afficher le code-barres du n° de série</translation>
     </message>
 </context>
 <context>
     <name>ImagePreviewWindow</name>
     <message>
         <source>图像预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;image</translation>
     </message>
     <message>
         <source>打开相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la caméra</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
 </context>
 <context>
     <name>ImgRCLibrary</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>选择素材文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier de ressources</translation>
     </message>
     <message>
         <source>支持文件(*.jpg *.jpeg *.png *.bmp *.gif *.dxf *.cad *.svg *.plt *.ai *.nc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers pris en charge (*.jpg *.jpeg *.png *.bmp *.gif *.dxf *.cad *.svg *.plt *.ai *.nc)</translation>
     </message>
     <message>
         <source>选择图片库文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de la bibliothèque d&apos;images</translation>
     </message>
     <message>
         <source>从列表移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste</translation>
     </message>
 </context>
 <context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice</translation>
     </message>
     <message>
         <source>操作精度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas (mm)</translation>
     </message>
     <message>
         <source>列数</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>行数</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>中心列距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas des colonnes (mm)</translation>
     </message>
     <message>
         <source>中心行距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas des lignes (mm)</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>偏移X(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage X (mm)</translation>
     </message>
     <message>
         <source>偏移Y(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage Y (mm)</translation>
     </message>
     <message>
         <source>红光指引</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointeur rouge</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>LaserProgressDialog</name>
     <message>
         <source>正在处理中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement en cours...</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>LaserSources</name>
     <message>
         <source>激光器</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>激光光源0</source>
-        <translation type="unfinished"></translation>
+        <translation>Source laser 0</translation>
     </message>
     <message>
         <source>激光光源1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source laser 1</translation>
     </message>
     <message>
         <source>指引光</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière de guidage</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Source laser</translation>
     </message>
     <message>
         <source>指引速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du pointeur (mm/s)</translation>
     </message>
     <message>
         <source>喷码速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de marquage (mm/s)</translation>
     </message>
     <message>
         <source>跳转速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de saut (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;impulsion (ns)</translation>
     </message>
     <message>
         <source>跳转延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de saut (μs)</translation>
     </message>
     <message>
         <source>打点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de point (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;angle (μs)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;allumage (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;extinction (μs)</translation>
     </message>
     <message>
         <source>激光参数默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres laser par défaut</translation>
     </message>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance de puissance</translation>
     </message>
     <message>
         <source>UV参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres UV</translation>
     </message>
     <message>
         <source>PWM反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser PWM</translation>
     </message>
     <message>
         <source>GATE反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser GATE</translation>
     </message>
     <message>
         <source>MOPA参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres MOPA</translation>
     </message>
     <message>
         <source>功率锁存延时时间(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de verrouillage puissance (μs)</translation>
     </message>
     <message>
         <source>Mo延时时间(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai MO (ms)</translation>
     </message>
     <message>
         <source>脉宽频率参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>Table largeur d&apos;impulsion / fréquence</translation>
     </message>
     <message>
         <source>激光器状态输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées d&apos;état du laser</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>S1反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser S1</translation>
     </message>
     <message>
         <source>S2反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser S2</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Source externe</translation>
     </message>
     <message>
         <source>预电离</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-ionisation</translation>
     </message>
     <message>
         <source>预电离频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence de pré-ionisation</translation>
     </message>
     <message>
         <source>预电离功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance de pré-ionisation</translation>
     </message>
     <message>
         <source>红光控制输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie du pointeur rouge</translation>
     </message>
     <message>
         <source>指引红光(RL1)常出光</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointeur rouge de guidage (RL1) toujours allumé</translation>
     </message>
     <message>
         <source>对焦红光(RL2)常出光</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointeur rouge de mise au point (RL2) toujours allumé</translation>
     </message>
 </context>
 <context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière bleue</translation>
     </message>
     <message>
         <source>红光</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointeur rouge</translation>
     </message>
     <message>
         <source>红光/蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière rouge/bleue</translation>
     </message>
 </context>
 <context>
     <name>MarerialCutPreviewWindow</name>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MarkColoursAdvanceWidget</name>
     <message>
         <source>粉色</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <source>黄色</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>青蓝色</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>蓝色</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>绿色</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>浅黄绿色</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune-vert clair</translation>
     </message>
     <message>
         <source>渐变粉</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé rose</translation>
     </message>
     <message>
         <source>灰色</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>粉褐色</source>
-        <translation type="unfinished"></translation>
+        <translation>Brun rosé</translation>
     </message>
     <message>
         <source>橙白色</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange-blanc</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>颜色色号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de couleur :</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>修改颜色色号</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le numéro de couleur</translation>
     </message>
     <message>
         <source>修改色号名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la couleur</translation>
     </message>
     <message>
         <source>修改标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les paramètres de marquage</translation>
     </message>
     <message>
         <source>修改填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les paramètres de remplissage</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>导入配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier de configuration</translation>
     </message>
     <message>
         <source>导出配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un fichier de configuration</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>请先选择一个颜色项</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord une couleur</translation>
     </message>
     <message>
         <source>选中的项无效</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée choisie n&apos;est pas valide</translation>
     </message>
     <message>
         <source>新颜色%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle couleur %1</translation>
     </message>
     <message>
         <source>选择颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une couleur</translation>
     </message>
     <message>
         <source>设置颜色名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer la couleur</translation>
     </message>
     <message>
         <source>颜色名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la couleur</translation>
     </message>
     <message>
         <source>请先选择要删除的颜色项</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord les couleurs à supprimer</translation>
     </message>
     <message>
         <source>确定要删除选中的 %1 个颜色吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les %1 couleurs choisies ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>确定要删除颜色&quot;%1&quot;吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la couleur &quot;%1&quot; ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>确定要删除当前选中的颜色吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la couleur choisie ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>导出色号配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la configuration des couleurs</translation>
     </message>
     <message>
         <source>配置文件 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de configuration (*.ini)</translation>
     </message>
     <message>
         <source>未找到当前配置文件，无法导出。</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de configuration actuel introuvable, rien à exporter.</translation>
     </message>
     <message>
         <source>配置文件已成功导出！</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de configuration exporté !</translation>
     </message>
     <message>
         <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation ; vérifiez les droits du dossier cible.</translation>
     </message>
     <message>
         <source>导入色号配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la configuration des couleurs</translation>
     </message>
     <message>
         <source>确认导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer l&apos;importation</translation>
     </message>
     <message>
         <source>导入新配置将覆盖当前所有色号设置。</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importation remplace tous les réglages de couleur actuels.</translation>
     </message>
     <message>
         <source>此操作不可撤销，确定继续吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action est irréversible. Continuer ?</translation>
     </message>
     <message>
         <source>确定导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>选中的文件无效。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier choisi n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>无法创建配置目录。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de configuration.</translation>
     </message>
     <message>
         <source>无法读取源文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier source : %1</translation>
     </message>
     <message>
         <source>无法写入配置文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier de configuration : %1</translation>
     </message>
     <message>
         <source>配置文件导入成功！界面已刷新。</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de configuration importé ! L&apos;affichage a été actualisé.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>MarkColoursWidget</name>
     <message>
         <source>打彩图预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du marquage couleur</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>图像为空，无法显示</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image est vide et ne peut pas être affichée</translation>
     </message>
     <message>
         <source>提取轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire les contours</translation>
     </message>
     <message>
         <source>正在处理中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement en cours...</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>正在提取轮廓，请等待完成后再关闭窗口!</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des contours en cours ; attendez la fin avant de fermer la fenêtre !</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>轮廓%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour %1</translation>
     </message>
     <message>
         <source>自动配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs auto</translation>
     </message>
     <message>
         <source>当前没有可重新配色的轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun contour à recolorer</translation>
     </message>
     <message>
         <source>无法获取原始图像</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image d&apos;origine n&apos;est pas disponible</translation>
     </message>
     <message>
         <source>确定重新配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolorer</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>重新自动配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolorer automatiquement</translation>
     </message>
     <message>
         <source>这将重置所有轮廓的色号配置，并根据图像颜色重新自动分配。
 确定要继续吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci réinitialise la couleur de chaque contour et en attribue de nouvelles d&apos;après les couleurs de l&apos;image.
+Continuer ?</translation>
     </message>
     <message>
         <source>无对应色组名</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun groupe de couleurs correspondant</translation>
     </message>
     <message>
         <source>未找到色组名</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de couleurs introuvable</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>确定要删除当前选中的轮廓吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le contour choisi ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>选择笔号颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur du stylo</translation>
     </message>
     <message>
         <source>选择高亮颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur de surbrillance</translation>
     </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière bleue</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibre</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Source externe</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser</translation>
     </message>
     <message>
         <source>不使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas utiliser</translation>
     </message>
     <message>
         <source>厚度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur :</translation>
     </message>
     <message>
         <source>高度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur :</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>设备未连接，厚度未发送</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil n&apos;est pas connecté ; l&apos;épaisseur n&apos;a pas été envoyée</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>以下条码无法生成，未发送任何数据：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces codes-barres ne peuvent pas être générés ; rien n&apos;a été envoyé :</translation>
     </message>
     <message>
         <source>沒有对象进行加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objet à marquer</translation>
     </message>
     <message>
         <source>沒有对象可以进行预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objet à prévisualiser</translation>
     </message>
     <message>
         <source>当前激光器处于报警状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Le laser est en alarme</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération des données laser</translation>
     </message>
     <message>
         <source>当前发送进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi</translation>
     </message>
     <message>
         <source>当前进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>正在标刻中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquage en cours...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu en cours</translation>
     </message>
     <message>
         <source>红光数据已发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Données du pointeur rouge envoyées</translation>
     </message>
     <message>
         <source>打标数据已发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de marquage envoyées</translation>
     </message>
     <message>
         <source>当前生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le laser n&apos;est pas connecté ; vérifiez-le et réessayez !</translation>
     </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>打标</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>预估时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps estimé :</translation>
     </message>
     <message>
         <source>计时时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé :</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
 </context>
 <context>
     <name>MatchManage</name>
     <message>
         <source>流水线移动中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convoyeur en mouvement...</translation>
     </message>
     <message>
         <source>视觉定位中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionnement par vision en cours...</translation>
     </message>
     <message>
         <source>激光标刻中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquage laser en cours...</translation>
     </message>
     <message>
         <source>USB连接已经断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion USB interrompue</translation>
     </message>
     <message>
         <source>网络已断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau déconnecté</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>无法打开文件进行追加写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier en ajout !</translation>
     </message>
     <message>
         <source>缺少模版偏移参数，请重新设置模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de décalage du modèle manquants ; redéfinissez le modèle</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>以下条码无法生成，未发送任何数据：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces codes-barres ne peuvent pas être générés ; rien n&apos;a été envoyé :</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le laser n&apos;est pas connecté ; vérifiez-le et réessayez !</translation>
     </message>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
     <message>
         <source>材料库</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de matériaux</translation>
     </message>
     <message>
         <source>选择库</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une bibliothèque</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>取消加载</source>
-        <translation type="unfinished"></translation>
+        <translation>Décharger</translation>
     </message>
     <message>
         <source>管理库</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les bibliothèques</translation>
     </message>
     <message>
         <source>材料</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>从层
 新建</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau depuis
+le calque</translation>
     </message>
     <message>
         <source>编辑参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les paramètres</translation>
     </message>
     <message>
         <source>编辑描述</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la description</translation>
     </message>
     <message>
         <source>对象参数导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre les paramètres de l&apos;objet</translation>
     </message>
     <message>
         <source>重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>材料名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du matériau</translation>
     </message>
     <message>
         <source>厚度</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur</translation>
     </message>
     <message>
         <source>无厚度</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans épaisseur</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>标题</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>描述</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>请先选择一个描述项！</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord une description !</translation>
     </message>
     <message>
         <source>请选择具体的描述项进行导入！</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une entrée de description dans laquelle importer !</translation>
     </message>
     <message>
         <source>该配置项没有可分配的参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette entrée n&apos;a aucun paramètre à attribuer !</translation>
     </message>
     <message>
         <source>请先选中视图中的一个对象！</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord un objet dans la vue !</translation>
     </message>
     <message>
         <source>请先选择材料库中的一个描述项！</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord une description dans la bibliothèque de matériaux !</translation>
     </message>
     <message>
         <source>请选择具体的描述项（第二层子项）进行参数导入！</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une entrée de description (second niveau) pour y reprendre les paramètres !</translation>
     </message>
     <message>
         <source>对象参数已成功导入到当前选中项！</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de l&apos;objet ont été repris dans l&apos;entrée choisie !</translation>
     </message>
     <message>
         <source>请补全内容：材料名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Incomplet : le nom du matériau ne peut pas être vide !</translation>
     </message>
     <message>
         <source>请补全内容：标题不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Incomplet : le titre ne peut pas être vide !</translation>
     </message>
     <message>
         <source>请补全内容：描述不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Incomplet : la description ne peut pas être vide !</translation>
     </message>
     <message>
         <source>该配置已存在，无需重复添加！</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette entrée existe déjà !</translation>
     </message>
     <message>
         <source>请选择具体的描述项（第二层子项）进行删除！</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une entrée de description (second niveau) à supprimer !</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>确定要删除该描述项吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette description ?</translation>
     </message>
     <message>
         <source>&lt;无库&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;aucune bibliothèque&gt;</translation>
     </message>
     <message>
         <source>(文件缺失)</source>
-        <translation type="unfinished"></translation>
+        <translation>(fichier manquant)</translation>
     </message>
     <message>
         <source>加载库</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la bibliothèque</translation>
     </message>
     <message>
         <source>Material Library (*.cot)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de matériaux (*.cot)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>选择的文件不存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier choisi n&apos;existe pas !</translation>
     </message>
     <message>
         <source>加载库文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le fichier de bibliothèque !</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>无法保存到库文件：
 %1
 
 可能原因：文件被占用或无写入权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer dans le fichier de bibliothèque :
+%1
+
+Le fichier est peut-être utilisé ou protégé en écriture.</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>保存文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier !</translation>
     </message>
     <message>
         <source>保存成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement réussi !</translation>
     </message>
     <message>
         <source>新建库</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle bibliothèque</translation>
     </message>
     <message>
         <source>当前库中有未保存的内容，是否先保存？</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque actuelle contient des modifications non enregistrées. Les enregistrer d&apos;abord ?</translation>
     </message>
     <message>
         <source>保存库</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la bibliothèque</translation>
     </message>
     <message>
         <source>保存更改</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications</translation>
     </message>
     <message>
         <source>当前有未保存的更改，是否保存为库文件？</source>
-        <translation type="unfinished"></translation>
+        <translation>Des modifications ne sont pas enregistrées. Les enregistrer dans un fichier de bibliothèque ?</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>丢弃</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>库加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la bibliothèque</translation>
     </message>
     <message>
         <source>库加载失败: %1
 是否取消链接该库？</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la bibliothèque : %1
+Délier cette bibliothèque ?</translation>
     </message>
     <message>
         <source>取消链接库</source>
-        <translation type="unfinished"></translation>
+        <translation>Délier la bibliothèque</translation>
     </message>
     <message>
         <source>当前未选中任何库！</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune bibliothèque choisie !</translation>
     </message>
     <message>
         <source>确认移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le retrait</translation>
     </message>
     <message>
         <source>取消加载的库不再由任何设备使用。
 您要将其从列表中移除吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque déchargée n&apos;est plus utilisée par aucun appareil.
+La retirer de la liste ?</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>默认项无法重命名！</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée par défaut ne peut pas être renommée !</translation>
     </message>
     <message>
         <source>文件缺失，无法重命名！</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est manquant et ne peut pas être renommé !</translation>
     </message>
     <message>
         <source>名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom ne peut pas être vide !</translation>
     </message>
     <message>
         <source>不能使用该名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom ne peut pas être utilisé !</translation>
     </message>
     <message>
         <source>名称已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom déjà existant</translation>
     </message>
     <message>
         <source>该名称已存在，是否覆盖其内容？</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom existe déjà. Remplacer son contenu ?</translation>
     </message>
     <message>
         <source>覆盖</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>操作失败！请检查文件是否被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec ! Vérifiez si le fichier est utilisé.</translation>
     </message>
     <message>
         <source>文件重命名失败！请检查文件是否被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer le fichier ! Vérifiez s&apos;il est utilisé.</translation>
     </message>
     <message>
         <source>请先加载一个有效的库作为基准！</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargez d&apos;abord une bibliothèque valide comme base !</translation>
     </message>
     <message>
         <source>选择要合并的库</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la bibliothèque à fusionner</translation>
     </message>
     <message>
         <source>库合并成功，并已自动加载！</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèques fusionnées et chargées !</translation>
     </message>
     <message>
         <source>将库另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la bibliothèque sous</translation>
     </message>
     <message>
         <source>合并库</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner les bibliothèques</translation>
     </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
     <message>
         <source>预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
     <message>
         <source>标题</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>垂直/行</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical/lignes</translation>
     </message>
     <message>
         <source>水平/列</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal/colonnes</translation>
     </message>
     <message>
         <source>激光</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>数量：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre :</translation>
     </message>
     <message>
         <source>参数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre :</translation>
     </message>
     <message>
         <source>最小：</source>
-        <translation type="unfinished"></translation>
+        <translation>Min :</translation>
     </message>
     <message>
         <source>最大：</source>
-        <translation type="unfinished"></translation>
+        <translation>Max :</translation>
     </message>
     <message>
         <source>高度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur :</translation>
     </message>
     <message>
         <source>Y中心：</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre Y :</translation>
     </message>
     <message>
         <source>宽度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur :</translation>
     </message>
     <message>
         <source>X中心：</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre X :</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>编辑材料设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les réglages matériau</translation>
     </message>
     <message>
         <source>编辑文本设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les réglages du texte</translation>
     </message>
     <message>
         <source>编辑边缘设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les réglages de bordure</translation>
     </message>
     <message>
         <source>启用文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le texte</translation>
     </message>
     <message>
         <source>启用边缘</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la bordure</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>材料测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Test matériau</translation>
     </message>
     <message>
         <source>将当前值保存为预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les valeurs actuelles comme préréglage</translation>
     </message>
     <message>
         <source>删除当前所选的预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le préréglage choisi</translation>
     </message>
     <message>
         <source>导入预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des préréglages</translation>
     </message>
     <message>
         <source>导出预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter des préréglages</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez d&apos;abord l&apos;appareil</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>走边框失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du tracé du cadre</translation>
     </message>
     <message>
         <source>开始失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du démarrage</translation>
     </message>
     <message>
         <source>正在生成数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération des données</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi des données laser</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>-----内置预设-----</source>
-        <translation type="unfinished"></translation>
+        <translation>-----Préréglages intégrés-----</translation>
     </message>
     <message>
         <source>-----用户预设-----</source>
-        <translation type="unfinished"></translation>
+        <translation>-----Préréglages utilisateur-----</translation>
     </message>
     <message>
         <source>预设名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du préréglage</translation>
     </message>
     <message>
         <source>(副本)</source>
-        <translation type="unfinished"></translation>
+        <translation>(copie)</translation>
     </message>
     <message>
         <source>覆盖预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le préréglage</translation>
     </message>
     <message>
         <source>预设 %1 与 %2 保存在同一个文件中，是否覆盖预设 %1？</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préréglages %1 et %2 sont enregistrés dans le même fichier ; remplacer le préréglage %1 ?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>无法打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
         <source>删除材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le préréglage de test matériau</translation>
     </message>
     <message>
         <source>您确定要删除预设 %1 吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le préréglage %1 ?</translation>
     </message>
     <message>
         <source>选择导入文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier à importer</translation>
     </message>
     <message>
         <source>PELK 文件 (*.pelk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PELK (*.pelk)</translation>
     </message>
     <message>
         <source>文件格式不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier incorrect</translation>
     </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
     <message>
         <source>当前没有可导出的图层配置！</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune configuration de calque à exporter !</translation>
     </message>
     <message>
         <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation : impossible de créer le fichier ; vérifiez les droits du dossier !</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 configurations de calque exportées vers :
+%2</translation>
     </message>
     <message>
         <source>导入失败：无法打开文件！</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation : impossible d&apos;ouvrir le fichier !</translation>
     </message>
     <message>
         <source>导入失败：文件格式错误或已损坏！</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation : format de fichier incorrect ou fichier endommagé !</translation>
     </message>
     <message>
         <source>导入失败：配置文件为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation : le fichier de configuration est vide !</translation>
     </message>
     <message>
         <source>成功导入 %1 个图层配置，界面已刷新！</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 configurations de calque importées ; l&apos;affichage a été actualisé !</translation>
     </message>
     <message>
         <source>
 其中覆盖本地同名图层 %1 个，旧配置已自动备份到 LayerConfig_Backup_xxx 目录。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 calques locaux du même nom ont été remplacés ; leur ancienne configuration est sauvegardée dans le dossier LayerConfig_Backup_xxx.</translation>
     </message>
     <message>
         <source>
 %1 个图层配置无法写入，原文件保持不变。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 configurations de calque n&apos;ont pas pu être écrites ; les fichiers d&apos;origine sont inchangés.</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière bleue</translation>
     </message>
     <message>
         <source>红外调Q</source>
-        <translation type="unfinished"></translation>
+        <translation>IR à déclenchement Q</translation>
     </message>
     <message>
         <source>红外MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA IR</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Source externe</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>图层参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du calque</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage par lignes</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage unidirectionnel</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage bidirectionnel</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage zigzag</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage bidirectionnel optimisé</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage zigzag optimisé</translation>
     </message>
     <message>
         <source>加工次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passes</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>打标速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de marquage (mm/s)</translation>
     </message>
     <message>
         <source>轴速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d&apos;axe (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;impulsion (ns)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;allumage (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;extinction (μs)</translation>
     </message>
     <message>
         <source>喷码延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de marquage (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;angle (μs)</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Source laser</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>(关)</source>
-        <translation type="unfinished"></translation>
+        <translation>(désactivé)</translation>
     </message>
     <message>
         <source>切口偏移(毫米)</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de saignée (mm)</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le remplissage</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de remplissage</translation>
     </message>
     <message>
         <source>图层名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du calque</translation>
     </message>
     <message>
         <source>导入材料参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les paramètres matériau</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>导出图层参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les paramètres de calque</translation>
     </message>
     <message>
         <source>导入图层参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les paramètres de calque</translation>
     </message>
     <message>
         <source>高级设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages avancés</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>笔号</source>
-        <translation type="unfinished"></translation>
+        <translation>Stylo</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers l&apos;extérieur</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers l&apos;intérieur</translation>
     </message>
     <message>
         <source>返回标刻参数界面</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour aux paramètres de marquage</translation>
     </message>
     <message>
         <source>图层名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du calque ne peut pas être vide !</translation>
     </message>
     <message>
         <source>图层名称无效，请更换名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de calque non valide ; choisissez-en un autre !</translation>
     </message>
     <message>
         <source>图层名称 &quot;%1&quot; 已存在，请更换名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calque &quot;%1&quot; existe déjà ; choisissez un autre nom !</translation>
     </message>
     <message>
         <source>图层重命名失败，文件可能被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer le calque ; son fichier est peut-être utilisé.</translation>
     </message>
     <message>
         <source>设置材质名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer le matériau</translation>
     </message>
     <message>
         <source>材质名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du matériau</translation>
     </message>
     <message>
         <source>选择笔号颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur du stylo</translation>
     </message>
     <message>
         <source>图层参数保存失败，请检查文件权限！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les paramètres du calque ; vérifiez les droits du fichier !</translation>
     </message>
     <message>
         <source>默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>导出图层配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la configuration des calques</translation>
     </message>
     <message>
         <source>图层配置文件 (*.json);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de configuration de calque (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>导入图层配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la configuration des calques</translation>
     </message>
     <message>
         <source>请先在图层列表中选中一个目标图层！</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un calque cible dans la liste des calques !</translation>
     </message>
     <message>
         <source>重命名图层文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer le fichier du calque !</translation>
     </message>
     <message>
         <source>图层 &quot;%1&quot; 已重命名为 &quot;%2&quot; 并更新参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>Calque &quot;%1&quot; renommé en &quot;%2&quot; et ses paramètres mis à jour !</translation>
     </message>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau calque &quot;%1&quot; créé avec les paramètres !</translation>
     </message>
 </context>
 <context>
     <name>MaterialTestParameters</name>
     <message>
         <source>速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance</translation>
     </message>
     <message>
         <source>间隔</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>通过次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passes</translation>
     </message>
     <message>
         <source>频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Q脉冲宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;impulsion Q</translation>
     </message>
     <message>
         <source>毫米/秒</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/s</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
 </context>
 <context>
     <name>MatrixPreviewLayout</name>
     <message>
         <source>Speed: %1 毫米/秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse : %1 mm/s</translation>
     </message>
     <message>
         <source>Frequency: %1 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence : %1 kHz</translation>
     </message>
     <message>
         <source>Pulse: %1 ns</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsion : %1 ns</translation>
     </message>
 </context>
 <context>
     <name>MergeDepotWidget</name>
     <message>
         <source>合并库</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner les bibliothèques</translation>
     </message>
     <message>
         <source>结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat :</translation>
     </message>
     <message>
         <source>如果是相同的名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Si les noms sont identiques :</translation>
     </message>
     <message>
         <source>将我的设置替换为新设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer mes réglages par les nouveaux</translation>
     </message>
     <message>
         <source>保留原位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver l&apos;original</translation>
     </message>
     <message>
         <source>重命名新位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le nouveau</translation>
     </message>
     <message>
         <source>重命名原位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;original</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>保存合并后的库</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la bibliothèque fusionnée</translation>
     </message>
     <message>
         <source>Material Library (*.cot)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de matériaux (*.cot)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>保存文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier !</translation>
     </message>
 </context>
 <context>
     <name>MessageboxDialog</name>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>:/Message/成功.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/成功.png</translation>
     </message>
     <message>
         <source>:/Message/失败.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/失败.png</translation>
     </message>
     <message>
         <source>:/Message/警告.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/警告.png</translation>
     </message>
     <message>
         <source>:/Message/提示.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/提示.png</translation>
     </message>
 </context>
 <context>
     <name>ModifyColorsParameters</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage unidirectionnel</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage bidirectionnel</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage zigzag</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage bidirectionnel optimisé</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage zigzag optimisé</translation>
     </message>
     <message>
         <source>频率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence :</translation>
     </message>
     <message>
         <source>功率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance :</translation>
     </message>
     <message>
         <source>速度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse :</translation>
     </message>
     <message>
         <source>脉宽：</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;impulsion :</translation>
     </message>
     <message>
         <source>加工次数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Passes :</translation>
     </message>
     <message>
         <source>标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de marquage</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le remplissage</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage par lignes</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de remplissage</translation>
     </message>
     <message>
         <source>填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de remplissage</translation>
     </message>
     <message>
         <source>修改标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les paramètres de marquage</translation>
     </message>
     <message>
         <source>修改填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les paramètres de remplissage</translation>
     </message>
 </context>
 <context>
     <name>ObjListWidget</name>
     <message>
         <source>对象列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>工程保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le projet</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
 </context>
 <context>
     <name>ObjPrivatePropertyBar</name>
     <message>
         <source>圆角矩形属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle arrondi</translation>
     </message>
     <message>
         <source>文本属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>二维码属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2D</translation>
     </message>
     <message>
         <source>条形码属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres</translation>
     </message>
     <message>
         <source>图片属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>延时器属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporisation</translation>
     </message>
     <message>
         <source>彩图属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Image couleur</translation>
     </message>
     <message>
         <source>无法生成码: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de générer le code : %1</translation>
     </message>
     <message>
         <source>普通</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>二维码内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu du code 2D</translation>
     </message>
     <message>
         <source>条形码内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu du code-barres</translation>
     </message>
     <message>
         <source>属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>单线</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne simple</translation>
     </message>
     <message>
         <source>双线</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne double</translation>
     </message>
     <message>
         <source>字体</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner</translation>
     </message>
     <message>
         <source>向左对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à gauche</translation>
     </message>
     <message>
         <source>居中对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer</translation>
     </message>
     <message>
         <source>向右对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à droite</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement</translation>
     </message>
     <message>
         <source>行距</source>
-        <translation type="unfinished"></translation>
+        <translation>Interligne</translation>
     </message>
     <message>
         <source>样式</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>斜体</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>粗体</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>等宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Chasse fixe</translation>
     </message>
     <message>
         <source>禁用</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>弧形文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte en arc</translation>
     </message>
     <message>
         <source>文字逆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte inversé</translation>
     </message>
     <message>
         <source>圆弧半径(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon d&apos;arc (mm)</translation>
     </message>
     <message>
         <source>圆弧版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Style d&apos;arc</translation>
     </message>
     <message>
         <source>起始角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de départ</translation>
     </message>
     <message>
         <source>角度范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage d&apos;angle</translation>
     </message>
     <message>
         <source>文字内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>使能变量文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte variable</translation>
     </message>
     <message>
         <source>圆角属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Coins</translation>
     </message>
     <message>
         <source>圆角程度</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon des coins</translation>
     </message>
     <message>
         <source>图像处理</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement d&apos;image</translation>
     </message>
     <message>
         <source>图像反色</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser l&apos;image</translation>
     </message>
     <message>
         <source>PNG透明区域不处理</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer la transparence PNG</translation>
     </message>
     <message>
         <source>对比度</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>明亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de remplissage</translation>
     </message>
     <message>
         <source>平面浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Relief plan</translation>
     </message>
     <message>
         <source>分层</source>
-        <translation type="unfinished"></translation>
+        <translation>Calques</translation>
     </message>
     <message>
         <source>分层数</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de couches</translation>
     </message>
     <message>
         <source>步进深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur du pas (mm)</translation>
     </message>
     <message>
         <source>步进填充角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de remplissage progressif</translation>
     </message>
     <message>
         <source>每层雕刻次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passes par couche</translation>
     </message>
     <message>
         <source>图片转矢量图</source>
-        <translation type="unfinished"></translation>
+        <translation>Image vers vecteur</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>等级</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>图像黑白反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser noir et blanc</translation>
     </message>
     <message>
         <source>两端留白(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de silence (mm)</translation>
     </message>
     <message>
         <source>左右边框(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge gauche/droite (mm)</translation>
     </message>
     <message>
         <source>上下边框(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge haut/bas (mm)</translation>
     </message>
     <message>
         <source>显示文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le texte</translation>
     </message>
     <message>
         <source>字体类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>字高(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur du texte (mm)</translation>
     </message>
     <message>
         <source>字宽系数(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de largeur (mm)</translation>
     </message>
     <message>
         <source>间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement (mm)</translation>
     </message>
     <message>
         <source>X方向偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage X</translation>
     </message>
     <message>
         <source>Y方向偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage Y</translation>
     </message>
     <message>
         <source>GS1编码</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1</translation>
     </message>
     <message>
         <source>等待时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;attente</translation>
     </message>
     <message>
         <source>颜色合并程度</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion des couleurs</translation>
     </message>
     <message>
         <source>配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>启用</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>竖向扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayage vertical</translation>
     </message>
     <message>
         <source>横向扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayage horizontal</translation>
     </message>
     <message>
         <source>根据颜色相似度合并轮廓,值越大，合并程度越高</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionne les contours selon la similarité des couleurs ; plus la valeur est grande, plus la fusion est forte</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>图片中没有可转换的轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image ne contient aucun contour convertible</translation>
     </message>
 </context>
 <context>
     <name>ObjectPropertyWidget</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>X位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Position X</translation>
     </message>
     <message>
         <source>Y位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Y</translation>
     </message>
     <message>
         <source>锁定宽高比</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller les proportions</translation>
     </message>
     <message>
         <source>宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>高度</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>步进深度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur du pas :</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>OtherDevInfomation</name>
     <message>
         <source>其他设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres appareils</translation>
     </message>
     <message>
         <source>安全门</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte de sécurité</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>蜂鸣器</source>
-        <translation type="unfinished"></translation>
+        <translation>Buzzer</translation>
     </message>
     <message>
         <source>风扇</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilateur</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage d&apos;appoint</translation>
     </message>
     <message>
         <source>测试灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester l&apos;éclairage</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
 </context>
 <context>
     <name>OutlineParamWidget</name>
     <message>
         <source>轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>方角</source>
-        <translation type="unfinished"></translation>
+        <translation>Coins carrés</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Coins arrondis</translation>
     </message>
     <message>
         <source>直角</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle droit</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers l&apos;intérieur</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers l&apos;extérieur</translation>
     </message>
     <message>
         <source>外双</source>
-        <translation type="unfinished"></translation>
+        <translation>Double extérieur</translation>
     </message>
     <message>
         <source>内双</source>
-        <translation type="unfinished"></translation>
+        <translation>Double intérieur</translation>
     </message>
     <message>
         <source>边框偏移大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage du cadre</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>内外框距离</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance entre cadres</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>PluseFreqSetDialog</name>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;impulsion (ns)</translation>
     </message>
     <message>
         <source>降功率频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence de réduction de puissance/kHz</translation>
     </message>
     <message>
         <source>最大频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence max./kHz</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>修改参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les paramètres</translation>
     </message>
     <message>
         <source>添加参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des paramètres</translation>
     </message>
     <message>
         <source>请输入脉宽值</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la largeur d&apos;impulsion</translation>
     </message>
     <message>
         <source>脉宽不能为0</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur d&apos;impulsion ne peut pas être 0</translation>
     </message>
     <message>
         <source>请输入降功率频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la fréquence de réduction de puissance</translation>
     </message>
     <message>
         <source>请输入最大频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la fréquence max.</translation>
     </message>
     <message>
         <source>降功率频率不能大于最大频率</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence de réduction ne peut pas dépasser la fréquence max.</translation>
     </message>
     <message>
         <source>脉宽不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur d&apos;impulsion ne peut pas dépasser %1</translation>
     </message>
     <message>
         <source>降功率频率不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence de réduction ne peut pas dépasser %1</translation>
     </message>
     <message>
         <source>最大频率不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence max. ne peut pas dépasser %1</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
     <name>PluseFrequencyMap</name>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>脉宽频率参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>Table largeur d&apos;impulsion / fréquence</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;impulsion (ns)</translation>
     </message>
     <message>
         <source>降功率频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence de réduction de puissance/kHz</translation>
     </message>
     <message>
         <source>最大频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence max./kHz</translation>
     </message>
     <message>
         <source>最多只有30组参数</source>
-        <translation type="unfinished"></translation>
+        <translation>30 lignes de paramètres au maximum</translation>
     </message>
     <message>
         <source>请先选中要修改的行</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord la ligne à modifier</translation>
     </message>
     <message>
         <source>连续模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode continu</translation>
     </message>
 </context>
 <context>
     <name>PortWidget</name>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>开始加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le marquage</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>开始+停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer+arrêter</translation>
     </message>
     <message>
         <source>走边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer le cadre</translation>
     </message>
     <message>
         <source>走边框+开始加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer le cadre+marquer</translation>
     </message>
     <message>
         <source>WiFi功能切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer le WiFi</translation>
     </message>
     <message>
         <source>上升</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>下降</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point auto</translation>
     </message>
     <message>
         <source>安全门</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte de sécurité</translation>
     </message>
     <message>
         <source>场镜检测0</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de lentille 0</translation>
     </message>
     <message>
         <source>场镜检测1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de lentille 1</translation>
     </message>
     <message>
         <source>安全门自复位</source>
-        <translation type="unfinished"></translation>
+        <translation>Réarmement auto. porte de sécurité</translation>
     </message>
     <message>
         <source>软件就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel prêt</translation>
     </message>
     <message>
         <source>加工状态</source>
-        <translation type="unfinished"></translation>
+        <translation>État du marquage</translation>
     </message>
     <message>
         <source>故障状态</source>
-        <translation type="unfinished"></translation>
+        <translation>État de défaut</translation>
     </message>
     <message>
         <source>安全门屏蔽</source>
-        <translation type="unfinished"></translation>
+        <translation>Contournement porte de sécurité</translation>
     </message>
     <message>
         <source>安全门互锁信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage de porte de sécurité</translation>
     </message>
     <message>
         <source>端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>IO信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal E/S</translation>
     </message>
     <message>
         <source>状态灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyant d&apos;état</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>输入信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser</translation>
     </message>
     <message>
         <source>输出信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorties</translation>
     </message>
     <message>
         <source>初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation</translation>
     </message>
     <message>
         <source>空闲</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif</translation>
     </message>
     <message>
         <source>数据解析</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des données</translation>
     </message>
     <message>
         <source>就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquage</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>休眠</source>
-        <translation type="unfinished"></translation>
+        <translation>Veille</translation>
     </message>
     <message>
         <source>升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>故障</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaut</translation>
     </message>
     <message>
         <source>灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage</translation>
     </message>
     <message>
         <source>闪烁间隔（ms）</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de clignotement (ms)</translation>
     </message>
 </context>
 <context>
     <name>PowerMapping</name>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance de puissance</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance (%)</translation>
     </message>
     <message>
         <source>实际比例(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport réel (%)</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>输入无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie non valide</translation>
     </message>
     <message>
         <source>比例必须在0~100之间！</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport doit être compris entre 0 et 100 !</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>导出当天日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le journal du jour</translation>
     </message>
     <message>
         <source>文本文件 (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>Quick3DOperationBar</name>
     <message>
         <source>保存当前项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet actuel</translation>
     </message>
     <message>
         <source>将当前项目另存为新文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet actuel dans un nouveau fichier</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>切换到正常渲染模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu normal</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>仅显示模型外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le cadre du modèle uniquement</translation>
     </message>
     <message>
         <source>点云</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuage de points</translation>
     </message>
     <message>
         <source>切换到点云显示模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en nuage de points</translation>
     </message>
     <message>
         <source>切换到后视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue arrière</translation>
     </message>
     <message>
         <source>切换到前视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de face</translation>
     </message>
     <message>
         <source>切换到左视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de gauche</translation>
     </message>
     <message>
         <source>切换到右视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de droite</translation>
     </message>
     <message>
         <source>切换到上视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de dessus</translation>
     </message>
     <message>
         <source>切换到底视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de dessous</translation>
     </message>
     <message>
         <source>显示/隐藏网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer la grille</translation>
     </message>
     <message>
         <source>进入移动模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode déplacement</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>步距</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
 </context>
 <context>
     <name>Relief3D</name>
     <message>
         <source>3D浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Relief 3D</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage unidirectionnel</translation>
     </message>
     <message>
         <source>图片文件 (*.jpg *.jpeg *.png *.bmp *.tiff *.dxf *.cad *.svg *.plt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers image (*.jpg *.jpeg *.png *.bmp *.tiff *.dxf *.cad *.svg *.plt)</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.obj *.glb *.ply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de modèle 3D (*.stl *.obj *.glb *.ply)</translation>
     </message>
     <message>
         <source>所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>打开浮雕文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier relief</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>不支持的文件格式：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier non pris en charge : %1</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>无法保存工程文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier projet : %1</translation>
     </message>
     <message>
         <source>另存为浮雕工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet relief sous</translation>
     </message>
     <message>
         <source>浮雕工程文件 (*.reliefproj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers projet relief (*.reliefproj)</translation>
     </message>
     <message>
         <source>打开浮雕工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet relief</translation>
     </message>
     <message>
         <source>无法打开工程文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier projet : %1</translation>
     </message>
     <message>
         <source>工程文件格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du fichier projet incorrect</translation>
     </message>
     <message>
         <source>浮雕文件不存在：
 %1
 
 是否继续加载工程？（参数将保留，但无法显示模型/图片）</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier relief n&apos;existe pas :
+%1
+
+Charger quand même le projet ? (Les paramètres sont conservés, mais le modèle ou l&apos;image ne peut pas être affiché)</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibre</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière bleue</translation>
     </message>
     <message>
         <source>CO2(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Source externe</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>数据发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi des données</translation>
     </message>
     <message>
         <source>请先检查设备连接!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez d&apos;abord la connexion de l&apos;appareil !</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération des données laser</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi des données laser</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au réseau, veuillez patienter...</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau reconnecté, veuillez réessayer</translation>
     </message>
     <message>
         <source>正在标刻...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquage en cours...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu en cours</translation>
     </message>
 </context>
 <context>
     <name>RollerAxis</name>
     <message>
         <source>滚轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouleau</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens de marche</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens du moteur</translation>
     </message>
     <message>
         <source>横着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>竖着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
 </context>
 <context>
     <name>ShortcutToolbar</name>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>居中</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer</translation>
     </message>
     <message>
         <source>群组</source>
-        <translation type="unfinished"></translation>
+        <translation>Grouper</translation>
     </message>
     <message>
         <source>解散</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissocier</translation>
     </message>
     <message>
         <source>组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner</translation>
     </message>
     <message>
         <source>分离</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparer</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner</translation>
     </message>
     <message>
         <source>垂直分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir vert.</translation>
     </message>
     <message>
         <source>水平分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir horiz.</translation>
     </message>
     <message>
         <source>镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir</translation>
     </message>
     <message>
         <source>手动更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>裁剪图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Rogner l&apos;image</translation>
     </message>
     <message>
         <source>左对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à gauche</translation>
     </message>
     <message>
         <source>水平中心对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les centres horizontalement</translation>
     </message>
     <message>
         <source>右对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à droite</translation>
     </message>
     <message>
         <source>上对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner en haut</translation>
     </message>
     <message>
         <source>垂直中心对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les centres verticalement</translation>
     </message>
     <message>
         <source>下对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner en bas</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner horizontalement</translation>
     </message>
     <message>
         <source>垂直翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner verticalement</translation>
     </message>
     <message>
         <source>垂直间距分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir les espaces verticaux</translation>
     </message>
     <message>
         <source>垂直中心分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir les centres verticalement</translation>
     </message>
     <message>
         <source>水平间距分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir les espaces horizontaux</translation>
     </message>
     <message>
         <source>水平中心分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir les centres horizontalement</translation>
     </message>
     <message>
         <source>打开工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet</translation>
     </message>
     <message>
         <source>成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Succès</translation>
     </message>
     <message>
         <source>工程已成功打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet ouvert</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>无法打开工程文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier projet</translation>
     </message>
 </context>
 <context>
     <name>SpotResultWindow</name>
     <message>
         <source>红蓝光点检测结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de détection des points rouge et bleu</translation>
     </message>
     <message>
         <source>注：图像已缩放以适应屏幕显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : l&apos;image a été réduite pour tenir à l&apos;écran</translation>
     </message>
     <message>
         <source>红蓝点间距: %1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance entre points rouge et bleu : %1 pixels</translation>
     </message>
 </context>
 <context>
     <name>Stl3DModelForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>内雕文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de gravure interne :</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Source laser</translation>
     </message>
     <message>
         <source>纹理图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de texture</translation>
     </message>
     <message>
         <source>移动z轴(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;axe Z (mm)</translation>
     </message>
     <message>
         <source>1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0</translation>
     </message>
     <message>
         <source>上移</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>下移</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>图像转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion d&apos;image</translation>
     </message>
     <message>
         <source>图片转2.5D图</source>
-        <translation type="unfinished"></translation>
+        <translation>Image vers 2.5D</translation>
     </message>
     <message>
         <source>标刻完成恢复轴位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramener l&apos;axe après le marquage</translation>
     </message>
     <message>
         <source>旋转XYZ(°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation XYZ (°)</translation>
     </message>
     <message>
         <source>位移XYZ(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement XYZ (mm)</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle uniforme</translation>
     </message>
     <message>
         <source>模型尺寸(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du modèle (mm)</translation>
     </message>
     <message>
         <source>点云</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuage de points</translation>
     </message>
     <message>
         <source>XY间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement XY (mm)</translation>
     </message>
     <message>
         <source>XY最大间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement XY max. (mm)</translation>
     </message>
     <message>
         <source>Z间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement Z (mm)</translation>
     </message>
     <message>
         <source>层数</source>
-        <translation type="unfinished"></translation>
+        <translation>Couches</translation>
     </message>
     <message>
         <source>标刻次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passes</translation>
     </message>
     <message>
         <source>层间距：</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement des couches :</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>抖动系数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de tramage :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5 : améliore l&apos;échantillonnage des faces parallèles aux tranches ; modèles texturés (obj, glb) uniquement&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>折射率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de réfraction :</translation>
     </message>
     <message>
         <source>合层并系数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de fusion des couches :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01 : fusionne les couches creuses voisines pour marquer moins de couches ; modèles texturés (obj, glb) uniquement&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>模型稠密度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité du modèle :</translation>
     </message>
     <message>
         <source>加厚层数:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couches d&apos;épaississement :</translation>
     </message>
     <message>
         <source>模型稀疏度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersion du modèle :</translation>
     </message>
     <message>
         <source>水晶</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal</translation>
     </message>
     <message>
         <source>尺寸XYZ(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille XYZ (mm)</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>隐藏水晶显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le cristal</translation>
     </message>
     <message>
         <source>标刻</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer</translation>
     </message>
     <message>
         <source>轴深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur d&apos;axe (mm)</translation>
     </message>
     <message>
         <source>校正深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction de profondeur (mm)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence (kHz)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance (%)</translation>
     </message>
     <message>
         <source>打点延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de point</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point</translation>
     </message>
 </context>
 <context>
     <name>SystemSettingWidget</name>
     <message>
         <source>打码完成后自动更新数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour les données après chaque marquage</translation>
     </message>
     <message>
         <source>自动发送数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les données automatiquement</translation>
     </message>
     <message>
         <source>发送数据后不自动打标</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas marquer automatiquement après l&apos;envoi</translation>
     </message>
     <message>
         <source>红光连续模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointeur rouge continu</translation>
     </message>
     <message>
         <source>旋转轴预览单线模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu axe rotatif en ligne simple</translation>
     </message>
     <message>
         <source>显示轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les contours</translation>
     </message>
     <message>
         <source>显示网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la grille</translation>
     </message>
     <message>
         <source>显示辅助线</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les repères</translation>
     </message>
     <message>
         <source>关闭自动弹出对象属性框</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas ouvrir automatiquement les propriétés de l&apos;objet</translation>
     </message>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres système</translation>
     </message>
 </context>
 <context>
     <name>TextElementsWidget</name>
     <message>
         <source>年</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>时</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>开始打码重置流水号数</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le n° de série au démarrage</translation>
     </message>
     <message>
         <source>最小序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro minimal</translation>
     </message>
     <message>
         <source>最大序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro maximal</translation>
     </message>
     <message>
         <source>当前序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro actuel</translation>
     </message>
     <message>
         <source>序号步进</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas du numéro</translation>
     </message>
     <message>
         <source>序号位数</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres</translation>
     </message>
     <message>
         <source>补位序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Compléter par des zéros</translation>
     </message>
     <message>
         <source>序号打印次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquages par numéro</translation>
     </message>
     <message>
         <source>当前流水号数</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur de série actuel</translation>
     </message>
     <message>
         <source>序号转化为进制</source>
-        <translation type="unfinished"></translation>
+        <translation>Base du numéro</translation>
     </message>
     <message>
         <source>将前置0去除(0043-&gt;43)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les zéros initiaux (0043-&gt;43)</translation>
     </message>
     <message>
         <source>达到最小或最大后自动循环</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucler au minimum ou au maximum</translation>
     </message>
     <message>
         <source>开启切刀信号输出(打标完成后将启动输出，信号输出时长和延时输出时间可在IO页面配置)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie signal de coupe (activée après le marquage ; durée et délai se règlent dans la page E/S)</translation>
     </message>
     <message>
         <source>每隔几个输出一次</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie tous les n</translation>
     </message>
     <message>
         <source>提前输出几个</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie n plus tôt</translation>
     </message>
     <message>
         <source>延后输出几个</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie n plus tard</translation>
     </message>
     <message>
         <source>结束系列号提前：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de série anticipée :</translation>
     </message>
     <message>
         <source>比如：隔5提前一个，将在第4,9,14...输出信号；隔5延后 1个，将在第6,11,16...输出信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Par exemple : tous les 5, un plus tôt donne le signal à 4, 9, 14... ; tous les 5, un plus tard le donne à 6, 11, 16...</translation>
     </message>
     <message>
         <source>内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <source>分隔符</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>现有格式列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats</translation>
     </message>
     <message>
         <source>年-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Année - décalage</translation>
     </message>
     <message>
         <source>月-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois - décalage</translation>
     </message>
     <message>
         <source>日-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour - décalage</translation>
     </message>
     <message>
         <source>小时-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure - décalage</translation>
     </message>
     <message>
         <source>分钟-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute - décalage</translation>
     </message>
     <message>
         <source>秒-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde - décalage</translation>
     </message>
     <message>
         <source>使用自定义映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une table de correspondance personnalisée</translation>
     </message>
     <message>
         <source>设置自定义对应映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la table de correspondance personnalisée</translation>
     </message>
     <message>
         <source>以生产当天日期(可变)</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de production (variable)</translation>
     </message>
     <message>
         <source>以设置当前日期(不变)</source>
-        <translation type="unfinished"></translation>
+        <translation>Date fixée maintenant (fixe)</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>自定义日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Date personnalisée</translation>
     </message>
     <message>
         <source>启用循环</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucle</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>文件路径:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du fichier :</translation>
     </message>
     <message>
         <source>当前行</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne actuelle</translation>
     </message>
     <message>
         <source>从第0行开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer à la ligne 0</translation>
     </message>
     <message>
         <source>当前列</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne actuelle</translation>
     </message>
     <message>
         <source>从第0列开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer à la colonne 0</translation>
     </message>
     <message>
         <source>开始打码重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser au démarrage</translation>
     </message>
     <message>
         <source>重复次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétitions</translation>
     </message>
     <message>
         <source>当前重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition actuelle</translation>
     </message>
     <message>
         <source>内容：</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu :</translation>
     </message>
     <message>
         <source>目前行</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne actuelle</translation>
     </message>
     <message>
         <source>索引</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>固定文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte fixe</translation>
     </message>
     <message>
         <source>序列号</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>日期时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>网络通讯</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>确定(O)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (O)</translation>
     </message>
     <message>
         <source>取消(C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler (C)</translation>
     </message>
     <message>
         <source>文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>变量文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte variable</translation>
     </message>
     <message>
         <source>请先打开一个数据文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez d&apos;abord un fichier de données.</translation>
     </message>
     <message>
         <source>请在此处输入有效的整数。</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nombre entier ici.</translation>
     </message>
 </context>
 <context>
     <name>TolvicWidget</name>
     <message>
         <source>TolvicWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>TolvicWidget</translation>
     </message>
     <message>
         <source>border:1px solid grey;</source>
-        <translation type="unfinished"></translation>
+        <translation>border:1px solid grey;</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>添加对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un objet</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>toolBar_2</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar_2</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>系统参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres système</translation>
     </message>
     <message>
         <source>显隐对象列表栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer la liste des objets</translation>
     </message>
     <message>
         <source>排序</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre</translation>
     </message>
     <message>
         <source>窗口缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>平移</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramique</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>分离对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparer l&apos;objet</translation>
     </message>
     <message>
         <source>群组</source>
-        <translation type="unfinished"></translation>
+        <translation>Grouper</translation>
     </message>
     <message>
         <source>分离群组</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissocier</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>原始大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;origine</translation>
     </message>
     <message>
         <source>显示标尺</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la règle</translation>
     </message>
     <message>
         <source>显示网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la grille</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>折线</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyligne</translation>
     </message>
     <message>
         <source>曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>圆角矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle arrondi</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygone</translation>
     </message>
     <message>
         <source>固定文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte fixe</translation>
     </message>
     <message>
         <source>位图</source>
-        <translation type="unfinished"></translation>
+        <translation>Image bitmap</translation>
     </message>
     <message>
         <source>矢量图</source>
-        <translation type="unfinished"></translation>
+        <translation>Image vectorielle</translation>
     </message>
     <message>
         <source>条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres</translation>
     </message>
     <message>
         <source>二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2D</translation>
     </message>
     <message>
         <source>组合对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner les objets</translation>
     </message>
     <message>
         <source>矩阵</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice</translation>
     </message>
     <message>
         <source>对齐方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement</translation>
     </message>
     <message>
         <source>网络通讯</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>串口通信</source>
-        <translation type="unfinished"></translation>
+        <translation>Port série</translation>
     </message>
     <message>
         <source>喷码参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de marquage</translation>
     </message>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres système</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;usine</translation>
     </message>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance de puissance</translation>
     </message>
     <message>
         <source>CO2-预电离</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 - pré-ionisation</translation>
     </message>
     <message>
         <source>YAG-信号反向，PWM反向</source>
-        <translation type="unfinished"></translation>
+        <translation>YAG - signal inversé, PWM inversé</translation>
     </message>
     <message>
         <source>FIBER,激光器报警引脚配置</source>
-        <translation type="unfinished"></translation>
+        <translation>FIBER - broches d&apos;alarme laser</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinois</translation>
     </message>
     <message>
         <source>英文</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>葡萄牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugais</translation>
     </message>
     <message>
         <source>西班牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>法语</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>日语</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonais</translation>
     </message>
     <message>
         <source>德语</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>意大利语</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>sda</source>
-        <translation type="unfinished"></translation>
+        <translation>sda</translation>
     </message>
     <message>
         <source>显示辅助线</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les repères</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>升级固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le firmware</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>设备配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de l&apos;appareil</translation>
     </message>
     <message>
         <source>矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>激光器</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>材料测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Test matériau</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>材料库</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de matériaux</translation>
     </message>
     <message>
         <source>导出日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les journaux</translation>
     </message>
     <message>
         <source>矫正偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction du décalage</translation>
     </message>
     <message>
         <source>流水线移动...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convoyeur en mouvement...</translation>
     </message>
     <message>
         <source>标刻设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquage</translation>
     </message>
     <message>
         <source>对象列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets</translation>
     </message>
     <message>
         <source>发送预览数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les données d&apos;aperçu</translation>
     </message>
     <message>
         <source>预览(F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu (F1)</translation>
     </message>
     <message>
         <source>生成加工数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer les données de travail</translation>
     </message>
     <message>
         <source>开始加工(F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer (F2)</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>没有对象被选取</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objet sélectionné</translation>
     </message>
     <message>
         <source>坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées</translation>
     </message>
     <message>
         <source>网格:关</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille : désactivée</translation>
     </message>
     <message>
         <source>辅助线:关</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne auxiliaire : désactivée</translation>
     </message>
     <message>
         <source>网格: 开</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille : activée</translation>
     </message>
     <message>
         <source>网格: 关</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille : désactivée</translation>
     </message>
     <message>
         <source>辅助线: 开</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne auxiliaire : activée</translation>
     </message>
     <message>
         <source>辅助线: 关</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne auxiliaire : désactivée</translation>
     </message>
     <message>
         <source>对象被选取</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet sélectionné</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>无法读取工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le projet</translation>
     </message>
     <message>
         <source>英语</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>葡萄牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugais</translation>
     </message>
     <message>
         <source>西班牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonais</translation>
     </message>
     <message>
         <source>语言切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de langue</translation>
     </message>
     <message>
         <source>确定要切换到 %1 吗？
 应用将在重启后使用新语言。</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à %1 ?
+La nouvelle langue s&apos;appliquera après le redémarrage.</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>重启应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer l&apos;application</translation>
     </message>
     <message>
         <source>语言设置已保存。请重启应用使更改生效。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage de langue est enregistré. Redémarrez l&apos;application pour l&apos;appliquer.</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le laser n&apos;est pas connecté ; vérifiez-le et réessayez !</translation>
     </message>
     <message>
         <source>矫正偏移设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction du décalage</translation>
     </message>
     <message>
         <source>毫米 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimètres (mm)</translation>
     </message>
     <message>
         <source>像素 (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels (px)</translation>
     </message>
     <message>
         <source>X 方向偏移:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage X :</translation>
     </message>
     <message>
         <source>Y 方向偏移:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage Y :</translation>
     </message>
     <message>
         <source>单位:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité :</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice</translation>
     </message>
     <message>
         <source>轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>视觉对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point par vision</translation>
     </message>
     <message>
         <source>检测失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la détection</translation>
     </message>
     <message>
         <source>未能检测到红蓝光点</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de détecter les points rouge et bleu</translation>
     </message>
     <message>
         <source>当前厚度值不能小于0</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;épaisseur ne peut pas être inférieure à 0</translation>
     </message>
     <message>
         <source>没有识别到两个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux points n&apos;ont pas pu être reconnus</translation>
     </message>
 </context>
 <context>
     <name>UserInfoPopup</name>
     <message>
         <source>账户：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte :</translation>
     </message>
     <message>
         <source>昵称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudo :</translation>
     </message>
     <message>
         <source>邮箱：</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
         <source>账户：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte : %1</translation>
     </message>
     <message>
         <source>昵称：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudo : %1</translation>
     </message>
     <message>
         <source>邮箱：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail : %1</translation>
     </message>
     <message>
         <source>未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
 </context>
 <context>
     <name>VarTextDataCache</name>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The file %1 is not a text, CSV or XLSX file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;est ni un fichier texte, ni CSV, ni XLSX.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>VariableTextWidget</name>
     <message>
         <source>增加</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>前移</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>后移</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>换行</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la ligne</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure :</translation>
     </message>
     <message>
         <source>固定文本:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte fixe :</translation>
     </message>
     <message>
         <source>序列号:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série :</translation>
     </message>
     <message>
         <source>日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>文件读取:</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis un fichier :</translation>
     </message>
     <message>
         <source>随机码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code aléatoire :</translation>
     </message>
     <message>
         <source>系统变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable système :</translation>
     </message>
     <message>
         <source>跳变:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saut :</translation>
     </message>
     <message>
         <source>网络变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable réseau :</translation>
     </message>
     <message>
         <source>扫描码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code scanné :</translation>
     </message>
     <message>
         <source>TCP变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable TCP :</translation>
     </message>
     <message>
         <source>自定义输入:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie personnalisée :</translation>
     </message>
     <message>
         <source>HTTP变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable HTTP :</translation>
     </message>
     <message>
         <source>未知类型:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type inconnu :</translation>
     </message>
 </context>
 <context>
     <name>VisionConfig</name>
     <message>
         <source>视觉配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages vision</translation>
     </message>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>图像分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de l&apos;image</translation>
     </message>
     <message>
         <source>相机曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition de la caméra</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage d&apos;appoint</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>测试灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester l&apos;éclairage</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>无可用相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra disponible</translation>
     </message>
 </context>
 <context>
     <name>VisualAutoFocus</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>WaitForTheLoading</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
     <name>WifiConfig</name>
     <message>
         <source>WIFI配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres WiFi</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>AP模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode AP</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>SSID和密码不能包含“:”或控制字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Le SSID et le mot de passe ne peuvent contenir ni &quot;:&quot; ni caractères de contrôle</translation>
     </message>
 </context>
 <context>
     <name>ZAxisWidget</name>
     <message>
         <source>Z轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe Z</translation>
     </message>
     <message>
         <source>待机使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Veille</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens de marche</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>回零使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;origine</translation>
     </message>
     <message>
         <source>激光测距</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémètre laser</translation>
     </message>
     <message>
         <source>回零反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;origine inversé</translation>
     </message>
 </context>
 <context>
@@ -5973,103 +5991,109 @@
         <source>无纹理模型稠密度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité des modèles non texturés
+Plage : %1 ~ %2
+Par défaut : %3</translation>
     </message>
     <message>
         <source>有纹理模型稠密度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité des modèles texturés
+Plage : %1 ~ %2
+Par défaut : %3</translation>
     </message>
     <message>
         <source>有纹理模型稀疏度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersion des modèles texturés
+Plage : %1 ~ %2
+Par défaut : %3</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibre</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière bleue</translation>
     </message>
     <message>
         <source>CO2(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Source externe</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>3D内雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravure interne 3D</translation>
     </message>
     <message>
         <source>打开3D文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier 3D</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.obj *.glb *.ply);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de modèle 3D (*.stl *.obj *.glb *.ply);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>正在提取轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des contours</translation>
     </message>
     <message>
         <source>数据发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi des données</translation>
     </message>
     <message>
         <source>未连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil connecté</translation>
     </message>
     <message>
         <source>没有提取到轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun contour extrait</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération des données laser</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi des données laser</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au réseau, veuillez patienter...</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau reconnecté, veuillez réessayer</translation>
     </message>
     <message>
         <source>正在标刻...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquage en cours...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu en cours</translation>
     </message>
     <message>
         <source>数据生成失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la génération des données</translation>
     </message>
 </context>
 </TS>

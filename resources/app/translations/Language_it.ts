@@ -5,5966 +5,5984 @@
     <name>AdvParamFile</name>
     <message>
         <source>喷码速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità marcatura (mm/s)</translation>
     </message>
     <message>
         <source>跳转速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità salto (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza impulso (ns)</translation>
     </message>
     <message>
         <source>跳转延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo salto (μs)</translation>
     </message>
     <message>
         <source>打点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo punto (μs)</translation>
     </message>
     <message>
         <source>喷码延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo marcatura (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo angolo (μs)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo accensione laser (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo spegnimento laser (μs)</translation>
     </message>
 </context>
 <context>
     <name>AdvancedMarkParWidget</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>修改默认标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica parametri marcatura predefiniti</translation>
     </message>
     <message>
         <source>创建配置目录失败：</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella delle impostazioni: </translation>
     </message>
     <message>
         <source>已创建配置目录：</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella impostazioni creata: </translation>
     </message>
     <message>
         <source>配置文件创建成功:</source>
-        <translation type="unfinished"></translation>
+        <translation>File impostazioni creato:</translation>
     </message>
     <message>
         <source> 创建配置文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation> Impossibile creare il file di impostazioni</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingWidget</name>
     <message>
         <source>图层</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>恢复默认值</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina predefiniti</translation>
     </message>
     <message>
         <source>修改默认值</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica predefiniti</translation>
     </message>
     <message>
         <source>当前笔号</source>
-        <translation type="unfinished"></translation>
+        <translation>Penna corrente</translation>
     </message>
     <message>
         <source>高级参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri avanzati</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>高级参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri avanzati</translation>
     </message>
     <message>
         <source>配置文件创建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>File impostazioni creato</translation>
     </message>
     <message>
         <source> 创建配置文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation> Impossibile creare il file di impostazioni</translation>
     </message>
 </context>
 <context>
     <name>AgedMachineWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>老化时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di rodaggio:</translation>
     </message>
     <message>
         <source>剩余时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente:</translation>
     </message>
     <message>
         <source>打标次数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero marcature:</translation>
     </message>
 </context>
 <context>
     <name>AiConversion</name>
     <message>
         <source>转换超时或启动失败</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversione è scaduta o non è partita</translation>
     </message>
     <message>
         <source>输入文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File di input non trovato: %1</translation>
     </message>
     <message>
         <source>找不到 Ghostscript: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghostscript non trovato: %1</translation>
     </message>
     <message>
         <source>找不到 pdf2svg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pdf2svg non trovato: %1</translation>
     </message>
     <message>
         <source>无法创建临时 PDF 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file PDF temporaneo</translation>
     </message>
     <message>
         <source>无法创建临时 SVG 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file SVG temporaneo</translation>
     </message>
     <message>
         <source>无法打开源文件: %1 (错误: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file sorgente: %1 (errore: %2)</translation>
     </message>
     <message>
         <source>无法创建目标文件: %1 (错误: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file di destinazione: %1 (errore: %2)</translation>
     </message>
     <message>
         <source>Ghostscript 转换失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione Ghostscript non riuscita: %1</translation>
     </message>
     <message>
         <source>pdf2svg 转换失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione pdf2svg non riuscita: %1</translation>
     </message>
     <message>
         <source>生成的 SVG 文件无效或为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file SVG generato non è valido o è vuoto</translation>
     </message>
     <message>
         <source>无法打开 SVG 文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file SVG: %1</translation>
     </message>
     <message>
         <source>SVG 中没有找到路径数据</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;SVG non contiene dati di percorso</translation>
     </message>
 </context>
 <context>
     <name>AmplifyWidget</name>
     <message>
         <source>扩幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione campo</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione di marcia</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti</translation>
     </message>
     <message>
         <source>导程校正计算</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione passo</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <source>视觉批量打标，每次识别定位打标完成后,传输带要移动的距离</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcatura in serie con visione: distanza percorsa dal nastro dopo la marcatura di ogni pezzo riconosciuto</translation>
     </message>
     <message>
         <source>步进距离(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza passo (mm)</translation>
     </message>
     <message>
         <source>传输带当前向右走</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nastro va verso destra</translation>
     </message>
     <message>
         <source>传输带当前向左走</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nastro va verso sinistra</translation>
     </message>
     <message>
         <source>1、该参数作用于传输带批量打标防重码功能,不用于改变传输带实际运行方向
 2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Questo parametro serve alla protezione anti-duplicato della marcatura in serie sul nastro; non cambia il verso di marcia del nastro
+2. Verificare il verso di marcia del nastro, impostare il passo e scegliere l&apos;opzione che corrisponde a quel verso</translation>
     </message>
     <message>
         <source>防重码</source>
-        <translation type="unfinished"></translation>
+        <translation>Protezione anti-duplicato</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione motore</translation>
     </message>
     <message>
         <source>不旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna rotazione</translation>
     </message>
     <message>
         <source>旋转90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota di 90°</translation>
     </message>
 </context>
 <context>
     <name>AreaMirrorCorrect</name>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il laser non è connesso; verificarlo e riprovare!</translation>
     </message>
     <message>
         <source>区域矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione area</translation>
     </message>
     <message>
         <source>平面场镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente di campo piana</translation>
     </message>
     <message>
         <source>内雕场镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente di campo sottosuperficiale</translation>
     </message>
     <message>
         <source> 区域</source>
-        <translation type="unfinished"></translation>
+        <translation> Area</translation>
     </message>
     <message>
         <source> 测试</source>
-        <translation type="unfinished"></translation>
+        <translation> Test</translation>
     </message>
     <message>
         <source>场镜1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente di campo 1</translation>
     </message>
     <message>
         <source>场镜2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente di campo 2</translation>
     </message>
     <message>
         <source>使用校正文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa file di correzione</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione visiva</translation>
     </message>
     <message>
         <source>未使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabilitato</translation>
     </message>
     <message>
         <source>XY交换</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia XY</translation>
     </message>
     <message>
         <source>X反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti X</translation>
     </message>
     <message>
         <source>Y反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti Y</translation>
     </message>
     <message>
         <source>工作范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Area di lavoro</translation>
     </message>
     <message>
         <source>枕型</source>
-        <translation type="unfinished"></translation>
+        <translation>A cuscinetto</translation>
     </message>
     <message>
         <source>梯形</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapezio</translation>
     </message>
     <message>
         <source>错切</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclina</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu</translation>
     </message>
     <message>
         <source>指引光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce guida</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>振镜工作焦距</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza di lavoro galvo</translation>
     </message>
     <message>
         <source>脉宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza impulso</translation>
     </message>
     <message>
         <source>频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza</translation>
     </message>
     <message>
         <source>速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>出光时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di emissione</translation>
     </message>
     <message>
         <source>光点</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <source>文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>连续打圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchi continui</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>振镜矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione galvo</translation>
     </message>
     <message>
         <source>相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera</translation>
     </message>
     <message>
         <source>相机矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione telecamera</translation>
     </message>
     <message>
         <source>导出相机数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta dati telecamera</translation>
     </message>
     <message>
         <source>导入相机数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa dati telecamera</translation>
     </message>
     <message>
         <source>全局参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri globali</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita</translation>
     </message>
     <message>
         <source>场镜切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia lente di campo</translation>
     </message>
     <message>
         <source>确定要切换到 %1 吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Passare a %1?</translation>
     </message>
     <message>
         <source>设置成功，切换到场镜1参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto: parametri della lente di campo 1 in uso</translation>
     </message>
     <message>
         <source>设置成功，切换到场镜2参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto: parametri della lente di campo 2 in uso</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>设备连接已断开，矫正参数保存失败，确认设备已连接再进行矫正!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è disconnesso e la correzione non è stata salvata; collegare il dispositivo prima di correggere!</translation>
     </message>
     <message>
         <source>红光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala orizzontale luce rossa</translation>
     </message>
     <message>
         <source>红光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala verticale luce rossa</translation>
     </message>
     <message>
         <source>蓝光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala orizzontale luce blu</translation>
     </message>
     <message>
         <source>蓝光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala verticale luce blu</translation>
     </message>
     <message>
         <source>指引光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala orizzontale luce guida</translation>
     </message>
     <message>
         <source>指引光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala verticale luce guida</translation>
     </message>
     <message>
         <source>红光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala orizzontale luce rossa</translation>
     </message>
     <message>
         <source>红光纵向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala verticale luce rossa</translation>
     </message>
     <message>
         <source>蓝光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala orizzontale luce blu</translation>
     </message>
     <message>
         <source>蓝光纵向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala verticale luce blu</translation>
     </message>
     <message>
         <source>指引光光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala orizzontale luce guida</translation>
     </message>
     <message>
         <source>无法打开场镜文件进行读取!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire in lettura il file della lente di campo!</translation>
     </message>
     <message>
         <source>导入设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa impostazioni</translation>
     </message>
     <message>
         <source>配置文件 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>File impostazioni (*.ini)</translation>
     </message>
     <message>
         <source>场镜矫正参数设置导入失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare la correzione della lente di campo!</translation>
     </message>
     <message>
         <source>成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Riuscito</translation>
     </message>
     <message>
         <source>校正文件已成功导入!</source>
-        <translation type="unfinished"></translation>
+        <translation>File di correzione importato!</translation>
     </message>
     <message>
         <source>导出设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta impostazioni</translation>
     </message>
     <message>
         <source>校正文件</source>
-        <translation type="unfinished"></translation>
+        <translation>File di correzione</translation>
     </message>
     <message>
         <source>标定文件导出成功</source>
-        <translation type="unfinished"></translation>
+        <translation>File di calibrazione esportato</translation>
     </message>
     <message>
         <source>无法打开场镜文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire in scrittura il file della lente di campo!</translation>
     </message>
     <message>
         <source>请先连接设备!</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare prima il dispositivo!</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>无法打开文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file in scrittura!</translation>
     </message>
     <message>
         <source>配置文件 (*.cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>File impostazioni (*.cfg)</translation>
     </message>
     <message>
         <source>配置文件有错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file impostazioni contiene errori!</translation>
     </message>
 </context>
 <context>
     <name>AxisPage</name>
     <message>
         <source>每转脉冲数</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsi per giro</translation>
     </message>
     <message>
         <source>减速比</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di riduzione</translation>
     </message>
     <message>
         <source>电机启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità avvio motore</translation>
     </message>
     <message>
         <source>振镜加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerazione galvo</translation>
     </message>
     <message>
         <source>电机默认速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità predefinita motore</translation>
     </message>
     <message>
         <source>电机最大速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità massima motore</translation>
     </message>
     <message>
         <source>电机加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerazione motore</translation>
     </message>
     <message>
         <source>振镜默认速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità predefinita galvo</translation>
     </message>
     <message>
         <source>振镜最大速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità massima galvo</translation>
     </message>
     <message>
         <source>最小坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione minima</translation>
     </message>
     <message>
         <source>最大坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione massima</translation>
     </message>
     <message>
         <source>闲置电流</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente a riposo</translation>
     </message>
     <message>
         <source>运行电流</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di marcia</translation>
     </message>
     <message>
         <source>电机运行延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo marcia motore</translation>
     </message>
     <message>
         <source>测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta</translation>
     </message>
     <message>
         <source>运行</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <source>启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di avvio</translation>
     </message>
     <message>
         <source>加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerazione</translation>
     </message>
     <message>
         <source>自动调节位置速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità posizionamento automatico</translation>
     </message>
     <message>
         <source>手动调节位置速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità posizionamento manuale</translation>
     </message>
     <message>
         <source>位置偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset posizione</translation>
     </message>
     <message>
         <source>回零速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità azzeramento</translation>
     </message>
     <message>
         <source>回零启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità avvio azzeramento</translation>
     </message>
     <message>
         <source>回零加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerazione azzeramento</translation>
     </message>
     <message>
         <source>回零超时</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout azzeramento</translation>
     </message>
     <message>
         <source>次原点（零点偏移）</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine secondaria (offset zero)</translation>
     </message>
 </context>
 <context>
     <name>CalMirrorRotia</name>
     <message>
         <source>理论值</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore nominale</translation>
     </message>
     <message>
         <source>实际值</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore misurato</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>
     <message>
         <source>未连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo connesso</translation>
     </message>
     <message>
         <source>设备连接方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione:</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete</translation>
     </message>
     <message>
         <source>设备号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo:</translation>
     </message>
     <message>
         <source>查找</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>正在连接网络，请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione alla rete, attendere...</translation>
     </message>
     <message>
         <source>网络重连失败，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnessione non riuscita, riprovare</translation>
     </message>
     <message>
         <source>设备已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo connesso</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>设备连接已断开，如需停止加工请按急停键</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è disconnesso; premere l&apos;arresto di emergenza per fermare la marcatura</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>升级固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna firmware</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione alla rete, attendere...</translation>
     </message>
     <message>
         <source>确认将固件发送到设备？
 文件：%1
 大小：%2 字节
 型号：%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviare questo firmware al dispositivo?
+File: %1
+Dimensione: %2 byte
+Modello: %3</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete riconnessa, riprovare</translation>
     </message>
     <message>
         <source>状态：就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: pronto</translation>
     </message>
     <message>
         <source>状态：空闲</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: inattivo</translation>
     </message>
     <message>
         <source>状态：走边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: tracciatura cornice</translation>
     </message>
     <message>
         <source>状态：加工中</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: marcatura</translation>
     </message>
     <message>
         <source>状态：暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: in pausa</translation>
     </message>
     <message>
         <source>状态：报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: allarme</translation>
     </message>
     <message>
         <source>状态：报警（E%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: allarme (E%1)</translation>
     </message>
     <message>
         <source>状态：加工完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: marcatura completata</translation>
     </message>
     <message>
         <source>固件文件为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del firmware è vuoto</translation>
     </message>
     <message>
         <source>未连接设备或设备型号未知，无法确认固件型号</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo connesso o modello sconosciuto: impossibile verificare il firmware</translation>
     </message>
     <message>
         <source>固件文件名与设备型号（%1）不符</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file firmware non corrisponde al modello del dispositivo (%1)</translation>
     </message>
 </context>
 <context>
     <name>CustomComboBox</name>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto</translation>
     </message>
 </context>
 <context>
     <name>CustomListWidget</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>向上移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su</translation>
     </message>
     <message>
         <source>移动到第一个</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in cima</translation>
     </message>
     <message>
         <source>向下移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <source>移动到最后一个</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in fondo</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>设置对象名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta nome oggetto</translation>
     </message>
     <message>
         <source>对象名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome oggetto</translation>
     </message>
 </context>
 <context>
     <name>CuttingLayerWidget</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>上移</source>
-        <translation type="unfinished"></translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>下移</source>
-        <translation type="unfinished"></translation>
+        <translation>Giù</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente laser</translation>
     </message>
     <message>
         <source>速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità (mm/s)</translation>
     </message>
     <message>
         <source>通过计数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passate</translation>
     </message>
     <message>
         <source>最大功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza max (%)</translation>
     </message>
     <message>
         <source>Q脉冲宽度(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza impulso Q (ns)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza (kHz)</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu</translation>
     </message>
     <message>
         <source>红外调Q</source>
-        <translation type="unfinished"></translation>
+        <translation>IR Q-switch</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente esterna</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>层</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <source>速度/功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità/potenza</translation>
     </message>
     <message>
         <source>加工次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passate</translation>
     </message>
 </context>
 <context>
     <name>CuttingSettingsWidget</name>
     <message>
         <source>切割设置编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor impostazioni di taglio</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente laser</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza (kHz)</translation>
     </message>
     <message>
         <source>速度(毫米/秒)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità (mm/s)</translation>
     </message>
     <message>
         <source>最大功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza max (%)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza impulso (ns)</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>通过次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passate</translation>
     </message>
     <message>
         <source>切口偏移（毫米）</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset di taglio (mm)</translation>
     </message>
     <message>
         <source>（关）</source>
-        <translation type="unfinished"></translation>
+        <translation>(off)</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita riempimento</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Rientro</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo riempimento</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. a linee</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. unidirezionale</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. bidirezionale</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. a zigzag</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. bidirez. ottimizzato</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. zigzag ottimizzato</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente esterna</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>(关)</source>
-        <translation type="unfinished"></translation>
+        <translation>(off)</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>Verso l&apos;esterno</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>Verso l&apos;interno</translation>
     </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
     <message>
         <source>周一</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunedì</translation>
     </message>
     <message>
         <source>周二</source>
-        <translation type="unfinished"></translation>
+        <translation>Martedì</translation>
     </message>
     <message>
         <source>周三</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercoledì</translation>
     </message>
     <message>
         <source>周四</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovedì</translation>
     </message>
     <message>
         <source>周五</source>
-        <translation type="unfinished"></translation>
+        <translation>Venerdì</translation>
     </message>
     <message>
         <source>周六</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabato</translation>
     </message>
     <message>
         <source>周日</source>
-        <translation type="unfinished"></translation>
+        <translation>Domenica</translation>
     </message>
     <message>
         <source>自定义对应映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappatura personalizzata</translation>
     </message>
     <message>
         <source>修改对应值</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica valore mappato</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>年-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno - personalizzato</translation>
     </message>
     <message>
         <source>月-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese - personalizzato</translation>
     </message>
     <message>
         <source>日-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno - personalizzato</translation>
     </message>
     <message>
         <source>星期(x)-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno settimana (x) - personalizzato</translation>
     </message>
     <message>
         <source>小时-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora - personalizzata</translation>
     </message>
     <message>
         <source>分钟-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto - personalizzato</translation>
     </message>
     <message>
         <source>秒-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo - personalizzato</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>DeviceInformationWidget</name>
     <message>
         <source>设备配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dispositivo</translation>
     </message>
     <message>
         <source>Z轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse Z</translation>
     </message>
     <message>
         <source>滚轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Rullo</translation>
     </message>
     <message>
         <source>夹爪</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinza</translation>
     </message>
     <message>
         <source>扩幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione campo</translation>
     </message>
     <message>
         <source>视觉</source>
-        <translation type="unfinished"></translation>
+        <translation>Visione</translation>
     </message>
     <message>
         <source>网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete</translation>
     </message>
     <message>
         <source>其他</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclusione di responsabilità</translation>
     </message>
     <message>
         <source>&lt;p&gt;1&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;1&lt;/p&gt;</translation>
     </message>
     <message>
         <source>拒绝</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiuto</translation>
     </message>
     <message>
         <source>同意</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetto</translation>
     </message>
 </context>
 <context>
     <name>DrawToolBar</name>
     <message>
         <source>文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice a barre</translation>
     </message>
     <message>
         <source>二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice 2D</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>抓取</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci</translation>
     </message>
     <message>
         <source>绘画</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna</translation>
     </message>
     <message>
         <source>浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilievo</translation>
     </message>
     <message>
         <source>素材</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria</translation>
     </message>
     <message>
         <source>延时器</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo</translation>
     </message>
     <message>
         <source>打彩</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcatura a colori</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea</translation>
     </message>
     <message>
         <source>折线</source>
-        <translation type="unfinished"></translation>
+        <translation>Polilinea</translation>
     </message>
     <message>
         <source>贝塞尔曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di Bézier</translation>
     </message>
     <message>
         <source>圆角矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo arrotondato</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio</translation>
     </message>
     <message>
         <source>五边形</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagono</translation>
     </message>
     <message>
         <source>六边形</source>
-        <translation type="unfinished"></translation>
+        <translation>Esagono</translation>
     </message>
     <message>
         <source>灰度图</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala di grigi</translation>
     </message>
     <message>
         <source>3D图</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>打开图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri immagine</translation>
     </message>
     <message>
         <source>*.jpg *.png *.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>*.jpg *.png *.bmp</translation>
     </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
     <message>
         <source>导出材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta preset test materiali</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>全不选</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleziona tutto</translation>
     </message>
     <message>
         <source>反选</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti selezione</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>导入材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa preset test materiali</translation>
     </message>
     <message>
         <source>导出预设文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta file preset</translation>
     </message>
     <message>
         <source>PELK 文件 (*.pelk)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PELK (*.pelk)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>无法打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file</translation>
     </message>
 </context>
 <context>
     <name>FillWidget</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita riempimento</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. a linee</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Rientro</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo riempimento</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. unidirezionale</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. bidirezionale</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. a zigzag</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. bidirez. ottimizzato</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. zigzag ottimizzato</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>填充线间距不能为 0 或负数！</source>
-        <translation type="unfinished"></translation>
+        <translation>La spaziatura del riempimento non può essere 0 o negativa!</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingWidget</name>
     <message>
         <source>对象名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome oggetto:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
 </context>
 <context>
     <name>GrabPlateWidget</name>
     <message>
         <source>夹爪</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinza</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione di marcia</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione motore</translation>
     </message>
     <message>
         <source>横着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Orizzontale</translation>
     </message>
     <message>
         <source>竖着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale</translation>
     </message>
     <message>
         <source>直径</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro</translation>
     </message>
 </context>
 <context>
     <name>HelpWidget</name>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>硬件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione hardware</translation>
     </message>
     <message>
         <source>内核版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione kernel</translation>
     </message>
     <message>
         <source>软件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione software</translation>
     </message>
     <message>
         <source>固件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione firmware</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>双击显示SN条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppio clic per mostrare il codice a barre del numero di serie</translation>
     </message>
 </context>
 <context>
     <name>ImagePreviewWindow</name>
     <message>
         <source>图像预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima immagine</translation>
     </message>
     <message>
         <source>打开相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri telecamera</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
 </context>
 <context>
     <name>ImgRCLibrary</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>选择素材文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file libreria</translation>
     </message>
     <message>
         <source>支持文件(*.jpg *.jpeg *.png *.bmp *.gif *.dxf *.cad *.svg *.plt *.ai *.nc)</source>
-        <translation type="unfinished"></translation>
+        <translation>File supportati (*.jpg *.jpeg *.png *.bmp *.gif *.dxf *.cad *.svg *.plt *.ai *.nc)</translation>
     </message>
     <message>
         <source>选择图片库文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli cartella libreria immagini</translation>
     </message>
     <message>
         <source>从列表移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dall&apos;elenco</translation>
     </message>
 </context>
 <context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice</translation>
     </message>
     <message>
         <source>操作精度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo (mm)</translation>
     </message>
     <message>
         <source>列数</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>行数</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <source>中心列距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo colonne (mm)</translation>
     </message>
     <message>
         <source>中心行距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo righe (mm)</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>偏移X(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset X (mm)</translation>
     </message>
     <message>
         <source>偏移Y(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Y (mm)</translation>
     </message>
     <message>
         <source>红光指引</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce rossa</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
     <name>LaserProgressDialog</name>
     <message>
         <source>正在处理中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione...</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>LaserSources</name>
     <message>
         <source>激光器</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>激光光源0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente laser 0</translation>
     </message>
     <message>
         <source>激光光源1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente laser 1</translation>
     </message>
     <message>
         <source>指引光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce guida</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente laser</translation>
     </message>
     <message>
         <source>指引速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità puntatore (mm/s)</translation>
     </message>
     <message>
         <source>喷码速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità marcatura (mm/s)</translation>
     </message>
     <message>
         <source>跳转速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità salto (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza impulso (ns)</translation>
     </message>
     <message>
         <source>跳转延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo salto (μs)</translation>
     </message>
     <message>
         <source>打点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo punto (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo angolo (μs)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo accensione laser (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo spegnimento laser (μs)</translation>
     </message>
     <message>
         <source>激光参数默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri laser predefiniti</translation>
     </message>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappatura potenza</translation>
     </message>
     <message>
         <source>UV参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri UV</translation>
     </message>
     <message>
         <source>PWM反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti PWM</translation>
     </message>
     <message>
         <source>GATE反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti GATE</translation>
     </message>
     <message>
         <source>MOPA参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri MOPA</translation>
     </message>
     <message>
         <source>功率锁存延时时间(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo latch potenza (μs)</translation>
     </message>
     <message>
         <source>Mo延时时间(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo MO (ms)</translation>
     </message>
     <message>
         <source>脉宽频率参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella larghezza impulso e frequenza</translation>
     </message>
     <message>
         <source>激光器状态输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi stato laser</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita</translation>
     </message>
     <message>
         <source>S1反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti S1</translation>
     </message>
     <message>
         <source>S2反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti S2</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente esterna</translation>
     </message>
     <message>
         <source>预电离</source>
-        <translation type="unfinished"></translation>
+        <translation>Preionizzazione</translation>
     </message>
     <message>
         <source>预电离频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza preionizzazione</translation>
     </message>
     <message>
         <source>预电离功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza preionizzazione</translation>
     </message>
     <message>
         <source>红光控制输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita luce rossa</translation>
     </message>
     <message>
         <source>指引红光(RL1)常出光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce rossa guida (RL1) sempre accesa</translation>
     </message>
     <message>
         <source>对焦红光(RL2)常出光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce rossa di fuoco (RL2) sempre accesa</translation>
     </message>
 </context>
 <context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu</translation>
     </message>
     <message>
         <source>红光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce rossa</translation>
     </message>
     <message>
         <source>红光/蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce rossa/blu</translation>
     </message>
 </context>
 <context>
     <name>MarerialCutPreviewWindow</name>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MarkColoursAdvanceWidget</name>
     <message>
         <source>粉色</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>黄色</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>青蓝色</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>蓝色</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>绿色</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>浅黄绿色</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo-verde chiaro</translation>
     </message>
     <message>
         <source>渐变粉</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa sfumato</translation>
     </message>
     <message>
         <source>灰色</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio</translation>
     </message>
     <message>
         <source>粉褐色</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrone rosato</translation>
     </message>
     <message>
         <source>橙白色</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancio-bianco</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>颜色色号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero colore:</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>修改颜色色号</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia numero colore</translation>
     </message>
     <message>
         <source>修改色号名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina colore</translation>
     </message>
     <message>
         <source>修改标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica parametri marcatura</translation>
     </message>
     <message>
         <source>修改填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica parametri riempimento</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>导入配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file impostazioni</translation>
     </message>
     <message>
         <source>导出配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta file impostazioni</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>请先选择一个颜色项</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere prima un colore</translation>
     </message>
     <message>
         <source>选中的项无效</source>
-        <translation type="unfinished"></translation>
+        <translation>La voce scelta non è valida</translation>
     </message>
     <message>
         <source>新颜色%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo colore %1</translation>
     </message>
     <message>
         <source>选择颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli colore</translation>
     </message>
     <message>
         <source>设置颜色名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta nome colore</translation>
     </message>
     <message>
         <source>颜色名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome colore</translation>
     </message>
     <message>
         <source>请先选择要删除的颜色项</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere prima i colori da eliminare</translation>
     </message>
     <message>
         <source>确定要删除选中的 %1 个颜色吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare i %1 colori scelti? L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>确定要删除颜色&quot;%1&quot;吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il colore &quot;%1&quot;? L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>确定要删除当前选中的颜色吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il colore scelto? L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma eliminazione</translation>
     </message>
     <message>
         <source>导出色号配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta impostazioni colore</translation>
     </message>
     <message>
         <source>配置文件 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>File impostazioni (*.ini)</translation>
     </message>
     <message>
         <source>未找到当前配置文件，无法导出。</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di impostazioni corrente non è stato trovato, niente da esportare.</translation>
     </message>
     <message>
         <source>配置文件已成功导出！</source>
-        <translation type="unfinished"></translation>
+        <translation>File impostazioni esportato!</translation>
     </message>
     <message>
         <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita; verificare i permessi della cartella di destinazione.</translation>
     </message>
     <message>
         <source>导入色号配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa impostazioni colore</translation>
     </message>
     <message>
         <source>确认导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma importazione</translation>
     </message>
     <message>
         <source>导入新配置将覆盖当前所有色号设置。</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importazione sostituisce tutte le impostazioni colore attuali.</translation>
     </message>
     <message>
         <source>此操作不可撤销，确定继续吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;operazione non può essere annullata. Continuare?</translation>
     </message>
     <message>
         <source>确定导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>选中的文件无效。</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file scelto non è valido.</translation>
     </message>
     <message>
         <source>无法创建配置目录。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella delle impostazioni.</translation>
     </message>
     <message>
         <source>无法读取源文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file sorgente: %1</translation>
     </message>
     <message>
         <source>无法写入配置文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di impostazioni: %1</translation>
     </message>
     <message>
         <source>配置文件导入成功！界面已刷新。</source>
-        <translation type="unfinished"></translation>
+        <translation>File impostazioni importato! La vista è stata aggiornata.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>MarkColoursWidget</name>
     <message>
         <source>打彩图预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima marcatura a colori</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>图像为空，无法显示</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine è vuota e non può essere mostrata</translation>
     </message>
     <message>
         <source>提取轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrai contorni</translation>
     </message>
     <message>
         <source>正在处理中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione...</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>正在提取轮廓，请等待完成后再关闭窗口!</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione contorni in corso; attendere il termine prima di chiudere la finestra!</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>轮廓%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno %1</translation>
     </message>
     <message>
         <source>自动配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori automatici</translation>
     </message>
     <message>
         <source>当前没有可重新配色的轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun contorno da ricolorare</translation>
     </message>
     <message>
         <source>无法获取原始图像</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine originale non è disponibile</translation>
     </message>
     <message>
         <source>确定重新配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricolora</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>重新自动配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricolora automaticamente</translation>
     </message>
     <message>
         <source>这将重置所有轮廓的色号配置，并根据图像颜色重新自动分配。
 确定要继续吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa operazione reimposta il colore di ogni contorno e ne assegna di nuovi in base ai colori dell&apos;immagine.
+Continuare?</translation>
     </message>
     <message>
         <source>无对应色组名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun gruppo colore corrispondente</translation>
     </message>
     <message>
         <source>未找到色组名</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo colore non trovato</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma eliminazione</translation>
     </message>
     <message>
         <source>确定要删除当前选中的轮廓吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il contorno scelto? L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>选择笔号颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli colore penna</translation>
     </message>
     <message>
         <source>选择高亮颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli colore evidenziazione</translation>
     </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente esterna</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa</translation>
     </message>
     <message>
         <source>不使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Non usare</translation>
     </message>
     <message>
         <source>厚度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore:</translation>
     </message>
     <message>
         <source>高度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza:</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>设备未连接，厚度未发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non è connesso; lo spessore non è stato inviato</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>以下条码无法生成，未发送任何数据：</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile generare questi codici a barre; non è stato inviato nulla:</translation>
     </message>
     <message>
         <source>沒有对象进行加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun oggetto da marcare</translation>
     </message>
     <message>
         <source>沒有对象可以进行预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun oggetto per l&apos;anteprima</translation>
     </message>
     <message>
         <source>当前激光器处于报警状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Il laser è in allarme</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione dati laser</translation>
     </message>
     <message>
         <source>当前发送进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio</translation>
     </message>
     <message>
         <source>当前进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>正在标刻中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcatura...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima in corso</translation>
     </message>
     <message>
         <source>红光数据已发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati luce rossa inviati</translation>
     </message>
     <message>
         <source>打标数据已发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di marcatura inviati</translation>
     </message>
     <message>
         <source>当前生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il laser non è connesso; verificarlo e riprovare!</translation>
     </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>打标</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>预估时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo stimato:</translation>
     </message>
     <message>
         <source>计时时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo trascorso:</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
 </context>
 <context>
     <name>MatchManage</name>
     <message>
         <source>流水线移动中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastro in movimento...</translation>
     </message>
     <message>
         <source>视觉定位中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizionamento visivo...</translation>
     </message>
     <message>
         <source>激光标刻中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcatura laser...</translation>
     </message>
     <message>
         <source>USB连接已经断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione USB interrotta</translation>
     </message>
     <message>
         <source>网络已断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete disconnessa</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>无法打开文件进行追加写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file per aggiungere dati!</translation>
     </message>
     <message>
         <source>缺少模版偏移参数，请重新设置模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri di offset del modello mancanti; reimpostare il modello</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>以下条码无法生成，未发送任何数据：</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile generare questi codici a barre; non è stato inviato nulla:</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il laser non è connesso; verificarlo e riprovare!</translation>
     </message>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
     <message>
         <source>材料库</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria materiali</translation>
     </message>
     <message>
         <source>选择库</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli libreria</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>取消加载</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>管理库</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci librerie</translation>
     </message>
     <message>
         <source>材料</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>从层
 新建</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo da
+livello</translation>
     </message>
     <message>
         <source>编辑参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica parametri</translation>
     </message>
     <message>
         <source>编辑描述</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica descrizione</translation>
     </message>
     <message>
         <source>对象参数导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa parametri oggetto</translation>
     </message>
     <message>
         <source>重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>材料名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome materiale</translation>
     </message>
     <message>
         <source>厚度</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore</translation>
     </message>
     <message>
         <source>无厚度</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno spessore</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>标题</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>描述</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>请先选择一个描述项！</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere prima una descrizione!</translation>
     </message>
     <message>
         <source>请选择具体的描述项进行导入！</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere una voce di descrizione in cui importare!</translation>
     </message>
     <message>
         <source>该配置项没有可分配的参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa voce non ha parametri da assegnare!</translation>
     </message>
     <message>
         <source>请先选中视图中的一个对象！</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un oggetto nella vista!</translation>
     </message>
     <message>
         <source>请先选择材料库中的一个描述项！</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere prima una descrizione nella libreria materiali!</translation>
     </message>
     <message>
         <source>请选择具体的描述项（第二层子项）进行参数导入！</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere una voce di descrizione (secondo livello) che riceva i parametri!</translation>
     </message>
     <message>
         <source>对象参数已成功导入到当前选中项！</source>
-        <translation type="unfinished"></translation>
+        <translation>I parametri dell&apos;oggetto sono stati applicati alla voce scelta!</translation>
     </message>
     <message>
         <source>请补全内容：材料名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompleto: il nome del materiale non può essere vuoto!</translation>
     </message>
     <message>
         <source>请补全内容：标题不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompleto: il titolo non può essere vuoto!</translation>
     </message>
     <message>
         <source>请补全内容：描述不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompleto: la descrizione non può essere vuota!</translation>
     </message>
     <message>
         <source>该配置已存在，无需重复添加！</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa voce esiste già!</translation>
     </message>
     <message>
         <source>请选择具体的描述项（第二层子项）进行删除！</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere una voce di descrizione (secondo livello) da eliminare!</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma eliminazione</translation>
     </message>
     <message>
         <source>确定要删除该描述项吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare questa descrizione?</translation>
     </message>
     <message>
         <source>&lt;无库&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;nessuna libreria&gt;</translation>
     </message>
     <message>
         <source>(文件缺失)</source>
-        <translation type="unfinished"></translation>
+        <translation>(file mancante)</translation>
     </message>
     <message>
         <source>加载库</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica libreria</translation>
     </message>
     <message>
         <source>Material Library (*.cot)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria materiali (*.cot)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>选择的文件不存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file scelto non esiste!</translation>
     </message>
     <message>
         <source>加载库文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il file della libreria!</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
         <source>无法保存到库文件：
 %1
 
 可能原因：文件被占用或无写入权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare nel file di libreria:
+%1
+
+Il file potrebbe essere in uso o non scrivibile.</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>保存文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file!</translation>
     </message>
     <message>
         <source>保存成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato!</translation>
     </message>
     <message>
         <source>新建库</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova libreria</translation>
     </message>
     <message>
         <source>当前库中有未保存的内容，是否先保存？</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria corrente ha modifiche non salvate. Salvarle prima?</translation>
     </message>
     <message>
         <source>保存库</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva libreria</translation>
     </message>
     <message>
         <source>保存更改</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva modifiche</translation>
     </message>
     <message>
         <source>当前有未保存的更改，是否保存为库文件？</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono modifiche non salvate. Salvarle come file di libreria?</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>丢弃</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <source>库加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la libreria</translation>
     </message>
     <message>
         <source>库加载失败: %1
 是否取消链接该库？</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la libreria: %1
+Scollegare questa libreria?</translation>
     </message>
     <message>
         <source>取消链接库</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollega libreria</translation>
     </message>
     <message>
         <source>当前未选中任何库！</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna libreria scelta!</translation>
     </message>
     <message>
         <source>确认移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma rimozione</translation>
     </message>
     <message>
         <source>取消加载的库不再由任何设备使用。
 您要将其从列表中移除吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria scaricata non è più usata da alcun dispositivo.
+Rimuoverla dall&apos;elenco?</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>默认项无法重命名！</source>
-        <translation type="unfinished"></translation>
+        <translation>La voce predefinita non può essere rinominata!</translation>
     </message>
     <message>
         <source>文件缺失，无法重命名！</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file manca e non può essere rinominato!</translation>
     </message>
     <message>
         <source>名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non può essere vuoto!</translation>
     </message>
     <message>
         <source>不能使用该名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome non può essere usato!</translation>
     </message>
     <message>
         <source>名称已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome già esistente</translation>
     </message>
     <message>
         <source>该名称已存在，是否覆盖其内容？</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome esiste già. Sostituirne il contenuto?</translation>
     </message>
     <message>
         <source>覆盖</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>操作失败！请检查文件是否被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita! Verificare se il file è in uso.</translation>
     </message>
     <message>
         <source>文件重命名失败！请检查文件是否被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rinominare il file! Verificare se è in uso.</translation>
     </message>
     <message>
         <source>请先加载一个有效的库作为基准！</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricare prima una libreria valida come base!</translation>
     </message>
     <message>
         <source>选择要合并的库</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli libreria da unire</translation>
     </message>
     <message>
         <source>库合并成功，并已自动加载！</source>
-        <translation type="unfinished"></translation>
+        <translation>Librerie unite e caricate!</translation>
     </message>
     <message>
         <source>将库另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva libreria con nome</translation>
     </message>
     <message>
         <source>合并库</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci librerie</translation>
     </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
     <message>
         <source>预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>标题</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>垂直/行</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale/righe</translation>
     </message>
     <message>
         <source>水平/列</source>
-        <translation type="unfinished"></translation>
+        <translation>Orizzontale/colonne</translation>
     </message>
     <message>
         <source>激光</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>数量：</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità:</translation>
     </message>
     <message>
         <source>参数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametro:</translation>
     </message>
     <message>
         <source>最小：</source>
-        <translation type="unfinished"></translation>
+        <translation>Min:</translation>
     </message>
     <message>
         <source>最大：</source>
-        <translation type="unfinished"></translation>
+        <translation>Max:</translation>
     </message>
     <message>
         <source>高度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza:</translation>
     </message>
     <message>
         <source>Y中心：</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro Y:</translation>
     </message>
     <message>
         <source>宽度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza:</translation>
     </message>
     <message>
         <source>X中心：</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro X:</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornice</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>编辑材料设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica impostazioni materiale</translation>
     </message>
     <message>
         <source>编辑文本设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica impostazioni testo</translation>
     </message>
     <message>
         <source>编辑边缘设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica impostazioni bordo</translation>
     </message>
     <message>
         <source>启用文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita testo</translation>
     </message>
     <message>
         <source>启用边缘</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita bordo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>材料测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Test materiali</translation>
     </message>
     <message>
         <source>将当前值保存为预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva valori attuali come preset</translation>
     </message>
     <message>
         <source>删除当前所选的预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il preset scelto</translation>
     </message>
     <message>
         <source>导入预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa preset</translation>
     </message>
     <message>
         <source>导出预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta preset</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare prima il dispositivo</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>走边框失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracciatura cornice non riuscita</translation>
     </message>
     <message>
         <source>开始失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio non riuscito</translation>
     </message>
     <message>
         <source>正在生成数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione dati</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dati laser</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>-----内置预设-----</source>
-        <translation type="unfinished"></translation>
+        <translation>-----Preset integrati-----</translation>
     </message>
     <message>
         <source>-----用户预设-----</source>
-        <translation type="unfinished"></translation>
+        <translation>-----Preset utente-----</translation>
     </message>
     <message>
         <source>预设名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome preset</translation>
     </message>
     <message>
         <source>(副本)</source>
-        <translation type="unfinished"></translation>
+        <translation>(copia)</translation>
     </message>
     <message>
         <source>覆盖预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivi preset</translation>
     </message>
     <message>
         <source>预设 %1 与 %2 保存在同一个文件中，是否覆盖预设 %1？</source>
-        <translation type="unfinished"></translation>
+        <translation>I preset %1 e %2 sono salvati nello stesso file. Sovrascrivere il preset %1?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>无法打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file</translation>
     </message>
     <message>
         <source>删除材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina preset test materiali</translation>
     </message>
     <message>
         <source>您确定要删除预设 %1 吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il preset %1?</translation>
     </message>
     <message>
         <source>选择导入文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file da importare</translation>
     </message>
     <message>
         <source>PELK 文件 (*.pelk)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PELK (*.pelk)</translation>
     </message>
     <message>
         <source>文件格式不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato file non corretto</translation>
     </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
     <message>
         <source>当前没有可导出的图层配置！</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna impostazione di livello da esportare!</translation>
     </message>
     <message>
         <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita: impossibile creare il file; verificare i permessi della cartella!</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 impostazioni di livello esportate in:
+%2</translation>
     </message>
     <message>
         <source>导入失败：无法打开文件！</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita: impossibile aprire il file!</translation>
     </message>
     <message>
         <source>导入失败：文件格式错误或已损坏！</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita: file in formato errato o danneggiato!</translation>
     </message>
     <message>
         <source>导入失败：配置文件为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita: il file di impostazioni è vuoto!</translation>
     </message>
     <message>
         <source>成功导入 %1 个图层配置，界面已刷新！</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 impostazioni di livello importate; la vista è stata aggiornata!</translation>
     </message>
     <message>
         <source>
 其中覆盖本地同名图层 %1 个，旧配置已自动备份到 LayerConfig_Backup_xxx 目录。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 livelli locali con lo stesso nome sono stati sostituiti; le vecchie impostazioni sono salvate nella cartella LayerConfig_Backup_xxx.</translation>
     </message>
     <message>
         <source>
 %1 个图层配置无法写入，原文件保持不变。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 impostazioni di livello non sono state scritte; i loro file restano invariati.</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu</translation>
     </message>
     <message>
         <source>红外调Q</source>
-        <translation type="unfinished"></translation>
+        <translation>IR Q-switch</translation>
     </message>
     <message>
         <source>红外MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA IR</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente esterna</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>图层参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri livello</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. a linee</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. unidirezionale</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. bidirezionale</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. a zigzag</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. bidirez. ottimizzato</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. zigzag ottimizzato</translation>
     </message>
     <message>
         <source>加工次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passate</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>打标速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità marcatura (mm/s)</translation>
     </message>
     <message>
         <source>轴速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità asse (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza impulso (ns)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo accensione laser (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo spegnimento laser (μs)</translation>
     </message>
     <message>
         <source>喷码延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo marcatura (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo angolo (μs)</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente laser</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <source>(关)</source>
-        <translation type="unfinished"></translation>
+        <translation>(off)</translation>
     </message>
     <message>
         <source>切口偏移(毫米)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset di taglio (mm)</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita riempimento</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Rientro</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo riempimento</translation>
     </message>
     <message>
         <source>图层名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome livello</translation>
     </message>
     <message>
         <source>导入材料参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa parametri materiale</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>导出图层参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta parametri livello</translation>
     </message>
     <message>
         <source>导入图层参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa parametri livello</translation>
     </message>
     <message>
         <source>高级设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>笔号</source>
-        <translation type="unfinished"></translation>
+        <translation>Penna</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>Verso l&apos;esterno</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>Verso l&apos;interno</translation>
     </message>
     <message>
         <source>返回标刻参数界面</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna ai parametri di marcatura</translation>
     </message>
     <message>
         <source>图层名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del livello non può essere vuoto!</translation>
     </message>
     <message>
         <source>图层名称无效，请更换名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del livello non è valido; sceglierne un altro!</translation>
     </message>
     <message>
         <source>图层名称 &quot;%1&quot; 已存在，请更换名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello &quot;%1&quot; esiste già; scegliere un altro nome!</translation>
     </message>
     <message>
         <source>图层重命名失败，文件可能被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rinominare il livello; il file potrebbe essere in uso.</translation>
     </message>
     <message>
         <source>设置材质名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta nome materiale</translation>
     </message>
     <message>
         <source>材质名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome materiale</translation>
     </message>
     <message>
         <source>选择笔号颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli colore penna</translation>
     </message>
     <message>
         <source>图层参数保存失败，请检查文件权限！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i parametri del livello; verificare i permessi del file!</translation>
     </message>
     <message>
         <source>默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>导出图层配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta impostazioni livello</translation>
     </message>
     <message>
         <source>图层配置文件 (*.json);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File impostazioni livello (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>导入图层配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa impostazioni livello</translation>
     </message>
     <message>
         <source>请先在图层列表中选中一个目标图层！</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere prima un livello di destinazione nell&apos;elenco livelli!</translation>
     </message>
     <message>
         <source>重命名图层文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rinominare il file del livello!</translation>
     </message>
     <message>
         <source>图层 &quot;%1&quot; 已重命名为 &quot;%2&quot; 并更新参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello &quot;%1&quot; rinominato in &quot;%2&quot; e parametri aggiornati!</translation>
     </message>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo livello &quot;%1&quot; creato con i parametri!</translation>
     </message>
 </context>
 <context>
     <name>MaterialTestParameters</name>
     <message>
         <source>速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza</translation>
     </message>
     <message>
         <source>间隔</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>通过次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passate</translation>
     </message>
     <message>
         <source>频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>Q脉冲宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza impulso Q</translation>
     </message>
     <message>
         <source>毫米/秒</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/s</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
 </context>
 <context>
     <name>MatrixPreviewLayout</name>
     <message>
         <source>Speed: %1 毫米/秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità: %1 mm/s</translation>
     </message>
     <message>
         <source>Frequency: %1 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza: %1 kHz</translation>
     </message>
     <message>
         <source>Pulse: %1 ns</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulso: %1 ns</translation>
     </message>
 </context>
 <context>
     <name>MergeDepotWidget</name>
     <message>
         <source>合并库</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci librerie</translation>
     </message>
     <message>
         <source>结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato:</translation>
     </message>
     <message>
         <source>如果是相同的名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Se i nomi coincidono:</translation>
     </message>
     <message>
         <source>将我的设置替换为新设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci le mie impostazioni con le nuove</translation>
     </message>
     <message>
         <source>保留原位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni l&apos;originale</translation>
     </message>
     <message>
         <source>重命名新位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina il nuovo</translation>
     </message>
     <message>
         <source>重命名原位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina l&apos;originale</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>保存合并后的库</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva libreria unita</translation>
     </message>
     <message>
         <source>Material Library (*.cot)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria materiali (*.cot)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>保存文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file!</translation>
     </message>
 </context>
 <context>
     <name>MessageboxDialog</name>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>:/Message/成功.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/成功.png</translation>
     </message>
     <message>
         <source>:/Message/失败.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/失败.png</translation>
     </message>
     <message>
         <source>:/Message/警告.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/警告.png</translation>
     </message>
     <message>
         <source>:/Message/提示.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/提示.png</translation>
     </message>
 </context>
 <context>
     <name>ModifyColorsParameters</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. unidirezionale</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. bidirezionale</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. a zigzag</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. bidirez. ottimizzato</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. zigzag ottimizzato</translation>
     </message>
     <message>
         <source>频率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza:</translation>
     </message>
     <message>
         <source>功率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza:</translation>
     </message>
     <message>
         <source>速度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità:</translation>
     </message>
     <message>
         <source>脉宽：</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza impulso:</translation>
     </message>
     <message>
         <source>加工次数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Passate:</translation>
     </message>
     <message>
         <source>标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri marcatura</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita riempimento</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. a linee</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Rientro</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo riempimento</translation>
     </message>
     <message>
         <source>填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri riempimento</translation>
     </message>
     <message>
         <source>修改标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica parametri marcatura</translation>
     </message>
     <message>
         <source>修改填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica parametri riempimento</translation>
     </message>
 </context>
 <context>
     <name>ObjListWidget</name>
     <message>
         <source>对象列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>工程保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il progetto</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
 </context>
 <context>
     <name>ObjPrivatePropertyBar</name>
     <message>
         <source>圆角矩形属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo arrotondato</translation>
     </message>
     <message>
         <source>文本属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>二维码属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice 2D</translation>
     </message>
     <message>
         <source>条形码属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice a barre</translation>
     </message>
     <message>
         <source>图片属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>延时器属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo</translation>
     </message>
     <message>
         <source>彩图属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine a colori</translation>
     </message>
     <message>
         <source>无法生成码: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile generare il codice: %1</translation>
     </message>
     <message>
         <source>普通</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>二维码内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto codice 2D</translation>
     </message>
     <message>
         <source>条形码内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto codice a barre</translation>
     </message>
     <message>
         <source>属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>单线</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea singola</translation>
     </message>
     <message>
         <source>双线</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea doppia</translation>
     </message>
     <message>
         <source>字体</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea</translation>
     </message>
     <message>
         <source>向左对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea a sinistra</translation>
     </message>
     <message>
         <source>居中对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra</translation>
     </message>
     <message>
         <source>向右对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea a destra</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura</translation>
     </message>
     <message>
         <source>行距</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlinea</translation>
     </message>
     <message>
         <source>样式</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>斜体</source>
-        <translation type="unfinished"></translation>
+        <translation>Corsivo</translation>
     </message>
     <message>
         <source>粗体</source>
-        <translation type="unfinished"></translation>
+        <translation>Grassetto</translation>
     </message>
     <message>
         <source>等宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Monospaziato</translation>
     </message>
     <message>
         <source>禁用</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>弧形文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo ad arco</translation>
     </message>
     <message>
         <source>文字逆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo invertito</translation>
     </message>
     <message>
         <source>圆弧半径(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio arco (mm)</translation>
     </message>
     <message>
         <source>圆弧版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile arco</translation>
     </message>
     <message>
         <source>起始角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo iniziale</translation>
     </message>
     <message>
         <source>角度范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo angolo</translation>
     </message>
     <message>
         <source>文字内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>使能变量文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo variabile</translation>
     </message>
     <message>
         <source>圆角属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Angoli</translation>
     </message>
     <message>
         <source>圆角程度</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio angolo</translation>
     </message>
     <message>
         <source>图像处理</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione immagine</translation>
     </message>
     <message>
         <source>图像反色</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti immagine</translation>
     </message>
     <message>
         <source>PNG透明区域不处理</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora trasparenza PNG</translation>
     </message>
     <message>
         <source>对比度</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>明亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo riempimento</translation>
     </message>
     <message>
         <source>平面浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilievo piano</translation>
     </message>
     <message>
         <source>分层</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli</translation>
     </message>
     <message>
         <source>分层数</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero livelli</translation>
     </message>
     <message>
         <source>步进深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità passo (mm)</translation>
     </message>
     <message>
         <source>步进填充角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo riemp. a passi</translation>
     </message>
     <message>
         <source>每层雕刻次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passate per strato</translation>
     </message>
     <message>
         <source>图片转矢量图</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine in vettoriale</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>等级</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>图像黑白反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti bianco e nero</translation>
     </message>
     <message>
         <source>两端留白(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona di rispetto (mm)</translation>
     </message>
     <message>
         <source>左右边框(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine sin./des. (mm)</translation>
     </message>
     <message>
         <source>上下边框(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine sup./inf. (mm)</translation>
     </message>
     <message>
         <source>显示文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra testo</translation>
     </message>
     <message>
         <source>字体类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere</translation>
     </message>
     <message>
         <source>字高(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza testo (mm)</translation>
     </message>
     <message>
         <source>字宽系数(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore larghezza testo (mm)</translation>
     </message>
     <message>
         <source>间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura (mm)</translation>
     </message>
     <message>
         <source>X方向偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset X</translation>
     </message>
     <message>
         <source>Y方向偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Y</translation>
     </message>
     <message>
         <source>GS1编码</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1</translation>
     </message>
     <message>
         <source>等待时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di attesa</translation>
     </message>
     <message>
         <source>颜色合并程度</source>
-        <translation type="unfinished"></translation>
+        <translation>Unione colori</translation>
     </message>
     <message>
         <source>配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>启用</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita</translation>
     </message>
     <message>
         <source>竖向扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione verticale</translation>
     </message>
     <message>
         <source>横向扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione orizzontale</translation>
     </message>
     <message>
         <source>根据颜色相似度合并轮廓,值越大，合并程度越高</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisce i contorni in base alla somiglianza di colore; più alto è il valore, più si unisce</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>图片中没有可转换的轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine non contiene contorni convertibili</translation>
     </message>
 </context>
 <context>
     <name>ObjectPropertyWidget</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>X位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione X</translation>
     </message>
     <message>
         <source>Y位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione Y</translation>
     </message>
     <message>
         <source>锁定宽高比</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca proporzioni</translation>
     </message>
     <message>
         <source>宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>高度</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione</translation>
     </message>
     <message>
         <source>步进深度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità passo:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>OtherDevInfomation</name>
     <message>
         <source>其他设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri dispositivi</translation>
     </message>
     <message>
         <source>安全门</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta di sicurezza</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita</translation>
     </message>
     <message>
         <source>蜂鸣器</source>
-        <translation type="unfinished"></translation>
+        <translation>Cicalino</translation>
     </message>
     <message>
         <source>风扇</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventola</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce ausiliaria</translation>
     </message>
     <message>
         <source>测试灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova luci</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
 </context>
 <context>
     <name>OutlineParamWidget</name>
     <message>
         <source>轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>方角</source>
-        <translation type="unfinished"></translation>
+        <translation>Angoli retti</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Angoli arrotondati</translation>
     </message>
     <message>
         <source>直角</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo retto</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>Verso l&apos;interno</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>Verso l&apos;esterno</translation>
     </message>
     <message>
         <source>外双</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppio esterno</translation>
     </message>
     <message>
         <source>内双</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppio interno</translation>
     </message>
     <message>
         <source>边框偏移大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset cornice</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>内外框距离</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza tra le cornici</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>PluseFreqSetDialog</name>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza impulso (ns)</translation>
     </message>
     <message>
         <source>降功率频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza riduzione potenza/kHz</translation>
     </message>
     <message>
         <source>最大频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza massima/kHz</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>修改参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica parametri</translation>
     </message>
     <message>
         <source>添加参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi parametri</translation>
     </message>
     <message>
         <source>请输入脉宽值</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la larghezza impulso</translation>
     </message>
     <message>
         <source>脉宽不能为0</source>
-        <translation type="unfinished"></translation>
+        <translation>La larghezza impulso non può essere 0</translation>
     </message>
     <message>
         <source>请输入降功率频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la frequenza di riduzione potenza</translation>
     </message>
     <message>
         <source>请输入最大频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la frequenza massima</translation>
     </message>
     <message>
         <source>降功率频率不能大于最大频率</source>
-        <translation type="unfinished"></translation>
+        <translation>La frequenza di riduzione potenza non può superare la frequenza massima</translation>
     </message>
     <message>
         <source>脉宽不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La larghezza impulso non può superare %1</translation>
     </message>
     <message>
         <source>降功率频率不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La frequenza di riduzione potenza non può superare %1</translation>
     </message>
     <message>
         <source>最大频率不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La frequenza massima non può superare %1</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
     <name>PluseFrequencyMap</name>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>脉宽频率参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella larghezza impulso e frequenza</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza impulso (ns)</translation>
     </message>
     <message>
         <source>降功率频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza riduzione potenza/kHz</translation>
     </message>
     <message>
         <source>最大频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza massima/kHz</translation>
     </message>
     <message>
         <source>最多只有30组参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Al massimo 30 righe di parametri</translation>
     </message>
     <message>
         <source>请先选中要修改的行</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere prima la riga da modificare</translation>
     </message>
     <message>
         <source>连续模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità continua</translation>
     </message>
 </context>
 <context>
     <name>PortWidget</name>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>开始加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia marcatura</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>开始+停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio+stop</translation>
     </message>
     <message>
         <source>走边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia cornice</translation>
     </message>
     <message>
         <source>走边框+开始加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia cornice+avvia marcatura</translation>
     </message>
     <message>
         <source>WiFi功能切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva WiFi</translation>
     </message>
     <message>
         <source>上升</source>
-        <translation type="unfinished"></translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>下降</source>
-        <translation type="unfinished"></translation>
+        <translation>Giù</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofocus</translation>
     </message>
     <message>
         <source>安全门</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta di sicurezza</translation>
     </message>
     <message>
         <source>场镜检测0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore lente di campo 0</translation>
     </message>
     <message>
         <source>场镜检测1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore lente di campo 1</translation>
     </message>
     <message>
         <source>安全门自复位</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoripristino porta di sicurezza</translation>
     </message>
     <message>
         <source>软件就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>Software pronto</translation>
     </message>
     <message>
         <source>加工状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato marcatura</translation>
     </message>
     <message>
         <source>故障状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato guasto</translation>
     </message>
     <message>
         <source>安全门屏蔽</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass porta di sicurezza</translation>
     </message>
     <message>
         <source>安全门互锁信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Interblocco porta di sicurezza</translation>
     </message>
     <message>
         <source>端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>IO信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale IO</translation>
     </message>
     <message>
         <source>状态灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Spia di stato</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>输入信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti</translation>
     </message>
     <message>
         <source>输出信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscite</translation>
     </message>
     <message>
         <source>初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio</translation>
     </message>
     <message>
         <source>空闲</source>
-        <translation type="unfinished"></translation>
+        <translation>Inattivo</translation>
     </message>
     <message>
         <source>数据解析</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dati</translation>
     </message>
     <message>
         <source>就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcatura</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>休眠</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospensione</translation>
     </message>
     <message>
         <source>升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento</translation>
     </message>
     <message>
         <source>故障</source>
-        <translation type="unfinished"></translation>
+        <translation>Guasto</translation>
     </message>
     <message>
         <source>灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce</translation>
     </message>
     <message>
         <source>闪烁间隔（ms）</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo lampeggio (ms)</translation>
     </message>
 </context>
 <context>
     <name>PowerMapping</name>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappatura potenza</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza (%)</translation>
     </message>
     <message>
         <source>实际比例(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto effettivo (%)</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>输入无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Input non valido</translation>
     </message>
     <message>
         <source>比例必须在0~100之间！</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto deve essere tra 0 e 100!</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>导出当天日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta log di oggi</translation>
     </message>
     <message>
         <source>文本文件 (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>Quick3DOperationBar</name>
     <message>
         <source>保存当前项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva progetto corrente</translation>
     </message>
     <message>
         <source>将当前项目另存为新文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il progetto corrente in un nuovo file</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>切换到正常渲染模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendering normale</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>仅显示模型外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo il contorno del modello</translation>
     </message>
     <message>
         <source>点云</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvola di punti</translation>
     </message>
     <message>
         <source>切换到点云显示模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra come nuvola di punti</translation>
     </message>
     <message>
         <source>切换到后视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista posteriore</translation>
     </message>
     <message>
         <source>切换到前视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista frontale</translation>
     </message>
     <message>
         <source>切换到左视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista da sinistra</translation>
     </message>
     <message>
         <source>切换到右视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista da destra</translation>
     </message>
     <message>
         <source>切换到上视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista dall&apos;alto</translation>
     </message>
     <message>
         <source>切换到底视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista dal basso</translation>
     </message>
     <message>
         <source>显示/隐藏网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi griglia</translation>
     </message>
     <message>
         <source>进入移动模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità spostamento</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta</translation>
     </message>
     <message>
         <source>步距</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo</translation>
     </message>
 </context>
 <context>
     <name>Relief3D</name>
     <message>
         <source>3D浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilievo 3D</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riemp. unidirezionale</translation>
     </message>
     <message>
         <source>图片文件 (*.jpg *.jpeg *.png *.bmp *.tiff *.dxf *.cad *.svg *.plt)</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine (*.jpg *.jpeg *.png *.bmp *.tiff *.dxf *.cad *.svg *.plt)</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.obj *.glb *.ply)</source>
-        <translation type="unfinished"></translation>
+        <translation>File modello 3D (*.stl *.obj *.glb *.ply)</translation>
     </message>
     <message>
         <source>所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>打开浮雕文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file rilievo</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>不支持的文件格式：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato file non supportato: %1</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>无法保存工程文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file di progetto: %1</translation>
     </message>
     <message>
         <source>另存为浮雕工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva progetto rilievo con nome</translation>
     </message>
     <message>
         <source>浮雕工程文件 (*.reliefproj)</source>
-        <translation type="unfinished"></translation>
+        <translation>File progetto rilievo (*.reliefproj)</translation>
     </message>
     <message>
         <source>打开浮雕工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri progetto rilievo</translation>
     </message>
     <message>
         <source>无法打开工程文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file di progetto: %1</translation>
     </message>
     <message>
         <source>工程文件格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di progetto ha un formato errato</translation>
     </message>
     <message>
         <source>浮雕文件不存在：
 %1
 
 是否继续加载工程？（参数将保留，但无法显示模型/图片）</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del rilievo non esiste:
+%1
+
+Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l&apos;immagine non possono essere mostrati)</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu</translation>
     </message>
     <message>
         <source>CO2(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente esterna</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>数据发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dati non riuscito</translation>
     </message>
     <message>
         <source>请先检查设备连接!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare prima la connessione del dispositivo!</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione dati laser</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dati laser</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione alla rete, attendere...</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete riconnessa, riprovare</translation>
     </message>
     <message>
         <source>正在标刻...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcatura...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima in corso</translation>
     </message>
 </context>
 <context>
     <name>RollerAxis</name>
     <message>
         <source>滚轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Rullo</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione di marcia</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione motore</translation>
     </message>
     <message>
         <source>横着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Orizzontale</translation>
     </message>
     <message>
         <source>竖着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale</translation>
     </message>
 </context>
 <context>
     <name>ShortcutToolbar</name>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>居中</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra</translation>
     </message>
     <message>
         <source>群组</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo</translation>
     </message>
     <message>
         <source>解散</source>
-        <translation type="unfinished"></translation>
+        <translation>Separa gruppo</translation>
     </message>
     <message>
         <source>组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina</translation>
     </message>
     <message>
         <source>分离</source>
-        <translation type="unfinished"></translation>
+        <translation>Separa</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea</translation>
     </message>
     <message>
         <source>垂直分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuisci V</translation>
     </message>
     <message>
         <source>水平分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuisci O</translation>
     </message>
     <message>
         <source>镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchia</translation>
     </message>
     <message>
         <source>手动更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>裁剪图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia immagine</translation>
     </message>
     <message>
         <source>左对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea a sinistra</translation>
     </message>
     <message>
         <source>水平中心对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea centri orizzontali</translation>
     </message>
     <message>
         <source>右对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea a destra</translation>
     </message>
     <message>
         <source>上对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea in alto</translation>
     </message>
     <message>
         <source>垂直中心对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea centri verticali</translation>
     </message>
     <message>
         <source>下对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea in basso</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi orizzontalmente</translation>
     </message>
     <message>
         <source>垂直翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi verticalmente</translation>
     </message>
     <message>
         <source>垂直间距分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuisci spazi verticali</translation>
     </message>
     <message>
         <source>垂直中心分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuisci centri verticali</translation>
     </message>
     <message>
         <source>水平间距分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuisci spazi orizzontali</translation>
     </message>
     <message>
         <source>水平中心分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuisci centri orizzontali</translation>
     </message>
     <message>
         <source>打开工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri progetto</translation>
     </message>
     <message>
         <source>成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Riuscito</translation>
     </message>
     <message>
         <source>工程已成功打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto aperto</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>无法打开工程文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file di progetto</translation>
     </message>
 </context>
 <context>
     <name>SpotResultWindow</name>
     <message>
         <source>红蓝光点检测结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato rilevamento punti rosso/blu</translation>
     </message>
     <message>
         <source>注：图像已缩放以适应屏幕显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: l&apos;immagine è stata ridimensionata per lo schermo</translation>
     </message>
     <message>
         <source>红蓝点间距: %1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza punti rosso/blu: %1 pixel</translation>
     </message>
 </context>
 <context>
     <name>Stl3DModelForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>内雕文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>File sottosuperficiale:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente laser</translation>
     </message>
     <message>
         <source>纹理图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine texture</translation>
     </message>
     <message>
         <source>移动z轴(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta asse Z (mm)</translation>
     </message>
     <message>
         <source>1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0</translation>
     </message>
     <message>
         <source>上移</source>
-        <translation type="unfinished"></translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>下移</source>
-        <translation type="unfinished"></translation>
+        <translation>Giù</translation>
     </message>
     <message>
         <source>图像转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione immagine</translation>
     </message>
     <message>
         <source>图片转2.5D图</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine in 2.5D</translation>
     </message>
     <message>
         <source>标刻完成恢复轴位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Riporta l&apos;asse dopo la marcatura</translation>
     </message>
     <message>
         <source>旋转XYZ(°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota XYZ (°)</translation>
     </message>
     <message>
         <source>位移XYZ(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta XYZ (mm)</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala uniforme</translation>
     </message>
     <message>
         <source>模型尺寸(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni modello (mm)</translation>
     </message>
     <message>
         <source>点云</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvola di punti</translation>
     </message>
     <message>
         <source>XY间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo XY (mm)</translation>
     </message>
     <message>
         <source>XY最大间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo XY max (mm)</translation>
     </message>
     <message>
         <source>Z间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo Z (mm)</translation>
     </message>
     <message>
         <source>层数</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati</translation>
     </message>
     <message>
         <source>标刻次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passate</translation>
     </message>
     <message>
         <source>层间距：</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza tra strati:</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>抖动系数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficiente dithering:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: migliora il campionamento delle facce parallele alle sezioni; solo modelli con texture (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>折射率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di rifrazione:</translation>
     </message>
     <message>
         <source>合层并系数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore unione strati:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: unisce strati sparsi adiacenti per marcare meno strati; solo modelli con texture (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>模型稠密度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità modello:</translation>
     </message>
     <message>
         <source>加厚层数:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati di ispessimento:</translation>
     </message>
     <message>
         <source>模型稀疏度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparsità modello:</translation>
     </message>
     <message>
         <source>水晶</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristallo</translation>
     </message>
     <message>
         <source>尺寸XYZ(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni XYZ (mm)</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>隐藏水晶显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi cristallo</translation>
     </message>
     <message>
         <source>标刻</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <source>轴深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità asse (mm)</translation>
     </message>
     <message>
         <source>校正深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione profondità (mm)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza (kHz)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza (%)</translation>
     </message>
     <message>
         <source>打点延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo punto</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuoco</translation>
     </message>
 </context>
 <context>
     <name>SystemSettingWidget</name>
     <message>
         <source>打码完成后自动更新数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna i dati dopo ogni marcatura</translation>
     </message>
     <message>
         <source>自动发送数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia dati automaticamente</translation>
     </message>
     <message>
         <source>发送数据后不自动打标</source>
-        <translation type="unfinished"></translation>
+        <translation>Non marcare automaticamente dopo l&apos;invio</translation>
     </message>
     <message>
         <source>红光连续模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce rossa continua</translation>
     </message>
     <message>
         <source>旋转轴预览单线模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima asse rotativo a linea singola</translation>
     </message>
     <message>
         <source>显示轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra contorni</translation>
     </message>
     <message>
         <source>显示网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra griglia</translation>
     </message>
     <message>
         <source>显示辅助线</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra guide</translation>
     </message>
     <message>
         <source>关闭自动弹出对象属性框</source>
-        <translation type="unfinished"></translation>
+        <translation>Non aprire automaticamente le proprietà dell&apos;oggetto</translation>
     </message>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di sistema</translation>
     </message>
 </context>
 <context>
     <name>TextElementsWidget</name>
     <message>
         <source>年</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <source>时</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>开始打码重置流水号数</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera numero di serie all&apos;avvio</translation>
     </message>
     <message>
         <source>最小序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero minimo</translation>
     </message>
     <message>
         <source>最大序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero massimo</translation>
     </message>
     <message>
         <source>当前序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero corrente</translation>
     </message>
     <message>
         <source>序号步进</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento numero</translation>
     </message>
     <message>
         <source>序号位数</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifre</translation>
     </message>
     <message>
         <source>补位序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempi con zeri</translation>
     </message>
     <message>
         <source>序号打印次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcature per numero</translation>
     </message>
     <message>
         <source>当前流水号数</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteggio seriale corrente</translation>
     </message>
     <message>
         <source>序号转化为进制</source>
-        <translation type="unfinished"></translation>
+        <translation>Base numerica</translation>
     </message>
     <message>
         <source>将前置0去除(0043-&gt;43)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi zeri iniziali (0043-&gt;43)</translation>
     </message>
     <message>
         <source>达到最小或最大后自动循环</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricomincia dopo il minimo o il massimo</translation>
     </message>
     <message>
         <source>开启切刀信号输出(打标完成后将启动输出，信号输出时长和延时输出时间可在IO页面配置)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita segnale taglierina (attivata dopo la marcatura; durata e ritardo si impostano nella pagina IO)</translation>
     </message>
     <message>
         <source>每隔几个输出一次</source>
-        <translation type="unfinished"></translation>
+        <translation>Emetti ogni n</translation>
     </message>
     <message>
         <source>提前输出几个</source>
-        <translation type="unfinished"></translation>
+        <translation>Emetti n prima</translation>
     </message>
     <message>
         <source>延后输出几个</source>
-        <translation type="unfinished"></translation>
+        <translation>Emetti n dopo</translation>
     </message>
     <message>
         <source>结束系列号提前：</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina serie prima:</translation>
     </message>
     <message>
         <source>比如：隔5提前一个，将在第4,9,14...输出信号；隔5延后 1个，将在第6,11,16...输出信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio: ogni 5, uno prima dà il segnale a 4, 9, 14...; ogni 5, uno dopo lo dà a 6, 11, 16...</translation>
     </message>
     <message>
         <source>内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto</translation>
     </message>
     <message>
         <source>分隔符</source>
-        <translation type="unfinished"></translation>
+        <translation>Separatore</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>现有格式列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Formati</translation>
     </message>
     <message>
         <source>年-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno - offset</translation>
     </message>
     <message>
         <source>月-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese - offset</translation>
     </message>
     <message>
         <source>日-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno - offset</translation>
     </message>
     <message>
         <source>小时-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora - offset</translation>
     </message>
     <message>
         <source>分钟-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto - offset</translation>
     </message>
     <message>
         <source>秒-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo - offset</translation>
     </message>
     <message>
         <source>使用自定义映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa mappatura personalizzata</translation>
     </message>
     <message>
         <source>设置自定义对应映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta mappatura personalizzata</translation>
     </message>
     <message>
         <source>以生产当天日期(可变)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di produzione (variabile)</translation>
     </message>
     <message>
         <source>以设置当前日期(不变)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data impostata ora (fissa)</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>自定义日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Data personalizzata</translation>
     </message>
     <message>
         <source>启用循环</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>文件路径:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso file:</translation>
     </message>
     <message>
         <source>当前行</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga corrente</translation>
     </message>
     <message>
         <source>从第0行开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia dalla riga 0</translation>
     </message>
     <message>
         <source>当前列</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna corrente</translation>
     </message>
     <message>
         <source>从第0列开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia dalla colonna 0</translation>
     </message>
     <message>
         <source>开始打码重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera all&apos;avvio</translation>
     </message>
     <message>
         <source>重复次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripetizioni</translation>
     </message>
     <message>
         <source>当前重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripetizione corrente</translation>
     </message>
     <message>
         <source>内容：</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto:</translation>
     </message>
     <message>
         <source>目前行</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga attuale</translation>
     </message>
     <message>
         <source>索引</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>固定文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo fisso</translation>
     </message>
     <message>
         <source>序列号</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie</translation>
     </message>
     <message>
         <source>日期时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>网络通讯</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete</translation>
     </message>
     <message>
         <source>确定(O)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (O)</translation>
     </message>
     <message>
         <source>取消(C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla (C)</translation>
     </message>
     <message>
         <source>文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>变量文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo variabile</translation>
     </message>
     <message>
         <source>请先打开一个数据文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire prima un file di dati.</translation>
     </message>
     <message>
         <source>请在此处输入有效的整数。</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire qui un numero intero.</translation>
     </message>
 </context>
 <context>
     <name>TolvicWidget</name>
     <message>
         <source>TolvicWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>TolvicWidget</translation>
     </message>
     <message>
         <source>border:1px solid grey;</source>
-        <translation type="unfinished"></translation>
+        <translation>border:1px solid grey;</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>添加对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi oggetto</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>toolBar_2</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar_2</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <source>系统参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri di sistema</translation>
     </message>
     <message>
         <source>显隐对象列表栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi elenco oggetti</translation>
     </message>
     <message>
         <source>排序</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine</translation>
     </message>
     <message>
         <source>窗口缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>平移</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>分离对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Separa oggetto</translation>
     </message>
     <message>
         <source>群组</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo</translation>
     </message>
     <message>
         <source>分离群组</source>
-        <translation type="unfinished"></translation>
+        <translation>Separa gruppo</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>原始大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni originali</translation>
     </message>
     <message>
         <source>显示标尺</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra righello</translation>
     </message>
     <message>
         <source>显示网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra griglia</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea</translation>
     </message>
     <message>
         <source>折线</source>
-        <translation type="unfinished"></translation>
+        <translation>Polilinea</translation>
     </message>
     <message>
         <source>曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio</translation>
     </message>
     <message>
         <source>圆角矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo arrotondato</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished"></translation>
+        <translation>Poligono</translation>
     </message>
     <message>
         <source>固定文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo fisso</translation>
     </message>
     <message>
         <source>位图</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>矢量图</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine vettoriale</translation>
     </message>
     <message>
         <source>条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice a barre</translation>
     </message>
     <message>
         <source>二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice 2D</translation>
     </message>
     <message>
         <source>组合对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina oggetti</translation>
     </message>
     <message>
         <source>矩阵</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice</translation>
     </message>
     <message>
         <source>对齐方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineamento</translation>
     </message>
     <message>
         <source>网络通讯</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete</translation>
     </message>
     <message>
         <source>串口通信</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta seriale</translation>
     </message>
     <message>
         <source>喷码参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri marcatura</translation>
     </message>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di sistema</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino di fabbrica</translation>
     </message>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappatura potenza</translation>
     </message>
     <message>
         <source>CO2-预电离</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 - preionizzazione</translation>
     </message>
     <message>
         <source>YAG-信号反向，PWM反向</source>
-        <translation type="unfinished"></translation>
+        <translation>YAG - segnale invertito, PWM invertito</translation>
     </message>
     <message>
         <source>FIBER,激光器报警引脚配置</source>
-        <translation type="unfinished"></translation>
+        <translation>FIBER - pin allarme laser</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese</translation>
     </message>
     <message>
         <source>英文</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <source>葡萄牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Portoghese</translation>
     </message>
     <message>
         <source>西班牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagnolo</translation>
     </message>
     <message>
         <source>法语</source>
-        <translation type="unfinished"></translation>
+        <translation>Francese</translation>
     </message>
     <message>
         <source>日语</source>
-        <translation type="unfinished"></translation>
+        <translation>Giapponese</translation>
     </message>
     <message>
         <source>德语</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedesco</translation>
     </message>
     <message>
         <source>意大利语</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>sda</source>
-        <translation type="unfinished"></translation>
+        <translation>sda</translation>
     </message>
     <message>
         <source>显示辅助线</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra guide</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>升级固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna firmware</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>设备配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dispositivo</translation>
     </message>
     <message>
         <source>矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione</translation>
     </message>
     <message>
         <source>激光器</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>材料测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Test materiali</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>材料库</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria materiali</translation>
     </message>
     <message>
         <source>导出日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta log</translation>
     </message>
     <message>
         <source>矫正偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione offset</translation>
     </message>
     <message>
         <source>流水线移动...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastro in movimento...</translation>
     </message>
     <message>
         <source>标刻设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcatura</translation>
     </message>
     <message>
         <source>对象列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti</translation>
     </message>
     <message>
         <source>发送预览数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia dati anteprima</translation>
     </message>
     <message>
         <source>预览(F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima (F1)</translation>
     </message>
     <message>
         <source>生成加工数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera dati di lavoro</translation>
     </message>
     <message>
         <source>开始加工(F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia (F2)</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>没有对象被选取</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun oggetto selezionato</translation>
     </message>
     <message>
         <source>坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinate</translation>
     </message>
     <message>
         <source>网格:关</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia: off</translation>
     </message>
     <message>
         <source>辅助线:关</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea guida: off</translation>
     </message>
     <message>
         <source>网格: 开</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia: on</translation>
     </message>
     <message>
         <source>网格: 关</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia: off</translation>
     </message>
     <message>
         <source>辅助线: 开</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea guida: on</translation>
     </message>
     <message>
         <source>辅助线: 关</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea guida: off</translation>
     </message>
     <message>
         <source>对象被选取</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto selezionato</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>无法读取工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il progetto</translation>
     </message>
     <message>
         <source>英语</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <source>葡萄牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Portoghese</translation>
     </message>
     <message>
         <source>西班牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagnolo</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>Giapponese</translation>
     </message>
     <message>
         <source>语言切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia lingua</translation>
     </message>
     <message>
         <source>确定要切换到 %1 吗？
 应用将在重启后使用新语言。</source>
-        <translation type="unfinished"></translation>
+        <translation>Passare a %1?
+L&apos;applicazione userà la nuova lingua dopo il riavvio.</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>重启应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia l&apos;applicazione</translation>
     </message>
     <message>
         <source>语言设置已保存。请重启应用使更改生效。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione della lingua salvata. Riavviare l&apos;applicazione per applicarla.</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il laser non è connesso; verificarlo e riprovare!</translation>
     </message>
     <message>
         <source>矫正偏移设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione offset</translation>
     </message>
     <message>
         <source>毫米 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimetri (mm)</translation>
     </message>
     <message>
         <source>像素 (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel (px)</translation>
     </message>
     <message>
         <source>X 方向偏移:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset X:</translation>
     </message>
     <message>
         <source>Y 方向偏移:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Y:</translation>
     </message>
     <message>
         <source>单位:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità:</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice</translation>
     </message>
     <message>
         <source>轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>视觉对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa a fuoco visiva</translation>
     </message>
     <message>
         <source>检测失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento non riuscito</translation>
     </message>
     <message>
         <source>未能检测到红蓝光点</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rilevare i punti luminosi rosso e blu</translation>
     </message>
     <message>
         <source>当前厚度值不能小于0</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spessore attuale non può essere inferiore a 0</translation>
     </message>
     <message>
         <source>没有识别到两个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sono stati riconosciuti due punti</translation>
     </message>
 </context>
 <context>
     <name>UserInfoPopup</name>
     <message>
         <source>账户：</source>
-        <translation type="unfinished"></translation>
+        <translation>Account:</translation>
     </message>
     <message>
         <source>昵称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickname:</translation>
     </message>
     <message>
         <source>邮箱：</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>账户：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Account: %1</translation>
     </message>
     <message>
         <source>昵称：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickname: %1</translation>
     </message>
     <message>
         <source>邮箱：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: %1</translation>
     </message>
     <message>
         <source>未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Non impostato</translation>
     </message>
 </context>
 <context>
     <name>VarTextDataCache</name>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non esiste.</translation>
     </message>
     <message>
         <source>The file %1 is not a text, CSV or XLSX file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non è un file di testo, CSV o XLSX.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1: %2</translation>
     </message>
 </context>
 <context>
     <name>VariableTextWidget</name>
     <message>
         <source>增加</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>前移</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>后移</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>换行</source>
-        <translation type="unfinished"></translation>
+        <translation>A capo</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora:</translation>
     </message>
     <message>
         <source>固定文本:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo fisso:</translation>
     </message>
     <message>
         <source>序列号:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie:</translation>
     </message>
     <message>
         <source>日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>文件读取:</source>
-        <translation type="unfinished"></translation>
+        <translation>Da file:</translation>
     </message>
     <message>
         <source>随机码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice casuale:</translation>
     </message>
     <message>
         <source>系统变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabile di sistema:</translation>
     </message>
     <message>
         <source>跳变:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto:</translation>
     </message>
     <message>
         <source>网络变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabile di rete:</translation>
     </message>
     <message>
         <source>扫描码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice letto:</translation>
     </message>
     <message>
         <source>TCP变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabile TCP:</translation>
     </message>
     <message>
         <source>自定义输入:</source>
-        <translation type="unfinished"></translation>
+        <translation>Input personalizzato:</translation>
     </message>
     <message>
         <source>HTTP变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabile HTTP:</translation>
     </message>
     <message>
         <source>未知类型:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo sconosciuto:</translation>
     </message>
 </context>
 <context>
     <name>VisionConfig</name>
     <message>
         <source>视觉配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni visione</translation>
     </message>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera</translation>
     </message>
     <message>
         <source>图像分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione immagine</translation>
     </message>
     <message>
         <source>相机曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione telecamera</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce ausiliaria</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita</translation>
     </message>
     <message>
         <source>测试灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova luci</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>无可用相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna telecamera disponibile</translation>
     </message>
 </context>
 <context>
     <name>VisualAutoFocus</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>WaitForTheLoading</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>WifiConfig</name>
     <message>
         <source>WIFI配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni WiFi</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>AP模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità AP</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>SSID和密码不能包含“:”或控制字符</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID e password non possono contenere &quot;:&quot; o caratteri di controllo</translation>
     </message>
 </context>
 <context>
     <name>ZAxisWidget</name>
     <message>
         <source>Z轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse Z</translation>
     </message>
     <message>
         <source>待机使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione di marcia</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>回零使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzeramento</translation>
     </message>
     <message>
         <source>激光测距</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore di distanza laser</translation>
     </message>
     <message>
         <source>回零反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti azzeramento</translation>
     </message>
 </context>
 <context>
@@ -5973,103 +5991,109 @@
         <source>无纹理模型稠密度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità dei modelli senza texture
+Intervallo: %1 ~ %2
+Predefinito: %3</translation>
     </message>
     <message>
         <source>有纹理模型稠密度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità dei modelli con texture
+Intervallo: %1 ~ %2
+Predefinito: %3</translation>
     </message>
     <message>
         <source>有纹理模型稀疏度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparsità dei modelli con texture
+Intervallo: %1 ~ %2
+Predefinito: %3</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu</translation>
     </message>
     <message>
         <source>CO2(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente esterna</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>3D内雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Incisione 3D sottosuperficiale</translation>
     </message>
     <message>
         <source>打开3D文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file 3D</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.obj *.glb *.ply);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File modello 3D (*.stl *.obj *.glb *.ply);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>正在提取轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione contorni</translation>
     </message>
     <message>
         <source>数据发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dati non riuscito</translation>
     </message>
     <message>
         <source>未连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo connesso</translation>
     </message>
     <message>
         <source>没有提取到轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun contorno estratto</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione dati laser</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dati laser</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione alla rete, attendere...</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete riconnessa, riprovare</translation>
     </message>
     <message>
         <source>正在标刻...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcatura...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima in corso</translation>
     </message>
     <message>
         <source>数据生成失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione dati non riuscita</translation>
     </message>
 </context>
 </TS>

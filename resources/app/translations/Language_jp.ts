@@ -5,5966 +5,5984 @@
     <name>AdvParamFile</name>
     <message>
         <source>喷码速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング速度 (mm/s)</translation>
     </message>
     <message>
         <source>跳转速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャンプ速度 (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>出力 (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数 (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>パルス幅 (ns)</translation>
     </message>
     <message>
         <source>跳转延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャンプ遅延 (μs)</translation>
     </message>
     <message>
         <source>打点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>ドット遅延 (μs)</translation>
     </message>
     <message>
         <source>喷码延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング遅延 (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>コーナー遅延 (μs)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーオン遅延 (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーオフ遅延 (μs)</translation>
     </message>
 </context>
 <context>
     <name>AdvancedMarkParWidget</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>修改默认标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>既定のマーキングパラメータを変更</translation>
     </message>
     <message>
         <source>创建配置目录失败：</source>
-        <translation type="unfinished"></translation>
+        <translation>設定フォルダーを作成できません：</translation>
     </message>
     <message>
         <source>已创建配置目录：</source>
-        <translation type="unfinished"></translation>
+        <translation>設定フォルダーを作成しました：</translation>
     </message>
     <message>
         <source>配置文件创建成功:</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルを作成しました:</translation>
     </message>
     <message>
         <source> 创建配置文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation> 設定ファイルを作成できません</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingWidget</name>
     <message>
         <source>图层</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー</translation>
     </message>
     <message>
         <source>恢复默认值</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>修改默认值</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値を変更</translation>
     </message>
     <message>
         <source>当前笔号</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のペン</translation>
     </message>
     <message>
         <source>高级参数</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細パラメータ</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>高级参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細パラメータ設定</translation>
     </message>
     <message>
         <source>配置文件创建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルを作成しました</translation>
     </message>
     <message>
         <source> 创建配置文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation> 設定ファイルを作成できません</translation>
     </message>
 </context>
 <context>
     <name>AgedMachineWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップ</translation>
     </message>
     <message>
         <source>老化时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>エージング時間：</translation>
     </message>
     <message>
         <source>剩余时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>残り時間：</translation>
     </message>
     <message>
         <source>打标次数：</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング回数：</translation>
     </message>
 </context>
 <context>
     <name>AiConversion</name>
     <message>
         <source>转换超时或启动失败</source>
-        <translation type="unfinished"></translation>
+        <translation>変換がタイムアウトしたか、起動に失敗しました</translation>
     </message>
     <message>
         <source>输入文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>入力ファイルが見つかりません: %1</translation>
     </message>
     <message>
         <source>找不到 Ghostscript: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghostscript が見つかりません: %1</translation>
     </message>
     <message>
         <source>找不到 pdf2svg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pdf2svg が見つかりません: %1</translation>
     </message>
     <message>
         <source>无法创建临时 PDF 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>一時 PDF ファイルを作成できません</translation>
     </message>
     <message>
         <source>无法创建临时 SVG 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>一時 SVG ファイルを作成できません</translation>
     </message>
     <message>
         <source>无法打开源文件: %1 (错误: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>元ファイルを開けません: %1 (エラー: %2)</translation>
     </message>
     <message>
         <source>无法创建目标文件: %1 (错误: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先ファイルを作成できません: %1 (エラー: %2)</translation>
     </message>
     <message>
         <source>Ghostscript 转换失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghostscript の変換に失敗しました: %1</translation>
     </message>
     <message>
         <source>pdf2svg 转换失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pdf2svg の変換に失敗しました: %1</translation>
     </message>
     <message>
         <source>生成的 SVG 文件无效或为空</source>
-        <translation type="unfinished"></translation>
+        <translation>生成された SVG ファイルが無効か空です</translation>
     </message>
     <message>
         <source>无法打开 SVG 文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG ファイルを開けません: %1</translation>
     </message>
     <message>
         <source>SVG 中没有找到路径数据</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG にパスデータがありません</translation>
     </message>
 </context>
 <context>
     <name>AmplifyWidget</name>
     <message>
         <source>扩幅</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールド拡張</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>走行方向</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>逆転</translation>
     </message>
     <message>
         <source>导程校正计算</source>
-        <translation type="unfinished"></translation>
+        <translation>リード補正計算</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>リード</translation>
     </message>
     <message>
         <source>视觉批量打标，每次识别定位打标完成后,传输带要移动的距离</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジョンによる一括マーキング：認識・位置決め・マーキングを1回完了するごとにコンベアが移動する距離</translation>
     </message>
     <message>
         <source>步进距离(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ距離 (mm)</translation>
     </message>
     <message>
         <source>传输带当前向右走</source>
-        <translation type="unfinished"></translation>
+        <translation>コンベアは右方向に走行</translation>
     </message>
     <message>
         <source>传输带当前向左走</source>
-        <translation type="unfinished"></translation>
+        <translation>コンベアは左方向に走行</translation>
     </message>
     <message>
         <source>1、该参数作用于传输带批量打标防重码功能,不用于改变传输带实际运行方向
 2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项</source>
-        <translation type="unfinished"></translation>
+        <translation>1. この設定はコンベア上の一括マーキングにおける重複コード防止用であり、コンベアの実際の走行方向は変更しません
+2. コンベアの現在の走行方向を確認し、リードを設定して、その方向に合う項目を選択してください</translation>
     </message>
     <message>
         <source>防重码</source>
-        <translation type="unfinished"></translation>
+        <translation>重複コード防止</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>モーター回転方向</translation>
     </message>
     <message>
         <source>不旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>回転なし</translation>
     </message>
     <message>
         <source>旋转90°</source>
-        <translation type="unfinished"></translation>
+        <translation>90°回転</translation>
     </message>
 </context>
 <context>
     <name>AreaMirrorCorrect</name>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーが接続されていません。確認して再試行してください！</translation>
     </message>
     <message>
         <source>区域矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>領域補正</translation>
     </message>
     <message>
         <source>平面场镜</source>
-        <translation type="unfinished"></translation>
+        <translation>平面fθレンズ</translation>
     </message>
     <message>
         <source>内雕场镜</source>
-        <translation type="unfinished"></translation>
+        <translation>内部彫刻用fθレンズ</translation>
     </message>
     <message>
         <source> 区域</source>
-        <translation type="unfinished"></translation>
+        <translation> 領域</translation>
     </message>
     <message>
         <source> 测试</source>
-        <translation type="unfinished"></translation>
+        <translation> テスト</translation>
     </message>
     <message>
         <source>场镜1</source>
-        <translation type="unfinished"></translation>
+        <translation>fθレンズ1</translation>
     </message>
     <message>
         <source>场镜2</source>
-        <translation type="unfinished"></translation>
+        <translation>fθレンズ2</translation>
     </message>
     <message>
         <source>使用校正文件</source>
-        <translation type="unfinished"></translation>
+        <translation>補正ファイルを使用</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジョン補正</translation>
     </message>
     <message>
         <source>未使能</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>XY交换</source>
-        <translation type="unfinished"></translation>
+        <translation>XY入替</translation>
     </message>
     <message>
         <source>X反向</source>
-        <translation type="unfinished"></translation>
+        <translation>X反転</translation>
     </message>
     <message>
         <source>Y反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Y反転</translation>
     </message>
     <message>
         <source>工作范围</source>
-        <translation type="unfinished"></translation>
+        <translation>作業範囲</translation>
     </message>
     <message>
         <source>枕型</source>
-        <translation type="unfinished"></translation>
+        <translation>糸巻き型</translation>
     </message>
     <message>
         <source>梯形</source>
-        <translation type="unfinished"></translation>
+        <translation>台形</translation>
     </message>
     <message>
         <source>错切</source>
-        <translation type="unfinished"></translation>
+        <translation>スキュー</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイバー</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>青色光</translation>
     </message>
     <message>
         <source>指引光</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイド光</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>比率</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット</translation>
     </message>
     <message>
         <source>振镜工作焦距</source>
-        <translation type="unfinished"></translation>
+        <translation>ガルバノ作動距離</translation>
     </message>
     <message>
         <source>脉宽</source>
-        <translation type="unfinished"></translation>
+        <translation>パルス幅</translation>
     </message>
     <message>
         <source>频率</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>出力</translation>
     </message>
     <message>
         <source>速度</source>
-        <translation type="unfinished"></translation>
+        <translation>スピード</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>出光时间</source>
-        <translation type="unfinished"></translation>
+        <translation>出射時間</translation>
     </message>
     <message>
         <source>光点</source>
-        <translation type="unfinished"></translation>
+        <translation>ドット</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形</translation>
     </message>
     <message>
         <source>文字</source>
-        <translation type="unfinished"></translation>
+        <translation>文字列</translation>
     </message>
     <message>
         <source>连续打圆</source>
-        <translation type="unfinished"></translation>
+        <translation>連続円</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップ</translation>
     </message>
     <message>
         <source>振镜矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>ガルバノ補正</translation>
     </message>
     <message>
         <source>相机</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>相机矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラキャリブレーション</translation>
     </message>
     <message>
         <source>导出相机数据</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラデータをエクスポート</translation>
     </message>
     <message>
         <source>导入相机数据</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラデータをインポート</translation>
     </message>
     <message>
         <source>全局参数</source>
-        <translation type="unfinished"></translation>
+        <translation>グローバルパラメータ</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>有効化</translation>
     </message>
     <message>
         <source>场镜切换</source>
-        <translation type="unfinished"></translation>
+        <translation>fθレンズ切替</translation>
     </message>
     <message>
         <source>确定要切换到 %1 吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に切り替えますか？</translation>
     </message>
     <message>
         <source>设置成功，切换到场镜1参数</source>
-        <translation type="unfinished"></translation>
+        <translation>設定しました。fθレンズ1のパラメータに切り替えました</translation>
     </message>
     <message>
         <source>设置成功，切换到场镜2参数</source>
-        <translation type="unfinished"></translation>
+        <translation>設定しました。fθレンズ2のパラメータに切り替えました</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>设备连接已断开，矫正参数保存失败，确认设备已连接再进行矫正!</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスとの接続が切断され、補正パラメータを保存できませんでした。デバイスの接続を確認してから補正してください！</translation>
     </message>
     <message>
         <source>红光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>赤色ポインター 横方向補正比率</translation>
     </message>
     <message>
         <source>红光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>赤色ポインター 縦方向補正比率</translation>
     </message>
     <message>
         <source>蓝光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>青色光 横方向補正比率</translation>
     </message>
     <message>
         <source>蓝光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>青色光 縦方向補正比率</translation>
     </message>
     <message>
         <source>指引光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイド光 横方向補正比率</translation>
     </message>
     <message>
         <source>指引光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイド光 縦方向補正比率</translation>
     </message>
     <message>
         <source>红光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>赤色ポインター 横方向補正比率</translation>
     </message>
     <message>
         <source>红光纵向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>赤色ポインター 縦方向補正比率</translation>
     </message>
     <message>
         <source>蓝光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>青色光 横方向補正比率</translation>
     </message>
     <message>
         <source>蓝光纵向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>青色光 縦方向補正比率</translation>
     </message>
     <message>
         <source>指引光光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイド光 横方向補正比率</translation>
     </message>
     <message>
         <source>无法打开场镜文件进行读取!</source>
-        <translation type="unfinished"></translation>
+        <translation>fθレンズファイルを読み込み用に開けません！</translation>
     </message>
     <message>
         <source>导入设置</source>
-        <translation type="unfinished"></translation>
+        <translation>設定をインポート</translation>
     </message>
     <message>
         <source>配置文件 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル (*.ini)</translation>
     </message>
     <message>
         <source>场镜矫正参数设置导入失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>fθレンズ補正をインポートできませんでした！</translation>
     </message>
     <message>
         <source>成功</source>
-        <translation type="unfinished"></translation>
+        <translation>成功しました</translation>
     </message>
     <message>
         <source>校正文件已成功导入!</source>
-        <translation type="unfinished"></translation>
+        <translation>補正ファイルをインポートしました！</translation>
     </message>
     <message>
         <source>导出设置</source>
-        <translation type="unfinished"></translation>
+        <translation>設定をエクスポート</translation>
     </message>
     <message>
         <source>校正文件</source>
-        <translation type="unfinished"></translation>
+        <translation>補正ファイル</translation>
     </message>
     <message>
         <source>标定文件导出成功</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションファイルをエクスポートしました</translation>
     </message>
     <message>
         <source>无法打开场镜文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>fθレンズファイルを書き込み用に開けません！</translation>
     </message>
     <message>
         <source>请先连接设备!</source>
-        <translation type="unfinished"></translation>
+        <translation>先にデバイスを接続してください！</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>无法打开文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを書き込み用に開けません！</translation>
     </message>
     <message>
         <source>配置文件 (*.cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル (*.cfg)</translation>
     </message>
     <message>
         <source>配置文件有错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルにエラーがあります！</translation>
     </message>
 </context>
 <context>
     <name>AxisPage</name>
     <message>
         <source>每转脉冲数</source>
-        <translation type="unfinished"></translation>
+        <translation>1回転あたりのパルス数</translation>
     </message>
     <message>
         <source>减速比</source>
-        <translation type="unfinished"></translation>
+        <translation>減速比</translation>
     </message>
     <message>
         <source>电机启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>モーター開始速度</translation>
     </message>
     <message>
         <source>振镜加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>ガルバノ加速度</translation>
     </message>
     <message>
         <source>电机默认速度</source>
-        <translation type="unfinished"></translation>
+        <translation>モーター既定速度</translation>
     </message>
     <message>
         <source>电机最大速度</source>
-        <translation type="unfinished"></translation>
+        <translation>モーター最大速度</translation>
     </message>
     <message>
         <source>电机加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>モーター加速度</translation>
     </message>
     <message>
         <source>振镜默认速度</source>
-        <translation type="unfinished"></translation>
+        <translation>ガルバノ既定速度</translation>
     </message>
     <message>
         <source>振镜最大速度</source>
-        <translation type="unfinished"></translation>
+        <translation>ガルバノ最大速度</translation>
     </message>
     <message>
         <source>最小坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>最小座標</translation>
     </message>
     <message>
         <source>最大坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>最大座標</translation>
     </message>
     <message>
         <source>闲置电流</source>
-        <translation type="unfinished"></translation>
+        <translation>待機電流</translation>
     </message>
     <message>
         <source>运行电流</source>
-        <translation type="unfinished"></translation>
+        <translation>動作電流</translation>
     </message>
     <message>
         <source>电机运行延时</source>
-        <translation type="unfinished"></translation>
+        <translation>モーター動作遅延</translation>
     </message>
     <message>
         <source>测试</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>运行</source>
-        <translation type="unfinished"></translation>
+        <translation>実行</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップ</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>リード</translation>
     </message>
     <message>
         <source>启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>開始速度</translation>
     </message>
     <message>
         <source>加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>加速</translation>
     </message>
     <message>
         <source>自动调节位置速度</source>
-        <translation type="unfinished"></translation>
+        <translation>自動位置調整速度</translation>
     </message>
     <message>
         <source>手动调节位置速度</source>
-        <translation type="unfinished"></translation>
+        <translation>手動位置調整速度</translation>
     </message>
     <message>
         <source>位置偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>位置オフセット</translation>
     </message>
     <message>
         <source>回零速度</source>
-        <translation type="unfinished"></translation>
+        <translation>原点復帰速度</translation>
     </message>
     <message>
         <source>回零启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>原点復帰開始速度</translation>
     </message>
     <message>
         <source>回零加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>原点復帰加速度</translation>
     </message>
     <message>
         <source>回零超时</source>
-        <translation type="unfinished"></translation>
+        <translation>原点復帰タイムアウト</translation>
     </message>
     <message>
         <source>次原点（零点偏移）</source>
-        <translation type="unfinished"></translation>
+        <translation>第2原点（ゼロ点オフセット）</translation>
     </message>
 </context>
 <context>
     <name>CalMirrorRotia</name>
     <message>
         <source>理论值</source>
-        <translation type="unfinished"></translation>
+        <translation>理論値</translation>
     </message>
     <message>
         <source>实际值</source>
-        <translation type="unfinished"></translation>
+        <translation>実測値</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>
     <message>
         <source>未连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス未接続</translation>
     </message>
     <message>
         <source>设备连接方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>接続方式：</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>网络</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク</translation>
     </message>
     <message>
         <source>设备号：</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス番号：</translation>
     </message>
     <message>
         <source>查找</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス接続</translation>
     </message>
     <message>
         <source>正在连接网络，请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに接続中です。お待ちください...</translation>
     </message>
     <message>
         <source>网络重连失败，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークの再接続に失敗しました。再試行してください</translation>
     </message>
     <message>
         <source>设备已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス接続済み</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>设备连接已断开，如需停止加工请按急停键</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスとの接続が切断されました。加工を停止するには非常停止ボタンを押してください</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>升级固件</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア更新</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに接続中です。お待ちください...</translation>
     </message>
     <message>
         <source>确认将固件发送到设备？
 文件：%1
 大小：%2 字节
 型号：%3</source>
-        <translation type="unfinished"></translation>
+        <translation>このファームウェアをデバイスに送信しますか？
+ファイル：%1
+サイズ：%2 バイト
+型番：%3</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに再接続しました。再試行してください</translation>
     </message>
     <message>
         <source>状态：就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>状態：準備完了</translation>
     </message>
     <message>
         <source>状态：空闲</source>
-        <translation type="unfinished"></translation>
+        <translation>状態：アイドル</translation>
     </message>
     <message>
         <source>状态：走边框</source>
-        <translation type="unfinished"></translation>
+        <translation>状態：枠トレース中</translation>
     </message>
     <message>
         <source>状态：加工中</source>
-        <translation type="unfinished"></translation>
+        <translation>状態：加工中</translation>
     </message>
     <message>
         <source>状态：暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>状態：一時停止</translation>
     </message>
     <message>
         <source>状态：报警</source>
-        <translation type="unfinished"></translation>
+        <translation>状態：アラーム</translation>
     </message>
     <message>
         <source>状态：报警（E%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>状態：アラーム（E%1）</translation>
     </message>
     <message>
         <source>状态：加工完成</source>
-        <translation type="unfinished"></translation>
+        <translation>状態：加工完了</translation>
     </message>
     <message>
         <source>固件文件为空</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイルが空です</translation>
     </message>
     <message>
         <source>未连接设备或设备型号未知，无法确认固件型号</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが未接続か型番が不明のため、ファームウェアの型番を確認できません</translation>
     </message>
     <message>
         <source>固件文件名与设备型号（%1）不符</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアのファイル名がデバイス型番 (%1) と一致しません</translation>
     </message>
 </context>
 <context>
     <name>CustomComboBox</name>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>内容</translation>
     </message>
 </context>
 <context>
     <name>CustomListWidget</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>向上移动</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ移動</translation>
     </message>
     <message>
         <source>移动到第一个</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭へ移動</translation>
     </message>
     <message>
         <source>向下移动</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ移動</translation>
     </message>
     <message>
         <source>移动到最后一个</source>
-        <translation type="unfinished"></translation>
+        <translation>最後へ移動</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>设置对象名称</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクト名を設定</translation>
     </message>
     <message>
         <source>对象名称</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクト名</translation>
     </message>
 </context>
 <context>
     <name>CuttingLayerWidget</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>線</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>上移</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ</translation>
     </message>
     <message>
         <source>下移</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー光源</translation>
     </message>
     <message>
         <source>速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>速度 (mm/s)</translation>
     </message>
     <message>
         <source>通过计数</source>
-        <translation type="unfinished"></translation>
+        <translation>通過カウント</translation>
     </message>
     <message>
         <source>最大功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大出力 (%)</translation>
     </message>
     <message>
         <source>Q脉冲宽度(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qパルス幅 (ns)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数 (kHz)</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>青色光</translation>
     </message>
     <message>
         <source>红外调Q</source>
-        <translation type="unfinished"></translation>
+        <translation>赤外Qスイッチ</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>外部の光源</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>层</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>速度/功率</source>
-        <translation type="unfinished"></translation>
+        <translation>速度/出力</translation>
     </message>
     <message>
         <source>加工次数</source>
-        <translation type="unfinished"></translation>
+        <translation>加工回数</translation>
     </message>
 </context>
 <context>
     <name>CuttingSettingsWidget</name>
     <message>
         <source>切割设置编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>カット設定エディター</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー光源</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数 (kHz)</translation>
     </message>
     <message>
         <source>速度(毫米/秒)</source>
-        <translation type="unfinished"></translation>
+        <translation>速度 (mm/s)</translation>
     </message>
     <message>
         <source>最大功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大出力 (%)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>パルス幅 (ns)</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>通过次数</source>
-        <translation type="unfinished"></translation>
+        <translation>通過回数</translation>
     </message>
     <message>
         <source>切口偏移（毫米）</source>
-        <translation type="unfinished"></translation>
+        <translation>カーフオフセット (mm)</translation>
     </message>
     <message>
         <source>（关）</source>
-        <translation type="unfinished"></translation>
+        <translation>（オフ）</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング有効</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>外枠</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>角度 (°)</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>インセット</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング方式</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ラインハッチング</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>線</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>一方向ハッチング</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>双方向ハッチング</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ジグザグハッチング</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>最適化双方向ハッチング</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>最適化ジグザグハッチング</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>青色光</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイバー</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>外部の光源</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>(关)</source>
-        <translation type="unfinished"></translation>
+        <translation>(オフ)</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>外側</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>内側</translation>
     </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
     <message>
         <source>周一</source>
-        <translation type="unfinished"></translation>
+        <translation>月曜日</translation>
     </message>
     <message>
         <source>周二</source>
-        <translation type="unfinished"></translation>
+        <translation>火曜日</translation>
     </message>
     <message>
         <source>周三</source>
-        <translation type="unfinished"></translation>
+        <translation>水曜日</translation>
     </message>
     <message>
         <source>周四</source>
-        <translation type="unfinished"></translation>
+        <translation>木曜日</translation>
     </message>
     <message>
         <source>周五</source>
-        <translation type="unfinished"></translation>
+        <translation>金曜日</translation>
     </message>
     <message>
         <source>周六</source>
-        <translation type="unfinished"></translation>
+        <translation>土曜日</translation>
     </message>
     <message>
         <source>周日</source>
-        <translation type="unfinished"></translation>
+        <translation>日曜日</translation>
     </message>
     <message>
         <source>自定义对应映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムマッピングテーブル</translation>
     </message>
     <message>
         <source>修改对应值</source>
-        <translation type="unfinished"></translation>
+        <translation>対応値を変更</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>年-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>年 - カスタム</translation>
     </message>
     <message>
         <source>月-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>月 - カスタム</translation>
     </message>
     <message>
         <source>日-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>日 - カスタム</translation>
     </message>
     <message>
         <source>星期(x)-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>曜日(x) - カスタム</translation>
     </message>
     <message>
         <source>小时-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>時 - カスタム</translation>
     </message>
     <message>
         <source>分钟-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>分 - カスタム</translation>
     </message>
     <message>
         <source>秒-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>秒 - カスタム</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>DeviceInformationWidget</name>
     <message>
         <source>设备配置</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス設定</translation>
     </message>
     <message>
         <source>Z轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Z軸</translation>
     </message>
     <message>
         <source>滚轴</source>
-        <translation type="unfinished"></translation>
+        <translation>ローラー</translation>
     </message>
     <message>
         <source>夹爪</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッパー</translation>
     </message>
     <message>
         <source>扩幅</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールド拡張</translation>
     </message>
     <message>
         <source>视觉</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジョン</translation>
     </message>
     <message>
         <source>网络</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク</translation>
     </message>
     <message>
         <source>其他</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
-        <translation type="unfinished"></translation>
+        <translation>免責事項</translation>
     </message>
     <message>
         <source>&lt;p&gt;1&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;1&lt;/p&gt;</translation>
     </message>
     <message>
         <source>拒绝</source>
-        <translation type="unfinished"></translation>
+        <translation>同意しない</translation>
     </message>
     <message>
         <source>同意</source>
-        <translation type="unfinished"></translation>
+        <translation>同意する</translation>
     </message>
 </context>
 <context>
     <name>DrawToolBar</name>
     <message>
         <source>文本</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>图片</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>バーコード</translation>
     </message>
     <message>
         <source>二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>2次元コード</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>抓取</source>
-        <translation type="unfinished"></translation>
+        <translation>取得</translation>
     </message>
     <message>
         <source>绘画</source>
-        <translation type="unfinished"></translation>
+        <translation>描画</translation>
     </message>
     <message>
         <source>浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>レリーフ</translation>
     </message>
     <message>
         <source>素材</source>
-        <translation type="unfinished"></translation>
+        <translation>素材ライブラリ</translation>
     </message>
     <message>
         <source>延时器</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延</translation>
     </message>
     <message>
         <source>打彩</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーマーキング</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished"></translation>
+        <translation>線</translation>
     </message>
     <message>
         <source>折线</source>
-        <translation type="unfinished"></translation>
+        <translation>ポリライン</translation>
     </message>
     <message>
         <source>贝塞尔曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>ベジェ曲線</translation>
     </message>
     <message>
         <source>圆角矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>角丸長方形</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished"></translation>
+        <translation>円</translation>
     </message>
     <message>
         <source>五边形</source>
-        <translation type="unfinished"></translation>
+        <translation>五角形</translation>
     </message>
     <message>
         <source>六边形</source>
-        <translation type="unfinished"></translation>
+        <translation>六角形</translation>
     </message>
     <message>
         <source>灰度图</source>
-        <translation type="unfinished"></translation>
+        <translation>グレースケール</translation>
     </message>
     <message>
         <source>3D图</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>打开图片</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を開く</translation>
     </message>
     <message>
         <source>*.jpg *.png *.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>*.jpg *.png *.bmp</translation>
     </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
     <message>
         <source>导出材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>材料テストプリセットをエクスポート</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>全不选</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択解除</translation>
     </message>
     <message>
         <source>反选</source>
-        <translation type="unfinished"></translation>
+        <translation>選択を反転</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>导入材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>材料テストプリセットをインポート</translation>
     </message>
     <message>
         <source>导出预设文件</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットファイルをエクスポート</translation>
     </message>
     <message>
         <source>PELK 文件 (*.pelk)</source>
-        <translation type="unfinished"></translation>
+        <translation>PELK ファイル (*.pelk)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>无法打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません</translation>
     </message>
 </context>
 <context>
     <name>FillWidget</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング有効</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>外枠</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ラインハッチング</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>角度 (°)</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>インセット</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング方式</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>一方向ハッチング</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>双方向ハッチング</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ジグザグハッチング</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>最適化双方向ハッチング</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>最適化ジグザグハッチング</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>填充线间距不能为 0 或负数！</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング間隔を0または負の値にはできません！</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingWidget</name>
     <message>
         <source>对象名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクト名：</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを最小化</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished"></translation>
+        <translation>元のサイズに戻す</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを最大化</translation>
     </message>
 </context>
 <context>
     <name>GrabPlateWidget</name>
     <message>
         <source>夹爪</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッパー</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>走行方向</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>逆転</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>モーター回転方向</translation>
     </message>
     <message>
         <source>横着放</source>
-        <translation type="unfinished"></translation>
+        <translation>横置き</translation>
     </message>
     <message>
         <source>竖着放</source>
-        <translation type="unfinished"></translation>
+        <translation>縦置き</translation>
     </message>
     <message>
         <source>直径</source>
-        <translation type="unfinished"></translation>
+        <translation>ワーク直径</translation>
     </message>
 </context>
 <context>
     <name>HelpWidget</name>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア情報</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス情報</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>型番</translation>
     </message>
     <message>
         <source>硬件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェアバージョン</translation>
     </message>
     <message>
         <source>内核版本</source>
-        <translation type="unfinished"></translation>
+        <translation>カーネルバージョン</translation>
     </message>
     <message>
         <source>软件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェアバージョン</translation>
     </message>
     <message>
         <source>固件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアバージョン</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>双击显示SN条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>ダブルクリックでシリアル番号バーコードを表示</translation>
     </message>
 </context>
 <context>
     <name>ImagePreviewWindow</name>
     <message>
         <source>图像预览</source>
-        <translation type="unfinished"></translation>
+        <translation>画像プレビュー</translation>
     </message>
     <message>
         <source>打开相机</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラを開く</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
     <name>ImgRCLibrary</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>ポジション</translation>
     </message>
     <message>
         <source>选择素材文件</source>
-        <translation type="unfinished"></translation>
+        <translation>素材ファイルを選択</translation>
     </message>
     <message>
         <source>支持文件(*.jpg *.jpeg *.png *.bmp *.gif *.dxf *.cad *.svg *.plt *.ai *.nc)</source>
-        <translation type="unfinished"></translation>
+        <translation>対応ファイル (*.jpg *.jpeg *.png *.bmp *.gif *.dxf *.cad *.svg *.plt *.ai *.nc)</translation>
     </message>
     <message>
         <source>选择图片库文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ライブラリフォルダーを選択</translation>
     </message>
     <message>
         <source>从列表移除</source>
-        <translation type="unfinished"></translation>
+        <translation>リストから削除</translation>
     </message>
 </context>
 <context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>配列</translation>
     </message>
     <message>
         <source>操作精度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>操作ステップ (mm)</translation>
     </message>
     <message>
         <source>列数</source>
-        <translation type="unfinished"></translation>
+        <translation>列の数</translation>
     </message>
     <message>
         <source>行数</source>
-        <translation type="unfinished"></translation>
+        <translation>行の数</translation>
     </message>
     <message>
         <source>中心列距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>列ピッチ (mm)</translation>
     </message>
     <message>
         <source>中心行距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>行ピッチ (mm)</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット</translation>
     </message>
     <message>
         <source>偏移X(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセットX (mm)</translation>
     </message>
     <message>
         <source>偏移Y(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセットY (mm)</translation>
     </message>
     <message>
         <source>红光指引</source>
-        <translation type="unfinished"></translation>
+        <translation>赤色ポインター</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップ</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き保存</translation>
     </message>
 </context>
 <context>
     <name>LaserProgressDialog</name>
     <message>
         <source>正在处理中...</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中...</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>LaserSources</name>
     <message>
         <source>激光器</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー</translation>
     </message>
     <message>
         <source>激光光源0</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー光源0</translation>
     </message>
     <message>
         <source>激光光源1</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー光源1</translation>
     </message>
     <message>
         <source>指引光</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイド光</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー光源</translation>
     </message>
     <message>
         <source>指引速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインター速度 (mm/s)</translation>
     </message>
     <message>
         <source>喷码速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング速度 (mm/s)</translation>
     </message>
     <message>
         <source>跳转速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャンプ速度 (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>出力 (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数 (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>パルス幅 (ns)</translation>
     </message>
     <message>
         <source>跳转延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャンプ遅延 (μs)</translation>
     </message>
     <message>
         <source>打点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>ドット遅延 (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>コーナー遅延 (μs)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーオン遅延 (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーオフ遅延 (μs)</translation>
     </message>
     <message>
         <source>激光参数默认</source>
-        <translation type="unfinished"></translation>
+        <translation>既定のレーザーパラメータ</translation>
     </message>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>出力マッピング</translation>
     </message>
     <message>
         <source>UV参数</source>
-        <translation type="unfinished"></translation>
+        <translation>UVパラメータ</translation>
     </message>
     <message>
         <source>PWM反相</source>
-        <translation type="unfinished"></translation>
+        <translation>PWM反転</translation>
     </message>
     <message>
         <source>GATE反相</source>
-        <translation type="unfinished"></translation>
+        <translation>GATE反転</translation>
     </message>
     <message>
         <source>MOPA参数</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPAパラメータ</translation>
     </message>
     <message>
         <source>功率锁存延时时间(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ラッチ遅延 (μs)</translation>
     </message>
     <message>
         <source>Mo延时时间(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>MO遅延 (ms)</translation>
     </message>
     <message>
         <source>脉宽频率参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>パルス幅・周波数テーブル</translation>
     </message>
     <message>
         <source>激光器状态输入</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー状態入力</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>有効化</translation>
     </message>
     <message>
         <source>S1反相</source>
-        <translation type="unfinished"></translation>
+        <translation>S1反転</translation>
     </message>
     <message>
         <source>S2反相</source>
-        <translation type="unfinished"></translation>
+        <translation>S2反転</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>外部の光源</translation>
     </message>
     <message>
         <source>预电离</source>
-        <translation type="unfinished"></translation>
+        <translation>予備電離</translation>
     </message>
     <message>
         <source>预电离频率</source>
-        <translation type="unfinished"></translation>
+        <translation>予備電離周波数</translation>
     </message>
     <message>
         <source>预电离功率</source>
-        <translation type="unfinished"></translation>
+        <translation>予備電離出力</translation>
     </message>
     <message>
         <source>红光控制输出</source>
-        <translation type="unfinished"></translation>
+        <translation>赤色ポインター出力</translation>
     </message>
     <message>
         <source>指引红光(RL1)常出光</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイド赤色光 (RL1) 常時点灯</translation>
     </message>
     <message>
         <source>对焦红光(RL2)常出光</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカス赤色光 (RL2) 常時点灯</translation>
     </message>
 </context>
 <context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>青色光</translation>
     </message>
     <message>
         <source>红光</source>
-        <translation type="unfinished"></translation>
+        <translation>赤色ポインター</translation>
     </message>
     <message>
         <source>红光/蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>赤色光/青色光</translation>
     </message>
 </context>
 <context>
     <name>MarerialCutPreviewWindow</name>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>逆転</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MarkColoursAdvanceWidget</name>
     <message>
         <source>粉色</source>
-        <translation type="unfinished"></translation>
+        <translation>ピンク</translation>
     </message>
     <message>
         <source>黄色</source>
-        <translation type="unfinished"></translation>
+        <translation>黄</translation>
     </message>
     <message>
         <source>青蓝色</source>
-        <translation type="unfinished"></translation>
+        <translation>シアン</translation>
     </message>
     <message>
         <source>蓝色</source>
-        <translation type="unfinished"></translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>绿色</source>
-        <translation type="unfinished"></translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>浅黄绿色</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトイエローグリーン</translation>
     </message>
     <message>
         <source>渐变粉</source>
-        <translation type="unfinished"></translation>
+        <translation>グラデーションピンク</translation>
     </message>
     <message>
         <source>灰色</source>
-        <translation type="unfinished"></translation>
+        <translation>グレー</translation>
     </message>
     <message>
         <source>粉褐色</source>
-        <translation type="unfinished"></translation>
+        <translation>ピンクブラウン</translation>
     </message>
     <message>
         <source>橙白色</source>
-        <translation type="unfinished"></translation>
+        <translation>オレンジホワイト</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>颜色色号：</source>
-        <translation type="unfinished"></translation>
+        <translation>色番号：</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>修改颜色色号</source>
-        <translation type="unfinished"></translation>
+        <translation>色番号を変更</translation>
     </message>
     <message>
         <source>修改色号名称</source>
-        <translation type="unfinished"></translation>
+        <translation>色番号名を変更</translation>
     </message>
     <message>
         <source>修改标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキングパラメータ変更</translation>
     </message>
     <message>
         <source>修改填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチングパラメータ変更</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>导入配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルをインポート</translation>
     </message>
     <message>
         <source>导出配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルをエクスポート</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>请先选择一个颜色项</source>
-        <translation type="unfinished"></translation>
+        <translation>先に色を選択してください</translation>
     </message>
     <message>
         <source>选中的项无效</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目は無効です</translation>
     </message>
     <message>
         <source>新颜色%1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい色%1</translation>
     </message>
     <message>
         <source>选择颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>色を選択</translation>
     </message>
     <message>
         <source>设置颜色名称</source>
-        <translation type="unfinished"></translation>
+        <translation>色名を設定</translation>
     </message>
     <message>
         <source>颜色名称</source>
-        <translation type="unfinished"></translation>
+        <translation>色名</translation>
     </message>
     <message>
         <source>请先选择要删除的颜色项</source>
-        <translation type="unfinished"></translation>
+        <translation>先に削除する色を選択してください</translation>
     </message>
     <message>
         <source>确定要删除选中的 %1 个颜色吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>選択中の %1 色を削除しますか？この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>确定要删除颜色&quot;%1&quot;吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>色 &quot;%1&quot; を削除しますか？この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>确定要删除当前选中的颜色吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>選択中の色を削除しますか？この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除の確認</translation>
     </message>
     <message>
         <source>导出色号配置</source>
-        <translation type="unfinished"></translation>
+        <translation>色番号設定をエクスポート</translation>
     </message>
     <message>
         <source>配置文件 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル (*.ini)</translation>
     </message>
     <message>
         <source>未找到当前配置文件，无法导出。</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の設定ファイルが見つからないため、エクスポートできません。</translation>
     </message>
     <message>
         <source>配置文件已成功导出！</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルをエクスポートしました！</translation>
     </message>
     <message>
         <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートに失敗しました。保存先フォルダーの権限を確認してください。</translation>
     </message>
     <message>
         <source>导入色号配置</source>
-        <translation type="unfinished"></translation>
+        <translation>色番号設定をインポート</translation>
     </message>
     <message>
         <source>确认导入</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートの確認</translation>
     </message>
     <message>
         <source>导入新配置将覆盖当前所有色号设置。</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい設定をインポートすると、現在の色番号設定がすべて置き換えられます。</translation>
     </message>
     <message>
         <source>此操作不可撤销，确定继续吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>この操作は元に戻せません。続行しますか？</translation>
     </message>
     <message>
         <source>确定导入</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>选中的文件无效。</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルは無効です。</translation>
     </message>
     <message>
         <source>无法创建配置目录。</source>
-        <translation type="unfinished"></translation>
+        <translation>設定フォルダーを作成できません。</translation>
     </message>
     <message>
         <source>无法读取源文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>元ファイルを読み込めません：%1</translation>
     </message>
     <message>
         <source>无法写入配置文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルに書き込めません：%1</translation>
     </message>
     <message>
         <source>配置文件导入成功！界面已刷新。</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルをインポートしました！表示を更新しました。</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>MarkColoursWidget</name>
     <message>
         <source>打彩图预览</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーマーキングプレビュー</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>图像为空，无法显示</source>
-        <translation type="unfinished"></translation>
+        <translation>画像が空のため表示できません</translation>
     </message>
     <message>
         <source>提取轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭抽出</translation>
     </message>
     <message>
         <source>正在处理中...</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中...</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>正在提取轮廓，请等待完成后再关闭窗口!</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭を抽出中です。完了するまでウィンドウを閉じないでください！</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>轮廓%1</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭%1</translation>
     </message>
     <message>
         <source>自动配色</source>
-        <translation type="unfinished"></translation>
+        <translation>自動配色</translation>
     </message>
     <message>
         <source>当前没有可重新配色的轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>再配色できる輪郭がありません</translation>
     </message>
     <message>
         <source>无法获取原始图像</source>
-        <translation type="unfinished"></translation>
+        <translation>元画像を取得できません</translation>
     </message>
     <message>
         <source>确定重新配色</source>
-        <translation type="unfinished"></translation>
+        <translation>再配色</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>重新自动配色</source>
-        <translation type="unfinished"></translation>
+        <translation>自動で再配色</translation>
     </message>
     <message>
         <source>这将重置所有轮廓的色号配置，并根据图像颜色重新自动分配。
 确定要继续吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての輪郭の色番号設定をリセットし、画像の色に基づいて自動で再割り当てします。
+続行しますか？</translation>
     </message>
     <message>
         <source>无对应色组名</source>
-        <translation type="unfinished"></translation>
+        <translation>対応する色グループ名がありません</translation>
     </message>
     <message>
         <source>未找到色组名</source>
-        <translation type="unfinished"></translation>
+        <translation>色グループ名が見つかりません</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除の確認</translation>
     </message>
     <message>
         <source>确定要删除当前选中的轮廓吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>選択中の輪郭を削除しますか？この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>选择笔号颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>ペンの色を選択</translation>
     </message>
     <message>
         <source>选择高亮颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイライト色を選択</translation>
     </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>青色光</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイバー</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>外部の光源</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>默认</source>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
     <message>
         <source>使用</source>
-        <translation type="unfinished"></translation>
+        <translation>使用する</translation>
     </message>
     <message>
         <source>不使用</source>
-        <translation type="unfinished"></translation>
+        <translation>使用しない</translation>
     </message>
     <message>
         <source>厚度：</source>
-        <translation type="unfinished"></translation>
+        <translation>厚さ：</translation>
     </message>
     <message>
         <source>高度：</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ：</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>设备未连接，厚度未发送</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが接続されていないため、厚さは送信されませんでした</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>以下条码无法生成，未发送任何数据：</source>
-        <translation type="unfinished"></translation>
+        <translation>次のバーコードは生成できません。データは送信されていません：</translation>
     </message>
     <message>
         <source>沒有对象进行加工</source>
-        <translation type="unfinished"></translation>
+        <translation>加工するオブジェクトがありません</translation>
     </message>
     <message>
         <source>沒有对象可以进行预览</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューするオブジェクトがありません</translation>
     </message>
     <message>
         <source>当前激光器处于报警状态</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーがアラーム状態です</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーデータを生成中</translation>
     </message>
     <message>
         <source>当前发送进度</source>
-        <translation type="unfinished"></translation>
+        <translation>送信進捗</translation>
     </message>
     <message>
         <source>当前进度</source>
-        <translation type="unfinished"></translation>
+        <translation>進捗</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <source>正在标刻中...</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング中...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー中</translation>
     </message>
     <message>
         <source>红光数据已发送</source>
-        <translation type="unfinished"></translation>
+        <translation>赤色ポインターデータを送信しました</translation>
     </message>
     <message>
         <source>打标数据已发送</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキングデータを送信しました</translation>
     </message>
     <message>
         <source>当前生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>生成進捗</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーが接続されていません。確認して再試行してください！</translation>
     </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>打标</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップ</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>预估时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>予想時間：</translation>
     </message>
     <message>
         <source>计时时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間：</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
 </context>
 <context>
     <name>MatchManage</name>
     <message>
         <source>流水线移动中...</source>
-        <translation type="unfinished"></translation>
+        <translation>コンベア移動中...</translation>
     </message>
     <message>
         <source>视觉定位中...</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジョン位置決め中...</translation>
     </message>
     <message>
         <source>激光标刻中...</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーマーキング中...</translation>
     </message>
     <message>
         <source>USB连接已经断开</source>
-        <translation type="unfinished"></translation>
+        <translation>USB接続が切断されました</translation>
     </message>
     <message>
         <source>网络已断开</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークが切断されました</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>无法打开文件进行追加写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追記用に開けません！</translation>
     </message>
     <message>
         <source>缺少模版偏移参数，请重新设置模版</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートのオフセットパラメータがありません。テンプレートを再設定してください</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>以下条码无法生成，未发送任何数据：</source>
-        <translation type="unfinished"></translation>
+        <translation>次のバーコードは生成できません。データは送信されていません：</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーが接続されていません。確認して再試行してください！</translation>
     </message>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
     <message>
         <source>材料库</source>
-        <translation type="unfinished"></translation>
+        <translation>材料ライブラリ</translation>
     </message>
     <message>
         <source>选择库</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを選択</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>取消加载</source>
-        <translation type="unfinished"></translation>
+        <translation>アンロード</translation>
     </message>
     <message>
         <source>管理库</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリ管理</translation>
     </message>
     <message>
         <source>材料</source>
-        <translation type="unfinished"></translation>
+        <translation>加工材料</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>从层
 新建</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーから
+新規作成</translation>
     </message>
     <message>
         <source>编辑参数</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータを編集</translation>
     </message>
     <message>
         <source>编辑描述</source>
-        <translation type="unfinished"></translation>
+        <translation>説明を編集</translation>
     </message>
     <message>
         <source>对象参数导入</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトパラメータ取込</translation>
     </message>
     <message>
         <source>重复</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>材料名称</source>
-        <translation type="unfinished"></translation>
+        <translation>材料名</translation>
     </message>
     <message>
         <source>厚度</source>
-        <translation type="unfinished"></translation>
+        <translation>厚さ</translation>
     </message>
     <message>
         <source>无厚度</source>
-        <translation type="unfinished"></translation>
+        <translation>厚さなし</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>标题</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <source>描述</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>请先选择一个描述项！</source>
-        <translation type="unfinished"></translation>
+        <translation>先に説明項目を1つ選択してください！</translation>
     </message>
     <message>
         <source>请选择具体的描述项进行导入！</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート先の説明項目を選択してください！</translation>
     </message>
     <message>
         <source>该配置项没有可分配的参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>この設定項目には割り当て可能なパラメータがありません！</translation>
     </message>
     <message>
         <source>请先选中视图中的一个对象！</source>
-        <translation type="unfinished"></translation>
+        <translation>先にビュー内のオブジェクトを1つ選択してください！</translation>
     </message>
     <message>
         <source>请先选择材料库中的一个描述项！</source>
-        <translation type="unfinished"></translation>
+        <translation>先に材料ライブラリの説明項目を1つ選択してください！</translation>
     </message>
     <message>
         <source>请选择具体的描述项（第二层子项）进行参数导入！</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータを取り込む説明項目（第2階層）を選択してください！</translation>
     </message>
     <message>
         <source>对象参数已成功导入到当前选中项！</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトのパラメータを選択中の項目に取り込みました！</translation>
     </message>
     <message>
         <source>请补全内容：材料名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>未入力：材料名を空にはできません！</translation>
     </message>
     <message>
         <source>请补全内容：标题不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>未入力：タイトルを空にはできません！</translation>
     </message>
     <message>
         <source>请补全内容：描述不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>未入力：説明を空にはできません！</translation>
     </message>
     <message>
         <source>该配置已存在，无需重复添加！</source>
-        <translation type="unfinished"></translation>
+        <translation>この設定は既に存在します。重複して追加する必要はありません！</translation>
     </message>
     <message>
         <source>请选择具体的描述项（第二层子项）进行删除！</source>
-        <translation type="unfinished"></translation>
+        <translation>削除する説明項目（第2階層）を選択してください！</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除の確認</translation>
     </message>
     <message>
         <source>确定要删除该描述项吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>この説明項目を削除しますか？</translation>
     </message>
     <message>
         <source>&lt;无库&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ライブラリなし&gt;</translation>
     </message>
     <message>
         <source>(文件缺失)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ファイルなし)</translation>
     </message>
     <message>
         <source>加载库</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを読み込む</translation>
     </message>
     <message>
         <source>Material Library (*.cot)</source>
-        <translation type="unfinished"></translation>
+        <translation>材料ライブラリ (*.cot)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>选择的文件不存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルは存在しません！</translation>
     </message>
     <message>
         <source>加载库文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリファイルを読み込めませんでした！</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました</translation>
     </message>
     <message>
         <source>无法保存到库文件：
 %1
 
 可能原因：文件被占用或无写入权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリファイルに保存できません：
+%1
+
+ファイルが使用中か、書き込み権限がない可能性があります。</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>保存文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存できませんでした！</translation>
     </message>
     <message>
         <source>保存成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しました！</translation>
     </message>
     <message>
         <source>新建库</source>
-        <translation type="unfinished"></translation>
+        <translation>新規ライブラリ</translation>
     </message>
     <message>
         <source>当前库中有未保存的内容，是否先保存？</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のライブラリに未保存の内容があります。先に保存しますか？</translation>
     </message>
     <message>
         <source>保存库</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを保存</translation>
     </message>
     <message>
         <source>保存更改</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を保存</translation>
     </message>
     <message>
         <source>当前有未保存的更改，是否保存为库文件？</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存の変更があります。ライブラリファイルとして保存しますか？</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き保存</translation>
     </message>
     <message>
         <source>丢弃</source>
-        <translation type="unfinished"></translation>
+        <translation>破棄</translation>
     </message>
     <message>
         <source>库加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを読み込めませんでした</translation>
     </message>
     <message>
         <source>库加载失败: %1
 是否取消链接该库？</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを読み込めませんでした: %1
+このライブラリのリンクを解除しますか？</translation>
     </message>
     <message>
         <source>取消链接库</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリのリンク解除</translation>
     </message>
     <message>
         <source>当前未选中任何库！</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリが選択されていません！</translation>
     </message>
     <message>
         <source>确认移除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除の確認</translation>
     </message>
     <message>
         <source>取消加载的库不再由任何设备使用。
 您要将其从列表中移除吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>アンロードしたライブラリはどのデバイスでも使用されていません。
+リストから削除しますか？</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>默认项无法重命名！</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の項目は名前を変更できません！</translation>
     </message>
     <message>
         <source>文件缺失，无法重命名！</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルがないため名前を変更できません！</translation>
     </message>
     <message>
         <source>名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を空にはできません！</translation>
     </message>
     <message>
         <source>不能使用该名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前は使用できません！</translation>
     </message>
     <message>
         <source>名称已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>名前が既に存在します</translation>
     </message>
     <message>
         <source>该名称已存在，是否覆盖其内容？</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前は既に存在します。内容を上書きしますか？</translation>
     </message>
     <message>
         <source>覆盖</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き</translation>
     </message>
     <message>
         <source>操作失败！请检查文件是否被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗しました！ファイルが使用中でないか確認してください。</translation>
     </message>
     <message>
         <source>文件重命名失败！请检查文件是否被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名を変更できませんでした！ファイルが使用中でないか確認してください。</translation>
     </message>
     <message>
         <source>请先加载一个有效的库作为基准！</source>
-        <translation type="unfinished"></translation>
+        <translation>先に基準となる有効なライブラリを読み込んでください！</translation>
     </message>
     <message>
         <source>选择要合并的库</source>
-        <translation type="unfinished"></translation>
+        <translation>統合するライブラリを選択</translation>
     </message>
     <message>
         <source>库合并成功，并已自动加载！</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを統合し、読み込みました！</translation>
     </message>
     <message>
         <source>将库另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリに名前を付けて保存</translation>
     </message>
     <message>
         <source>合并库</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを統合</translation>
     </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
     <message>
         <source>预设</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット</translation>
     </message>
     <message>
         <source>标题</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <source>垂直/行</source>
-        <translation type="unfinished"></translation>
+        <translation>縦/行</translation>
     </message>
     <message>
         <source>水平/列</source>
-        <translation type="unfinished"></translation>
+        <translation>横/列</translation>
     </message>
     <message>
         <source>激光</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー</translation>
     </message>
     <message>
         <source>数量：</source>
-        <translation type="unfinished"></translation>
+        <translation>個数：</translation>
     </message>
     <message>
         <source>参数：</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータ：</translation>
     </message>
     <message>
         <source>最小：</source>
-        <translation type="unfinished"></translation>
+        <translation>最小値：</translation>
     </message>
     <message>
         <source>最大：</source>
-        <translation type="unfinished"></translation>
+        <translation>最大値：</translation>
     </message>
     <message>
         <source>高度：</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ：</translation>
     </message>
     <message>
         <source>Y中心：</source>
-        <translation type="unfinished"></translation>
+        <translation>中心Y：</translation>
     </message>
     <message>
         <source>宽度：</source>
-        <translation type="unfinished"></translation>
+        <translation>幅：</translation>
     </message>
     <message>
         <source>X中心：</source>
-        <translation type="unfinished"></translation>
+        <translation>中心X：</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>边框</source>
-        <translation type="unfinished"></translation>
+        <translation>枠</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップ</translation>
     </message>
     <message>
         <source>编辑材料设置</source>
-        <translation type="unfinished"></translation>
+        <translation>材料設定を編集</translation>
     </message>
     <message>
         <source>编辑文本设置</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト設定を編集</translation>
     </message>
     <message>
         <source>编辑边缘设置</source>
-        <translation type="unfinished"></translation>
+        <translation>枠設定を編集</translation>
     </message>
     <message>
         <source>启用文本</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを有効化</translation>
     </message>
     <message>
         <source>启用边缘</source>
-        <translation type="unfinished"></translation>
+        <translation>枠を有効化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>材料测试</source>
-        <translation type="unfinished"></translation>
+        <translation>材料テスト</translation>
     </message>
     <message>
         <source>将当前值保存为预设</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の値をプリセットとして保存</translation>
     </message>
     <message>
         <source>删除当前所选的预设</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したプリセットを削除</translation>
     </message>
     <message>
         <source>导入预设</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットをインポート</translation>
     </message>
     <message>
         <source>导出预设</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットをエクスポート</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>先にデバイスを接続してください</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>走边框失败</source>
-        <translation type="unfinished"></translation>
+        <translation>枠トレースに失敗しました</translation>
     </message>
     <message>
         <source>开始失败</source>
-        <translation type="unfinished"></translation>
+        <translation>開始に失敗しました</translation>
     </message>
     <message>
         <source>正在生成数据</source>
-        <translation type="unfinished"></translation>
+        <translation>データを生成中</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーデータを送信中</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>-----内置预设-----</source>
-        <translation type="unfinished"></translation>
+        <translation>-----組み込みプリセット-----</translation>
     </message>
     <message>
         <source>-----用户预设-----</source>
-        <translation type="unfinished"></translation>
+        <translation>-----ユーザープリセット-----</translation>
     </message>
     <message>
         <source>预设名称</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット名</translation>
     </message>
     <message>
         <source>(副本)</source>
-        <translation type="unfinished"></translation>
+        <translation>(コピー)</translation>
     </message>
     <message>
         <source>覆盖预设</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットを上書き</translation>
     </message>
     <message>
         <source>预设 %1 与 %2 保存在同一个文件中，是否覆盖预设 %1？</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット %1 は %2 と同じファイルに保存されています。プリセット %1 を上書きしますか？</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>无法打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません</translation>
     </message>
     <message>
         <source>删除材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>材料テストプリセットを削除</translation>
     </message>
     <message>
         <source>您确定要删除预设 %1 吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット %1 を削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>选择导入文件</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートするファイルを選択</translation>
     </message>
     <message>
         <source>PELK 文件 (*.pelk)</source>
-        <translation type="unfinished"></translation>
+        <translation>PELK ファイル (*.pelk)</translation>
     </message>
     <message>
         <source>文件格式不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル形式が正しくありません</translation>
     </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
     <message>
         <source>当前没有可导出的图层配置！</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートできるレイヤー設定がありません！</translation>
     </message>
     <message>
         <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート失敗：ファイルを作成できません。フォルダーの権限を確認してください！</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のレイヤー設定をエクスポートしました：
+%2</translation>
     </message>
     <message>
         <source>导入失败：无法打开文件！</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート失敗：ファイルを開けません！</translation>
     </message>
     <message>
         <source>导入失败：文件格式错误或已损坏！</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート失敗：ファイル形式が正しくないか、破損しています！</translation>
     </message>
     <message>
         <source>导入失败：配置文件为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート失敗：設定ファイルが空です！</translation>
     </message>
     <message>
         <source>成功导入 %1 个图层配置，界面已刷新！</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のレイヤー設定をインポートし、表示を更新しました！</translation>
     </message>
     <message>
         <source>
 其中覆盖本地同名图层 %1 个，旧配置已自动备份到 LayerConfig_Backup_xxx 目录。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+同名のローカルレイヤー %1 個を置き換えました。旧設定は LayerConfig_Backup_xxx フォルダーにバックアップされています。</translation>
     </message>
     <message>
         <source>
 %1 个图层配置无法写入，原文件保持不变。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 個のレイヤー設定を書き込めませんでした。元のファイルは変更されていません。</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>青色光</translation>
     </message>
     <message>
         <source>红外调Q</source>
-        <translation type="unfinished"></translation>
+        <translation>赤外Qスイッチ</translation>
     </message>
     <message>
         <source>红外MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>赤外MOPA</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>外部の光源</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>图层参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーパラメータ設定</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>線</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ラインハッチング</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>一方向ハッチング</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>双方向ハッチング</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ジグザグハッチング</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>最適化双方向ハッチング</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>最適化ジグザグハッチング</translation>
     </message>
     <message>
         <source>加工次数</source>
-        <translation type="unfinished"></translation>
+        <translation>加工回数</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>打标速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング速度 (mm/s)</translation>
     </message>
     <message>
         <source>轴速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>軸速度 (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>出力 (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数 (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>パルス幅 (ns)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーオン遅延 (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーオフ遅延 (μs)</translation>
     </message>
     <message>
         <source>喷码延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング遅延 (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>コーナー遅延 (μs)</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー光源</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>(关)</source>
-        <translation type="unfinished"></translation>
+        <translation>(オフ)</translation>
     </message>
     <message>
         <source>切口偏移(毫米)</source>
-        <translation type="unfinished"></translation>
+        <translation>カーフオフセット (mm)</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング有効</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>外枠</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>角度 (°)</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>インセット</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング方式</translation>
     </message>
     <message>
         <source>图层名称</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー名</translation>
     </message>
     <message>
         <source>导入材料参数</source>
-        <translation type="unfinished"></translation>
+        <translation>材料パラメータをインポート</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>导出图层参数</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーパラメータをエクスポート</translation>
     </message>
     <message>
         <source>导入图层参数</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーパラメータをインポート</translation>
     </message>
     <message>
         <source>高级设置</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き保存</translation>
     </message>
     <message>
         <source>笔号</source>
-        <translation type="unfinished"></translation>
+        <translation>ペン</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>出力</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>外側</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>内側</translation>
     </message>
     <message>
         <source>返回标刻参数界面</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキングパラメータ画面に戻る</translation>
     </message>
     <message>
         <source>图层名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー名を空にはできません！</translation>
     </message>
     <message>
         <source>图层名称无效，请更换名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー名が無効です。別の名前にしてください！</translation>
     </message>
     <message>
         <source>图层名称 &quot;%1&quot; 已存在，请更换名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー名 &quot;%1&quot; は既に存在します。別の名前にしてください！</translation>
     </message>
     <message>
         <source>图层重命名失败，文件可能被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーの名前を変更できませんでした。ファイルが使用中の可能性があります。</translation>
     </message>
     <message>
         <source>设置材质名称</source>
-        <translation type="unfinished"></translation>
+        <translation>材質名を設定</translation>
     </message>
     <message>
         <source>材质名称</source>
-        <translation type="unfinished"></translation>
+        <translation>材質名</translation>
     </message>
     <message>
         <source>选择笔号颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>ペンの色を選択</translation>
     </message>
     <message>
         <source>图层参数保存失败，请检查文件权限！</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーパラメータを保存できませんでした。ファイルの権限を確認してください！</translation>
     </message>
     <message>
         <source>默认</source>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>导出图层配置</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー設定をエクスポート</translation>
     </message>
     <message>
         <source>图层配置文件 (*.json);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー設定ファイル (*.json);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>导入图层配置</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー設定をインポート</translation>
     </message>
     <message>
         <source>请先在图层列表中选中一个目标图层！</source>
-        <translation type="unfinished"></translation>
+        <translation>先にレイヤー一覧で対象レイヤーを選択してください！</translation>
     </message>
     <message>
         <source>重命名图层文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーファイルの名前を変更できませんでした！</translation>
     </message>
     <message>
         <source>图层 &quot;%1&quot; 已重命名为 &quot;%2&quot; 并更新参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー &quot;%1&quot; を &quot;%2&quot; に名前変更し、パラメータを更新しました！</translation>
     </message>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいレイヤー &quot;%1&quot; を作成し、パラメータを割り当てました！</translation>
     </message>
 </context>
 <context>
     <name>MaterialTestParameters</name>
     <message>
         <source>速度</source>
-        <translation type="unfinished"></translation>
+        <translation>スピード</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>出力</translation>
     </message>
     <message>
         <source>间隔</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>通过次数</source>
-        <translation type="unfinished"></translation>
+        <translation>通過回数</translation>
     </message>
     <message>
         <source>频率</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数</translation>
     </message>
     <message>
         <source>Q脉冲宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Qパルス幅</translation>
     </message>
     <message>
         <source>毫米/秒</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/s</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
 </context>
 <context>
     <name>MatrixPreviewLayout</name>
     <message>
         <source>Speed: %1 毫米/秒</source>
-        <translation type="unfinished"></translation>
+        <translation>速度: %1 mm/s</translation>
     </message>
     <message>
         <source>Frequency: %1 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数: %1 kHz</translation>
     </message>
     <message>
         <source>Pulse: %1 ns</source>
-        <translation type="unfinished"></translation>
+        <translation>パルス: %1 ns</translation>
     </message>
 </context>
 <context>
     <name>MergeDepotWidget</name>
     <message>
         <source>合并库</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを統合</translation>
     </message>
     <message>
         <source>结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>結果:</translation>
     </message>
     <message>
         <source>如果是相同的名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前の場合：</translation>
     </message>
     <message>
         <source>将我的设置替换为新设置</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の設定を新しい設定で置き換える</translation>
     </message>
     <message>
         <source>保留原位置</source>
-        <translation type="unfinished"></translation>
+        <translation>元の位置を保持</translation>
     </message>
     <message>
         <source>重命名新位置</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい項目の名前を変更</translation>
     </message>
     <message>
         <source>重命名原位置</source>
-        <translation type="unfinished"></translation>
+        <translation>元の項目の名前を変更</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>保存合并后的库</source>
-        <translation type="unfinished"></translation>
+        <translation>統合したライブラリを保存</translation>
     </message>
     <message>
         <source>Material Library (*.cot)</source>
-        <translation type="unfinished"></translation>
+        <translation>材料ライブラリ (*.cot)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>保存文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存できませんでした！</translation>
     </message>
 </context>
 <context>
     <name>MessageboxDialog</name>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>:/Message/成功.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/成功.png</translation>
     </message>
     <message>
         <source>:/Message/失败.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/失败.png</translation>
     </message>
     <message>
         <source>:/Message/警告.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/警告.png</translation>
     </message>
     <message>
         <source>:/Message/提示.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/提示.png</translation>
     </message>
 </context>
 <context>
     <name>ModifyColorsParameters</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>一方向ハッチング</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>双方向ハッチング</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ジグザグハッチング</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>最適化双方向ハッチング</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>最適化ジグザグハッチング</translation>
     </message>
     <message>
         <source>频率：</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数：</translation>
     </message>
     <message>
         <source>功率：</source>
-        <translation type="unfinished"></translation>
+        <translation>出力：</translation>
     </message>
     <message>
         <source>速度：</source>
-        <translation type="unfinished"></translation>
+        <translation>スピード：</translation>
     </message>
     <message>
         <source>脉宽：</source>
-        <translation type="unfinished"></translation>
+        <translation>パルス幅：</translation>
     </message>
     <message>
         <source>加工次数：</source>
-        <translation type="unfinished"></translation>
+        <translation>加工回数：</translation>
     </message>
     <message>
         <source>标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキングパラメータ</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング有効</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>外枠</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ラインハッチング</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>角度 (°)</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>インセット</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング方式</translation>
     </message>
     <message>
         <source>填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチングパラメータ</translation>
     </message>
     <message>
         <source>修改标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキングパラメータ変更</translation>
     </message>
     <message>
         <source>修改填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチングパラメータ変更</translation>
     </message>
 </context>
 <context>
     <name>ObjListWidget</name>
     <message>
         <source>对象列表</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクト一覧</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>工程保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを保存できませんでした</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
 </context>
 <context>
     <name>ObjPrivatePropertyBar</name>
     <message>
         <source>圆角矩形属性</source>
-        <translation type="unfinished"></translation>
+        <translation>角丸長方形</translation>
     </message>
     <message>
         <source>文本属性</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>二维码属性</source>
-        <translation type="unfinished"></translation>
+        <translation>2次元コード</translation>
     </message>
     <message>
         <source>条形码属性</source>
-        <translation type="unfinished"></translation>
+        <translation>バーコード</translation>
     </message>
     <message>
         <source>图片属性</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>延时器属性</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延</translation>
     </message>
     <message>
         <source>彩图属性</source>
-        <translation type="unfinished"></translation>
+        <translation>カラー画像</translation>
     </message>
     <message>
         <source>无法生成码: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>コードを生成できません: %1</translation>
     </message>
     <message>
         <source>普通</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>二维码内容</source>
-        <translation type="unfinished"></translation>
+        <translation>2次元コードの内容</translation>
     </message>
     <message>
         <source>条形码内容</source>
-        <translation type="unfinished"></translation>
+        <translation>バーコードの内容</translation>
     </message>
     <message>
         <source>属性</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>单线</source>
-        <translation type="unfinished"></translation>
+        <translation>一重線</translation>
     </message>
     <message>
         <source>双线</source>
-        <translation type="unfinished"></translation>
+        <translation>二重線</translation>
     </message>
     <message>
         <source>字体</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>整列</translation>
     </message>
     <message>
         <source>向左对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>左揃え</translation>
     </message>
     <message>
         <source>居中对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>中央揃え</translation>
     </message>
     <message>
         <source>向右对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>右揃え</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>行距</source>
-        <translation type="unfinished"></translation>
+        <translation>行間</translation>
     </message>
     <message>
         <source>样式</source>
-        <translation type="unfinished"></translation>
+        <translation>スタイル</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>斜体</source>
-        <translation type="unfinished"></translation>
+        <translation>イタリック</translation>
     </message>
     <message>
         <source>粗体</source>
-        <translation type="unfinished"></translation>
+        <translation>太字</translation>
     </message>
     <message>
         <source>等宽</source>
-        <translation type="unfinished"></translation>
+        <translation>等幅</translation>
     </message>
     <message>
         <source>禁用</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>弧形文字</source>
-        <translation type="unfinished"></translation>
+        <translation>円弧テキスト</translation>
     </message>
     <message>
         <source>文字逆向</source>
-        <translation type="unfinished"></translation>
+        <translation>文字反転</translation>
     </message>
     <message>
         <source>圆弧半径(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>円弧半径 (mm)</translation>
     </message>
     <message>
         <source>圆弧版本</source>
-        <translation type="unfinished"></translation>
+        <translation>円弧スタイル</translation>
     </message>
     <message>
         <source>起始角度</source>
-        <translation type="unfinished"></translation>
+        <translation>開始角度</translation>
     </message>
     <message>
         <source>角度范围</source>
-        <translation type="unfinished"></translation>
+        <translation>角度範囲</translation>
     </message>
     <message>
         <source>文字内容</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト内容</translation>
     </message>
     <message>
         <source>使能变量文本</source>
-        <translation type="unfinished"></translation>
+        <translation>可変テキスト</translation>
     </message>
     <message>
         <source>圆角属性</source>
-        <translation type="unfinished"></translation>
+        <translation>角</translation>
     </message>
     <message>
         <source>圆角程度</source>
-        <translation type="unfinished"></translation>
+        <translation>角の半径</translation>
     </message>
     <message>
         <source>图像处理</source>
-        <translation type="unfinished"></translation>
+        <translation>画像処理</translation>
     </message>
     <message>
         <source>图像反色</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の色反転</translation>
     </message>
     <message>
         <source>PNG透明区域不处理</source>
-        <translation type="unfinished"></translation>
+        <translation>PNGの透明部分を処理しない</translation>
     </message>
     <message>
         <source>对比度</source>
-        <translation type="unfinished"></translation>
+        <translation>コントラスト</translation>
     </message>
     <message>
         <source>明亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>明るさ</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>角度 (°)</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング方式</translation>
     </message>
     <message>
         <source>平面浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>平面レリーフ</translation>
     </message>
     <message>
         <source>分层</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー</translation>
     </message>
     <message>
         <source>分层数</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー数</translation>
     </message>
     <message>
         <source>步进深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ深さ (mm)</translation>
     </message>
     <message>
         <source>步进填充角度</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップハッチング角度</translation>
     </message>
     <message>
         <source>每层雕刻次数</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーごとの彫刻回数</translation>
     </message>
     <message>
         <source>图片转矢量图</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をベクターに変換</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>等级</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル</translation>
     </message>
     <message>
         <source>图像黑白反转</source>
-        <translation type="unfinished"></translation>
+        <translation>白黒反転</translation>
     </message>
     <message>
         <source>两端留白(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>クワイエットゾーン (mm)</translation>
     </message>
     <message>
         <source>左右边框(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>左右余白 (mm)</translation>
     </message>
     <message>
         <source>上下边框(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>上下余白 (mm)</translation>
     </message>
     <message>
         <source>显示文本</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを表示</translation>
     </message>
     <message>
         <source>字体类型</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント</translation>
     </message>
     <message>
         <source>字高(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>文字高さ (mm)</translation>
     </message>
     <message>
         <source>字宽系数(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>文字幅係数 (mm)</translation>
     </message>
     <message>
         <source>间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔 (mm)</translation>
     </message>
     <message>
         <source>X方向偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Xオフセット</translation>
     </message>
     <message>
         <source>Y方向偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Yオフセット</translation>
     </message>
     <message>
         <source>GS1编码</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1</translation>
     </message>
     <message>
         <source>等待时间</source>
-        <translation type="unfinished"></translation>
+        <translation>待機時間</translation>
     </message>
     <message>
         <source>颜色合并程度</source>
-        <translation type="unfinished"></translation>
+        <translation>色の統合度</translation>
     </message>
     <message>
         <source>配置</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>启用</source>
-        <translation type="unfinished"></translation>
+        <translation>有効化</translation>
     </message>
     <message>
         <source>竖向扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>縦方向スキャン</translation>
     </message>
     <message>
         <source>横向扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>横方向スキャン</translation>
     </message>
     <message>
         <source>根据颜色相似度合并轮廓,值越大，合并程度越高</source>
-        <translation type="unfinished"></translation>
+        <translation>色の類似度で輪郭を統合します。値が大きいほど統合の度合いが高くなります</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>图片中没有可转换的轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>画像に変換可能な輪郭がありません</translation>
     </message>
 </context>
 <context>
     <name>ObjectPropertyWidget</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>X位置</source>
-        <translation type="unfinished"></translation>
+        <translation>X座標</translation>
     </message>
     <message>
         <source>Y位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Y座標</translation>
     </message>
     <message>
         <source>锁定宽高比</source>
-        <translation type="unfinished"></translation>
+        <translation>縦横比を固定</translation>
     </message>
     <message>
         <source>宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>幅</translation>
     </message>
     <message>
         <source>高度</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>回転</translation>
     </message>
     <message>
         <source>步进深度：</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ深さ：</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>OtherDevInfomation</name>
     <message>
         <source>其他设备</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のデバイス</translation>
     </message>
     <message>
         <source>安全门</source>
-        <translation type="unfinished"></translation>
+        <translation>安全扉</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>有効化</translation>
     </message>
     <message>
         <source>蜂鸣器</source>
-        <translation type="unfinished"></translation>
+        <translation>ブザー</translation>
     </message>
     <message>
         <source>风扇</source>
-        <translation type="unfinished"></translation>
+        <translation>ファン</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>補助照明</translation>
     </message>
     <message>
         <source>测试灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>照明テスト</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
 </context>
 <context>
     <name>OutlineParamWidget</name>
     <message>
         <source>轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭</translation>
     </message>
     <message>
         <source>方角</source>
-        <translation type="unfinished"></translation>
+        <translation>角型</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>角丸</translation>
     </message>
     <message>
         <source>直角</source>
-        <translation type="unfinished"></translation>
+        <translation>直角コーナー</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>内側</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>外側</translation>
     </message>
     <message>
         <source>外双</source>
-        <translation type="unfinished"></translation>
+        <translation>外側二重</translation>
     </message>
     <message>
         <source>内双</source>
-        <translation type="unfinished"></translation>
+        <translation>内側二重</translation>
     </message>
     <message>
         <source>边框偏移大小</source>
-        <translation type="unfinished"></translation>
+        <translation>枠オフセット量</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>内外框距离</source>
-        <translation type="unfinished"></translation>
+        <translation>内外枠の間隔</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>PluseFreqSetDialog</name>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>パルス幅 (ns)</translation>
     </message>
     <message>
         <source>降功率频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>出力低減周波数/kHz</translation>
     </message>
     <message>
         <source>最大频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>最大周波数/kHz</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>修改参数</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータ変更</translation>
     </message>
     <message>
         <source>添加参数</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータを追加</translation>
     </message>
     <message>
         <source>请输入脉宽值</source>
-        <translation type="unfinished"></translation>
+        <translation>パルス幅を入力してください</translation>
     </message>
     <message>
         <source>脉宽不能为0</source>
-        <translation type="unfinished"></translation>
+        <translation>パルス幅を0にはできません</translation>
     </message>
     <message>
         <source>请输入降功率频率</source>
-        <translation type="unfinished"></translation>
+        <translation>出力低減周波数を入力してください</translation>
     </message>
     <message>
         <source>请输入最大频率</source>
-        <translation type="unfinished"></translation>
+        <translation>最大周波数を入力してください</translation>
     </message>
     <message>
         <source>降功率频率不能大于最大频率</source>
-        <translation type="unfinished"></translation>
+        <translation>出力低減周波数は最大周波数以下にしてください</translation>
     </message>
     <message>
         <source>脉宽不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>パルス幅は %1 以下にしてください</translation>
     </message>
     <message>
         <source>降功率频率不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>出力低減周波数は %1 以下にしてください</translation>
     </message>
     <message>
         <source>最大频率不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>最大周波数は %1 以下にしてください</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
 </context>
 <context>
     <name>PluseFrequencyMap</name>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>脉宽频率参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>パルス幅・周波数テーブル</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>パルス幅 (ns)</translation>
     </message>
     <message>
         <source>降功率频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>出力低減周波数/kHz</translation>
     </message>
     <message>
         <source>最大频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>最大周波数/kHz</translation>
     </message>
     <message>
         <source>最多只有30组参数</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータは最大30組までです</translation>
     </message>
     <message>
         <source>请先选中要修改的行</source>
-        <translation type="unfinished"></translation>
+        <translation>先に変更する行を選択してください</translation>
     </message>
     <message>
         <source>连续模式</source>
-        <translation type="unfinished"></translation>
+        <translation>連続モード</translation>
     </message>
 </context>
 <context>
     <name>PortWidget</name>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>开始加工</source>
-        <translation type="unfinished"></translation>
+        <translation>加工開始</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップ</translation>
     </message>
     <message>
         <source>开始+停止</source>
-        <translation type="unfinished"></translation>
+        <translation>開始+停止</translation>
     </message>
     <message>
         <source>走边框</source>
-        <translation type="unfinished"></translation>
+        <translation>枠トレース</translation>
     </message>
     <message>
         <source>走边框+开始加工</source>
-        <translation type="unfinished"></translation>
+        <translation>枠トレース+加工開始</translation>
     </message>
     <message>
         <source>WiFi功能切换</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi切替</translation>
     </message>
     <message>
         <source>上升</source>
-        <translation type="unfinished"></translation>
+        <translation>上げる</translation>
     </message>
     <message>
         <source>下降</source>
-        <translation type="unfinished"></translation>
+        <translation>下げる</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカス</translation>
     </message>
     <message>
         <source>安全门</source>
-        <translation type="unfinished"></translation>
+        <translation>安全扉</translation>
     </message>
     <message>
         <source>场镜检测0</source>
-        <translation type="unfinished"></translation>
+        <translation>fθレンズ検出0</translation>
     </message>
     <message>
         <source>场镜检测1</source>
-        <translation type="unfinished"></translation>
+        <translation>fθレンズ検出1</translation>
     </message>
     <message>
         <source>安全门自复位</source>
-        <translation type="unfinished"></translation>
+        <translation>安全扉自動リセット</translation>
     </message>
     <message>
         <source>软件就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア準備完了</translation>
     </message>
     <message>
         <source>加工状态</source>
-        <translation type="unfinished"></translation>
+        <translation>加工状態</translation>
     </message>
     <message>
         <source>故障状态</source>
-        <translation type="unfinished"></translation>
+        <translation>異常状態</translation>
     </message>
     <message>
         <source>安全门屏蔽</source>
-        <translation type="unfinished"></translation>
+        <translation>安全扉無効化</translation>
     </message>
     <message>
         <source>安全门互锁信号</source>
-        <translation type="unfinished"></translation>
+        <translation>安全扉インターロック</translation>
     </message>
     <message>
         <source>端口</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <source>IO信号</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O信号</translation>
     </message>
     <message>
         <source>状态灯</source>
-        <translation type="unfinished"></translation>
+        <translation>状態ランプ</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>输入信号</source>
-        <translation type="unfinished"></translation>
+        <translation>入力信号</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation type="unfinished"></translation>
+        <translation>反転</translation>
     </message>
     <message>
         <source>输出信号</source>
-        <translation type="unfinished"></translation>
+        <translation>出力信号</translation>
     </message>
     <message>
         <source>初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>初期化中</translation>
     </message>
     <message>
         <source>空闲</source>
-        <translation type="unfinished"></translation>
+        <translation>アイドル</translation>
     </message>
     <message>
         <source>数据解析</source>
-        <translation type="unfinished"></translation>
+        <translation>データ解析</translation>
     </message>
     <message>
         <source>就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>加工</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>休眠</source>
-        <translation type="unfinished"></translation>
+        <translation>スリープ</translation>
     </message>
     <message>
         <source>升级</source>
-        <translation type="unfinished"></translation>
+        <translation>更新中</translation>
     </message>
     <message>
         <source>故障</source>
-        <translation type="unfinished"></translation>
+        <translation>異常</translation>
     </message>
     <message>
         <source>灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>照明</translation>
     </message>
     <message>
         <source>闪烁间隔（ms）</source>
-        <translation type="unfinished"></translation>
+        <translation>点滅間隔（ms）</translation>
     </message>
 </context>
 <context>
     <name>PowerMapping</name>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>出力マッピング</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>出力 (%)</translation>
     </message>
     <message>
         <source>实际比例(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>実比率 (%)</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>输入无效</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な入力</translation>
     </message>
     <message>
         <source>比例必须在0~100之间！</source>
-        <translation type="unfinished"></translation>
+        <translation>比率は0~100の範囲で指定してください！</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>导出当天日志</source>
-        <translation type="unfinished"></translation>
+        <translation>本日のログをエクスポート</translation>
     </message>
     <message>
         <source>文本文件 (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイル (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>Quick3DOperationBar</name>
     <message>
         <source>保存当前项目</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のプロジェクトを保存</translation>
     </message>
     <message>
         <source>将当前项目另存为新文件</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のプロジェクトを新しいファイルとして保存</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>切换到正常渲染模式</source>
-        <translation type="unfinished"></translation>
+        <translation>通常レンダリング</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>外枠</translation>
     </message>
     <message>
         <source>仅显示模型外框</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの外枠のみ表示</translation>
     </message>
     <message>
         <source>点云</source>
-        <translation type="unfinished"></translation>
+        <translation>点群</translation>
     </message>
     <message>
         <source>切换到点云显示模式</source>
-        <translation type="unfinished"></translation>
+        <translation>点群表示</translation>
     </message>
     <message>
         <source>切换到后视图</source>
-        <translation type="unfinished"></translation>
+        <translation>背面図</translation>
     </message>
     <message>
         <source>切换到前视图</source>
-        <translation type="unfinished"></translation>
+        <translation>正面図</translation>
     </message>
     <message>
         <source>切换到左视图</source>
-        <translation type="unfinished"></translation>
+        <translation>左側面図</translation>
     </message>
     <message>
         <source>切换到右视图</source>
-        <translation type="unfinished"></translation>
+        <translation>右側面図</translation>
     </message>
     <message>
         <source>切换到上视图</source>
-        <translation type="unfinished"></translation>
+        <translation>上面図</translation>
     </message>
     <message>
         <source>切换到底视图</source>
-        <translation type="unfinished"></translation>
+        <translation>底面図</translation>
     </message>
     <message>
         <source>显示/隐藏网格</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッドの表示/非表示</translation>
     </message>
     <message>
         <source>进入移动模式</source>
-        <translation type="unfinished"></translation>
+        <translation>移動モード</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>步距</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>回転</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>角度 (°)</translation>
     </message>
 </context>
 <context>
     <name>Relief3D</name>
     <message>
         <source>3D浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>3Dレリーフ</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>一方向ハッチング</translation>
     </message>
     <message>
         <source>图片文件 (*.jpg *.jpeg *.png *.bmp *.tiff *.dxf *.cad *.svg *.plt)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイル (*.jpg *.jpeg *.png *.bmp *.tiff *.dxf *.cad *.svg *.plt)</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.obj *.glb *.ply)</source>
-        <translation type="unfinished"></translation>
+        <translation>3Dモデルファイル (*.stl *.obj *.glb *.ply)</translation>
     </message>
     <message>
         <source>所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>打开浮雕文件</source>
-        <translation type="unfinished"></translation>
+        <translation>レリーフファイルを開く</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>不支持的文件格式：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートされていないファイル形式です：%1</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>无法保存工程文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトファイルを保存できません：%1</translation>
     </message>
     <message>
         <source>另存为浮雕工程</source>
-        <translation type="unfinished"></translation>
+        <translation>レリーフプロジェクトに名前を付けて保存</translation>
     </message>
     <message>
         <source>浮雕工程文件 (*.reliefproj)</source>
-        <translation type="unfinished"></translation>
+        <translation>レリーフプロジェクトファイル (*.reliefproj)</translation>
     </message>
     <message>
         <source>打开浮雕工程</source>
-        <translation type="unfinished"></translation>
+        <translation>レリーフプロジェクトを開く</translation>
     </message>
     <message>
         <source>无法打开工程文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトファイルを開けません：%1</translation>
     </message>
     <message>
         <source>工程文件格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトファイルの形式が正しくありません</translation>
     </message>
     <message>
         <source>浮雕文件不存在：
 %1
 
 是否继续加载工程？（参数将保留，但无法显示模型/图片）</source>
-        <translation type="unfinished"></translation>
+        <translation>レリーフファイルが存在しません：
+%1
+
+プロジェクトの読み込みを続行しますか？（パラメータは保持されますが、モデル/画像は表示されません）</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイバー</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>青色光</translation>
     </message>
     <message>
         <source>CO2(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>外部の光源</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>数据发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation>データ送信に失敗しました</translation>
     </message>
     <message>
         <source>请先检查设备连接!</source>
-        <translation type="unfinished"></translation>
+        <translation>先にデバイスの接続を確認してください！</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーデータを生成中</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーデータを送信中</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに接続中です。お待ちください...</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに再接続しました。再試行してください</translation>
     </message>
     <message>
         <source>正在标刻...</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング中...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー中</translation>
     </message>
 </context>
 <context>
     <name>RollerAxis</name>
     <message>
         <source>滚轴</source>
-        <translation type="unfinished"></translation>
+        <translation>ローラー</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>走行方向</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>逆転</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>モーター回転方向</translation>
     </message>
     <message>
         <source>横着放</source>
-        <translation type="unfinished"></translation>
+        <translation>横置き</translation>
     </message>
     <message>
         <source>竖着放</source>
-        <translation type="unfinished"></translation>
+        <translation>縦置き</translation>
     </message>
 </context>
 <context>
     <name>ShortcutToolbar</name>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>新規作成</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き保存</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>居中</source>
-        <translation type="unfinished"></translation>
+        <translation>中央</translation>
     </message>
     <message>
         <source>群组</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
     <message>
         <source>解散</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ解除</translation>
     </message>
     <message>
         <source>组合</source>
-        <translation type="unfinished"></translation>
+        <translation>結合</translation>
     </message>
     <message>
         <source>分离</source>
-        <translation type="unfinished"></translation>
+        <translation>分離</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>整列</translation>
     </message>
     <message>
         <source>垂直分布</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直方向に分布</translation>
     </message>
     <message>
         <source>水平分布</source>
-        <translation type="unfinished"></translation>
+        <translation>水平方向に分布</translation>
     </message>
     <message>
         <source>镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>ミラー</translation>
     </message>
     <message>
         <source>手动更新</source>
-        <translation type="unfinished"></translation>
+        <translation>手動更新</translation>
     </message>
     <message>
         <source>裁剪图像</source>
-        <translation type="unfinished"></translation>
+        <translation>画像のトリミング</translation>
     </message>
     <message>
         <source>左对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>左揃え</translation>
     </message>
     <message>
         <source>水平中心对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>水平中心揃え</translation>
     </message>
     <message>
         <source>右对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>右揃え</translation>
     </message>
     <message>
         <source>上对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>上揃え</translation>
     </message>
     <message>
         <source>垂直中心对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直中心揃え</translation>
     </message>
     <message>
         <source>下对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>下揃え</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>左右反転</translation>
     </message>
     <message>
         <source>垂直翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>上下反転</translation>
     </message>
     <message>
         <source>垂直间距分布</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直間隔で分布</translation>
     </message>
     <message>
         <source>垂直中心分布</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直中心で分布</translation>
     </message>
     <message>
         <source>水平间距分布</source>
-        <translation type="unfinished"></translation>
+        <translation>水平間隔で分布</translation>
     </message>
     <message>
         <source>水平中心分布</source>
-        <translation type="unfinished"></translation>
+        <translation>水平中心で分布</translation>
     </message>
     <message>
         <source>打开工程</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを開く</translation>
     </message>
     <message>
         <source>成功</source>
-        <translation type="unfinished"></translation>
+        <translation>成功しました</translation>
     </message>
     <message>
         <source>工程已成功打开</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを開きました</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>无法打开工程文件</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトファイルを開けません</translation>
     </message>
 </context>
 <context>
     <name>SpotResultWindow</name>
     <message>
         <source>红蓝光点检测结果</source>
-        <translation type="unfinished"></translation>
+        <translation>赤・青光点の検出結果</translation>
     </message>
     <message>
         <source>注：图像已缩放以适应屏幕显示</source>
-        <translation type="unfinished"></translation>
+        <translation>注：画像は画面に合わせて縮小表示されています</translation>
     </message>
     <message>
         <source>红蓝点间距: %1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>赤・青点の間隔: %1 ピクセル</translation>
     </message>
 </context>
 <context>
     <name>Stl3DModelForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>内雕文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>内部彫刻ファイル：</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー光源</translation>
     </message>
     <message>
         <source>纹理图像</source>
-        <translation type="unfinished"></translation>
+        <translation>テクスチャ画像</translation>
     </message>
     <message>
         <source>移动z轴(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Z軸移動 (mm)</translation>
     </message>
     <message>
         <source>1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0</translation>
     </message>
     <message>
         <source>上移</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ</translation>
     </message>
     <message>
         <source>下移</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ</translation>
     </message>
     <message>
         <source>图像转换</source>
-        <translation type="unfinished"></translation>
+        <translation>画像変換</translation>
     </message>
     <message>
         <source>图片转2.5D图</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を2.5Dに変換</translation>
     </message>
     <message>
         <source>标刻完成恢复轴位置</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング後に軸位置を戻す</translation>
     </message>
     <message>
         <source>旋转XYZ(°)</source>
-        <translation type="unfinished"></translation>
+        <translation>回転XYZ (°)</translation>
     </message>
     <message>
         <source>位移XYZ(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ移動 (mm)</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>縦横比固定</translation>
     </message>
     <message>
         <source>模型尺寸(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルサイズ (mm)</translation>
     </message>
     <message>
         <source>点云</source>
-        <translation type="unfinished"></translation>
+        <translation>点群</translation>
     </message>
     <message>
         <source>XY间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>XY間隔 (mm)</translation>
     </message>
     <message>
         <source>XY最大间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>XY最大間隔 (mm)</translation>
     </message>
     <message>
         <source>Z间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Z間隔 (mm)</translation>
     </message>
     <message>
         <source>层数</source>
-        <translation type="unfinished"></translation>
+        <translation>層数</translation>
     </message>
     <message>
         <source>标刻次数</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング回数</translation>
     </message>
     <message>
         <source>层间距：</source>
-        <translation type="unfinished"></translation>
+        <translation>層間隔：</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>抖动系数：</source>
-        <translation type="unfinished"></translation>
+        <translation>ディザ係数：</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5：スライス面に平行な面のサンプリングを改善します。テクスチャ付きモデル (obj、glb) のみ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>折射率：</source>
-        <translation type="unfinished"></translation>
+        <translation>屈折率：</translation>
     </message>
     <message>
         <source>合层并系数：</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー統合係数：</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01：隣接する疎なレイヤーを統合してマーキング層数を減らします。テクスチャ付きモデル (obj、glb) のみ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>模型稠密度:</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル密度:</translation>
     </message>
     <message>
         <source>加厚层数:</source>
-        <translation type="unfinished"></translation>
+        <translation>厚み付け層数:</translation>
     </message>
     <message>
         <source>模型稀疏度:</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル疎度:</translation>
     </message>
     <message>
         <source>水晶</source>
-        <translation type="unfinished"></translation>
+        <translation>クリスタル</translation>
     </message>
     <message>
         <source>尺寸XYZ(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズXYZ (mm)</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>隐藏水晶显示</source>
-        <translation type="unfinished"></translation>
+        <translation>クリスタル表示を隠す</translation>
     </message>
     <message>
         <source>标刻</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング</translation>
     </message>
     <message>
         <source>轴深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>軸の深さ (mm)</translation>
     </message>
     <message>
         <source>校正深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>深さ補正 (mm)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数 (kHz)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>出力 (%)</translation>
     </message>
     <message>
         <source>打点延时</source>
-        <translation type="unfinished"></translation>
+        <translation>ドット遅延</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップ</translation>
     </message>
     <message>
         <source>对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカス</translation>
     </message>
 </context>
 <context>
     <name>SystemSettingWidget</name>
     <message>
         <source>打码完成后自动更新数据</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング後にデータを自動更新</translation>
     </message>
     <message>
         <source>自动发送数据</source>
-        <translation type="unfinished"></translation>
+        <translation>データを自動送信</translation>
     </message>
     <message>
         <source>发送数据后不自动打标</source>
-        <translation type="unfinished"></translation>
+        <translation>データ送信後に自動マーキングしない</translation>
     </message>
     <message>
         <source>红光连续模式</source>
-        <translation type="unfinished"></translation>
+        <translation>赤色ポインター連続モード</translation>
     </message>
     <message>
         <source>旋转轴预览单线模式</source>
-        <translation type="unfinished"></translation>
+        <translation>回転軸プレビューを一重線で表示</translation>
     </message>
     <message>
         <source>显示轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭を表示</translation>
     </message>
     <message>
         <source>显示网格</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッドを表示</translation>
     </message>
     <message>
         <source>显示辅助线</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイドを表示</translation>
     </message>
     <message>
         <source>关闭自动弹出对象属性框</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトのプロパティを自動で開かない</translation>
     </message>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>システム設定</translation>
     </message>
 </context>
 <context>
     <name>TextElementsWidget</name>
     <message>
         <source>年</source>
-        <translation type="unfinished"></translation>
+        <translation>年 (Y)</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>月 (M)</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>日 (D)</translation>
     </message>
     <message>
         <source>时</source>
-        <translation type="unfinished"></translation>
+        <translation>時 (h)</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>分 (m)</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>秒 (s)</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>开始打码重置流水号数</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時に連番をリセット</translation>
     </message>
     <message>
         <source>最小序号</source>
-        <translation type="unfinished"></translation>
+        <translation>最小番号</translation>
     </message>
     <message>
         <source>最大序号</source>
-        <translation type="unfinished"></translation>
+        <translation>最大番号</translation>
     </message>
     <message>
         <source>当前序号</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の番号</translation>
     </message>
     <message>
         <source>序号步进</source>
-        <translation type="unfinished"></translation>
+        <translation>番号ステップ</translation>
     </message>
     <message>
         <source>序号位数</source>
-        <translation type="unfinished"></translation>
+        <translation>桁数</translation>
     </message>
     <message>
         <source>补位序号</source>
-        <translation type="unfinished"></translation>
+        <translation>ゼロ埋め</translation>
     </message>
     <message>
         <source>序号打印次数</source>
-        <translation type="unfinished"></translation>
+        <translation>番号ごとのマーキング回数</translation>
     </message>
     <message>
         <source>当前流水号数</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の連番</translation>
     </message>
     <message>
         <source>序号转化为进制</source>
-        <translation type="unfinished"></translation>
+        <translation>番号の進数</translation>
     </message>
     <message>
         <source>将前置0去除(0043-&gt;43)</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭の0を削除 (0043-&gt;43)</translation>
     </message>
     <message>
         <source>达到最小或最大后自动循环</source>
-        <translation type="unfinished"></translation>
+        <translation>最小/最大に達したら自動で循環</translation>
     </message>
     <message>
         <source>开启切刀信号输出(打标完成后将启动输出，信号输出时长和延时输出时间可在IO页面配置)</source>
-        <translation type="unfinished"></translation>
+        <translation>カッター信号出力を有効化 (マーキング完了後に出力。出力時間と遅延はIOページで設定)</translation>
     </message>
     <message>
         <source>每隔几个输出一次</source>
-        <translation type="unfinished"></translation>
+        <translation>n個ごとに出力</translation>
     </message>
     <message>
         <source>提前输出几个</source>
-        <translation type="unfinished"></translation>
+        <translation>n個早めて出力</translation>
     </message>
     <message>
         <source>延后输出几个</source>
-        <translation type="unfinished"></translation>
+        <translation>n個遅らせて出力</translation>
     </message>
     <message>
         <source>结束系列号提前：</source>
-        <translation type="unfinished"></translation>
+        <translation>シリーズ番号を早めに終了：</translation>
     </message>
     <message>
         <source>比如：隔5提前一个，将在第4,9,14...输出信号；隔5延后 1个，将在第6,11,16...输出信号</source>
-        <translation type="unfinished"></translation>
+        <translation>例：5個ごとに1個早めると 4, 9, 14... で信号を出力し、5個ごとに1個遅らせると 6, 11, 16... で出力します</translation>
     </message>
     <message>
         <source>内容</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツ</translation>
     </message>
     <message>
         <source>分隔符</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>现有格式列表</source>
-        <translation type="unfinished"></translation>
+        <translation>形式一覧</translation>
     </message>
     <message>
         <source>年-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>年 - オフセット</translation>
     </message>
     <message>
         <source>月-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>月 - オフセット</translation>
     </message>
     <message>
         <source>日-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>日 - オフセット</translation>
     </message>
     <message>
         <source>小时-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>時 - オフセット</translation>
     </message>
     <message>
         <source>分钟-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>分 - オフセット</translation>
     </message>
     <message>
         <source>秒-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>秒 - オフセット</translation>
     </message>
     <message>
         <source>使用自定义映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムマッピングテーブルを使用</translation>
     </message>
     <message>
         <source>设置自定义对应映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムマッピングテーブルを設定</translation>
     </message>
     <message>
         <source>以生产当天日期(可变)</source>
-        <translation type="unfinished"></translation>
+        <translation>生産日の日付 (可変)</translation>
     </message>
     <message>
         <source>以设置当前日期(不变)</source>
-        <translation type="unfinished"></translation>
+        <translation>設定時の日付 (固定)</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット</translation>
     </message>
     <message>
         <source>自定义日期</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム日付</translation>
     </message>
     <message>
         <source>启用循环</source>
-        <translation type="unfinished"></translation>
+        <translation>ループ</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <source>文件路径:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルパス:</translation>
     </message>
     <message>
         <source>当前行</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の行</translation>
     </message>
     <message>
         <source>从第0行开始</source>
-        <translation type="unfinished"></translation>
+        <translation>0行目から開始</translation>
     </message>
     <message>
         <source>当前列</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の列</translation>
     </message>
     <message>
         <source>从第0列开始</source>
-        <translation type="unfinished"></translation>
+        <translation>0列目から開始</translation>
     </message>
     <message>
         <source>开始打码重置</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時にリセット</translation>
     </message>
     <message>
         <source>重复次数</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返し回数</translation>
     </message>
     <message>
         <source>当前重复</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の繰り返し</translation>
     </message>
     <message>
         <source>内容：</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツ：</translation>
     </message>
     <message>
         <source>目前行</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の行</translation>
     </message>
     <message>
         <source>索引</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックス</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>固定文本</source>
-        <translation type="unfinished"></translation>
+        <translation>固定テキスト</translation>
     </message>
     <message>
         <source>序列号</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号</translation>
     </message>
     <message>
         <source>日期时间</source>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>网络通讯</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク通信</translation>
     </message>
     <message>
         <source>确定(O)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (O)</translation>
     </message>
     <message>
         <source>取消(C)</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル (C)</translation>
     </message>
     <message>
         <source>文本</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>变量文本</source>
-        <translation type="unfinished"></translation>
+        <translation>可変テキスト</translation>
     </message>
     <message>
         <source>请先打开一个数据文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>先にデータファイルを開いてください。</translation>
     </message>
     <message>
         <source>请在此处输入有效的整数。</source>
-        <translation type="unfinished"></translation>
+        <translation>ここには有効な整数を入力してください。</translation>
     </message>
 </context>
 <context>
     <name>TolvicWidget</name>
     <message>
         <source>TolvicWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>TolvicWidget</translation>
     </message>
     <message>
         <source>border:1px solid grey;</source>
-        <translation type="unfinished"></translation>
+        <translation>border:1px solid grey;</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>视图</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>添加对象</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトを追加</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>工具</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>toolBar_2</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar_2</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング</translation>
     </message>
     <message>
         <source>系统参数</source>
-        <translation type="unfinished"></translation>
+        <translation>システムパラメータ</translation>
     </message>
     <message>
         <source>显隐对象列表栏</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクト一覧の表示/非表示</translation>
     </message>
     <message>
         <source>排序</source>
-        <translation type="unfinished"></translation>
+        <translation>順序</translation>
     </message>
     <message>
         <source>窗口缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム</translation>
     </message>
     <message>
         <source>平移</source>
-        <translation type="unfinished"></translation>
+        <translation>パン</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>新規作成</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き保存</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <source>分离对象</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトを分離</translation>
     </message>
     <message>
         <source>群组</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
     <message>
         <source>分离群组</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ解除</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大</translation>
     </message>
     <message>
         <source>原始大小</source>
-        <translation type="unfinished"></translation>
+        <translation>元のサイズ</translation>
     </message>
     <message>
         <source>显示标尺</source>
-        <translation type="unfinished"></translation>
+        <translation>ルーラーを表示</translation>
     </message>
     <message>
         <source>显示网格</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッドを表示</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished"></translation>
+        <translation>線</translation>
     </message>
     <message>
         <source>折线</source>
-        <translation type="unfinished"></translation>
+        <translation>ポリライン</translation>
     </message>
     <message>
         <source>曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>曲線</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished"></translation>
+        <translation>円</translation>
     </message>
     <message>
         <source>圆角矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>角丸長方形</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished"></translation>
+        <translation>多角形</translation>
     </message>
     <message>
         <source>固定文本</source>
-        <translation type="unfinished"></translation>
+        <translation>固定テキスト</translation>
     </message>
     <message>
         <source>位图</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットマップ</translation>
     </message>
     <message>
         <source>矢量图</source>
-        <translation type="unfinished"></translation>
+        <translation>ベクター画像</translation>
     </message>
     <message>
         <source>条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>バーコード</translation>
     </message>
     <message>
         <source>二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>2次元コード</translation>
     </message>
     <message>
         <source>组合对象</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトを結合</translation>
     </message>
     <message>
         <source>矩阵</source>
-        <translation type="unfinished"></translation>
+        <translation>配列</translation>
     </message>
     <message>
         <source>对齐方式</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>网络通讯</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク通信</translation>
     </message>
     <message>
         <source>串口通信</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル通信</translation>
     </message>
     <message>
         <source>喷码参数</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキングパラメータ</translation>
     </message>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>システム設定</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>工場出荷時設定に戻す</translation>
     </message>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>出力マッピング</translation>
     </message>
     <message>
         <source>CO2-预电离</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 - 予備電離</translation>
     </message>
     <message>
         <source>YAG-信号反向，PWM反向</source>
-        <translation type="unfinished"></translation>
+        <translation>YAG - 信号反転、PWM反転</translation>
     </message>
     <message>
         <source>FIBER,激光器报警引脚配置</source>
-        <translation type="unfinished"></translation>
+        <translation>FIBER - レーザーアラームピン</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中国語</translation>
     </message>
     <message>
         <source>英文</source>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message>
         <source>葡萄牙</source>
-        <translation type="unfinished"></translation>
+        <translation>ポルトガル語</translation>
     </message>
     <message>
         <source>西班牙</source>
-        <translation type="unfinished"></translation>
+        <translation>スペイン語</translation>
     </message>
     <message>
         <source>法语</source>
-        <translation type="unfinished"></translation>
+        <translation>フランス語</translation>
     </message>
     <message>
         <source>日语</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>德语</source>
-        <translation type="unfinished"></translation>
+        <translation>ドイツ語</translation>
     </message>
     <message>
         <source>意大利语</source>
-        <translation type="unfinished"></translation>
+        <translation>イタリア語</translation>
     </message>
     <message>
         <source>sda</source>
-        <translation type="unfinished"></translation>
+        <translation>sda</translation>
     </message>
     <message>
         <source>显示辅助线</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイドを表示</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>升级固件</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア更新</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>设备配置</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス設定</translation>
     </message>
     <message>
         <source>矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>補正</translation>
     </message>
     <message>
         <source>激光器</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー</translation>
     </message>
     <message>
         <source>端口</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <source>材料测试</source>
-        <translation type="unfinished"></translation>
+        <translation>材料テスト</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <source>材料库</source>
-        <translation type="unfinished"></translation>
+        <translation>材料ライブラリ</translation>
     </message>
     <message>
         <source>导出日志</source>
-        <translation type="unfinished"></translation>
+        <translation>ログをエクスポート</translation>
     </message>
     <message>
         <source>矫正偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット補正</translation>
     </message>
     <message>
         <source>流水线移动...</source>
-        <translation type="unfinished"></translation>
+        <translation>コンベア移動中...</translation>
     </message>
     <message>
         <source>标刻设置</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング設定</translation>
     </message>
     <message>
         <source>对象列表</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクト一覧</translation>
     </message>
     <message>
         <source>发送预览数据</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューデータを送信</translation>
     </message>
     <message>
         <source>预览(F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー (F1)</translation>
     </message>
     <message>
         <source>生成加工数据</source>
-        <translation type="unfinished"></translation>
+        <translation>加工データ生成</translation>
     </message>
     <message>
         <source>开始加工(F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>開始 (F2)</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップ</translation>
     </message>
     <message>
         <source>没有对象被选取</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトが選択されていません</translation>
     </message>
     <message>
         <source>坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>座標</translation>
     </message>
     <message>
         <source>网格:关</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド:オフ</translation>
     </message>
     <message>
         <source>辅助线:关</source>
-        <translation type="unfinished"></translation>
+        <translation>補助線:オフ</translation>
     </message>
     <message>
         <source>网格: 开</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド: オン</translation>
     </message>
     <message>
         <source>网格: 关</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド: オフ</translation>
     </message>
     <message>
         <source>辅助线: 开</source>
-        <translation type="unfinished"></translation>
+        <translation>補助線: オン</translation>
     </message>
     <message>
         <source>辅助线: 关</source>
-        <translation type="unfinished"></translation>
+        <translation>補助線: オフ</translation>
     </message>
     <message>
         <source>对象被选取</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトが選択されました</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>无法读取工程</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを読み込めません</translation>
     </message>
     <message>
         <source>英语</source>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message>
         <source>葡萄牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>ポルトガル語</translation>
     </message>
     <message>
         <source>西班牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>スペイン語</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>语言切换</source>
-        <translation type="unfinished"></translation>
+        <translation>言語切替</translation>
     </message>
     <message>
         <source>确定要切换到 %1 吗？
 应用将在重启后使用新语言。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に切り替えますか？
+新しい言語は再起動後に適用されます。</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>重启应用</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションを再起動</translation>
     </message>
     <message>
         <source>语言设置已保存。请重启应用使更改生效。</source>
-        <translation type="unfinished"></translation>
+        <translation>言語設定を保存しました。変更を反映するにはアプリケーションを再起動してください。</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーが接続されていません。確認して再試行してください！</translation>
     </message>
     <message>
         <source>矫正偏移设置</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット補正設定</translation>
     </message>
     <message>
         <source>毫米 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ミリメートル (mm)</translation>
     </message>
     <message>
         <source>像素 (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>ピクセル (px)</translation>
     </message>
     <message>
         <source>X 方向偏移:</source>
-        <translation type="unfinished"></translation>
+        <translation>X オフセット:</translation>
     </message>
     <message>
         <source>Y 方向偏移:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y オフセット:</translation>
     </message>
     <message>
         <source>单位:</source>
-        <translation type="unfinished"></translation>
+        <translation>単位:</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッチング</translation>
     </message>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>配列</translation>
     </message>
     <message>
         <source>轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭</translation>
     </message>
     <message>
         <source>视觉对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジョンフォーカス</translation>
     </message>
     <message>
         <source>检测失败</source>
-        <translation type="unfinished"></translation>
+        <translation>検出に失敗しました</translation>
     </message>
     <message>
         <source>未能检测到红蓝光点</source>
-        <translation type="unfinished"></translation>
+        <translation>赤・青の光点を検出できませんでした</translation>
     </message>
     <message>
         <source>当前厚度值不能小于0</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の厚さは0未満にできません</translation>
     </message>
     <message>
         <source>没有识别到两个点</source>
-        <translation type="unfinished"></translation>
+        <translation>2つの点を認識できませんでした</translation>
     </message>
 </context>
 <context>
     <name>UserInfoPopup</name>
     <message>
         <source>账户：</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント：</translation>
     </message>
     <message>
         <source>昵称：</source>
-        <translation type="unfinished"></translation>
+        <translation>ニックネーム：</translation>
     </message>
     <message>
         <source>邮箱：</source>
-        <translation type="unfinished"></translation>
+        <translation>メール：</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>ログアウト</translation>
     </message>
     <message>
         <source>账户：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント：%1</translation>
     </message>
     <message>
         <source>昵称：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ニックネーム：%1</translation>
     </message>
     <message>
         <source>邮箱：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>メール：%1</translation>
     </message>
     <message>
         <source>未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>未設定</translation>
     </message>
 </context>
 <context>
     <name>VarTextDataCache</name>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 は存在しません。</translation>
     </message>
     <message>
         <source>The file %1 is not a text, CSV or XLSX file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 はテキスト、CSV、XLSX ファイルではありません。</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を読み込めません: %2</translation>
     </message>
 </context>
 <context>
     <name>VariableTextWidget</name>
     <message>
         <source>增加</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>前移</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ移動</translation>
     </message>
     <message>
         <source>后移</source>
-        <translation type="unfinished"></translation>
+        <translation>後ろへ移動</translation>
     </message>
     <message>
         <source>换行</source>
-        <translation type="unfinished"></translation>
+        <translation>改行</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>配列</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻:</translation>
     </message>
     <message>
         <source>固定文本:</source>
-        <translation type="unfinished"></translation>
+        <translation>固定テキスト:</translation>
     </message>
     <message>
         <source>序列号:</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号:</translation>
     </message>
     <message>
         <source>日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>日付:</translation>
     </message>
     <message>
         <source>文件读取:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルから:</translation>
     </message>
     <message>
         <source>随机码:</source>
-        <translation type="unfinished"></translation>
+        <translation>ランダムコード:</translation>
     </message>
     <message>
         <source>系统变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>システム変数:</translation>
     </message>
     <message>
         <source>跳变:</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャンプ:</translation>
     </message>
     <message>
         <source>网络变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク変数:</translation>
     </message>
     <message>
         <source>扫描码:</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンコード:</translation>
     </message>
     <message>
         <source>TCP变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP変数:</translation>
     </message>
     <message>
         <source>自定义输入:</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム入力:</translation>
     </message>
     <message>
         <source>HTTP变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP変数:</translation>
     </message>
     <message>
         <source>未知类型:</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な種類:</translation>
     </message>
 </context>
 <context>
     <name>VisionConfig</name>
     <message>
         <source>视觉配置</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジョン設定</translation>
     </message>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>图像分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>画像解像度</translation>
     </message>
     <message>
         <source>相机曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ露光</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>補助照明</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>有効化</translation>
     </message>
     <message>
         <source>测试灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>照明テスト</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>无可用相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>使用可能なカメラがありません</translation>
     </message>
 </context>
 <context>
     <name>VisualAutoFocus</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>WaitForTheLoading</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
 </context>
 <context>
     <name>WifiConfig</name>
     <message>
         <source>WIFI配置</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi設定</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>AP模式</source>
-        <translation type="unfinished"></translation>
+        <translation>APモード</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>SSID和密码不能包含“:”或控制字符</source>
-        <translation type="unfinished"></translation>
+        <translation>SSIDとパスワードに &quot;:&quot; や制御文字は使用できません</translation>
     </message>
 </context>
 <context>
     <name>ZAxisWidget</name>
     <message>
         <source>Z轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Z軸</translation>
     </message>
     <message>
         <source>待机使能</source>
-        <translation type="unfinished"></translation>
+        <translation>スタンバイ</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>走行方向</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>逆転</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>ポジション</translation>
     </message>
     <message>
         <source>回零使能</source>
-        <translation type="unfinished"></translation>
+        <translation>原点復帰</translation>
     </message>
     <message>
         <source>激光测距</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー測距</translation>
     </message>
     <message>
         <source>回零反转</source>
-        <translation type="unfinished"></translation>
+        <translation>原点復帰反転</translation>
     </message>
 </context>
 <context>
@@ -5973,103 +5991,109 @@
         <source>无纹理模型稠密度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>テクスチャなしモデルの密度
+範囲: %1 ~ %2
+既定値: %3</translation>
     </message>
     <message>
         <source>有纹理模型稠密度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>テクスチャ付きモデルの密度
+範囲: %1 ~ %2
+既定値: %3</translation>
     </message>
     <message>
         <source>有纹理模型稀疏度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>テクスチャ付きモデルの疎度
+範囲: %1 ~ %2
+既定値: %3</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイバー</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>青色光</translation>
     </message>
     <message>
         <source>CO2(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>外部の光源</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>3D内雕</source>
-        <translation type="unfinished"></translation>
+        <translation>3D内部彫刻</translation>
     </message>
     <message>
         <source>打开3D文件</source>
-        <translation type="unfinished"></translation>
+        <translation>3Dファイルを開く</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.obj *.glb *.ply);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>3Dモデルファイル (*.stl *.obj *.glb *.ply);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>正在提取轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭を抽出中</translation>
     </message>
     <message>
         <source>数据发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation>データ送信に失敗しました</translation>
     </message>
     <message>
         <source>未连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス未接続</translation>
     </message>
     <message>
         <source>没有提取到轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭が抽出されませんでした</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーデータを生成中</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーデータを送信中</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに接続中です。お待ちください...</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに再接続しました。再試行してください</translation>
     </message>
     <message>
         <source>正在标刻...</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング中...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー中</translation>
     </message>
     <message>
         <source>数据生成失败</source>
-        <translation type="unfinished"></translation>
+        <translation>データ生成に失敗しました</translation>
     </message>
 </context>
 </TS>

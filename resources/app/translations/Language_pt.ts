@@ -5,5966 +5,5984 @@
     <name>AdvParamFile</name>
     <message>
         <source>喷码速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de marcação (mm/s)</translation>
     </message>
     <message>
         <source>跳转速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de salto (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de pulso (ns)</translation>
     </message>
     <message>
         <source>跳转延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de salto (μs)</translation>
     </message>
     <message>
         <source>打点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de ponto (μs)</translation>
     </message>
     <message>
         <source>喷码延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de marcação (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de canto (μs)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de ligamento (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de desligamento (μs)</translation>
     </message>
 </context>
 <context>
     <name>AdvancedMarkParWidget</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>修改默认标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar parâmetros de marcação padrão</translation>
     </message>
     <message>
         <source>创建配置目录失败：</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta de configurações: </translation>
     </message>
     <message>
         <source>已创建配置目录：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de configurações criada: </translation>
     </message>
     <message>
         <source>配置文件创建成功:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de configuração criado:</translation>
     </message>
     <message>
         <source> 创建配置文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation> Não foi possível criar o arquivo de configuração</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingWidget</name>
     <message>
         <source>图层</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada</translation>
     </message>
     <message>
         <source>恢复默认值</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>修改默认值</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar padrões</translation>
     </message>
     <message>
         <source>当前笔号</source>
-        <translation type="unfinished"></translation>
+        <translation>Caneta atual</translation>
     </message>
     <message>
         <source>高级参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros avançados</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>高级参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros avançados</translation>
     </message>
     <message>
         <source>配置文件创建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de configuração criado</translation>
     </message>
     <message>
         <source> 创建配置文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation> Não foi possível criar o arquivo de configuração</translation>
     </message>
 </context>
 <context>
     <name>AgedMachineWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>老化时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de burn-in:</translation>
     </message>
     <message>
         <source>剩余时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante:</translation>
     </message>
     <message>
         <source>打标次数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de marcações:</translation>
     </message>
 </context>
 <context>
     <name>AiConversion</name>
     <message>
         <source>转换超时或启动失败</source>
-        <translation type="unfinished"></translation>
+        <translation>A conversão excedeu o tempo limite ou não iniciou</translation>
     </message>
     <message>
         <source>输入文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de entrada não encontrado: %1</translation>
     </message>
     <message>
         <source>找不到 Ghostscript: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghostscript não encontrado: %1</translation>
     </message>
     <message>
         <source>找不到 pdf2svg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pdf2svg não encontrado: %1</translation>
     </message>
     <message>
         <source>无法创建临时 PDF 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar o arquivo PDF temporário</translation>
     </message>
     <message>
         <source>无法创建临时 SVG 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar o arquivo SVG temporário</translation>
     </message>
     <message>
         <source>无法打开源文件: %1 (错误: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo de origem: %1 (erro: %2)</translation>
     </message>
     <message>
         <source>无法创建目标文件: %1 (错误: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar o arquivo de destino: %1 (erro: %2)</translation>
     </message>
     <message>
         <source>Ghostscript 转换失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conversão do Ghostscript: %1</translation>
     </message>
     <message>
         <source>pdf2svg 转换失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conversão do pdf2svg: %1</translation>
     </message>
     <message>
         <source>生成的 SVG 文件无效或为空</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo SVG gerado é inválido ou está vazio</translation>
     </message>
     <message>
         <source>无法打开 SVG 文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo SVG: %1</translation>
     </message>
     <message>
         <source>SVG 中没有找到路径数据</source>
-        <translation type="unfinished"></translation>
+        <translation>O SVG não contém dados de caminho</translation>
     </message>
 </context>
 <context>
     <name>AmplifyWidget</name>
     <message>
         <source>扩幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensão do campo</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido de movimento</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverter</translation>
     </message>
     <message>
         <source>导程校正计算</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção do passo</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <source>视觉批量打标，每次识别定位打标完成后,传输带要移动的距离</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcação em lote com visão: distância que a esteira avança após marcar cada peça reconhecida</translation>
     </message>
     <message>
         <source>步进距离(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância do passo (mm)</translation>
     </message>
     <message>
         <source>传输带当前向右走</source>
-        <translation type="unfinished"></translation>
+        <translation>Esteira anda para a direita</translation>
     </message>
     <message>
         <source>传输带当前向左走</source>
-        <translation type="unfinished"></translation>
+        <translation>Esteira anda para a esquerda</translation>
     </message>
     <message>
         <source>1、该参数作用于传输带批量打标防重码功能,不用于改变传输带实际运行方向
 2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Este parâmetro serve à proteção contra códigos duplicados na marcação em lote na esteira; não altera o sentido em que a esteira anda
+2. Verifique o sentido em que a esteira anda, defina o passo e escolha a opção que corresponde a esse sentido</translation>
     </message>
     <message>
         <source>防重码</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção contra código duplicado</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido do motor</translation>
     </message>
     <message>
         <source>不旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem rotação</translation>
     </message>
     <message>
         <source>旋转90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90°</translation>
     </message>
 </context>
 <context>
     <name>AreaMirrorCorrect</name>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>O laser não está conectado; verifique e tente novamente!</translation>
     </message>
     <message>
         <source>区域矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção de área</translation>
     </message>
     <message>
         <source>平面场镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente de campo plana</translation>
     </message>
     <message>
         <source>内雕场镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente de gravação subsuperficial</translation>
     </message>
     <message>
         <source> 区域</source>
-        <translation type="unfinished"></translation>
+        <translation> Área</translation>
     </message>
     <message>
         <source> 测试</source>
-        <translation type="unfinished"></translation>
+        <translation> Teste</translation>
     </message>
     <message>
         <source>场镜1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente de campo 1</translation>
     </message>
     <message>
         <source>场镜2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente de campo 2</translation>
     </message>
     <message>
         <source>使用校正文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar arquivo de correção</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção por visão</translation>
     </message>
     <message>
         <source>未使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>XY交换</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar XY</translation>
     </message>
     <message>
         <source>X反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter X</translation>
     </message>
     <message>
         <source>Y反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter Y</translation>
     </message>
     <message>
         <source>工作范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabalho</translation>
     </message>
     <message>
         <source>枕型</source>
-        <translation type="unfinished"></translation>
+        <translation>Almofada</translation>
     </message>
     <message>
         <source>梯形</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapézio</translation>
     </message>
     <message>
         <source>错切</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisalhar</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>指引光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz guia</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento</translation>
     </message>
     <message>
         <source>振镜工作焦距</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância de trabalho do galvo</translation>
     </message>
     <message>
         <source>脉宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de pulso</translation>
     </message>
     <message>
         <source>频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência</translation>
     </message>
     <message>
         <source>速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>出光时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de emissão</translation>
     </message>
     <message>
         <source>光点</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>连续打圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculos contínuos</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>振镜矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção do galvo</translation>
     </message>
     <message>
         <source>相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmera</translation>
     </message>
     <message>
         <source>相机矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração da câmera</translation>
     </message>
     <message>
         <source>导出相机数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar dados da câmera</translation>
     </message>
     <message>
         <source>导入相机数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar dados da câmera</translation>
     </message>
     <message>
         <source>全局参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros globais</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>场镜切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar lente de campo</translation>
     </message>
     <message>
         <source>确定要切换到 %1 吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para %1?</translation>
     </message>
     <message>
         <source>设置成功，切换到场镜1参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto: parâmetros da lente de campo 1 em uso</translation>
     </message>
     <message>
         <source>设置成功，切换到场镜2参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto: parâmetros da lente de campo 2 em uso</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>设备连接已断开，矫正参数保存失败，确认设备已连接再进行矫正!</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo foi desconectado e a correção não foi salva; conecte o dispositivo antes de corrigir!</translation>
     </message>
     <message>
         <source>红光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala horizontal da luz vermelha</translation>
     </message>
     <message>
         <source>红光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala vertical da luz vermelha</translation>
     </message>
     <message>
         <source>蓝光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala horizontal da luz azul</translation>
     </message>
     <message>
         <source>蓝光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala vertical da luz azul</translation>
     </message>
     <message>
         <source>指引光横向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala horizontal da luz guia</translation>
     </message>
     <message>
         <source>指引光纵向方向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala vertical da luz guia</translation>
     </message>
     <message>
         <source>红光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala horizontal da luz vermelha</translation>
     </message>
     <message>
         <source>红光纵向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala vertical da luz vermelha</translation>
     </message>
     <message>
         <source>蓝光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala horizontal da luz azul</translation>
     </message>
     <message>
         <source>蓝光纵向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala vertical da luz azul</translation>
     </message>
     <message>
         <source>指引光光横向校正比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala horizontal da luz guia</translation>
     </message>
     <message>
         <source>无法打开场镜文件进行读取!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo da lente de campo para leitura!</translation>
     </message>
     <message>
         <source>导入设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar configurações</translation>
     </message>
     <message>
         <source>配置文件 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de configuração (*.ini)</translation>
     </message>
     <message>
         <source>场镜矫正参数设置导入失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível importar a correção da lente de campo!</translation>
     </message>
     <message>
         <source>成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucesso</translation>
     </message>
     <message>
         <source>校正文件已成功导入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de correção importado!</translation>
     </message>
     <message>
         <source>导出设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar configurações</translation>
     </message>
     <message>
         <source>校正文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de correção</translation>
     </message>
     <message>
         <source>标定文件导出成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de calibração exportado</translation>
     </message>
     <message>
         <source>无法打开场镜文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo da lente de campo para gravação!</translation>
     </message>
     <message>
         <source>请先连接设备!</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte primeiro o dispositivo!</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>无法打开文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo para gravação!</translation>
     </message>
     <message>
         <source>配置文件 (*.cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de configuração (*.cfg)</translation>
     </message>
     <message>
         <source>配置文件有错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configuração contém erros!</translation>
     </message>
 </context>
 <context>
     <name>AxisPage</name>
     <message>
         <source>每转脉冲数</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos por volta</translation>
     </message>
     <message>
         <source>减速比</source>
-        <translation type="unfinished"></translation>
+        <translation>Relação de redução</translation>
     </message>
     <message>
         <source>电机启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade inicial do motor</translation>
     </message>
     <message>
         <source>振镜加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleração do galvo</translation>
     </message>
     <message>
         <source>电机默认速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade padrão do motor</translation>
     </message>
     <message>
         <source>电机最大速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade máxima do motor</translation>
     </message>
     <message>
         <source>电机加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleração do motor</translation>
     </message>
     <message>
         <source>振镜默认速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade padrão do galvo</translation>
     </message>
     <message>
         <source>振镜最大速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade máxima do galvo</translation>
     </message>
     <message>
         <source>最小坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição mínima</translation>
     </message>
     <message>
         <source>最大坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição máxima</translation>
     </message>
     <message>
         <source>闲置电流</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente em repouso</translation>
     </message>
     <message>
         <source>运行电流</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente de operação</translation>
     </message>
     <message>
         <source>电机运行延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de partida do motor</translation>
     </message>
     <message>
         <source>测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>运行</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <source>启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade inicial</translation>
     </message>
     <message>
         <source>加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleração</translation>
     </message>
     <message>
         <source>自动调节位置速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de posicionamento automático</translation>
     </message>
     <message>
         <source>手动调节位置速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de posicionamento manual</translation>
     </message>
     <message>
         <source>位置偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento de posição</translation>
     </message>
     <message>
         <source>回零速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de retorno</translation>
     </message>
     <message>
         <source>回零启动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade inicial de retorno</translation>
     </message>
     <message>
         <source>回零加速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleração de retorno à origem</translation>
     </message>
     <message>
         <source>回零超时</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo limite de retorno</translation>
     </message>
     <message>
         <source>次原点（零点偏移）</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem secundária (deslocamento do zero)</translation>
     </message>
 </context>
 <context>
     <name>CalMirrorRotia</name>
     <message>
         <source>理论值</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal</translation>
     </message>
     <message>
         <source>实际值</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor medido</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>
     <message>
         <source>未连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo conectado</translation>
     </message>
     <message>
         <source>设备连接方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão:</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede</translation>
     </message>
     <message>
         <source>设备号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo:</translation>
     </message>
     <message>
         <source>查找</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>正在连接网络，请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando à rede, aguarde...</translation>
     </message>
     <message>
         <source>网络重连失败，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao reconectar à rede; tente novamente</translation>
     </message>
     <message>
         <source>设备已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo conectado</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>设备连接已断开，如需停止加工请按急停键</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo foi desconectado; pressione a parada de emergência para parar a marcação</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>升级固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar firmware</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando à rede, aguarde...</translation>
     </message>
     <message>
         <source>确认将固件发送到设备？
 文件：%1
 大小：%2 字节
 型号：%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar este firmware ao dispositivo?
+Arquivo: %1
+Tamanho: %2 bytes
+Modelo: %3</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede reconectada; tente novamente</translation>
     </message>
     <message>
         <source>状态：就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: pronto</translation>
     </message>
     <message>
         <source>状态：空闲</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: ocioso</translation>
     </message>
     <message>
         <source>状态：走边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: traçando moldura</translation>
     </message>
     <message>
         <source>状态：加工中</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: marcando</translation>
     </message>
     <message>
         <source>状态：暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: pausado</translation>
     </message>
     <message>
         <source>状态：报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: alarme</translation>
     </message>
     <message>
         <source>状态：报警（E%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: alarme (E%1)</translation>
     </message>
     <message>
         <source>状态：加工完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: marcação concluída</translation>
     </message>
     <message>
         <source>固件文件为空</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de firmware está vazio</translation>
     </message>
     <message>
         <source>未连接设备或设备型号未知，无法确认固件型号</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo conectado ou modelo desconhecido; não é possível verificar o firmware</translation>
     </message>
     <message>
         <source>固件文件名与设备型号（%1）不符</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do arquivo de firmware não corresponde ao modelo do dispositivo (%1)</translation>
     </message>
 </context>
 <context>
     <name>CustomComboBox</name>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo</translation>
     </message>
 </context>
 <context>
     <name>CustomListWidget</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>向上移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <source>移动到第一个</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para o início</translation>
     </message>
     <message>
         <source>向下移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <source>移动到最后一个</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para o fim</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>设置对象名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir nome do objeto</translation>
     </message>
     <message>
         <source>对象名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do objeto</translation>
     </message>
 </context>
 <context>
     <name>CuttingLayerWidget</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>上移</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>下移</source>
-        <translation type="unfinished"></translation>
+        <translation>Descer</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte laser</translation>
     </message>
     <message>
         <source>速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade (mm/s)</translation>
     </message>
     <message>
         <source>通过计数</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem de passadas</translation>
     </message>
     <message>
         <source>最大功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência máx. (%)</translation>
     </message>
     <message>
         <source>Q脉冲宽度(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura do pulso Q (ns)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência (kHz)</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>红外调Q</source>
-        <translation type="unfinished"></translation>
+        <translation>IR com Q-switch</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte externa</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>层</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>速度/功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade/potência</translation>
     </message>
     <message>
         <source>加工次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passadas</translation>
     </message>
 </context>
 <context>
     <name>CuttingSettingsWidget</name>
     <message>
         <source>切割设置编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de configurações de corte</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte laser</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência (kHz)</translation>
     </message>
     <message>
         <source>速度(毫米/秒)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade (mm/s)</translation>
     </message>
     <message>
         <source>最大功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência máx. (%)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de pulso (ns)</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>通过次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passadas</translation>
     </message>
     <message>
         <source>切口偏移（毫米）</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensação de corte (mm)</translation>
     </message>
     <message>
         <source>（关）</source>
-        <translation type="unfinished"></translation>
+        <translation>(desl.)</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar preenchimento</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuo</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de preenchimento</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento por linhas</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura unidirecional</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura bidirecional</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura em zigue-zague</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura bidirecional otimizada</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura em zigue-zague otimizada</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte externa</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>(关)</source>
-        <translation type="unfinished"></translation>
+        <translation>(desl.)</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>Para fora</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>Para dentro</translation>
     </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
     <message>
         <source>周一</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda-feira</translation>
     </message>
     <message>
         <source>周二</source>
-        <translation type="unfinished"></translation>
+        <translation>Terça-feira</translation>
     </message>
     <message>
         <source>周三</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarta-feira</translation>
     </message>
     <message>
         <source>周四</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta-feira</translation>
     </message>
     <message>
         <source>周五</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta-feira</translation>
     </message>
     <message>
         <source>周六</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>周日</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>自定义对应映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de mapeamento personalizada</translation>
     </message>
     <message>
         <source>修改对应值</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar valor mapeado</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>年-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano - personalizado</translation>
     </message>
     <message>
         <source>月-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês - personalizado</translation>
     </message>
     <message>
         <source>日-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia - personalizado</translation>
     </message>
     <message>
         <source>星期(x)-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia da semana (x) - personalizado</translation>
     </message>
     <message>
         <source>小时-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora - personalizado</translation>
     </message>
     <message>
         <source>分钟-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto - personalizado</translation>
     </message>
     <message>
         <source>秒-自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo - personalizado</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DeviceInformationWidget</name>
     <message>
         <source>设备配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do dispositivo</translation>
     </message>
     <message>
         <source>Z轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo Z</translation>
     </message>
     <message>
         <source>滚轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolo</translation>
     </message>
     <message>
         <source>夹爪</source>
-        <translation type="unfinished"></translation>
+        <translation>Garra</translation>
     </message>
     <message>
         <source>扩幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensão do campo</translation>
     </message>
     <message>
         <source>视觉</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão</translation>
     </message>
     <message>
         <source>网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede</translation>
     </message>
     <message>
         <source>其他</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso legal</translation>
     </message>
     <message>
         <source>&lt;p&gt;1&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;1&lt;/p&gt;</translation>
     </message>
     <message>
         <source>拒绝</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusar</translation>
     </message>
     <message>
         <source>同意</source>
-        <translation type="unfinished"></translation>
+        <translation>Concordo</translation>
     </message>
 </context>
 <context>
     <name>DrawToolBar</name>
     <message>
         <source>文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>Código 2D</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>抓取</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>绘画</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar</translation>
     </message>
     <message>
         <source>浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevo</translation>
     </message>
     <message>
         <source>素材</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>延时器</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador</translation>
     </message>
     <message>
         <source>打彩</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcação colorida</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>折线</source>
-        <translation type="unfinished"></translation>
+        <translation>Polilinha</translation>
     </message>
     <message>
         <source>贝塞尔曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de Bézier</translation>
     </message>
     <message>
         <source>圆角矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo arredondado</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>五边形</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentágono</translation>
     </message>
     <message>
         <source>六边形</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágono</translation>
     </message>
     <message>
         <source>灰度图</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons de cinza</translation>
     </message>
     <message>
         <source>3D图</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>打开图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagem</translation>
     </message>
     <message>
         <source>*.jpg *.png *.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>*.jpg *.png *.bmp</translation>
     </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
     <message>
         <source>导出材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar predefinições de teste de material</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>全不选</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
         <source>反选</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter seleção</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>导入材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar predefinições de teste de material</translation>
     </message>
     <message>
         <source>导出预设文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar arquivo de predefinições</translation>
     </message>
     <message>
         <source>PELK 文件 (*.pelk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PELK (*.pelk)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>无法打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo</translation>
     </message>
 </context>
 <context>
     <name>FillWidget</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar preenchimento</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento por linhas</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuo</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de preenchimento</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura unidirecional</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura bidirecional</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura em zigue-zague</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura bidirecional otimizada</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura em zigue-zague otimizada</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>填充线间距不能为 0 或负数！</source>
-        <translation type="unfinished"></translation>
+        <translation>O espaçamento da hachura não pode ser 0 nem negativo!</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingWidget</name>
     <message>
         <source>对象名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do objeto:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
 </context>
 <context>
     <name>GrabPlateWidget</name>
     <message>
         <source>夹爪</source>
-        <translation type="unfinished"></translation>
+        <translation>Garra</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido de movimento</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverter</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido do motor</translation>
     </message>
     <message>
         <source>横着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisagem</translation>
     </message>
     <message>
         <source>竖着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>直径</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro</translation>
     </message>
 </context>
 <context>
     <name>HelpWidget</name>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>硬件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do hardware</translation>
     </message>
     <message>
         <source>内核版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do kernel</translation>
     </message>
     <message>
         <source>软件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do software</translation>
     </message>
     <message>
         <source>固件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>双击显示SN条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique duas vezes para mostrar o código de barras do número de série</translation>
     </message>
 </context>
 <context>
     <name>ImagePreviewWindow</name>
     <message>
         <source>图像预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização da imagem</translation>
     </message>
     <message>
         <source>打开相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir câmera</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
 </context>
 <context>
     <name>ImgRCLibrary</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>选择素材文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher arquivo da biblioteca</translation>
     </message>
     <message>
         <source>支持文件(*.jpg *.jpeg *.png *.bmp *.gif *.dxf *.cad *.svg *.plt *.ai *.nc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos suportados (*.jpg *.jpeg *.png *.bmp *.gif *.dxf *.cad *.svg *.plt *.ai *.nc)</translation>
     </message>
     <message>
         <source>选择图片库文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher pasta da biblioteca de imagens</translation>
     </message>
     <message>
         <source>从列表移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da lista</translation>
     </message>
 </context>
 <context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
     <message>
         <source>操作精度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo (mm)</translation>
     </message>
     <message>
         <source>列数</source>
-        <translation type="unfinished"></translation>
+        <translation>Colunas</translation>
     </message>
     <message>
         <source>行数</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>中心列距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo entre colunas (mm)</translation>
     </message>
     <message>
         <source>中心行距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo entre linhas (mm)</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento</translation>
     </message>
     <message>
         <source>偏移X(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desloc. X (mm)</translation>
     </message>
     <message>
         <source>偏移Y(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desloc. Y (mm)</translation>
     </message>
     <message>
         <source>红光指引</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de luz vermelha</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
     <name>LaserProgressDialog</name>
     <message>
         <source>正在处理中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando...</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>LaserSources</name>
     <message>
         <source>激光器</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>激光光源0</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte laser 0</translation>
     </message>
     <message>
         <source>激光光源1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte laser 1</translation>
     </message>
     <message>
         <source>指引光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz guia</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte laser</translation>
     </message>
     <message>
         <source>指引速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade da luz guia (mm/s)</translation>
     </message>
     <message>
         <source>喷码速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de marcação (mm/s)</translation>
     </message>
     <message>
         <source>跳转速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de salto (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de pulso (ns)</translation>
     </message>
     <message>
         <source>跳转延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de salto (μs)</translation>
     </message>
     <message>
         <source>打点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de ponto (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de canto (μs)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de ligamento (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de desligamento (μs)</translation>
     </message>
     <message>
         <source>激光参数默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros padrão do laser</translation>
     </message>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeamento de potência</translation>
     </message>
     <message>
         <source>UV参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros UV</translation>
     </message>
     <message>
         <source>PWM反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter PWM</translation>
     </message>
     <message>
         <source>GATE反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter GATE</translation>
     </message>
     <message>
         <source>MOPA参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros MOPA</translation>
     </message>
     <message>
         <source>功率锁存延时时间(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de retenção da potência (μs)</translation>
     </message>
     <message>
         <source>Mo延时时间(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso MO (ms)</translation>
     </message>
     <message>
         <source>脉宽频率参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de largura de pulso e frequência</translation>
     </message>
     <message>
         <source>激光器状态输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas de estado do laser</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>S1反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter S1</translation>
     </message>
     <message>
         <source>S2反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter S2</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte externa</translation>
     </message>
     <message>
         <source>预电离</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-ionização</translation>
     </message>
     <message>
         <source>预电离频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência de pré-ionização</translation>
     </message>
     <message>
         <source>预电离功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência de pré-ionização</translation>
     </message>
     <message>
         <source>红光控制输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída da luz vermelha</translation>
     </message>
     <message>
         <source>指引红光(RL1)常出光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz vermelha guia (RL1) sempre ligada</translation>
     </message>
     <message>
         <source>对焦红光(RL2)常出光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz vermelha de foco (RL2) sempre ligada</translation>
     </message>
 </context>
 <context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>红光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz vermelha</translation>
     </message>
     <message>
         <source>红光/蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz vermelha/azul</translation>
     </message>
 </context>
 <context>
     <name>MarerialCutPreviewWindow</name>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizar</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverter</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MarkColoursAdvanceWidget</name>
     <message>
         <source>粉色</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>黄色</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarelo</translation>
     </message>
     <message>
         <source>青蓝色</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>蓝色</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>绿色</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>浅黄绿色</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-amarelo claro</translation>
     </message>
     <message>
         <source>渐变粉</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradiente rosa</translation>
     </message>
     <message>
         <source>灰色</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza</translation>
     </message>
     <message>
         <source>粉褐色</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrom-rosado</translation>
     </message>
     <message>
         <source>橙白色</source>
-        <translation type="unfinished"></translation>
+        <translation>Laranja-branco</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançado</translation>
     </message>
     <message>
         <source>颜色色号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Número da cor:</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>修改颜色色号</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar número da cor</translation>
     </message>
     <message>
         <source>修改色号名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear cor</translation>
     </message>
     <message>
         <source>修改标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar parâmetros de marcação</translation>
     </message>
     <message>
         <source>修改填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar parâmetros de hachura</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>导入配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar arquivo de configuração</translation>
     </message>
     <message>
         <source>导出配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar arquivo de configuração</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>请先选择一个颜色项</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha primeiro uma cor</translation>
     </message>
     <message>
         <source>选中的项无效</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada escolhida não é válida</translation>
     </message>
     <message>
         <source>新颜色%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova cor %1</translation>
     </message>
     <message>
         <source>选择颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher cor</translation>
     </message>
     <message>
         <source>设置颜色名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir nome da cor</translation>
     </message>
     <message>
         <source>颜色名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da cor</translation>
     </message>
     <message>
         <source>请先选择要删除的颜色项</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha primeiro as cores a excluir</translation>
     </message>
     <message>
         <source>确定要删除选中的 %1 个颜色吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir as %1 cores escolhidas? Isto não pode ser desfeito.</translation>
     </message>
     <message>
         <source>确定要删除颜色&quot;%1&quot;吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a cor &quot;%1&quot;? Isto não pode ser desfeito.</translation>
     </message>
     <message>
         <source>确定要删除当前选中的颜色吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a cor escolhida? Isto não pode ser desfeito.</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar exclusão</translation>
     </message>
     <message>
         <source>导出色号配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar configurações de cor</translation>
     </message>
     <message>
         <source>配置文件 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de configuração (*.ini)</translation>
     </message>
     <message>
         <source>未找到当前配置文件，无法导出。</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configuração atual não foi encontrado; nada a exportar.</translation>
     </message>
     <message>
         <source>配置文件已成功导出！</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de configuração exportado!</translation>
     </message>
     <message>
         <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na exportação; verifique as permissões da pasta de destino.</translation>
     </message>
     <message>
         <source>导入色号配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar configurações de cor</translation>
     </message>
     <message>
         <source>确认导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar importação</translation>
     </message>
     <message>
         <source>导入新配置将覆盖当前所有色号设置。</source>
-        <translation type="unfinished"></translation>
+        <translation>A importação substitui todas as configurações de cor atuais.</translation>
     </message>
     <message>
         <source>此操作不可撤销，确定继续吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto não pode ser desfeito. Continuar?</translation>
     </message>
     <message>
         <source>确定导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>选中的文件无效。</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo escolhido não é válido.</translation>
     </message>
     <message>
         <source>无法创建配置目录。</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta de configurações.</translation>
     </message>
     <message>
         <source>无法读取源文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo de origem: %1</translation>
     </message>
     <message>
         <source>无法写入配置文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar o arquivo de configuração: %1</translation>
     </message>
     <message>
         <source>配置文件导入成功！界面已刷新。</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de configuração importado! A exibição foi atualizada.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>MarkColoursWidget</name>
     <message>
         <source>打彩图预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização da marcação colorida</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>图像为空，无法显示</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem está vazia e não pode ser exibida</translation>
     </message>
     <message>
         <source>提取轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair contornos</translation>
     </message>
     <message>
         <source>正在处理中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando...</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>正在提取轮廓，请等待完成后再关闭窗口!</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraindo contornos; aguarde a conclusão antes de fechar a janela!</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>轮廓%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno %1</translation>
     </message>
     <message>
         <source>自动配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores automáticas</translation>
     </message>
     <message>
         <source>当前没有可重新配色的轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há contornos para recolorir</translation>
     </message>
     <message>
         <source>无法获取原始图像</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem original não está disponível</translation>
     </message>
     <message>
         <source>确定重新配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolorir</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>重新自动配色</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolorir automaticamente</translation>
     </message>
     <message>
         <source>这将重置所有轮廓的色号配置，并根据图像颜色重新自动分配。
 确定要继续吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto redefine a cor de todos os contornos e atribui novas cores a partir da imagem.
+Continuar?</translation>
     </message>
     <message>
         <source>无对应色组名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum grupo de cores correspondente</translation>
     </message>
     <message>
         <source>未找到色组名</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de cores não encontrado</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar exclusão</translation>
     </message>
     <message>
         <source>确定要删除当前选中的轮廓吗？此操作不可撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o contorno escolhido? Isto não pode ser desfeito.</translation>
     </message>
     <message>
         <source>选择笔号颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher cor da caneta</translation>
     </message>
     <message>
         <source>选择高亮颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher cor de destaque</translation>
     </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte externa</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar</translation>
     </message>
     <message>
         <source>不使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Não usar</translation>
     </message>
     <message>
         <source>厚度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura:</translation>
     </message>
     <message>
         <source>高度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura:</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>设备未连接，厚度未发送</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo não está conectado; a espessura não foi enviada</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>以下条码无法生成，未发送任何数据：</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes códigos de barras não podem ser gerados; nada foi enviado:</translation>
     </message>
     <message>
         <source>沒有对象进行加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum objeto para marcar</translation>
     </message>
     <message>
         <source>沒有对象可以进行预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum objeto para pré-visualizar</translation>
     </message>
     <message>
         <source>当前激光器处于报警状态</source>
-        <translation type="unfinished"></translation>
+        <translation>O laser está em alarme</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando dados do laser</translation>
     </message>
     <message>
         <source>当前发送进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando</translation>
     </message>
     <message>
         <source>当前进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>正在标刻中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcando...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizando</translation>
     </message>
     <message>
         <source>红光数据已发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados da luz vermelha enviados</translation>
     </message>
     <message>
         <source>打标数据已发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de marcação enviados</translation>
     </message>
     <message>
         <source>当前生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>O laser não está conectado; verifique e tente novamente!</translation>
     </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>打标</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>预估时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo estimado:</translation>
     </message>
     <message>
         <source>计时时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo decorrido:</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
 </context>
 <context>
     <name>MatchManage</name>
     <message>
         <source>流水线移动中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esteira em movimento...</translation>
     </message>
     <message>
         <source>视觉定位中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicionando por visão...</translation>
     </message>
     <message>
         <source>激光标刻中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcando com laser...</translation>
     </message>
     <message>
         <source>USB连接已经断开</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão USB foi perdida</translation>
     </message>
     <message>
         <source>网络已断开</source>
-        <translation type="unfinished"></translation>
+        <translation>A rede foi desconectada</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>无法打开文件进行追加写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo para acrescentar dados!</translation>
     </message>
     <message>
         <source>缺少模版偏移参数，请重新设置模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam os parâmetros de deslocamento do template; configure o template novamente</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>以下条码无法生成，未发送任何数据：</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes códigos de barras não podem ser gerados; nada foi enviado:</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>O laser não está conectado; verifique e tente novamente!</translation>
     </message>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
     <message>
         <source>材料库</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de materiais</translation>
     </message>
     <message>
         <source>选择库</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher biblioteca</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>取消加载</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarregar</translation>
     </message>
     <message>
         <source>管理库</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar bibliotecas</translation>
     </message>
     <message>
         <source>材料</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>从层
 新建</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova a partir
+da camada</translation>
     </message>
     <message>
         <source>编辑参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar parâmetros</translation>
     </message>
     <message>
         <source>编辑描述</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar descrição</translation>
     </message>
     <message>
         <source>对象参数导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar parâmetros do objeto</translation>
     </message>
     <message>
         <source>重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>材料名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do material</translation>
     </message>
     <message>
         <source>厚度</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura</translation>
     </message>
     <message>
         <source>无厚度</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem espessura</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>标题</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>描述</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>请先选择一个描述项！</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha primeiro uma descrição!</translation>
     </message>
     <message>
         <source>请选择具体的描述项进行导入！</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma entrada de descrição para importar!</translation>
     </message>
     <message>
         <source>该配置项没有可分配的参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta entrada não tem parâmetros para atribuir!</translation>
     </message>
     <message>
         <source>请先选中视图中的一个对象！</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione primeiro um objeto na vista!</translation>
     </message>
     <message>
         <source>请先选择材料库中的一个描述项！</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha primeiro uma descrição na biblioteca de materiais!</translation>
     </message>
     <message>
         <source>请选择具体的描述项（第二层子项）进行参数导入！</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma entrada de descrição (segundo nível) para receber os parâmetros!</translation>
     </message>
     <message>
         <source>对象参数已成功导入到当前选中项！</source>
-        <translation type="unfinished"></translation>
+        <translation>Os parâmetros do objeto foram aplicados à entrada escolhida!</translation>
     </message>
     <message>
         <source>请补全内容：材料名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompleto: o nome do material não pode ficar vazio!</translation>
     </message>
     <message>
         <source>请补全内容：标题不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompleto: o título não pode ficar vazio!</translation>
     </message>
     <message>
         <source>请补全内容：描述不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompleto: a descrição não pode ficar vazia!</translation>
     </message>
     <message>
         <source>该配置已存在，无需重复添加！</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta entrada já existe!</translation>
     </message>
     <message>
         <source>请选择具体的描述项（第二层子项）进行删除！</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma entrada de descrição (segundo nível) para excluir!</translation>
     </message>
     <message>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar exclusão</translation>
     </message>
     <message>
         <source>确定要删除该描述项吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir esta descrição?</translation>
     </message>
     <message>
         <source>&lt;无库&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sem biblioteca&gt;</translation>
     </message>
     <message>
         <source>(文件缺失)</source>
-        <translation type="unfinished"></translation>
+        <translation>(arquivo ausente)</translation>
     </message>
     <message>
         <source>加载库</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar biblioteca</translation>
     </message>
     <message>
         <source>Material Library (*.cot)</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de materiais (*.cot)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>选择的文件不存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo escolhido não existe!</translation>
     </message>
     <message>
         <source>加载库文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o arquivo da biblioteca!</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar</translation>
     </message>
     <message>
         <source>无法保存到库文件：
 %1
 
 可能原因：文件被占用或无写入权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar no arquivo da biblioteca:
+%1
+
+O arquivo pode estar em uso ou protegido contra gravação.</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>保存文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o arquivo!</translation>
     </message>
     <message>
         <source>保存成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo!</translation>
     </message>
     <message>
         <source>新建库</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova biblioteca</translation>
     </message>
     <message>
         <source>当前库中有未保存的内容，是否先保存？</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca atual tem alterações não salvas. Salvá-las primeiro?</translation>
     </message>
     <message>
         <source>保存库</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar biblioteca</translation>
     </message>
     <message>
         <source>保存更改</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar alterações</translation>
     </message>
     <message>
         <source>当前有未保存的更改，是否保存为库文件？</source>
-        <translation type="unfinished"></translation>
+        <translation>Há alterações não salvas. Salvá-las como arquivo de biblioteca?</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>丢弃</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>库加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar a biblioteca</translation>
     </message>
     <message>
         <source>库加载失败: %1
 是否取消链接该库？</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar a biblioteca: %1
+Desvincular esta biblioteca?</translation>
     </message>
     <message>
         <source>取消链接库</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular biblioteca</translation>
     </message>
     <message>
         <source>当前未选中任何库！</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma biblioteca escolhida!</translation>
     </message>
     <message>
         <source>确认移除</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar remoção</translation>
     </message>
     <message>
         <source>取消加载的库不再由任何设备使用。
 您要将其从列表中移除吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca descarregada não é mais usada por nenhum dispositivo.
+Removê-la da lista?</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>默认项无法重命名！</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada padrão não pode ser renomeada!</translation>
     </message>
     <message>
         <source>文件缺失，无法重命名！</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo está ausente e não pode ser renomeado!</translation>
     </message>
     <message>
         <source>名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome não pode ficar vazio!</translation>
     </message>
     <message>
         <source>不能使用该名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nome não pode ser usado!</translation>
     </message>
     <message>
         <source>名称已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome já existe</translation>
     </message>
     <message>
         <source>该名称已存在，是否覆盖其内容？</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nome já existe. Substituir o conteúdo?</translation>
     </message>
     <message>
         <source>覆盖</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <source>操作失败！请检查文件是否被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha! Verifique se o arquivo está em uso.</translation>
     </message>
     <message>
         <source>文件重命名失败！请检查文件是否被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível renomear o arquivo! Verifique se ele está em uso.</translation>
     </message>
     <message>
         <source>请先加载一个有效的库作为基准！</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregue primeiro uma biblioteca válida como base!</translation>
     </message>
     <message>
         <source>选择要合并的库</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher biblioteca para mesclar</translation>
     </message>
     <message>
         <source>库合并成功，并已自动加载！</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotecas mescladas e carregadas!</translation>
     </message>
     <message>
         <source>将库另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar biblioteca como</translation>
     </message>
     <message>
         <source>合并库</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar bibliotecas</translation>
     </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
     <message>
         <source>预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>标题</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>垂直/行</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical/linhas</translation>
     </message>
     <message>
         <source>水平/列</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal/colunas</translation>
     </message>
     <message>
         <source>激光</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>数量：</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade:</translation>
     </message>
     <message>
         <source>参数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetro:</translation>
     </message>
     <message>
         <source>最小：</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.:</translation>
     </message>
     <message>
         <source>最大：</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.:</translation>
     </message>
     <message>
         <source>高度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura:</translation>
     </message>
     <message>
         <source>Y中心：</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro Y:</translation>
     </message>
     <message>
         <source>宽度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura:</translation>
     </message>
     <message>
         <source>X中心：</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro X:</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizar</translation>
     </message>
     <message>
         <source>边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldura</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>编辑材料设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar configurações de material</translation>
     </message>
     <message>
         <source>编辑文本设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar configurações de texto</translation>
     </message>
     <message>
         <source>编辑边缘设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar configurações de borda</translation>
     </message>
     <message>
         <source>启用文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar texto</translation>
     </message>
     <message>
         <source>启用边缘</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar borda</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>材料测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de material</translation>
     </message>
     <message>
         <source>将当前值保存为预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar valores atuais como predefinição</translation>
     </message>
     <message>
         <source>删除当前所选的预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a predefinição escolhida</translation>
     </message>
     <message>
         <source>导入预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar predefinições</translation>
     </message>
     <message>
         <source>导出预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar predefinições</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte primeiro o dispositivo</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>走边框失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao traçar a moldura</translation>
     </message>
     <message>
         <source>开始失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao iniciar</translation>
     </message>
     <message>
         <source>正在生成数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando dados</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando dados do laser</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>-----内置预设-----</source>
-        <translation type="unfinished"></translation>
+        <translation>-----Predefinições internas-----</translation>
     </message>
     <message>
         <source>-----用户预设-----</source>
-        <translation type="unfinished"></translation>
+        <translation>-----Predefinições do usuário-----</translation>
     </message>
     <message>
         <source>预设名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da predefinição</translation>
     </message>
     <message>
         <source>(副本)</source>
-        <translation type="unfinished"></translation>
+        <translation>(cópia)</translation>
     </message>
     <message>
         <source>覆盖预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir predefinição</translation>
     </message>
     <message>
         <source>预设 %1 与 %2 保存在同一个文件中，是否覆盖预设 %1？</source>
-        <translation type="unfinished"></translation>
+        <translation>As predefinições %1 e %2 estão salvas no mesmo arquivo. Substituir a predefinição %1?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>无法打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo</translation>
     </message>
     <message>
         <source>删除材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir predefinição de teste de material</translation>
     </message>
     <message>
         <source>您确定要删除预设 %1 吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir a predefinição %1?</translation>
     </message>
     <message>
         <source>选择导入文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher arquivo para importar</translation>
     </message>
     <message>
         <source>PELK 文件 (*.pelk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PELK (*.pelk)</translation>
     </message>
     <message>
         <source>文件格式不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>O formato do arquivo está incorreto</translation>
     </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
     <message>
         <source>当前没有可导出的图层配置！</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há configurações de camada para exportar!</translation>
     </message>
     <message>
         <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na exportação: não é possível criar o arquivo; verifique as permissões da pasta!</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 configurações de camada exportadas para:
+%2</translation>
     </message>
     <message>
         <source>导入失败：无法打开文件！</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na importação: não é possível abrir o arquivo!</translation>
     </message>
     <message>
         <source>导入失败：文件格式错误或已损坏！</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na importação: o arquivo está em formato incorreto ou danificado!</translation>
     </message>
     <message>
         <source>导入失败：配置文件为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na importação: o arquivo de configuração está vazio!</translation>
     </message>
     <message>
         <source>成功导入 %1 个图层配置，界面已刷新！</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 configurações de camada importadas; a exibição foi atualizada!</translation>
     </message>
     <message>
         <source>
 其中覆盖本地同名图层 %1 个，旧配置已自动备份到 LayerConfig_Backup_xxx 目录。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 camadas locais com o mesmo nome foram substituídas; as configurações antigas foram salvas na pasta LayerConfig_Backup_xxx.</translation>
     </message>
     <message>
         <source>
 %1 个图层配置无法写入，原文件保持不变。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 configurações de camada não puderam ser gravadas; os arquivos originais não foram alterados.</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>红外调Q</source>
-        <translation type="unfinished"></translation>
+        <translation>IR com Q-switch</translation>
     </message>
     <message>
         <source>红外MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA IR</translation>
     </message>
     <message>
         <source>CO₂(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO₂</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte externa</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>图层参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros da camada</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>线条</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento por linhas</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura unidirecional</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura bidirecional</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura em zigue-zague</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura bidirecional otimizada</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura em zigue-zague otimizada</translation>
     </message>
     <message>
         <source>加工次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passadas</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº</translation>
     </message>
     <message>
         <source>打标速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de marcação (mm/s)</translation>
     </message>
     <message>
         <source>轴速度(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do eixo (mm/s)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência (%)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência (kHz)</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de pulso (ns)</translation>
     </message>
     <message>
         <source>开光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de ligamento (μs)</translation>
     </message>
     <message>
         <source>关光延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de desligamento (μs)</translation>
     </message>
     <message>
         <source>喷码延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de marcação (μs)</translation>
     </message>
     <message>
         <source>拐点延时(μs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de canto (μs)</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte laser</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>(关)</source>
-        <translation type="unfinished"></translation>
+        <translation>(desl.)</translation>
     </message>
     <message>
         <source>切口偏移(毫米)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensação de corte (mm)</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar preenchimento</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuo</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de preenchimento</translation>
     </message>
     <message>
         <source>图层名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da camada</translation>
     </message>
     <message>
         <source>导入材料参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar parâmetros de material</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>导出图层参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar parâmetros de camada</translation>
     </message>
     <message>
         <source>导入图层参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar parâmetros de camada</translation>
     </message>
     <message>
         <source>高级设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações avançadas</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>笔号</source>
-        <translation type="unfinished"></translation>
+        <translation>Caneta</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>Para fora</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>Para dentro</translation>
     </message>
     <message>
         <source>返回标刻参数界面</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar aos parâmetros de marcação</translation>
     </message>
     <message>
         <source>图层名称不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome da camada não pode ficar vazio!</translation>
     </message>
     <message>
         <source>图层名称无效，请更换名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome da camada não é válido; escolha outro!</translation>
     </message>
     <message>
         <source>图层名称 &quot;%1&quot; 已存在，请更换名称！</source>
-        <translation type="unfinished"></translation>
+        <translation>A camada &quot;%1&quot; já existe; escolha outro nome!</translation>
     </message>
     <message>
         <source>图层重命名失败，文件可能被占用。</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível renomear a camada; o arquivo pode estar em uso.</translation>
     </message>
     <message>
         <source>设置材质名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir nome do material</translation>
     </message>
     <message>
         <source>材质名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do material</translation>
     </message>
     <message>
         <source>选择笔号颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher cor da caneta</translation>
     </message>
     <message>
         <source>图层参数保存失败，请检查文件权限！</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os parâmetros da camada; verifique as permissões do arquivo!</translation>
     </message>
     <message>
         <source>默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>导出图层配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar configurações de camada</translation>
     </message>
     <message>
         <source>图层配置文件 (*.json);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de configuração de camada (*.json);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>导入图层配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar configurações de camada</translation>
     </message>
     <message>
         <source>请先在图层列表中选中一个目标图层！</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha primeiro uma camada de destino na lista de camadas!</translation>
     </message>
     <message>
         <source>重命名图层文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível renomear o arquivo da camada!</translation>
     </message>
     <message>
         <source>图层 &quot;%1&quot; 已重命名为 &quot;%2&quot; 并更新参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada &quot;%1&quot; renomeada para &quot;%2&quot; e parâmetros atualizados!</translation>
     </message>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova camada &quot;%1&quot; criada com os parâmetros!</translation>
     </message>
 </context>
 <context>
     <name>MaterialTestParameters</name>
     <message>
         <source>速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência</translation>
     </message>
     <message>
         <source>间隔</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>通过次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passadas</translation>
     </message>
     <message>
         <source>频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>Q脉冲宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura do pulso Q</translation>
     </message>
     <message>
         <source>毫米/秒</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/s</translation>
     </message>
     <message>
         <source>毫米</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
 </context>
 <context>
     <name>MatrixPreviewLayout</name>
     <message>
         <source>Speed: %1 毫米/秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade: %1 mm/s</translation>
     </message>
     <message>
         <source>Frequency: %1 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência: %1 kHz</translation>
     </message>
     <message>
         <source>Pulse: %1 ns</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulso: %1 ns</translation>
     </message>
 </context>
 <context>
     <name>MergeDepotWidget</name>
     <message>
         <source>合并库</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar bibliotecas</translation>
     </message>
     <message>
         <source>结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado:</translation>
     </message>
     <message>
         <source>如果是相同的名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando os nomes forem iguais:</translation>
     </message>
     <message>
         <source>将我的设置替换为新设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir minhas configurações pelas novas</translation>
     </message>
     <message>
         <source>保留原位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter o original</translation>
     </message>
     <message>
         <source>重命名新位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear o novo</translation>
     </message>
     <message>
         <source>重命名原位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear o original</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>保存合并后的库</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar biblioteca mesclada</translation>
     </message>
     <message>
         <source>Material Library (*.cot)</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de materiais (*.cot)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>保存文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o arquivo!</translation>
     </message>
 </context>
 <context>
     <name>MessageboxDialog</name>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>:/Message/成功.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/成功.png</translation>
     </message>
     <message>
         <source>:/Message/失败.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/失败.png</translation>
     </message>
     <message>
         <source>:/Message/警告.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/警告.png</translation>
     </message>
     <message>
         <source>:/Message/提示.png</source>
-        <translation type="unfinished"></translation>
+        <translation>:/Message/提示.png</translation>
     </message>
 </context>
 <context>
     <name>ModifyColorsParameters</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura unidirecional</translation>
     </message>
     <message>
         <source>双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura bidirecional</translation>
     </message>
     <message>
         <source>弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura em zigue-zague</translation>
     </message>
     <message>
         <source>优化双向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura bidirecional otimizada</translation>
     </message>
     <message>
         <source>优化弓形填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura em zigue-zague otimizada</translation>
     </message>
     <message>
         <source>频率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência:</translation>
     </message>
     <message>
         <source>功率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência:</translation>
     </message>
     <message>
         <source>速度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade:</translation>
     </message>
     <message>
         <source>脉宽：</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de pulso:</translation>
     </message>
     <message>
         <source>加工次数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Passadas:</translation>
     </message>
     <message>
         <source>标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros de marcação</translation>
     </message>
     <message>
         <source>使能填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar preenchimento</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>线填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento por linhas</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo</translation>
     </message>
     <message>
         <source>缩进</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuo</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de preenchimento</translation>
     </message>
     <message>
         <source>填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros de hachura</translation>
     </message>
     <message>
         <source>修改标刻参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar parâmetros de marcação</translation>
     </message>
     <message>
         <source>修改填充参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar parâmetros de hachura</translation>
     </message>
 </context>
 <context>
     <name>ObjListWidget</name>
     <message>
         <source>对象列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>工程保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o projeto</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
 </context>
 <context>
     <name>ObjPrivatePropertyBar</name>
     <message>
         <source>圆角矩形属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo arredondado</translation>
     </message>
     <message>
         <source>文本属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>二维码属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Código 2D</translation>
     </message>
     <message>
         <source>条形码属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>图片属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>延时器属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador</translation>
     </message>
     <message>
         <source>彩图属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem colorida</translation>
     </message>
     <message>
         <source>无法生成码: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gerar o código: %1</translation>
     </message>
     <message>
         <source>普通</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>二维码内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo do código 2D</translation>
     </message>
     <message>
         <source>条形码内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo do código de barras</translation>
     </message>
     <message>
         <source>属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>单线</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha simples</translation>
     </message>
     <message>
         <source>双线</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha dupla</translation>
     </message>
     <message>
         <source>字体</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar</translation>
     </message>
     <message>
         <source>向左对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à esquerda</translation>
     </message>
     <message>
         <source>居中对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar</translation>
     </message>
     <message>
         <source>向右对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à direita</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento</translation>
     </message>
     <message>
         <source>行距</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrelinha</translation>
     </message>
     <message>
         <source>样式</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>斜体</source>
-        <translation type="unfinished"></translation>
+        <translation>Itálico</translation>
     </message>
     <message>
         <source>粗体</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrito</translation>
     </message>
     <message>
         <source>等宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Monoespaçada</translation>
     </message>
     <message>
         <source>禁用</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>弧形文字</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto em arco</translation>
     </message>
     <message>
         <source>文字逆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto invertido</translation>
     </message>
     <message>
         <source>圆弧半径(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do arco (mm)</translation>
     </message>
     <message>
         <source>圆弧版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo do arco</translation>
     </message>
     <message>
         <source>起始角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo inicial</translation>
     </message>
     <message>
         <source>角度范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de ângulo</translation>
     </message>
     <message>
         <source>文字内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>使能变量文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto variável</translation>
     </message>
     <message>
         <source>圆角属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantos</translation>
     </message>
     <message>
         <source>圆角程度</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do canto</translation>
     </message>
     <message>
         <source>图像处理</source>
-        <translation type="unfinished"></translation>
+        <translation>Processamento de imagem</translation>
     </message>
     <message>
         <source>图像反色</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter imagem</translation>
     </message>
     <message>
         <source>PNG透明区域不处理</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar transparência do PNG</translation>
     </message>
     <message>
         <source>对比度</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>明亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo</translation>
     </message>
     <message>
         <source>填充方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de preenchimento</translation>
     </message>
     <message>
         <source>平面浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevo plano</translation>
     </message>
     <message>
         <source>分层</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas</translation>
     </message>
     <message>
         <source>分层数</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de camadas</translation>
     </message>
     <message>
         <source>步进深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade do passo (mm)</translation>
     </message>
     <message>
         <source>步进填充角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo de hachura por passo</translation>
     </message>
     <message>
         <source>每层雕刻次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passadas por camada</translation>
     </message>
     <message>
         <source>图片转矢量图</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem para vetor</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>等级</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível</translation>
     </message>
     <message>
         <source>图像黑白反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter preto e branco</translation>
     </message>
     <message>
         <source>两端留白(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de silêncio (mm)</translation>
     </message>
     <message>
         <source>左右边框(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem esq./dir. (mm)</translation>
     </message>
     <message>
         <source>上下边框(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem sup./inf. (mm)</translation>
     </message>
     <message>
         <source>显示文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar texto</translation>
     </message>
     <message>
         <source>字体类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>字高(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura do texto (mm)</translation>
     </message>
     <message>
         <source>字宽系数(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de largura (mm)</translation>
     </message>
     <message>
         <source>间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento (mm)</translation>
     </message>
     <message>
         <source>X方向偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento X</translation>
     </message>
     <message>
         <source>Y方向偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento Y</translation>
     </message>
     <message>
         <source>GS1编码</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1</translation>
     </message>
     <message>
         <source>等待时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de espera</translation>
     </message>
     <message>
         <source>颜色合并程度</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusão de cores</translation>
     </message>
     <message>
         <source>配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>启用</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>竖向扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura vertical</translation>
     </message>
     <message>
         <source>横向扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura horizontal</translation>
     </message>
     <message>
         <source>根据颜色相似度合并轮廓,值越大，合并程度越高</source>
-        <translation type="unfinished"></translation>
+        <translation>Une contornos por semelhança de cor; quanto maior o valor, mais eles são unidos</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>图片中没有可转换的轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem não contém contornos que possam ser convertidos</translation>
     </message>
 </context>
 <context>
     <name>ObjectPropertyWidget</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>X位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição X</translation>
     </message>
     <message>
         <source>Y位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição Y</translation>
     </message>
     <message>
         <source>锁定宽高比</source>
-        <translation type="unfinished"></translation>
+        <translation>Travar proporção</translation>
     </message>
     <message>
         <source>宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>高度</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotação</translation>
     </message>
     <message>
         <source>步进深度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade do passo:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>OtherDevInfomation</name>
     <message>
         <source>其他设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros dispositivos</translation>
     </message>
     <message>
         <source>安全门</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta de segurança</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>蜂鸣器</source>
-        <translation type="unfinished"></translation>
+        <translation>Buzzer</translation>
     </message>
     <message>
         <source>风扇</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz auxiliar</translation>
     </message>
     <message>
         <source>测试灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar luzes</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado</translation>
     </message>
 </context>
 <context>
     <name>OutlineParamWidget</name>
     <message>
         <source>轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>方角</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantos retos</translation>
     </message>
     <message>
         <source>圆角</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantos arredondados</translation>
     </message>
     <message>
         <source>直角</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo reto</translation>
     </message>
     <message>
         <source>向内</source>
-        <translation type="unfinished"></translation>
+        <translation>Para dentro</translation>
     </message>
     <message>
         <source>向外</source>
-        <translation type="unfinished"></translation>
+        <translation>Para fora</translation>
     </message>
     <message>
         <source>外双</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupla externa</translation>
     </message>
     <message>
         <source>内双</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupla interna</translation>
     </message>
     <message>
         <source>边框偏移大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento da moldura</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>内外框距离</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância entre molduras</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PluseFreqSetDialog</name>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de pulso (ns)</translation>
     </message>
     <message>
         <source>降功率频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência de redução de potência/kHz</translation>
     </message>
     <message>
         <source>最大频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência máxima/kHz</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>修改参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar parâmetros</translation>
     </message>
     <message>
         <source>添加参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar parâmetros</translation>
     </message>
     <message>
         <source>请输入脉宽值</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a largura de pulso</translation>
     </message>
     <message>
         <source>脉宽不能为0</source>
-        <translation type="unfinished"></translation>
+        <translation>A largura de pulso não pode ser 0</translation>
     </message>
     <message>
         <source>请输入降功率频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a frequência de redução de potência</translation>
     </message>
     <message>
         <source>请输入最大频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a frequência máxima</translation>
     </message>
     <message>
         <source>降功率频率不能大于最大频率</source>
-        <translation type="unfinished"></translation>
+        <translation>A frequência de redução não pode exceder a frequência máxima</translation>
     </message>
     <message>
         <source>脉宽不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>A largura de pulso não pode exceder %1</translation>
     </message>
     <message>
         <source>降功率频率不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>A frequência de redução não pode exceder %1</translation>
     </message>
     <message>
         <source>最大频率不能大于%1</source>
-        <translation type="unfinished"></translation>
+        <translation>A frequência máxima não pode exceder %1</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>PluseFrequencyMap</name>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>脉宽频率参数表</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de largura de pulso e frequência</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº</translation>
     </message>
     <message>
         <source>脉宽(ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de pulso (ns)</translation>
     </message>
     <message>
         <source>降功率频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência de redução de potência/kHz</translation>
     </message>
     <message>
         <source>最大频率/kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência máxima/kHz</translation>
     </message>
     <message>
         <source>最多只有30组参数</source>
-        <translation type="unfinished"></translation>
+        <translation>No máximo 30 linhas de parâmetros</translation>
     </message>
     <message>
         <source>请先选中要修改的行</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha primeiro a linha a alterar</translation>
     </message>
     <message>
         <source>连续模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo contínuo</translation>
     </message>
 </context>
 <context>
     <name>PortWidget</name>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>开始加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar marcação</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>开始+停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar+parar</translation>
     </message>
     <message>
         <source>走边框</source>
-        <translation type="unfinished"></translation>
+        <translation>Traçar moldura</translation>
     </message>
     <message>
         <source>走边框+开始加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Traçar moldura+iniciar marcação</translation>
     </message>
     <message>
         <source>WiFi功能切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar WiFi</translation>
     </message>
     <message>
         <source>上升</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>下降</source>
-        <translation type="unfinished"></translation>
+        <translation>Descer</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco automático</translation>
     </message>
     <message>
         <source>安全门</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta de segurança</translation>
     </message>
     <message>
         <source>场镜检测0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor da lente 0</translation>
     </message>
     <message>
         <source>场镜检测1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor da lente 1</translation>
     </message>
     <message>
         <source>安全门自复位</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorreset da porta de segurança</translation>
     </message>
     <message>
         <source>软件就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>Software pronto</translation>
     </message>
     <message>
         <source>加工状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado da marcação</translation>
     </message>
     <message>
         <source>故障状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de falha</translation>
     </message>
     <message>
         <source>安全门屏蔽</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar porta de segurança</translation>
     </message>
     <message>
         <source>安全门互锁信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Intertravamento da porta de segurança</translation>
     </message>
     <message>
         <source>端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>IO信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de E/S</translation>
     </message>
     <message>
         <source>状态灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Lâmpada de status</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>输入信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter</translation>
     </message>
     <message>
         <source>输出信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Saídas</translation>
     </message>
     <message>
         <source>初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando</translation>
     </message>
     <message>
         <source>空闲</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocioso</translation>
     </message>
     <message>
         <source>数据解析</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo dados</translation>
     </message>
     <message>
         <source>就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>加工</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcação</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>休眠</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspender</translation>
     </message>
     <message>
         <source>升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando</translation>
     </message>
     <message>
         <source>故障</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha</translation>
     </message>
     <message>
         <source>灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz</translation>
     </message>
     <message>
         <source>闪烁间隔（ms）</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de piscar (ms)</translation>
     </message>
 </context>
 <context>
     <name>PowerMapping</name>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeamento de potência</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência (%)</translation>
     </message>
     <message>
         <source>实际比例(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporção real (%)</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>输入无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada inválida</translation>
     </message>
     <message>
         <source>比例必须在0~100之间！</source>
-        <translation type="unfinished"></translation>
+        <translation>A proporção deve estar entre 0 e 100!</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>导出当天日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar log de hoje</translation>
     </message>
     <message>
         <source>文本文件 (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>Quick3DOperationBar</name>
     <message>
         <source>保存当前项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar projeto atual</translation>
     </message>
     <message>
         <source>将当前项目另存为新文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar projeto atual como novo arquivo</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>切换到正常渲染模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderização normal</translation>
     </message>
     <message>
         <source>外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>仅显示模型外框</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar só o contorno do modelo</translation>
     </message>
     <message>
         <source>点云</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvem de pontos</translation>
     </message>
     <message>
         <source>切换到点云显示模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar como nuvem de pontos</translation>
     </message>
     <message>
         <source>切换到后视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista traseira</translation>
     </message>
     <message>
         <source>切换到前视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista frontal</translation>
     </message>
     <message>
         <source>切换到左视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista esquerda</translation>
     </message>
     <message>
         <source>切换到右视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista direita</translation>
     </message>
     <message>
         <source>切换到上视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista superior</translation>
     </message>
     <message>
         <source>切换到底视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista inferior</translation>
     </message>
     <message>
         <source>显示/隐藏网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar grade</translation>
     </message>
     <message>
         <source>进入移动模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo mover</translation>
     </message>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>步距</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotação</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo</translation>
     </message>
 </context>
 <context>
     <name>Relief3D</name>
     <message>
         <source>3D浮雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevo 3D</translation>
     </message>
     <message>
         <source>单向填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura unidirecional</translation>
     </message>
     <message>
         <source>图片文件 (*.jpg *.jpeg *.png *.bmp *.tiff *.dxf *.cad *.svg *.plt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de imagem (*.jpg *.jpeg *.png *.bmp *.tiff *.dxf *.cad *.svg *.plt)</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.obj *.glb *.ply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de modelo 3D (*.stl *.obj *.glb *.ply)</translation>
     </message>
     <message>
         <source>所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>打开浮雕文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de relevo</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>不支持的文件格式：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de arquivo não suportado: %1</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>无法保存工程文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar o arquivo de projeto: %1</translation>
     </message>
     <message>
         <source>另存为浮雕工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar projeto de relevo como</translation>
     </message>
     <message>
         <source>浮雕工程文件 (*.reliefproj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de projeto de relevo (*.reliefproj)</translation>
     </message>
     <message>
         <source>打开浮雕工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir projeto de relevo</translation>
     </message>
     <message>
         <source>无法打开工程文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo de projeto: %1</translation>
     </message>
     <message>
         <source>工程文件格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de projeto está em formato incorreto</translation>
     </message>
     <message>
         <source>浮雕文件不存在：
 %1
 
 是否继续加载工程？（参数将保留，但无法显示模型/图片）</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de relevo não existe:
+%1
+
+Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a imagem não pode ser exibido)</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>CO2(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte externa</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>数据发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao enviar os dados</translation>
     </message>
     <message>
         <source>请先检查设备连接!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique primeiro a conexão do dispositivo!</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando dados do laser</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando dados do laser</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando à rede, aguarde...</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede reconectada; tente novamente</translation>
     </message>
     <message>
         <source>正在标刻...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcando...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizando</translation>
     </message>
 </context>
 <context>
     <name>RollerAxis</name>
     <message>
         <source>滚轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolo</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido de movimento</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverter</translation>
     </message>
     <message>
         <source>电机摆向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido do motor</translation>
     </message>
     <message>
         <source>横着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisagem</translation>
     </message>
     <message>
         <source>竖着放</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato</translation>
     </message>
 </context>
 <context>
     <name>ShortcutToolbar</name>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>居中</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar</translation>
     </message>
     <message>
         <source>群组</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>解散</source>
-        <translation type="unfinished"></translation>
+        <translation>Desagrupar</translation>
     </message>
     <message>
         <source>组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>分离</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar</translation>
     </message>
     <message>
         <source>垂直分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir V</translation>
     </message>
     <message>
         <source>水平分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir H</translation>
     </message>
     <message>
         <source>镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar</translation>
     </message>
     <message>
         <source>手动更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>裁剪图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar imagem</translation>
     </message>
     <message>
         <source>左对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à esquerda</translation>
     </message>
     <message>
         <source>水平中心对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar centros horizontais</translation>
     </message>
     <message>
         <source>右对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à direita</translation>
     </message>
     <message>
         <source>上对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar em cima</translation>
     </message>
     <message>
         <source>垂直中心对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar centros verticais</translation>
     </message>
     <message>
         <source>下对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar embaixo</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar horizontalmente</translation>
     </message>
     <message>
         <source>垂直翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar verticalmente</translation>
     </message>
     <message>
         <source>垂直间距分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir espaços verticais</translation>
     </message>
     <message>
         <source>垂直中心分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir centros verticais</translation>
     </message>
     <message>
         <source>水平间距分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir espaços horizontais</translation>
     </message>
     <message>
         <source>水平中心分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir centros horizontais</translation>
     </message>
     <message>
         <source>打开工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir projeto</translation>
     </message>
     <message>
         <source>成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucesso</translation>
     </message>
     <message>
         <source>工程已成功打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto aberto</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>无法打开工程文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo de projeto</translation>
     </message>
 </context>
 <context>
     <name>SpotResultWindow</name>
     <message>
         <source>红蓝光点检测结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da detecção dos pontos vermelho e azul</translation>
     </message>
     <message>
         <source>注：图像已缩放以适应屏幕显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Obs.: a imagem foi reduzida para caber na tela</translation>
     </message>
     <message>
         <source>红蓝点间距: %1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância entre os pontos vermelho e azul: %1 pixels</translation>
     </message>
 </context>
 <context>
     <name>Stl3DModelForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>内雕文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo subsuperficial:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte laser</translation>
     </message>
     <message>
         <source>纹理图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de textura</translation>
     </message>
     <message>
         <source>移动z轴(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover eixo Z (mm)</translation>
     </message>
     <message>
         <source>1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0</translation>
     </message>
     <message>
         <source>上移</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>下移</source>
-        <translation type="unfinished"></translation>
+        <translation>Descer</translation>
     </message>
     <message>
         <source>图像转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão de imagem</translation>
     </message>
     <message>
         <source>图片转2.5D图</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem para 2.5D</translation>
     </message>
     <message>
         <source>标刻完成恢复轴位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Retornar eixo após a marcação</translation>
     </message>
     <message>
         <source>旋转XYZ(°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar XYZ (°)</translation>
     </message>
     <message>
         <source>位移XYZ(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocar XYZ (mm)</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala uniforme</translation>
     </message>
     <message>
         <source>模型尺寸(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do modelo (mm)</translation>
     </message>
     <message>
         <source>点云</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvem de pontos</translation>
     </message>
     <message>
         <source>XY间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento XY (mm)</translation>
     </message>
     <message>
         <source>XY最大间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento XY máx. (mm)</translation>
     </message>
     <message>
         <source>Z间距(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento Z (mm)</translation>
     </message>
     <message>
         <source>层数</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas</translation>
     </message>
     <message>
         <source>标刻次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Passadas</translation>
     </message>
     <message>
         <source>层间距：</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento entre camadas:</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>抖动系数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de pontilhado:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: melhora a amostragem de faces paralelas às fatias; só modelos texturizados (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>折射率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de refração:</translation>
     </message>
     <message>
         <source>合层并系数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de fusão de camadas:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: une camadas esparsas vizinhas para marcar menos camadas; só modelos texturizados (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>模型稠密度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade do modelo:</translation>
     </message>
     <message>
         <source>加厚层数:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas de reforço:</translation>
     </message>
     <message>
         <source>模型稀疏度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esparsidade do modelo:</translation>
     </message>
     <message>
         <source>水晶</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal</translation>
     </message>
     <message>
         <source>尺寸XYZ(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho XYZ (mm)</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>隐藏水晶显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar cristal</translation>
     </message>
     <message>
         <source>标刻</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar</translation>
     </message>
     <message>
         <source>轴深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade do eixo (mm)</translation>
     </message>
     <message>
         <source>校正深度(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção de profundidade (mm)</translation>
     </message>
     <message>
         <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência (kHz)</translation>
     </message>
     <message>
         <source>功率(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência (%)</translation>
     </message>
     <message>
         <source>打点延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de ponto</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizar</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco</translation>
     </message>
 </context>
 <context>
     <name>SystemSettingWidget</name>
     <message>
         <source>打码完成后自动更新数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar dados após cada marcação</translation>
     </message>
     <message>
         <source>自动发送数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar dados automaticamente</translation>
     </message>
     <message>
         <source>发送数据后不自动打标</source>
-        <translation type="unfinished"></translation>
+        <translation>Não marcar automaticamente após enviar</translation>
     </message>
     <message>
         <source>红光连续模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz vermelha contínua</translation>
     </message>
     <message>
         <source>旋转轴预览单线模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização do eixo rotativo em linha simples</translation>
     </message>
     <message>
         <source>显示轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contornos</translation>
     </message>
     <message>
         <source>显示网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar grade</translation>
     </message>
     <message>
         <source>显示辅助线</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar guias</translation>
     </message>
     <message>
         <source>关闭自动弹出对象属性框</source>
-        <translation type="unfinished"></translation>
+        <translation>Não abrir as propriedades do objeto automaticamente</translation>
     </message>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do sistema</translation>
     </message>
 </context>
 <context>
     <name>TextElementsWidget</name>
     <message>
         <source>年</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <source>时</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>开始打码重置流水号数</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar número de série ao começar</translation>
     </message>
     <message>
         <source>最小序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Número mínimo</translation>
     </message>
     <message>
         <source>最大序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo</translation>
     </message>
     <message>
         <source>当前序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Número atual</translation>
     </message>
     <message>
         <source>序号步进</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento</translation>
     </message>
     <message>
         <source>序号位数</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígitos</translation>
     </message>
     <message>
         <source>补位序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Completar com zeros</translation>
     </message>
     <message>
         <source>序号打印次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcações por número</translation>
     </message>
     <message>
         <source>当前流水号数</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem serial atual</translation>
     </message>
     <message>
         <source>序号转化为进制</source>
-        <translation type="unfinished"></translation>
+        <translation>Base numérica</translation>
     </message>
     <message>
         <source>将前置0去除(0043-&gt;43)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover zeros à esquerda (0043-&gt;43)</translation>
     </message>
     <message>
         <source>达到最小或最大后自动循环</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomeçar ao atingir o mínimo ou o máximo</translation>
     </message>
     <message>
         <source>开启切刀信号输出(打标完成后将启动输出，信号输出时长和延时输出时间可在IO页面配置)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída de sinal do cortador (após a marcação; duração e atraso são definidos na página de E/S)</translation>
     </message>
     <message>
         <source>每隔几个输出一次</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída a cada n</translation>
     </message>
     <message>
         <source>提前输出几个</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída n antes</translation>
     </message>
     <message>
         <source>延后输出几个</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída n depois</translation>
     </message>
     <message>
         <source>结束系列号提前：</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar série antes:</translation>
     </message>
     <message>
         <source>比如：隔5提前一个，将在第4,9,14...输出信号；隔5延后 1个，将在第6,11,16...输出信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplo: a cada 5, um antes gera o sinal em 4, 9, 14...; a cada 5, um depois gera em 6, 11, 16...</translation>
     </message>
     <message>
         <source>内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo</translation>
     </message>
     <message>
         <source>分隔符</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>现有格式列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos</translation>
     </message>
     <message>
         <source>年-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano - deslocamento</translation>
     </message>
     <message>
         <source>月-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês - deslocamento</translation>
     </message>
     <message>
         <source>日-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia - deslocamento</translation>
     </message>
     <message>
         <source>小时-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora - deslocamento</translation>
     </message>
     <message>
         <source>分钟-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto - deslocamento</translation>
     </message>
     <message>
         <source>秒-偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo - deslocamento</translation>
     </message>
     <message>
         <source>使用自定义映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar tabela de mapeamento própria</translation>
     </message>
     <message>
         <source>设置自定义对应映射表</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir tabela de mapeamento personalizada</translation>
     </message>
     <message>
         <source>以生产当天日期(可变)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de produção (variável)</translation>
     </message>
     <message>
         <source>以设置当前日期(不变)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data definida agora (fixa)</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento</translation>
     </message>
     <message>
         <source>自定义日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Data personalizada</translation>
     </message>
     <message>
         <source>启用循环</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>文件路径:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do arquivo:</translation>
     </message>
     <message>
         <source>当前行</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha atual</translation>
     </message>
     <message>
         <source>从第0行开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar na linha 0</translation>
     </message>
     <message>
         <source>当前列</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna atual</translation>
     </message>
     <message>
         <source>从第0列开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar na coluna 0</translation>
     </message>
     <message>
         <source>开始打码重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ao começar</translation>
     </message>
     <message>
         <source>重复次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetições</translation>
     </message>
     <message>
         <source>当前重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetição atual</translation>
     </message>
     <message>
         <source>内容：</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo:</translation>
     </message>
     <message>
         <source>目前行</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha atual</translation>
     </message>
     <message>
         <source>索引</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>固定文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto fixo</translation>
     </message>
     <message>
         <source>序列号</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <source>日期时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>网络通讯</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede</translation>
     </message>
     <message>
         <source>确定(O)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (O)</translation>
     </message>
     <message>
         <source>取消(C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar (C)</translation>
     </message>
     <message>
         <source>文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>变量文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto variável</translation>
     </message>
     <message>
         <source>请先打开一个数据文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra primeiro um arquivo de dados.</translation>
     </message>
     <message>
         <source>请在此处输入有效的整数。</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número inteiro aqui.</translation>
     </message>
 </context>
 <context>
     <name>TolvicWidget</name>
     <message>
         <source>TolvicWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>TolvicWidget</translation>
     </message>
     <message>
         <source>border:1px solid grey;</source>
-        <translation type="unfinished"></translation>
+        <translation>border:1px solid grey;</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>视图</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>添加对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar objeto</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>toolBar_2</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar_2</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento</translation>
     </message>
     <message>
         <source>系统参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros do sistema</translation>
     </message>
     <message>
         <source>显隐对象列表栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar lista de objetos</translation>
     </message>
     <message>
         <source>排序</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem</translation>
     </message>
     <message>
         <source>窗口缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>平移</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorâmica</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>分离对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar objeto</translation>
     </message>
     <message>
         <source>群组</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>分离群组</source>
-        <translation type="unfinished"></translation>
+        <translation>Desagrupar</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>原始大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho original</translation>
     </message>
     <message>
         <source>显示标尺</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar régua</translation>
     </message>
     <message>
         <source>显示网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar grade</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>折线</source>
-        <translation type="unfinished"></translation>
+        <translation>Polilinha</translation>
     </message>
     <message>
         <source>曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>圆角矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo arredondado</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished"></translation>
+        <translation>Polígono</translation>
     </message>
     <message>
         <source>固定文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto fixo</translation>
     </message>
     <message>
         <source>位图</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>矢量图</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem vetorial</translation>
     </message>
     <message>
         <source>条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>Código 2D</translation>
     </message>
     <message>
         <source>组合对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar objetos</translation>
     </message>
     <message>
         <source>矩阵</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
     <message>
         <source>对齐方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento</translation>
     </message>
     <message>
         <source>网络通讯</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede</translation>
     </message>
     <message>
         <source>串口通信</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta serial</translation>
     </message>
     <message>
         <source>喷码参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros de marcação</translation>
     </message>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do sistema</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrões de fábrica</translation>
     </message>
     <message>
         <source>功率映射</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeamento de potência</translation>
     </message>
     <message>
         <source>CO2-预电离</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 - pré-ionização</translation>
     </message>
     <message>
         <source>YAG-信号反向，PWM反向</source>
-        <translation type="unfinished"></translation>
+        <translation>YAG - sinal invertido, PWM invertido</translation>
     </message>
     <message>
         <source>FIBER,激光器报警引脚配置</source>
-        <translation type="unfinished"></translation>
+        <translation>FIBER - pinos de alarme do laser</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês</translation>
     </message>
     <message>
         <source>英文</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês</translation>
     </message>
     <message>
         <source>葡萄牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>西班牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanhol</translation>
     </message>
     <message>
         <source>法语</source>
-        <translation type="unfinished"></translation>
+        <translation>Francês</translation>
     </message>
     <message>
         <source>日语</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonês</translation>
     </message>
     <message>
         <source>德语</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemão</translation>
     </message>
     <message>
         <source>意大利语</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>sda</source>
-        <translation type="unfinished"></translation>
+        <translation>sda</translation>
     </message>
     <message>
         <source>显示辅助线</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar guias</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>升级固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar firmware</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançado</translation>
     </message>
     <message>
         <source>设备配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do dispositivo</translation>
     </message>
     <message>
         <source>矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção</translation>
     </message>
     <message>
         <source>激光器</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>材料测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de material</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>材料库</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de materiais</translation>
     </message>
     <message>
         <source>导出日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar logs</translation>
     </message>
     <message>
         <source>矫正偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção de deslocamento</translation>
     </message>
     <message>
         <source>流水线移动...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esteira em movimento...</translation>
     </message>
     <message>
         <source>标刻设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcação</translation>
     </message>
     <message>
         <source>对象列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <source>发送预览数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar dados de pré-visualização</translation>
     </message>
     <message>
         <source>预览(F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizar (F1)</translation>
     </message>
     <message>
         <source>生成加工数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar dados de trabalho</translation>
     </message>
     <message>
         <source>开始加工(F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar (F2)</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>没有对象被选取</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum objeto selecionado</translation>
     </message>
     <message>
         <source>坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas</translation>
     </message>
     <message>
         <source>网格:关</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade: desl.</translation>
     </message>
     <message>
         <source>辅助线:关</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha auxiliar: desl.</translation>
     </message>
     <message>
         <source>网格: 开</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade: lig.</translation>
     </message>
     <message>
         <source>网格: 关</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade: desl.</translation>
     </message>
     <message>
         <source>辅助线: 开</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha auxiliar: lig.</translation>
     </message>
     <message>
         <source>辅助线: 关</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha auxiliar: desl.</translation>
     </message>
     <message>
         <source>对象被选取</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto selecionado</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>无法读取工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o projeto</translation>
     </message>
     <message>
         <source>英语</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês</translation>
     </message>
     <message>
         <source>葡萄牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>西班牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanhol</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>语言切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar idioma</translation>
     </message>
     <message>
         <source>确定要切换到 %1 吗？
 应用将在重启后使用新语言。</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para %1?
+O aplicativo usará o novo idioma após reiniciar.</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>重启应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar o aplicativo</translation>
     </message>
     <message>
         <source>语言设置已保存。请重启应用使更改生效。</source>
-        <translation type="unfinished"></translation>
+        <translation>A configuração de idioma foi salva. Reinicie o aplicativo para aplicá-la.</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>O laser não está conectado; verifique e tente novamente!</translation>
     </message>
     <message>
         <source>矫正偏移设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção de deslocamento</translation>
     </message>
     <message>
         <source>毫米 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetros (mm)</translation>
     </message>
     <message>
         <source>像素 (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels (px)</translation>
     </message>
     <message>
         <source>X 方向偏移:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento X:</translation>
     </message>
     <message>
         <source>Y 方向偏移:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento Y:</translation>
     </message>
     <message>
         <source>单位:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade:</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento</translation>
     </message>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
     <message>
         <source>轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>视觉对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco por visão</translation>
     </message>
     <message>
         <source>检测失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na detecção</translation>
     </message>
     <message>
         <source>未能检测到红蓝光点</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível detectar os pontos de luz vermelho e azul</translation>
     </message>
     <message>
         <source>当前厚度值不能小于0</source>
-        <translation type="unfinished"></translation>
+        <translation>A espessura atual não pode ser menor que 0</translation>
     </message>
     <message>
         <source>没有识别到两个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dois pontos não foram reconhecidos</translation>
     </message>
 </context>
 <context>
     <name>UserInfoPopup</name>
     <message>
         <source>账户：</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta:</translation>
     </message>
     <message>
         <source>昵称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Apelido:</translation>
     </message>
     <message>
         <source>邮箱：</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da conta</translation>
     </message>
     <message>
         <source>账户：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta: %1</translation>
     </message>
     <message>
         <source>昵称：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apelido: %1</translation>
     </message>
     <message>
         <source>邮箱：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: %1</translation>
     </message>
     <message>
         <source>未设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Não definido</translation>
     </message>
 </context>
 <context>
     <name>VarTextDataCache</name>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não existe.</translation>
     </message>
     <message>
         <source>The file %1 is not a text, CSV or XLSX file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não é um arquivo de texto, CSV ou XLSX.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo %1: %2</translation>
     </message>
 </context>
 <context>
     <name>VariableTextWidget</name>
     <message>
         <source>增加</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>前移</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>后移</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuar</translation>
     </message>
     <message>
         <source>换行</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova linha</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>阵列</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançado</translation>
     </message>
     <message>
         <source>时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora:</translation>
     </message>
     <message>
         <source>固定文本:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto fixo:</translation>
     </message>
     <message>
         <source>序列号:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série:</translation>
     </message>
     <message>
         <source>日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>文件读取:</source>
-        <translation type="unfinished"></translation>
+        <translation>Do arquivo:</translation>
     </message>
     <message>
         <source>随机码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código aleatório:</translation>
     </message>
     <message>
         <source>系统变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável do sistema:</translation>
     </message>
     <message>
         <source>跳变:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto:</translation>
     </message>
     <message>
         <source>网络变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável de rede:</translation>
     </message>
     <message>
         <source>扫描码:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código lido:</translation>
     </message>
     <message>
         <source>TCP变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável TCP:</translation>
     </message>
     <message>
         <source>自定义输入:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada personalizada:</translation>
     </message>
     <message>
         <source>HTTP变量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável HTTP:</translation>
     </message>
     <message>
         <source>未知类型:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo desconhecido:</translation>
     </message>
 </context>
 <context>
     <name>VisionConfig</name>
     <message>
         <source>视觉配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de visão</translation>
     </message>
     <message>
         <source>摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmera</translation>
     </message>
     <message>
         <source>图像分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução da imagem</translation>
     </message>
     <message>
         <source>相机曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposição da câmera</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizar</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz auxiliar</translation>
     </message>
     <message>
         <source>使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>测试灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar luzes</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>无可用相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma câmera disponível</translation>
     </message>
 </context>
 <context>
     <name>VisualAutoFocus</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>WaitForTheLoading</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>WifiConfig</name>
     <message>
         <source>WIFI配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de WiFi</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>AP模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo AP</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>SSID和密码不能包含“:”或控制字符</source>
-        <translation type="unfinished"></translation>
+        <translation>O SSID e a senha não podem conter &quot;:&quot; nem caracteres de controle</translation>
     </message>
 </context>
 <context>
     <name>ZAxisWidget</name>
     <message>
         <source>Z轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo Z</translation>
     </message>
     <message>
         <source>待机使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de espera</translation>
     </message>
     <message>
         <source>运行方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido de movimento</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverter</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>回零使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno à origem</translation>
     </message>
     <message>
         <source>激光测距</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidor de distância a laser</translation>
     </message>
     <message>
         <source>回零反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter retorno à origem</translation>
     </message>
 </context>
 <context>
@@ -5973,103 +5991,109 @@
         <source>无纹理模型稠密度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade de modelos sem textura
+Faixa: %1 ~ %2
+Padrão: %3</translation>
     </message>
     <message>
         <source>有纹理模型稠密度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade de modelos com textura
+Faixa: %1 ~ %2
+Padrão: %3</translation>
     </message>
     <message>
         <source>有纹理模型稀疏度
 范围: %1 ~ %2
 默认值: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Esparsidade de modelos com textura
+Faixa: %1 ~ %2
+Padrão: %3</translation>
     </message>
     <message>
         <source>光纤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>MOPA</source>
-        <translation type="unfinished"></translation>
+        <translation>MOPA</translation>
     </message>
     <message>
         <source>UV(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>蓝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz azul</translation>
     </message>
     <message>
         <source>CO2(二氧化碳)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>外部光源</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte externa</translation>
     </message>
     <message>
         <source>UV1(紫外)</source>
-        <translation type="unfinished"></translation>
+        <translation>UV1</translation>
     </message>
     <message>
         <source>3D内雕</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação 3D subsuperficial</translation>
     </message>
     <message>
         <source>打开3D文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo 3D</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.obj *.glb *.ply);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de modelo 3D (*.stl *.obj *.glb *.ply);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>正在提取轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraindo contornos</translation>
     </message>
     <message>
         <source>数据发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao enviar os dados</translation>
     </message>
     <message>
         <source>未连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo conectado</translation>
     </message>
     <message>
         <source>没有提取到轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum contorno extraído</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando dados do laser</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando dados do laser</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando à rede, aguarde...</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede reconectada; tente novamente</translation>
     </message>
     <message>
         <source>正在标刻...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcando...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizando</translation>
     </message>
     <message>
         <source>数据生成失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao gerar os dados</translation>
     </message>
 </context>
 </TS>

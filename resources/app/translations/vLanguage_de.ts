@@ -5,7 +5,7 @@
     <name>AdvancedWidget</name>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>【通道选择说明】
@@ -26,276 +26,293 @@
 2. 增强对比度：将目标与背景转化为黑白二值，提升模板匹配的准确率；
 3. 简化计算：二值图像数据量小，可略微提升识别速度；
 4. 适配场景：不同通道+阈值组合可适配不同光照/背景的识别场景（如H通道阈值适配颜色识别，V通道阈值适配明暗识别）。</source>
-        <translation type="unfinished"></translation>
+        <translation>[Kanäle]
+1. R-Kanal (Rot): der Rotanteil des Bildes; trennt rote Ziele vom Hintergrund.
+2. G-Kanal (Grün): der Grünanteil; trennt grüne Ziele vom Hintergrund.
+3. B-Kanal (Blau): der Blauanteil; trennt blaue Ziele vom Hintergrund.
+4. H-Kanal (Farbton): der Farbton des HSV-Farbraums, die Art der Farbe (0-179), unabhängig von der Helligkeit; gut für genauen Farbabgleich.
+5. S-Kanal (Sättigung): die Sättigung des HSV-Farbraums (0-255); höher ist kräftiger; unterscheidet satte von blassen Zielen.
+6. V-Kanal (Helligkeit): die Helligkeit des HSV-Farbraums (0-255); gut für Ziele mit starkem Hell-Dunkel-Kontrast.
+
+[Binär-Schwellwert]
+Bereich 0-255, angewendet auf die Pixel des gewählten Kanals:
+- Pixelwert ≥ Schwellwert → 255 (Weiß)
+- Pixelwert &lt; Schwellwert → 0 (Schwarz)
+
+[Erkennung]
+1. Rauschunterdrückung: entfernt unpassende dunkle oder helle Pixel und hebt den Umriss des Ziels hervor.
+2. Kontrast: wandelt Ziel und Hintergrund in Schwarz und Weiß um, was den Vorlagenabgleich genauer macht.
+3. Weniger Rechenaufwand: Binärbilder sind klein und werden etwas schneller erkannt.
+4. Szenen: Kanal und Schwellwert zusammen passen sich an unterschiedliche Beleuchtung und Hintergründe an (z. B. H-Schwellwert für Farbe, V-Schwellwert für Helligkeit).</translation>
     </message>
     <message>
         <source>通道</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>R（红色）</source>
-        <translation type="unfinished"></translation>
+        <translation>R (Rot)</translation>
     </message>
     <message>
         <source>G（绿色）</source>
-        <translation type="unfinished"></translation>
+        <translation>G (Grün)</translation>
     </message>
     <message>
         <source>B（蓝色）</source>
-        <translation type="unfinished"></translation>
+        <translation>B (Blau)</translation>
     </message>
     <message>
         <source>H（色调）</source>
-        <translation type="unfinished"></translation>
+        <translation>H (Farbton)</translation>
     </message>
     <message>
         <source>S（饱和度）</source>
-        <translation type="unfinished"></translation>
+        <translation>S (Sättigung)</translation>
     </message>
     <message>
         <source>V（明度）</source>
-        <translation type="unfinished"></translation>
+        <translation>V (Helligkeit)</translation>
     </message>
     <message>
         <source>二值化阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär-Schwellwert</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>通道: %1, 阈值: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal: %1, Schwellwert: %2</translation>
     </message>
     <message>
         <source>还未截取模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Vorlagenbild ausgeschnitten</translation>
     </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>
     <message>
         <source>相机矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerakalibrierung</translation>
     </message>
     <message>
         <source>操作提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung:</translation>
     </message>
     <message>
         <source>标定成功，准备好一张纸，在纸上绘制九个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung erfolgreich. Legen Sie ein Blatt Papier auf, um darauf neun Kreise zu markieren</translation>
     </message>
     <message>
         <source>提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:</translation>
     </message>
     <message>
         <source>相机标定成功，接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerakalibrierung erfolgreich; als Nächstes folgt die Feldkorrektur. Überspringen Sie sie, wenn das Feld bereits korrigiert wurde</translation>
     </message>
     <message>
         <source>标定成功，再对标定板采集一张图像，进行幅面矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung erfolgreich. Nehmen Sie ein weiteres Bild der Kalibrierplatte für die Feldkorrektur auf</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kamera gefunden</translation>
     </message>
     <message>
         <source>相机标定成功，根据实际需要选择手动矫正或视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerakalibrierung erfolgreich. Wählen Sie je nach Bedarf manuelle oder Bildkorrektur</translation>
     </message>
     <message>
         <source>相机矫正失败，请重新矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerakalibrierung fehlgeschlagen, bitte erneut kalibrieren</translation>
     </message>
     <message>
         <source>按预览按钮进行采集图像，当前采集进度: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie Vorschau, um Bilder aufzunehmen; bisher aufgenommen: %1 / %2</translation>
     </message>
     <message>
         <source>正在计算矫正参数，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierparameter werden berechnet, bitte warten</translation>
     </message>
     <message>
         <source>相机矫正参数完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerakalibrierparameter sind bereit</translation>
     </message>
     <message>
         <source>标定文件中未找到reprojection_error字段</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdatei hat kein Feld reprojection_error</translation>
     </message>
     <message>
         <source>读取标定文件异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdatei konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>当前重投影误差为: %1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückprojektionsfehler: %1 Pixel</translation>
     </message>
     <message>
         <source>未检测到角点</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ecken gefunden</translation>
     </message>
     <message>
         <source>矫正完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur abgeschlossen</translation>
     </message>
     <message>
         <source>幅面矫正成功，准备好一张纸，进行振镜矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldkorrektur erfolgreich. Legen Sie ein Blatt Papier für die Scannerkorrektur auf</translation>
     </message>
     <message>
         <source>矫正失败，注意光线影响，可重新执行</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur fehlgeschlagen; prüfen Sie die Beleuchtung und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>注：</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:</translation>
     </message>
     <message>
         <source>矫正失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur fehlgeschlagen</translation>
     </message>
     <message>
         <source>矫正完成,注意图像是否正常，可以关闭此页面</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur abgeschlossen. Prüfen Sie, ob das Bild richtig aussieht; diese Seite kann geschlossen werden</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>相机校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerakalibrierung</translation>
     </message>
     <message>
         <source>红光</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotlicht</translation>
     </message>
     <message>
         <source>幅面校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldkorrektur</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus</translation>
     </message>
     <message>
         <source>使能补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzlicht aktivieren</translation>
     </message>
     <message>
         <source>开启补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzlicht ein</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzlicht</translation>
     </message>
     <message>
         <source>加工功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Laserleistung</translation>
     </message>
     <message>
         <source>  %</source>
-        <translation type="unfinished"></translation>
+        <translation>  %</translation>
     </message>
     <message>
         <source>加工速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiergeschwindigkeit</translation>
     </message>
     <message>
         <source>（mm/s）</source>
-        <translation type="unfinished"></translation>
+        <translation>(mm/s)</translation>
     </message>
     <message>
         <source>重新矫正相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera neu kalibrieren</translation>
     </message>
     <message>
         <source>手动矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Korrektur</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerakorrektur</translation>
     </message>
     <message>
         <source>上一张</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>80</source>
-        <translation type="unfinished"></translation>
+        <translation>80</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>发送九个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun Kreise senden</translation>
     </message>
     <message>
         <source>抓取图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild erfassen</translation>
     </message>
     <message>
         <source>自动矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Korrektur</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>进行振镜校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner korrigieren</translation>
     </message>
 </context>
 <context>
     <name>CaptureGuide</name>
     <message>
         <source>第%1张</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild %1</translation>
     </message>
 </context>
 <context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximieren</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -305,1047 +322,1066 @@
 - 单张图片触发一次识别流程时，系统最多识别并输出该数量的目标
 - 当识别到的目标数量达到该阈值后，立即停止识别剩余目标（即使图片中还有未识别的目标）
 - 参数范围：1~∞</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Treffer pro Erkennung:
+- eine Erkennung eines Bildes findet und meldet höchstens so viele Ziele
+- sobald so viele gefunden sind, endet die Erkennung (auch wenn das Bild mehr enthält)
+- Bereich: 1~∞</translation>
     </message>
     <message>
         <source>最低匹配分数，规则：
 - 识别分数 ≥ 此值 → 判定为有效识别（保留结果）
 - 识别分数 ＜ 此值 → 判定为无效识别（过滤/无法识别）
 - 参数范围：0~99</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaler Trefferwert:
+- Wert ≥ diesem Wert → gültiger Treffer (behalten)
+- Wert &lt; diesem Wert → kein Treffer (verworfen)
+- Bereich: 0~99</translation>
     </message>
     <message>
         <source>匹配结果重叠比率阈值（IOU阈值），规则：
 - 重叠面积占单个匹配框面积的比例，过滤模板匹配中的重复/重叠匹配结果，避免同一目标被多次识别
 - 参数范围：（0% ~ 100%），推荐取值（1%~20%）</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlappungsanteil der Treffer (IOU-Schwellwert):
+- die Überlappungsfläche als Anteil eines Trefferrahmens; wiederholte oder überlappende Treffer werden verworfen, damit kein Ziel doppelt gefunden wird
+- Bereich: 0% ~ 100%, empfohlen 1%~20%</translation>
     </message>
     <message>
         <source>模板匹配缺陷容忍差异比率，规则：
 - 待检测区域与模板的像素差异面积占比 ≤ 此值 → 即使样品有缺角等小缺陷，仍判定为合格
 - 差异面积占比 ＞ 此值 → 判定为缺陷（不合格），无法通过模板识别筛选
 - 参数范围：（0% ~ 100%），推荐取值（1%~10%）</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerierte Abweichung von der Vorlage:
+- abweichende Fläche ≤ diesem Anteil → das Teil ist in Ordnung, auch mit kleinem Fehler wie einer abgebrochenen Ecke
+- abweichende Fläche &gt; diesem Anteil → das Teil ist fehlerhaft und wird nicht erkannt
+- Bereich: 0% ~ 100%, empfohlen 1%~10%</translation>
     </message>
     <message>
         <source>视觉定位</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerapositionierung</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>圆形</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>椭圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>幅面矫正参数无效，请先进行幅面矫正！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Feldkorrekturparameter sind ungültig; korrigieren Sie zuerst das Feld!</translation>
     </message>
     <message>
         <source>相机打开失败，请检查相机连接或电源</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera konnte nicht geöffnet werden; prüfen Sie Kabel und Stromversorgung</translation>
     </message>
     <message>
         <source>还未训练模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Vorlage trainiert</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kamera gefunden</translation>
     </message>
     <message>
         <source>正在打开相机，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera wird geöffnet, bitte warten</translation>
     </message>
     <message>
         <source>坐标:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position:</translation>
     </message>
     <message>
         <source>灰度值:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grauwert:</translation>
     </message>
     <message>
         <source>Source Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Quellbilds</translation>
     </message>
     <message>
         <source>坐标：-1,-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position: -1,-1</translation>
     </message>
     <message>
         <source>灰度值：-</source>
-        <translation type="unfinished"></translation>
+        <translation>Grauwert: -</translation>
     </message>
     <message>
         <source>坐标：%1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Position: %1,%2</translation>
     </message>
     <message>
         <source>灰度值：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grauwert: %1</translation>
     </message>
     <message>
         <source>请选择一个通道</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Kanal</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>还未截取模版图像!</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Vorlagenbild ausgeschnitten!</translation>
     </message>
     <message>
         <source>请先点击自动生成掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie zuerst auf Auto-Maske</translation>
     </message>
     <message>
         <source>Source Image Size：%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Quellbilds: %1 x %2</translation>
     </message>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>标定</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>匹配分数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefferwert:</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>自动掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Maske</translation>
     </message>
     <message>
         <source>差异比率:</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzverhältnis:</translation>
     </message>
     <message>
         <source>重叠比率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlappungsanteil:</translation>
     </message>
     <message>
         <source>手动修正掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske von Hand bearbeiten</translation>
     </message>
     <message>
         <source>匹配个数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer:</translation>
     </message>
     <message>
         <source>匹配方法</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleichmethode</translation>
     </message>
     <message>
         <source>NCC模版匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>NCC-Vorlagenabgleich</translation>
     </message>
     <message>
         <source>边缘特征模版匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenmerkmal-Vorlagenabgleich</translation>
     </message>
     <message>
         <source>灰度图</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufen</translation>
     </message>
     <message>
         <source>保存模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage speichern</translation>
     </message>
     <message>
         <source>取图</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild aufnehmen</translation>
     </message>
     <message>
         <source>读取模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage laden</translation>
     </message>
     <message>
         <source>执行</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
     <message>
         <source>训练模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage trainieren</translation>
     </message>
     <message>
         <source>截取模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage ausschneiden</translation>
     </message>
     <message>
         <source>保存源图像和模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell- und Vorlagenbild speichern</translation>
     </message>
     <message>
         <source>测试边缘模版匹配算法</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanten-Vorlagenabgleich testen</translation>
     </message>
     <message>
         <source>查看最佳边缘点集</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Kantenpunkte anzeigen</translation>
     </message>
     <message>
         <source>金字塔模板匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyramiden-Vorlagenabgleich</translation>
     </message>
     <message>
         <source>ORB 特征点匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>ORB-Merkmalsabgleich</translation>
     </message>
     <message>
         <source>特征点模式融合匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinierter Merkmalsabgleich</translation>
     </message>
     <message>
         <source>轮廓检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturerkennung</translation>
     </message>
     <message>
         <source>日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>清空日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll leeren</translation>
     </message>
     <message>
         <source>截取类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnittform</translation>
     </message>
     <message>
         <source>清除</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>未检测到有效样品</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein gültiges Teil gefunden</translation>
     </message>
     <message>
         <source>还未添加源图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Quellbild</translation>
     </message>
     <message>
         <source>图像转换失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildumwandlung fehlgeschlagen</translation>
     </message>
     <message>
         <source>未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts erkannt</translation>
     </message>
     <message>
         <source>识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennung fehlgeschlagen</translation>
     </message>
     <message>
         <source>源图像不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellbild nicht gefunden: %1</translation>
     </message>
     <message>
         <source>模板图像不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenbild nicht gefunden: %1</translation>
     </message>
     <message>
         <source>NCC匹配器未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>Der NCC-Abgleich ist nicht eingerichtet</translation>
     </message>
     <message>
         <source>源图像加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quellbild konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>模板图像加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Vorlagenbild konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>训练模版失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagentraining fehlgeschlagen</translation>
     </message>
     <message>
         <source>NCC模版匹配结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>NCC-Vorlagenabgleich Ergebnis:</translation>
     </message>
     <message>
         <source>NCC未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>NCC hat nichts erkannt</translation>
     </message>
     <message>
         <source>边缘模版匹配结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanten-Vorlagenabgleich Ergebnis:</translation>
     </message>
     <message>
         <source>边缘匹配未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenabgleich hat nichts erkannt</translation>
     </message>
     <message>
         <source>创建保存目录失败，请检查桌面权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicherordner konnte nicht erstellt werden; prüfen Sie die Rechte des Desktops</translation>
     </message>
     <message>
         <source>源图像为空，请先取图或加载图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Quellbild; nehmen Sie zuerst ein Bild auf oder laden Sie eines</translation>
     </message>
     <message>
         <source>模板图像为空，请先截取ROI模板</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Vorlagenbild; schneiden Sie zuerst eine ROI-Vorlage aus</translation>
     </message>
     <message>
         <source>保存成功！
 文件已保存到：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert!
+Die Datei liegt in: %1</translation>
     </message>
     <message>
         <source>源图像保存失败
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quellbild konnte nicht gespeichert werden
+</translation>
     </message>
     <message>
         <source>模板图像保存失败
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Vorlagenbild konnte nicht gespeichert werden
+</translation>
     </message>
     <message>
         <source>还未截取模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Vorlagenbild ausgeschnitten</translation>
     </message>
     <message>
         <source>训练模版成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage trainiert</translation>
     </message>
     <message>
         <source>模板图像转换失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung des Vorlagenbilds fehlgeschlagen</translation>
     </message>
     <message>
         <source>边缘模板训练成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenvorlage trainiert</translation>
     </message>
     <message>
         <source>尚未成功训练模版，无法保存！
 请先截取ROI并点击【训练模版】。</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Vorlage trainiert, nichts zu speichern!
+Schneiden Sie zuerst einen ROI aus und klicken Sie auf [Vorlage trainieren].</translation>
     </message>
     <message>
         <source>从训练快照裁剪模版失败，请重新训练。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage konnte nicht aus dem Trainingsbild ausgeschnitten werden; bitte erneut trainieren.</translation>
     </message>
     <message>
         <source>保存模板文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagendatei speichern</translation>
     </message>
     <message>
         <source>模板文件 (*.zpr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagendateien (*.zpr)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>无法打开文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht zum Schreiben geöffnet werden!</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>图像编码失败，保存不完整！</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildcodierung fehlgeschlagen; die Datei ist unvollständig!</translation>
     </message>
     <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage gespeichert (mit Trainingsbild und ROI)</translation>
     </message>
     <message>
         <source>选择模板文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagendatei wählen</translation>
     </message>
     <message>
         <source>无法打开模版文件!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlagendatei kann nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>该模板未保存原图，无法精确还原ROI位置，请重新取图并框选ROI。</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Vorlage enthält kein Originalbild, daher kann der ROI nicht genau platziert werden; nehmen Sie ein Bild auf und ziehen Sie den ROI neu.</translation>
     </message>
     <message>
         <source>模板加载成功，请检查ROI和预览图，确认无误后点击【训练模板】。</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage geladen. Prüfen Sie ROI und Vorschau und klicken Sie dann auf [Vorlage trainieren].</translation>
     </message>
     <message>
         <source>位置%1: (%2, %3), 角度: %4°, 分数: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1: (%2, %3), Winkel: %4°, Wert: %5</translation>
     </message>
 </context>
 <context>
     <name>MaskEditorDialog</name>
     <message>
         <source>手动修正掩码（左键拖拽添加（白色）- 右键拖拽擦除（黑色））</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske bearbeiten (linke Maustaste ziehen zum Hinzufügen (Weiß), rechte zum Löschen (Schwarz))</translation>
     </message>
     <message>
         <source>左键拖拽添加（白色）
 右键拖拽擦除（黑色）</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit linker Maustaste ziehen zum Hinzufügen (Weiß)
+Mit rechter Maustaste ziehen zum Löschen (Schwarz)</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>MirrorParamWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>标刻测试图形3*3</source>
-        <translation type="unfinished"></translation>
+        <translation>3×3-Testmuster markieren</translation>
     </message>
     <message>
         <source>设置振镜参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannerparameter einstellen</translation>
     </message>
     <message>
         <source>XY交换</source>
-        <translation type="unfinished"></translation>
+        <translation>XY tauschen</translation>
     </message>
     <message>
         <source>X反向</source>
-        <translation type="unfinished"></translation>
+        <translation>X invertieren</translation>
     </message>
     <message>
         <source>Y反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Y invertieren</translation>
     </message>
     <message>
         <source>标刻图形大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustergröße</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>标刻测试图形</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmuster markieren</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>场镜大小格式有误</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe der Feldlinse ist ungültig</translation>
     </message>
 </context>
 <context>
     <name>MyLabel</name>
     <message>
         <source>坐标：</source>
-        <translation type="unfinished"></translation>
+        <translation>Position:</translation>
     </message>
     <message>
         <source>灰度值：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grauwert: %1</translation>
     </message>
 </context>
 <context>
     <name>NinePointsCorrection</name>
     <message>
         <source>还未加载标定图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Kalibrierbild geladen</translation>
     </message>
 </context>
 <context>
     <name>USBCameraWidget</name>
     <message>
         <source>USB相机</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Kamera</translation>
     </message>
     <message>
         <source>当前状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>操作提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung:</translation>
     </message>
     <message>
         <source>开启相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera starten</translation>
     </message>
     <message>
         <source>停止相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera stoppen</translation>
     </message>
     <message>
         <source>采集一帧图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Einzelbild erfassen</translation>
     </message>
     <message>
         <source>参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung</translation>
     </message>
     <message>
         <source>帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <source>翻转角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehwinkel</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>相机运行中</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera läuft</translation>
     </message>
     <message>
         <source>可以截图，可以停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder können aufgenommen werden; die Kamera kann gestoppt werden</translation>
     </message>
     <message>
         <source>相机断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera getrennt</translation>
     </message>
     <message>
         <source>点击相机启动可使相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf Kamera starten, um die Kamera zu verwenden</translation>
     </message>
 </context>
 <context>
     <name>VisCorAdvanceParamWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>高斯模糊：</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaußscher Weichzeichner:</translation>
     </message>
     <message>
         <source>自适应阈值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptiver Schwellwert:</translation>
     </message>
     <message>
         <source>开运算：</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen (Morphologie):</translation>
     </message>
     <message>
         <source>闭运算：</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen (Morphologie):</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>高级参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Parameter</translation>
     </message>
 </context>
 <context>
     <name>VisualCorrection</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>校正范围：</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturbereich:</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>点数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte:</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>5x5</source>
-        <translation type="unfinished"></translation>
+        <translation>5x5</translation>
     </message>
     <message>
         <source>7x7</source>
-        <translation type="unfinished"></translation>
+        <translation>7x7</translation>
     </message>
     <message>
         <source>9x9</source>
-        <translation type="unfinished"></translation>
+        <translation>9x9</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus</translation>
     </message>
     <message>
         <source>设置振镜参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannerparameter einstellen</translation>
     </message>
     <message>
         <source>标刻校正后的矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiertes Rechteck markieren</translation>
     </message>
     <message>
         <source>工作区校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereichskorrektur</translation>
     </message>
     <message>
         <source>刷新图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild aktualisieren</translation>
     </message>
     <message>
         <source>多点矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrpunktkorrektur</translation>
     </message>
     <message>
         <source>校正方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturmethode</translation>
     </message>
     <message>
         <source>图像旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild drehen</translation>
     </message>
     <message>
         <source>手动点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Hand klicken</translation>
     </message>
     <message>
         <source>手动测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Hand messen</translation>
     </message>
     <message>
         <source>视觉识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraerkennung</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>自动识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Erkennung</translation>
     </message>
     <message>
         <source>圆标记尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreismarkengröße</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>标刻测试图案（圆形）</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmuster markieren (Kreise)</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>标刻校正后的圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigierte Kreise markieren</translation>
     </message>
     <message>
         <source>视觉测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameramessung</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>标刻测试矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Testrechteck markieren</translation>
     </message>
     <message>
         <source>查看</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>保存一张图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild speichern</translation>
     </message>
     <message>
         <source>切换到手动设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu manuellen Einstellungen wechseln</translation>
     </message>
     <message>
         <source>旋转图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild drehen</translation>
     </message>
     <message>
         <source>b_X</source>
-        <translation type="unfinished"></translation>
+        <translation>b_X</translation>
     </message>
     <message>
         <source>b_Y</source>
-        <translation type="unfinished"></translation>
+        <translation>b_Y</translation>
     </message>
     <message>
         <source>设置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter einstellen</translation>
     </message>
     <message>
         <source>切换回正常模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Normalmodus</translation>
     </message>
     <message>
         <source>显示当前设置的参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Parameter anzeigen</translation>
     </message>
     <message>
         <source>导入九点数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun-Punkt-Daten importieren</translation>
     </message>
     <message>
         <source>打开指定参数文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterdatei öffnen</translation>
     </message>
     <message>
         <source>导入多点数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrpunktdaten importieren</translation>
     </message>
     <message>
         <source>保存参数到文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter in Datei speichern</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerakorrektur</translation>
     </message>
     <message>
         <source>还未进行初次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Korrektur wurde noch nicht durchgeführt</translation>
     </message>
     <message>
         <source>还未进行二次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zweite Korrektur wurde noch nicht durchgeführt</translation>
     </message>
     <message>
         <source>场镜大小格式有误</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe der Feldlinse ist ungültig</translation>
     </message>
     <message>
         <source>保存校正参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturparameter speichern</translation>
     </message>
     <message>
         <source>文本文件 (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>参数保存成功！
 文件: </source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter gespeichert!
+Datei: </translation>
     </message>
     <message>
         <source>参数保存失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameter konnten nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>选择校正参数文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturparameterdatei wählen</translation>
     </message>
     <message>
         <source>参数加载失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameter konnten nicht geladen werden!</translation>
     </message>
     <message>
         <source>参数加载并发送成功！
 文件: </source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter geladen und gesendet!
+Datei: </translation>
     </message>
     <message>
         <source>幅面矫正参数无效，请先进行幅面矫正！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Feldkorrekturparameter sind ungültig; korrigieren Sie zuerst das Feld!</translation>
     </message>
     <message>
         <source>点%1坐标格式错误，请输入有效数字</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt %1: Die Koordinaten sind keine gültigen Zahlen</translation>
     </message>
     <message>
         <source>手动测量不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden weniger als neun Punkte gemessen</translation>
     </message>
     <message>
         <source>手动点击不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden weniger als neun Punkte angeklickt</translation>
     </message>
     <message>
         <source>识别不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als neun Punkte erkannt</translation>
     </message>
     <message>
         <source>识别不足%1个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als %1 Kreise erkannt</translation>
     </message>
     <message>
         <source>9点视觉测量成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun-Punkt-Bildmessung erfolgreich</translation>
     </message>
     <message>
         <source>%1点视觉测量成功</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Punkt-Bildmessung erfolgreich</translation>
     </message>
     <message>
         <source>九点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun-Punkt-Prüfung erfolgreich</translation>
     </message>
     <message>
         <source>点数请先选择为3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie die Punkte zuerst auf 3x3</translation>
     </message>
     <message>
         <source>还未进行九点校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Neun-Punkt-Korrektur wurde noch nicht durchgeführt</translation>
     </message>
     <message>
         <source>二次九点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Neun-Punkt-Prüfung erfolgreich</translation>
     </message>
     <message>
         <source>标记点不足%1个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als %1 markierte Punkte</translation>
     </message>
     <message>
         <source>多点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrpunkt-Prüfung erfolgreich</translation>
     </message>
     <message>
         <source>多次校正参数无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameter der Mehrfachkorrektur sind ungültig</translation>
     </message>
     <message>
         <source>选择九点坐标文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun-Punkt-Koordinatendatei wählen</translation>
     </message>
     <message>
         <source>导入失败！文件中有效点数为 %1，需要正好9个点。</source>
-        <translation type="unfinished"></translation>
+        <translation>Import fehlgeschlagen! Die Datei enthält %1 gültige Punkte; genau 9 werden benötigt.</translation>
     </message>
     <message>
         <source>导入九点数据文件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun-Punkt-Daten importiert</translation>
     </message>
     <message>
         <source>选择多点坐标文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrpunkt-Koordinatendatei wählen</translation>
     </message>
     <message>
         <source>文本文件 (*.txt);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>导入多点数据文件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrpunktdaten importiert</translation>
     </message>
     <message>
         <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert, aber mit %1 Punkten statt der üblichen 25/49/81; bitte prüfen Sie die Datei</translation>
     </message>
     <message>
         <source>还未进行多次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mehrfachkorrektur wurde noch nicht durchgeführt</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kamera gefunden</translation>
     </message>
     <message>
         <source>正在打开相机，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera wird geöffnet, bitte warten</translation>
     </message>
     <message>
         <source>工作区域校正成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereichskorrektur erfolgreich</translation>
     </message>
     <message>
         <source>工作区域校正失败，请重新矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereichskorrektur fehlgeschlagen, bitte erneut korrigieren</translation>
     </message>
     <message>
         <source>请先选择两个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst zwei Punkte</translation>
     </message>
     <message>
         <source>没有可旋转的图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild zum Drehen</translation>
     </message>
     <message>
         <source>选择旋转方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung wählen</translation>
     </message>
     <message>
         <source>请选择旋转方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie soll das Bild gedreht werden:</translation>
     </message>
     <message>
         <source>使两点连线水平</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungslinie beider Punkte waagerecht stellen</translation>
     </message>
     <message>
         <source>使两点连线垂直</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungslinie beider Punkte senkrecht stellen</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>当前没有图像可保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild zum Speichern</translation>
     </message>
     <message>
         <source>无法创建文件夹: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner kann nicht erstellt werden: </translation>
     </message>
     <message>
         <source>原图保存失败; </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Originalbild konnte nicht gespeichert werden; </translation>
     </message>
     <message>
         <source>无法获取视频处理线程; </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Video-Thread ist nicht verfügbar; </translation>
     </message>
     <message>
         <source>校正后图像为空; </source>
-        <translation type="unfinished"></translation>
+        <translation>Das korrigierte Bild ist leer; </translation>
     </message>
     <message>
         <source>校正图保存失败; </source>
-        <translation type="unfinished"></translation>
+        <translation>Das korrigierte Bild konnte nicht gespeichert werden; </translation>
     </message>
     <message>
         <source>图像保存成功！
 路径: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild gespeichert!
+Pfad: %1</translation>
     </message>
     <message>
         <source>保存过程出错: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern: </translation>
     </message>
 </context>
 </TS>

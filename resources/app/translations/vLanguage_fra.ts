@@ -5,7 +5,7 @@
     <name>AdvancedWidget</name>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>【通道选择说明】
@@ -26,276 +26,293 @@
 2. 增强对比度：将目标与背景转化为黑白二值，提升模板匹配的准确率；
 3. 简化计算：二值图像数据量小，可略微提升识别速度；
 4. 适配场景：不同通道+阈值组合可适配不同光照/背景的识别场景（如H通道阈值适配颜色识别，V通道阈值适配明暗识别）。</source>
-        <translation type="unfinished"></translation>
+        <translation>[Canaux]
+1. Canal R (rouge) : composante rouge de l&apos;image ; sépare les cibles rouges du fond.
+2. Canal G (vert) : composante verte ; sépare les cibles vertes du fond.
+3. Canal B (bleu) : composante bleue ; sépare les cibles bleues du fond.
+4. Canal H (teinte) : teinte de l&apos;espace HSV, la nature de la couleur (0-179), indépendante de la luminosité ; adapté à la correspondance exacte des couleurs.
+5. Canal S (saturation) : saturation de l&apos;espace HSV (0-255) ; plus elle est élevée, plus la couleur est vive ; distingue cibles unies et pâles.
+6. Canal V (valeur) : luminosité de l&apos;espace HSV (0-255) ; adapté aux cibles à fort contraste clair/sombre.
+
+[Seuil de binarisation]
+Plage 0-255, appliqué aux pixels du canal choisi :
+- valeur du pixel ≥ seuil → 255 (blanc)
+- valeur du pixel &lt; seuil → 0 (noir)
+
+[Reconnaissance]
+1. Réduction du bruit : élimine les pixels sombres ou clairs sans intérêt et fait ressortir le contour de la cible.
+2. Contraste : convertit cible et fond en noir et blanc, ce qui rend la correspondance de modèle plus précise.
+3. Calcul allégé : les images binaires sont légères et reconnues un peu plus vite.
+4. Scènes : canal et seuil combinés s&apos;adaptent à divers éclairages et fonds (p. ex. seuil H pour la couleur, seuil V pour la luminosité).</translation>
     </message>
     <message>
         <source>通道</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>R（红色）</source>
-        <translation type="unfinished"></translation>
+        <translation>R (rouge)</translation>
     </message>
     <message>
         <source>G（绿色）</source>
-        <translation type="unfinished"></translation>
+        <translation>G (vert)</translation>
     </message>
     <message>
         <source>B（蓝色）</source>
-        <translation type="unfinished"></translation>
+        <translation>B (bleu)</translation>
     </message>
     <message>
         <source>H（色调）</source>
-        <translation type="unfinished"></translation>
+        <translation>H (teinte)</translation>
     </message>
     <message>
         <source>S（饱和度）</source>
-        <translation type="unfinished"></translation>
+        <translation>S (saturation)</translation>
     </message>
     <message>
         <source>V（明度）</source>
-        <translation type="unfinished"></translation>
+        <translation>V (valeur)</translation>
     </message>
     <message>
         <source>二值化阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de binarisation</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>通道: %1, 阈值: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal : %1, seuil : %2</translation>
     </message>
     <message>
         <source>还未截取模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image modèle découpée</translation>
     </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>
     <message>
         <source>相机矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage de la caméra</translation>
     </message>
     <message>
         <source>操作提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions :</translation>
     </message>
     <message>
         <source>标定成功，准备好一张纸，在纸上绘制九个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage réussi. Posez une feuille de papier pour y marquer neuf cercles</translation>
     </message>
     <message>
         <source>提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque :</translation>
     </message>
     <message>
         <source>相机标定成功，接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage de la caméra réussi ; vient ensuite la correction du champ. Passez cette étape si le champ a déjà été corrigé</translation>
     </message>
     <message>
         <source>标定成功，再对标定板采集一张图像，进行幅面矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage réussi. Prenez une autre image de la mire d&apos;étalonnage pour la correction du champ</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra détectée</translation>
     </message>
     <message>
         <source>相机标定成功，根据实际需要选择手动矫正或视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage de la caméra réussi. Choisissez la correction manuelle ou par vision selon le besoin</translation>
     </message>
     <message>
         <source>相机矫正失败，请重新矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;étalonnage de la caméra, veuillez recommencer</translation>
     </message>
     <message>
         <source>按预览按钮进行采集图像，当前采集进度: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Aperçu pour prendre des images ; prises jusqu&apos;ici : %1 / %2</translation>
     </message>
     <message>
         <source>正在计算矫正参数，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul des paramètres d&apos;étalonnage, veuillez patienter</translation>
     </message>
     <message>
         <source>相机矫正参数完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;étalonnage de la caméra prêts</translation>
     </message>
     <message>
         <source>标定文件中未找到reprojection_error字段</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage n&apos;a pas de champ reprojection_error</translation>
     </message>
     <message>
         <source>读取标定文件异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier d&apos;étalonnage</translation>
     </message>
     <message>
         <source>当前重投影误差为: %1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de reprojection : %1 pixels</translation>
     </message>
     <message>
         <source>未检测到角点</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun coin détecté</translation>
     </message>
     <message>
         <source>矫正完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction terminée</translation>
     </message>
     <message>
         <source>幅面矫正成功，准备好一张纸，进行振镜矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction du champ réussie. Posez une feuille de papier pour la correction du galvo</translation>
     </message>
     <message>
         <source>矫正失败，注意光线影响，可重新执行</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la correction ; vérifiez l&apos;éclairage et réessayez</translation>
     </message>
     <message>
         <source>注：</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque :</translation>
     </message>
     <message>
         <source>矫正失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la correction</translation>
     </message>
     <message>
         <source>矫正完成,注意图像是否正常，可以关闭此页面</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction terminée. Vérifiez que l&apos;image est correcte ; cette page peut être fermée</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>相机校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage de la caméra</translation>
     </message>
     <message>
         <source>红光</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointeur rouge</translation>
     </message>
     <message>
         <source>幅面校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction du champ</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point auto</translation>
     </message>
     <message>
         <source>使能补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;éclairage d&apos;appoint</translation>
     </message>
     <message>
         <source>开启补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage d&apos;appoint allumé</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage d&apos;appoint</translation>
     </message>
     <message>
         <source>加工功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance laser</translation>
     </message>
     <message>
         <source>  %</source>
-        <translation type="unfinished"></translation>
+        <translation>  %</translation>
     </message>
     <message>
         <source>加工速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de marquage</translation>
     </message>
     <message>
         <source>（mm/s）</source>
-        <translation type="unfinished"></translation>
+        <translation>(mm/s)</translation>
     </message>
     <message>
         <source>重新矫正相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Réétalonner la caméra</translation>
     </message>
     <message>
         <source>手动矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction manuelle</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction par vision</translation>
     </message>
     <message>
         <source>上一张</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédente</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>80</source>
-        <translation type="unfinished"></translation>
+        <translation>80</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>发送九个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer neuf cercles</translation>
     </message>
     <message>
         <source>抓取图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer l&apos;image</translation>
     </message>
     <message>
         <source>自动矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction auto</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>进行振镜校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger le galvo</translation>
     </message>
 </context>
 <context>
     <name>CaptureGuide</name>
     <message>
         <source>第%1张</source>
-        <translation type="unfinished"></translation>
+        <translation>Image %1</translation>
     </message>
 </context>
 <context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
 </context>
 <context>
@@ -305,1047 +322,1066 @@
 - 单张图片触发一次识别流程时，系统最多识别并输出该数量的目标
 - 当识别到的目标数量达到该阈值后，立即停止识别剩余目标（即使图片中还有未识别的目标）
 - 参数范围：1~∞</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre max. de correspondances par reconnaissance :
+- une reconnaissance d&apos;une image trouve et signale au plus ce nombre de cibles
+- dès que ce nombre est atteint, la reconnaissance s&apos;arrête (même si l&apos;image en contient d&apos;autres)
+- plage : 1~∞</translation>
     </message>
     <message>
         <source>最低匹配分数，规则：
 - 识别分数 ≥ 此值 → 判定为有效识别（保留结果）
 - 识别分数 ＜ 此值 → 判定为无效识别（过滤/无法识别）
 - 参数范围：0~99</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de correspondance minimal :
+- score ≥ cette valeur → correspondance valide (conservée)
+- score &lt; cette valeur → pas de correspondance (écartée)
+- plage : 0~99</translation>
     </message>
     <message>
         <source>匹配结果重叠比率阈值（IOU阈值），规则：
 - 重叠面积占单个匹配框面积的比例，过滤模板匹配中的重复/重叠匹配结果，避免同一目标被多次识别
 - 参数范围：（0% ~ 100%），推荐取值（1%~20%）</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de chevauchement des correspondances (seuil IOU) :
+- la surface de chevauchement rapportée à un cadre de correspondance ; les correspondances répétées ou superposées sont écartées pour qu&apos;aucune cible ne soit trouvée deux fois
+- plage : 0% ~ 100%, recommandé 1%~20%</translation>
     </message>
     <message>
         <source>模板匹配缺陷容忍差异比率，规则：
 - 待检测区域与模板的像素差异面积占比 ≤ 此值 → 即使样品有缺角等小缺陷，仍判定为合格
 - 差异面积占比 ＞ 此值 → 判定为缺陷（不合格），无法通过模板识别筛选
 - 参数范围：（0% ~ 100%），推荐取值（1%~10%）</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart toléré par rapport au modèle :
+- surface différente ≤ cette part → la pièce est acceptée même avec un petit défaut (coin ébréché, etc.)
+- surface différente &gt; cette part → la pièce est défectueuse et n&apos;est pas retenue
+- plage : 0% ~ 100%, recommandé 1%~10%</translation>
     </message>
     <message>
         <source>视觉定位</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionnement par vision</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>圆形</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>椭圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>幅面矫正参数无效，请先进行幅面矫正！</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de correction du champ non valides ; corrigez d&apos;abord le champ !</translation>
     </message>
     <message>
         <source>相机打开失败，请检查相机连接或电源</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la caméra ; vérifiez son câble et son alimentation</translation>
     </message>
     <message>
         <source>还未训练模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle entraîné</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra détectée</translation>
     </message>
     <message>
         <source>正在打开相机，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la caméra, veuillez patienter</translation>
     </message>
     <message>
         <source>坐标:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position :</translation>
     </message>
     <message>
         <source>灰度值:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de gris :</translation>
     </message>
     <message>
         <source>Source Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l&apos;image source</translation>
     </message>
     <message>
         <source>坐标：-1,-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : -1,-1</translation>
     </message>
     <message>
         <source>灰度值：-</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de gris : -</translation>
     </message>
     <message>
         <source>坐标：%1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : %1,%2</translation>
     </message>
     <message>
         <source>灰度值：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de gris : %1</translation>
     </message>
     <message>
         <source>请选择一个通道</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un canal</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>还未截取模版图像!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image modèle découpée !</translation>
     </message>
     <message>
         <source>请先点击自动生成掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez d&apos;abord sur Masque auto</translation>
     </message>
     <message>
         <source>Source Image Size：%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l&apos;image source : %1 x %2</translation>
     </message>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>标定</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>匹配分数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de correspondance :</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>自动掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque auto</translation>
     </message>
     <message>
         <source>差异比率:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de différence :</translation>
     </message>
     <message>
         <source>重叠比率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de chevauchement :</translation>
     </message>
     <message>
         <source>手动修正掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Retoucher le masque à la main</translation>
     </message>
     <message>
         <source>匹配个数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondances :</translation>
     </message>
     <message>
         <source>匹配方法</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de correspondance</translation>
     </message>
     <message>
         <source>NCC模版匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance de modèle NCC</translation>
     </message>
     <message>
         <source>边缘特征模版匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance de modèle par contours</translation>
     </message>
     <message>
         <source>灰度图</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux de gris</translation>
     </message>
     <message>
         <source>保存模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le modèle</translation>
     </message>
     <message>
         <source>取图</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre une photo</translation>
     </message>
     <message>
         <source>读取模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un modèle</translation>
     </message>
     <message>
         <source>执行</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter</translation>
     </message>
     <message>
         <source>训练模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraîner le modèle</translation>
     </message>
     <message>
         <source>截取模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper le modèle</translation>
     </message>
     <message>
         <source>保存源图像和模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image source et l&apos;image modèle</translation>
     </message>
     <message>
         <source>测试边缘模版匹配算法</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la correspondance de modèle par contours</translation>
     </message>
     <message>
         <source>查看最佳边缘点集</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les meilleurs points de bord</translation>
     </message>
     <message>
         <source>金字塔模板匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance de modèle pyramidale</translation>
     </message>
     <message>
         <source>ORB 特征点匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance de points ORB</translation>
     </message>
     <message>
         <source>特征点模式融合匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance combinée par points caractéristiques</translation>
     </message>
     <message>
         <source>轮廓检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des contours</translation>
     </message>
     <message>
         <source>日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>清空日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le journal</translation>
     </message>
     <message>
         <source>截取类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme de découpe</translation>
     </message>
     <message>
         <source>清除</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>未检测到有效样品</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune pièce valide détectée</translation>
     </message>
     <message>
         <source>还未添加源图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d&apos;image source</translation>
     </message>
     <message>
         <source>图像转换失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion d&apos;image</translation>
     </message>
     <message>
         <source>未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été reconnu</translation>
     </message>
     <message>
         <source>识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la reconnaissance</translation>
     </message>
     <message>
         <source>源图像不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Image source introuvable : %1</translation>
     </message>
     <message>
         <source>模板图像不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Image modèle introuvable : %1</translation>
     </message>
     <message>
         <source>NCC匹配器未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>Le comparateur NCC n&apos;est pas initialisé</translation>
     </message>
     <message>
         <source>源图像加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;image source</translation>
     </message>
     <message>
         <source>模板图像加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;image modèle</translation>
     </message>
     <message>
         <source>训练模版失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;entraînement du modèle</translation>
     </message>
     <message>
         <source>NCC模版匹配结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de la correspondance NCC :</translation>
     </message>
     <message>
         <source>NCC未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>NCC n&apos;a rien reconnu</translation>
     </message>
     <message>
         <source>边缘模版匹配结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de la correspondance par contours :</translation>
     </message>
     <message>
         <source>边缘匹配未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>La correspondance par contours n&apos;a rien reconnu</translation>
     </message>
     <message>
         <source>创建保存目录失败，请检查桌面权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier d&apos;enregistrement ; vérifiez les droits sur le bureau</translation>
     </message>
     <message>
         <source>源图像为空，请先取图或加载图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;image source ; prenez ou chargez d&apos;abord une image</translation>
     </message>
     <message>
         <source>模板图像为空，请先截取ROI模板</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;image modèle ; découpez d&apos;abord un modèle ROI</translation>
     </message>
     <message>
         <source>保存成功！
 文件已保存到：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement réussi !
+Le fichier se trouve dans : %1</translation>
     </message>
     <message>
         <source>源图像保存失败
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;image source
+</translation>
     </message>
     <message>
         <source>模板图像保存失败
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;image modèle
+</translation>
     </message>
     <message>
         <source>还未截取模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image modèle découpée</translation>
     </message>
     <message>
         <source>训练模版成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle entraîné</translation>
     </message>
     <message>
         <source>模板图像转换失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion de l&apos;image modèle</translation>
     </message>
     <message>
         <source>边缘模板训练成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de contours entraîné</translation>
     </message>
     <message>
         <source>尚未成功训练模版，无法保存！
 请先截取ROI并点击【训练模版】。</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle entraîné, rien à enregistrer !
+Découpez d&apos;abord une ROI et cliquez sur [Entraîner le modèle].</translation>
     </message>
     <message>
         <source>从训练快照裁剪模版失败，请重新训练。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;extraire le modèle de l&apos;image d&apos;apprentissage ; veuillez refaire l&apos;apprentissage.</translation>
     </message>
     <message>
         <source>保存模板文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier modèle</translation>
     </message>
     <message>
         <source>模板文件 (*.zpr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers modèle (*.zpr)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>无法打开文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier en écriture !</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>图像编码失败，保存不完整！</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;encodage de l&apos;image ; le fichier est incomplet !</translation>
     </message>
     <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle enregistré (avec l&apos;image d&apos;apprentissage et la ROI)</translation>
     </message>
     <message>
         <source>选择模板文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier modèle</translation>
     </message>
     <message>
         <source>无法打开模版文件!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier modèle !</translation>
     </message>
     <message>
         <source>该模板未保存原图，无法精确还原ROI位置，请重新取图并框选ROI。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce modèle ne contient pas l&apos;image d&apos;origine : la ROI ne peut pas être replacée exactement ; prenez une image et tracez de nouveau la ROI.</translation>
     </message>
     <message>
         <source>模板加载成功，请检查ROI和预览图，确认无误后点击【训练模板】。</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle chargé. Vérifiez la ROI et l&apos;aperçu, puis cliquez sur [Entraîner le modèle].</translation>
     </message>
     <message>
         <source>位置%1: (%2, %3), 角度: %4°, 分数: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1 : (%2, %3), angle : %4°, score : %5</translation>
     </message>
 </context>
 <context>
     <name>MaskEditorDialog</name>
     <message>
         <source>手动修正掩码（左键拖拽添加（白色）- 右键拖拽擦除（黑色））</source>
-        <translation type="unfinished"></translation>
+        <translation>Retoucher le masque (glisser bouton gauche pour ajouter (blanc), bouton droit pour effacer (noir))</translation>
     </message>
     <message>
         <source>左键拖拽添加（白色）
 右键拖拽擦除（黑色）</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser avec le bouton gauche pour ajouter (blanc)
+Glisser avec le bouton droit pour effacer (noir)</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>MirrorParamWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>标刻测试图形3*3</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer le motif de test 3×3</translation>
     </message>
     <message>
         <source>设置振镜参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les paramètres du galvo</translation>
     </message>
     <message>
         <source>XY交换</source>
-        <translation type="unfinished"></translation>
+        <translation>Permuter XY</translation>
     </message>
     <message>
         <source>X反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser X</translation>
     </message>
     <message>
         <source>Y反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser Y</translation>
     </message>
     <message>
         <source>标刻图形大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du motif</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>标刻测试图形</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer le motif de test</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>场镜大小格式有误</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de lentille non valide</translation>
     </message>
 </context>
 <context>
     <name>MyLabel</name>
     <message>
         <source>坐标：</source>
-        <translation type="unfinished"></translation>
+        <translation>Position :</translation>
     </message>
     <message>
         <source>灰度值：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de gris : %1</translation>
     </message>
 </context>
 <context>
     <name>NinePointsCorrection</name>
     <message>
         <source>还未加载标定图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image d&apos;étalonnage chargée</translation>
     </message>
 </context>
 <context>
     <name>USBCameraWidget</name>
     <message>
         <source>USB相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra USB</translation>
     </message>
     <message>
         <source>当前状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <source>操作提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions :</translation>
     </message>
     <message>
         <source>开启相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la caméra</translation>
     </message>
     <message>
         <source>停止相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la caméra</translation>
     </message>
     <message>
         <source>采集一帧图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer une image</translation>
     </message>
     <message>
         <source>参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain</translation>
     </message>
     <message>
         <source>帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d&apos;images</translation>
     </message>
     <message>
         <source>翻转角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de rotation</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>相机运行中</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra en marche</translation>
     </message>
     <message>
         <source>可以截图，可以停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture possible ; la caméra peut être arrêtée</translation>
     </message>
     <message>
         <source>相机断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra déconnectée</translation>
     </message>
     <message>
         <source>点击相机启动可使相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Démarrer la caméra pour l&apos;utiliser</translation>
     </message>
 </context>
 <context>
     <name>VisCorAdvanceParamWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>高斯模糊：</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou gaussien :</translation>
     </message>
     <message>
         <source>自适应阈值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil adaptatif :</translation>
     </message>
     <message>
         <source>开运算：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture :</translation>
     </message>
     <message>
         <source>闭运算：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture :</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>高级参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres avancés</translation>
     </message>
 </context>
 <context>
     <name>VisualCorrection</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>校正范围：</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de correction :</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>点数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Points :</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>5x5</source>
-        <translation type="unfinished"></translation>
+        <translation>5x5</translation>
     </message>
     <message>
         <source>7x7</source>
-        <translation type="unfinished"></translation>
+        <translation>7x7</translation>
     </message>
     <message>
         <source>9x9</source>
-        <translation type="unfinished"></translation>
+        <translation>9x9</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point auto</translation>
     </message>
     <message>
         <source>设置振镜参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les paramètres du galvo</translation>
     </message>
     <message>
         <source>标刻校正后的矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer le rectangle corrigé</translation>
     </message>
     <message>
         <source>工作区校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction de la zone de travail</translation>
     </message>
     <message>
         <source>刷新图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l&apos;image</translation>
     </message>
     <message>
         <source>多点矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction multipoint</translation>
     </message>
     <message>
         <source>校正方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de correction</translation>
     </message>
     <message>
         <source>图像旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de l&apos;image</translation>
     </message>
     <message>
         <source>手动点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic manuel</translation>
     </message>
     <message>
         <source>手动测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure manuelle</translation>
     </message>
     <message>
         <source>视觉识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance visuelle</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>自动识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance auto</translation>
     </message>
     <message>
         <source>圆标记尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du repère circulaire</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>标刻测试图案（圆形）</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer le motif de test (cercles)</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>标刻校正后的圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les cercles corrigés</translation>
     </message>
     <message>
         <source>视觉测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure par vision</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>标刻测试矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer le rectangle de test</translation>
     </message>
     <message>
         <source>查看</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>保存一张图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une image</translation>
     </message>
     <message>
         <source>切换到手动设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en réglage manuel</translation>
     </message>
     <message>
         <source>旋转图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter l&apos;image</translation>
     </message>
     <message>
         <source>b_X</source>
-        <translation type="unfinished"></translation>
+        <translation>b_X</translation>
     </message>
     <message>
         <source>b_Y</source>
-        <translation type="unfinished"></translation>
+        <translation>b_Y</translation>
     </message>
     <message>
         <source>设置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les paramètres</translation>
     </message>
     <message>
         <source>切换回正常模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au mode normal</translation>
     </message>
     <message>
         <source>显示当前设置的参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les paramètres actuels</translation>
     </message>
     <message>
         <source>导入九点数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les données 9 points</translation>
     </message>
     <message>
         <source>打开指定参数文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de paramètres</translation>
     </message>
     <message>
         <source>导入多点数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les données multipoint</translation>
     </message>
     <message>
         <source>保存参数到文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres dans un fichier</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction par vision</translation>
     </message>
     <message>
         <source>还未进行初次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>La première correction n&apos;a pas encore été faite</translation>
     </message>
     <message>
         <source>还未进行二次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>La seconde correction n&apos;a pas encore été faite</translation>
     </message>
     <message>
         <source>场镜大小格式有误</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de lentille non valide</translation>
     </message>
     <message>
         <source>保存校正参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres de correction</translation>
     </message>
     <message>
         <source>文本文件 (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>参数保存成功！
 文件: </source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres enregistrés !
+Fichier : </translation>
     </message>
     <message>
         <source>参数保存失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les paramètres !</translation>
     </message>
     <message>
         <source>选择校正参数文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de paramètres de correction</translation>
     </message>
     <message>
         <source>参数加载失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les paramètres !</translation>
     </message>
     <message>
         <source>参数加载并发送成功！
 文件: </source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres chargés et envoyés !
+Fichier : </translation>
     </message>
     <message>
         <source>幅面矫正参数无效，请先进行幅面矫正！</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de correction du champ non valides ; corrigez d&apos;abord le champ !</translation>
     </message>
     <message>
         <source>点%1坐标格式错误，请输入有效数字</source>
-        <translation type="unfinished"></translation>
+        <translation>Point %1 : coordonnées non valides, saisissez des nombres</translation>
     </message>
     <message>
         <source>手动测量不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de neuf points ont été mesurés</translation>
     </message>
     <message>
         <source>手动点击不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de neuf points ont été cliqués</translation>
     </message>
     <message>
         <source>识别不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de neuf points reconnus</translation>
     </message>
     <message>
         <source>识别不足%1个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de %1 cercles reconnus</translation>
     </message>
     <message>
         <source>9点视觉测量成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure visuelle à 9 points réussie</translation>
     </message>
     <message>
         <source>%1点视觉测量成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure visuelle à %1 points réussie</translation>
     </message>
     <message>
         <source>九点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification à 9 points réussie</translation>
     </message>
     <message>
         <source>点数请先选择为3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglez d&apos;abord les points sur 3x3</translation>
     </message>
     <message>
         <source>还未进行九点校正</source>
-        <translation type="unfinished"></translation>
+        <translation>La correction à 9 points n&apos;a pas encore été faite</translation>
     </message>
     <message>
         <source>二次九点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde vérification à 9 points réussie</translation>
     </message>
     <message>
         <source>标记点不足%1个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de %1 points repérés</translation>
     </message>
     <message>
         <source>多点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification multipoint réussie</translation>
     </message>
     <message>
         <source>多次校正参数无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de correction répétée non valides</translation>
     </message>
     <message>
         <source>选择九点坐标文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de coordonnées 9 points</translation>
     </message>
     <message>
         <source>导入失败！文件中有效点数为 %1，需要正好9个点。</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation ! Le fichier contient %1 points valides ; il en faut exactement 9.</translation>
     </message>
     <message>
         <source>导入九点数据文件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Données 9 points importées</translation>
     </message>
     <message>
         <source>选择多点坐标文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de coordonnées multipoint</translation>
     </message>
     <message>
         <source>文本文件 (*.txt);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>导入多点数据文件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Données multipoint importées</translation>
     </message>
     <message>
         <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé, mais avec %1 points au lieu des 25/49/81 habituels ; vérifiez le fichier</translation>
     </message>
     <message>
         <source>还未进行多次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>La correction répétée n&apos;a pas encore été faite</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra détectée</translation>
     </message>
     <message>
         <source>正在打开相机，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la caméra, veuillez patienter</translation>
     </message>
     <message>
         <source>工作区域校正成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction de la zone de travail réussie</translation>
     </message>
     <message>
         <source>工作区域校正失败，请重新矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la correction de la zone de travail, veuillez recommencer</translation>
     </message>
     <message>
         <source>请先选择两个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord deux points</translation>
     </message>
     <message>
         <source>没有可旋转的图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image à faire pivoter</translation>
     </message>
     <message>
         <source>选择旋转方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la rotation</translation>
     </message>
     <message>
         <source>请选择旋转方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens de rotation de l&apos;image :</translation>
     </message>
     <message>
         <source>使两点连线水平</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre la ligne des deux points horizontale</translation>
     </message>
     <message>
         <source>使两点连线垂直</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre la ligne des deux points verticale</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>当前没有图像可保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image à enregistrer</translation>
     </message>
     <message>
         <source>无法创建文件夹: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier : </translation>
     </message>
     <message>
         <source>原图保存失败; </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;image d&apos;origine ; </translation>
     </message>
     <message>
         <source>无法获取视频处理线程; </source>
-        <translation type="unfinished"></translation>
+        <translation>Le thread vidéo n&apos;est pas disponible ; </translation>
     </message>
     <message>
         <source>校正后图像为空; </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image corrigée est vide ; </translation>
     </message>
     <message>
         <source>校正图保存失败; </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;image corrigée ; </translation>
     </message>
     <message>
         <source>图像保存成功！
 路径: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Image enregistrée !
+Chemin : %1</translation>
     </message>
     <message>
         <source>保存过程出错: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement : </translation>
     </message>
 </context>
 </TS>

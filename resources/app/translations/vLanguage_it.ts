@@ -5,7 +5,7 @@
     <name>AdvancedWidget</name>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>【通道选择说明】
@@ -26,276 +26,293 @@
 2. 增强对比度：将目标与背景转化为黑白二值，提升模板匹配的准确率；
 3. 简化计算：二值图像数据量小，可略微提升识别速度；
 4. 适配场景：不同通道+阈值组合可适配不同光照/背景的识别场景（如H通道阈值适配颜色识别，V通道阈值适配明暗识别）。</source>
-        <translation type="unfinished"></translation>
+        <translation>[Canali]
+1. Canale R (rosso): componente rossa dell&apos;immagine; separa i bersagli rossi dallo sfondo.
+2. Canale G (verde): componente verde; separa i bersagli verdi dallo sfondo.
+3. Canale B (blu): componente blu; separa i bersagli blu dallo sfondo.
+4. Canale H (tonalità): tonalità dello spazio colore HSV, il tipo di colore (0-179), indipendente dalla luminosità; adatto alla corrispondenza esatta del colore.
+5. Canale S (saturazione): saturazione dello spazio colore HSV (0-255); più alto è più vivido; distingue bersagli pieni da bersagli tenui.
+6. Canale V (valore): luminosità dello spazio colore HSV (0-255); adatto a bersagli con forte contrasto chiaro/scuro.
+
+[Soglia di binarizzazione]
+Intervallo 0-255, applicato ai pixel del canale scelto:
+- valore pixel ≥ soglia → 255 (bianco)
+- valore pixel &lt; soglia → 0 (nero)
+
+[Riconoscimento]
+1. Riduzione del rumore: elimina i pixel scuri o chiari non pertinenti e mette in risalto il contorno del bersaglio.
+2. Contrasto: trasforma bersaglio e sfondo in bianco e nero, rendendo più precisa la corrispondenza modello.
+3. Meno calcolo: le immagini binarie sono piccole e vengono riconosciute un po&apos; più in fretta.
+4. Scenari: canale e soglia insieme si adattano a illuminazioni e sfondi diversi (es. soglia H per il colore, soglia V per la luminosità).</translation>
     </message>
     <message>
         <source>通道</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale</translation>
     </message>
     <message>
         <source>R（红色）</source>
-        <translation type="unfinished"></translation>
+        <translation>R (rosso)</translation>
     </message>
     <message>
         <source>G（绿色）</source>
-        <translation type="unfinished"></translation>
+        <translation>G (verde)</translation>
     </message>
     <message>
         <source>B（蓝色）</source>
-        <translation type="unfinished"></translation>
+        <translation>B (blu)</translation>
     </message>
     <message>
         <source>H（色调）</source>
-        <translation type="unfinished"></translation>
+        <translation>H (tonalità)</translation>
     </message>
     <message>
         <source>S（饱和度）</source>
-        <translation type="unfinished"></translation>
+        <translation>S (saturazione)</translation>
     </message>
     <message>
         <source>V（明度）</source>
-        <translation type="unfinished"></translation>
+        <translation>V (valore)</translation>
     </message>
     <message>
         <source>二值化阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia binaria</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>通道: %1, 阈值: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale: %1, soglia: %2</translation>
     </message>
     <message>
         <source>还未截取模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine modello ancora ritagliata</translation>
     </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>
     <message>
         <source>相机矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione telecamera</translation>
     </message>
     <message>
         <source>操作提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni:</translation>
     </message>
     <message>
         <source>标定成功，准备好一张纸，在纸上绘制九个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione riuscita. Posizionare un foglio di carta su cui marcare nove cerchi</translation>
     </message>
     <message>
         <source>提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <source>相机标定成功，接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione telecamera riuscita; segue la correzione del campo. Saltarla se il campo è già stato corretto</translation>
     </message>
     <message>
         <source>标定成功，再对标定板采集一张图像，进行幅面矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione riuscita. Acquisire un&apos;altra immagine della piastra di calibrazione per la correzione del campo</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna telecamera trovata</translation>
     </message>
     <message>
         <source>相机标定成功，根据实际需要选择手动矫正或视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione telecamera riuscita. Scegliere la correzione manuale o visiva secondo necessità</translation>
     </message>
     <message>
         <source>相机矫正失败，请重新矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione telecamera non riuscita, ripetere la calibrazione</translation>
     </message>
     <message>
         <source>按预览按钮进行采集图像，当前采集进度: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Premere Anteprima per acquisire immagini; acquisite finora: %1 / %2</translation>
     </message>
     <message>
         <source>正在计算矫正参数，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo parametri di calibrazione, attendere</translation>
     </message>
     <message>
         <source>相机矫正参数完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri di calibrazione telecamera pronti</translation>
     </message>
     <message>
         <source>标定文件中未找到reprojection_error字段</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di calibrazione non contiene il campo reprojection_error</translation>
     </message>
     <message>
         <source>读取标定文件异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di calibrazione</translation>
     </message>
     <message>
         <source>当前重投影误差为: %1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di riproiezione: %1 pixel</translation>
     </message>
     <message>
         <source>未检测到角点</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun angolo trovato</translation>
     </message>
     <message>
         <source>矫正完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione completata</translation>
     </message>
     <message>
         <source>幅面矫正成功，准备好一张纸，进行振镜矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione del campo riuscita. Posizionare un foglio di carta per la correzione galvo</translation>
     </message>
     <message>
         <source>矫正失败，注意光线影响，可重新执行</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione non riuscita; verificare l&apos;illuminazione e riprovare</translation>
     </message>
     <message>
         <source>注：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <source>矫正失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione non riuscita</translation>
     </message>
     <message>
         <source>矫正完成,注意图像是否正常，可以关闭此页面</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione completata. Verificare che l&apos;immagine sia corretta; questa pagina può essere chiusa</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>相机校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione telecamera</translation>
     </message>
     <message>
         <source>红光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce rossa</translation>
     </message>
     <message>
         <source>幅面校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione campo</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofocus</translation>
     </message>
     <message>
         <source>使能补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita luce ausiliaria</translation>
     </message>
     <message>
         <source>开启补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce ausiliaria accesa</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce ausiliaria</translation>
     </message>
     <message>
         <source>加工功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza laser</translation>
     </message>
     <message>
         <source>  %</source>
-        <translation type="unfinished"></translation>
+        <translation>  %</translation>
     </message>
     <message>
         <source>加工速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di marcatura</translation>
     </message>
     <message>
         <source>（mm/s）</source>
-        <translation type="unfinished"></translation>
+        <translation>（mm/s）</translation>
     </message>
     <message>
         <source>重新矫正相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricalibra telecamera</translation>
     </message>
     <message>
         <source>手动矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione manuale</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione visiva</translation>
     </message>
     <message>
         <source>上一张</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>80</source>
-        <translation type="unfinished"></translation>
+        <translation>80</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>发送九个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia nove cerchi</translation>
     </message>
     <message>
         <source>抓取图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci immagine</translation>
     </message>
     <message>
         <source>自动矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione automatica</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>进行振镜校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi galvo</translation>
     </message>
 </context>
 <context>
     <name>CaptureGuide</name>
     <message>
         <source>第%1张</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine %1</translation>
     </message>
 </context>
 <context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
 </context>
 <context>
@@ -305,1047 +322,1066 @@
 - 单张图片触发一次识别流程时，系统最多识别并输出该数量的目标
 - 当识别到的目标数量达到该阈值后，立即停止识别剩余目标（即使图片中还有未识别的目标）
 - 参数范围：1~∞</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero massimo di corrispondenze per riconoscimento:
+- un riconoscimento di un&apos;immagine trova e riporta al massimo questo numero di bersagli
+- raggiunto questo numero, il riconoscimento si ferma (anche se l&apos;immagine ne contiene altri)
+- intervallo: 1~∞</translation>
     </message>
     <message>
         <source>最低匹配分数，规则：
 - 识别分数 ≥ 此值 → 判定为有效识别（保留结果）
 - 识别分数 ＜ 此值 → 判定为无效识别（过滤/无法识别）
 - 参数范围：0~99</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio minimo di corrispondenza:
+- punteggio ≥ questo valore → corrispondenza valida (mantenuta)
+- punteggio &lt; questo valore → nessuna corrispondenza (scartata)
+- intervallo: 0~99</translation>
     </message>
     <message>
         <source>匹配结果重叠比率阈值（IOU阈值），规则：
 - 重叠面积占单个匹配框面积的比例，过滤模板匹配中的重复/重叠匹配结果，避免同一目标被多次识别
 - 参数范围：（0% ~ 100%），推荐取值（1%~20%）</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di sovrapposizione delle corrispondenze (soglia IOU):
+- l&apos;area sovrapposta come quota di un riquadro di corrispondenza; le corrispondenze ripetute o sovrapposte vengono scartate, così nessun bersaglio viene trovato due volte
+- intervallo: 0% ~ 100%, consigliato 1%~20%</translation>
     </message>
     <message>
         <source>模板匹配缺陷容忍差异比率，规则：
 - 待检测区域与模板的像素差异面积占比 ≤ 此值 → 即使样品有缺角等小缺陷，仍判定为合格
 - 差异面积占比 ＞ 此值 → 判定为缺陷（不合格），无法通过模板识别筛选
 - 参数范围：（0% ~ 100%），推荐取值（1%~10%）</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza tollerata dal modello:
+- area diversa ≤ questa quota → il pezzo è accettato anche con un piccolo difetto, come un angolo scheggiato
+- area diversa &gt; questa quota → il pezzo è difettoso e non viene riconosciuto
+- intervallo: 0% ~ 100%, consigliato 1%~10%</translation>
     </message>
     <message>
         <source>视觉定位</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizionamento visivo</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <source>圆形</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio</translation>
     </message>
     <message>
         <source>椭圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellisse</translation>
     </message>
     <message>
         <source>幅面矫正参数无效，请先进行幅面矫正！</source>
-        <translation type="unfinished"></translation>
+        <translation>I parametri di correzione del campo non sono validi; correggere prima il campo!</translation>
     </message>
     <message>
         <source>相机打开失败，请检查相机连接或电源</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la telecamera; verificare cavo e alimentazione</translation>
     </message>
     <message>
         <source>还未训练模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun modello ancora addestrato</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna telecamera trovata</translation>
     </message>
     <message>
         <source>正在打开相机，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura telecamera, attendere</translation>
     </message>
     <message>
         <source>坐标:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione:</translation>
     </message>
     <message>
         <source>灰度值:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di grigio:</translation>
     </message>
     <message>
         <source>Source Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni immagine sorgente</translation>
     </message>
     <message>
         <source>坐标：-1,-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: -1,-1</translation>
     </message>
     <message>
         <source>灰度值：-</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di grigio: -</translation>
     </message>
     <message>
         <source>坐标：%1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: %1,%2</translation>
     </message>
     <message>
         <source>灰度值：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di grigio: %1</translation>
     </message>
     <message>
         <source>请选择一个通道</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un canale</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>还未截取模版图像!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine modello ancora ritagliata!</translation>
     </message>
     <message>
         <source>请先点击自动生成掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare prima clic su Maschera automatica</translation>
     </message>
     <message>
         <source>Source Image Size：%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni immagine sorgente: %1 x %2</translation>
     </message>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera</translation>
     </message>
     <message>
         <source>标定</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <source>匹配分数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio corrispondenza:</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>自动掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera automatica</translation>
     </message>
     <message>
         <source>差异比率:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di differenza:</translation>
     </message>
     <message>
         <source>重叠比率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di sovrapposizione:</translation>
     </message>
     <message>
         <source>手动修正掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica maschera a mano</translation>
     </message>
     <message>
         <source>匹配个数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenze:</translation>
     </message>
     <message>
         <source>匹配方法</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo di corrispondenza</translation>
     </message>
     <message>
         <source>NCC模版匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza modello NCC</translation>
     </message>
     <message>
         <source>边缘特征模版匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza modello su caratteristiche di bordo</translation>
     </message>
     <message>
         <source>灰度图</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala di grigi</translation>
     </message>
     <message>
         <source>保存模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva modello</translation>
     </message>
     <message>
         <source>取图</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci immagine</translation>
     </message>
     <message>
         <source>读取模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica modello</translation>
     </message>
     <message>
         <source>执行</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui</translation>
     </message>
     <message>
         <source>训练模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Addestra modello</translation>
     </message>
     <message>
         <source>截取模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia modello</translation>
     </message>
     <message>
         <source>保存源图像和模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine sorgente e modello</translation>
     </message>
     <message>
         <source>测试边缘模版匹配算法</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova corrispondenza modello su bordi</translation>
     </message>
     <message>
         <source>查看最佳边缘点集</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i migliori punti di bordo</translation>
     </message>
     <message>
         <source>金字塔模板匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza modello a piramide</translation>
     </message>
     <message>
         <source>ORB 特征点匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza punti ORB</translation>
     </message>
     <message>
         <source>特征点模式融合匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza combinata di punti</translation>
     </message>
     <message>
         <source>轮廓检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento contorni</translation>
     </message>
     <message>
         <source>日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>清空日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella log</translation>
     </message>
     <message>
         <source>截取类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma ritaglio</translation>
     </message>
     <message>
         <source>清除</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>未检测到有效样品</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun pezzo valido trovato</translation>
     </message>
     <message>
         <source>还未添加源图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine sorgente</translation>
     </message>
     <message>
         <source>图像转换失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione immagine non riuscita</translation>
     </message>
     <message>
         <source>未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente riconosciuto</translation>
     </message>
     <message>
         <source>识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimento non riuscito</translation>
     </message>
     <message>
         <source>源图像不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine sorgente non trovata: %1</translation>
     </message>
     <message>
         <source>模板图像不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine modello non trovata: %1</translation>
     </message>
     <message>
         <source>NCC匹配器未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>Il matcher NCC non è configurato</translation>
     </message>
     <message>
         <source>源图像加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;immagine sorgente</translation>
     </message>
     <message>
         <source>模板图像加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;immagine modello</translation>
     </message>
     <message>
         <source>训练模版失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Addestramento modello non riuscito</translation>
     </message>
     <message>
         <source>NCC模版匹配结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato corrispondenza modello NCC:</translation>
     </message>
     <message>
         <source>NCC未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>NCC non ha riconosciuto nulla</translation>
     </message>
     <message>
         <source>边缘模版匹配结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato corrispondenza modello bordi:</translation>
     </message>
     <message>
         <source>边缘匹配未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrispondenza bordi non ha riconosciuto nulla</translation>
     </message>
     <message>
         <source>创建保存目录失败，请检查桌面权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di salvataggio; verificare i permessi del desktop</translation>
     </message>
     <message>
         <source>源图像为空，请先取图或加载图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine sorgente; acquisire o caricare prima un&apos;immagine</translation>
     </message>
     <message>
         <source>模板图像为空，请先截取ROI模板</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine modello; ritagliare prima un modello ROI</translation>
     </message>
     <message>
         <source>保存成功！
 文件已保存到：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato!
+Il file si trova in: %1</translation>
     </message>
     <message>
         <source>源图像保存失败
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;immagine sorgente
+</translation>
     </message>
     <message>
         <source>模板图像保存失败
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;immagine modello
+</translation>
     </message>
     <message>
         <source>还未截取模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine modello ancora ritagliata</translation>
     </message>
     <message>
         <source>训练模版成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello addestrato</translation>
     </message>
     <message>
         <source>模板图像转换失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione immagine modello non riuscita</translation>
     </message>
     <message>
         <source>边缘模板训练成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello bordi addestrato</translation>
     </message>
     <message>
         <source>尚未成功训练模版，无法保存！
 请先截取ROI并点击【训练模版】。</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun modello addestrato, niente da salvare!
+Ritagliare prima una ROI e fare clic su [Addestra modello].</translation>
     </message>
     <message>
         <source>从训练快照裁剪模版失败，请重新训练。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ritagliare il modello dall&apos;immagine di addestramento; ripetere l&apos;addestramento.</translation>
     </message>
     <message>
         <source>保存模板文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file modello</translation>
     </message>
     <message>
         <source>模板文件 (*.zpr)</source>
-        <translation type="unfinished"></translation>
+        <translation>File modello (*.zpr)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>无法打开文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file in scrittura!</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>图像编码失败，保存不完整！</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica immagine non riuscita; il file è incompleto!</translation>
     </message>
     <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello salvato (con immagine di addestramento e ROI)</translation>
     </message>
     <message>
         <source>选择模板文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file modello</translation>
     </message>
     <message>
         <source>无法打开模版文件!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file modello!</translation>
     </message>
     <message>
         <source>该模板未保存原图，无法精确还原ROI位置，请重新取图并框选ROI。</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo modello non contiene l&apos;immagine originale, quindi la ROI non può essere posizionata con precisione; acquisire un&apos;immagine e tracciare di nuovo la ROI.</translation>
     </message>
     <message>
         <source>模板加载成功，请检查ROI和预览图，确认无误后点击【训练模板】。</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello caricato. Controllare ROI e anteprima, poi fare clic su [Addestra modello].</translation>
     </message>
     <message>
         <source>位置%1: (%2, %3), 角度: %4°, 分数: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione %1: (%2, %3), angolo: %4°, punteggio: %5</translation>
     </message>
 </context>
 <context>
     <name>MaskEditorDialog</name>
     <message>
         <source>手动修正掩码（左键拖拽添加（白色）- 右键拖拽擦除（黑色））</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica maschera (trascinare con il tasto sinistro per aggiungere (bianco), con il destro per cancellare (nero))</translation>
     </message>
     <message>
         <source>左键拖拽添加（白色）
 右键拖拽擦除（黑色）</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinare con il tasto sinistro per aggiungere (bianco)
+Trascinare con il tasto destro per cancellare (nero)</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>MirrorParamWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>标刻测试图形3*3</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca schema di prova 3×3</translation>
     </message>
     <message>
         <source>设置振镜参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta parametri galvo</translation>
     </message>
     <message>
         <source>XY交换</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia XY</translation>
     </message>
     <message>
         <source>X反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti X</translation>
     </message>
     <message>
         <source>Y反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti Y</translation>
     </message>
     <message>
         <source>标刻图形大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione schema</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>标刻测试图形</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca schema di prova</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>场镜大小格式有误</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione della lente di campo non è valida</translation>
     </message>
 </context>
 <context>
     <name>MyLabel</name>
     <message>
         <source>坐标：</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione:</translation>
     </message>
     <message>
         <source>灰度值：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di grigio: %1</translation>
     </message>
 </context>
 <context>
     <name>NinePointsCorrection</name>
     <message>
         <source>还未加载标定图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine di calibrazione caricata</translation>
     </message>
 </context>
 <context>
     <name>USBCameraWidget</name>
     <message>
         <source>USB相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera USB</translation>
     </message>
     <message>
         <source>当前状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato:</translation>
     </message>
     <message>
         <source>操作提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni:</translation>
     </message>
     <message>
         <source>开启相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia telecamera</translation>
     </message>
     <message>
         <source>停止相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma telecamera</translation>
     </message>
     <message>
         <source>采集一帧图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci un fotogramma</translation>
     </message>
     <message>
         <source>参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione</translation>
     </message>
     <message>
         <source>增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno</translation>
     </message>
     <message>
         <source>帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza fotogrammi</translation>
     </message>
     <message>
         <source>翻转角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>相机运行中</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera in funzione</translation>
     </message>
     <message>
         <source>可以截图，可以停止</source>
-        <translation type="unfinished"></translation>
+        <translation>È possibile acquisire immagini; la telecamera può essere fermata</translation>
     </message>
     <message>
         <source>相机断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera scollegata</translation>
     </message>
     <message>
         <source>点击相机启动可使相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su Avvia telecamera per usare la telecamera</translation>
     </message>
 </context>
 <context>
     <name>VisCorAdvanceParamWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>高斯模糊：</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura gaussiana:</translation>
     </message>
     <message>
         <source>自适应阈值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia adattiva:</translation>
     </message>
     <message>
         <source>开运算：</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura:</translation>
     </message>
     <message>
         <source>闭运算：</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>高级参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri avanzati</translation>
     </message>
 </context>
 <context>
     <name>VisualCorrection</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>校正范围：</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di correzione:</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>点数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti:</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>5x5</source>
-        <translation type="unfinished"></translation>
+        <translation>5x5</translation>
     </message>
     <message>
         <source>7x7</source>
-        <translation type="unfinished"></translation>
+        <translation>7x7</translation>
     </message>
     <message>
         <source>9x9</source>
-        <translation type="unfinished"></translation>
+        <translation>9x9</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofocus</translation>
     </message>
     <message>
         <source>设置振镜参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta parametri galvo</translation>
     </message>
     <message>
         <source>标刻校正后的矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca rettangolo corretto</translation>
     </message>
     <message>
         <source>工作区校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione area di lavoro</translation>
     </message>
     <message>
         <source>刷新图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna immagine</translation>
     </message>
     <message>
         <source>多点矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione multipunto</translation>
     </message>
     <message>
         <source>校正方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo di correzione</translation>
     </message>
     <message>
         <source>图像旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota immagine</translation>
     </message>
     <message>
         <source>手动点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic manuale</translation>
     </message>
     <message>
         <source>手动测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura manuale</translation>
     </message>
     <message>
         <source>视觉识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimento visivo</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>自动识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimento automatico</translation>
     </message>
     <message>
         <source>圆标记尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>Dim. marcatore cerchio</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>标刻测试图案（圆形）</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca schema di prova (cerchi)</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>标刻校正后的圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca cerchi corretti</translation>
     </message>
     <message>
         <source>视觉测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura visiva</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>标刻测试矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca rettangolo di prova</translation>
     </message>
     <message>
         <source>查看</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>保存一张图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva un&apos;immagine</translation>
     </message>
     <message>
         <source>切换到手动设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a impostazioni manuali</translation>
     </message>
     <message>
         <source>旋转图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota immagine</translation>
     </message>
     <message>
         <source>b_X</source>
-        <translation type="unfinished"></translation>
+        <translation>b_X</translation>
     </message>
     <message>
         <source>b_Y</source>
-        <translation type="unfinished"></translation>
+        <translation>b_Y</translation>
     </message>
     <message>
         <source>设置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta parametri</translation>
     </message>
     <message>
         <source>切换回正常模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alla modalità normale</translation>
     </message>
     <message>
         <source>显示当前设置的参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra parametri attuali</translation>
     </message>
     <message>
         <source>导入九点数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa dati nove punti</translation>
     </message>
     <message>
         <source>打开指定参数文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file parametri</translation>
     </message>
     <message>
         <source>导入多点数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa dati multipunto</translation>
     </message>
     <message>
         <source>保存参数到文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva parametri su file</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione visiva</translation>
     </message>
     <message>
         <source>还未进行初次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>La prima correzione non è ancora stata eseguita</translation>
     </message>
     <message>
         <source>还未进行二次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>La seconda correzione non è ancora stata eseguita</translation>
     </message>
     <message>
         <source>场镜大小格式有误</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione della lente di campo non è valida</translation>
     </message>
     <message>
         <source>保存校正参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva parametri di correzione</translation>
     </message>
     <message>
         <source>文本文件 (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt)</translation>
     </message>
     <message>
         <source>参数保存成功！
 文件: </source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri salvati!
+File: </translation>
     </message>
     <message>
         <source>参数保存失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i parametri!</translation>
     </message>
     <message>
         <source>选择校正参数文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file parametri di correzione</translation>
     </message>
     <message>
         <source>参数加载失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare i parametri!</translation>
     </message>
     <message>
         <source>参数加载并发送成功！
 文件: </source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri caricati e inviati!
+File: </translation>
     </message>
     <message>
         <source>幅面矫正参数无效，请先进行幅面矫正！</source>
-        <translation type="unfinished"></translation>
+        <translation>I parametri di correzione del campo non sono validi; correggere prima il campo!</translation>
     </message>
     <message>
         <source>点%1坐标格式错误，请输入有效数字</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto %1: le coordinate non sono numeri validi</translation>
     </message>
     <message>
         <source>手动测量不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati misurati meno di nove punti</translation>
     </message>
     <message>
         <source>手动点击不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati cliccati meno di nove punti</translation>
     </message>
     <message>
         <source>识别不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconosciuti meno di nove punti</translation>
     </message>
     <message>
         <source>识别不足%1个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconosciuti meno di %1 cerchi</translation>
     </message>
     <message>
         <source>9点视觉测量成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura visiva a nove punti riuscita</translation>
     </message>
     <message>
         <source>%1点视觉测量成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura visiva a %1 punti riuscita</translation>
     </message>
     <message>
         <source>九点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica a nove punti riuscita</translation>
     </message>
     <message>
         <source>点数请先选择为3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare prima i punti su 3x3</translation>
     </message>
     <message>
         <source>还未进行九点校正</source>
-        <translation type="unfinished"></translation>
+        <translation>La correzione a nove punti non è ancora stata eseguita</translation>
     </message>
     <message>
         <source>二次九点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda verifica a nove punti riuscita</translation>
     </message>
     <message>
         <source>标记点不足%1个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Meno di %1 punti marcati</translation>
     </message>
     <message>
         <source>多点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica multipunto riuscita</translation>
     </message>
     <message>
         <source>多次校正参数无效</source>
-        <translation type="unfinished"></translation>
+        <translation>I parametri di correzione ripetuta non sono validi</translation>
     </message>
     <message>
         <source>选择九点坐标文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file coordinate nove punti</translation>
     </message>
     <message>
         <source>导入失败！文件中有效点数为 %1，需要正好9个点。</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita! Il file contiene %1 punti validi; ne servono esattamente 9.</translation>
     </message>
     <message>
         <source>导入九点数据文件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati nove punti importati</translation>
     </message>
     <message>
         <source>选择多点坐标文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file coordinate multipunto</translation>
     </message>
     <message>
         <source>文本文件 (*.txt);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt);;Tutti i file (*.*)</translation>
     </message>
     <message>
         <source>导入多点数据文件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati multipunto importati</translation>
     </message>
     <message>
         <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Importato, ma con %1 punti invece dei consueti 25/49/81; verificare il file</translation>
     </message>
     <message>
         <source>还未进行多次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>La correzione ripetuta non è ancora stata eseguita</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna telecamera trovata</translation>
     </message>
     <message>
         <source>正在打开相机，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura telecamera, attendere</translation>
     </message>
     <message>
         <source>工作区域校正成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione area di lavoro riuscita</translation>
     </message>
     <message>
         <source>工作区域校正失败，请重新矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione area di lavoro non riuscita, ripetere la correzione</translation>
     </message>
     <message>
         <source>请先选择两个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere prima due punti</translation>
     </message>
     <message>
         <source>没有可旋转的图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine da ruotare</translation>
     </message>
     <message>
         <source>选择旋转方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli rotazione</translation>
     </message>
     <message>
         <source>请选择旋转方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Come ruotare l&apos;immagine:</translation>
     </message>
     <message>
         <source>使两点连线水平</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendi orizzontale la linea tra i due punti</translation>
     </message>
     <message>
         <source>使两点连线垂直</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendi verticale la linea tra i due punti</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>当前没有图像可保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine da salvare</translation>
     </message>
     <message>
         <source>无法创建文件夹: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella: </translation>
     </message>
     <message>
         <source>原图保存失败; </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;immagine originale; </translation>
     </message>
     <message>
         <source>无法获取视频处理线程; </source>
-        <translation type="unfinished"></translation>
+        <translation>Il thread video non è disponibile; </translation>
     </message>
     <message>
         <source>校正后图像为空; </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine corretta è vuota; </translation>
     </message>
     <message>
         <source>校正图保存失败; </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;immagine corretta; </translation>
     </message>
     <message>
         <source>图像保存成功！
 路径: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine salvata!
+Percorso: %1</translation>
     </message>
     <message>
         <source>保存过程出错: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il salvataggio: </translation>
     </message>
 </context>
 </TS>

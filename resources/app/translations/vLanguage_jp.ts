@@ -5,7 +5,7 @@
     <name>AdvancedWidget</name>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>【通道选择说明】
@@ -26,276 +26,293 @@
 2. 增强对比度：将目标与背景转化为黑白二值，提升模板匹配的准确率；
 3. 简化计算：二值图像数据量小，可略微提升识别速度；
 4. 适配场景：不同通道+阈值组合可适配不同光照/背景的识别场景（如H通道阈值适配颜色识别，V通道阈值适配明暗识别）。</source>
-        <translation type="unfinished"></translation>
+        <translation>【チャンネル選択】
+1. Rチャンネル（赤）：画像の赤成分を抽出します。赤いターゲットと背景の分離に適しています。
+2. Gチャンネル（緑）：画像の緑成分を抽出します。緑のターゲットと背景の分離に適しています。
+3. Bチャンネル（青）：画像の青成分を抽出します。青いターゲットと背景の分離に適しています。
+4. Hチャンネル（色相）：HSV色空間の色相成分で、色の種類を表します（0-179）。明るさの影響を受けず、色の精密なマッチングに適しています。
+5. Sチャンネル（彩度）：HSV色空間の彩度成分（0-255）。値が高いほど色が鮮やかです。純色と淡色のターゲットの区別に適しています。
+6. Vチャンネル（明度）：HSV色空間の明度成分（0-255）で、明るさを表します。明暗のコントラストが強いターゲットの認識に適しています。
+
+【二値化しきい値】
+範囲：0-255。選択したチャンネルの画素値を二値化します：
+- 画素値 ≥ しきい値 → 255（白）
+- 画素値 ＜ しきい値 → 0（黒）
+
+【ビジョン認識】
+1. ノイズ除去：チャンネル内の無関係な暗い・明るい画素を除去し、ターゲットの輪郭を際立たせます。
+2. コントラスト強調：ターゲットと背景を白黒に変換し、テンプレートマッチングの精度を高めます。
+3. 計算の簡略化：二値画像はデータ量が小さく、認識がやや速くなります。
+4. シーンへの適合：チャンネルとしきい値の組み合わせで、さまざまな照明・背景に対応できます（例：色の認識にはHチャンネル、明暗の認識にはVチャンネルのしきい値）。</translation>
     </message>
     <message>
         <source>通道</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>R（红色）</source>
-        <translation type="unfinished"></translation>
+        <translation>R (赤)</translation>
     </message>
     <message>
         <source>G（绿色）</source>
-        <translation type="unfinished"></translation>
+        <translation>G (緑)</translation>
     </message>
     <message>
         <source>B（蓝色）</source>
-        <translation type="unfinished"></translation>
+        <translation>B (青)</translation>
     </message>
     <message>
         <source>H（色调）</source>
-        <translation type="unfinished"></translation>
+        <translation>H (色相)</translation>
     </message>
     <message>
         <source>S（饱和度）</source>
-        <translation type="unfinished"></translation>
+        <translation>S (彩度)</translation>
     </message>
     <message>
         <source>V（明度）</source>
-        <translation type="unfinished"></translation>
+        <translation>V (明度)</translation>
     </message>
     <message>
         <source>二值化阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>二値化しきい値</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>通道: %1, 阈值: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル: %1、しきい値: %2</translation>
     </message>
     <message>
         <source>还未截取模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート画像がまだ切り出されていません</translation>
     </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>
     <message>
         <source>相机矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラキャリブレーション</translation>
     </message>
     <message>
         <source>操作提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>操作説明：</translation>
     </message>
     <message>
         <source>标定成功，准备好一张纸，在纸上绘制九个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションに成功しました。紙を1枚置いて、9つの円をマーキングしてください</translation>
     </message>
     <message>
         <source>提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント：</translation>
     </message>
     <message>
         <source>相机标定成功，接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラのキャリブレーションに成功しました。次にフィールド補正を行います。フィールド補正済みの場合はスキップできます</translation>
     </message>
     <message>
         <source>标定成功，再对标定板采集一张图像，进行幅面矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションに成功しました。キャリブレーションボードをもう1枚撮影してフィールド補正を行ってください</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラが見つかりません</translation>
     </message>
     <message>
         <source>相机标定成功，根据实际需要选择手动矫正或视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラのキャリブレーションに成功しました。必要に応じて手動補正またはビジョン補正を選択してください</translation>
     </message>
     <message>
         <source>相机矫正失败，请重新矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラキャリブレーションに失敗しました。再度実行してください</translation>
     </message>
     <message>
         <source>按预览按钮进行采集图像，当前采集进度: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューボタンを押して画像を取得してください。取得済み: %1 / %2</translation>
     </message>
     <message>
         <source>正在计算矫正参数，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>補正パラメータを計算中です。お待ちください</translation>
     </message>
     <message>
         <source>相机矫正参数完成</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラキャリブレーションパラメータ完了</translation>
     </message>
     <message>
         <source>标定文件中未找到reprojection_error字段</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションファイルに reprojection_error フィールドがありません</translation>
     </message>
     <message>
         <source>读取标定文件异常</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションファイルの読み込みエラー</translation>
     </message>
     <message>
         <source>当前重投影误差为: %1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>再投影誤差: %1 ピクセル</translation>
     </message>
     <message>
         <source>未检测到角点</source>
-        <translation type="unfinished"></translation>
+        <translation>コーナーが検出されませんでした</translation>
     </message>
     <message>
         <source>矫正完成</source>
-        <translation type="unfinished"></translation>
+        <translation>補正完了</translation>
     </message>
     <message>
         <source>幅面矫正成功，准备好一张纸，进行振镜矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールド補正に成功しました。紙を1枚置いてガルバノ補正を行ってください</translation>
     </message>
     <message>
         <source>矫正失败，注意光线影响，可重新执行</source>
-        <translation type="unfinished"></translation>
+        <translation>補正に失敗しました。光の影響に注意して再実行してください</translation>
     </message>
     <message>
         <source>注：</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：</translation>
     </message>
     <message>
         <source>矫正失败</source>
-        <translation type="unfinished"></translation>
+        <translation>補正に失敗しました</translation>
     </message>
     <message>
         <source>矫正完成,注意图像是否正常，可以关闭此页面</source>
-        <translation type="unfinished"></translation>
+        <translation>補正が完了しました。画像が正常か確認してください。このページは閉じてかまいません</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>相机校正</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラキャリブレーション</translation>
     </message>
     <message>
         <source>红光</source>
-        <translation type="unfinished"></translation>
+        <translation>赤色ポインター</translation>
     </message>
     <message>
         <source>幅面校正</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールド補正</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカス</translation>
     </message>
     <message>
         <source>使能补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>補助照明を有効化</translation>
     </message>
     <message>
         <source>开启补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>補助照明オン</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>露光</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>補助照明</translation>
     </message>
     <message>
         <source>加工功率</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー出力</translation>
     </message>
     <message>
         <source>  %</source>
-        <translation type="unfinished"></translation>
+        <translation>  %</translation>
     </message>
     <message>
         <source>加工速度</source>
-        <translation type="unfinished"></translation>
+        <translation>マーキング速度</translation>
     </message>
     <message>
         <source>（mm/s）</source>
-        <translation type="unfinished"></translation>
+        <translation>（mm/s）</translation>
     </message>
     <message>
         <source>重新矫正相机</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラを再キャリブレーション</translation>
     </message>
     <message>
         <source>手动矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>手動補正</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジョン補正</translation>
     </message>
     <message>
         <source>上一张</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>范围</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲</translation>
     </message>
     <message>
         <source>80</source>
-        <translation type="unfinished"></translation>
+        <translation>80</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>发送九个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>9つの円を送信</translation>
     </message>
     <message>
         <source>抓取图像</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を取得</translation>
     </message>
     <message>
         <source>自动矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>自動補正</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>进行振镜校正</source>
-        <translation type="unfinished"></translation>
+        <translation>ガルバノ補正を実行</translation>
     </message>
 </context>
 <context>
     <name>CaptureGuide</name>
     <message>
         <source>第%1张</source>
-        <translation type="unfinished"></translation>
+        <translation>%1枚目</translation>
     </message>
 </context>
 <context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを最小化</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを最大化</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>还原</source>
-        <translation type="unfinished"></translation>
+        <translation>復元</translation>
     </message>
 </context>
 <context>
@@ -305,1047 +322,1066 @@
 - 单张图片触发一次识别流程时，系统最多识别并输出该数量的目标
 - 当识别到的目标数量达到该阈值后，立即停止识别剩余目标（即使图片中还有未识别的目标）
 - 参数范围：1~∞</source>
-        <translation type="unfinished"></translation>
+        <translation>1回の認識での最大マッチ数：
+- 1枚の画像の1回の認識で、最大この数のターゲットを検出・出力します
+- この数に達すると、画像に未認識のターゲットが残っていても認識を停止します
+- 範囲：1~∞</translation>
     </message>
     <message>
         <source>最低匹配分数，规则：
 - 识别分数 ≥ 此值 → 判定为有效识别（保留结果）
 - 识别分数 ＜ 此值 → 判定为无效识别（过滤/无法识别）
 - 参数范围：0~99</source>
-        <translation type="unfinished"></translation>
+        <translation>最低マッチスコア：
+- スコア ≥ この値 → 有効な認識（結果を保持）
+- スコア ＜ この値 → 無効な認識（除外）
+- 範囲：0~99</translation>
     </message>
     <message>
         <source>匹配结果重叠比率阈值（IOU阈值），规则：
 - 重叠面积占单个匹配框面积的比例，过滤模板匹配中的重复/重叠匹配结果，避免同一目标被多次识别
 - 参数范围：（0% ~ 100%），推荐取值（1%~20%）</source>
-        <translation type="unfinished"></translation>
+        <translation>マッチ結果の重なり率しきい値（IOUしきい値）：
+- 重なり面積が1つのマッチ枠に占める割合。重複・重なったマッチ結果を除外し、同じターゲットが複数回認識されるのを防ぎます
+- 範囲：0% ~ 100%、推奨値 1%~20%</translation>
     </message>
     <message>
         <source>模板匹配缺陷容忍差异比率，规则：
 - 待检测区域与模板的像素差异面积占比 ≤ 此值 → 即使样品有缺角等小缺陷，仍判定为合格
 - 差异面积占比 ＞ 此值 → 判定为缺陷（不合格），无法通过模板识别筛选
 - 参数范围：（0% ~ 100%），推荐取值（1%~10%）</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートマッチングの許容差異率：
+- 検査領域とテンプレートの画素差異面積の割合 ≤ この値 → 角欠けなどの小さな欠陥があっても合格と判定
+- 差異面積の割合 ＞ この値 → 欠陥（不合格）と判定され、マッチしません
+- 範囲：0% ~ 100%、推奨値 1%~10%</translation>
     </message>
     <message>
         <source>视觉定位</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジョン位置決め</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形</translation>
     </message>
     <message>
         <source>圆形</source>
-        <translation type="unfinished"></translation>
+        <translation>円</translation>
     </message>
     <message>
         <source>椭圆</source>
-        <translation type="unfinished"></translation>
+        <translation>楕円</translation>
     </message>
     <message>
         <source>幅面矫正参数无效，请先进行幅面矫正！</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールド補正パラメータが無効です。先にフィールド補正を行ってください！</translation>
     </message>
     <message>
         <source>相机打开失败，请检查相机连接或电源</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラを開けませんでした。カメラの接続または電源を確認してください</translation>
     </message>
     <message>
         <source>还未训练模版</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートがまだトレーニングされていません</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラが見つかりません</translation>
     </message>
     <message>
         <source>正在打开相机，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラを起動しています。お待ちください</translation>
     </message>
     <message>
         <source>坐标:</source>
-        <translation type="unfinished"></translation>
+        <translation>位置:</translation>
     </message>
     <message>
         <source>灰度值:</source>
-        <translation type="unfinished"></translation>
+        <translation>グレー値:</translation>
     </message>
     <message>
         <source>Source Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>元画像サイズ</translation>
     </message>
     <message>
         <source>坐标：-1,-1</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：-1,-1</translation>
     </message>
     <message>
         <source>灰度值：-</source>
-        <translation type="unfinished"></translation>
+        <translation>グレー値：-</translation>
     </message>
     <message>
         <source>坐标：%1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：%1,%2</translation>
     </message>
     <message>
         <source>灰度值：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>グレー値：%1</translation>
     </message>
     <message>
         <source>请选择一个通道</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルを選択してください</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>还未截取模版图像!</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート画像がまだ切り出されていません！</translation>
     </message>
     <message>
         <source>请先点击自动生成掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>先に自動マスクをクリックしてください</translation>
     </message>
     <message>
         <source>Source Image Size：%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>元画像サイズ：%1 x %2</translation>
     </message>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>メインウィンドウ</translation>
     </message>
     <message>
         <source>相机</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>标定</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み</translation>
     </message>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータ設定</translation>
     </message>
     <message>
         <source>匹配分数：</source>
-        <translation type="unfinished"></translation>
+        <translation>マッチスコア：</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>自动掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>自動マスク</translation>
     </message>
     <message>
         <source>差异比率:</source>
-        <translation type="unfinished"></translation>
+        <translation>差異率:</translation>
     </message>
     <message>
         <source>重叠比率：</source>
-        <translation type="unfinished"></translation>
+        <translation>重なり率：</translation>
     </message>
     <message>
         <source>手动修正掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>マスクを手動修正</translation>
     </message>
     <message>
         <source>匹配个数：</source>
-        <translation type="unfinished"></translation>
+        <translation>マッチ数：</translation>
     </message>
     <message>
         <source>匹配方法</source>
-        <translation type="unfinished"></translation>
+        <translation>マッチング方式</translation>
     </message>
     <message>
         <source>NCC模版匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>NCCテンプレートマッチング</translation>
     </message>
     <message>
         <source>边缘特征模版匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>エッジ特徴テンプレートマッチング</translation>
     </message>
     <message>
         <source>灰度图</source>
-        <translation type="unfinished"></translation>
+        <translation>グレースケール</translation>
     </message>
     <message>
         <source>保存模版</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートを保存</translation>
     </message>
     <message>
         <source>取图</source>
-        <translation type="unfinished"></translation>
+        <translation>撮影</translation>
     </message>
     <message>
         <source>读取模版</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート読込</translation>
     </message>
     <message>
         <source>执行</source>
-        <translation type="unfinished"></translation>
+        <translation>実行</translation>
     </message>
     <message>
         <source>训练模版</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートをトレーニング</translation>
     </message>
     <message>
         <source>截取模版</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート切り出し</translation>
     </message>
     <message>
         <source>保存源图像和模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>元画像とテンプレート画像を保存</translation>
     </message>
     <message>
         <source>测试边缘模版匹配算法</source>
-        <translation type="unfinished"></translation>
+        <translation>エッジテンプレートマッチングのテスト</translation>
     </message>
     <message>
         <source>查看最佳边缘点集</source>
-        <translation type="unfinished"></translation>
+        <translation>最適なエッジ点群を表示</translation>
     </message>
     <message>
         <source>金字塔模板匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>ピラミッドテンプレートマッチング</translation>
     </message>
     <message>
         <source>ORB 特征点匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>ORB特徴点マッチング</translation>
     </message>
     <message>
         <source>特征点模式融合匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>特徴点モード融合マッチング</translation>
     </message>
     <message>
         <source>轮廓检测</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭検出</translation>
     </message>
     <message>
         <source>日志</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ</translation>
     </message>
     <message>
         <source>清空日志</source>
-        <translation type="unfinished"></translation>
+        <translation>ログをクリア</translation>
     </message>
     <message>
         <source>截取类型</source>
-        <translation type="unfinished"></translation>
+        <translation>切り出し形状</translation>
     </message>
     <message>
         <source>清除</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>未检测到有效样品</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なサンプルが検出されませんでした</translation>
     </message>
     <message>
         <source>还未添加源图像</source>
-        <translation type="unfinished"></translation>
+        <translation>元画像がまだありません</translation>
     </message>
     <message>
         <source>图像转换失败</source>
-        <translation type="unfinished"></translation>
+        <translation>画像変換に失敗しました</translation>
     </message>
     <message>
         <source>未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>何も認識されませんでした</translation>
     </message>
     <message>
         <source>识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>認識に失敗しました</translation>
     </message>
     <message>
         <source>源图像不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>元画像が見つかりません：%1</translation>
     </message>
     <message>
         <source>模板图像不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート画像が見つかりません：%1</translation>
     </message>
     <message>
         <source>NCC匹配器未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>NCCマッチャーが初期化されていません</translation>
     </message>
     <message>
         <source>源图像加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>元画像を読み込めませんでした</translation>
     </message>
     <message>
         <source>模板图像加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート画像を読み込めませんでした</translation>
     </message>
     <message>
         <source>训练模版失败</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートのトレーニングに失敗しました</translation>
     </message>
     <message>
         <source>NCC模版匹配结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>NCCテンプレートマッチング結果:</translation>
     </message>
     <message>
         <source>NCC未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>NCCで何も認識されませんでした</translation>
     </message>
     <message>
         <source>边缘模版匹配结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>エッジテンプレートマッチング結果:</translation>
     </message>
     <message>
         <source>边缘匹配未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>エッジマッチングで何も認識されませんでした</translation>
     </message>
     <message>
         <source>创建保存目录失败，请检查桌面权限</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダーを作成できませんでした。デスクトップの権限を確認してください</translation>
     </message>
     <message>
         <source>源图像为空，请先取图或加载图像</source>
-        <translation type="unfinished"></translation>
+        <translation>元画像がありません。先に撮影するか画像を読み込んでください</translation>
     </message>
     <message>
         <source>模板图像为空，请先截取ROI模板</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート画像がありません。先にROIテンプレートを切り出してください</translation>
     </message>
     <message>
         <source>保存成功！
 文件已保存到：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功！
+ファイルの保存先：%1</translation>
     </message>
     <message>
         <source>源图像保存失败
 </source>
-        <translation type="unfinished"></translation>
+        <translation>元画像を保存できませんでした
+</translation>
     </message>
     <message>
         <source>模板图像保存失败
 </source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート画像を保存できませんでした
+</translation>
     </message>
     <message>
         <source>还未截取模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート画像がまだ切り出されていません</translation>
     </message>
     <message>
         <source>训练模版成功</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートのトレーニングに成功しました</translation>
     </message>
     <message>
         <source>模板图像转换失败</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート画像の変換に失敗しました</translation>
     </message>
     <message>
         <source>边缘模板训练成功</source>
-        <translation type="unfinished"></translation>
+        <translation>エッジテンプレートのトレーニングに成功しました</translation>
     </message>
     <message>
         <source>尚未成功训练模版，无法保存！
 请先截取ROI并点击【训练模版】。</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートがトレーニングされていないため保存できません！
+先にROIを切り出して【テンプレートをトレーニング】をクリックしてください。</translation>
     </message>
     <message>
         <source>从训练快照裁剪模版失败，请重新训练。</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニング画像からテンプレートを切り出せませんでした。再度トレーニングしてください。</translation>
     </message>
     <message>
         <source>保存模板文件</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートファイルを保存</translation>
     </message>
     <message>
         <source>模板文件 (*.zpr)</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートファイル (*.zpr)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>无法打开文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを書き込み用に開けません！</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>图像编码失败，保存不完整！</source>
-        <translation type="unfinished"></translation>
+        <translation>画像のエンコードに失敗しました。ファイルは不完全です！</translation>
     </message>
     <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートを保存しました（トレーニング時の元画像とROIを含む）</translation>
     </message>
     <message>
         <source>选择模板文件</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートファイルを選択</translation>
     </message>
     <message>
         <source>无法打开模版文件!</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートファイルを開けません！</translation>
     </message>
     <message>
         <source>该模板未保存原图，无法精确还原ROI位置，请重新取图并框选ROI。</source>
-        <translation type="unfinished"></translation>
+        <translation>このテンプレートには元画像が保存されていないため、ROIの位置を正確に復元できません。再度撮影してROIを選択してください。</translation>
     </message>
     <message>
         <source>模板加载成功，请检查ROI和预览图，确认无误后点击【训练模板】。</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートを読み込みました。ROIとプレビューを確認し、問題なければ【テンプレートをトレーニング】をクリックしてください。</translation>
     </message>
     <message>
         <source>位置%1: (%2, %3), 角度: %4°, 分数: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>位置%1: (%2, %3)、角度: %4°、スコア: %5</translation>
     </message>
 </context>
 <context>
     <name>MaskEditorDialog</name>
     <message>
         <source>手动修正掩码（左键拖拽添加（白色）- 右键拖拽擦除（黑色））</source>
-        <translation type="unfinished"></translation>
+        <translation>マスクを手動修正（左ボタンでドラッグして追加（白）、右ボタンでドラッグして消去（黒））</translation>
     </message>
     <message>
         <source>左键拖拽添加（白色）
 右键拖拽擦除（黑色）</source>
-        <translation type="unfinished"></translation>
+        <translation>左ボタンでドラッグして追加（白）
+右ボタンでドラッグして消去（黒）</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>MirrorParamWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>标刻测试图形3*3</source>
-        <translation type="unfinished"></translation>
+        <translation>3×3テストパターンをマーキング</translation>
     </message>
     <message>
         <source>设置振镜参数</source>
-        <translation type="unfinished"></translation>
+        <translation>ガルバノパラメータ設定</translation>
     </message>
     <message>
         <source>XY交换</source>
-        <translation type="unfinished"></translation>
+        <translation>XY入替</translation>
     </message>
     <message>
         <source>X反向</source>
-        <translation type="unfinished"></translation>
+        <translation>X反転</translation>
     </message>
     <message>
         <source>Y反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Y反転</translation>
     </message>
     <message>
         <source>标刻图形大小</source>
-        <translation type="unfinished"></translation>
+        <translation>図形サイズ</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>标刻测试图形</source>
-        <translation type="unfinished"></translation>
+        <translation>テストパターンをマーキング</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>场镜大小格式有误</source>
-        <translation type="unfinished"></translation>
+        <translation>fθレンズのサイズが無効です</translation>
     </message>
 </context>
 <context>
     <name>MyLabel</name>
     <message>
         <source>坐标：</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：</translation>
     </message>
     <message>
         <source>灰度值：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>グレー値：%1</translation>
     </message>
 </context>
 <context>
     <name>NinePointsCorrection</name>
     <message>
         <source>还未加载标定图像</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション画像が読み込まれていません</translation>
     </message>
 </context>
 <context>
     <name>USBCameraWidget</name>
     <message>
         <source>USB相机</source>
-        <translation type="unfinished"></translation>
+        <translation>USBカメラ</translation>
     </message>
     <message>
         <source>当前状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>状態：</translation>
     </message>
     <message>
         <source>操作提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>操作説明：</translation>
     </message>
     <message>
         <source>开启相机</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ起動</translation>
     </message>
     <message>
         <source>停止相机</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ停止</translation>
     </message>
     <message>
         <source>采集一帧图像</source>
-        <translation type="unfinished"></translation>
+        <translation>1フレーム取得</translation>
     </message>
     <message>
         <source>参数</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータ</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>露光</translation>
     </message>
     <message>
         <source>增益</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲイン</translation>
     </message>
     <message>
         <source>帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームレート</translation>
     </message>
     <message>
         <source>翻转角度</source>
-        <translation type="unfinished"></translation>
+        <translation>回転角度</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>相机运行中</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ動作中</translation>
     </message>
     <message>
         <source>可以截图，可以停止</source>
-        <translation type="unfinished"></translation>
+        <translation>撮影・カメラ停止が可能です</translation>
     </message>
     <message>
         <source>相机断开</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ切断</translation>
     </message>
     <message>
         <source>点击相机启动可使相机</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ起動をクリックするとカメラを使用できます</translation>
     </message>
 </context>
 <context>
     <name>VisCorAdvanceParamWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>高斯模糊：</source>
-        <translation type="unfinished"></translation>
+        <translation>ガウスぼかし：</translation>
     </message>
     <message>
         <source>自适应阈值：</source>
-        <translation type="unfinished"></translation>
+        <translation>適応しきい値：</translation>
     </message>
     <message>
         <source>开运算：</source>
-        <translation type="unfinished"></translation>
+        <translation>オープニング：</translation>
     </message>
     <message>
         <source>闭运算：</source>
-        <translation type="unfinished"></translation>
+        <translation>クロージング：</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>高级参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細パラメータ設定</translation>
     </message>
 </context>
 <context>
     <name>VisualCorrection</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <source>校正范围：</source>
-        <translation type="unfinished"></translation>
+        <translation>補正範囲：</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>点数：</source>
-        <translation type="unfinished"></translation>
+        <translation>点の数：</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>5x5</source>
-        <translation type="unfinished"></translation>
+        <translation>5x5</translation>
     </message>
     <message>
         <source>7x7</source>
-        <translation type="unfinished"></translation>
+        <translation>7x7</translation>
     </message>
     <message>
         <source>9x9</source>
-        <translation type="unfinished"></translation>
+        <translation>9x9</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカス</translation>
     </message>
     <message>
         <source>设置振镜参数</source>
-        <translation type="unfinished"></translation>
+        <translation>ガルバノパラメータ設定</translation>
     </message>
     <message>
         <source>标刻校正后的矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>補正後の長方形をマーキング</translation>
     </message>
     <message>
         <source>工作区校正</source>
-        <translation type="unfinished"></translation>
+        <translation>作業領域補正</translation>
     </message>
     <message>
         <source>刷新图像</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を更新</translation>
     </message>
     <message>
         <source>多点矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>多点補正</translation>
     </message>
     <message>
         <source>校正方式</source>
-        <translation type="unfinished"></translation>
+        <translation>補正方式</translation>
     </message>
     <message>
         <source>图像旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>画像回転</translation>
     </message>
     <message>
         <source>手动点击</source>
-        <translation type="unfinished"></translation>
+        <translation>手動クリック</translation>
     </message>
     <message>
         <source>手动测量</source>
-        <translation type="unfinished"></translation>
+        <translation>手動測定</translation>
     </message>
     <message>
         <source>视觉识别</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジョン認識</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>自动识别</source>
-        <translation type="unfinished"></translation>
+        <translation>自動認識</translation>
     </message>
     <message>
         <source>圆标记尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>円マークサイズ</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>标刻测试图案（圆形）</source>
-        <translation type="unfinished"></translation>
+        <translation>テストパターンをマーキング（円）</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>标刻校正后的圆</source>
-        <translation type="unfinished"></translation>
+        <translation>補正後の円をマーキング</translation>
     </message>
     <message>
         <source>视觉测量</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジョン測定</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>标刻测试矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト長方形をマーキング</translation>
     </message>
     <message>
         <source>查看</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>保存一张图像</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を1枚保存</translation>
     </message>
     <message>
         <source>切换到手动设置</source>
-        <translation type="unfinished"></translation>
+        <translation>手動設定に切替</translation>
     </message>
     <message>
         <source>旋转图像</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を回転</translation>
     </message>
     <message>
         <source>b_X</source>
-        <translation type="unfinished"></translation>
+        <translation>b_X</translation>
     </message>
     <message>
         <source>b_Y</source>
-        <translation type="unfinished"></translation>
+        <translation>b_Y</translation>
     </message>
     <message>
         <source>设置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータ設定</translation>
     </message>
     <message>
         <source>切换回正常模式</source>
-        <translation type="unfinished"></translation>
+        <translation>通常モードに戻る</translation>
     </message>
     <message>
         <source>显示当前设置的参数</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のパラメータを表示</translation>
     </message>
     <message>
         <source>导入九点数据</source>
-        <translation type="unfinished"></translation>
+        <translation>9点データをインポート</translation>
     </message>
     <message>
         <source>打开指定参数文件</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータファイルを開く</translation>
     </message>
     <message>
         <source>导入多点数据</source>
-        <translation type="unfinished"></translation>
+        <translation>多点データをインポート</translation>
     </message>
     <message>
         <source>保存参数到文件</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータをファイルに保存</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジョン補正</translation>
     </message>
     <message>
         <source>还未进行初次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>初回補正がまだ行われていません</translation>
     </message>
     <message>
         <source>还未进行二次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>2回目の補正がまだ行われていません</translation>
     </message>
     <message>
         <source>场镜大小格式有误</source>
-        <translation type="unfinished"></translation>
+        <translation>fθレンズのサイズが無効です</translation>
     </message>
     <message>
         <source>保存校正参数</source>
-        <translation type="unfinished"></translation>
+        <translation>補正パラメータを保存</translation>
     </message>
     <message>
         <source>文本文件 (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイル (*.txt)</translation>
     </message>
     <message>
         <source>参数保存成功！
 文件: </source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータを保存しました！
+ファイル: </translation>
     </message>
     <message>
         <source>参数保存失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータを保存できませんでした！</translation>
     </message>
     <message>
         <source>选择校正参数文件</source>
-        <translation type="unfinished"></translation>
+        <translation>補正パラメータファイルを選択</translation>
     </message>
     <message>
         <source>参数加载失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータを読み込めませんでした！</translation>
     </message>
     <message>
         <source>参数加载并发送成功！
 文件: </source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータを読み込んで送信しました！
+ファイル: </translation>
     </message>
     <message>
         <source>幅面矫正参数无效，请先进行幅面矫正！</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールド補正パラメータが無効です。先にフィールド補正を行ってください！</translation>
     </message>
     <message>
         <source>点%1坐标格式错误，请输入有效数字</source>
-        <translation type="unfinished"></translation>
+        <translation>点%1の座標が正しくありません。有効な数値を入力してください</translation>
     </message>
     <message>
         <source>手动测量不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>手動測定の点が9点未満です</translation>
     </message>
     <message>
         <source>手动点击不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>手動クリックの点が9点未満です</translation>
     </message>
     <message>
         <source>识别不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>認識された点が9点未満です</translation>
     </message>
     <message>
         <source>识别不足%1个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>認識された円が %1 個未満です</translation>
     </message>
     <message>
         <source>9点视觉测量成功</source>
-        <translation type="unfinished"></translation>
+        <translation>9点ビジョン測定に成功しました</translation>
     </message>
     <message>
         <source>%1点视觉测量成功</source>
-        <translation type="unfinished"></translation>
+        <translation>%1点ビジョン測定に成功しました</translation>
     </message>
     <message>
         <source>九点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>9点チェックに成功しました</translation>
     </message>
     <message>
         <source>点数请先选择为3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>先に点数を3x3に設定してください</translation>
     </message>
     <message>
         <source>还未进行九点校正</source>
-        <translation type="unfinished"></translation>
+        <translation>9点補正がまだ行われていません</translation>
     </message>
     <message>
         <source>二次九点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>2回目の9点チェックに成功しました</translation>
     </message>
     <message>
         <source>标记点不足%1个点</source>
-        <translation type="unfinished"></translation>
+        <translation>マーク点が %1 点未満です</translation>
     </message>
     <message>
         <source>多点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>多点チェックに成功しました</translation>
     </message>
     <message>
         <source>多次校正参数无效</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返し補正パラメータが無効です</translation>
     </message>
     <message>
         <source>选择九点坐标文件</source>
-        <translation type="unfinished"></translation>
+        <translation>9点座標ファイルを選択</translation>
     </message>
     <message>
         <source>导入失败！文件中有效点数为 %1，需要正好9个点。</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート失敗！ファイル内の有効な点は %1 個です。ちょうど9点必要です。</translation>
     </message>
     <message>
         <source>导入九点数据文件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>9点データをインポートしました</translation>
     </message>
     <message>
         <source>选择多点坐标文件</source>
-        <translation type="unfinished"></translation>
+        <translation>多点座標ファイルを選択</translation>
     </message>
     <message>
         <source>文本文件 (*.txt);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイル (*.txt);;すべてのファイル (*.*)</translation>
     </message>
     <message>
         <source>导入多点数据文件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>多点データをインポートしました</translation>
     </message>
     <message>
         <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートしましたが、点数が %1 で標準の 25/49/81 ではありません。ファイルが正しいか確認してください</translation>
     </message>
     <message>
         <source>还未进行多次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返し補正がまだ行われていません</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラが見つかりません</translation>
     </message>
     <message>
         <source>正在打开相机，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラを起動しています。お待ちください</translation>
     </message>
     <message>
         <source>工作区域校正成功</source>
-        <translation type="unfinished"></translation>
+        <translation>作業領域の補正に成功しました</translation>
     </message>
     <message>
         <source>工作区域校正失败，请重新矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>作業領域の補正に失敗しました。再度補正してください</translation>
     </message>
     <message>
         <source>请先选择两个点</source>
-        <translation type="unfinished"></translation>
+        <translation>先に2つの点を選択してください</translation>
     </message>
     <message>
         <source>没有可旋转的图像</source>
-        <translation type="unfinished"></translation>
+        <translation>回転する画像がありません</translation>
     </message>
     <message>
         <source>选择旋转方式</source>
-        <translation type="unfinished"></translation>
+        <translation>回転方法を選択</translation>
     </message>
     <message>
         <source>请选择旋转方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>回転方法を選択してください：</translation>
     </message>
     <message>
         <source>使两点连线水平</source>
-        <translation type="unfinished"></translation>
+        <translation>2点を結ぶ線を水平にする</translation>
     </message>
     <message>
         <source>使两点连线垂直</source>
-        <translation type="unfinished"></translation>
+        <translation>2点を結ぶ線を垂直にする</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>当前没有图像可保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存する画像がありません</translation>
     </message>
     <message>
         <source>无法创建文件夹: </source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを作成できません: </translation>
     </message>
     <message>
         <source>原图保存失败; </source>
-        <translation type="unfinished"></translation>
+        <translation>元画像を保存できませんでした; </translation>
     </message>
     <message>
         <source>无法获取视频处理线程; </source>
-        <translation type="unfinished"></translation>
+        <translation>映像処理スレッドを取得できません; </translation>
     </message>
     <message>
         <source>校正后图像为空; </source>
-        <translation type="unfinished"></translation>
+        <translation>補正後の画像が空です; </translation>
     </message>
     <message>
         <source>校正图保存失败; </source>
-        <translation type="unfinished"></translation>
+        <translation>補正後の画像を保存できませんでした; </translation>
     </message>
     <message>
         <source>图像保存成功！
 路径: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を保存しました！
+パス: %1</translation>
     </message>
     <message>
         <source>保存过程出错: </source>
-        <translation type="unfinished"></translation>
+        <translation>保存中にエラーが発生しました: </translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>AdvancedWidget</name>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>【通道选择说明】
@@ -26,276 +26,293 @@
 2. 增强对比度：将目标与背景转化为黑白二值，提升模板匹配的准确率；
 3. 简化计算：二值图像数据量小，可略微提升识别速度；
 4. 适配场景：不同通道+阈值组合可适配不同光照/背景的识别场景（如H通道阈值适配颜色识别，V通道阈值适配明暗识别）。</source>
-        <translation type="unfinished"></translation>
+        <translation>[Canales]
+1. Canal R (rojo): componente rojo de la imagen; separa objetivos rojos del fondo.
+2. Canal G (verde): componente verde; separa objetivos verdes del fondo.
+3. Canal B (azul): componente azul; separa objetivos azules del fondo.
+4. Canal H (tono): tono del espacio de color HSV, el tipo de color (0-179), independiente del brillo; útil para coincidencias exactas de color.
+5. Canal S (saturación): saturación del espacio de color HSV (0-255); cuanto más alta, más vivo el color; distingue objetivos de color puro de los pálidos.
+6. Canal V (valor): brillo del espacio de color HSV (0-255); útil para objetivos con fuerte contraste entre claro y oscuro.
+
+[Umbral de binarización]
+Rango 0-255, aplicado a los píxeles del canal elegido:
+- valor de píxel ≥ umbral → 255 (blanco)
+- valor de píxel &lt; umbral → 0 (negro)
+
+[Reconocimiento]
+1. Reducción de ruido: descarta píxeles oscuros o claros ajenos y resalta el contorno del objetivo.
+2. Contraste: convierte objetivo y fondo en blanco y negro, lo que hace más precisa la coincidencia de plantilla.
+3. Menos cálculo: las imágenes binarias son pequeñas y se reconocen algo más rápido.
+4. Escenas: la combinación de canal y umbral se adapta a distintas luces y fondos (p. ej. un umbral H para el color, un umbral V para el brillo).</translation>
     </message>
     <message>
         <source>通道</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>R（红色）</source>
-        <translation type="unfinished"></translation>
+        <translation>R (rojo)</translation>
     </message>
     <message>
         <source>G（绿色）</source>
-        <translation type="unfinished"></translation>
+        <translation>G (verde)</translation>
     </message>
     <message>
         <source>B（蓝色）</source>
-        <translation type="unfinished"></translation>
+        <translation>B (azul)</translation>
     </message>
     <message>
         <source>H（色调）</source>
-        <translation type="unfinished"></translation>
+        <translation>H (tono)</translation>
     </message>
     <message>
         <source>S（饱和度）</source>
-        <translation type="unfinished"></translation>
+        <translation>S (saturación)</translation>
     </message>
     <message>
         <source>V（明度）</source>
-        <translation type="unfinished"></translation>
+        <translation>V (valor)</translation>
     </message>
     <message>
         <source>二值化阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de binarización</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>通道: %1, 阈值: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal: %1, umbral: %2</translation>
     </message>
     <message>
         <source>还未截取模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha recortado ninguna imagen de plantilla</translation>
     </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>
     <message>
         <source>相机矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de cámara</translation>
     </message>
     <message>
         <source>操作提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones:</translation>
     </message>
     <message>
         <source>标定成功，准备好一张纸，在纸上绘制九个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración correcta. Coloque una hoja de papel para marcar nueve círculos en ella</translation>
     </message>
     <message>
         <source>提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso:</translation>
     </message>
     <message>
         <source>相机标定成功，接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de cámara correcta; a continuación, la corrección de campo. Omítala si el campo ya se corrigió antes</translation>
     </message>
     <message>
         <source>标定成功，再对标定板采集一张图像，进行幅面矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración correcta. Capture una imagen más de la placa de calibración para la corrección de campo</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna cámara</translation>
     </message>
     <message>
         <source>相机标定成功，根据实际需要选择手动矫正或视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de cámara correcta. Elija corrección manual o por visión según necesite</translation>
     </message>
     <message>
         <source>相机矫正失败，请重新矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la calibración de cámara; vuelva a calibrar</translation>
     </message>
     <message>
         <source>按预览按钮进行采集图像，当前采集进度: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Vista previa para capturar imágenes; capturadas: %1 / %2</translation>
     </message>
     <message>
         <source>正在计算矫正参数，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando los parámetros de calibración, espere</translation>
     </message>
     <message>
         <source>相机矫正参数完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Los parámetros de calibración de cámara están listos</translation>
     </message>
     <message>
         <source>标定文件中未找到reprojection_error字段</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de calibración no tiene el campo reprojection_error</translation>
     </message>
     <message>
         <source>读取标定文件异常</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de calibración</translation>
     </message>
     <message>
         <source>当前重投影误差为: %1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de reproyección: %1 píxeles</translation>
     </message>
     <message>
         <source>未检测到角点</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectaron esquinas</translation>
     </message>
     <message>
         <source>矫正完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección terminada</translation>
     </message>
     <message>
         <source>幅面矫正成功，准备好一张纸，进行振镜矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de campo correcta. Coloque una hoja de papel para la corrección del galvo</translation>
     </message>
     <message>
         <source>矫正失败，注意光线影响，可重新执行</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de corrección; compruebe la iluminación e inténtelo de nuevo</translation>
     </message>
     <message>
         <source>注：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <source>矫正失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de corrección</translation>
     </message>
     <message>
         <source>矫正完成,注意图像是否正常，可以关闭此页面</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección terminada. Compruebe que la imagen se ve bien; puede cerrar esta página</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>相机校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de cámara</translation>
     </message>
     <message>
         <source>红光</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz roja</translation>
     </message>
     <message>
         <source>幅面校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de campo</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque automático</translation>
     </message>
     <message>
         <source>使能补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar luz auxiliar</translation>
     </message>
     <message>
         <source>开启补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Encender luz auxiliar</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición</translation>
     </message>
     <message>
         <source>补光灯</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz auxiliar</translation>
     </message>
     <message>
         <source>加工功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia del láser</translation>
     </message>
     <message>
         <source>  %</source>
-        <translation type="unfinished"></translation>
+        <translation>  %</translation>
     </message>
     <message>
         <source>加工速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de marcado</translation>
     </message>
     <message>
         <source>（mm/s）</source>
-        <translation type="unfinished"></translation>
+        <translation>(mm/s)</translation>
     </message>
     <message>
         <source>重新矫正相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalibrar cámara</translation>
     </message>
     <message>
         <source>手动矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección manual</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección por visión</translation>
     </message>
     <message>
         <source>上一张</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango</translation>
     </message>
     <message>
         <source>80</source>
-        <translation type="unfinished"></translation>
+        <translation>80</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>发送九个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar nueve círculos</translation>
     </message>
     <message>
         <source>抓取图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar imagen</translation>
     </message>
     <message>
         <source>自动矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección automática</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>进行振镜校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir el galvo</translation>
     </message>
 </context>
 <context>
     <name>CaptureGuide</name>
     <message>
         <source>第%1张</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen %1</translation>
     </message>
 </context>
 <context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
@@ -305,1047 +322,1066 @@
 - 单张图片触发一次识别流程时，系统最多识别并输出该数量的目标
 - 当识别到的目标数量达到该阈值后，立即停止识别剩余目标（即使图片中还有未识别的目标）
 - 参数范围：1~∞</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de coincidencias por reconocimiento:
+- un reconocimiento de una imagen encuentra y notifica como máximo este número de objetivos
+- al alcanzarlo, el reconocimiento se detiene (aunque la imagen contenga más)
+- rango: 1~∞</translation>
     </message>
     <message>
         <source>最低匹配分数，规则：
 - 识别分数 ≥ 此值 → 判定为有效识别（保留结果）
 - 识别分数 ＜ 此值 → 判定为无效识别（过滤/无法识别）
 - 参数范围：0~99</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación mínima de coincidencia:
+- puntuación ≥ este valor → coincidencia válida (se conserva)
+- puntuación &lt; este valor → no es coincidencia (se descarta)
+- rango: 0~99</translation>
     </message>
     <message>
         <source>匹配结果重叠比率阈值（IOU阈值），规则：
 - 重叠面积占单个匹配框面积的比例，过滤模板匹配中的重复/重叠匹配结果，避免同一目标被多次识别
 - 参数范围：（0% ~ 100%），推荐取值（1%~20%）</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de solapamiento de coincidencias (umbral IOU):
+- el área solapada como parte del recuadro de una coincidencia; se descartan las coincidencias repetidas o solapadas para que ningún objetivo se encuentre dos veces
+- rango: 0% ~ 100%, recomendado 1%~20%</translation>
     </message>
     <message>
         <source>模板匹配缺陷容忍差异比率，规则：
 - 待检测区域与模板的像素差异面积占比 ≤ 此值 → 即使样品有缺角等小缺陷，仍判定为合格
 - 差异面积占比 ＞ 此值 → 判定为缺陷（不合格），无法通过模板识别筛选
 - 参数范围：（0% ~ 100%），推荐取值（1%~10%）</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia tolerada respecto a la plantilla:
+- área diferente ≤ esta proporción → la pieza pasa aunque tenga un defecto pequeño, como una esquina rota
+- área diferente &gt; esta proporción → la pieza es defectuosa y no coincide
+- rango: 0% ~ 100%, recomendado 1%~10%</translation>
     </message>
     <message>
         <source>视觉定位</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicionamiento por visión</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>圆形</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>椭圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>幅面矫正参数无效，请先进行幅面矫正！</source>
-        <translation type="unfinished"></translation>
+        <translation>Los parámetros de corrección de campo no son válidos; ¡corrija primero el campo!</translation>
     </message>
     <message>
         <source>相机打开失败，请检查相机连接或电源</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la cámara; compruebe su cable y alimentación</translation>
     </message>
     <message>
         <source>还未训练模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha entrenado ninguna plantilla</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna cámara</translation>
     </message>
     <message>
         <source>正在打开相机，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo la cámara, espere</translation>
     </message>
     <message>
         <source>坐标:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición:</translation>
     </message>
     <message>
         <source>灰度值:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de gris:</translation>
     </message>
     <message>
         <source>Source Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de imagen original</translation>
     </message>
     <message>
         <source>坐标：-1,-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: -1,-1</translation>
     </message>
     <message>
         <source>灰度值：-</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de gris: -</translation>
     </message>
     <message>
         <source>坐标：%1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: %1,%2</translation>
     </message>
     <message>
         <source>灰度值：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de gris: %1</translation>
     </message>
     <message>
         <source>请选择一个通道</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un canal</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>还未截取模版图像!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Aún no se ha recortado ninguna imagen de plantilla!</translation>
     </message>
     <message>
         <source>请先点击自动生成掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse primero Máscara automática</translation>
     </message>
     <message>
         <source>Source Image Size：%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de imagen original: %1 x %2</translation>
     </message>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>标定</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>匹配分数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación:</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>自动掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara automática</translation>
     </message>
     <message>
         <source>差异比率:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de diferencia:</translation>
     </message>
     <message>
         <source>重叠比率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de solapamiento:</translation>
     </message>
     <message>
         <source>手动修正掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar máscara a mano</translation>
     </message>
     <message>
         <source>匹配个数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencias:</translation>
     </message>
     <message>
         <source>匹配方法</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de coincidencia</translation>
     </message>
     <message>
         <source>NCC模版匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia de plantilla NCC</translation>
     </message>
     <message>
         <source>边缘特征模版匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia de plantilla por rasgos de borde</translation>
     </message>
     <message>
         <source>灰度图</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de grises</translation>
     </message>
     <message>
         <source>保存模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar plantilla</translation>
     </message>
     <message>
         <source>取图</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar imagen</translation>
     </message>
     <message>
         <source>读取模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar plantilla</translation>
     </message>
     <message>
         <source>执行</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <source>训练模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenar plantilla</translation>
     </message>
     <message>
         <source>截取模版</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar plantilla</translation>
     </message>
     <message>
         <source>保存源图像和模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imágenes de origen y de plantilla</translation>
     </message>
     <message>
         <source>测试边缘模版匹配算法</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar coincidencia de plantilla por bordes</translation>
     </message>
     <message>
         <source>查看最佳边缘点集</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los mejores puntos de borde</translation>
     </message>
     <message>
         <source>金字塔模板匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia de plantilla piramidal</translation>
     </message>
     <message>
         <source>ORB 特征点匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia de puntos ORB</translation>
     </message>
     <message>
         <source>特征点模式融合匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia combinada de rasgos</translation>
     </message>
     <message>
         <source>轮廓检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de contornos</translation>
     </message>
     <message>
         <source>日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>清空日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar registro</translation>
     </message>
     <message>
         <source>截取类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma de recorte</translation>
     </message>
     <message>
         <source>清除</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>未检测到有效样品</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectó ninguna pieza válida</translation>
     </message>
     <message>
         <source>还未添加源图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay imagen de origen</translation>
     </message>
     <message>
         <source>图像转换失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la conversión de imagen</translation>
     </message>
     <message>
         <source>未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>No se reconoció nada</translation>
     </message>
     <message>
         <source>识别失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de reconocimiento</translation>
     </message>
     <message>
         <source>源图像不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la imagen de origen: %1</translation>
     </message>
     <message>
         <source>模板图像不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la imagen de plantilla: %1</translation>
     </message>
     <message>
         <source>NCC匹配器未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>El comparador NCC no está preparado</translation>
     </message>
     <message>
         <source>源图像加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la imagen de origen</translation>
     </message>
     <message>
         <source>模板图像加载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la imagen de plantilla</translation>
     </message>
     <message>
         <source>训练模版失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al entrenar la plantilla</translation>
     </message>
     <message>
         <source>NCC模版匹配结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de coincidencia de plantilla NCC:</translation>
     </message>
     <message>
         <source>NCC未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>NCC no reconoció nada</translation>
     </message>
     <message>
         <source>边缘模版匹配结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de coincidencia de plantilla por bordes:</translation>
     </message>
     <message>
         <source>边缘匹配未识别到内容</source>
-        <translation type="unfinished"></translation>
+        <translation>La coincidencia por bordes no reconoció nada</translation>
     </message>
     <message>
         <source>创建保存目录失败，请检查桌面权限</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de destino; compruebe los permisos del escritorio</translation>
     </message>
     <message>
         <source>源图像为空，请先取图或加载图像</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay imagen de origen; capture o cargue primero una imagen</translation>
     </message>
     <message>
         <source>模板图像为空，请先截取ROI模板</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay imagen de plantilla; recorte primero una plantilla ROI</translation>
     </message>
     <message>
         <source>保存成功！
 文件已保存到：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Guardado!
+El archivo está en: %1</translation>
     </message>
     <message>
         <source>源图像保存失败
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen de origen
+</translation>
     </message>
     <message>
         <source>模板图像保存失败
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen de plantilla
+</translation>
     </message>
     <message>
         <source>还未截取模版图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha recortado ninguna imagen de plantilla</translation>
     </message>
     <message>
         <source>训练模版成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla entrenada</translation>
     </message>
     <message>
         <source>模板图像转换失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la conversión de la imagen de plantilla</translation>
     </message>
     <message>
         <source>边缘模板训练成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla de bordes entrenada</translation>
     </message>
     <message>
         <source>尚未成功训练模版，无法保存！
 请先截取ROI并点击【训练模版】。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha entrenado ninguna plantilla; ¡nada que guardar!
+Recorte primero una ROI y pulse [Entrenar plantilla].</translation>
     </message>
     <message>
         <source>从训练快照裁剪模版失败，请重新训练。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo recortar la plantilla de la imagen de entrenamiento; vuelva a entrenar.</translation>
     </message>
     <message>
         <source>保存模板文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo de plantilla</translation>
     </message>
     <message>
         <source>模板文件 (*.zpr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de plantilla (*.zpr)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>无法打开文件进行写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede abrir el archivo para escribir!</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>图像编码失败，保存不完整！</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al codificar la imagen; ¡el archivo está incompleto!</translation>
     </message>
     <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla guardada (con la imagen de entrenamiento y la ROI)</translation>
     </message>
     <message>
         <source>选择模板文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo de plantilla</translation>
     </message>
     <message>
         <source>无法打开模版文件!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede abrir el archivo de plantilla!</translation>
     </message>
     <message>
         <source>该模板未保存原图，无法精确还原ROI位置，请重新取图并框选ROI。</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta plantilla no guarda la imagen original, así que la ROI no se puede colocar con exactitud; capture una imagen y vuelva a trazar la ROI.</translation>
     </message>
     <message>
         <source>模板加载成功，请检查ROI和预览图，确认无误后点击【训练模板】。</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla cargada. Compruebe la ROI y la vista previa y pulse [Entrenar plantilla].</translation>
     </message>
     <message>
         <source>位置%1: (%2, %3), 角度: %4°, 分数: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición %1: (%2, %3), ángulo: %4°, puntuación: %5</translation>
     </message>
 </context>
 <context>
     <name>MaskEditorDialog</name>
     <message>
         <source>手动修正掩码（左键拖拽添加（白色）- 右键拖拽擦除（黑色））</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar máscara (arrastre con el botón izquierdo para añadir (blanco), con el derecho para borrar (negro))</translation>
     </message>
     <message>
         <source>左键拖拽添加（白色）
 右键拖拽擦除（黑色）</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre con el botón izquierdo para añadir (blanco)
+Arrastre con el botón derecho para borrar (negro)</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>MirrorParamWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>标刻测试图形3*3</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar patrón de prueba 3×3</translation>
     </message>
     <message>
         <source>设置振镜参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir parámetros del galvo</translation>
     </message>
     <message>
         <source>XY交换</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar XY</translation>
     </message>
     <message>
         <source>X反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir X</translation>
     </message>
     <message>
         <source>Y反向</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir Y</translation>
     </message>
     <message>
         <source>标刻图形大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del patrón</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>标刻测试图形</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar patrón de prueba</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>场镜大小格式有误</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de la lente de campo no es válido</translation>
     </message>
 </context>
 <context>
     <name>MyLabel</name>
     <message>
         <source>坐标：</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición:</translation>
     </message>
     <message>
         <source>灰度值：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de gris: %1</translation>
     </message>
 </context>
 <context>
     <name>NinePointsCorrection</name>
     <message>
         <source>还未加载标定图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha cargado ninguna imagen de calibración</translation>
     </message>
 </context>
 <context>
     <name>USBCameraWidget</name>
     <message>
         <source>USB相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara USB</translation>
     </message>
     <message>
         <source>当前状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>操作提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones:</translation>
     </message>
     <message>
         <source>开启相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar cámara</translation>
     </message>
     <message>
         <source>停止相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener cámara</translation>
     </message>
     <message>
         <source>采集一帧图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar un fotograma</translation>
     </message>
     <message>
         <source>参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición</translation>
     </message>
     <message>
         <source>增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia</translation>
     </message>
     <message>
         <source>帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas/s</translation>
     </message>
     <message>
         <source>翻转角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de giro</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>相机运行中</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara en funcionamiento</translation>
     </message>
     <message>
         <source>可以截图，可以停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pueden capturar imágenes; la cámara se puede detener</translation>
     </message>
     <message>
         <source>相机断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara desconectada</translation>
     </message>
     <message>
         <source>点击相机启动可使相机</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Iniciar cámara para usar la cámara</translation>
     </message>
 </context>
 <context>
     <name>VisCorAdvanceParamWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>高斯模糊：</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque gaussiano:</translation>
     </message>
     <message>
         <source>自适应阈值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral adaptativo:</translation>
     </message>
     <message>
         <source>开运算：</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura:</translation>
     </message>
     <message>
         <source>闭运算：</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>高级参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros avanzados</translation>
     </message>
 </context>
 <context>
     <name>VisualCorrection</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>校正范围：</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de corrección:</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>点数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos:</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>5x5</source>
-        <translation type="unfinished"></translation>
+        <translation>5x5</translation>
     </message>
     <message>
         <source>7x7</source>
-        <translation type="unfinished"></translation>
+        <translation>7x7</translation>
     </message>
     <message>
         <source>9x9</source>
-        <translation type="unfinished"></translation>
+        <translation>9x9</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque automático</translation>
     </message>
     <message>
         <source>设置振镜参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir parámetros del galvo</translation>
     </message>
     <message>
         <source>标刻校正后的矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar rectángulo corregido</translation>
     </message>
     <message>
         <source>工作区校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección del área de trabajo</translation>
     </message>
     <message>
         <source>刷新图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar imagen</translation>
     </message>
     <message>
         <source>多点矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección multipunto</translation>
     </message>
     <message>
         <source>校正方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de corrección</translation>
     </message>
     <message>
         <source>图像旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar imagen</translation>
     </message>
     <message>
         <source>手动点击</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic manual</translation>
     </message>
     <message>
         <source>手动测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir a mano</translation>
     </message>
     <message>
         <source>视觉识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento por visión</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>自动识别</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento automático</translation>
     </message>
     <message>
         <source>圆标记尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la marca circular</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>标刻测试图案（圆形）</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar patrón de prueba (círculos)</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>标刻校正后的圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar círculos corregidos</translation>
     </message>
     <message>
         <source>视觉测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición por visión</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>标刻测试矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar rectángulo de prueba</translation>
     </message>
     <message>
         <source>查看</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>保存一张图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar una imagen</translation>
     </message>
     <message>
         <source>切换到手动设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar a ajuste manual</translation>
     </message>
     <message>
         <source>旋转图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar imagen</translation>
     </message>
     <message>
         <source>b_X</source>
-        <translation type="unfinished"></translation>
+        <translation>b_X</translation>
     </message>
     <message>
         <source>b_Y</source>
-        <translation type="unfinished"></translation>
+        <translation>b_Y</translation>
     </message>
     <message>
         <source>设置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir parámetros</translation>
     </message>
     <message>
         <source>切换回正常模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al modo normal</translation>
     </message>
     <message>
         <source>显示当前设置的参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar parámetros actuales</translation>
     </message>
     <message>
         <source>导入九点数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar datos de nueve puntos</translation>
     </message>
     <message>
         <source>打开指定参数文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de parámetros</translation>
     </message>
     <message>
         <source>导入多点数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar datos multipunto</translation>
     </message>
     <message>
         <source>保存参数到文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar parámetros en archivo</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>视觉矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección por visión</translation>
     </message>
     <message>
         <source>还未进行初次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha hecho la primera corrección</translation>
     </message>
     <message>
         <source>还未进行二次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha hecho la segunda corrección</translation>
     </message>
     <message>
         <source>场镜大小格式有误</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de la lente de campo no es válido</translation>
     </message>
     <message>
         <source>保存校正参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar parámetros de corrección</translation>
     </message>
     <message>
         <source>文本文件 (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>参数保存成功！
 文件: </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Parámetros guardados!
+Archivo: </translation>
     </message>
     <message>
         <source>参数保存失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron guardar los parámetros!</translation>
     </message>
     <message>
         <source>选择校正参数文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo de parámetros de corrección</translation>
     </message>
     <message>
         <source>参数加载失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron cargar los parámetros!</translation>
     </message>
     <message>
         <source>参数加载并发送成功！
 文件: </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Parámetros cargados y enviados!
+Archivo: </translation>
     </message>
     <message>
         <source>幅面矫正参数无效，请先进行幅面矫正！</source>
-        <translation type="unfinished"></translation>
+        <translation>Los parámetros de corrección de campo no son válidos; ¡corrija primero el campo!</translation>
     </message>
     <message>
         <source>点%1坐标格式错误，请输入有效数字</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto %1: las coordenadas no son números válidos</translation>
     </message>
     <message>
         <source>手动测量不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Se midieron menos de nueve puntos</translation>
     </message>
     <message>
         <source>手动点击不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Se hizo clic en menos de nueve puntos</translation>
     </message>
     <message>
         <source>识别不足九个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reconocieron menos de nueve puntos</translation>
     </message>
     <message>
         <source>识别不足%1个圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reconocieron menos de %1 círculos</translation>
     </message>
     <message>
         <source>9点视觉测量成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición por visión de nueve puntos correcta</translation>
     </message>
     <message>
         <source>%1点视觉测量成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición por visión de %1 puntos correcta</translation>
     </message>
     <message>
         <source>九点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificación de nueve puntos correcta</translation>
     </message>
     <message>
         <source>点数请先选择为3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste primero los puntos a 3x3</translation>
     </message>
     <message>
         <source>还未进行九点校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha hecho la corrección de nueve puntos</translation>
     </message>
     <message>
         <source>二次九点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda verificación de nueve puntos correcta</translation>
     </message>
     <message>
         <source>标记点不足%1个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos de %1 puntos marcados</translation>
     </message>
     <message>
         <source>多点校验成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificación multipunto correcta</translation>
     </message>
     <message>
         <source>多次校正参数无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Los parámetros de corrección repetida no son válidos</translation>
     </message>
     <message>
         <source>选择九点坐标文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo de coordenadas de nueve puntos</translation>
     </message>
     <message>
         <source>导入失败！文件中有效点数为 %1，需要正好9个点。</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de importación! El archivo contiene %1 puntos válidos; se necesitan exactamente 9.</translation>
     </message>
     <message>
         <source>导入九点数据文件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de nueve puntos importados</translation>
     </message>
     <message>
         <source>选择多点坐标文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo de coordenadas multipunto</translation>
     </message>
     <message>
         <source>文本文件 (*.txt);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>导入多点数据文件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos multipunto importados</translation>
     </message>
     <message>
         <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Importado, pero con %1 puntos en lugar de los habituales 25/49/81; compruebe el archivo</translation>
     </message>
     <message>
         <source>还未进行多次校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha hecho la corrección repetida</translation>
     </message>
     <message>
         <source>未识别到相机设备</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna cámara</translation>
     </message>
     <message>
         <source>正在打开相机，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo la cámara, espere</translation>
     </message>
     <message>
         <source>工作区域校正成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección del área de trabajo correcta</translation>
     </message>
     <message>
         <source>工作区域校正失败，请重新矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la corrección del área de trabajo; vuelva a corregir</translation>
     </message>
     <message>
         <source>请先选择两个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija primero dos puntos</translation>
     </message>
     <message>
         <source>没有可旋转的图像</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna imagen que rotar</translation>
     </message>
     <message>
         <source>选择旋转方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir rotación</translation>
     </message>
     <message>
         <source>请选择旋转方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo girar la imagen:</translation>
     </message>
     <message>
         <source>使两点连线水平</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner horizontal la línea entre ambos puntos</translation>
     </message>
     <message>
         <source>使两点连线垂直</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner vertical la línea entre ambos puntos</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>当前没有图像可保存</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna imagen que guardar</translation>
     </message>
     <message>
         <source>无法创建文件夹: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta: </translation>
     </message>
     <message>
         <source>原图保存失败; </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen original; </translation>
     </message>
     <message>
         <source>无法获取视频处理线程; </source>
-        <translation type="unfinished"></translation>
+        <translation>El hilo de vídeo no está disponible; </translation>
     </message>
     <message>
         <source>校正后图像为空; </source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen corregida está vacía; </translation>
     </message>
     <message>
         <source>校正图保存失败; </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen corregida; </translation>
     </message>
     <message>
         <source>图像保存成功！
 路径: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Imagen guardada!
+Ruta: %1</translation>
     </message>
     <message>
         <source>保存过程出错: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar: </translation>
     </message>
 </context>
 </TS>
