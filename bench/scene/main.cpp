@@ -34,7 +34,12 @@
 #include <memory>
 #include <vector>
 
+#include <sys/resource.h>
 #include <time.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -162,10 +167,19 @@ qint64 threadCpuNs()
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+// Pages this thread touched for the first time so far.
+long minorFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
 struct AddTimes
 {
     double wall = 0;
     double cpu = 0;
+    long faults = 0;
 };
 
 // Seconds to add count path items through the facade, each moved to its
@@ -182,13 +196,14 @@ AddTimes addThroughFacade(int count)
     QElapsedTimer timer;
     timer.start();
     const qint64 cpuStart = threadCpuNs();
+    const long faultsStart = minorFaults();
     for (int i = 0; i < count; ++i) {
         QGraphicsItem *item = canvas.facade->addScenePathItem(path, true);
         item->setSelected(false);
         const QPointF offset = cellCentre(area, side, i) - centre;
         item->moveBy(offset.x(), offset.y());
     }
-    return {timer.nsecsElapsed() / 1e9, (threadCpuNs() - cpuStart) / 1e9};
+    return {timer.nsecsElapsed() / 1e9, (threadCpuNs() - cpuStart) / 1e9, minorFaults() - faultsStart};
 }
 
 void addSeries(int largest)
@@ -196,11 +211,17 @@ void addSeries(int largest)
     std::printf("\nadd series through the facade (baseline: %d items scaled linearly; goal: 10,000 in under "
                 "20x the time of %d; ratios of CPU time)\n",
                 SeriesBase, SeriesBase);
-    std::printf("%8s %10s %10s %12s %14s %10s %10s\n", "items", "wall (s)", "CPU (s)", "CPU us/item", "linear (s)",
-                "ratio", "linear");
-    // A first small canvas loads what every later one reuses, so the
-    // baseline does not carry the one-time start-up.
-    addThroughFacade(50);
+    std::printf("%8s %10s %10s %12s %14s %10s %10s %12s\n", "items", "wall (s)", "CPU (s)", "CPU us/item", "linear (s)",
+                "ratio", "linear", "faults/item");
+    // A first canvas of the largest count loads what every later one reuses
+    // and leaves the heap grown to what the largest needs, kept by the
+    // allocator: every count then runs on memory already in use, instead of
+    // the small ones on memory the earlier parts left and the large ones
+    // paying the system's first touch of fresh pages.
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+    addThroughFacade(largest);
     double base = 0;
     for (int count : {500, 1000, 2000, 5000, 10000}) {
         if (count > largest)
@@ -209,8 +230,8 @@ void addSeries(int largest)
         if (count == SeriesBase)
             base = t.cpu;
         const double linear = base * count / SeriesBase;
-        std::printf("%8d %10.3f %10.3f %12.1f %14.3f %9.1fx %9.1fx\n", count, t.wall, t.cpu, t.cpu / count * 1e6,
-                    linear, base > 0 ? t.cpu / base : 0.0, double(count) / SeriesBase);
+        std::printf("%8d %10.3f %10.3f %12.1f %14.3f %9.1fx %9.1fx %12.2f\n", count, t.wall, t.cpu, t.cpu / count * 1e6,
+                    linear, base > 0 ? t.cpu / base : 0.0, double(count) / SeriesBase, double(t.faults) / count);
         std::fflush(stdout);
     }
 }

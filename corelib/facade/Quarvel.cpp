@@ -148,11 +148,11 @@ void Quarvel::restack(QGraphicsItem *item)
         if (collides)
             colliding.append(other);
     }
-    // Each change of place renumbers every sibling. Going behind one item
-    // and then behind another that is lower in the order of siblings ends
-    // where going behind the lower one alone ends, the others keeping their
-    // order, and going behind a higher one then changes nothing: of such a
-    // run only the move behind the lowest is made. That order is not the
+    // Going behind one item and then behind another that is lower in the
+    // order of siblings ends where going behind the lower one alone ends,
+    // the others keeping their order, and going behind a higher one then
+    // changes nothing: of such a run only the move behind the lowest is made
+    // (without the index each move renumbers every sibling). That order is not the
     // painted one where z values differ, and only the index knows it; without
     // the index every move is made.
     QGraphicsItem *behind = nullptr;

@@ -6,6 +6,7 @@
 #include "canvas/items/PainterStateKeeper.h"
 #include "canvas/items/ShapeXmlSections.h"
 #include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawOrder.h"
 #include "imported/ImageAdjustment.h"
 #include "imported/RasterProcessing.h"
 
@@ -320,7 +321,7 @@ void GraphicsImgShape::writeImageAttributes(QXmlStreamWriter *xml) const
     write("rotate", number(rotation()));
     write("x", number(pos().x()));
     write("y", number(pos().y()));
-    write("z", number(zValue()));
+    write("z", number(DrawOrder::fileZ(this)));
     write("DPI", number(markParam.DPI));
     write("SPEED", number(markParam.SPEED));
     write("DDELAY", number(markParam.DDELAY));

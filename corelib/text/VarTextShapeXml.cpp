@@ -2,6 +2,7 @@
 
 #include "canvas/items/GraphicsBaseShape.h"
 #include "canvas/items/ShapeXmlSections.h"
+#include "canvas/scene/DrawOrder.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -15,7 +16,7 @@ void VarTextShapeXml::writeHead(QXmlStreamWriter *xml, const GraphicsBaseShape &
     xml->writeAttribute(QStringLiteral("rotate"), number(shape.rotation()));
     xml->writeAttribute(QStringLiteral("x"), number(shape.pos().x()));
     xml->writeAttribute(QStringLiteral("y"), number(shape.pos().y()));
-    xml->writeAttribute(QStringLiteral("z"), number(shape.zValue()));
+    xml->writeAttribute(QStringLiteral("z"), number(DrawOrder::fileZ(&shape)));
     xml->writeAttribute(QStringLiteral("DPI"), number(mark.DPI));
     xml->writeAttribute(QStringLiteral("SPEED"), number(mark.SPEED));
     xml->writeAttribute(QStringLiteral("DDELAY"), number(mark.DDELAY));

@@ -1,7 +1,11 @@
 #pragma once
 
-// The stacking order of a scene's top-level items, read from the scene
-// itself, for tests of restacking.
+// The stacking order of a canvas's top-level items, for tests of
+// restacking: the order the canvas keeps, and the one the scene paints.
+
+#include "canvas/scene/DrawOrder.h"
+#include "canvas/scene/DrawScene.h"
+#include "canvas/scene/SceneNeighbourIndex.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -29,40 +33,44 @@ inline QList<QGraphicsItem *> painted(QGraphicsScene *scene)
     return topLevel(scene->items(everywhere, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder));
 }
 
-// The order Qt keeps among the top-level items apart from their z values,
-// bottom first: every item is shown at z 0 for a moment. (items() without a
-// rectangle gives the order the items were indexed in, not this one.)
+// QGraphicsItem::stackBefore on a bottom-first list of siblings: the item
+// goes directly under the sibling if it is above it.
+inline void stackBefore(QList<QGraphicsItem *> &order, QGraphicsItem *item, const QGraphicsItem *sibling)
+{
+    const qsizetype mine = order.indexOf(item);
+    const qsizetype theirs = order.indexOf(sibling);
+    if (mine > theirs)
+        order.move(mine, theirs);
+}
+
+// The canvas's own order of its top-level items apart from their z values,
+// bottom first: the order the restacking rule works on.
 inline QList<QGraphicsItem *> siblings(QGraphicsScene *scene)
 {
-    const QList<QGraphicsItem *> all = topLevel(scene->items());
-    struct State
-    {
-        qreal z;
-        qreal opacity;
-        bool visible;
-    };
-    QList<State> states;
-    for (QGraphicsItem *item : all) {
-        states.append({item->zValue(), item->opacity(), item->isVisible()});
-        item->setZValue(0);
-        item->setOpacity(1);
-        item->setVisible(true);
-    }
-    const QList<QGraphicsItem *> order = painted(scene);
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        all.at(i)->setZValue(states.at(i).z);
-        all.at(i)->setOpacity(states.at(i).opacity);
-        all.at(i)->setVisible(states.at(i).visible);
-    }
+    auto *canvas = qobject_cast<DrawScene *>(scene);
+    return canvas ? canvas->neighbourIndex()->siblingOrder() : QList<QGraphicsItem *>();
+}
+
+// Qt paints by z first and by the sibling order among equal z values; the z
+// that counts is the one the project file holds.
+inline QList<QGraphicsItem *> byZ(QList<QGraphicsItem *> order)
+{
+    std::stable_sort(order.begin(), order.end(), [](const QGraphicsItem *a, const QGraphicsItem *b) {
+        return DrawOrder::fileZ(a) < DrawOrder::fileZ(b);
+    });
     return order;
 }
 
-// Qt paints by z first and by the sibling order among equal z values.
-inline QList<QGraphicsItem *> byZ(QList<QGraphicsItem *> order)
+// The items of order the scene paints (visible ones), as byZ() puts them.
+inline QList<QGraphicsItem *> shown(QGraphicsScene *scene, const QList<QGraphicsItem *> &order)
 {
-    std::stable_sort(order.begin(), order.end(),
-                     [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->zValue() < b->zValue(); });
-    return order;
+    const QList<QGraphicsItem *> paintedNow = painted(scene);
+    QList<QGraphicsItem *> result;
+    for (QGraphicsItem *item : byZ(order)) {
+        if (paintedNow.contains(item))
+            result.append(item);
+    }
+    return result;
 }
 
 } // namespace StackingOrder

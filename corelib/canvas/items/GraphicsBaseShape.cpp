@@ -1,6 +1,7 @@
 #include "canvas/items/GraphicsBaseShape.h"
 
 #include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawOrder.h"
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
 #include "geometry/FillPolygonDry.h"
@@ -508,7 +509,7 @@ void GraphicsBaseShape::writeMarkParamXml(QXmlStreamWriter *xml, bool pulseFirst
     xml->writeAttribute(QStringLiteral("rotate"), number(rotation()));
     xml->writeAttribute(QStringLiteral("x"), number(pos().x()));
     xml->writeAttribute(QStringLiteral("y"), number(pos().y()));
-    xml->writeAttribute(QStringLiteral("z"), number(zValue()));
+    xml->writeAttribute(QStringLiteral("z"), number(DrawOrder::fileZ(this)));
     xml->writeAttribute(QStringLiteral("DPI"), number(markParam.DPI));
     xml->writeAttribute(QStringLiteral("SPEED"), number(markParam.SPEED));
     xml->writeAttribute(QStringLiteral("DDELAY"), number(markParam.DDELAY));

@@ -1,6 +1,7 @@
 #include "canvas/items/GraphicsItem.h"
 
 #include "canvas/items/ItemXml.h"
+#include "canvas/scene/DrawOrder.h"
 #include "canvas/scene/SceneNeighbourIndex.h"
 
 #include <QPainter>
@@ -77,6 +78,8 @@ void GraphicsItem::setItemHeight(qreal value)
 
 QVariant GraphicsItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    if (change == ItemZValueChange)
+        return QGraphicsItem::itemChange(change, DrawOrder::zValueChange(this, value));
     SceneNeighbourIndex::noteItemChange(this, change);
     if (change == ItemSelectedHasChanged) {
         QGraphicsItem *parent = parentItem();
@@ -169,7 +172,7 @@ bool GraphicsItem::writeGeometryXml(QXmlStreamWriter *xml) const
     xml->writeAttribute(QStringLiteral("rotate"), ItemXml::number(rotation()));
     xml->writeAttribute(QStringLiteral("x"), ItemXml::number(pos().x()));
     xml->writeAttribute(QStringLiteral("y"), ItemXml::number(pos().y()));
-    xml->writeAttribute(QStringLiteral("z"), ItemXml::number(zValue()));
+    xml->writeAttribute(QStringLiteral("z"), ItemXml::number(DrawOrder::fileZ(this)));
     xml->writeAttribute(QStringLiteral("width"), ItemXml::number(width));
     xml->writeAttribute(QStringLiteral("height"), ItemXml::number(height));
     return true;

@@ -2,6 +2,7 @@
 
 #include "canvas/items/CanvasItemCast.h"
 #include "canvas/items/ItemXml.h"
+#include "canvas/scene/DrawOrder.h"
 #include "canvas/items/PainterStateKeeper.h"
 #include "canvas/scene/SceneNeighbourIndex.h"
 
@@ -224,6 +225,8 @@ void GraphicsItemGroup::paint(QPainter *painter, const QStyleOptionGraphicsItem 
 
 QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    if (change == ItemZValueChange)
+        return QGraphicsItemGroup::itemChange(change, DrawOrder::zValueChange(this, value));
     SceneNeighbourIndex::noteItemChange(this, change);
     if (change == ItemSelectedHasChanged) {
         // A nested group is edited through its outermost group only.
@@ -304,7 +307,7 @@ QGraphicsItem *GraphicsItemGroup::duplicate() const
     group->setTransformOriginPoint(transformOriginPoint());
     group->setRotation(rotation());
     group->setScale(scale());
-    group->setZValue(zValue() + 0.1);
+    group->setZValue(DrawOrder::fileZ(this) + 0.1);
     group->updateCoordinate(false);
     group->shapeId = shapeId;
     group->setProperty("keep", property("keep").toBool());

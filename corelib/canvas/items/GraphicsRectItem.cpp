@@ -2,6 +2,7 @@
 
 #include "canvas/items/PainterStateKeeper.h"
 #include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawOrder.h"
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
 
@@ -132,7 +133,7 @@ void GraphicsRectItem::copyItemStateTo(GraphicsItem *copy) const
     copy->setTransformOriginPoint(transformOriginPoint());
     copy->setRotation(rotation());
     copy->setScale(scale());
-    copy->setZValue(zValue() + 0.1);
+    copy->setZValue(DrawOrder::fileZ(this) + 0.1);
 }
 
 void GraphicsRectItem::copyRectStateTo(GraphicsRectItem *copy) const

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <limits>
 
 namespace {
 
@@ -15,13 +13,6 @@ constexpr double CellSize = 256.0;
 constexpr qint64 MaxItemCells = 64;
 // A query over more cells than this tries every item.
 constexpr qint64 MaxQueryCells = 256;
-// Order keys: new items go a step above the topmost; a move takes the key
-// halfway between its new neighbours. Keys stay within +-OrderBound, so
-// that differences of keys cannot overflow.
-constexpr qint64 OrderStep = qint64(1) << 32;
-constexpr qint64 OrderBound = qint64(1) << 61;
-// The least room a respacing leaves between neighbouring keys.
-constexpr qint64 MinGap = qint64(1) << 16;
 
 quint64 cellKey(int x, int y)
 {
@@ -157,26 +148,20 @@ void SceneNeighbourIndex::noteDestroyed(QGraphicsItem *item)
     SceneNeighbourIndex *index = of(item);
     if (!index)
         return;
-    index->remove(item);
+    index->remove(item, true);
     if (item->parentItem())
         index->markDirty(item->topLevelItem());
 }
 
 void SceneNeighbourIndex::stackBefore(QGraphicsItem *item, const QGraphicsItem *sibling)
 {
-    if (!item || !sibling)
+    if (!item || !sibling || item == sibling)
         return;
-    item->stackBefore(sibling);
     SceneNeighbourIndex *index = of(item);
-    if (!index || item == sibling)
-        return;
-    const auto mine = index->m_entries.find(item);
-    const auto theirs = index->m_entries.find(sibling);
-    if (mine == index->m_entries.end() || theirs == index->m_entries.end())
-        return;
-    // Qt moves an item down only, to directly under the sibling.
-    if (mine->second.order > theirs->second.order)
-        index->moveBelow(mine->second, theirs->second);
+    if (index && index->contains(item) && index->contains(sibling))
+        index->m_drawOrder.stackBefore(item, sibling);
+    else
+        item->stackBefore(sibling);
 }
 
 QList<QGraphicsItem *> SceneNeighbourIndex::neighbours(QGraphicsItem *item)
@@ -209,7 +194,14 @@ QList<QGraphicsItem *> SceneNeighbourIndex::neighbours(QGraphicsItem *item)
         for (Entry *entry : m_wide)
             consider(entry);
     }
-    std::sort(found.begin(), found.end(), isTopmostFirst);
+    // The order the scene sorts siblings in, topmost first.
+    std::sort(found.begin(), found.end(), [this](const Entry *a, const Entry *b) {
+        const bool aBehind = a->item->flags() & QGraphicsItem::ItemStacksBehindParent;
+        const bool bBehind = b->item->flags() & QGraphicsItem::ItemStacksBehindParent;
+        if (aBehind != bBehind)
+            return bBehind;
+        return m_drawOrder.isPaintedBelow(b->item, a->item);
+    });
     QList<QGraphicsItem *> result;
     result.reserve(qsizetype(found.size()));
     for (const Entry *entry : found)
@@ -217,50 +209,24 @@ QList<QGraphicsItem *> SceneNeighbourIndex::neighbours(QGraphicsItem *item)
     return result;
 }
 
-QList<QGraphicsItem *> SceneNeighbourIndex::siblingOrder() const
-{
-    QList<QGraphicsItem *> result;
-    result.reserve(qsizetype(m_order.size()));
-    for (const auto &[order, entry] : m_order)
-        result.append(entry->item);
-    return result;
-}
-
-// The order the scene sorts siblings in, topmost first.
-bool SceneNeighbourIndex::isTopmostFirst(const Entry *a, const Entry *b)
-{
-    const bool aBehind = a->item->flags() & QGraphicsItem::ItemStacksBehindParent;
-    const bool bBehind = b->item->flags() & QGraphicsItem::ItemStacksBehindParent;
-    if (aBehind != bBehind)
-        return bBehind;
-    const qreal az = a->item->zValue();
-    const qreal bz = b->item->zValue();
-    if (az != bz)
-        return az > bz;
-    return a->order > b->order;
-}
-
 void SceneNeighbourIndex::addOnTop(QGraphicsItem *item)
 {
     if (contains(item))
         return;
-    if (!m_order.empty() && m_order.rbegin()->first > OrderBound - OrderStep)
-        renumber();
     Entry &entry = m_entries[item];
     entry.item = item;
-    entry.order = m_order.empty() ? 0 : m_order.rbegin()->first + OrderStep;
-    m_order.emplace(entry.order, &entry);
+    m_drawOrder.addOnTop(item);
     m_dirty.push_back(item);
 }
 
-void SceneNeighbourIndex::remove(const QGraphicsItem *item)
+void SceneNeighbourIndex::remove(const QGraphicsItem *item, bool destroyed)
 {
     const auto it = m_entries.find(item);
     if (it == m_entries.end())
         return;
     unplace(it->second);
-    m_order.erase(it->second.order);
     m_entries.erase(it);
+    m_drawOrder.remove(item, destroyed);
 }
 
 // A change is noted without looking the item up: a move of thousands of
@@ -276,73 +242,6 @@ void SceneNeighbourIndex::markDirty(const QGraphicsItem *item)
         return;
     }
     m_dirty.push_back(item);
-}
-
-void SceneNeighbourIndex::moveBelow(Entry &entry, const Entry &sibling)
-{
-    m_order.erase(entry.order);
-    const auto keyBelow = [this, &sibling] {
-        const auto above = m_order.find(sibling.order);
-        return above == m_order.begin() ? std::max(sibling.order - OrderStep, -OrderBound)
-                                        : std::prev(above)->first;
-    };
-    qint64 below = keyBelow();
-    if (sibling.order - below < 2) {
-        respace(m_order.find(sibling.order));
-        below = keyBelow();
-    }
-    entry.order = below + (sibling.order - below) / 2;
-    m_order.emplace(entry.order, &entry);
-}
-
-// Spreads the keys of a run of neighbours around the given one evenly over
-// the room the run has, doubling the run until every key gets MinGap: moves
-// into one place, as adds restacked under the same item make, then cost a
-// respacing of a few neighbours now and then, not of every item.
-void SceneNeighbourIndex::respace(std::map<qint64, Entry *>::iterator around)
-{
-    auto first = around;
-    auto last = std::next(around);
-    qint64 count = 1;
-    qint64 low = 0;
-    qint64 high = 0;
-    for (qint64 grow = 1;; grow *= 2) {
-        for (qint64 i = 0; i < grow && first != m_order.begin(); ++i, ++count)
-            --first;
-        for (qint64 i = 0; i < grow && last != m_order.end(); ++i, ++count)
-            ++last;
-        low = first == m_order.begin() ? -OrderBound : std::prev(first)->first;
-        high = last == m_order.end() ? OrderBound : last->first;
-        if ((high - low) / (count + 1) >= MinGap || (first == m_order.begin() && last == m_order.end()))
-            break;
-    }
-    const qint64 gap = (high - low) / (count + 1);
-    std::vector<std::map<qint64, Entry *>::node_type> nodes;
-    nodes.reserve(size_t(count));
-    while (first != last) {
-        const auto next = std::next(first);
-        nodes.push_back(m_order.extract(first));
-        first = next;
-    }
-    qint64 key = low;
-    for (auto &node : nodes) {
-        key += gap;
-        node.key() = key;
-        node.mapped()->order = key;
-        m_order.insert(last, std::move(node));
-    }
-}
-
-void SceneNeighbourIndex::renumber()
-{
-    std::map<qint64, Entry *> spaced;
-    qint64 key = -OrderBound / 2;
-    for (const auto &[old, entry] : m_order) {
-        key += OrderStep;
-        entry->order = key;
-        spaced.emplace_hint(spaced.end(), key, entry);
-    }
-    m_order.swap(spaced);
 }
 
 void SceneNeighbourIndex::refresh()

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "canvas/scene/DrawOrder.h"
+
 #include <QGraphicsItem>
 #include <QList>
 #include <QRect>
 #include <QRectF>
 
-#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -20,13 +21,11 @@ class QGraphicsScene;
 // from itemChange(), updateHandles() and their destructors; a change only
 // notes the item, and noted items are measured again before the next query.
 //
-// Qt does not expose the order of siblings, so the index keeps its own copy
-// of it: an item that becomes top-level in the scene goes on top, one that
-// leaves drops out, and stackBefore() below moves it the way
-// QGraphicsItem::stackBefore does. The z value is not part of that copy: Qt
-// sorts by z first and by that order among equal z values, and so does
-// neighbours(). Every change of the order of canvas items must therefore go
-// through stackBefore() below.
+// The stacking order is the canvas's own DrawOrder: an item that becomes
+// top-level in the scene goes on top, one that leaves drops out, and
+// stackBefore() below moves it the way QGraphicsItem::stackBefore does. Every
+// change of the order of canvas items must therefore go through
+// stackBefore() below.
 class SceneNeighbourIndex
 {
 public:
@@ -43,7 +42,8 @@ public:
     static void noteGeometryChange(QGraphicsItem *item);
     static void noteDestroyed(QGraphicsItem *item);
 
-    // QGraphicsItem::stackBefore, with the index told.
+    // QGraphicsItem::stackBefore: for two top-level canvas items a move in
+    // the canvas's own order, for any others Qt's.
     static void stackBefore(QGraphicsItem *item, const QGraphicsItem *sibling);
 
     bool contains(const QGraphicsItem *item) const { return m_entries.count(item) != 0; }
@@ -58,12 +58,15 @@ public:
     // Whether a comes before b in the order of siblings; both must be held.
     bool isLowerSibling(const QGraphicsItem *a, const QGraphicsItem *b) const
     {
-        return m_entries.at(a).order < m_entries.at(b).order;
+        return m_drawOrder.isLowerSibling(a, b);
     }
 
     // The held items, bottom first as far as the order of siblings goes
-    // (z values not applied).
-    QList<QGraphicsItem *> siblingOrder() const;
+    // (file z values not applied).
+    QList<QGraphicsItem *> siblingOrder() const { return m_drawOrder.siblingOrder(); }
+
+    const DrawOrder &drawOrder() const { return m_drawOrder; }
+    DrawOrder &drawOrder() { return m_drawOrder; }
 
 private:
     struct Entry
@@ -71,23 +74,18 @@ private:
         QGraphicsItem *item = nullptr;
         QRectF rect; // the scene bounding rectangle as the scene tests it
         QRect cells; // null while in m_wide
-        qint64 order = 0;
         quint64 visit = 0;
         quint64 measured = 0; // the refresh that last measured it
         bool placed = false;
     };
 
     void addOnTop(QGraphicsItem *item);
-    void remove(const QGraphicsItem *item);
+    void remove(const QGraphicsItem *item, bool destroyed = false);
     void markDirty(const QGraphicsItem *item);
-    void moveBelow(Entry &entry, const Entry &sibling);
-    void respace(std::map<qint64, Entry *>::iterator around);
-    void renumber();
     void refresh();
     void place(Entry &entry);
     void unplace(Entry &entry);
     static QRect cellsOf(const QRectF &rect, qint64 maxCells);
-    static bool isTopmostFirst(const Entry *a, const Entry *b);
 
     QGraphicsScene *m_scene;
     std::unordered_map<const QGraphicsItem *, Entry> m_entries;
@@ -98,6 +96,6 @@ private:
     // included; a lone null stands for every item.
     std::vector<const QGraphicsItem *> m_dirty;
     quint64 m_refresh = 0;
-    std::map<qint64, Entry *> m_order; // bottom first
+    DrawOrder m_drawOrder;
     quint64 m_visit = 0;
 };

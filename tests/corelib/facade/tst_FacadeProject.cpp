@@ -4,8 +4,11 @@
 #include "canvas/scene/DrawView.h"
 #include "canvas/items/GraphicsPLTShape.h"
 #include "canvas/document/ProjectPackage.h"
+#include "canvas/items/CanvasItemCast.h"
+#include "StackingOrder.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,6 +59,32 @@ QRect drawnArea(const QImage &image)
     return area;
 }
 
+// The painted top-level shapes, bottom first, named by their places
+// (offsets from the centre).
+QString paintedPlaces(DrawScene *scene)
+{
+    QStringList places;
+    const QList<QGraphicsItem *> painted = StackingOrder::painted(scene);
+    for (QGraphicsItem *item : painted)
+        places << QStringLiteral("%1,%2").arg(item->x() - Centre.x()).arg(item->y() - Centre.y());
+    return places.join(u' ');
+}
+
+// The "z" written for each shape of a document, by place.
+QMap<QString, QString> writtenZ(const QString &document)
+{
+    QMap<QString, QString> z;
+    static const QRegularExpression shape(QStringLiteral("<\\w+ rotate=\"[^\"]*\" x=\"([^\"]*)\" y=\"([^\"]*)\" z=\"([^\"]*)\""));
+    for (auto it = shape.globalMatch(document); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        z.insert(QStringLiteral("%1,%2")
+                     .arg(match.captured(1).toDouble() - Centre.x())
+                     .arg(match.captured(2).toDouble() - Centre.y()),
+                 match.captured(3));
+    }
+    return z;
+}
+
 } // namespace
 
 class TestFacadeProject : public QObject
@@ -83,6 +112,54 @@ private slots:
         const qsizetype second = document.indexOf(QStringLiteral("SPEED=\"111\""));
         QVERIFY2(first >= 0 && second > first, qPrintable(document.left(400)));
         QCOMPARE(canvas.facade->getProjectFile(), QFileInfo(file).canonicalFilePath());
+    }
+
+    // Each shape's z is written as it was given, whatever the canvas paints
+    // by; a copy gets its own a tenth above its original's.
+    void zIsWrittenAsGiven()
+    {
+        FacadeTest::Canvas canvas;
+        addShape(canvas.scene, Centre, 500, 500)->setZValue(1);
+        addShape(canvas.scene, Centre + QPointF(100, 0), 500, 500);
+        GraphicsShapeRectItem *low = canvas.addRectangle(Centre + QPointF(200, 0));
+        low->setZValue(-0.5);
+        addShape(canvas.scene, Centre + QPointF(300, 0), 500, 500);
+        QGraphicsItem *copy = CanvasItemCast::duplicate(low);
+        QVERIFY(copy);
+        copy->moveBy(0, 100);
+        canvas.scene->addItem(copy);
+        QCOMPARE(paintedPlaces(canvas.scene), QStringLiteral("200,0 200,100 100,0 300,0 0,0"));
+
+        const QString file = m_box.path(QStringLiteral("z.pvkx"));
+        QVERIFY(canvas.facade->saveProject(file, {}));
+        const QMap<QString, QString> expected {{QStringLiteral("0,0"), QStringLiteral("1")},
+                                               {QStringLiteral("100,0"), QStringLiteral("0")},
+                                               {QStringLiteral("200,0"), QStringLiteral("-0.5")},
+                                               {QStringLiteral("300,0"), QStringLiteral("0")},
+                                               {QStringLiteral("200,100"), QStringLiteral("-0.4")}};
+        QCOMPARE(writtenZ(ProjectTest::documentOf(file)), expected);
+    }
+
+    // Opened again, a project is painted in the order it was saved in and
+    // writes the same document.
+    void paintedOrderSurvivesSaveAndOpen()
+    {
+        FacadeTest::Canvas canvas;
+        for (int i = 0; i < 4; ++i)
+            addShape(canvas.scene, Centre + QPointF(100 * (i % 2), 100 * i), 500, 500);
+        addShape(canvas.scene, Centre + QPointF(50, 50), 300, 300);
+        const QString painted = paintedPlaces(canvas.scene);
+        QCOMPARE(painted, QStringLiteral("0,0 100,100 0,200 100,300 50,50"));
+        const QString file = m_box.path(QStringLiteral("zorder.pvkx"));
+        QVERIFY(canvas.facade->saveProject(file, {}));
+
+        FacadeTest::Canvas target;
+        QVERIFY(target.facade->openProject(file));
+        QCOMPARE(paintedPlaces(target.scene), painted);
+        const QString again = m_box.path(QStringLiteral("again.pvkx"));
+        QVERIFY(target.facade->saveProject(again, {}));
+        PROJECT_COMPARE_TEXT(ProjectTest::documentOf(again).replace(QStringLiteral("again"), QStringLiteral("zorder")),
+                             ProjectTest::documentOf(file));
     }
 
     void openReplacesTheSceneAndTheHistory()

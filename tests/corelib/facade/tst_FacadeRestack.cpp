@@ -20,15 +20,7 @@ namespace {
 
 using ItemList = QList<QGraphicsItem *>;
 using StackingOrder::byZ;
-
-// QGraphicsItem::stackBefore on a bottom-first sibling order.
-void stackBefore(ItemList &order, QGraphicsItem *item, QGraphicsItem *sibling)
-{
-    const qsizetype mine = order.indexOf(item);
-    const qsizetype theirs = order.indexOf(sibling);
-    if (mine > theirs)
-        order.move(mine, theirs);
-}
+using StackingOrder::stackBefore;
 
 // The rule, on a copy of the sibling order taken before the restack: of
 // every item whose bounds meet the item's and whose outline meets its
@@ -108,14 +100,8 @@ private slots:
                                                         .arg(step)
                                                         .arg(ids.value(item))
                                                         .arg(names(actual, ids), names(expected, ids))));
-            // Qt paints by z, then by that order.
-            const ItemList painted = StackingOrder::painted(c.scene);
-            ItemList shown;
-            for (QGraphicsItem *i : byZ(actual)) {
-                if (painted.contains(i))
-                    shown.append(i);
-            }
-            QCOMPARE(painted, shown);
+            // Qt paints by file z, then by that order.
+            QCOMPARE(StackingOrder::painted(c.scene), StackingOrder::shown(c.scene, actual));
         };
 
         for (int step = 0; step < 220; ++step) {
@@ -219,6 +205,9 @@ private slots:
                 }
                 break;
             }
+            // Whatever the step changed, the scene paints the canvas's order.
+            QVERIFY2(StackingOrder::painted(c.scene) == StackingOrder::shown(c.scene, StackingOrder::siblings(c.scene)),
+                     qPrintable(QStringLiteral("step %1").arg(step)));
         }
         QVERIFY(restacks > 80);
         // The scenes must put the rule to work.

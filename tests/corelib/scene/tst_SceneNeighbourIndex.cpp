@@ -1,12 +1,15 @@
 // The canvas's index of neighbours against the scene's own answers: the
-// same neighbours in the same order for every item, and the same order of
-// siblings after adds, removals, groups and moves down the stack.
+// same neighbours in the same order for every item; and its order of
+// siblings against a plain list edited the way Qt orders siblings, through
+// adds, removals, groups, moves down the stack and z changes, with the scene
+// painting by z and then by that order.
 
 #include "SceneTestSupport.h"
 #include "StackingOrder.h"
 #include "canvas/scene/SceneNeighbourIndex.h"
 
 #include <QRandomGenerator>
+#include <QXmlStreamWriter>
 #include <QTest>
 
 #include "TestRegistry.h"
@@ -84,6 +87,16 @@ void build(DrawScene &scene, Layout layout)
     }
 }
 
+// The canvas keeps the expected order of siblings and paints by z, then by
+// that order.
+void compareOrders(DrawScene &scene, const ItemList &expected, const QString &when)
+{
+    const ItemList kept = scene.neighbourIndex()->siblingOrder();
+    QVERIFY2(kept == expected, qPrintable(when + QStringLiteral(": order of siblings")));
+    QVERIFY2(StackingOrder::painted(&scene) == StackingOrder::shown(&scene, expected),
+             qPrintable(when + QStringLiteral(": painted order")));
+}
+
 void compareNeighbours(DrawScene &scene, const char *when)
 {
     SceneNeighbourIndex *index = scene.neighbourIndex();
@@ -141,9 +154,53 @@ private slots:
         compareNeighbours(scene, "after one more move");
     }
 
-    // The index's copy of the sibling order follows Qt's through a seeded
-    // run of edits; a seed that once failed stays in the table.
-    void siblingOrderFollowsQt_data()
+    // The z of the project file stays with an item on the canvas, whatever
+    // z value the scene paints it by, and is its z value again once it
+    // leaves the top level: group members and items outside a canvas are
+    // stacked and written by it.
+    void fileZGoesWithTheItem_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("taken out of the scene") << 0;
+        QTest::newRow("grouped") << 1;
+        QTest::newRow("grouped and released") << 2;
+    }
+
+    void fileZGoesWithTheItem()
+    {
+        QFETCH(int, way);
+        DrawScene scene;
+        BakedShape *item = addSquare(scene, {0, 0});
+        QGraphicsItem *other = addSquare(scene, {50, 0});
+        item->setZValue(2.5);
+        QCOMPARE(DrawOrder::fileZ(item), 2.5);
+        QCOMPARE(StackingOrder::painted(&scene), ItemList({other, item}));
+        if (way == 0) {
+            scene.removeItem(item);
+            QCOMPARE(item->zValue(), 2.5);
+            scene.addItem(item);
+        } else {
+            GraphicsItemGroup *group = scene.createGroup({item, other});
+            QCOMPARE(item->zValue(), 2.5);
+            QCOMPARE(other->zValue(), 0.0);
+            if (way == 2) {
+                scene.destroyGroup(group);
+                delete group;
+            }
+        }
+        QCOMPARE(DrawOrder::fileZ(item), 2.5);
+        QString element;
+        QXmlStreamWriter xml(&element);
+        xml.writeStartElement(QStringLiteral("shape"));
+        QVERIFY(item->writeGeometryXml(&xml));
+        xml.writeEndElement();
+        QVERIFY2(element.contains(QStringLiteral(" z=\"2.5\"")), qPrintable(element));
+    }
+
+    // The canvas's order of siblings follows the edits as Qt's would, and
+    // the scene paints by it, through a seeded run of edits; a seed that once
+    // failed stays in the table.
+    void siblingOrderFollowsTheEdits_data()
     {
         QTest::addColumn<quint32>("seed");
         QTest::newRow("seed 1") << 1u;
@@ -152,72 +209,99 @@ private slots:
     }
 
     // Every new item moved under the same two, as adds restacked at one
-    // place are: the index runs out of room between its keys there again
-    // and again.
-    void manyMovesIntoOnePlace()
+    // place are: the order runs out of room between its keys there again and
+    // again. With a lid above in z, every new item is also painted at one
+    // place, just under the lid.
+    void manyMovesIntoOnePlace_data()
     {
-        DrawScene scene;
-        QGraphicsItem *bottom = addSquare(scene, {0, 0});
-        QGraphicsItem *next = addSquare(scene, {0, 0});
-        for (int i = 0; i < 300; ++i) {
-            QGraphicsItem *item = addSquare(scene, {0, 0});
-            SceneNeighbourIndex::stackBefore(item, i % 2 ? bottom : next);
-            if (i % 7 == 0)
-                SceneNeighbourIndex::stackBefore(next, item);
-        }
-        QCOMPARE(scene.neighbourIndex()->siblingOrder(), StackingOrder::siblings(&scene));
+        QTest::addColumn<bool>("lid");
+        QTest::newRow("equal z values") << false;
+        QTest::newRow("under an item of higher z") << true;
     }
 
-    void siblingOrderFollowsQt()
+    void manyMovesIntoOnePlace()
+    {
+        QFETCH(bool, lid);
+        DrawScene scene;
+        ItemList expected;
+        if (lid) {
+            expected.append(addSquare(scene, {0, 0}));
+            expected.constLast()->setZValue(1);
+        }
+        QGraphicsItem *bottom = addSquare(scene, {0, 0});
+        QGraphicsItem *next = addSquare(scene, {0, 0});
+        expected << bottom << next;
+        for (int i = 0; i < 300; ++i) {
+            QGraphicsItem *item = addSquare(scene, {0, 0});
+            expected.append(item);
+            SceneNeighbourIndex::stackBefore(item, i % 2 ? bottom : next);
+            StackingOrder::stackBefore(expected, item, i % 2 ? bottom : next);
+            if (i % 7 == 0) {
+                SceneNeighbourIndex::stackBefore(next, item);
+                StackingOrder::stackBefore(expected, next, item);
+            }
+        }
+        compareOrders(scene, expected, QStringLiteral("after the moves"));
+    }
+
+    void siblingOrderFollowsTheEdits()
     {
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
         DrawScene scene;
-        SceneNeighbourIndex *index = scene.neighbourIndex();
-        ItemList live;
+        // Top-level items, bottom first, as Qt would order them.
+        ItemList expected;
         for (int step = 0; step < 400; ++step) {
-            const int what = live.size() < 4 ? 0 : int(random.bounded(8));
-            QGraphicsItem *some = live.isEmpty() ? nullptr : live.at(random.bounded(int(live.size())));
-            QGraphicsItem *other = live.isEmpty() ? nullptr : live.at(random.bounded(int(live.size())));
+            const int what = expected.size() < 4 ? 0 : int(random.bounded(8));
+            QGraphicsItem *some = expected.isEmpty() ? nullptr : expected.at(random.bounded(int(expected.size())));
+            QGraphicsItem *other = expected.isEmpty() ? nullptr : expected.at(random.bounded(int(expected.size())));
             switch (what) {
             case 0:
             case 1:
-                live.append(addSquare(scene, {random.bounded(1000.0), random.bounded(1000.0)}));
+                expected.append(addSquare(scene, {random.bounded(1000.0), random.bounded(1000.0)}));
                 break;
             case 2:
-                live.removeOne(some);
+                expected.removeOne(some);
                 delete some;
                 break;
             case 3:
+                // Taken out and put back, as undo and redo of an add do: on top.
                 scene.removeItem(some);
                 scene.addItem(some);
+                expected.removeOne(some);
+                expected.append(some);
                 break;
             case 4:
             case 5:
                 SceneNeighbourIndex::stackBefore(some, other);
+                StackingOrder::stackBefore(expected, some, other);
                 break;
             case 6:
+                // The new group goes on top; its members leave the top level.
                 if (some != other) {
                     scene.createGroup({some, other});
-                    live.removeOne(some);
-                    live.removeOne(other);
-                    live.append(some->parentItem());
+                    expected.removeOne(some);
+                    expected.removeOne(other);
+                    expected.append(some->parentItem());
                 }
                 break;
             default:
                 if (auto *group = dynamic_cast<GraphicsItemGroup *>(some)) {
+                    // Released members come back on top, as they were stacked
+                    // in the group.
                     const ItemList members = group->members();
                     scene.destroyGroup(group);
                     delete group;
-                    live.removeOne(some);
-                    live.append(members);
+                    expected.removeOne(some);
+                    expected.append(members);
                 } else {
                     some->setZValue(random.bounded(3) - 1);
                 }
                 break;
             }
-            QVERIFY2(index->siblingOrder() == StackingOrder::siblings(&scene),
-                     qPrintable(QStringLiteral("step %1").arg(step)));
+            compareOrders(scene, expected, QStringLiteral("step %1").arg(step));
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 };
