@@ -834,6 +834,38 @@
         <source>固件文件名与设备型号（%1）不符</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>USB连接成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预览数据生成失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络已断开，请重新连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB连接已断开，请重新连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB连接失败</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1897,6 +1929,18 @@
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Speed: %1 毫米/秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency: %1 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse: %1 ns</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MarkColoursAdvanceWidget</name>
@@ -2188,6 +2232,66 @@
         <source>选择高亮颜色</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置色号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除轮廓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示所有轮廓号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只显示选中轮廓号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置编号颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>专注模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2309,6 +2413,150 @@
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标刻设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平面标刻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>滚轴标刻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>夹爪标刻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扩幅标刻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量打标</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>直径：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图层</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红光</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否加工</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择加工</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连续加工</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭背景图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指示轮廓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动对焦：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量填充:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开相机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置模版</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭相机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量填充</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2710,6 +2958,10 @@
         <source>合并库</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>未命名库</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -2915,6 +3167,34 @@
     </message>
     <message>
         <source>文件格式不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通过次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q脉冲宽度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>毫米/秒</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3233,56 +3513,6 @@
     </message>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MaterialTestParameters</name>
-    <message>
-        <source>速度</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>功率</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>间隔</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通过次数</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>频率</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Q脉冲宽度</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>毫米/秒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>毫米</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MatrixPreviewLayout</name>
-    <message>
-        <source>Speed: %1 毫米/秒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frequency: %1 kHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pulse: %1 ns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3806,6 +4036,50 @@
     </message>
     <message>
         <source>图片中没有可转换的轮廓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网点(jarvis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网点(Atkinson)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网点(Floyd)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网点(Stucki)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单向填充</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双向填充</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弓形填充</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>优化双向填充</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>优化弓形填充</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4477,6 +4751,150 @@
         <source>预览中</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>未命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>浮雕工程：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>浮雕文件：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对象属性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图像宽度(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图像高度(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>步进深度(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>步进填充角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上下边距(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左右边距(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标刻参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模型缩放倍数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -4668,189 +5086,6 @@
     </message>
     <message>
         <source>红蓝点间距: %1 像素</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Stl3DModelForm</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>内雕文件：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>光源</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>纹理图像</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>移动z轴(mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上移</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下移</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>图像转换</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>图片转2.5D图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>标刻完成恢复轴位置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>旋转XYZ(°)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>位移XYZ(mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>等比缩放</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>模型尺寸(mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>点云</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>XY间距(mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>XY最大间距(mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Z间距(mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>层数</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>标刻次数</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>层间距：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>折射率：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>水晶</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>尺寸XYZ(mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>隐藏水晶显示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>标刻</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>轴深度(mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>校正深度(mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>频率(kHz)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>功率(%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打点延时</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>预览</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>对焦</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5889,6 +6124,10 @@
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>红点检测调试窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WaitForTheLoading</name>
@@ -6069,6 +6308,558 @@
     </message>
     <message>
         <source>数据生成失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>订单详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>订单ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>订单编号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>支付用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>支付状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>支付方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已上传%1张图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已生成%1张图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>组%1 → 文件%2 : %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无上传图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载当前选中图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无生成图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有可下载的生成图片！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存图片失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片已保存至: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>订单列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>页码:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每页条数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始时间:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束时间:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 页 / %2 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>支付金额（元）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片转2.5D图像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D内雕打标入口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入登录账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入登录密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记住我</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户注册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入注册账号（唯一）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入注册密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请确认注册密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入手机号（可选）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册账号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册密码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户昵称：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完成注册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已有账号，登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>订单操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建订单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取订单列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传进度：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>支付二维码+文件下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建订单后自动填充，或手动输入已有订单ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前订单ID：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取微信支付二维码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二维码区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接口调用日志</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弹窗查询：页码=%1 每页=%2 开始=%3 结束=%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号、密码不能为空!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发起请求：登录，账号：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次输入的密码不一致!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发起请求：注册，账号：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片文件 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择的文件不是真实图片，请重新选择!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已选择图片：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发起请求：创建订单，支付金额：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>订单ID不能为空!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发起请求：获取微信支付二维码，订单ID：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载生成图片成功: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接口 [%1] 调用失败：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>=== 注册成功!可使用新账号登录 ===</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册成功!请使用新账号登录~</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>=== 订单详情获取成功 ===</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>=== 订单列表获取成功，共%1条订单 ===</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>=== 订单列表为空 ===</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>=== 微信支付二维码生成成功 ===</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>=== 登录成功 ===</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>=== 登出成功 ===</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登出成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>=== 订单创建成功，订单ID：%1 ===</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>订单创建完成!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内雕文件：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图像转换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片转2.5D图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标刻完成恢复轴位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转XYZ(°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位移XYZ(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等比缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模型尺寸(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点云</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY间距(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY最大间距(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z间距(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>层间距：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.1~0.0001</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抖动系数：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>折射率：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合层并系数：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模型稠密度:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加厚层数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模型稀疏度:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水晶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尺寸XYZ(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏水晶显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轴深度(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校正深度(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打点延时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对焦</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
