@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextDocumentFragment>
@@ -65,16 +66,25 @@ public:
         // then the page the program chose is restored.
         if (auto *stack = qobject_cast<QStackedWidget *>(w)) {
             const int current = stack->currentIndex();
-            for (int i = 0; i < stack->count(); ++i) {
+            const QPointer<QStackedWidget> guarded(stack);
+            for (int i = 0; guarded && i < stack->count(); ++i) {
                 stack->setCurrentIndex(i);
-                widget(stack->widget(i));
+                if (QWidget *page = stack->widget(i))
+                    widget(page);
             }
-            stack->setCurrentIndex(current);
+            if (guarded)
+                stack->setCurrentIndex(current);
             return;
         }
+        // Turning a page may rebuild or delete widgets further on, so the
+        // children are held by guarded pointers.
+        QList<QPointer<QWidget>> children;
         for (QObject *child : w->children()) {
-            auto *c = qobject_cast<QWidget *>(child);
-            if (c && !c->isWindow())
+            if (auto *c = qobject_cast<QWidget *>(child); c && !c->isWindow())
+                children << c;
+        }
+        for (const QPointer<QWidget> &c : std::as_const(children)) {
+            if (c)
                 widget(c);
         }
     }

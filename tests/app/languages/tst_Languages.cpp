@@ -2,11 +2,14 @@
 
 #include "AppTranslation.h"
 #include "Device/ConfigSettings.h"
+#include "DeviceInfo/DeviceInformationWidget.h"
 #include "TolvicWidget.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
@@ -17,10 +20,10 @@
 namespace {
 enum Language { Chinese = 0, English = 1, Japanese = 5 };
 
-// Languages whose catalogues cover every text the main window shows; the
-// walk must find no source text left in them. A language joins the list
-// when its catalogues are complete.
-const QList<int> completeLanguages = {};
+// Languages whose catalogues cover every text the walk shows; it must find
+// no source text left in them. A language joins the list when its
+// catalogues are complete.
+const QList<int> completeLanguages = {English};
 
 // Texts that stay as they are in every language (names, not words of the
 // program). Keep it short: each entry says why it stays.
@@ -40,8 +43,47 @@ void chooseLanguage(int code)
     applyTranslation(qApp);
 }
 
-// The window as the program opens it, in the language of code; its texts,
-// and a picture of it beside the test programs.
+// A picture beside the test programs, named by what it shows, the language
+// and the screen, for a person to look at.
+void savePicture(QWidget *widget, const char *what, int code)
+{
+    widget->grab().save(
+        QStringLiteral(TEST_BINARY_DIR "/languages-%1-%2-%3.png").arg(QLatin1String(what)).arg(code).arg(screenName()));
+}
+
+// The menu entries that open a page of their own; the others act on the
+// drawing, ask for a file or talk to the controller.
+const char *const pageActions[] = {"actionDeviceInformation", "actionLaser",           "actionport", "actioncorrection",
+                                   "actionSystemSettings",    "MaterialTestingAction", "actionabout"};
+
+// A window of its own, not the list of a combo box, a menu or a tip.
+bool isPage(const QWidget *widget)
+{
+    return widget->isWindow() && widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip
+        && !qobject_cast<const QMenu *>(widget);
+}
+
+QSet<QWidget *> shownWindows()
+{
+    QSet<QWidget *> shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && isPage(widget))
+            shown.insert(widget);
+    }
+    return shown;
+}
+
+QList<ShownText> collectAndClose(QWidget *page)
+{
+    const QList<ShownText> texts = ShownTexts::collect(page);
+    page->close();
+    return texts;
+}
+
+// The window as the program opens it, in the language of code: its texts,
+// those of the windows it keeps ready (camera, 3D, colours, settings) and
+// those of the pages its menus open. Pictures of the window, the marking
+// panel and the device page are saved on the way.
 QList<ShownText> shownIn(int code)
 {
     chooseLanguage(code);
@@ -49,13 +91,44 @@ QList<ShownText> shownIn(int code)
     window.showMaximized();
     if (!QTest::qWaitForWindowExposed(&window))
         return {};
-    window.grab().save(QStringLiteral(TEST_BINARY_DIR "/languages-%1-%2.png").arg(code).arg(screenName()));
-    return ShownTexts::collect(&window);
+    savePicture(&window, "main", code);
+    if (auto *panel = window.findChild<QWidget *>(QStringLiteral("MarkSettingsWidget")))
+        savePicture(panel, "marking", code);
+    QList<ShownText> texts = ShownTexts::collect(&window);
+
+    QList<QPointer<QWidget>> ready;
+    for (QWidget *child : window.findChildren<QWidget *>()) {
+        if (isPage(child) && !child->isVisible())
+            ready << child;
+    }
+    for (const QPointer<QWidget> &page : std::as_const(ready)) {
+        if (!page)
+            continue;
+        page->show();
+        texts += ShownTexts::collect(page);
+        page->hide();
+    }
+
+    for (const char *name : pageActions) {
+        auto *action = window.findChild<QAction *>(QLatin1String(name));
+        if (!action)
+            continue;
+        const QSet<QWidget *> before = shownWindows();
+        action->trigger();
+        for (QWidget *page : shownWindows() - before) {
+            if (qobject_cast<DeviceInformationWidget *>(page))
+                savePicture(page, "device", code);
+            texts += collectAndClose(page);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return texts;
 }
 } // namespace
 
 // Switches the program to each language the way it does at start and lists
-// the texts of the main window still in the source language.
+// the texts of the main window, the windows it keeps ready and the pages its
+// menus open that are still in the source language.
 class TestLanguages : public QObject
 {
     Q_OBJECT
@@ -67,7 +140,9 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QDir(TolvicWidget::markConfigFolder()).removeRecursively();
+        QSet<QString> windows;
         for (const ShownText &shown : shownIn(Chinese)) {
+            windows.insert(shown.where.section(QLatin1Char('/'), 0, 0).section(QLatin1Char(':'), 0, 0));
             if (ShownTexts::hasHan(shown.text))
                 m_sourceTexts.insert(shown.text);
         }
@@ -75,6 +150,13 @@ private slots:
         // language.
         QVERIFY2(m_sourceTexts.size() > 50, qPrintable(QString::number(m_sourceTexts.size())));
         QVERIFY(m_sourceTexts.contains(QStringLiteral("文件")));
+        QVERIFY(m_sourceTexts.contains(QStringLiteral("标刻设置")));
+        // It reaches the device and settings pages, the camera, 3D and
+        // material windows, not only the main window.
+        for (const char *name : {"DeviceInformationWidget", "LaserSources", "PortWidget", "AreaMirrorCorrect",
+                                 "SystemSettingWidget", "MaterialMatrixProcessWidget", "MainWindow", "stl3DModelWidget",
+                                 "Relief3D", "MarkColoursWidget", "HelpWidget"})
+            QVERIFY2(windows.contains(QLatin1String(name)), name);
     }
 
     void cleanupTestCase()
