@@ -163,7 +163,9 @@ void MarkSettingsForm::setupUi(QWidget *panel)
     comboBox_2->addItem(Texts::tr("默认"));
     checkBox_isUseLayers = check(box, "checkBox_isUseLayers", Texts::tr("不使用"));
     AdvancedBtn = button(box, "AdvancedBtn", Texts::tr("设置"));
-    AdvancedBtn->setMinimumSize(51, 28);
+    // Wide enough for its word in every language, with the style's padding.
+    const int advancedWidth = AdvancedBtn->fontMetrics().horizontalAdvance(AdvancedBtn->text()) + 16;
+    AdvancedBtn->setMinimumSize(qMax(51, advancedWidth), 28);
     AdvancedBtn->setFixedHeight(28);
     auto *modeRow = new QHBoxLayout;
     modeRow->addWidget(comboBox, 1);
