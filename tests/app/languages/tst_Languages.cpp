@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
@@ -45,10 +46,10 @@ void chooseLanguage(int code)
 
 // A picture beside the test programs, named by what it shows, the language
 // and the screen, for a person to look at.
-void savePicture(QWidget *widget, const char *what, int code)
+void savePicture(QWidget *widget, const QString &what, int code)
 {
     widget->grab().save(
-        QStringLiteral(TEST_BINARY_DIR "/languages-%1-%2-%3.png").arg(QLatin1String(what)).arg(code).arg(screenName()));
+        QStringLiteral(TEST_BINARY_DIR "/languages-%1-%2-%3.png").arg(what).arg(code).arg(screenName()));
 }
 
 // The menu entries that open a page of their own; the others act on the
@@ -73,17 +74,47 @@ QSet<QWidget *> shownWindows()
     return shown;
 }
 
-QList<ShownText> collectAndClose(QWidget *page)
+// Runs open, then reads each page it brought up (after visit has read what
+// that page opens in turn) and closes it.
+template <typename Open, typename Visit> QList<ShownText> readPagesOpenedBy(Open open, Visit visit)
 {
-    const QList<ShownText> texts = ShownTexts::collect(page);
-    page->close();
+    const QSet<QWidget *> before = shownWindows();
+    open();
+    QList<ShownText> texts;
+    for (QWidget *page : shownWindows() - before) {
+        texts += visit(page);
+        texts += ShownTexts::collect(page);
+        page->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return texts;
+}
+
+// The device page lists the machine's parts, each with a button opening
+// its own settings page; the parts not fitted have theirs disabled, so the
+// pages are opened through the buttons' slots.
+QList<ShownText> devicePages(QWidget *device, int code)
+{
+    savePicture(device, QStringLiteral("device"), code);
+    QList<ShownText> texts;
+    for (QPushButton *button : device->findChildren<QPushButton *>()) {
+        const QByteArray slot = "on_" + button->objectName().toLatin1() + "_clicked";
+        if (device->metaObject()->indexOfSlot(slot + "()") < 0)
+            continue;
+        texts += readPagesOpenedBy([&] { QMetaObject::invokeMethod(device, slot.constData()); },
+                                   [&](QWidget *page) {
+                                       savePicture(page, QStringLiteral("device-") + button->objectName(), code);
+                                       return QList<ShownText>();
+                                   });
+    }
     return texts;
 }
 
 // The window as the program opens it, in the language of code: its texts,
 // those of the windows it keeps ready (camera, 3D, colours, settings) and
-// those of the pages its menus open. Pictures of the window, the marking
-// panel and the device page are saved on the way.
+// those of the pages its menus open, the device page's own pages included.
+// Pictures of the window, the marking panel and the device pages are saved
+// on the way.
 QList<ShownText> shownIn(int code)
 {
     chooseLanguage(code);
@@ -110,17 +141,14 @@ QList<ShownText> shownIn(int code)
     }
 
     for (const char *name : pageActions) {
-        auto *action = window.findChild<QAction *>(QLatin1String(name));
-        if (!action)
-            continue;
-        const QSet<QWidget *> before = shownWindows();
-        action->trigger();
-        for (QWidget *page : shownWindows() - before) {
-            if (qobject_cast<DeviceInformationWidget *>(page))
-                savePicture(page, "device", code);
-            texts += collectAndClose(page);
+        if (auto *action = window.findChild<QAction *>(QLatin1String(name))) {
+            texts += readPagesOpenedBy([action] { action->trigger(); },
+                                       [code](QWidget *page) {
+                                           return qobject_cast<DeviceInformationWidget *>(page)
+                                               ? devicePages(page, code)
+                                               : QList<ShownText>();
+                                       });
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return texts;
 }
@@ -154,8 +182,8 @@ private slots:
         // It reaches the device and settings pages, the camera, 3D and
         // material windows, not only the main window.
         for (const char *name : {"DeviceInformationWidget", "LaserSources", "PortWidget", "AreaMirrorCorrect",
-                                 "SystemSettingWidget", "MaterialMatrixProcessWidget", "MainWindow", "stl3DModelWidget",
-                                 "Relief3D", "MarkColoursWidget", "HelpWidget"})
+                                 "VisionConfig", "ZAxisWidget", "SystemSettingWidget", "MaterialMatrixProcessWidget",
+                                 "MainWindow", "stl3DModelWidget", "Relief3D", "MarkColoursWidget", "HelpWidget"})
             QVERIFY2(windows.contains(QLatin1String(name)), name);
     }
 
