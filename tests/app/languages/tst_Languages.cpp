@@ -126,6 +126,12 @@ QList<ShownText> shownIn(int code)
     if (auto *panel = window.findChild<QWidget *>(QStringLiteral("MarkSettingsWidget")))
         savePicture(panel, "marking", code);
     QList<ShownText> texts = ShownTexts::collect(&window);
+    // The object's own property pages show only while something is chosen.
+    if (auto *objectPages = window.findChild<QWidget *>(QStringLiteral("ObjPrivatePropertyBar"))) {
+        objectPages->show();
+        texts += ShownTexts::collect(objectPages);
+        objectPages->hide();
+    }
 
     QList<QPointer<QWidget>> ready;
     for (QWidget *child : window.findChildren<QWidget *>()) {
