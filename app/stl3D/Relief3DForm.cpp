@@ -335,6 +335,10 @@ void Relief3DForm::retranslateUi(QWidget *top)
     lineEdit_ZaxisHeight_2->setText(QStringLiteral("1.0"));
     upwardBtn_2->setText(Texts::tr("上移"));
     downwardBtn_2->setText(Texts::tr("下移"));
+    // The fixed minimum fits the source words only; longer translations
+    // ("Move down") need the width of their text and the style's padding.
+    for (QPushButton *button : {upwardBtn_2, downwardBtn_2})
+        button->setMinimumWidth(qMax(61, button->fontMetrics().horizontalAdvance(button->text()) + 16));
     groupBox->setTitle(Texts::tr("对象属性"));
     label_4->setText(Texts::tr("光源"));
     label_16->setText(Texts::tr("模式"));
