@@ -74,40 +74,47 @@ QSet<QWidget *> shownWindows()
     return shown;
 }
 
+// What the walk read: the texts shown, and those shown cut off.
+struct Reading
+{
+    QList<ShownText> texts;
+    QList<ShownText> clipped;
+
+    void read(QWidget *widget)
+    {
+        texts += ShownTexts::collect(widget);
+        clipped += ShownTexts::clipped(widget);
+    }
+};
+
 // Runs open, then reads each page it brought up (after visit has read what
 // that page opens in turn) and closes it.
-template <typename Open, typename Visit> QList<ShownText> readPagesOpenedBy(Open open, Visit visit)
+template <typename Open, typename Visit> void readPagesOpenedBy(Reading &reading, Open open, Visit visit)
 {
     const QSet<QWidget *> before = shownWindows();
     open();
-    QList<ShownText> texts;
     for (QWidget *page : shownWindows() - before) {
-        texts += visit(page);
-        texts += ShownTexts::collect(page);
+        visit(page);
+        reading.read(page);
         page->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return texts;
 }
 
 // The device page lists the machine's parts, each with a button opening
 // its own settings page; the parts not fitted have theirs disabled, so the
 // pages are opened through the buttons' slots.
-QList<ShownText> devicePages(QWidget *device, int code)
+void readDevicePages(Reading &reading, QWidget *device, int code)
 {
     savePicture(device, QStringLiteral("device"), code);
-    QList<ShownText> texts;
     for (QPushButton *button : device->findChildren<QPushButton *>()) {
         const QByteArray slot = "on_" + button->objectName().toLatin1() + "_clicked";
         if (device->metaObject()->indexOfSlot(slot + "()") < 0)
             continue;
-        texts += readPagesOpenedBy([&] { QMetaObject::invokeMethod(device, slot.constData()); },
-                                   [&](QWidget *page) {
-                                       savePicture(page, QStringLiteral("device-") + button->objectName(), code);
-                                       return QList<ShownText>();
-                                   });
+        readPagesOpenedBy(
+            reading, [&] { QMetaObject::invokeMethod(device, slot.constData()); },
+            [&](QWidget *page) { savePicture(page, QStringLiteral("device-") + button->objectName(), code); });
     }
-    return texts;
 }
 
 // The window as the program opens it, in the language of code: its texts,
@@ -115,7 +122,7 @@ QList<ShownText> devicePages(QWidget *device, int code)
 // those of the pages its menus open, the device page's own pages included.
 // Pictures of the window, the marking panel and the device pages are saved
 // on the way.
-QList<ShownText> shownIn(int code)
+Reading shownIn(int code)
 {
     chooseLanguage(code);
     TolvicWidget window;
@@ -125,11 +132,12 @@ QList<ShownText> shownIn(int code)
     savePicture(&window, "main", code);
     if (auto *panel = window.findChild<QWidget *>(QStringLiteral("MarkSettingsWidget")))
         savePicture(panel, "marking", code);
-    QList<ShownText> texts = ShownTexts::collect(&window);
+    Reading reading;
+    reading.read(&window);
     // The object's own property pages show only while something is chosen.
     if (auto *objectPages = window.findChild<QWidget *>(QStringLiteral("ObjPrivatePropertyBar"))) {
         objectPages->show();
-        texts += ShownTexts::collect(objectPages);
+        reading.read(objectPages);
         objectPages->hide();
     }
 
@@ -142,21 +150,29 @@ QList<ShownText> shownIn(int code)
         if (!page)
             continue;
         page->show();
-        texts += ShownTexts::collect(page);
+        reading.read(page);
         page->hide();
     }
 
     for (const char *name : pageActions) {
         if (auto *action = window.findChild<QAction *>(QLatin1String(name))) {
-            texts += readPagesOpenedBy([action] { action->trigger(); },
-                                       [code](QWidget *page) {
-                                           return qobject_cast<DeviceInformationWidget *>(page)
-                                               ? devicePages(page, code)
-                                               : QList<ShownText>();
-                                       });
+            readPagesOpenedBy(
+                reading, [action] { action->trigger(); },
+                [&](QWidget *page) {
+                    if (qobject_cast<DeviceInformationWidget *>(page))
+                        readDevicePages(reading, page, code);
+                });
         }
     }
-    return texts;
+    return reading;
+}
+
+QString listed(const QList<ShownText> &texts)
+{
+    QStringList lines;
+    for (const ShownText &shown : texts)
+        lines << shown.where + QStringLiteral(": ") + shown.text;
+    return lines.join(QLatin1Char('\n'));
 }
 } // namespace
 
@@ -175,7 +191,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir(TolvicWidget::markConfigFolder()).removeRecursively();
         QSet<QString> windows;
-        for (const ShownText &shown : shownIn(Chinese)) {
+        for (const ShownText &shown : shownIn(Chinese).texts) {
             windows.insert(shown.where.section(QLatin1Char('/'), 0, 0).section(QLatin1Char(':'), 0, 0));
             if (ShownTexts::hasHan(shown.text))
                 m_sourceTexts.insert(shown.text);
@@ -217,6 +233,15 @@ private slots:
             QVERIFY2(!ShownTexts::hasHan(title), qPrintable(title));
     }
 
+    // English words are longer than the source's: no label or button of
+    // the walk shows its English text cut off.
+    void englishTextsFit()
+    {
+        const Reading reading = shownIn(English);
+        QVERIFY(!reading.texts.isEmpty());
+        QVERIFY2(reading.clipped.isEmpty(), qPrintable(listed(reading.clipped)));
+    }
+
     void untranslatedTexts_data()
     {
         QTest::addColumn<int>("code");
@@ -234,7 +259,7 @@ private slots:
         QFETCH(int, code);
         QStringList findings;
         QSet<QString> seen;
-        for (const ShownText &shown : shownIn(code)) {
+        for (const ShownText &shown : shownIn(code).texts) {
             if (!ShownTexts::hasHan(shown.text) || allowed.contains(shown.text))
                 continue;
             // Japanese writes with Han characters too: there only a text
