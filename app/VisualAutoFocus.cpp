@@ -7,7 +7,7 @@
 VisualAutoFocus::VisualAutoFocus(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("红点检测调试窗口"));
+    setWindowTitle(tr("红点检测调试窗口"));
     setMinimumSize(800, 600);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(new QHBoxLayout);

@@ -9,7 +9,7 @@
 #include <QRegularExpressionValidator>
 
 QList<QLineEdit *> buildAdvParamFields(QWidget *owner, QGridLayout *grid, const QStringList &objectNames,
-                                       const QStringList &texts, const char *context)
+                                       const QStringList &texts)
 {
     constexpr int LeftRows = 7;
     auto *validator = new QRegularExpressionValidator(QRegularExpression(AdvParamFile::decimalPattern()), owner);
@@ -18,7 +18,7 @@ QList<QLineEdit *> buildAdvParamFields(QWidget *owner, QGridLayout *grid, const 
         const bool left = i < LeftRows;
         const int row = left ? i : i - LeftRows;
         const int column = left ? 0 : 3;
-        auto *caption = new QLabel(QCoreApplication::translate(context, AdvParamFile::fields()[i].label), owner);
+        auto *caption = new QLabel(QCoreApplication::translate("AdvParamFile", AdvParamFile::fields()[i].label), owner);
         auto *edit = new QLineEdit(texts.value(i), owner);
         edit->setObjectName(objectNames.value(i));
         edit->setValidator(validator);

@@ -39,7 +39,7 @@ AdvancedMarkParWidget::AdvancedMarkParWidget(QWidget *parent)
                                     "frequencyLineEdit", "PulseWidthLineEdit", "JumpDelayLineEdit",
                                     "HittingTimeLineEdit", "SprayCodeDelayLineEdit", "CornerLightLineEdit",
                                     "OpenLightLineEdit", "CloseLightLineEdit"},
-                                   AdvParamFile::editorInitialTexts(), "AdvancedMarkParWidget");
+                                   AdvParamFile::editorInitialTexts());
     for (QLineEdit *field : std::as_const(m_fields))
         field->setMaximumHeight(31);
 

@@ -64,7 +64,7 @@ AdvancedSettingWidget::AdvancedSettingWidget(QWidget *parent)
                                     "PulseWidthLineEdit", "JumpDelayLineEdit", "HittingTimeLineEdit",
                                     "SprayCodeDelayLineEdit", "CornerLightLineEdit", "OpenLightLineEdit",
                                     "CloseLightLineEdit"},
-                                   AdvParamFile::dialogInitialTexts(), "AdvancedSettingWidget");
+                                   AdvParamFile::dialogInitialTexts());
     for (QLineEdit *field : std::as_const(m_fields)) {
         field->setMinimumSize(81, 28);
         field->setMaximumHeight(28);

@@ -17,10 +17,11 @@
 #include <QVBoxLayout>
 
 namespace {
-QString text(const char *source)
+// Texts of this file belong to the context of the widget that shows them.
+struct Texts
 {
-    return QCoreApplication::translate("MarkSettingsWidget", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(MarkSettingsWidget)
+};
 
 template <typename T>
 T *named(QWidget *parent, const char *name)
@@ -30,32 +31,32 @@ T *named(QWidget *parent, const char *name)
     return widget;
 }
 
-QLabel *label(QWidget *parent, const char *name, const char *source)
+QLabel *label(QWidget *parent, const char *name, const QString &source)
 {
     auto *widget = named<QLabel>(parent, name);
-    widget->setText(text(source));
+    widget->setText(source);
     return widget;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const char *source)
+QPushButton *button(QWidget *parent, const char *name, const QString &source)
 {
     auto *widget = named<QPushButton>(parent, name);
-    widget->setText(text(source));
+    widget->setText(source);
     return widget;
 }
 
-QRadioButton *radio(QWidget *parent, const char *name, const char *source)
+QRadioButton *radio(QWidget *parent, const char *name, const QString &source)
 {
     auto *widget = named<QRadioButton>(parent, name);
-    widget->setText(text(source));
+    widget->setText(source);
     widget->setMinimumHeight(25);
     return widget;
 }
 
-QCheckBox *check(QWidget *parent, const char *name, const char *source)
+QCheckBox *check(QWidget *parent, const char *name, const QString &source)
 {
     auto *widget = named<QCheckBox>(parent, name);
-    widget->setText(text(source));
+    widget->setText(source);
     return widget;
 }
 
@@ -135,7 +136,7 @@ void MarkSettingsForm::setupUi(QWidget *panel)
     QWidget *box = groupBox;
 
     // Row 0: the title.
-    label = ::label(box, "label", "标刻设置");
+    label = ::label(box, "label", Texts::tr("标刻设置"));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -148,20 +149,23 @@ void MarkSettingsForm::setupUi(QWidget *panel)
     // Row 1: mode and layer.
     gridLayout_6 = new QGridLayout;
     gridLayout_6->setObjectName(QStringLiteral("gridLayout_6"));
-    label_2 = ::label(box, "label_2", "标刻模式");
+    label_2 = ::label(box, "label_2", Texts::tr("标刻模式"));
     comboBox = named<QComboBox>(box, "comboBox");
-    for (const char *mode : {"平面标刻", "滚轴标刻", "夹爪标刻", "扩幅标刻", "批量打标"})
-        comboBox->addItem(text(mode));
-    label_12 = ::label(box, "label_12", "直径：");
+    for (const QString &mode : {Texts::tr("平面标刻"), Texts::tr("滚轴标刻"), Texts::tr("夹爪标刻"),
+                                Texts::tr("扩幅标刻"), Texts::tr("批量打标")})
+        comboBox->addItem(mode);
+    label_12 = ::label(box, "label_12", Texts::tr("直径："));
     lineEdit = named<QLineEdit>(box, "lineEdit");
     lineEdit->setMinimumSize(50, 25);
     lineEdit->setFixedHeight(25);
-    label_3 = ::label(box, "label_3", "图层");
+    label_3 = ::label(box, "label_3", Texts::tr("图层"));
     comboBox_2 = named<QComboBox>(box, "comboBox_2");
-    comboBox_2->addItem(text("默认"));
-    checkBox_isUseLayers = check(box, "checkBox_isUseLayers", "不使用");
-    AdvancedBtn = button(box, "AdvancedBtn", "设置");
-    AdvancedBtn->setMinimumSize(51, 28);
+    comboBox_2->addItem(Texts::tr("默认"));
+    checkBox_isUseLayers = check(box, "checkBox_isUseLayers", Texts::tr("不使用"));
+    AdvancedBtn = button(box, "AdvancedBtn", Texts::tr("设置"));
+    // Wide enough for its word in every language, with the style's padding.
+    const int advancedWidth = AdvancedBtn->fontMetrics().horizontalAdvance(AdvancedBtn->text()) + 16;
+    AdvancedBtn->setMinimumSize(qMax(51, advancedWidth), 28);
     AdvancedBtn->setFixedHeight(28);
     auto *modeRow = new QHBoxLayout;
     modeRow->addWidget(comboBox, 1);
@@ -189,29 +193,29 @@ void MarkSettingsForm::setupUi(QWidget *panel)
         grid->setColumnStretch(2, 4);
         gridLayout_7->addLayout(grid, row, 0, 1, 2);
     };
-    label_6 = ::label(box, "label_6", "光源");
-    redLightBtn = radio(box, "redLightBtn", "红光");
-    blueLightBtn = radio(box, "blueLightBtn", "蓝光");
+    label_6 = ::label(box, "label_6", Texts::tr("光源"));
+    redLightBtn = radio(box, "redLightBtn", Texts::tr("红光"));
+    blueLightBtn = radio(box, "blueLightBtn", Texts::tr("蓝光"));
     pairRow(2, label_6, redLightBtn, blueLightBtn);
-    label_5 = ::label(box, "label_5", "是否加工");
-    YesWorkRBtn = radio(box, "YesWorkRBtn", "是");
+    label_5 = ::label(box, "label_5", Texts::tr("是否加工"));
+    YesWorkRBtn = radio(box, "YesWorkRBtn", Texts::tr("是"));
     YesWorkRBtn->setChecked(true);
-    NoWorkRBtn = radio(box, "NoWorkRBtn", "否");
+    NoWorkRBtn = radio(box, "NoWorkRBtn", Texts::tr("否"));
     pairRow(3, label_5, YesWorkRBtn, NoWorkRBtn);
 
     // Row 4: working height.
-    thickNessLabel = ::label(box, "thickNessLabel", "高度：");
-    InitThickBtn = button(box, "InitThickBtn", "初始化");
+    thickNessLabel = ::label(box, "thickNessLabel", Texts::tr("高度："));
+    InitThickBtn = button(box, "InitThickBtn", Texts::tr("初始化"));
     InitThickBtn->setMinimumSize(71, 28);
-    AutoFocusBtn = button(box, "AutoFocusBtn", "自动对焦");
+    AutoFocusBtn = button(box, "AutoFocusBtn", Texts::tr("自动对焦"));
     AutoFocusBtn->setMinimumHeight(28);
     thicklessLineEdit = named<QLineEdit>(box, "thicklessLineEdit");
     thicklessLineEdit->setText(QStringLiteral("10.00"));
     thicklessLineEdit->setFixedWidth(81);
     thicklessLineEdit->setMinimumHeight(28);
-    upBtn = button(box, "upBtn", "上");
+    upBtn = button(box, "upBtn", Texts::tr("上"));
     upBtn->setMinimumHeight(28);
-    downBtn = button(box, "downBtn", "下");
+    downBtn = button(box, "downBtn", Texts::tr("下"));
     downBtn->setMinimumHeight(28);
     auto *heightRow = new QHBoxLayout;
     heightRow->addWidget(InitThickBtn);
@@ -232,37 +236,37 @@ void MarkSettingsForm::setupUi(QWidget *panel)
     gridLayout_7->addWidget(line, 5, 0, 1, 2);
 
     // Rows 6 to 11: the laser-parameter editors.
-    label_11 = ::label(box, "label_11", "脉宽");
+    label_11 = ::label(box, "label_11", Texts::tr("脉宽"));
     pluseSlider = named<QSlider>(box, "pluseSlider");
     pluseLineEdit = named<QLineEdit>(box, "pluseLineEdit");
     editorRow(gridLayout_7, 6, label_11, pluseSlider, pluseLineEdit, true);
-    label_7 = ::label(box, "label_7", "频率(kHz)");
+    label_7 = ::label(box, "label_7", Texts::tr("频率(kHz)"));
     frequencySlider = named<QSlider>(box, "frequencySlider");
     frequencyLineEdit = named<QLineEdit>(box, "frequencyLineEdit");
     editorRow(gridLayout_7, 7, label_7, frequencySlider, frequencyLineEdit, true);
-    label_8 = ::label(box, "label_8", "功率%");
+    label_8 = ::label(box, "label_8", Texts::tr("功率%"));
     label_8->setMinimumHeight(30);
     PowerLayout = new QHBoxLayout;
     PowerLayout->setObjectName(QStringLiteral("PowerLayout"));
     PowerLayout->setSpacing(24);
     gridLayout_7->addWidget(label_8, 8, 0);
     gridLayout_7->addLayout(PowerLayout, 8, 1);
-    label_9 = ::label(box, "label_9", "速度(mm/s)");
+    label_9 = ::label(box, "label_9", Texts::tr("速度(mm/s)"));
     SpeedSlider = named<QSlider>(box, "SpeedSlider");
     SpeedEdit = named<QLineEdit>(box, "SpeedEdit");
     editorRow(gridLayout_7, 9, label_9, SpeedSlider, SpeedEdit, true);
-    label_13 = ::label(box, "label_13", "电机速度");
+    label_13 = ::label(box, "label_13", Texts::tr("电机速度"));
     MotorSpeedSlider = named<QSlider>(box, "MotorSpeedSlider");
     MotorSpeedLineEdit = named<QLineEdit>(box, "MotorSpeedLineEdit");
     editorRow(gridLayout_7, 10, label_13, MotorSpeedSlider, MotorSpeedLineEdit, true);
-    label_10 = ::label(box, "label_10", "标刻次数");
+    label_10 = ::label(box, "label_10", Texts::tr("标刻次数"));
     MarkNumberSlider = named<QSlider>(box, "MarkNumberSlider");
     MarkNumberSlider->setEnabled(false);
     MarkNumberLineEdit = named<QLineEdit>(box, "MarkNumberLineEdit");
     editorRow(gridLayout_7, 11, label_10, MarkNumberSlider, MarkNumberLineEdit, false);
 
     // Row 13: progress.
-    ProgressLabel = ::label(box, "ProgressLabel", "当前进度");
+    ProgressLabel = ::label(box, "ProgressLabel", Texts::tr("当前进度"));
     progressBar = named<QProgressBar>(box, "progressBar");
     progressBar->setValue(0);
     auto *progressGrid = new QGridLayout;
@@ -274,10 +278,10 @@ void MarkSettingsForm::setupUi(QWidget *panel)
     gridLayout_7->addLayout(progressGrid, 13, 0, 1, 2);
 
     // Row 14: options.
-    checkBox = check(box, "checkBox", "选择加工");
-    checkBox_MulMark = check(box, "checkBox_MulMark", "连续加工");
-    checkBox_CancelBackgroundImage = check(box, "checkBox_CancelBackgroundImage", "关闭背景图");
-    outLineCheckBox = check(box, "outLineCheckBox", "指示轮廓");
+    checkBox = check(box, "checkBox", Texts::tr("选择加工"));
+    checkBox_MulMark = check(box, "checkBox_MulMark", Texts::tr("连续加工"));
+    checkBox_CancelBackgroundImage = check(box, "checkBox_CancelBackgroundImage", Texts::tr("关闭背景图"));
+    outLineCheckBox = check(box, "outLineCheckBox", Texts::tr("指示轮廓"));
     auto *optionGrid = new QGridLayout;
     optionGrid->setObjectName(QStringLiteral("gridLayout_5"));
     optionGrid->addWidget(checkBox, 0, 0);
@@ -287,19 +291,19 @@ void MarkSettingsForm::setupUi(QWidget *panel)
     gridLayout_7->addLayout(optionGrid, 14, 0, 1, 2);
 
     // Rows 15 and 16: camera and batch controls.
-    autoFocusLabel = ::label(box, "autoFocusLabel", "自动对焦：");
-    BulkPaddingLabel = ::label(box, "BulkPaddingLabel", "批量填充:");
+    autoFocusLabel = ::label(box, "autoFocusLabel", Texts::tr("自动对焦："));
+    BulkPaddingLabel = ::label(box, "BulkPaddingLabel", Texts::tr("批量填充:"));
     BulkPaddingLabel->setMaximumHeight(28);
-    openCameraBtn = button(box, "openCameraBtn", "打开相机");
+    openCameraBtn = button(box, "openCameraBtn", Texts::tr("打开相机"));
     openCameraBtn->setFixedHeight(31);
-    EditModelBtn = button(box, "EditModelBtn", "设置模版");
+    EditModelBtn = button(box, "EditModelBtn", Texts::tr("设置模版"));
     EditModelBtn->setMinimumHeight(31);
-    closeCameraBtn = button(box, "closeCameraBtn", "关闭相机");
+    closeCameraBtn = button(box, "closeCameraBtn", Texts::tr("关闭相机"));
     closeCameraBtn->setEnabled(false);
     closeCameraBtn->setFixedHeight(31);
-    CaputrueBtn = button(box, "CaputrueBtn", "刷新");
+    CaputrueBtn = button(box, "CaputrueBtn", Texts::tr("刷新"));
     CaputrueBtn->setMinimumHeight(31);
-    BulkPaddingBtn = button(box, "BulkPaddingBtn", "批量填充");
+    BulkPaddingBtn = button(box, "BulkPaddingBtn", Texts::tr("批量填充"));
     BulkPaddingBtn->setMinimumHeight(31);
     auto *left = new QVBoxLayout;
     left->addWidget(autoFocusLabel);

@@ -31,10 +31,11 @@ const char *pageStyle =
     "QDoubleSpinBox { border: 1px solid #d0d0d0; border-radius: 3px; min-height: 26px; }\n"
     "QGraphicsView { border: 1px solid #d0d0d0; background-color: #f4f4f4; }\n";
 
-QString text(const char *source)
+// Texts of this file belong to the context of the widget that shows them.
+struct Texts
 {
-    return QCoreApplication::translate("MarkColoursWidget", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(MarkColoursWidget)
+};
 
 template <typename T>
 T *named(QWidget *page, const char *name)
@@ -45,11 +46,10 @@ T *named(QWidget *page, const char *name)
 }
 
 // A label, button or check box with its object name and translated text.
-template <typename T>
-T *titled(QWidget *page, const char *name, const char *source)
+template <typename T> T *titled(QWidget *page, const char *name, const QString &source)
 {
     T *w = named<T>(page, name);
-    w->setText(text(source));
+    w->setText(source);
     return w;
 }
 
@@ -65,34 +65,34 @@ void MarkColoursForm::setupUi(QWidget *page)
     originalGraphicsView = named<QGraphicsView>(page, "originalGraphicsView");
     selectedGraphicsView = named<QGraphicsView>(page, "selectedGraphicsView");
 
-    label = titled<QLabel>(page, "label", "轮廓号：");
+    label = titled<QLabel>(page, "label", Texts::tr("轮廓号："));
     contourComboBox = named<QComboBox>(page, "contourComboBox");
-    label_3 = titled<QLabel>(page, "label_3", "当前色组名：");
+    label_3 = titled<QLabel>(page, "label_3", Texts::tr("当前色组名："));
     label_currentColourName = named<QLabel>(page, "label_currentColourName");
-    checkBox_setColorNumber = titled<QCheckBox>(page, "checkBox_setColorNumber", "设置色号");
-    label_6 = titled<QLabel>(page, "label_6", "色组号：");
+    checkBox_setColorNumber = titled<QCheckBox>(page, "checkBox_setColorNumber", Texts::tr("设置色号"));
+    label_6 = titled<QLabel>(page, "label_6", Texts::tr("色组号："));
     label_6->setFont(QFont(QStringLiteral("Microsoft YaHei UI")));
     widget_colourNum = named<CustomComboBox>(page, "widget_colourNum");
     comboBox_colourNum = named<QComboBox>(page, "comboBox_colourNum");
-    label_2 = titled<QLabel>(page, "label_2", "色组号:");
-    label_5 = titled<QLabel>(page, "label_5", "色组名：");
+    label_2 = titled<QLabel>(page, "label_2", Texts::tr("色组号:"));
+    label_5 = titled<QLabel>(page, "label_5", Texts::tr("色组名："));
     label_colorName = named<QLabel>(page, "label_colorName");
-    ClearColourBtn = titled<QPushButton>(page, "ClearColourBtn", "清除当前色号");
-    checkBox_deleteContour = titled<QCheckBox>(page, "checkBox_deleteContour", "删除轮廓");
-    deleteCounterBtn = titled<QPushButton>(page, "deleteCounterBtn", "删除轮廓");
-    RecoloringBtn = titled<QPushButton>(page, "RecoloringBtn", "重新自动配色");
-    AdvanceBtn = titled<QPushButton>(page, "AdvanceBtn", "高级");
-    checkBox_showLabel = titled<QCheckBox>(page, "checkBox_showLabel", "显示所有轮廓号");
-    checkBox_showCurrentLabel = titled<QCheckBox>(page, "checkBox_showCurrentLabel", "只显示选中轮廓号");
-    SetNumberingColorBtn = titled<QPushButton>(page, "SetNumberingColorBtn", "设置编号颜色");
-    checkBox_showOnlySelected = titled<QCheckBox>(page, "checkBox_showOnlySelected", "专注模式");
-    label_4 = titled<QLabel>(page, "label_4", "设置高亮轮廓粗细");
+    ClearColourBtn = titled<QPushButton>(page, "ClearColourBtn", Texts::tr("清除当前色号"));
+    checkBox_deleteContour = titled<QCheckBox>(page, "checkBox_deleteContour", Texts::tr("删除轮廓"));
+    deleteCounterBtn = titled<QPushButton>(page, "deleteCounterBtn", Texts::tr("删除轮廓"));
+    RecoloringBtn = titled<QPushButton>(page, "RecoloringBtn", Texts::tr("重新自动配色"));
+    AdvanceBtn = titled<QPushButton>(page, "AdvanceBtn", Texts::tr("高级"));
+    checkBox_showLabel = titled<QCheckBox>(page, "checkBox_showLabel", Texts::tr("显示所有轮廓号"));
+    checkBox_showCurrentLabel = titled<QCheckBox>(page, "checkBox_showCurrentLabel", Texts::tr("只显示选中轮廓号"));
+    SetNumberingColorBtn = titled<QPushButton>(page, "SetNumberingColorBtn", Texts::tr("设置编号颜色"));
+    checkBox_showOnlySelected = titled<QCheckBox>(page, "checkBox_showOnlySelected", Texts::tr("专注模式"));
+    label_4 = titled<QLabel>(page, "label_4", Texts::tr("设置高亮轮廓粗细"));
     doubleSpinBox_highlightWidth = named<QDoubleSpinBox>(page, "doubleSpinBox_highlightWidth");
     doubleSpinBox_highlightWidth->setDecimals(1);
     doubleSpinBox_highlightWidth->setMinimum(1.0);
     doubleSpinBox_highlightWidth->setValue(5.5);
-    btn_highlightColor = titled<QPushButton>(page, "btn_highlightColor", "设置高亮轮廓颜色");
-    btn_ok = titled<QPushButton>(page, "btn_ok", "确定");
+    btn_highlightColor = titled<QPushButton>(page, "btn_highlightColor", Texts::tr("设置高亮轮廓颜色"));
+    btn_ok = titled<QPushButton>(page, "btn_ok", Texts::tr("确定"));
 
     const auto row = [](QWidget *caption, QWidget *field) {
         auto *line = new QHBoxLayout;

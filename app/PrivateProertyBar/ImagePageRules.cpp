@@ -2,8 +2,11 @@
 
 #include "PrivateProertyBar/PropertyBarValues.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace ImagePageRules {
@@ -53,24 +56,50 @@ bool isExpandedWidthMode(const QString &markingMode)
     return markingMode == QStringLiteral("扩幅标刻");
 }
 
+namespace {
+// The page shows these names through its own catalogue; they stay in the
+// source language here because the combo boxes translate them when filled.
+const char *const Jarvis = QT_TRANSLATE_NOOP("ObjPrivatePropertyBar", "网点(jarvis)");
+const char *const Grey = QT_TRANSLATE_NOOP("ObjPrivatePropertyBar", "灰度");
+const char *const Atkinson = QT_TRANSLATE_NOOP("ObjPrivatePropertyBar", "网点(Atkinson)");
+const char *const BlackWhite = QT_TRANSLATE_NOOP("ObjPrivatePropertyBar", "黑白");
+const char *const Floyd = QT_TRANSLATE_NOOP("ObjPrivatePropertyBar", "网点(Floyd)");
+const char *const Stucki = QT_TRANSLATE_NOOP("ObjPrivatePropertyBar", "网点(Stucki)");
+
+const char *const FillModes[] = {
+    QT_TRANSLATE_NOOP("ObjPrivatePropertyBar", "单向填充"),
+    QT_TRANSLATE_NOOP("ObjPrivatePropertyBar", "双向填充"),
+    QT_TRANSLATE_NOOP("ObjPrivatePropertyBar", "弓形填充"),
+    QT_TRANSLATE_NOOP("ObjPrivatePropertyBar", "优化双向填充"),
+    QT_TRANSLATE_NOOP("ObjPrivatePropertyBar", "优化弓形填充"),
+};
+
+QStringList names(std::initializer_list<const char *> sources)
+{
+    QStringList out;
+    for (const char *source : sources)
+        out << QString::fromUtf8(source);
+    return out;
+}
+} // namespace
+
 QStringList imageModeNames(bool rotary)
 {
     if (rotary)
-        return {QStringLiteral("网点(jarvis)")};
-    return {QStringLiteral("灰度"), QStringLiteral("网点(Atkinson)"), QStringLiteral("黑白"),
-            QStringLiteral("网点(Floyd)"), QStringLiteral("网点(Stucki)")};
+        return names({Jarvis});
+    return names({Grey, Atkinson, BlackWhite, Floyd, Stucki});
 }
 
 QStringList initialImageModeNames()
 {
-    return {QStringLiteral("灰度"), QStringLiteral("网点(jarvis)"), QStringLiteral("黑白"),
-            QStringLiteral("网点(Floyd)"), QStringLiteral("网点(Stucki)")};
+    return names({Grey, Jarvis, BlackWhite, Floyd, Stucki});
 }
 
 QStringList fillModeNames(int count)
 {
-    const QStringList all{QStringLiteral("单向填充"), QStringLiteral("双向填充"), QStringLiteral("弓形填充"),
-                          QStringLiteral("优化双向填充"), QStringLiteral("优化弓形填充")};
+    QStringList all;
+    for (const char *source : FillModes)
+        all << QString::fromUtf8(source);
     return all.mid(0, std::clamp(count, 0, int(all.size())));
 }
 

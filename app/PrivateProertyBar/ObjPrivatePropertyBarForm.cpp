@@ -1,5 +1,7 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
 
+#include "PrivateProertyBar/ImagePageRules.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -372,8 +374,8 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         modes->setColumnStretch(1, 5);
         label_22 = caption(page_4, "label_22", Texts::tr("模式"));
         ImgModeComboBox = combo(page_4, "ImgModeComboBox");
-        for (const char *mode : {"灰度", "网点(jarvis)", "黑白", "网点(Floyd)", "网点(Stucki)"})
-            ImgModeComboBox->addItem(Texts::tr(mode));
+        for (const QString &mode : ImagePageRules::initialImageModeNames())
+            ImgModeComboBox->addItem(Texts::tr(mode.toUtf8().constData()));
         label_10 = caption(page_4, "label_10", QStringLiteral("DPI"));
         DPILineEdit = field(page_4, "DPILineEdit");
         addRow(modes, 0, label_22, ImgModeComboBox);

@@ -55,5 +55,6 @@ QList<LaserSourceEntry> LaserSourceList::entries(const QList<int> &types)
 
 QList<LaserSourceEntry> LaserSourceList::fallbackEntries()
 {
-    return {{pageText("光纤"), QVariant()}, {pageText("蓝光"), QVariant()}};
+    return {{pageText(QT_TRANSLATE_NOOP("stl3DModelWidget", "光纤")), QVariant()},
+            {pageText(QT_TRANSLATE_NOOP("stl3DModelWidget", "蓝光")), QVariant()}};
 }

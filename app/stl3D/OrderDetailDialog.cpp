@@ -42,7 +42,7 @@ OrderDetailDialog::OrderDetailDialog(const OrderInfo &order, QWidget *parent)
     , m_order(order)
 {
     setObjectName(QStringLiteral("orderDetailDialog"));
-    setWindowTitle(trPage("订单详情"));
+    setWindowTitle(ReliefOrderText::tr("订单详情"));
     setFixedSize(820, 680);
     auto *layout = new QVBoxLayout(this);
 
@@ -53,14 +53,20 @@ OrderDetailDialog::OrderDetailDialog(const OrderInfo &order, QWidget *parent)
 
     auto *table = new QTableWidget(7, 2, this);
     table->setObjectName(QStringLiteral("orderDetailTable"));
-    table->setHorizontalHeaderLabels({trPage("字段"), trPage("内容")});
+    table->setHorizontalHeaderLabels({ReliefOrderText::tr("字段"), ReliefOrderText::tr("内容")});
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
-    const QStringList fields{trPage("订单ID"), trPage("订单编号"), trPage("支付用户"), trPage("支付状态"),
-                             trPage("支付方式"), trPage("已上传%1张图片").arg(uploads.size()),
-                             trPage("已生成%1张图片").arg(generatedCount)};
-    const QStringList contents{m_order.id, m_order.code, m_order.clientName, m_order.statusName,
-                               m_order.payWayName, uploads.isEmpty() ? trPage("无") : uploads.first().fileName};
+    const QStringList fields{ReliefOrderText::tr("订单ID"),
+                             ReliefOrderText::tr("订单编号"),
+                             ReliefOrderText::tr("支付用户"),
+                             ReliefOrderText::tr("支付状态"),
+                             ReliefOrderText::tr("支付方式"),
+                             ReliefOrderText::tr("已上传%1张图片").arg(uploads.size()),
+                             ReliefOrderText::tr("已生成%1张图片").arg(generatedCount)};
+    const QStringList contents{
+        m_order.id,         m_order.code,
+        m_order.clientName, m_order.statusName,
+        m_order.payWayName, uploads.isEmpty() ? ReliefOrderText::tr("无") : uploads.first().fileName};
     for (int row = 0; row < fields.size(); ++row)
         table->setItem(row, 0, new QTableWidgetItem(fields.at(row)));
     for (int row = 0; row < contents.size(); ++row)
@@ -74,7 +80,8 @@ OrderDetailDialog::OrderDetailDialog(const OrderInfo &order, QWidget *parent)
         const QList<ImageFileInfo> &group = m_order.apiResult.at(g);
         for (int f = 0; f < group.size(); ++f) {
             m_rowMap.insert(m_generatedBox->count(), qMakePair(g, f));
-            m_generatedBox->addItem(trPage("组%1 → 文件%2 : %3").arg(g + 1).arg(f + 1).arg(group.at(f).fileName));
+            m_generatedBox->addItem(
+                ReliefOrderText::tr("组%1 → 文件%2 : %3").arg(g + 1).arg(f + 1).arg(group.at(f).fileName));
         }
     }
     layout->addWidget(table);
@@ -83,7 +90,7 @@ OrderDetailDialog::OrderDetailDialog(const OrderInfo &order, QWidget *parent)
     m_uploadPreview = previewLabel(QStringLiteral("uploadPreview"), this);
     m_generatedPreview = previewLabel(QStringLiteral("generatedPreview"), this);
     if (uploads.isEmpty())
-        m_uploadPreview->setText(trPage("无上传图片"));
+        m_uploadPreview->setText(ReliefOrderText::tr("无上传图片"));
     else
         showImage(m_uploadPreview, uploads.first().data);
     previews->addWidget(m_uploadPreview);
@@ -91,7 +98,7 @@ OrderDetailDialog::OrderDetailDialog(const OrderInfo &order, QWidget *parent)
     layout->addLayout(previews);
 
     auto *buttonRow = new QHBoxLayout;
-    auto *saveButton = new QPushButton(trPage("下载当前选中图片"), this);
+    auto *saveButton = new QPushButton(ReliefOrderText::tr("下载当前选中图片"), this);
     saveButton->setObjectName(QStringLiteral("saveGeneratedBtn"));
     saveButton->setFixedSize(150, 30);
     buttonRow->addStretch();
@@ -102,7 +109,7 @@ OrderDetailDialog::OrderDetailDialog(const OrderInfo &order, QWidget *parent)
     styleComboBoxPopups(this);
     connect(m_generatedBox, &QComboBox::currentIndexChanged, this, &OrderDetailDialog::showGeneratedPreview);
     if (m_generatedBox->count() == 0)
-        m_generatedPreview->setText(trPage("无生成图片"));
+        m_generatedPreview->setText(ReliefOrderText::tr("无生成图片"));
     else
         showGeneratedPreview(0);
     connect(saveButton, &QPushButton::clicked, this, &OrderDetailDialog::saveSelectedGeneratedImage);
@@ -111,7 +118,7 @@ OrderDetailDialog::OrderDetailDialog(const OrderInfo &order, QWidget *parent)
 void OrderDetailDialog::showGeneratedPreview(int row)
 {
     if (!m_rowMap.contains(row)) {
-        m_generatedPreview->setText(trPage("无生成图片"));
+        m_generatedPreview->setText(ReliefOrderText::tr("无生成图片"));
         return;
     }
     const auto [g, f] = m_rowMap.value(row);
@@ -122,20 +129,21 @@ void OrderDetailDialog::saveSelectedGeneratedImage()
 {
     const int row = m_generatedBox->currentIndex();
     if (!m_rowMap.contains(row)) {
-        emit tipRequested(trPage("没有可下载的生成图片！"));
+        emit tipRequested(ReliefOrderText::tr("没有可下载的生成图片！"));
         return;
     }
     const auto [g, f] = m_rowMap.value(row);
     const ImageFileInfo &file = m_order.apiResult.at(g).at(f);
     const QString proposed = ReliefOrderRules::proposedSavePath(
         QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), file.fileName);
-    const QString path = Prompt::saveFileName(this, trPage("保存图片"), proposed, trPage("图片 (*.png *.jpg *.bmp)"));
+    const QString path = Prompt::saveFileName(this, ReliefOrderText::tr("保存图片"), proposed,
+                                              ReliefOrderText::tr("图片 (*.png *.jpg *.bmp)"));
     if (path.isEmpty())
         return;
     if (!ReliefOrderRules::saveBytes(path, file.data)) {
-        emit tipRequested(trPage("保存图片失败！"));
+        emit tipRequested(ReliefOrderText::tr("保存图片失败！"));
         return;
     }
-    emit tipRequested(trPage("图片已保存至: %1").arg(path));
+    emit tipRequested(ReliefOrderText::tr("图片已保存至: %1").arg(path));
     emit imageSaved(path);
 }

@@ -49,7 +49,7 @@ OrderListDialog::OrderListDialog(const QString &accountIniPath, QWidget *parent)
     , m_accountIniPath(accountIniPath)
 {
     setObjectName(QStringLiteral("m_orderListDialog"));
-    setWindowTitle(trPage("订单列表"));
+    setWindowTitle(ReliefOrderText::tr("订单列表"));
     setFixedSize(1000, 700);
     setModal(true);
 
@@ -72,17 +72,17 @@ OrderListDialog::OrderListDialog(const QString &accountIniPath, QWidget *parent)
     const QDateTime now = QDateTime::currentDateTime();
     m_startTimeEdit->setDateTime(now.addDays(-30));
     m_endTimeEdit->setDateTime(now);
-    auto *queryButton = new QPushButton(trPage("查询"), this);
+    auto *queryButton = new QPushButton(ReliefOrderText::tr("查询"), this);
     queryButton->setObjectName(QStringLiteral("queryBtn"));
     queryButton->setFixedWidth(80);
     queryButton->setMinimumHeight(25);
-    query->addWidget(new QLabel(trPage("页码:"), this), 0, 0);
+    query->addWidget(new QLabel(ReliefOrderText::tr("页码:"), this), 0, 0);
     query->addWidget(m_pageSpinBox, 0, 1);
-    query->addWidget(new QLabel(trPage("每页条数:"), this), 0, 2);
+    query->addWidget(new QLabel(ReliefOrderText::tr("每页条数:"), this), 0, 2);
     query->addWidget(m_pageSizeSpinBox, 0, 3);
-    query->addWidget(new QLabel(trPage("开始时间:"), this), 1, 0);
+    query->addWidget(new QLabel(ReliefOrderText::tr("开始时间:"), this), 1, 0);
     query->addWidget(m_startTimeEdit, 1, 1);
-    query->addWidget(new QLabel(trPage("结束时间:"), this), 1, 2);
+    query->addWidget(new QLabel(ReliefOrderText::tr("结束时间:"), this), 1, 2);
     query->addWidget(m_endTimeEdit, 1, 3);
     query->addWidget(queryButton, 1, 4, Qt::AlignRight);
 
@@ -93,7 +93,7 @@ OrderListDialog::OrderListDialog(const QString &accountIniPath, QWidget *parent)
     pageRow->setSpacing(8);
     m_prevPageBtn = pageButton(QStringLiteral("m_prevPageBtn"), QStringLiteral(":/image/PreviousPage.png"), pageBar);
     m_nextPageBtn = pageButton(QStringLiteral("m_nextPageBtn"), QStringLiteral(":/image/NextPage.png"), pageBar);
-    m_pageLabel = new QLabel(trPage("第 %1 页 / %2 条").arg(1).arg(0), pageBar);
+    m_pageLabel = new QLabel(ReliefOrderText::tr("第 %1 页 / %2 条").arg(1).arg(0), pageBar);
     m_pageLabel->setObjectName(QStringLiteral("m_pageLabel"));
     pageRow->addStretch();
     pageRow->addWidget(m_prevPageBtn);
@@ -103,8 +103,9 @@ OrderListDialog::OrderListDialog(const QString &accountIniPath, QWidget *parent)
 
     m_orderTable = new QTableWidget(0, 5, this);
     m_orderTable->setObjectName(QStringLiteral("m_orderTable"));
-    m_orderTable->setHorizontalHeaderLabels(
-        {trPage("订单ID"), trPage("订单编号"), trPage("支付金额（元）"), trPage("用户ID"), trPage("更新时间")});
+    m_orderTable->setHorizontalHeaderLabels({ReliefOrderText::tr("订单ID"), ReliefOrderText::tr("订单编号"),
+                                             ReliefOrderText::tr("支付金额（元）"), ReliefOrderText::tr("用户ID"),
+                                             ReliefOrderText::tr("更新时间")});
     m_orderTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_orderTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_orderTable->setAlternatingRowColors(true);
@@ -154,7 +155,7 @@ void OrderListDialog::updateOrderTable(const QList<OrderInfo> &orders)
     m_hasNextPage = orders.size() == m_pageSizeSpinBox->value();
     m_nextPageBtn->setEnabled(m_hasNextPage);
     m_prevPageBtn->setEnabled(m_currentPage > 1);
-    m_pageLabel->setText(trPage("第 %1 页 / %2 条").arg(m_currentPage).arg(orders.size()));
+    m_pageLabel->setText(ReliefOrderText::tr("第 %1 页 / %2 条").arg(m_currentPage).arg(orders.size()));
 
     m_orderTable->setRowCount(int(orders.size()));
     for (int row = 0; row < orders.size(); ++row) {

@@ -1021,8 +1021,9 @@ void Relief3D::on_saveProjBtn_clicked()
 void Relief3D::on_SaveAsProjBtn_clicked()
 {
     const QString folder = startFolder(QStringLiteral("ProjDirectory"));
-    const QString chosen = Prompt::saveFileName(this, tr("另存为浮雕工程"), folder + QStringLiteral("/未命名.reliefproj"),
-                                                tr("浮雕工程文件 (*.reliefproj)"));
+    const QString chosen = Prompt::saveFileName(
+        this, tr("另存为浮雕工程"), folder + QLatin1Char('/') + tr("未命名") + QStringLiteral(".reliefproj"),
+        tr("浮雕工程文件 (*.reliefproj)"));
     if (chosen.isEmpty())
         return;
     const QString path = ReliefProject::withSuffix(chosen);

@@ -51,10 +51,11 @@ const char *panelStyle =
     "QComboBox QAbstractItemView::item:selected { background-color: #158cc5; color: white;"
     " border-bottom: 2px solid white; }\n";
 
-QString text(const char *source)
+// Texts of this file belong to the context of the widget that shows them.
+struct Texts
 {
-    return QCoreApplication::translate("Relief3D", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(Relief3D)
+};
 
 template<typename T>
 T *named(QWidget *parent, const char *name)
@@ -322,54 +323,58 @@ void Relief3DForm::setupUi(QWidget *top)
 
 void Relief3DForm::retranslateUi(QWidget *top)
 {
-    top->setWindowTitle(text("Form"));
-    label_14->setText(text("浮雕工程："));
-    openProjBtn->setText(text("打开"));
-    saveProjBtn->setText(text("保存"));
-    SaveAsProjBtn->setText(text("另存为"));
-    label_36->setText(text("浮雕文件："));
+    top->setWindowTitle(Texts::tr("Form"));
+    label_14->setText(Texts::tr("浮雕工程："));
+    openProjBtn->setText(Texts::tr("打开"));
+    saveProjBtn->setText(Texts::tr("保存"));
+    SaveAsProjBtn->setText(Texts::tr("另存为"));
+    label_36->setText(Texts::tr("浮雕文件："));
     openReliefFileBtn_2->setText(QStringLiteral("..."));
-    checkBox_textureImage_2->setText(text("纹理图像"));
-    label_37->setText(text("移动z轴(mm)"));
+    checkBox_textureImage_2->setText(Texts::tr("纹理图像"));
+    label_37->setText(Texts::tr("移动z轴(mm)"));
     lineEdit_ZaxisHeight_2->setText(QStringLiteral("1.0"));
-    upwardBtn_2->setText(text("上移"));
-    downwardBtn_2->setText(text("下移"));
-    groupBox->setTitle(text("对象属性"));
-    label_4->setText(text("光源"));
-    label_16->setText(text("模式"));
-    ImgModeComboBox->setItemText(0, text("灰度"));
-    label_3->setText(text("层数"));
-    label_8->setText(text("填充方式"));
-    label_12->setText(text("图像宽度(mm)"));
-    label_13->setText(text("图像高度(mm)"));
-    label_5->setText(text("步进深度(mm)"));
+    upwardBtn_2->setText(Texts::tr("上移"));
+    downwardBtn_2->setText(Texts::tr("下移"));
+    // The fixed minimum fits the source words only; longer translations
+    // ("Move down") need the width of their text and the style's padding.
+    for (QPushButton *button : {upwardBtn_2, downwardBtn_2})
+        button->setMinimumWidth(qMax(61, button->fontMetrics().horizontalAdvance(button->text()) + 16));
+    groupBox->setTitle(Texts::tr("对象属性"));
+    label_4->setText(Texts::tr("光源"));
+    label_16->setText(Texts::tr("模式"));
+    ImgModeComboBox->setItemText(0, Texts::tr("灰度"));
+    label_3->setText(Texts::tr("层数"));
+    label_8->setText(Texts::tr("填充方式"));
+    label_12->setText(Texts::tr("图像宽度(mm)"));
+    label_13->setText(Texts::tr("图像高度(mm)"));
+    label_5->setText(Texts::tr("步进深度(mm)"));
     lineEdit_StepNumber->setText(QStringLiteral("0"));
-    label_6->setText(text("每层雕刻次数"));
+    label_6->setText(Texts::tr("每层雕刻次数"));
     lineEdit_LaMination_Times->setText(QStringLiteral("1"));
-    label_7->setText(text("步进填充角度"));
+    label_7->setText(Texts::tr("步进填充角度"));
     lineEdit_StepAngle->setText(QStringLiteral("0"));
-    groupBox_2->setTitle(text("边框"));
-    label_9->setText(text("上下边距(mm)"));
+    groupBox_2->setTitle(Texts::tr("边框"));
+    label_9->setText(Texts::tr("上下边距(mm)"));
     lineEdit_TopBottomMargins->setText(QStringLiteral("0"));
-    label_10->setText(text("左右边距(mm)"));
+    label_10->setText(Texts::tr("左右边距(mm)"));
     lineEdit_LeftRightMargins->setText(QStringLiteral("0"));
-    label_34->setText(text("标刻参数"));
-    label_55->setText(text("频率(kHz)"));
+    label_34->setText(Texts::tr("标刻参数"));
+    label_55->setText(Texts::tr("频率(kHz)"));
     lineEdit_frequency_2->setToolTip(QString());
     lineEdit_frequency_2->setStatusTip(QString());
     lineEdit_frequency_2->setText(QStringLiteral("30"));
-    label_53->setText(text("功率(%)"));
+    label_53->setText(Texts::tr("功率(%)"));
     lineEdit_power_2->setText(QStringLiteral("60"));
-    label_54->setText(text("速度(mm/s)"));
+    label_54->setText(Texts::tr("速度(mm/s)"));
     lineEdit_speed_2->setText(QStringLiteral("1000"));
-    label_11->setText(text("脉宽"));
+    label_11->setText(Texts::tr("脉宽"));
     lineEdit_pulse_2->setText(QStringLiteral("200"));
-    label_2->setText(text("DPI"));
+    label_2->setText(Texts::tr("DPI"));
     lineEdit_DPI->setText(QStringLiteral("300"));
-    label->setText(text("模型缩放倍数"));
+    label->setText(Texts::tr("模型缩放倍数"));
     lineEdit_ModelSize->setText(QStringLiteral("1.00"));
-    previewBtn_2->setText(text("预览"));
-    markBtn_2->setText(text("标刻"));
-    stopBtn_2->setText(text("停止"));
-    focusBtn_2->setText(text("对焦"));
+    previewBtn_2->setText(Texts::tr("预览"));
+    markBtn_2->setText(Texts::tr("标刻"));
+    stopBtn_2->setText(Texts::tr("停止"));
+    focusBtn_2->setText(Texts::tr("对焦"));
 }

@@ -55,7 +55,8 @@ QList<LaserSourceEntry> ReliefLaserRules::entries(const QList<int> &codes)
     appendGroup(out, codes, kFirstGroup, 1);
     appendGroup(out, codes, kSecondGroup, 0);
     if (codes.isEmpty())
-        out = {{pageText("光纤"), QVariant()}, {pageText("蓝光"), QVariant()}};
+        out = {{pageText(QT_TRANSLATE_NOOP("Relief3D", "光纤")), QVariant()},
+               {pageText(QT_TRANSLATE_NOOP("Relief3D", "蓝光")), QVariant()}};
     return out;
 }
 

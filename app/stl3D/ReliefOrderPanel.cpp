@@ -139,7 +139,7 @@ void ReliefOrderPanel::buildForm()
     header->setMinimumHeight(50);
     auto *headerGrid = new QGridLayout(header);
     headerGrid->setObjectName(QStringLiteral("gridLayout_11"));
-    headerGrid->addWidget(label(QStringLiteral("label_45"), trPage("图片转2.5D图像"), header), 0, 0);
+    headerGrid->addWidget(label(QStringLiteral("label_45"), ReliefOrderText::tr("图片转2.5D图像"), header), 0, 0);
     headerGrid->addItem(horizontalSpacer(40), 0, 1);
     userInfoBtn = button(QStringLiteral("userInfoBtn"), QString(), 36, header);
     userInfoBtn->setIconSize(QSize(24, 16));
@@ -150,14 +150,14 @@ void ReliefOrderPanel::buildForm()
     grid->addWidget(buildOrderGroup(), 2, 0);
     grid->addWidget(buildPayGroup(), 4, 0);
     grid->addWidget(buildLogGroup(), 5, 0);
-    Engraving3DBtn = button(QStringLiteral("Engraving3DBtn"), trPage("3D内雕打标入口"), 31, this);
+    Engraving3DBtn = button(QStringLiteral("Engraving3DBtn"), ReliefOrderText::tr("3D内雕打标入口"), 31, this);
     grid->addWidget(Engraving3DBtn, 7, 0);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 8, 0);
 }
 
 QWidget *ReliefOrderPanel::buildLoginGroup()
 {
-    groupBox_loginGroup = new QGroupBox(trPage("用户登录"), this);
+    groupBox_loginGroup = new QGroupBox(ReliefOrderText::tr("用户登录"), this);
     groupBox_loginGroup->setObjectName(QStringLiteral("groupBox_loginGroup"));
     auto *groupGrid = new QGridLayout(groupBox_loginGroup);
     groupGrid->setObjectName(QStringLiteral("gridLayout_10"));
@@ -172,20 +172,20 @@ QWidget *ReliefOrderPanel::buildLoginGroup()
     login->setObjectName(QStringLiteral("page_3"));
     auto *loginGrid = new QGridLayout(login);
     loginGrid->setObjectName(QStringLiteral("gridLayout_17"));
-    m_accountEdit = lineEdit(QStringLiteral("m_accountEdit"), trPage("请输入登录账号"), login);
-    m_pwdEdit = lineEdit(QStringLiteral("m_pwdEdit"), trPage("请输入登录密码"), login);
-    checkBox_rememberPassWord = new QCheckBox(trPage("记住我"), login);
+    m_accountEdit = lineEdit(QStringLiteral("m_accountEdit"), ReliefOrderText::tr("请输入登录账号"), login);
+    m_pwdEdit = lineEdit(QStringLiteral("m_pwdEdit"), ReliefOrderText::tr("请输入登录密码"), login);
+    checkBox_rememberPassWord = new QCheckBox(ReliefOrderText::tr("记住我"), login);
     checkBox_rememberPassWord->setObjectName(QStringLiteral("checkBox_rememberPassWord"));
-    ForgetPasswordBtn = button(QStringLiteral("ForgetPasswordBtn"), trPage("忘记密码"), 28, login);
-    m_loginBtn = button(QStringLiteral("m_loginBtn"), trPage("登录"), 25, login);
+    ForgetPasswordBtn = button(QStringLiteral("ForgetPasswordBtn"), ReliefOrderText::tr("忘记密码"), 28, login);
+    m_loginBtn = button(QStringLiteral("m_loginBtn"), ReliefOrderText::tr("登录"), 25, login);
     m_loginBtn->setStyleSheet(QStringLiteral("QPushButton:disabled { background-color: rgb(145, 145, 145); }"));
-    m_logoutBtn = button(QStringLiteral("m_logoutBtn"), trPage("退出登录"), 25, login);
+    m_logoutBtn = button(QStringLiteral("m_logoutBtn"), ReliefOrderText::tr("退出登录"), 25, login);
     m_logoutBtn->setEnabled(false);
-    userRegistrationBtn = button(QStringLiteral("userRegistrationBtn"), trPage("用户注册"), 25, login);
+    userRegistrationBtn = button(QStringLiteral("userRegistrationBtn"), ReliefOrderText::tr("用户注册"), 25, login);
     userRegistrationBtn->setStyleSheet(m_loginBtn->styleSheet());
-    loginGrid->addWidget(label(QStringLiteral("label_30"), trPage("账号："), login), 0, 0);
+    loginGrid->addWidget(label(QStringLiteral("label_30"), ReliefOrderText::tr("账号："), login), 0, 0);
     loginGrid->addWidget(m_accountEdit, 0, 1, 1, 2);
-    loginGrid->addWidget(label(QStringLiteral("label_31"), trPage("密码："), login), 1, 0);
+    loginGrid->addWidget(label(QStringLiteral("label_31"), ReliefOrderText::tr("密码："), login), 1, 0);
     loginGrid->addWidget(m_pwdEdit, 1, 1, 1, 2);
     loginGrid->addWidget(checkBox_rememberPassWord, 2, 0);
     loginGrid->addItem(horizontalSpacer(40), 2, 1);
@@ -199,24 +199,28 @@ QWidget *ReliefOrderPanel::buildLoginGroup()
     registration->setObjectName(QStringLiteral("page_4"));
     auto *regGrid = new QGridLayout(registration);
     regGrid->setObjectName(QStringLiteral("gridLayout_18"));
-    m_regAccountEdit = lineEdit(QStringLiteral("m_regAccountEdit"), trPage("请输入注册账号（唯一）"), registration);
-    m_regPwdEdit = lineEdit(QStringLiteral("m_regPwdEdit"), trPage("请输入注册密码"), registration);
-    m_regConfirmPwdEdit = lineEdit(QStringLiteral("m_regConfirmPwdEdit"), trPage("请确认注册密码"), registration);
-    m_regNicknameEdit = lineEdit(QStringLiteral("m_regNicknameEdit"), trPage("请输入昵称（可选）"), registration);
-    m_regPhoneEdit = lineEdit(QStringLiteral("m_regPhoneEdit"), trPage("请输入手机号（可选）"), registration);
+    m_regAccountEdit =
+        lineEdit(QStringLiteral("m_regAccountEdit"), ReliefOrderText::tr("请输入注册账号（唯一）"), registration);
+    m_regPwdEdit = lineEdit(QStringLiteral("m_regPwdEdit"), ReliefOrderText::tr("请输入注册密码"), registration);
+    m_regConfirmPwdEdit =
+        lineEdit(QStringLiteral("m_regConfirmPwdEdit"), ReliefOrderText::tr("请确认注册密码"), registration);
+    m_regNicknameEdit =
+        lineEdit(QStringLiteral("m_regNicknameEdit"), ReliefOrderText::tr("请输入昵称（可选）"), registration);
+    m_regPhoneEdit =
+        lineEdit(QStringLiteral("m_regPhoneEdit"), ReliefOrderText::tr("请输入手机号（可选）"), registration);
     const QList<QPair<QLabel *, QLineEdit *>> rows{
-        {label(QStringLiteral("label_32"), trPage("注册账号："), registration), m_regAccountEdit},
-        {label(QStringLiteral("label_33"), trPage("注册密码："), registration), m_regPwdEdit},
-        {label(QStringLiteral("label_34"), trPage("确认密码："), registration), m_regConfirmPwdEdit},
-        {label(QStringLiteral("label_35"), trPage("用户昵称："), registration), m_regNicknameEdit},
-        {label(QStringLiteral("label_36"), trPage("手机号码："), registration), m_regPhoneEdit},
+        {label(QStringLiteral("label_32"), ReliefOrderText::tr("注册账号："), registration), m_regAccountEdit},
+        {label(QStringLiteral("label_33"), ReliefOrderText::tr("注册密码："), registration), m_regPwdEdit},
+        {label(QStringLiteral("label_34"), ReliefOrderText::tr("确认密码："), registration), m_regConfirmPwdEdit},
+        {label(QStringLiteral("label_35"), ReliefOrderText::tr("用户昵称："), registration), m_regNicknameEdit},
+        {label(QStringLiteral("label_36"), ReliefOrderText::tr("手机号码："), registration), m_regPhoneEdit},
     };
     for (int row = 0; row < rows.size(); ++row) {
         regGrid->addWidget(rows.at(row).first, row, 0);
         regGrid->addWidget(rows.at(row).second, row, 1);
     }
-    m_regBtn = button(QStringLiteral("m_regBtn"), trPage("完成注册"), 25, registration);
-    BackToLoginBtn = button(QStringLiteral("BackToLoginBtn"), trPage("已有账号，登录"), 25, registration);
+    m_regBtn = button(QStringLiteral("m_regBtn"), ReliefOrderText::tr("完成注册"), 25, registration);
+    BackToLoginBtn = button(QStringLiteral("BackToLoginBtn"), ReliefOrderText::tr("已有账号，登录"), 25, registration);
     regGrid->addWidget(m_regBtn, 5, 1);
     regGrid->addWidget(BackToLoginBtn, 6, 1);
     stackedWidget_2->addWidget(registration);
@@ -226,7 +230,7 @@ QWidget *ReliefOrderPanel::buildLoginGroup()
 
 QWidget *ReliefOrderPanel::buildOrderGroup()
 {
-    orderGroup = new QGroupBox(trPage("订单操作"), this);
+    orderGroup = new QGroupBox(ReliefOrderText::tr("订单操作"), this);
     orderGroup->setObjectName(QStringLiteral("orderGroup"));
     auto *grid = new QGridLayout(orderGroup);
     grid->setObjectName(QStringLiteral("gridLayout_12"));
@@ -234,18 +238,19 @@ QWidget *ReliefOrderPanel::buildOrderGroup()
     imageRow->setObjectName(QStringLiteral("horizontalLayout_9"));
     lineEdit_imgPath = lineEdit(QStringLiteral("lineEdit_imgPath"), QString(), orderGroup);
     lineEdit_imgPath->setMinimumHeight(28);
-    m_selectImgBtn = button(QStringLiteral("m_selectImgBtn"), trPage("选择图片"), 31, orderGroup);
+    m_selectImgBtn = button(QStringLiteral("m_selectImgBtn"), ReliefOrderText::tr("选择图片"), 31, orderGroup);
     m_selectImgBtn->setEnabled(false);
     imageRow->addWidget(lineEdit_imgPath);
     imageRow->addWidget(m_selectImgBtn);
     grid->addLayout(imageRow, 0, 0, 1, 2);
-    m_createOrderBtn = button(QStringLiteral("m_createOrderBtn"), trPage("创建订单"), 31, orderGroup);
-    m_getOrderListBtn = button(QStringLiteral("m_getOrderListBtn"), trPage("获取订单列表"), 31, orderGroup);
+    m_createOrderBtn = button(QStringLiteral("m_createOrderBtn"), ReliefOrderText::tr("创建订单"), 31, orderGroup);
+    m_getOrderListBtn =
+        button(QStringLiteral("m_getOrderListBtn"), ReliefOrderText::tr("获取订单列表"), 31, orderGroup);
     grid->addWidget(m_createOrderBtn, 1, 0);
     grid->addWidget(m_getOrderListBtn, 1, 1);
     auto *progressRow = new QHBoxLayout;
     progressRow->setObjectName(QStringLiteral("horizontalLayout_8"));
-    m_progressLabel = label(QStringLiteral("m_progressLabel"), trPage("上传进度："), orderGroup);
+    m_progressLabel = label(QStringLiteral("m_progressLabel"), ReliefOrderText::tr("上传进度："), orderGroup);
     m_uploadProgressBar = new QProgressBar(orderGroup);
     m_uploadProgressBar->setObjectName(QStringLiteral("m_uploadProgressBar"));
     m_uploadProgressBar->setValue(0);
@@ -257,24 +262,24 @@ QWidget *ReliefOrderPanel::buildOrderGroup()
 
 QWidget *ReliefOrderPanel::buildPayGroup()
 {
-    payDownloadGroup = new QGroupBox(trPage("支付二维码+文件下载"), this);
+    payDownloadGroup = new QGroupBox(ReliefOrderText::tr("支付二维码+文件下载"), this);
     payDownloadGroup->setObjectName(QStringLiteral("payDownloadGroup"));
     auto *grid = new QGridLayout(payDownloadGroup);
     grid->setObjectName(QStringLiteral("gridLayout_14"));
     const QMargins margins = grid->contentsMargins();
     grid->setContentsMargins(margins.left(), 0, 0, margins.bottom());
-    m_orderIdEdit = lineEdit(QStringLiteral("m_orderIdEdit"), trPage("创建订单后自动填充，或手动输入已有订单ID"),
-                             payDownloadGroup);
-    grid->addWidget(label(QStringLiteral("label_42"), trPage("当前订单ID："), payDownloadGroup), 0, 0);
+    m_orderIdEdit = lineEdit(QStringLiteral("m_orderIdEdit"),
+                             ReliefOrderText::tr("创建订单后自动填充，或手动输入已有订单ID"), payDownloadGroup);
+    grid->addWidget(label(QStringLiteral("label_42"), ReliefOrderText::tr("当前订单ID："), payDownloadGroup), 0, 0);
     grid->addWidget(m_orderIdEdit, 0, 1, 1, 3);
     auto *buttons = new QGridLayout;
     buttons->setObjectName(QStringLiteral("gridLayout_13"));
     buttons->setHorizontalSpacing(30);
-    m_getWechatPayCodeBtn = button(QStringLiteral("m_getWechatPayCodeBtn"), trPage("获取微信支付二维码"), 25,
-                                   payDownloadGroup);
+    m_getWechatPayCodeBtn = button(QStringLiteral("m_getWechatPayCodeBtn"), ReliefOrderText::tr("获取微信支付二维码"),
+                                   25, payDownloadGroup);
     buttons->addWidget(m_getWechatPayCodeBtn, 0, 0);
     grid->addLayout(buttons, 1, 0, 1, 4);
-    m_qrCodeLabel = label(QStringLiteral("m_qrCodeLabel"), trPage("二维码区域"), payDownloadGroup);
+    m_qrCodeLabel = label(QStringLiteral("m_qrCodeLabel"), ReliefOrderText::tr("二维码区域"), payDownloadGroup);
     m_qrCodeLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_qrCodeLabel->setMinimumSize(180, 180);
     m_qrCodeLabel->setAlignment(Qt::AlignCenter);
@@ -286,7 +291,7 @@ QWidget *ReliefOrderPanel::buildPayGroup()
 
 QWidget *ReliefOrderPanel::buildLogGroup()
 {
-    auto *logGroup = new QGroupBox(trPage("接口调用日志"), this);
+    auto *logGroup = new QGroupBox(ReliefOrderText::tr("接口调用日志"), this);
     logGroup->setObjectName(QStringLiteral("logGroup"));
     QFont groupFont = logGroup->font();
     groupFont.setPointSize(9);
@@ -347,15 +352,14 @@ void ReliefOrderPanel::initUserInfoButton()
 void ReliefOrderPanel::initOrderListDialog()
 {
     m_orderListDialog = new OrderListDialog(m_accountIniPath, this);
-    connect(m_orderListDialog, &OrderListDialog::queryRequested, this,
-            [this](int page, int size, const QString &start, const QString &end) {
-                appendApiLog(trPage("弹窗查询：页码=%1 每页=%2 开始=%3 结束=%4")
-                                 .arg(page)
-                                 .arg(size)
-                                 .arg(start, end),
-                             false);
-                BrenlowWrapper::instance().getOrderList(page, size, start, end);
-            });
+    connect(
+        m_orderListDialog, &OrderListDialog::queryRequested, this,
+        [this](int page, int size, const QString &start, const QString &end) {
+            appendApiLog(
+                ReliefOrderText::tr("弹窗查询：页码=%1 每页=%2 开始=%3 结束=%4").arg(page).arg(size).arg(start, end),
+                false);
+            BrenlowWrapper::instance().getOrderList(page, size, start, end);
+        });
     connect(m_orderListDialog, &OrderListDialog::orderChosen, this,
             [](const QString &orderId) { BrenlowWrapper::instance().downloadOrderImages(orderId); });
 }
@@ -369,11 +373,11 @@ void ReliefOrderPanel::appendApiLog(const QString &text, bool isError)
 
 void ReliefOrderPanel::showTipMessage(const QString &text)
 {
-    Prompt::message(this, QMessageBox::Information, trPage("提示"), text, QMessageBox::Ok, QMessageBox::NoButton,
-                    [](QMessageBox &box) {
+    Prompt::message(this, QMessageBox::Information, ReliefOrderText::tr("提示"), text, QMessageBox::Ok,
+                    QMessageBox::NoButton, [](QMessageBox &box) {
                         box.setMinimumSize(500, 100);
                         QAbstractButton *ok = box.button(QMessageBox::Ok);
-                        ok->setText(trPage("确定"));
+                        ok->setText(ReliefOrderText::tr("确定"));
                         ok->setMinimumSize(40, 25);
                         ok->setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 10));
                         ok->setStyleSheet(QStringLiteral("QPushButton {background-color: #158cc5;color: white;"
@@ -409,10 +413,10 @@ void ReliefOrderPanel::on_m_loginBtn_clicked()
     const QString account = m_accountEdit->text().trimmed();
     const QString password = m_pwdEdit->text().trimmed();
     if (account.isEmpty() || password.isEmpty()) {
-        showTipMessage(trPage("账号、密码不能为空!"));
+        showTipMessage(ReliefOrderText::tr("账号、密码不能为空!"));
         return;
     }
-    appendApiLog(trPage("发起请求：登录，账号：%1").arg(account), false);
+    appendApiLog(ReliefOrderText::tr("发起请求：登录，账号：%1").arg(account), false);
     BrenlowWrapper::instance().login(account, password);
 }
 
@@ -424,26 +428,26 @@ void ReliefOrderPanel::on_m_regBtn_clicked()
     const QString nickname = m_regNicknameEdit->text().trimmed();
     const QString phone = m_regPhoneEdit->text().trimmed();
     if (account.isEmpty() || password.isEmpty()) {
-        showTipMessage(trPage("账号、密码不能为空!"));
+        showTipMessage(ReliefOrderText::tr("账号、密码不能为空!"));
         return;
     }
     if (confirmation != password) {
-        showTipMessage(trPage("两次输入的密码不一致!"));
+        showTipMessage(ReliefOrderText::tr("两次输入的密码不一致!"));
         return;
     }
-    appendApiLog(QStringLiteral("发起请求：注册，账号：%1").arg(account), false);
+    appendApiLog(ReliefOrderText::tr("发起请求：注册，账号：%1").arg(account), false);
     BrenlowWrapper::instance().registerUser(account, password, nickname, phone);
 }
 
 void ReliefOrderPanel::on_userRegistrationBtn_clicked()
 {
-    groupBox_loginGroup->setTitle(trPage("用户注册"));
+    groupBox_loginGroup->setTitle(ReliefOrderText::tr("用户注册"));
     stackedWidget_2->setCurrentIndex(1);
 }
 
 void ReliefOrderPanel::on_BackToLoginBtn_clicked()
 {
-    groupBox_loginGroup->setTitle(trPage("用户登录"));
+    groupBox_loginGroup->setTitle(ReliefOrderText::tr("用户登录"));
     stackedWidget_2->setCurrentIndex(0);
 }
 
@@ -474,12 +478,13 @@ void ReliefOrderPanel::on_m_selectImgBtn_clicked()
     QString folder = system ? system->value(SystemGroup, ImgDirectoryKey).toString() : QString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    const QString path = Prompt::openFileName(this, trPage("选择图片"), folder,
-                                              trPage("图片文件 (%1)").arg(QStringLiteral("*.jpg *.jpeg *.png *.gif *.bmp")));
+    const QString path = Prompt::openFileName(
+        this, ReliefOrderText::tr("选择图片"), folder,
+        ReliefOrderText::tr("图片文件 (%1)").arg(QStringLiteral("*.jpg *.jpeg *.png *.gif *.bmp")));
     if (path.isEmpty())
         return;
     if (!ReliefOrderRules::isImageFile(path)) {
-        showTipMessage(trPage("选择的文件不是真实图片，请重新选择!"));
+        showTipMessage(ReliefOrderText::tr("选择的文件不是真实图片，请重新选择!"));
         return;
     }
     if (system) {
@@ -488,7 +493,7 @@ void ReliefOrderPanel::on_m_selectImgBtn_clicked()
     }
     m_selectedImages = {path};
     lineEdit_imgPath->setText(path);
-    appendApiLog(trPage("已选择图片：%1").arg(path), false);
+    appendApiLog(ReliefOrderText::tr("已选择图片：%1").arg(path), false);
 }
 
 void ReliefOrderPanel::on_m_createOrderBtn_clicked()
@@ -496,7 +501,7 @@ void ReliefOrderPanel::on_m_createOrderBtn_clicked()
     m_uploadProgressBar->setValue(0);
     m_uploadProgressBar->show();
     m_progressLabel->show();
-    appendApiLog(QStringLiteral("发起请求：创建订单，支付金额：%1").arg(m_paymentAmount), false);
+    appendApiLog(ReliefOrderText::tr("发起请求：创建订单，支付金额：%1").arg(m_paymentAmount), false);
     BrenlowWrapper::instance().createOrder(m_paymentAmount, m_selectedImages);
 }
 
@@ -504,10 +509,10 @@ void ReliefOrderPanel::on_m_getWechatPayCodeBtn_clicked()
 {
     const QString orderId = m_orderIdEdit->text().trimmed();
     if (orderId.isEmpty()) {
-        showTipMessage(trPage("订单ID不能为空!"));
+        showTipMessage(ReliefOrderText::tr("订单ID不能为空!"));
         return;
     }
-    appendApiLog(trPage("发起请求：获取微信支付二维码，订单ID：%1").arg(orderId), false);
+    appendApiLog(ReliefOrderText::tr("发起请求：获取微信支付二维码，订单ID：%1").arg(orderId), false);
     BrenlowWrapper::instance().getWechatPayQRCode(orderId);
 }
 
@@ -520,8 +525,9 @@ void ReliefOrderPanel::showOrderDetailDialog(const OrderInfo &order)
 {
     OrderDetailDialog dialog(order, this);
     connect(&dialog, &OrderDetailDialog::tipRequested, this, &ReliefOrderPanel::showTipMessage);
-    connect(&dialog, &OrderDetailDialog::imageSaved, this,
-            [this](const QString &path) { appendApiLog(trPage("下载生成图片成功: %1").arg(path), false); });
+    connect(&dialog, &OrderDetailDialog::imageSaved, this, [this](const QString &path) {
+        appendApiLog(ReliefOrderText::tr("下载生成图片成功: %1").arg(path), false);
+    });
     dialog.exec();
 }
 
@@ -530,7 +536,7 @@ void ReliefOrderPanel::showOrderDetailDialog(const OrderInfo &order)
 void ReliefOrderPanel::onApiResult(const ApiResult &result)
 {
     if (!result.success) {
-        appendApiLog(trPage("接口 [%1] 调用失败：%2").arg(result.apiName, result.message), true);
+        appendApiLog(ReliefOrderText::tr("接口 [%1] 调用失败：%2").arg(result.apiName, result.message), true);
         return;
     }
     const QString &name = result.apiName;
@@ -539,23 +545,23 @@ void ReliefOrderPanel::onApiResult(const ApiResult &result)
     } else if (name == QLatin1String("logout")) {
         onLogoutSucceeded();
     } else if (name == QLatin1String("register")) {
-        appendApiLog(trPage("=== 注册成功!可使用新账号登录 ==="), false);
-        showTipMessage(trPage("注册成功!请使用新账号登录~"));
+        appendApiLog(ReliefOrderText::tr("=== 注册成功!可使用新账号登录 ==="), false);
+        showTipMessage(ReliefOrderText::tr("注册成功!请使用新账号登录~"));
     } else if (name == QLatin1String("getOrderDetail")) {
         const auto *order = std::any_cast<std::optional<OrderInfo>>(&result.data);
         if (order && order->has_value()) {
             showOrderDetailDialog(**order);
-            appendApiLog(trPage("=== 订单详情获取成功 ==="), false);
+            appendApiLog(ReliefOrderText::tr("=== 订单详情获取成功 ==="), false);
         }
     } else if (name == QLatin1String("getOrder")) {
         const auto *orders = std::any_cast<std::optional<QList<OrderInfo>>>(&result.data);
         if (orders && orders->has_value()) {
-            appendApiLog(trPage("=== 订单列表获取成功，共%1条订单 ===").arg((*orders)->size()), false);
+            appendApiLog(ReliefOrderText::tr("=== 订单列表获取成功，共%1条订单 ===").arg((*orders)->size()), false);
             m_orderListDialog->updateOrderTable(**orders);
             if (m_orderListDialog->isHidden())
                 m_orderListDialog->show();
         } else {
-            appendApiLog(trPage("=== 订单列表为空 ==="), false);
+            appendApiLog(ReliefOrderText::tr("=== 订单列表为空 ==="), false);
         }
     } else if (name == QLatin1String("createOrder")) {
         const auto *orderId = std::any_cast<QString>(&result.data);
@@ -564,7 +570,7 @@ void ReliefOrderPanel::onApiResult(const ApiResult &result)
         const auto *code = std::any_cast<QPixmap>(&result.data);
         if (code && !code->isNull()) {
             m_qrCodeLabel->setPixmap(*code);
-            appendApiLog(trPage("=== 微信支付二维码生成成功 ==="), false);
+            appendApiLog(ReliefOrderText::tr("=== 微信支付二维码生成成功 ==="), false);
         }
     } else if (name == QLatin1String("batchDownload")) {
         const auto *order = std::any_cast<OrderInfo>(&result.data);
@@ -576,9 +582,9 @@ void ReliefOrderPanel::onApiResult(const ApiResult &result)
 // life of the program.
 void ReliefOrderPanel::onLoginSucceeded()
 {
-    appendApiLog(trPage("=== 登录成功 ==="), false);
+    appendApiLog(ReliefOrderText::tr("=== 登录成功 ==="), false);
     setOrderControlsEnabled(true);
-    showTipMessage(trPage("登录成功!"));
+    showTipMessage(ReliefOrderText::tr("登录成功!"));
     setLoggedInView(true);
     userInfoBtn->show();
 
@@ -589,9 +595,9 @@ void ReliefOrderPanel::onLoginSucceeded()
 
 void ReliefOrderPanel::onLogoutSucceeded()
 {
-    appendApiLog(trPage("=== 登出成功 ==="), false);
+    appendApiLog(ReliefOrderText::tr("=== 登出成功 ==="), false);
     setOrderControlsEnabled(false);
-    showTipMessage(trPage("登出成功!"));
+    showTipMessage(ReliefOrderText::tr("登出成功!"));
     setLoggedInView(false);
     userInfoBtn->hide();
     if (!m_rememberAccount)
@@ -601,11 +607,11 @@ void ReliefOrderPanel::onLogoutSucceeded()
 void ReliefOrderPanel::onOrderCreated(const QString &orderId)
 {
     m_orderIdEdit->setText(orderId);
-    appendApiLog(trPage("=== 订单创建成功，订单ID：%1 ===").arg(orderId), false);
+    appendApiLog(ReliefOrderText::tr("=== 订单创建成功，订单ID：%1 ===").arg(orderId), false);
     m_uploadProgressBar->hide();
     m_progressLabel->hide();
     m_selectedImages.clear();
-    showTipMessage(trPage("订单创建完成!"));
+    showTipMessage(ReliefOrderText::tr("订单创建完成!"));
     // The payment code follows without a further click.
     on_m_getWechatPayCodeBtn_clicked();
 }
@@ -650,6 +656,6 @@ void ReliefOrderPanel::onUserInfoPopupLogout()
 {
     m_userInfoPopup->hide();
     BrenlowWrapper::instance().logout();
-    userInfoBtn->setText(trPage("未登录"));
+    userInfoBtn->setText(ReliefOrderText::tr("未登录"));
     m_userInfoPopup->setUserInfo(QString(), QString(), QString());
 }

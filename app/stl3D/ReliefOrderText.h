@@ -5,7 +5,7 @@
 
 // The relief-order panel and its dialogs belong to the 3D engraving page:
 // their texts share its translation context.
-inline QString trPage(const char *sourceText)
+struct ReliefOrderText
 {
-    return QCoreApplication::translate("stl3DModelWidget", sourceText);
-}
+    Q_DECLARE_TR_FUNCTIONS(stl3DModelWidget)
+};

@@ -395,56 +395,65 @@ void Stl3DModelForm::setupUi(QWidget *host)
     QMetaObject::connectSlotsByName(host);
 }
 
+namespace {
+// The form's texts belong to the 3D engraving page's catalogue.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(stl3DModelWidget)
+};
+} // namespace
+
 void Stl3DModelForm::retranslateUi(QWidget *host)
 {
-    const auto tr = [](const char *source) { return QCoreApplication::translate("stl3DModelWidget", source); };
-    host->setWindowTitle(tr("Form"));
-    label->setText(tr("内雕文件："));
-    openReliefFileBtn->setText(tr("..."));
-    label_37->setText(tr("光源"));
-    checkBox_textureImage->setText(tr("纹理图像"));
-    label_2->setText(tr("移动z轴(mm)"));
-    lineEdit_ZaxisHeight->setText(tr("1.0"));
-    upwardBtn->setText(tr("上移"));
-    downwardBtn->setText(tr("下移"));
-    label_44->setText(tr("图像转换"));
-    ImgToRefileBtn->setText(tr("图片转2.5D图"));
-    checkBox_ReturnOldPos->setText(tr("标刻完成恢复轴位置"));
-    label_18->setText(tr("旋转XYZ(°)"));
-    label_19->setText(tr("位移XYZ(mm)"));
-    label_20->setText(tr("等比缩放"));
-    label_21->setText(tr("模型尺寸(mm)"));
-    label_12->setText(tr("点云"));
-    label_13->setText(tr("XY间距(mm)"));
-    label_14->setText(tr("XY最大间距(mm)"));
-    label_15->setText(tr("Z间距(mm)"));
-    label_16->setText(tr("层数"));
-    label_17->setText(tr("标刻次数"));
-    label_10->setText(tr("层间距："));
-    doubleSpinBox_stride->setToolTip(tr("0.1~0.0001"));
-    label_24->setText(tr("抖动系数："));
+    host->setWindowTitle(Texts::tr("Form"));
+    label->setText(Texts::tr("内雕文件："));
+    openReliefFileBtn->setText(Texts::tr("..."));
+    label_37->setText(Texts::tr("光源"));
+    checkBox_textureImage->setText(Texts::tr("纹理图像"));
+    label_2->setText(Texts::tr("移动z轴(mm)"));
+    lineEdit_ZaxisHeight->setText(Texts::tr("1.0"));
+    upwardBtn->setText(Texts::tr("上移"));
+    downwardBtn->setText(Texts::tr("下移"));
+    label_44->setText(Texts::tr("图像转换"));
+    ImgToRefileBtn->setText(Texts::tr("图片转2.5D图"));
+    checkBox_ReturnOldPos->setText(Texts::tr("标刻完成恢复轴位置"));
+    label_18->setText(Texts::tr("旋转XYZ(°)"));
+    label_19->setText(Texts::tr("位移XYZ(mm)"));
+    label_20->setText(Texts::tr("等比缩放"));
+    label_21->setText(Texts::tr("模型尺寸(mm)"));
+    label_12->setText(Texts::tr("点云"));
+    label_13->setText(Texts::tr("XY间距(mm)"));
+    label_14->setText(Texts::tr("XY最大间距(mm)"));
+    label_15->setText(Texts::tr("Z间距(mm)"));
+    label_16->setText(Texts::tr("层数"));
+    label_17->setText(Texts::tr("标刻次数"));
+    label_10->setText(Texts::tr("层间距："));
+    doubleSpinBox_stride->setToolTip(Texts::tr("0.1~0.0001"));
+    label_24->setText(Texts::tr("抖动系数："));
     doubleSpinBox_ditherCoefficient->setToolTip(
-        tr("<html><head/><body><p>0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型</p></body></html>"));
-    label_23->setText(tr("折射率："));
-    label_25->setText(tr("合层并系数："));
+        Texts::tr("<html><head/><body><p>0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型</p></"
+                  "body></html>"));
+    label_23->setText(Texts::tr("折射率："));
+    label_25->setText(Texts::tr("合层并系数："));
     doubleSpinBox_mergeCoefficient->setToolTip(
-        tr("<html><head/><body><p>0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型</p></body></html>"));
-    label_26->setText(tr("模型稠密度:"));
-    label_27->setText(tr("加厚层数:"));
-    label_28->setText(tr("模型稠密度:"));
-    label_29->setText(tr("模型稀疏度:"));
-    label_7->setText(tr("水晶"));
-    label_11->setText(tr("尺寸XYZ(mm)"));
-    label_6->setText(tr("显示"));
-    checkBox_hideCrystal->setText(tr("隐藏水晶显示"));
-    label_5->setText(tr("标刻"));
-    label_3->setText(tr("轴深度(mm)"));
-    label_4->setText(tr("校正深度(mm)"));
-    label_9->setText(tr("频率(kHz)"));
-    label_8->setText(tr("功率(%)"));
-    label_22->setText(tr("打点延时"));
-    previewBtn->setText(tr("预览"));
-    markBtn->setText(tr("标刻"));
-    stopBtn->setText(tr("停止"));
-    focusBtn->setText(tr("对焦"));
+        Texts::tr("<html><head/><body><p>0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型</p></"
+                  "body></html>"));
+    label_26->setText(Texts::tr("模型稠密度:"));
+    label_27->setText(Texts::tr("加厚层数:"));
+    label_28->setText(Texts::tr("模型稠密度:"));
+    label_29->setText(Texts::tr("模型稀疏度:"));
+    label_7->setText(Texts::tr("水晶"));
+    label_11->setText(Texts::tr("尺寸XYZ(mm)"));
+    label_6->setText(Texts::tr("显示"));
+    checkBox_hideCrystal->setText(Texts::tr("隐藏水晶显示"));
+    label_5->setText(Texts::tr("标刻"));
+    label_3->setText(Texts::tr("轴深度(mm)"));
+    label_4->setText(Texts::tr("校正深度(mm)"));
+    label_9->setText(Texts::tr("频率(kHz)"));
+    label_8->setText(Texts::tr("功率(%)"));
+    label_22->setText(Texts::tr("打点延时"));
+    previewBtn->setText(Texts::tr("预览"));
+    markBtn->setText(Texts::tr("标刻"));
+    stopBtn->setText(Texts::tr("停止"));
+    focusBtn->setText(Texts::tr("对焦"));
 }

@@ -222,7 +222,7 @@ void MaterialDepotWidget::saveLibraryAs()
 {
     QString name = comboBox_depot->currentText();
     if (name == noLibraryText())
-        name = QStringLiteral("未命名库");
+        name = tr("未命名库");
     QString path = Prompt::saveFileName(this, tr("另存为"), startFolder() + QLatin1Char('/') + name + QStringLiteral(".cot"),
                                         tr("Material Library (*.cot)"));
     if (path.isEmpty())
@@ -254,8 +254,9 @@ void MaterialDepotWidget::newLibrary()
         if (answer == QMessageBox::Yes) {
             QString target = m_currentLibraryPath;
             if (target.isEmpty() || !QFileInfo::exists(target)) {
-                target = Prompt::saveFileName(this, tr("保存库"), startFolder() + QStringLiteral("/未命名库.cot"),
-                                              tr("Material Library (*.cot)"));
+                target = Prompt::saveFileName(
+                    this, tr("保存库"), startFolder() + QLatin1Char('/') + tr("未命名库") + QStringLiteral(".cot"),
+                    tr("Material Library (*.cot)"));
                 if (target.isEmpty())
                     return;
                 target = LibraryMerge::withLibrarySuffix(target);
@@ -306,7 +307,8 @@ bool MaterialDepotWidget::askToSaveUnsaved()
         backToNoLibrary();
         return false;
     }
-    QString path = Prompt::saveFileName(this, tr("保存库"), dataFolder() + QStringLiteral("/未命名库.cot"),
+    QString path = Prompt::saveFileName(this, tr("保存库"),
+                                        dataFolder() + QLatin1Char('/') + tr("未命名库") + QStringLiteral(".cot"),
                                         tr("Material Library (*.cot)"));
     if (path.isEmpty()) {
         backToNoLibrary();

@@ -7,10 +7,11 @@
 namespace MaterialTestParameters {
 
 namespace {
-QString tr(const char *text)
+// The texts belong to the material test window's catalogue.
+struct Texts
 {
-    return QCoreApplication::translate("MaterialMatrixProcessWidget", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MaterialMatrixProcessWidget)
+};
 
 // Interpolates so that step 0 is lo and step n - 1 exactly hi.
 double along(double lo, double hi, int step, int count)
@@ -23,19 +24,19 @@ double along(double lo, double hi, int step, int count)
 }
 } // namespace
 
-QString speedName() { return tr("速度"); }
-QString powerName() { return tr("功率"); }
-QString intervalName() { return tr("间隔"); }
-QString passesName() { return tr("通过次数"); }
-QString frequencyName() { return tr("频率"); }
-QString pulseName() { return tr("Q脉冲宽度"); }
+QString speedName() { return Texts::tr("速度"); }
+QString powerName() { return Texts::tr("功率"); }
+QString intervalName() { return Texts::tr("间隔"); }
+QString passesName() { return Texts::tr("通过次数"); }
+QString frequencyName() { return Texts::tr("频率"); }
+QString pulseName() { return Texts::tr("Q脉冲宽度"); }
 
 QList<Row> rows()
 {
     return {
-        {speedName(), tr("毫米/秒"), 1, 300000, 3000, 0, 600, 3000},
+        {speedName(), Texts::tr("毫米/秒"), 1, 300000, 3000, 0, 600, 3000},
         {powerName(), QStringLiteral("%"), 1, 100, 10, 1, 10, 100},
-        {intervalName(), tr("毫米"), 0.001, 2, 0.001, 3, 2, 2},
+        {intervalName(), Texts::tr("毫米"), 0.001, 2, 0.001, 3, 2, 2},
         {passesName(), QString(), 1, 100, 1, 0, 1, 100},
         {frequencyName(), QStringLiteral("kHz"), 1, 5000, 40, 0, 30, 100},
         {pulseName(), QStringLiteral("ns"), 1, 1000, 10, 0, 1, 100},

@@ -8,10 +8,11 @@
 #include <cmath>
 
 namespace {
-QString tr(const char *text)
+// The texts belong to the preview window's catalogue.
+struct Texts
 {
-    return QCoreApplication::translate("MarerialCutPreviewWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MarerialCutPreviewWindow)
+};
 
 // Labels are marked onto the test piece: one notation whatever the
 // operator's locale, with "," grouping thousands.
@@ -121,11 +122,11 @@ QStringList MatrixPreviewLayout::parameterLines() const
         lines << QStringLiteral("Power: %1%").arg(QString::number(m_s.power, 'f', 1));
     // The speed fields hold millimetres per second.
     if (!onAxis(speedName()))
-        lines << tr("Speed: %1 毫米/秒").arg(english(m_s.speed, 0));
+        lines << Texts::tr("Speed: %1 毫米/秒").arg(english(m_s.speed, 0));
     if (!onAxis(frequencyName()))
-        lines << tr("Frequency: %1 kHz").arg(english(m_s.frequency, 0));
+        lines << Texts::tr("Frequency: %1 kHz").arg(english(m_s.frequency, 0));
     if (!onAxis(pulseName()))
-        lines << tr("Pulse: %1 ns").arg(english(m_s.pulse, 0));
+        lines << Texts::tr("Pulse: %1 ns").arg(english(m_s.pulse, 0));
     return lines;
 }
 

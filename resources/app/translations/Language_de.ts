@@ -838,6 +838,38 @@ Modell: %3</translation>
         <source>固件文件名与设备型号（%1）不符</source>
         <translation>Der Name der Firmware-Datei passt nicht zum Gerätemodell (%1)</translation>
     </message>
+    <message>
+        <source>USB连接成功</source>
+        <translation>USB verbunden</translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation>Laserdaten werden gesendet</translation>
+    </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation>Senden der Daten fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Markierdaten konnten nicht erzeugt werden: %1</translation>
+    </message>
+    <message>
+        <source>预览数据生成失败：%1</source>
+        <translation>Vorschaudaten konnten nicht erzeugt werden: %1</translation>
+    </message>
+    <message>
+        <source>网络已断开，请重新连接</source>
+        <translation>Netzwerk getrennt, bitte erneut verbinden</translation>
+    </message>
+    <message>
+        <source>USB连接已断开，请重新连接</source>
+        <translation>USB getrennt, bitte erneut verbinden</translation>
+    </message>
+    <message>
+        <source>USB连接失败</source>
+        <translation>USB-Verbindung fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1901,6 +1933,18 @@ Modell: %3</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Speed: %1 毫米/秒</source>
+        <translation>Geschwindigkeit: %1 mm/s</translation>
+    </message>
+    <message>
+        <source>Frequency: %1 kHz</source>
+        <translation>Frequenz: %1 kHz</translation>
+    </message>
+    <message>
+        <source>Pulse: %1 ns</source>
+        <translation>Puls: %1 ns</translation>
+    </message>
 </context>
 <context>
     <name>MarkColoursAdvanceWidget</name>
@@ -2193,6 +2237,66 @@ Fortfahren?</translation>
         <source>选择高亮颜色</source>
         <translation>Hervorhebungsfarbe wählen</translation>
     </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation>Konturnr.:</translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation>Farbgruppenname:</translation>
+    </message>
+    <message>
+        <source>设置色号</source>
+        <translation>Farbnummer festlegen</translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation>Farbgruppe:</translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation>Farbgruppe:</translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation>Gruppenname:</translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation>Farbnummer löschen</translation>
+    </message>
+    <message>
+        <source>删除轮廓</source>
+        <translation>Kontur löschen</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>显示所有轮廓号</source>
+        <translation>Alle Konturnummern anzeigen</translation>
+    </message>
+    <message>
+        <source>只显示选中轮廓号</source>
+        <translation>Nur ausgewählte Konturnummern anzeigen</translation>
+    </message>
+    <message>
+        <source>设置编号颜色</source>
+        <translation>Nummernfarbe</translation>
+    </message>
+    <message>
+        <source>专注模式</source>
+        <translation>Fokusmodus</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation>Hervorhebungsbreite</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓颜色</source>
+        <translation>Hervorhebungsfarbe</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2315,6 +2419,150 @@ Fortfahren?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Der Laser ist nicht verbunden; prüfen Sie ihn und versuchen Sie es erneut!</translation>
+    </message>
+    <message>
+        <source>标刻设置</source>
+        <translation>Markiereinstellungen</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Markiermodus</translation>
+    </message>
+    <message>
+        <source>平面标刻</source>
+        <translation>Flachmarkierung</translation>
+    </message>
+    <message>
+        <source>滚轴标刻</source>
+        <translation>Walzenmarkierung</translation>
+    </message>
+    <message>
+        <source>夹爪标刻</source>
+        <translation>Spannfutter-Markierung</translation>
+    </message>
+    <message>
+        <source>扩幅标刻</source>
+        <translation>Markierung mit Felderweiterung</translation>
+    </message>
+    <message>
+        <source>批量打标</source>
+        <translation>Serienmarkierung</translation>
+    </message>
+    <message>
+        <source>直径：</source>
+        <translation>Durchmesser:</translation>
+    </message>
+    <message>
+        <source>图层</source>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Laserquelle</translation>
+    </message>
+    <message>
+        <source>红光</source>
+        <translation>Rotlicht</translation>
+    </message>
+    <message>
+        <source>是否加工</source>
+        <translation>Verarbeiten</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Initialisierung</translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation>Autofokus</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulsbreite</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenz (kHz)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Leistung %</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Geschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Motorgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>选择加工</source>
+        <translation>Nur ausgewählte</translation>
+    </message>
+    <message>
+        <source>连续加工</source>
+        <translation>Fortlaufend</translation>
+    </message>
+    <message>
+        <source>关闭背景图</source>
+        <translation>Hintergrund ausblenden</translation>
+    </message>
+    <message>
+        <source>指示轮廓</source>
+        <translation>Kontur anzeigen</translation>
+    </message>
+    <message>
+        <source>自动对焦：</source>
+        <translation>Autofokus:</translation>
+    </message>
+    <message>
+        <source>批量填充:</source>
+        <translation>Stapelfüllung:</translation>
+    </message>
+    <message>
+        <source>打开相机</source>
+        <translation>Kamera öffnen</translation>
+    </message>
+    <message>
+        <source>设置模版</source>
+        <translation>Vorlage festlegen</translation>
+    </message>
+    <message>
+        <source>关闭相机</source>
+        <translation>Kamera schließen</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>批量填充</source>
+        <translation>Stapelfüllung</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2969,10 @@ Aus der Liste entfernen?</translation>
         <source>合并库</source>
         <translation>Bibliotheken zusammenführen</translation>
     </message>
+    <message>
+        <source>未命名库</source>
+        <translation>Unbenannte Bibliothek</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -2927,6 +3179,34 @@ Aus der Liste entfernen?</translation>
     <message>
         <source>文件格式不正确</source>
         <translation>Das Dateiformat ist falsch</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>通过次数</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Q脉冲宽度</source>
+        <translation>Q-Pulsbreite</translation>
+    </message>
+    <message>
+        <source>毫米/秒</source>
+        <translation>mm/s</translation>
     </message>
 </context>
 <context>
@@ -3248,56 +3528,6 @@ Aus der Liste entfernen?</translation>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>Neue Ebene &quot;%1&quot; mit den Parametern erstellt!</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialTestParameters</name>
-    <message>
-        <source>速度</source>
-        <translation>Geschwindigkeit</translation>
-    </message>
-    <message>
-        <source>功率</source>
-        <translation>Leistung</translation>
-    </message>
-    <message>
-        <source>间隔</source>
-        <translation>Intervall</translation>
-    </message>
-    <message>
-        <source>通过次数</source>
-        <translation>Durchgänge</translation>
-    </message>
-    <message>
-        <source>频率</source>
-        <translation>Frequenz</translation>
-    </message>
-    <message>
-        <source>Q脉冲宽度</source>
-        <translation>Q-Pulsbreite</translation>
-    </message>
-    <message>
-        <source>毫米/秒</source>
-        <translation>mm/s</translation>
-    </message>
-    <message>
-        <source>毫米</source>
-        <translation>mm</translation>
-    </message>
-</context>
-<context>
-    <name>MatrixPreviewLayout</name>
-    <message>
-        <source>Speed: %1 毫米/秒</source>
-        <translation>Geschwindigkeit: %1 mm/s</translation>
-    </message>
-    <message>
-        <source>Frequency: %1 kHz</source>
-        <translation>Frequenz: %1 kHz</translation>
-    </message>
-    <message>
-        <source>Pulse: %1 ns</source>
-        <translation>Puls: %1 ns</translation>
     </message>
 </context>
 <context>
@@ -3821,6 +4051,50 @@ Aus der Liste entfernen?</translation>
     <message>
         <source>图片中没有可转换的轮廓</source>
         <translation>Das Bild enthält keine umwandelbaren Konturen</translation>
+    </message>
+    <message>
+        <source>网点(jarvis)</source>
+        <translation>Raster (Jarvis)</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>网点(Atkinson)</source>
+        <translation>Raster (Atkinson)</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>网点(Floyd)</source>
+        <translation>Raster (Floyd)</translation>
+    </message>
+    <message>
+        <source>网点(Stucki)</source>
+        <translation>Raster (Stucki)</translation>
+    </message>
+    <message>
+        <source>单向填充</source>
+        <translation>Einseitige Füllung</translation>
+    </message>
+    <message>
+        <source>双向填充</source>
+        <translation>Bidirektionale Füllung</translation>
+    </message>
+    <message>
+        <source>弓形填充</source>
+        <translation>Zickzack-Füllung</translation>
+    </message>
+    <message>
+        <source>优化双向填充</source>
+        <translation>Optimierte bidirektionale Füllung</translation>
+    </message>
+    <message>
+        <source>优化弓形填充</source>
+        <translation>Optimierte Zickzack-Füllung</translation>
     </message>
 </context>
 <context>
@@ -4494,6 +4768,150 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
         <source>预览中</source>
         <translation>Vorschau läuft</translation>
     </message>
+    <message>
+        <source>未命名</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浮雕工程：</source>
+        <translation>Reliefprojekt:</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>浮雕文件：</source>
+        <translation>Reliefdatei:</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Texturbild</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Z-Achse verfahren (mm)</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>对象属性</source>
+        <translation>Objekteigenschaften</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Laserquelle</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Schichten</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>Füllart</translation>
+    </message>
+    <message>
+        <source>图像宽度(mm)</source>
+        <translation>Bildbreite (mm)</translation>
+    </message>
+    <message>
+        <source>图像高度(mm)</source>
+        <translation>Bildhöhe (mm)</translation>
+    </message>
+    <message>
+        <source>步进深度(mm)</source>
+        <translation>Schritttiefe (mm)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>Durchgänge pro Schicht</translation>
+    </message>
+    <message>
+        <source>步进填充角度</source>
+        <translation>Schrittwinkel der Füllung</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>上下边距(mm)</source>
+        <translation>Rand oben/unten (mm)</translation>
+    </message>
+    <message>
+        <source>左右边距(mm)</source>
+        <translation>Rand links/rechts (mm)</translation>
+    </message>
+    <message>
+        <source>标刻参数</source>
+        <translation>Markierparameter</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenz (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Leistung (%)</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Geschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulsbreite</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>模型缩放倍数</source>
+        <translation>Modellskalierung</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Markieren</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Fokus</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -4686,189 +5104,6 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
     <message>
         <source>红蓝点间距: %1 像素</source>
         <translation>Abstand roter/blauer Punkt: %1 Pixel</translation>
-    </message>
-</context>
-<context>
-    <name>Stl3DModelForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>内雕文件：</source>
-        <translation>Innengravur-Datei:</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>光源</source>
-        <translation>Laserquelle</translation>
-    </message>
-    <message>
-        <source>纹理图像</source>
-        <translation>Texturbild</translation>
-    </message>
-    <message>
-        <source>移动z轴(mm)</source>
-        <translation>Z-Achse verfahren (mm)</translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
-    </message>
-    <message>
-        <source>上移</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>下移</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>图像转换</source>
-        <translation>Bildumwandlung</translation>
-    </message>
-    <message>
-        <source>图片转2.5D图</source>
-        <translation>Bild zu 2.5D</translation>
-    </message>
-    <message>
-        <source>标刻完成恢复轴位置</source>
-        <translation>Achse nach dem Markieren zurückfahren</translation>
-    </message>
-    <message>
-        <source>旋转XYZ(°)</source>
-        <translation>Drehen XYZ (°)</translation>
-    </message>
-    <message>
-        <source>位移XYZ(mm)</source>
-        <translation>Verschieben XYZ (mm)</translation>
-    </message>
-    <message>
-        <source>等比缩放</source>
-        <translation>Proportional skalieren</translation>
-    </message>
-    <message>
-        <source>模型尺寸(mm)</source>
-        <translation>Modellgröße (mm)</translation>
-    </message>
-    <message>
-        <source>点云</source>
-        <translation>Punktwolke</translation>
-    </message>
-    <message>
-        <source>XY间距(mm)</source>
-        <translation>XY-Abstand (mm)</translation>
-    </message>
-    <message>
-        <source>XY最大间距(mm)</source>
-        <translation>XY max. Abstand (mm)</translation>
-    </message>
-    <message>
-        <source>Z间距(mm)</source>
-        <translation>Z-Abstand (mm)</translation>
-    </message>
-    <message>
-        <source>层数</source>
-        <translation>Schichten</translation>
-    </message>
-    <message>
-        <source>标刻次数</source>
-        <translation>Durchgänge</translation>
-    </message>
-    <message>
-        <source>层间距：</source>
-        <translation>Schichtabstand:</translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation>Dithering-Koeffizient:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: verbessert die Abtastung von Flächen parallel zu den Schnitten; nur texturierte Modelle (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>折射率：</source>
-        <translation>Brechungsindex:</translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation>Schicht-Zusammenfassungsfaktor:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: fasst benachbarte dünne Schichten zusammen, um weniger Schichten zu markieren; nur texturierte Modelle (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation>Modelldichte:</translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation>Verstärkungsschichten:</translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation>Modell-Ausdünnung:</translation>
-    </message>
-    <message>
-        <source>水晶</source>
-        <translation>Kristall</translation>
-    </message>
-    <message>
-        <source>尺寸XYZ(mm)</source>
-        <translation>Größe XYZ (mm)</translation>
-    </message>
-    <message>
-        <source>显示</source>
-        <translation>Anzeigen</translation>
-    </message>
-    <message>
-        <source>隐藏水晶显示</source>
-        <translation>Kristall ausblenden</translation>
-    </message>
-    <message>
-        <source>标刻</source>
-        <translation>Markieren</translation>
-    </message>
-    <message>
-        <source>轴深度(mm)</source>
-        <translation>Achstiefe (mm)</translation>
-    </message>
-    <message>
-        <source>校正深度(mm)</source>
-        <translation>Tiefenkorrektur (mm)</translation>
-    </message>
-    <message>
-        <source>频率(kHz)</source>
-        <translation>Frequenz (kHz)</translation>
-    </message>
-    <message>
-        <source>功率(%)</source>
-        <translation>Leistung (%)</translation>
-    </message>
-    <message>
-        <source>打点延时</source>
-        <translation>Punktverzögerung</translation>
-    </message>
-    <message>
-        <source>预览</source>
-        <translation>Vorschau</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>对焦</source>
-        <translation>Fokus</translation>
     </message>
 </context>
 <context>
@@ -5907,6 +6142,10 @@ Die Anwendung verwendet die neue Sprache nach einem Neustart.</translation>
         <source>关闭</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>红点检测调试窗口</source>
+        <translation>Rotpunkterkennung (Debug)</translation>
+    </message>
 </context>
 <context>
     <name>WaitForTheLoading</name>
@@ -6094,6 +6333,558 @@ Standard: %3</translation>
     <message>
         <source>数据生成失败</source>
         <translation>Erzeugen der Daten fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>订单详情</source>
+        <translation>Auftragsdetails</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>订单ID</source>
+        <translation>Auftrags-ID</translation>
+    </message>
+    <message>
+        <source>订单编号</source>
+        <translation>Auftragsnummer</translation>
+    </message>
+    <message>
+        <source>支付用户</source>
+        <translation>Bezahlt von</translation>
+    </message>
+    <message>
+        <source>支付状态</source>
+        <translation>Zahlungsstatus</translation>
+    </message>
+    <message>
+        <source>支付方式</source>
+        <translation>Zahlungsart</translation>
+    </message>
+    <message>
+        <source>已上传%1张图片</source>
+        <translation>%1 Bilder hochgeladen</translation>
+    </message>
+    <message>
+        <source>已生成%1张图片</source>
+        <translation>%1 Bilder erzeugt</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>组%1 → 文件%2 : %3</source>
+        <translation>Gruppe %1 → Datei %2: %3</translation>
+    </message>
+    <message>
+        <source>无上传图片</source>
+        <translation>Kein hochgeladenes Bild</translation>
+    </message>
+    <message>
+        <source>下载当前选中图片</source>
+        <translation>Ausgewähltes Bild herunterladen</translation>
+    </message>
+    <message>
+        <source>无生成图片</source>
+        <translation>Kein erzeugtes Bild</translation>
+    </message>
+    <message>
+        <source>没有可下载的生成图片！</source>
+        <translation>Kein erzeugtes Bild zum Herunterladen!</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.bmp)</source>
+        <translation>Bilder (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>保存图片失败！</source>
+        <translation>Das Bild konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>图片已保存至: %1</source>
+        <translation>Bild gespeichert unter: %1</translation>
+    </message>
+    <message>
+        <source>订单列表</source>
+        <translation>Auftragsliste</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>页码:</source>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>每页条数:</source>
+        <translation>Pro Seite:</translation>
+    </message>
+    <message>
+        <source>开始时间:</source>
+        <translation>Startzeit:</translation>
+    </message>
+    <message>
+        <source>结束时间:</source>
+        <translation>Endzeit:</translation>
+    </message>
+    <message>
+        <source>第 %1 页 / %2 条</source>
+        <translation>Seite %1 / %2 Aufträge</translation>
+    </message>
+    <message>
+        <source>支付金额（元）</source>
+        <translation>Betrag (CNY)</translation>
+    </message>
+    <message>
+        <source>用户ID</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>更新时间</source>
+        <translation>Aktualisiert</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图像</source>
+        <translation>Bild in 2.5D-Bild umwandeln</translation>
+    </message>
+    <message>
+        <source>3D内雕打标入口</source>
+        <translation>3D-Innengravur</translation>
+    </message>
+    <message>
+        <source>用户登录</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>请输入登录账号</source>
+        <translation>Konto eingeben</translation>
+    </message>
+    <message>
+        <source>请输入登录密码</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>记住我</source>
+        <translation>Angemeldet bleiben</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Passwort vergessen</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>用户注册</source>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <source>账号：</source>
+        <translation>Konto:</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>请输入注册账号（唯一）</source>
+        <translation>Kontoname eingeben (eindeutig)</translation>
+    </message>
+    <message>
+        <source>请输入注册密码</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>请确认注册密码</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Anzeigename (optional)</translation>
+    </message>
+    <message>
+        <source>请输入手机号（可选）</source>
+        <translation>Telefonnummer (optional)</translation>
+    </message>
+    <message>
+        <source>注册账号：</source>
+        <translation>Konto:</translation>
+    </message>
+    <message>
+        <source>注册密码：</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message>
+        <source>用户昵称：</source>
+        <translation>Anzeigename:</translation>
+    </message>
+    <message>
+        <source>手机号码：</source>
+        <translation>Telefonnummer:</translation>
+    </message>
+    <message>
+        <source>完成注册</source>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <source>已有账号，登录</source>
+        <translation>Schon ein Konto? Anmelden</translation>
+    </message>
+    <message>
+        <source>订单操作</source>
+        <translation>Aufträge</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Bild wählen</translation>
+    </message>
+    <message>
+        <source>创建订单</source>
+        <translation>Auftrag anlegen</translation>
+    </message>
+    <message>
+        <source>获取订单列表</source>
+        <translation>Auftragsliste abrufen</translation>
+    </message>
+    <message>
+        <source>上传进度：</source>
+        <translation>Upload-Fortschritt:</translation>
+    </message>
+    <message>
+        <source>支付二维码+文件下载</source>
+        <translation>Zahlungs-QR-Code + Datei-Download</translation>
+    </message>
+    <message>
+        <source>创建订单后自动填充，或手动输入已有订单ID</source>
+        <translation>Wird nach dem Anlegen eines Auftrags ausgefüllt, oder geben Sie eine vorhandene Auftrags-ID ein</translation>
+    </message>
+    <message>
+        <source>当前订单ID：</source>
+        <translation>Aktuelle Auftrags-ID:</translation>
+    </message>
+    <message>
+        <source>获取微信支付二维码</source>
+        <translation>QR-Code für WeChat Pay abrufen</translation>
+    </message>
+    <message>
+        <source>二维码区域</source>
+        <translation>QR-Code-Bereich</translation>
+    </message>
+    <message>
+        <source>接口调用日志</source>
+        <translation>Anfrageprotokoll</translation>
+    </message>
+    <message>
+        <source>弹窗查询：页码=%1 每页=%2 开始=%3 结束=%4</source>
+        <translation>Abfrage: Seite=%1 pro Seite=%2 von=%3 bis=%4</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>账号、密码不能为空!</source>
+        <translation>Konto und Passwort sind erforderlich!</translation>
+    </message>
+    <message>
+        <source>发起请求：登录，账号：%1</source>
+        <translation>Anfrage: Anmelden, Konto: %1</translation>
+    </message>
+    <message>
+        <source>两次输入的密码不一致!</source>
+        <translation>Die beiden Passwörter stimmen nicht überein!</translation>
+    </message>
+    <message>
+        <source>发起请求：注册，账号：%1</source>
+        <translation>Anfrage: Registrieren, Konto: %1</translation>
+    </message>
+    <message>
+        <source>图片文件 (%1)</source>
+        <translation>Bilddateien (%1)</translation>
+    </message>
+    <message>
+        <source>选择的文件不是真实图片，请重新选择!</source>
+        <translation>Die gewählte Datei ist kein Bild; wählen Sie eine andere!</translation>
+    </message>
+    <message>
+        <source>已选择图片：%1</source>
+        <translation>Bild gewählt: %1</translation>
+    </message>
+    <message>
+        <source>发起请求：创建订单，支付金额：%1</source>
+        <translation>Anfrage: Auftrag anlegen, Betrag: %1</translation>
+    </message>
+    <message>
+        <source>订单ID不能为空!</source>
+        <translation>Die Auftrags-ID ist leer!</translation>
+    </message>
+    <message>
+        <source>发起请求：获取微信支付二维码，订单ID：%1</source>
+        <translation>Anfrage: QR-Code für WeChat Pay, Auftrags-ID: %1</translation>
+    </message>
+    <message>
+        <source>下载生成图片成功: %1</source>
+        <translation>Erzeugtes Bild heruntergeladen: %1</translation>
+    </message>
+    <message>
+        <source>接口 [%1] 调用失败：%2</source>
+        <translation>Aufruf [%1] fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>=== 注册成功!可使用新账号登录 ===</source>
+        <translation>=== Registriert! Melden Sie sich mit dem neuen Konto an ===</translation>
+    </message>
+    <message>
+        <source>注册成功!请使用新账号登录~</source>
+        <translation>Registriert! Melden Sie sich mit dem neuen Konto an</translation>
+    </message>
+    <message>
+        <source>=== 订单详情获取成功 ===</source>
+        <translation>=== Auftragsdetails empfangen ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表获取成功，共%1条订单 ===</source>
+        <translation>=== Auftragsliste empfangen: %1 Aufträge ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表为空 ===</source>
+        <translation>=== Die Auftragsliste ist leer ===</translation>
+    </message>
+    <message>
+        <source>=== 微信支付二维码生成成功 ===</source>
+        <translation>=== QR-Code für WeChat Pay erstellt ===</translation>
+    </message>
+    <message>
+        <source>=== 登录成功 ===</source>
+        <translation>=== Angemeldet ===</translation>
+    </message>
+    <message>
+        <source>登录成功!</source>
+        <translation>Angemeldet!</translation>
+    </message>
+    <message>
+        <source>=== 登出成功 ===</source>
+        <translation>=== Abgemeldet ===</translation>
+    </message>
+    <message>
+        <source>登出成功!</source>
+        <translation>Abgemeldet!</translation>
+    </message>
+    <message>
+        <source>=== 订单创建成功，订单ID：%1 ===</source>
+        <translation>=== Auftrag angelegt, Auftrags-ID: %1 ===</translation>
+    </message>
+    <message>
+        <source>订单创建完成!</source>
+        <translation>Auftrag angelegt!</translation>
+    </message>
+    <message>
+        <source>未登录</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>内雕文件：</source>
+        <translation>Innengravur-Datei:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Laserquelle</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Texturbild</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Z-Achse verfahren (mm)</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>图像转换</source>
+        <translation>Bildumwandlung</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图</source>
+        <translation>Bild zu 2.5D</translation>
+    </message>
+    <message>
+        <source>标刻完成恢复轴位置</source>
+        <translation>Achse nach dem Markieren zurückfahren</translation>
+    </message>
+    <message>
+        <source>旋转XYZ(°)</source>
+        <translation>Drehen XYZ (°)</translation>
+    </message>
+    <message>
+        <source>位移XYZ(mm)</source>
+        <translation>Verschieben XYZ (mm)</translation>
+    </message>
+    <message>
+        <source>等比缩放</source>
+        <translation>Proportional skalieren</translation>
+    </message>
+    <message>
+        <source>模型尺寸(mm)</source>
+        <translation>Modellgröße (mm)</translation>
+    </message>
+    <message>
+        <source>点云</source>
+        <translation>Punktwolke</translation>
+    </message>
+    <message>
+        <source>XY间距(mm)</source>
+        <translation>XY-Abstand (mm)</translation>
+    </message>
+    <message>
+        <source>XY最大间距(mm)</source>
+        <translation>XY max. Abstand (mm)</translation>
+    </message>
+    <message>
+        <source>Z间距(mm)</source>
+        <translation>Z-Abstand (mm)</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Schichten</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>层间距：</source>
+        <translation>Schichtabstand:</translation>
+    </message>
+    <message>
+        <source>0.1~0.0001</source>
+        <translation>0.1~0.0001</translation>
+    </message>
+    <message>
+        <source>抖动系数：</source>
+        <translation>Dithering-Koeffizient:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: verbessert die Abtastung von Flächen parallel zu den Schnitten; nur texturierte Modelle (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>折射率：</source>
+        <translation>Brechungsindex:</translation>
+    </message>
+    <message>
+        <source>合层并系数：</source>
+        <translation>Schicht-Zusammenfassungsfaktor:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: fasst benachbarte dünne Schichten zusammen, um weniger Schichten zu markieren; nur texturierte Modelle (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>模型稠密度:</source>
+        <translation>Modelldichte:</translation>
+    </message>
+    <message>
+        <source>加厚层数:</source>
+        <translation>Verstärkungsschichten:</translation>
+    </message>
+    <message>
+        <source>模型稀疏度:</source>
+        <translation>Modell-Ausdünnung:</translation>
+    </message>
+    <message>
+        <source>水晶</source>
+        <translation>Kristall</translation>
+    </message>
+    <message>
+        <source>尺寸XYZ(mm)</source>
+        <translation>Größe XYZ (mm)</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>隐藏水晶显示</source>
+        <translation>Kristall ausblenden</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Markieren</translation>
+    </message>
+    <message>
+        <source>轴深度(mm)</source>
+        <translation>Achstiefe (mm)</translation>
+    </message>
+    <message>
+        <source>校正深度(mm)</source>
+        <translation>Tiefenkorrektur (mm)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenz (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Leistung (%)</translation>
+    </message>
+    <message>
+        <source>打点延时</source>
+        <translation>Punktverzögerung</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Fokus</translation>
     </message>
 </context>
 </TS>

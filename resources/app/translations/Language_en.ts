@@ -838,6 +838,38 @@ Model: %3</translation>
         <source>固件文件名与设备型号（%1）不符</source>
         <translation>The firmware file name does not match the device model (%1)</translation>
     </message>
+    <message>
+        <source>USB连接成功</source>
+        <translation>USB connected</translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation>Sending laser data</translation>
+    </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation>Sending data failed</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Could not create marking data: %1</translation>
+    </message>
+    <message>
+        <source>预览数据生成失败：%1</source>
+        <translation>Could not create preview data: %1</translation>
+    </message>
+    <message>
+        <source>网络已断开，请重新连接</source>
+        <translation>Network disconnected, please reconnect</translation>
+    </message>
+    <message>
+        <source>USB连接已断开，请重新连接</source>
+        <translation>USB disconnected, please reconnect</translation>
+    </message>
+    <message>
+        <source>USB连接失败</source>
+        <translation>USB connection failed</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1379,51 +1411,51 @@ Model: %3</translation>
     <name>ExportMaterialTestingWidget</name>
     <message>
         <source>导出材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Export material test presets</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>全不选</source>
-        <translation type="unfinished"></translation>
+        <translation>Select none</translation>
     </message>
     <message>
         <source>反选</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert selection</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished">Export</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation type="unfinished">Cancle</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished">Import</translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>导入材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Import material test presets</translation>
     </message>
     <message>
         <source>导出预设文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Export preset file</translation>
     </message>
     <message>
         <source>PELK 文件 (*.pelk)</source>
-        <translation type="unfinished"></translation>
+        <translation>PELK files (*.pelk)</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>无法打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the file</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +1933,18 @@ Model: %3</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Speed: %1 毫米/秒</source>
+        <translation>Speed: %1 mm/s</translation>
+    </message>
+    <message>
+        <source>Frequency: %1 kHz</source>
+        <translation>Frequency: %1 kHz</translation>
+    </message>
+    <message>
+        <source>Pulse: %1 ns</source>
+        <translation>Pulse: %1 ns</translation>
+    </message>
 </context>
 <context>
     <name>MarkColoursAdvanceWidget</name>
@@ -2193,6 +2237,66 @@ Continue?</translation>
         <source>选择高亮颜色</source>
         <translation>Choose highlight colour</translation>
     </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation>Contour no.:</translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation>Colour group name:</translation>
+    </message>
+    <message>
+        <source>设置色号</source>
+        <translation>Set colour number</translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation>Colour group:</translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation>Colour group:</translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation>Group name:</translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation>Clear colour number</translation>
+    </message>
+    <message>
+        <source>删除轮廓</source>
+        <translation>Delete contour</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>显示所有轮廓号</source>
+        <translation>Show all contour numbers</translation>
+    </message>
+    <message>
+        <source>只显示选中轮廓号</source>
+        <translation>Show selected contour numbers only</translation>
+    </message>
+    <message>
+        <source>设置编号颜色</source>
+        <translation>Number colour</translation>
+    </message>
+    <message>
+        <source>专注模式</source>
+        <translation>Focus mode</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation>Highlight width</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓颜色</source>
+        <translation>Highlight colour</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2314,7 +2418,151 @@ Continue?</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished">The laser is not connected; check it and try again!</translation>
+        <translation>The laser is not connected; check it and try again!</translation>
+    </message>
+    <message>
+        <source>标刻设置</source>
+        <translation>Marking</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Marking mode</translation>
+    </message>
+    <message>
+        <source>平面标刻</source>
+        <translation>Flat marking</translation>
+    </message>
+    <message>
+        <source>滚轴标刻</source>
+        <translation>Roller marking</translation>
+    </message>
+    <message>
+        <source>夹爪标刻</source>
+        <translation>Gripper marking</translation>
+    </message>
+    <message>
+        <source>扩幅标刻</source>
+        <translation>Wide-format marking</translation>
+    </message>
+    <message>
+        <source>批量打标</source>
+        <translation>Batch marking</translation>
+    </message>
+    <message>
+        <source>直径：</source>
+        <translation>Diameter:</translation>
+    </message>
+    <message>
+        <source>图层</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Laser source</translation>
+    </message>
+    <message>
+        <source>红光</source>
+        <translation>Red pointer</translation>
+    </message>
+    <message>
+        <source>是否加工</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Initialise</translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation>Autofocus</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulse width</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Power %</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Motor speed</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Mark count</translation>
+    </message>
+    <message>
+        <source>选择加工</source>
+        <translation>Selected only</translation>
+    </message>
+    <message>
+        <source>连续加工</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>关闭背景图</source>
+        <translation>Hide background</translation>
+    </message>
+    <message>
+        <source>指示轮廓</source>
+        <translation>Show outline</translation>
+    </message>
+    <message>
+        <source>自动对焦：</source>
+        <translation>Autofocus:</translation>
+    </message>
+    <message>
+        <source>批量填充:</source>
+        <translation>Batch fill:</translation>
+    </message>
+    <message>
+        <source>打开相机</source>
+        <translation>Open camera</translation>
+    </message>
+    <message>
+        <source>设置模版</source>
+        <translation>Set template</translation>
+    </message>
+    <message>
+        <source>关闭相机</source>
+        <translation>Close camera</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>批量填充</source>
+        <translation>Batch fill</translation>
     </message>
 </context>
 <context>
@@ -2352,51 +2600,51 @@ Continue?</translation>
     <name>MatchManage</name>
     <message>
         <source>流水线移动中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conveyor moving...</translation>
     </message>
     <message>
         <source>视觉定位中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Locating by vision...</translation>
     </message>
     <message>
         <source>激光标刻中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser marking...</translation>
     </message>
     <message>
         <source>USB连接已经断开</source>
-        <translation type="unfinished"></translation>
+        <translation>USB disconnected</translation>
     </message>
     <message>
         <source>网络已断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Network disconnected</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>无法打开文件进行追加写入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the file to append!</translation>
     </message>
     <message>
         <source>缺少模版偏移参数，请重新设置模版</source>
-        <translation type="unfinished"></translation>
+        <translation>The template offsets are missing; set the template again</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>以下条码无法生成，未发送任何数据：</source>
-        <translation type="unfinished">These barcodes cannot be made; nothing was sent:</translation>
+        <translation>These barcodes could not be created; nothing was sent:</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>
-        <translation type="unfinished">The laser is not connected; check it and try again!</translation>
+        <translation>The laser is not connected; check it and try again!</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2969,10 @@ Remove it from the list?</translation>
         <source>合并库</source>
         <translation>Merge libraries</translation>
     </message>
+    <message>
+        <source>未命名库</source>
+        <translation>Untitled library</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -2874,59 +3126,87 @@ Remove it from the list?</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>-----内置预设-----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- Built-in presets -----</translation>
     </message>
     <message>
         <source>-----用户预设-----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- User presets -----</translation>
     </message>
     <message>
         <source>预设名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset name</translation>
     </message>
     <message>
         <source>(副本)</source>
-        <translation type="unfinished"></translation>
+        <translation>(copy)</translation>
     </message>
     <message>
         <source>覆盖预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Overwrite preset</translation>
     </message>
     <message>
         <source>预设 %1 与 %2 保存在同一个文件中，是否覆盖预设 %1？</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets %1 and %2 are stored in one file; overwrite preset %1?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>无法打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the file</translation>
     </message>
     <message>
         <source>删除材料测试预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete material test preset</translation>
     </message>
     <message>
         <source>您确定要删除预设 %1 吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete preset %1?</translation>
     </message>
     <message>
         <source>选择导入文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose file to import</translation>
     </message>
     <message>
         <source>PELK 文件 (*.pelk)</source>
-        <translation type="unfinished"></translation>
+        <translation>PELK files (*.pelk)</translation>
     </message>
     <message>
         <source>文件格式不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>The file format is wrong</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>通过次数</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Q脉冲宽度</source>
+        <translation>Q pulse width</translation>
+    </message>
+    <message>
+        <source>毫米/秒</source>
+        <translation>mm/s</translation>
     </message>
 </context>
 <context>
@@ -3248,56 +3528,6 @@ Remove it from the list?</translation>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>New layer &quot;%1&quot; created with the parameters!</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialTestParameters</name>
-    <message>
-        <source>速度</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <source>功率</source>
-        <translation>Power</translation>
-    </message>
-    <message>
-        <source>间隔</source>
-        <translation>Interval</translation>
-    </message>
-    <message>
-        <source>通过次数</source>
-        <translation>Passes</translation>
-    </message>
-    <message>
-        <source>频率</source>
-        <translation>Frequency</translation>
-    </message>
-    <message>
-        <source>Q脉冲宽度</source>
-        <translation>Q pulse width</translation>
-    </message>
-    <message>
-        <source>毫米/秒</source>
-        <translation>mm/s</translation>
-    </message>
-    <message>
-        <source>毫米</source>
-        <translation>mm</translation>
-    </message>
-</context>
-<context>
-    <name>MatrixPreviewLayout</name>
-    <message>
-        <source>Speed: %1 毫米/秒</source>
-        <translation>Speed: %1 mm/s</translation>
-    </message>
-    <message>
-        <source>Frequency: %1 kHz</source>
-        <translation>Frequency: %1 kHz</translation>
-    </message>
-    <message>
-        <source>Pulse: %1 ns</source>
-        <translation>Pulse: %1 ns</translation>
     </message>
 </context>
 <context>
@@ -3804,23 +4034,67 @@ Remove it from the list?</translation>
     </message>
     <message>
         <source>竖向扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical scan</translation>
     </message>
     <message>
         <source>横向扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal scan</translation>
     </message>
     <message>
         <source>根据颜色相似度合并轮廓,值越大，合并程度越高</source>
-        <translation type="unfinished"></translation>
+        <translation>Merges contours by colour similarity; higher values merge more</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>图片中没有可转换的轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>The image has no contours to convert</translation>
+    </message>
+    <message>
+        <source>网点(jarvis)</source>
+        <translation>Halftone (Jarvis)</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>网点(Atkinson)</source>
+        <translation>Halftone (Atkinson)</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>网点(Floyd)</source>
+        <translation>Halftone (Floyd)</translation>
+    </message>
+    <message>
+        <source>网点(Stucki)</source>
+        <translation>Halftone (Stucki)</translation>
+    </message>
+    <message>
+        <source>单向填充</source>
+        <translation>Unidirectional fill</translation>
+    </message>
+    <message>
+        <source>双向填充</source>
+        <translation>Bidirectional fill</translation>
+    </message>
+    <message>
+        <source>弓形填充</source>
+        <translation>Bow fill</translation>
+    </message>
+    <message>
+        <source>优化双向填充</source>
+        <translation>Optimised bidirectional fill</translation>
+    </message>
+    <message>
+        <source>优化弓形填充</source>
+        <translation>Optimised bow fill</translation>
     </message>
 </context>
 <context>
@@ -4464,35 +4738,179 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
     </message>
     <message>
         <source>数据发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending data failed</translation>
     </message>
     <message>
         <source>请先检查设备连接!</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the device connection first!</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished">Generating laser data</translation>
+        <translation>Create laser data</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished">Sending laser data</translation>
+        <translation>Sending laser data</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished">Connecting to the network, please wait...</translation>
+        <translation>Connecting to the network, please wait...</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished">Network reconnected, please try again</translation>
+        <translation>Network reconnected, please try again</translation>
     </message>
     <message>
         <source>正在标刻...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marking...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished">Previewing</translation>
+        <translation>Previewing</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浮雕工程：</source>
+        <translation>Relief project:</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>浮雕文件：</source>
+        <translation>Relief file:</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Texture image</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Move Z axis (mm)</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>对象属性</source>
+        <translation>Object properties</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Laser source</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>Fill type</translation>
+    </message>
+    <message>
+        <source>图像宽度(mm)</source>
+        <translation>Image width (mm)</translation>
+    </message>
+    <message>
+        <source>图像高度(mm)</source>
+        <translation>Image height (mm)</translation>
+    </message>
+    <message>
+        <source>步进深度(mm)</source>
+        <translation>Step depth (mm)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>Passes per layer</translation>
+    </message>
+    <message>
+        <source>步进填充角度</source>
+        <translation>Step fill angle</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>上下边距(mm)</source>
+        <translation>Top/bottom margin (mm)</translation>
+    </message>
+    <message>
+        <source>左右边距(mm)</source>
+        <translation>Left/right margin (mm)</translation>
+    </message>
+    <message>
+        <source>标刻参数</source>
+        <translation>Marking parameters</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Power (%)</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulse width</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>模型缩放倍数</source>
+        <translation>Model scale</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Focus</translation>
     </message>
 </context>
 <context>
@@ -4677,198 +5095,15 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
     <name>SpotResultWindow</name>
     <message>
         <source>红蓝光点检测结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Red and blue dot detection</translation>
     </message>
     <message>
         <source>注：图像已缩放以适应屏幕显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: the image is scaled to fit the screen</translation>
     </message>
     <message>
         <source>红蓝点间距: %1 像素</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Stl3DModelForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>内雕文件：</source>
-        <translation>Subsurface file:</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>光源</source>
-        <translation>Laser source</translation>
-    </message>
-    <message>
-        <source>纹理图像</source>
-        <translation>Texture image</translation>
-    </message>
-    <message>
-        <source>移动z轴(mm)</source>
-        <translation>Move Z axis (mm)</translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
-    </message>
-    <message>
-        <source>上移</source>
-        <translation>Up</translation>
-    </message>
-    <message>
-        <source>下移</source>
-        <translation>Down</translation>
-    </message>
-    <message>
-        <source>图像转换</source>
-        <translation>Image conversion</translation>
-    </message>
-    <message>
-        <source>图片转2.5D图</source>
-        <translation>Image to 2.5D</translation>
-    </message>
-    <message>
-        <source>标刻完成恢复轴位置</source>
-        <translation>Return axis after marking</translation>
-    </message>
-    <message>
-        <source>旋转XYZ(°)</source>
-        <translation>Rotate XYZ (°)</translation>
-    </message>
-    <message>
-        <source>位移XYZ(mm)</source>
-        <translation>Move XYZ (mm)</translation>
-    </message>
-    <message>
-        <source>等比缩放</source>
-        <translation>Uniform scale</translation>
-    </message>
-    <message>
-        <source>模型尺寸(mm)</source>
-        <translation>Model size (mm)</translation>
-    </message>
-    <message>
-        <source>点云</source>
-        <translation>Point cloud</translation>
-    </message>
-    <message>
-        <source>XY间距(mm)</source>
-        <translation>XY spacing (mm)</translation>
-    </message>
-    <message>
-        <source>XY最大间距(mm)</source>
-        <translation>XY max spacing (mm)</translation>
-    </message>
-    <message>
-        <source>Z间距(mm)</source>
-        <translation>Z spacing (mm)</translation>
-    </message>
-    <message>
-        <source>层数</source>
-        <translation>Layers</translation>
-    </message>
-    <message>
-        <source>标刻次数</source>
-        <translation>Passes</translation>
-    </message>
-    <message>
-        <source>层间距：</source>
-        <translation>Layer spacing:</translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation>Dither coefficient:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: improves sampling of faces parallel to the slices; textured models (obj, glb) only&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>折射率：</source>
-        <translation>Refractive index:</translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation>Layer merge factor:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: merges neighbouring sparse layers to mark fewer layers; textured models (obj, glb) only&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation>Model density:</translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation>Thickening layers:</translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation>Model sparsity:</translation>
-    </message>
-    <message>
-        <source>水晶</source>
-        <translation>Crystal</translation>
-    </message>
-    <message>
-        <source>尺寸XYZ(mm)</source>
-        <translation>Size XYZ (mm)</translation>
-    </message>
-    <message>
-        <source>显示</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>隐藏水晶显示</source>
-        <translation>Hide crystal</translation>
-    </message>
-    <message>
-        <source>标刻</source>
-        <translation>Mark</translation>
-    </message>
-    <message>
-        <source>轴深度(mm)</source>
-        <translation>Axis depth (mm)</translation>
-    </message>
-    <message>
-        <source>校正深度(mm)</source>
-        <translation>Depth correction (mm)</translation>
-    </message>
-    <message>
-        <source>频率(kHz)</source>
-        <translation>Frequency (kHz)</translation>
-    </message>
-    <message>
-        <source>功率(%)</source>
-        <translation>Power (%)</translation>
-    </message>
-    <message>
-        <source>打点延时</source>
-        <translation>Dot delay</translation>
-    </message>
-    <message>
-        <source>预览</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>对焦</source>
-        <translation>Focus</translation>
+        <translation>Red–blue dot distance: %1 px</translation>
     </message>
 </context>
 <context>
@@ -5702,19 +5937,19 @@ The application uses the new language after a restart.</translation>
     </message>
     <message>
         <source>检测失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Detection failed</translation>
     </message>
     <message>
         <source>未能检测到红蓝光点</source>
-        <translation type="unfinished"></translation>
+        <translation>No red and blue dots detected</translation>
     </message>
     <message>
         <source>当前厚度值不能小于0</source>
-        <translation type="unfinished"></translation>
+        <translation>The current thickness cannot be below 0</translation>
     </message>
     <message>
         <source>没有识别到两个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Two dots were not found</translation>
     </message>
 </context>
 <context>
@@ -5905,7 +6140,11 @@ The application uses the new language after a restart.</translation>
     <name>VisualAutoFocus</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>红点检测调试窗口</source>
+        <translation>Red dot detection (debug)</translation>
     </message>
 </context>
 <context>
@@ -6053,47 +6292,599 @@ Default: %3</translation>
     </message>
     <message>
         <source>正在提取轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracting contours</translation>
     </message>
     <message>
         <source>数据发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending data failed</translation>
     </message>
     <message>
         <source>未连接设备</source>
-        <translation type="unfinished">No device connected</translation>
+        <translation>No device connected</translation>
     </message>
     <message>
         <source>没有提取到轮廓</source>
-        <translation type="unfinished"></translation>
+        <translation>No contours found</translation>
     </message>
     <message>
         <source>生成激光数据</source>
-        <translation type="unfinished">Generating laser data</translation>
+        <translation>Create laser data</translation>
     </message>
     <message>
         <source>发送激光数据</source>
-        <translation type="unfinished">Sending laser data</translation>
+        <translation>Sending laser data</translation>
     </message>
     <message>
         <source>正在连接网络 请稍等...</source>
-        <translation type="unfinished">Connecting to the network, please wait...</translation>
+        <translation>Connecting to the network, please wait...</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation type="unfinished">Network reconnected, please try again</translation>
+        <translation>Network reconnected, please try again</translation>
     </message>
     <message>
         <source>正在标刻...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marking...</translation>
     </message>
     <message>
         <source>预览中</source>
-        <translation type="unfinished">Previewing</translation>
+        <translation>Previewing</translation>
     </message>
     <message>
         <source>数据生成失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not create data</translation>
+    </message>
+    <message>
+        <source>订单详情</source>
+        <translation>Order details</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>订单ID</source>
+        <translation>Order ID</translation>
+    </message>
+    <message>
+        <source>订单编号</source>
+        <translation>Order number</translation>
+    </message>
+    <message>
+        <source>支付用户</source>
+        <translation>Paid by</translation>
+    </message>
+    <message>
+        <source>支付状态</source>
+        <translation>Payment status</translation>
+    </message>
+    <message>
+        <source>支付方式</source>
+        <translation>Payment method</translation>
+    </message>
+    <message>
+        <source>已上传%1张图片</source>
+        <translation>%1 images uploaded</translation>
+    </message>
+    <message>
+        <source>已生成%1张图片</source>
+        <translation>%1 images generated</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>组%1 → 文件%2 : %3</source>
+        <translation>Group %1 → file %2: %3</translation>
+    </message>
+    <message>
+        <source>无上传图片</source>
+        <translation>No uploaded image</translation>
+    </message>
+    <message>
+        <source>下载当前选中图片</source>
+        <translation>Download selected image</translation>
+    </message>
+    <message>
+        <source>无生成图片</source>
+        <translation>No generated image</translation>
+    </message>
+    <message>
+        <source>没有可下载的生成图片！</source>
+        <translation>No generated image to download!</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.bmp)</source>
+        <translation>Images (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>保存图片失败！</source>
+        <translation>Could not save the image!</translation>
+    </message>
+    <message>
+        <source>图片已保存至: %1</source>
+        <translation>Image saved to: %1</translation>
+    </message>
+    <message>
+        <source>订单列表</source>
+        <translation>Order list</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>页码:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>每页条数:</source>
+        <translation>Per page:</translation>
+    </message>
+    <message>
+        <source>开始时间:</source>
+        <translation>Start time:</translation>
+    </message>
+    <message>
+        <source>结束时间:</source>
+        <translation>End time:</translation>
+    </message>
+    <message>
+        <source>第 %1 页 / %2 条</source>
+        <translation>Page %1 / %2 orders</translation>
+    </message>
+    <message>
+        <source>支付金额（元）</source>
+        <translation>Amount (CNY)</translation>
+    </message>
+    <message>
+        <source>用户ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>更新时间</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图像</source>
+        <translation>Image to 2.5D image</translation>
+    </message>
+    <message>
+        <source>3D内雕打标入口</source>
+        <translation>3D subsurface marking</translation>
+    </message>
+    <message>
+        <source>用户登录</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>请输入登录账号</source>
+        <translation>Enter your account</translation>
+    </message>
+    <message>
+        <source>请输入登录密码</source>
+        <translation>Enter your password</translation>
+    </message>
+    <message>
+        <source>记住我</source>
+        <translation>Remember me</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Forgot password</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>用户注册</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>账号：</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>请输入注册账号（唯一）</source>
+        <translation>Enter an account name (unique)</translation>
+    </message>
+    <message>
+        <source>请输入注册密码</source>
+        <translation>Enter a password</translation>
+    </message>
+    <message>
+        <source>请确认注册密码</source>
+        <translation>Confirm the password</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Nickname (optional)</translation>
+    </message>
+    <message>
+        <source>请输入手机号（可选）</source>
+        <translation>Phone number (optional)</translation>
+    </message>
+    <message>
+        <source>注册账号：</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>注册密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Confirm password:</translation>
+    </message>
+    <message>
+        <source>用户昵称：</source>
+        <translation>Nickname:</translation>
+    </message>
+    <message>
+        <source>手机号码：</source>
+        <translation>Phone number:</translation>
+    </message>
+    <message>
+        <source>完成注册</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>已有账号，登录</source>
+        <translation>Have an account? Log in</translation>
+    </message>
+    <message>
+        <source>订单操作</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Choose image</translation>
+    </message>
+    <message>
+        <source>创建订单</source>
+        <translation>Create order</translation>
+    </message>
+    <message>
+        <source>获取订单列表</source>
+        <translation>Get order list</translation>
+    </message>
+    <message>
+        <source>上传进度：</source>
+        <translation>Upload progress:</translation>
+    </message>
+    <message>
+        <source>支付二维码+文件下载</source>
+        <translation>Payment QR code + file download</translation>
+    </message>
+    <message>
+        <source>创建订单后自动填充，或手动输入已有订单ID</source>
+        <translation>Filled in after an order is created, or enter an existing order ID</translation>
+    </message>
+    <message>
+        <source>当前订单ID：</source>
+        <translation>Current order ID:</translation>
+    </message>
+    <message>
+        <source>获取微信支付二维码</source>
+        <translation>Get WeChat Pay QR code</translation>
+    </message>
+    <message>
+        <source>二维码区域</source>
+        <translation>QR code area</translation>
+    </message>
+    <message>
+        <source>接口调用日志</source>
+        <translation>Request log</translation>
+    </message>
+    <message>
+        <source>弹窗查询：页码=%1 每页=%2 开始=%3 结束=%4</source>
+        <translation>Query: page=%1 per page=%2 from=%3 to=%4</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>账号、密码不能为空!</source>
+        <translation>Account and password are required!</translation>
+    </message>
+    <message>
+        <source>发起请求：登录，账号：%1</source>
+        <translation>Request: log in, account: %1</translation>
+    </message>
+    <message>
+        <source>两次输入的密码不一致!</source>
+        <translation>The two passwords differ!</translation>
+    </message>
+    <message>
+        <source>发起请求：注册，账号：%1</source>
+        <translation>Request: register, account: %1</translation>
+    </message>
+    <message>
+        <source>图片文件 (%1)</source>
+        <translation>Image files (%1)</translation>
+    </message>
+    <message>
+        <source>选择的文件不是真实图片，请重新选择!</source>
+        <translation>The chosen file is not an image; choose another!</translation>
+    </message>
+    <message>
+        <source>已选择图片：%1</source>
+        <translation>Image chosen: %1</translation>
+    </message>
+    <message>
+        <source>发起请求：创建订单，支付金额：%1</source>
+        <translation>Request: create order, amount: %1</translation>
+    </message>
+    <message>
+        <source>订单ID不能为空!</source>
+        <translation>The order ID is empty!</translation>
+    </message>
+    <message>
+        <source>发起请求：获取微信支付二维码，订单ID：%1</source>
+        <translation>Request: WeChat Pay QR code, order ID: %1</translation>
+    </message>
+    <message>
+        <source>下载生成图片成功: %1</source>
+        <translation>Generated image downloaded: %1</translation>
+    </message>
+    <message>
+        <source>接口 [%1] 调用失败：%2</source>
+        <translation>Call [%1] failed: %2</translation>
+    </message>
+    <message>
+        <source>=== 注册成功!可使用新账号登录 ===</source>
+        <translation>=== Registered! Log in with the new account ===</translation>
+    </message>
+    <message>
+        <source>注册成功!请使用新账号登录~</source>
+        <translation>Registered! Log in with the new account</translation>
+    </message>
+    <message>
+        <source>=== 订单详情获取成功 ===</source>
+        <translation>=== Order details received ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表获取成功，共%1条订单 ===</source>
+        <translation>=== Order list received: %1 orders ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表为空 ===</source>
+        <translation>=== The order list is empty ===</translation>
+    </message>
+    <message>
+        <source>=== 微信支付二维码生成成功 ===</source>
+        <translation>=== WeChat Pay QR code created ===</translation>
+    </message>
+    <message>
+        <source>=== 登录成功 ===</source>
+        <translation>=== Logged in ===</translation>
+    </message>
+    <message>
+        <source>登录成功!</source>
+        <translation>Logged in!</translation>
+    </message>
+    <message>
+        <source>=== 登出成功 ===</source>
+        <translation>=== Logged out ===</translation>
+    </message>
+    <message>
+        <source>登出成功!</source>
+        <translation>Logged out!</translation>
+    </message>
+    <message>
+        <source>=== 订单创建成功，订单ID：%1 ===</source>
+        <translation>=== Order created, order ID: %1 ===</translation>
+    </message>
+    <message>
+        <source>订单创建完成!</source>
+        <translation>Order created!</translation>
+    </message>
+    <message>
+        <source>未登录</source>
+        <translation>Not logged in</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>内雕文件：</source>
+        <translation>Engraving file:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Laser source</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Texture image</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Move Z axis (mm)</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>图像转换</source>
+        <translation>Image conversion</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图</source>
+        <translation>Image to 2.5D</translation>
+    </message>
+    <message>
+        <source>标刻完成恢复轴位置</source>
+        <translation>Return the axis after marking</translation>
+    </message>
+    <message>
+        <source>旋转XYZ(°)</source>
+        <translation>Rotation XYZ (°)</translation>
+    </message>
+    <message>
+        <source>位移XYZ(mm)</source>
+        <translation>Offset XYZ (mm)</translation>
+    </message>
+    <message>
+        <source>等比缩放</source>
+        <translation>Keep proportions</translation>
+    </message>
+    <message>
+        <source>模型尺寸(mm)</source>
+        <translation>Model size (mm)</translation>
+    </message>
+    <message>
+        <source>点云</source>
+        <translation>Point cloud</translation>
+    </message>
+    <message>
+        <source>XY间距(mm)</source>
+        <translation>XY spacing (mm)</translation>
+    </message>
+    <message>
+        <source>XY最大间距(mm)</source>
+        <translation>Max XY spacing (mm)</translation>
+    </message>
+    <message>
+        <source>Z间距(mm)</source>
+        <translation>Z spacing (mm)</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Mark count</translation>
+    </message>
+    <message>
+        <source>层间距：</source>
+        <translation>Layer spacing:</translation>
+    </message>
+    <message>
+        <source>0.1~0.0001</source>
+        <translation>0.1~0.0001</translation>
+    </message>
+    <message>
+        <source>抖动系数：</source>
+        <translation>Jitter factor:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: strengthens sampling of faces parallel to the slices; textured models (obj, glb) only&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>折射率：</source>
+        <translation>Refractive index:</translation>
+    </message>
+    <message>
+        <source>合层并系数：</source>
+        <translation>Layer merge factor:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: merges neighbouring sparse layers to mark fewer layers; textured models (obj, glb) only&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>模型稠密度:</source>
+        <translation>Model density:</translation>
+    </message>
+    <message>
+        <source>加厚层数:</source>
+        <translation>Thickening layers:</translation>
+    </message>
+    <message>
+        <source>模型稀疏度:</source>
+        <translation>Model sparseness:</translation>
+    </message>
+    <message>
+        <source>水晶</source>
+        <translation>Crystal</translation>
+    </message>
+    <message>
+        <source>尺寸XYZ(mm)</source>
+        <translation>Size XYZ (mm)</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>隐藏水晶显示</source>
+        <translation>Hide crystal</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>轴深度(mm)</source>
+        <translation>Axis depth (mm)</translation>
+    </message>
+    <message>
+        <source>校正深度(mm)</source>
+        <translation>Correction depth (mm)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Power (%)</translation>
+    </message>
+    <message>
+        <source>打点延时</source>
+        <translation>Dot delay</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Focus</translation>
     </message>
 </context>
 </TS>

@@ -838,6 +838,38 @@ Modelo: %3</translation>
         <source>固件文件名与设备型号（%1）不符</source>
         <translation>El nombre del archivo de firmware no corresponde al modelo del dispositivo (%1)</translation>
     </message>
+    <message>
+        <source>USB连接成功</source>
+        <translation>USB conectado</translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation>Enviando datos láser</translation>
+    </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation>Error al enviar los datos</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>No se pudieron crear los datos de marcado: %1</translation>
+    </message>
+    <message>
+        <source>预览数据生成失败：%1</source>
+        <translation>No se pudieron crear los datos de vista previa: %1</translation>
+    </message>
+    <message>
+        <source>网络已断开，请重新连接</source>
+        <translation>Red desconectada; vuelva a conectarse</translation>
+    </message>
+    <message>
+        <source>USB连接已断开，请重新连接</source>
+        <translation>USB desconectado; vuelva a conectarlo</translation>
+    </message>
+    <message>
+        <source>USB连接失败</source>
+        <translation>Error de conexión USB</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1901,6 +1933,18 @@ Modelo: %3</translation>
         <source>确定</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Speed: %1 毫米/秒</source>
+        <translation>Velocidad: %1 mm/s</translation>
+    </message>
+    <message>
+        <source>Frequency: %1 kHz</source>
+        <translation>Frecuencia: %1 kHz</translation>
+    </message>
+    <message>
+        <source>Pulse: %1 ns</source>
+        <translation>Pulso: %1 ns</translation>
+    </message>
 </context>
 <context>
     <name>MarkColoursAdvanceWidget</name>
@@ -2193,6 +2237,66 @@ Modelo: %3</translation>
         <source>选择高亮颜色</source>
         <translation>Elegir color de resaltado</translation>
     </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation>N.º de contorno:</translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation>Nombre del grupo de color:</translation>
+    </message>
+    <message>
+        <source>设置色号</source>
+        <translation>Definir número de color</translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation>Grupo de color:</translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation>Grupo de color:</translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation>Nombre del grupo:</translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation>Borrar número de color</translation>
+    </message>
+    <message>
+        <source>删除轮廓</source>
+        <translation>Eliminar contorno</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>显示所有轮廓号</source>
+        <translation>Mostrar todos los números de contorno</translation>
+    </message>
+    <message>
+        <source>只显示选中轮廓号</source>
+        <translation>Mostrar solo los números de los contornos seleccionados</translation>
+    </message>
+    <message>
+        <source>设置编号颜色</source>
+        <translation>Color de los números</translation>
+    </message>
+    <message>
+        <source>专注模式</source>
+        <translation>Modo concentración</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation>Grosor del resaltado</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓颜色</source>
+        <translation>Color del resaltado</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2315,6 +2419,150 @@ Modelo: %3</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>El láser no está conectado; ¡compruébelo e inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>标刻设置</source>
+        <translation>Marcado</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Modo de marcado</translation>
+    </message>
+    <message>
+        <source>平面标刻</source>
+        <translation>Marcado plano</translation>
+    </message>
+    <message>
+        <source>滚轴标刻</source>
+        <translation>Marcado con rodillo</translation>
+    </message>
+    <message>
+        <source>夹爪标刻</source>
+        <translation>Marcado con pinza</translation>
+    </message>
+    <message>
+        <source>扩幅标刻</source>
+        <translation>Marcado con ampliación de campo</translation>
+    </message>
+    <message>
+        <source>批量打标</source>
+        <translation>Marcado por lotes</translation>
+    </message>
+    <message>
+        <source>直径：</source>
+        <translation>Diámetro:</translation>
+    </message>
+    <message>
+        <source>图层</source>
+        <translation>Capa</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Fuente láser</translation>
+    </message>
+    <message>
+        <source>红光</source>
+        <translation>Luz roja</translation>
+    </message>
+    <message>
+        <source>是否加工</source>
+        <translation>Procesar</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Iniciando</translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation>Enfoque automático</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Ancho de pulso</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frecuencia (kHz)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Potencia %</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Velocidad (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Velocidad del motor</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Pasadas</translation>
+    </message>
+    <message>
+        <source>选择加工</source>
+        <translation>Solo seleccionados</translation>
+    </message>
+    <message>
+        <source>连续加工</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>关闭背景图</source>
+        <translation>Ocultar fondo</translation>
+    </message>
+    <message>
+        <source>指示轮廓</source>
+        <translation>Mostrar contorno</translation>
+    </message>
+    <message>
+        <source>自动对焦：</source>
+        <translation>Enfoque automático:</translation>
+    </message>
+    <message>
+        <source>批量填充:</source>
+        <translation>Relleno por lotes:</translation>
+    </message>
+    <message>
+        <source>打开相机</source>
+        <translation>Abrir cámara</translation>
+    </message>
+    <message>
+        <source>设置模版</source>
+        <translation>Definir plantilla</translation>
+    </message>
+    <message>
+        <source>关闭相机</source>
+        <translation>Cerrar cámara</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>批量填充</source>
+        <translation>Relleno por lotes</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2969,10 @@ Puede que el archivo esté en uso o no se pueda escribir.</translation>
         <source>合并库</source>
         <translation>Combinar bibliotecas</translation>
     </message>
+    <message>
+        <source>未命名库</source>
+        <translation>Biblioteca sin título</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -2927,6 +3179,34 @@ Puede que el archivo esté en uso o no se pueda escribir.</translation>
     <message>
         <source>文件格式不正确</source>
         <translation>El formato del archivo no es correcto</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>通过次数</source>
+        <translation>Pasadas</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Q脉冲宽度</source>
+        <translation>Ancho de pulso Q</translation>
+    </message>
+    <message>
+        <source>毫米/秒</source>
+        <translation>mm/s</translation>
     </message>
 </context>
 <context>
@@ -3248,56 +3528,6 @@ No se pudo escribir la configuración de %1 capas; sus archivos no se han modifi
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>¡Nueva capa &quot;%1&quot; creada con los parámetros!</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialTestParameters</name>
-    <message>
-        <source>速度</source>
-        <translation>Velocidad</translation>
-    </message>
-    <message>
-        <source>功率</source>
-        <translation>Potencia</translation>
-    </message>
-    <message>
-        <source>间隔</source>
-        <translation>Intervalo</translation>
-    </message>
-    <message>
-        <source>通过次数</source>
-        <translation>Pasadas</translation>
-    </message>
-    <message>
-        <source>频率</source>
-        <translation>Frecuencia</translation>
-    </message>
-    <message>
-        <source>Q脉冲宽度</source>
-        <translation>Ancho de pulso Q</translation>
-    </message>
-    <message>
-        <source>毫米/秒</source>
-        <translation>mm/s</translation>
-    </message>
-    <message>
-        <source>毫米</source>
-        <translation>mm</translation>
-    </message>
-</context>
-<context>
-    <name>MatrixPreviewLayout</name>
-    <message>
-        <source>Speed: %1 毫米/秒</source>
-        <translation>Velocidad: %1 mm/s</translation>
-    </message>
-    <message>
-        <source>Frequency: %1 kHz</source>
-        <translation>Frecuencia: %1 kHz</translation>
-    </message>
-    <message>
-        <source>Pulse: %1 ns</source>
-        <translation>Pulso: %1 ns</translation>
     </message>
 </context>
 <context>
@@ -3821,6 +4051,50 @@ No se pudo escribir la configuración de %1 capas; sus archivos no se han modifi
     <message>
         <source>图片中没有可转换的轮廓</source>
         <translation>La imagen no tiene contornos que convertir</translation>
+    </message>
+    <message>
+        <source>网点(jarvis)</source>
+        <translation>Semitono (Jarvis)</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>网点(Atkinson)</source>
+        <translation>Semitono (Atkinson)</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <source>网点(Floyd)</source>
+        <translation>Semitono (Floyd)</translation>
+    </message>
+    <message>
+        <source>网点(Stucki)</source>
+        <translation>Semitono (Stucki)</translation>
+    </message>
+    <message>
+        <source>单向填充</source>
+        <translation>Relleno unidireccional</translation>
+    </message>
+    <message>
+        <source>双向填充</source>
+        <translation>Relleno bidireccional</translation>
+    </message>
+    <message>
+        <source>弓形填充</source>
+        <translation>Relleno en zigzag</translation>
+    </message>
+    <message>
+        <source>优化双向填充</source>
+        <translation>Relleno bidireccional optimizado</translation>
+    </message>
+    <message>
+        <source>优化弓形填充</source>
+        <translation>Relleno en zigzag optimizado</translation>
     </message>
 </context>
 <context>
@@ -4494,6 +4768,150 @@ No se pudo escribir la configuración de %1 capas; sus archivos no se han modifi
         <source>预览中</source>
         <translation>Previsualizando</translation>
     </message>
+    <message>
+        <source>未命名</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>浮雕工程：</source>
+        <translation>Proyecto de relieve:</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>浮雕文件：</source>
+        <translation>Archivo de relieve:</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Imagen de textura</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Mover eje Z (mm)</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>对象属性</source>
+        <translation>Propiedades del objeto</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Fuente láser</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Capas</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>Tipo de relleno</translation>
+    </message>
+    <message>
+        <source>图像宽度(mm)</source>
+        <translation>Ancho de imagen (mm)</translation>
+    </message>
+    <message>
+        <source>图像高度(mm)</source>
+        <translation>Alto de imagen (mm)</translation>
+    </message>
+    <message>
+        <source>步进深度(mm)</source>
+        <translation>Profundidad de paso (mm)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>Pasadas por capa</translation>
+    </message>
+    <message>
+        <source>步进填充角度</source>
+        <translation>Ángulo de relleno por paso</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>上下边距(mm)</source>
+        <translation>Margen superior/inferior (mm)</translation>
+    </message>
+    <message>
+        <source>左右边距(mm)</source>
+        <translation>Margen izquierdo/derecho (mm)</translation>
+    </message>
+    <message>
+        <source>标刻参数</source>
+        <translation>Parámetros de marcado</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frecuencia (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Potencia (%)</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Velocidad (mm/s)</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Ancho de pulso</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>模型缩放倍数</source>
+        <translation>Escala del modelo</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Enfoque</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -4686,189 +5104,6 @@ No se pudo escribir la configuración de %1 capas; sus archivos no se han modifi
     <message>
         <source>红蓝点间距: %1 像素</source>
         <translation>Distancia entre puntos rojo y azul: %1 píxeles</translation>
-    </message>
-</context>
-<context>
-    <name>Stl3DModelForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>内雕文件：</source>
-        <translation>Archivo de grabado interno:</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>光源</source>
-        <translation>Fuente láser</translation>
-    </message>
-    <message>
-        <source>纹理图像</source>
-        <translation>Imagen de textura</translation>
-    </message>
-    <message>
-        <source>移动z轴(mm)</source>
-        <translation>Mover eje Z (mm)</translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
-    </message>
-    <message>
-        <source>上移</source>
-        <translation>Subir</translation>
-    </message>
-    <message>
-        <source>下移</source>
-        <translation>Bajar</translation>
-    </message>
-    <message>
-        <source>图像转换</source>
-        <translation>Conversión de imagen</translation>
-    </message>
-    <message>
-        <source>图片转2.5D图</source>
-        <translation>Imagen a 2.5D</translation>
-    </message>
-    <message>
-        <source>标刻完成恢复轴位置</source>
-        <translation>Devolver el eje tras marcar</translation>
-    </message>
-    <message>
-        <source>旋转XYZ(°)</source>
-        <translation>Rotar XYZ (°)</translation>
-    </message>
-    <message>
-        <source>位移XYZ(mm)</source>
-        <translation>Mover XYZ (mm)</translation>
-    </message>
-    <message>
-        <source>等比缩放</source>
-        <translation>Escala uniforme</translation>
-    </message>
-    <message>
-        <source>模型尺寸(mm)</source>
-        <translation>Tamaño del modelo (mm)</translation>
-    </message>
-    <message>
-        <source>点云</source>
-        <translation>Nube de puntos</translation>
-    </message>
-    <message>
-        <source>XY间距(mm)</source>
-        <translation>Separación XY (mm)</translation>
-    </message>
-    <message>
-        <source>XY最大间距(mm)</source>
-        <translation>Separación XY máx. (mm)</translation>
-    </message>
-    <message>
-        <source>Z间距(mm)</source>
-        <translation>Separación Z (mm)</translation>
-    </message>
-    <message>
-        <source>层数</source>
-        <translation>Capas</translation>
-    </message>
-    <message>
-        <source>标刻次数</source>
-        <translation>Pasadas</translation>
-    </message>
-    <message>
-        <source>层间距：</source>
-        <translation>Separación entre capas:</translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation>Coeficiente de tramado:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: mejora el muestreo de caras paralelas a los cortes; solo modelos con textura (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>折射率：</source>
-        <translation>Índice de refracción:</translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation>Factor de unión de capas:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: une capas dispersas vecinas para marcar menos capas; solo modelos con textura (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation>Densidad del modelo:</translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation>Capas de engrosamiento:</translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation>Dispersión del modelo:</translation>
-    </message>
-    <message>
-        <source>水晶</source>
-        <translation>Cristal</translation>
-    </message>
-    <message>
-        <source>尺寸XYZ(mm)</source>
-        <translation>Tamaño XYZ (mm)</translation>
-    </message>
-    <message>
-        <source>显示</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>隐藏水晶显示</source>
-        <translation>Ocultar cristal</translation>
-    </message>
-    <message>
-        <source>标刻</source>
-        <translation>Marcar</translation>
-    </message>
-    <message>
-        <source>轴深度(mm)</source>
-        <translation>Profundidad del eje (mm)</translation>
-    </message>
-    <message>
-        <source>校正深度(mm)</source>
-        <translation>Corrección de profundidad (mm)</translation>
-    </message>
-    <message>
-        <source>频率(kHz)</source>
-        <translation>Frecuencia (kHz)</translation>
-    </message>
-    <message>
-        <source>功率(%)</source>
-        <translation>Potencia (%)</translation>
-    </message>
-    <message>
-        <source>打点延时</source>
-        <translation>Retardo de punto</translation>
-    </message>
-    <message>
-        <source>预览</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>对焦</source>
-        <translation>Enfoque</translation>
     </message>
 </context>
 <context>
@@ -5907,6 +6142,10 @@ La aplicación usará el nuevo idioma tras reiniciarse.</translation>
         <source>关闭</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>红点检测调试窗口</source>
+        <translation>Detección de punto rojo (depuración)</translation>
+    </message>
 </context>
 <context>
     <name>WaitForTheLoading</name>
@@ -6094,6 +6333,558 @@ Predeterminado: %3</translation>
     <message>
         <source>数据生成失败</source>
         <translation>Error al generar los datos</translation>
+    </message>
+    <message>
+        <source>订单详情</source>
+        <translation>Detalles del pedido</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>订单ID</source>
+        <translation>ID del pedido</translation>
+    </message>
+    <message>
+        <source>订单编号</source>
+        <translation>Número de pedido</translation>
+    </message>
+    <message>
+        <source>支付用户</source>
+        <translation>Pagado por</translation>
+    </message>
+    <message>
+        <source>支付状态</source>
+        <translation>Estado del pago</translation>
+    </message>
+    <message>
+        <source>支付方式</source>
+        <translation>Método de pago</translation>
+    </message>
+    <message>
+        <source>已上传%1张图片</source>
+        <translation>%1 imágenes subidas</translation>
+    </message>
+    <message>
+        <source>已生成%1张图片</source>
+        <translation>%1 imágenes generadas</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>组%1 → 文件%2 : %3</source>
+        <translation>Grupo %1 → archivo %2: %3</translation>
+    </message>
+    <message>
+        <source>无上传图片</source>
+        <translation>No hay imagen subida</translation>
+    </message>
+    <message>
+        <source>下载当前选中图片</source>
+        <translation>Descargar la imagen seleccionada</translation>
+    </message>
+    <message>
+        <source>无生成图片</source>
+        <translation>No hay imagen generada</translation>
+    </message>
+    <message>
+        <source>没有可下载的生成图片！</source>
+        <translation>¡No hay ninguna imagen generada para descargar!</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.bmp)</source>
+        <translation>Imágenes (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>保存图片失败！</source>
+        <translation>¡No se pudo guardar la imagen!</translation>
+    </message>
+    <message>
+        <source>图片已保存至: %1</source>
+        <translation>Imagen guardada en: %1</translation>
+    </message>
+    <message>
+        <source>订单列表</source>
+        <translation>Lista de pedidos</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>页码:</source>
+        <translation>Página:</translation>
+    </message>
+    <message>
+        <source>每页条数:</source>
+        <translation>Por página:</translation>
+    </message>
+    <message>
+        <source>开始时间:</source>
+        <translation>Hora de inicio:</translation>
+    </message>
+    <message>
+        <source>结束时间:</source>
+        <translation>Hora de fin:</translation>
+    </message>
+    <message>
+        <source>第 %1 页 / %2 条</source>
+        <translation>Página %1 / %2 pedidos</translation>
+    </message>
+    <message>
+        <source>支付金额（元）</source>
+        <translation>Importe (CNY)</translation>
+    </message>
+    <message>
+        <source>用户ID</source>
+        <translation>ID de usuario</translation>
+    </message>
+    <message>
+        <source>更新时间</source>
+        <translation>Actualizado</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图像</source>
+        <translation>Imagen a imagen 2.5D</translation>
+    </message>
+    <message>
+        <source>3D内雕打标入口</source>
+        <translation>Grabado interno 3D</translation>
+    </message>
+    <message>
+        <source>用户登录</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>请输入登录账号</source>
+        <translation>Introduzca su cuenta</translation>
+    </message>
+    <message>
+        <source>请输入登录密码</source>
+        <translation>Introduzca su contraseña</translation>
+    </message>
+    <message>
+        <source>记住我</source>
+        <translation>Recordarme</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>¿Olvidó la contraseña?</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>用户注册</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>账号：</source>
+        <translation>Cuenta:</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>请输入注册账号（唯一）</source>
+        <translation>Introduzca un nombre de cuenta (único)</translation>
+    </message>
+    <message>
+        <source>请输入注册密码</source>
+        <translation>Introduzca una contraseña</translation>
+    </message>
+    <message>
+        <source>请确认注册密码</source>
+        <translation>Confirme la contraseña</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Apodo (opcional)</translation>
+    </message>
+    <message>
+        <source>请输入手机号（可选）</source>
+        <translation>Teléfono (opcional)</translation>
+    </message>
+    <message>
+        <source>注册账号：</source>
+        <translation>Cuenta:</translation>
+    </message>
+    <message>
+        <source>注册密码：</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Confirmar contraseña:</translation>
+    </message>
+    <message>
+        <source>用户昵称：</source>
+        <translation>Apodo:</translation>
+    </message>
+    <message>
+        <source>手机号码：</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>完成注册</source>
+        <translation>Registrarse</translation>
+    </message>
+    <message>
+        <source>已有账号，登录</source>
+        <translation>¿Ya tiene cuenta? Inicie sesión</translation>
+    </message>
+    <message>
+        <source>订单操作</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Elegir imagen</translation>
+    </message>
+    <message>
+        <source>创建订单</source>
+        <translation>Crear pedido</translation>
+    </message>
+    <message>
+        <source>获取订单列表</source>
+        <translation>Obtener lista de pedidos</translation>
+    </message>
+    <message>
+        <source>上传进度：</source>
+        <translation>Progreso de subida:</translation>
+    </message>
+    <message>
+        <source>支付二维码+文件下载</source>
+        <translation>Código QR de pago + descarga de archivos</translation>
+    </message>
+    <message>
+        <source>创建订单后自动填充，或手动输入已有订单ID</source>
+        <translation>Se rellena al crear un pedido, o introduzca el ID de un pedido existente</translation>
+    </message>
+    <message>
+        <source>当前订单ID：</source>
+        <translation>ID del pedido actual:</translation>
+    </message>
+    <message>
+        <source>获取微信支付二维码</source>
+        <translation>Obtener código QR de WeChat Pay</translation>
+    </message>
+    <message>
+        <source>二维码区域</source>
+        <translation>Área del código QR</translation>
+    </message>
+    <message>
+        <source>接口调用日志</source>
+        <translation>Registro de solicitudes</translation>
+    </message>
+    <message>
+        <source>弹窗查询：页码=%1 每页=%2 开始=%3 结束=%4</source>
+        <translation>Consulta: página=%1 por página=%2 desde=%3 hasta=%4</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>账号、密码不能为空!</source>
+        <translation>¡La cuenta y la contraseña son obligatorias!</translation>
+    </message>
+    <message>
+        <source>发起请求：登录，账号：%1</source>
+        <translation>Solicitud: inicio de sesión, cuenta: %1</translation>
+    </message>
+    <message>
+        <source>两次输入的密码不一致!</source>
+        <translation>¡Las dos contraseñas no coinciden!</translation>
+    </message>
+    <message>
+        <source>发起请求：注册，账号：%1</source>
+        <translation>Solicitud: registro, cuenta: %1</translation>
+    </message>
+    <message>
+        <source>图片文件 (%1)</source>
+        <translation>Archivos de imagen (%1)</translation>
+    </message>
+    <message>
+        <source>选择的文件不是真实图片，请重新选择!</source>
+        <translation>El archivo elegido no es una imagen; ¡elija otro!</translation>
+    </message>
+    <message>
+        <source>已选择图片：%1</source>
+        <translation>Imagen elegida: %1</translation>
+    </message>
+    <message>
+        <source>发起请求：创建订单，支付金额：%1</source>
+        <translation>Solicitud: crear pedido, importe: %1</translation>
+    </message>
+    <message>
+        <source>订单ID不能为空!</source>
+        <translation>¡El ID del pedido está vacío!</translation>
+    </message>
+    <message>
+        <source>发起请求：获取微信支付二维码，订单ID：%1</source>
+        <translation>Solicitud: código QR de WeChat Pay, ID del pedido: %1</translation>
+    </message>
+    <message>
+        <source>下载生成图片成功: %1</source>
+        <translation>Imagen generada descargada: %1</translation>
+    </message>
+    <message>
+        <source>接口 [%1] 调用失败：%2</source>
+        <translation>La llamada [%1] falló: %2</translation>
+    </message>
+    <message>
+        <source>=== 注册成功!可使用新账号登录 ===</source>
+        <translation>=== ¡Registro completado! Inicie sesión con la nueva cuenta ===</translation>
+    </message>
+    <message>
+        <source>注册成功!请使用新账号登录~</source>
+        <translation>¡Registro completado! Inicie sesión con la nueva cuenta</translation>
+    </message>
+    <message>
+        <source>=== 订单详情获取成功 ===</source>
+        <translation>=== Detalles del pedido recibidos ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表获取成功，共%1条订单 ===</source>
+        <translation>=== Lista de pedidos recibida: %1 pedidos ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表为空 ===</source>
+        <translation>=== La lista de pedidos está vacía ===</translation>
+    </message>
+    <message>
+        <source>=== 微信支付二维码生成成功 ===</source>
+        <translation>=== Código QR de WeChat Pay creado ===</translation>
+    </message>
+    <message>
+        <source>=== 登录成功 ===</source>
+        <translation>=== Sesión iniciada ===</translation>
+    </message>
+    <message>
+        <source>登录成功!</source>
+        <translation>¡Sesión iniciada!</translation>
+    </message>
+    <message>
+        <source>=== 登出成功 ===</source>
+        <translation>=== Sesión cerrada ===</translation>
+    </message>
+    <message>
+        <source>登出成功!</source>
+        <translation>¡Sesión cerrada!</translation>
+    </message>
+    <message>
+        <source>=== 订单创建成功，订单ID：%1 ===</source>
+        <translation>=== Pedido creado, ID del pedido: %1 ===</translation>
+    </message>
+    <message>
+        <source>订单创建完成!</source>
+        <translation>¡Pedido creado!</translation>
+    </message>
+    <message>
+        <source>未登录</source>
+        <translation>Sesión no iniciada</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>内雕文件：</source>
+        <translation>Archivo de grabado interno:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Fuente láser</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Imagen de textura</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Mover eje Z (mm)</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>图像转换</source>
+        <translation>Conversión de imagen</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图</source>
+        <translation>Imagen a 2.5D</translation>
+    </message>
+    <message>
+        <source>标刻完成恢复轴位置</source>
+        <translation>Devolver el eje tras marcar</translation>
+    </message>
+    <message>
+        <source>旋转XYZ(°)</source>
+        <translation>Rotar XYZ (°)</translation>
+    </message>
+    <message>
+        <source>位移XYZ(mm)</source>
+        <translation>Mover XYZ (mm)</translation>
+    </message>
+    <message>
+        <source>等比缩放</source>
+        <translation>Escala uniforme</translation>
+    </message>
+    <message>
+        <source>模型尺寸(mm)</source>
+        <translation>Tamaño del modelo (mm)</translation>
+    </message>
+    <message>
+        <source>点云</source>
+        <translation>Nube de puntos</translation>
+    </message>
+    <message>
+        <source>XY间距(mm)</source>
+        <translation>Separación XY (mm)</translation>
+    </message>
+    <message>
+        <source>XY最大间距(mm)</source>
+        <translation>Separación XY máx. (mm)</translation>
+    </message>
+    <message>
+        <source>Z间距(mm)</source>
+        <translation>Separación Z (mm)</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Capas</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Pasadas</translation>
+    </message>
+    <message>
+        <source>层间距：</source>
+        <translation>Separación entre capas:</translation>
+    </message>
+    <message>
+        <source>0.1~0.0001</source>
+        <translation>0.1~0.0001</translation>
+    </message>
+    <message>
+        <source>抖动系数：</source>
+        <translation>Coeficiente de tramado:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: mejora el muestreo de caras paralelas a los cortes; solo modelos con textura (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>折射率：</source>
+        <translation>Índice de refracción:</translation>
+    </message>
+    <message>
+        <source>合层并系数：</source>
+        <translation>Factor de unión de capas:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: une capas dispersas vecinas para marcar menos capas; solo modelos con textura (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>模型稠密度:</source>
+        <translation>Densidad del modelo:</translation>
+    </message>
+    <message>
+        <source>加厚层数:</source>
+        <translation>Capas de engrosamiento:</translation>
+    </message>
+    <message>
+        <source>模型稀疏度:</source>
+        <translation>Dispersión del modelo:</translation>
+    </message>
+    <message>
+        <source>水晶</source>
+        <translation>Cristal</translation>
+    </message>
+    <message>
+        <source>尺寸XYZ(mm)</source>
+        <translation>Tamaño XYZ (mm)</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>隐藏水晶显示</source>
+        <translation>Ocultar cristal</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>轴深度(mm)</source>
+        <translation>Profundidad del eje (mm)</translation>
+    </message>
+    <message>
+        <source>校正深度(mm)</source>
+        <translation>Corrección de profundidad (mm)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frecuencia (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Potencia (%)</translation>
+    </message>
+    <message>
+        <source>打点延时</source>
+        <translation>Retardo de punto</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Enfoque</translation>
     </message>
 </context>
 </TS>

@@ -838,6 +838,38 @@ Modèle : %3</translation>
         <source>固件文件名与设备型号（%1）不符</source>
         <translation>Le nom du fichier firmware ne correspond pas au modèle de l&apos;appareil (%1)</translation>
     </message>
+    <message>
+        <source>USB连接成功</source>
+        <translation>USB connecté</translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation>Envoi des données laser</translation>
+    </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation>Échec de l&apos;envoi des données</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Impossible de créer les données de marquage : %1</translation>
+    </message>
+    <message>
+        <source>预览数据生成失败：%1</source>
+        <translation>Impossible de créer les données d&apos;aperçu : %1</translation>
+    </message>
+    <message>
+        <source>网络已断开，请重新连接</source>
+        <translation>Réseau déconnecté, veuillez vous reconnecter</translation>
+    </message>
+    <message>
+        <source>USB连接已断开，请重新连接</source>
+        <translation>USB déconnecté, veuillez le reconnecter</translation>
+    </message>
+    <message>
+        <source>USB连接失败</source>
+        <translation>Échec de la connexion USB</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1901,6 +1933,18 @@ Modèle : %3</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Speed: %1 毫米/秒</source>
+        <translation>Vitesse : %1 mm/s</translation>
+    </message>
+    <message>
+        <source>Frequency: %1 kHz</source>
+        <translation>Fréquence : %1 kHz</translation>
+    </message>
+    <message>
+        <source>Pulse: %1 ns</source>
+        <translation>Impulsion : %1 ns</translation>
+    </message>
 </context>
 <context>
     <name>MarkColoursAdvanceWidget</name>
@@ -2193,6 +2237,66 @@ Continuer ?</translation>
         <source>选择高亮颜色</source>
         <translation>Choisir la couleur de surbrillance</translation>
     </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation>N° de contour :</translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation>Nom du groupe de couleurs :</translation>
+    </message>
+    <message>
+        <source>设置色号</source>
+        <translation>Définir le numéro de couleur</translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation>Groupe de couleurs :</translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation>Groupe de couleurs :</translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation>Nom du groupe :</translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation>Effacer le numéro de couleur</translation>
+    </message>
+    <message>
+        <source>删除轮廓</source>
+        <translation>Supprimer le contour</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>显示所有轮廓号</source>
+        <translation>Afficher tous les numéros de contour</translation>
+    </message>
+    <message>
+        <source>只显示选中轮廓号</source>
+        <translation>Afficher uniquement les numéros des contours sélectionnés</translation>
+    </message>
+    <message>
+        <source>设置编号颜色</source>
+        <translation>Couleur des numéros</translation>
+    </message>
+    <message>
+        <source>专注模式</source>
+        <translation>Mode concentration</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation>Épaisseur de surbrillance</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓颜色</source>
+        <translation>Couleur de surbrillance</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2315,6 +2419,150 @@ Continuer ?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Le laser n&apos;est pas connecté ; vérifiez-le et réessayez !</translation>
+    </message>
+    <message>
+        <source>标刻设置</source>
+        <translation>Marquage</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Mode de marquage</translation>
+    </message>
+    <message>
+        <source>平面标刻</source>
+        <translation>Marquage plan</translation>
+    </message>
+    <message>
+        <source>滚轴标刻</source>
+        <translation>Marquage au rouleau</translation>
+    </message>
+    <message>
+        <source>夹爪标刻</source>
+        <translation>Marquage avec pince</translation>
+    </message>
+    <message>
+        <source>扩幅标刻</source>
+        <translation>Marquage avec extension du champ</translation>
+    </message>
+    <message>
+        <source>批量打标</source>
+        <translation>Marquage en série</translation>
+    </message>
+    <message>
+        <source>直径：</source>
+        <translation>Diamètre :</translation>
+    </message>
+    <message>
+        <source>图层</source>
+        <translation>Calque</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Source laser</translation>
+    </message>
+    <message>
+        <source>红光</source>
+        <translation>Pointeur rouge</translation>
+    </message>
+    <message>
+        <source>是否加工</source>
+        <translation>Traiter</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Initialisation</translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation>Mise au point auto</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Largeur d&apos;impulsion</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Fréquence (kHz)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Puissance %</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Vitesse (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Vitesse du moteur</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>选择加工</source>
+        <translation>Sélection uniquement</translation>
+    </message>
+    <message>
+        <source>连续加工</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>关闭背景图</source>
+        <translation>Masquer l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>指示轮廓</source>
+        <translation>Afficher le contour</translation>
+    </message>
+    <message>
+        <source>自动对焦：</source>
+        <translation>Mise au point auto :</translation>
+    </message>
+    <message>
+        <source>批量填充:</source>
+        <translation>Remplissage par lot :</translation>
+    </message>
+    <message>
+        <source>打开相机</source>
+        <translation>Ouvrir la caméra</translation>
+    </message>
+    <message>
+        <source>设置模版</source>
+        <translation>Définir le modèle</translation>
+    </message>
+    <message>
+        <source>关闭相机</source>
+        <translation>Fermer la caméra</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>批量填充</source>
+        <translation>Remplissage par lot</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2969,10 @@ La retirer de la liste ?</translation>
         <source>合并库</source>
         <translation>Fusionner les bibliothèques</translation>
     </message>
+    <message>
+        <source>未命名库</source>
+        <translation>Bibliothèque sans titre</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -2927,6 +3179,34 @@ La retirer de la liste ?</translation>
     <message>
         <source>文件格式不正确</source>
         <translation>Format de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>通过次数</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Q脉冲宽度</source>
+        <translation>Largeur d&apos;impulsion Q</translation>
+    </message>
+    <message>
+        <source>毫米/秒</source>
+        <translation>mm/s</translation>
     </message>
 </context>
 <context>
@@ -3248,56 +3528,6 @@ La retirer de la liste ?</translation>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>Nouveau calque &quot;%1&quot; créé avec les paramètres !</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialTestParameters</name>
-    <message>
-        <source>速度</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>功率</source>
-        <translation>Puissance</translation>
-    </message>
-    <message>
-        <source>间隔</source>
-        <translation>Intervalle</translation>
-    </message>
-    <message>
-        <source>通过次数</source>
-        <translation>Passes</translation>
-    </message>
-    <message>
-        <source>频率</source>
-        <translation>Fréquence</translation>
-    </message>
-    <message>
-        <source>Q脉冲宽度</source>
-        <translation>Largeur d&apos;impulsion Q</translation>
-    </message>
-    <message>
-        <source>毫米/秒</source>
-        <translation>mm/s</translation>
-    </message>
-    <message>
-        <source>毫米</source>
-        <translation>mm</translation>
-    </message>
-</context>
-<context>
-    <name>MatrixPreviewLayout</name>
-    <message>
-        <source>Speed: %1 毫米/秒</source>
-        <translation>Vitesse : %1 mm/s</translation>
-    </message>
-    <message>
-        <source>Frequency: %1 kHz</source>
-        <translation>Fréquence : %1 kHz</translation>
-    </message>
-    <message>
-        <source>Pulse: %1 ns</source>
-        <translation>Impulsion : %1 ns</translation>
     </message>
 </context>
 <context>
@@ -3821,6 +4051,50 @@ La retirer de la liste ?</translation>
     <message>
         <source>图片中没有可转换的轮廓</source>
         <translation>L&apos;image ne contient aucun contour convertible</translation>
+    </message>
+    <message>
+        <source>网点(jarvis)</source>
+        <translation>Trame (Jarvis)</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>网点(Atkinson)</source>
+        <translation>Trame (Atkinson)</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>网点(Floyd)</source>
+        <translation>Trame (Floyd)</translation>
+    </message>
+    <message>
+        <source>网点(Stucki)</source>
+        <translation>Trame (Stucki)</translation>
+    </message>
+    <message>
+        <source>单向填充</source>
+        <translation>Remplissage unidirectionnel</translation>
+    </message>
+    <message>
+        <source>双向填充</source>
+        <translation>Remplissage bidirectionnel</translation>
+    </message>
+    <message>
+        <source>弓形填充</source>
+        <translation>Remplissage zigzag</translation>
+    </message>
+    <message>
+        <source>优化双向填充</source>
+        <translation>Remplissage bidirectionnel optimisé</translation>
+    </message>
+    <message>
+        <source>优化弓形填充</source>
+        <translation>Remplissage zigzag optimisé</translation>
     </message>
 </context>
 <context>
@@ -4494,6 +4768,150 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
         <source>预览中</source>
         <translation>Aperçu en cours</translation>
     </message>
+    <message>
+        <source>未命名</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>浮雕工程：</source>
+        <translation>Projet de relief :</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>浮雕文件：</source>
+        <translation>Fichier de relief :</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Image de texture</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Déplacer l&apos;axe Z (mm)</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>对象属性</source>
+        <translation>Propriétés de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Source laser</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Couches</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>Type de remplissage</translation>
+    </message>
+    <message>
+        <source>图像宽度(mm)</source>
+        <translation>Largeur de l&apos;image (mm)</translation>
+    </message>
+    <message>
+        <source>图像高度(mm)</source>
+        <translation>Hauteur de l&apos;image (mm)</translation>
+    </message>
+    <message>
+        <source>步进深度(mm)</source>
+        <translation>Profondeur du pas (mm)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>Passes par couche</translation>
+    </message>
+    <message>
+        <source>步进填充角度</source>
+        <translation>Angle de remplissage progressif</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>上下边距(mm)</source>
+        <translation>Marge haut/bas (mm)</translation>
+    </message>
+    <message>
+        <source>左右边距(mm)</source>
+        <translation>Marge gauche/droite (mm)</translation>
+    </message>
+    <message>
+        <source>标刻参数</source>
+        <translation>Paramètres de marquage</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Fréquence (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Puissance (%)</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Vitesse (mm/s)</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Largeur d&apos;impulsion</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>模型缩放倍数</source>
+        <translation>Échelle du modèle</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Marquer</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Mise au point</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -4686,189 +5104,6 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
     <message>
         <source>红蓝点间距: %1 像素</source>
         <translation>Distance entre points rouge et bleu : %1 pixels</translation>
-    </message>
-</context>
-<context>
-    <name>Stl3DModelForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>内雕文件：</source>
-        <translation>Fichier de gravure interne :</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>光源</source>
-        <translation>Source laser</translation>
-    </message>
-    <message>
-        <source>纹理图像</source>
-        <translation>Image de texture</translation>
-    </message>
-    <message>
-        <source>移动z轴(mm)</source>
-        <translation>Déplacer l&apos;axe Z (mm)</translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
-    </message>
-    <message>
-        <source>上移</source>
-        <translation>Monter</translation>
-    </message>
-    <message>
-        <source>下移</source>
-        <translation>Descendre</translation>
-    </message>
-    <message>
-        <source>图像转换</source>
-        <translation>Conversion d&apos;image</translation>
-    </message>
-    <message>
-        <source>图片转2.5D图</source>
-        <translation>Image vers 2.5D</translation>
-    </message>
-    <message>
-        <source>标刻完成恢复轴位置</source>
-        <translation>Ramener l&apos;axe après le marquage</translation>
-    </message>
-    <message>
-        <source>旋转XYZ(°)</source>
-        <translation>Rotation XYZ (°)</translation>
-    </message>
-    <message>
-        <source>位移XYZ(mm)</source>
-        <translation>Déplacement XYZ (mm)</translation>
-    </message>
-    <message>
-        <source>等比缩放</source>
-        <translation>Échelle uniforme</translation>
-    </message>
-    <message>
-        <source>模型尺寸(mm)</source>
-        <translation>Taille du modèle (mm)</translation>
-    </message>
-    <message>
-        <source>点云</source>
-        <translation>Nuage de points</translation>
-    </message>
-    <message>
-        <source>XY间距(mm)</source>
-        <translation>Espacement XY (mm)</translation>
-    </message>
-    <message>
-        <source>XY最大间距(mm)</source>
-        <translation>Espacement XY max. (mm)</translation>
-    </message>
-    <message>
-        <source>Z间距(mm)</source>
-        <translation>Espacement Z (mm)</translation>
-    </message>
-    <message>
-        <source>层数</source>
-        <translation>Couches</translation>
-    </message>
-    <message>
-        <source>标刻次数</source>
-        <translation>Passes</translation>
-    </message>
-    <message>
-        <source>层间距：</source>
-        <translation>Espacement des couches :</translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation>Coefficient de tramage :</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5 : améliore l&apos;échantillonnage des faces parallèles aux tranches ; modèles texturés (obj, glb) uniquement&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>折射率：</source>
-        <translation>Indice de réfraction :</translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation>Facteur de fusion des couches :</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01 : fusionne les couches creuses voisines pour marquer moins de couches ; modèles texturés (obj, glb) uniquement&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation>Densité du modèle :</translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation>Couches d&apos;épaississement :</translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation>Dispersion du modèle :</translation>
-    </message>
-    <message>
-        <source>水晶</source>
-        <translation>Cristal</translation>
-    </message>
-    <message>
-        <source>尺寸XYZ(mm)</source>
-        <translation>Taille XYZ (mm)</translation>
-    </message>
-    <message>
-        <source>显示</source>
-        <translation>Afficher</translation>
-    </message>
-    <message>
-        <source>隐藏水晶显示</source>
-        <translation>Masquer le cristal</translation>
-    </message>
-    <message>
-        <source>标刻</source>
-        <translation>Marquer</translation>
-    </message>
-    <message>
-        <source>轴深度(mm)</source>
-        <translation>Profondeur d&apos;axe (mm)</translation>
-    </message>
-    <message>
-        <source>校正深度(mm)</source>
-        <translation>Correction de profondeur (mm)</translation>
-    </message>
-    <message>
-        <source>频率(kHz)</source>
-        <translation>Fréquence (kHz)</translation>
-    </message>
-    <message>
-        <source>功率(%)</source>
-        <translation>Puissance (%)</translation>
-    </message>
-    <message>
-        <source>打点延时</source>
-        <translation>Délai de point</translation>
-    </message>
-    <message>
-        <source>预览</source>
-        <translation>Aperçu</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>对焦</source>
-        <translation>Mise au point</translation>
     </message>
 </context>
 <context>
@@ -5907,6 +6142,10 @@ La nouvelle langue s&apos;appliquera après le redémarrage.</translation>
         <source>关闭</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>红点检测调试窗口</source>
+        <translation>Détection du point rouge (débogage)</translation>
+    </message>
 </context>
 <context>
     <name>WaitForTheLoading</name>
@@ -6094,6 +6333,558 @@ Par défaut : %3</translation>
     <message>
         <source>数据生成失败</source>
         <translation>Échec de la génération des données</translation>
+    </message>
+    <message>
+        <source>订单详情</source>
+        <translation>Détails de la commande</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>订单ID</source>
+        <translation>ID de commande</translation>
+    </message>
+    <message>
+        <source>订单编号</source>
+        <translation>Numéro de commande</translation>
+    </message>
+    <message>
+        <source>支付用户</source>
+        <translation>Payé par</translation>
+    </message>
+    <message>
+        <source>支付状态</source>
+        <translation>État du paiement</translation>
+    </message>
+    <message>
+        <source>支付方式</source>
+        <translation>Mode de paiement</translation>
+    </message>
+    <message>
+        <source>已上传%1张图片</source>
+        <translation>%1 images envoyées</translation>
+    </message>
+    <message>
+        <source>已生成%1张图片</source>
+        <translation>%1 images générées</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>组%1 → 文件%2 : %3</source>
+        <translation>Groupe %1 → fichier %2 : %3</translation>
+    </message>
+    <message>
+        <source>无上传图片</source>
+        <translation>Aucune image envoyée</translation>
+    </message>
+    <message>
+        <source>下载当前选中图片</source>
+        <translation>Télécharger l&apos;image sélectionnée</translation>
+    </message>
+    <message>
+        <source>无生成图片</source>
+        <translation>Aucune image générée</translation>
+    </message>
+    <message>
+        <source>没有可下载的生成图片！</source>
+        <translation>Aucune image générée à télécharger !</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.bmp)</source>
+        <translation>Images (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>保存图片失败！</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image !</translation>
+    </message>
+    <message>
+        <source>图片已保存至: %1</source>
+        <translation>Image enregistrée dans : %1</translation>
+    </message>
+    <message>
+        <source>订单列表</source>
+        <translation>Liste des commandes</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>页码:</source>
+        <translation>Page :</translation>
+    </message>
+    <message>
+        <source>每页条数:</source>
+        <translation>Par page :</translation>
+    </message>
+    <message>
+        <source>开始时间:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>结束时间:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>第 %1 页 / %2 条</source>
+        <translation>Page %1 / %2 commandes</translation>
+    </message>
+    <message>
+        <source>支付金额（元）</source>
+        <translation>Montant (CNY)</translation>
+    </message>
+    <message>
+        <source>用户ID</source>
+        <translation>ID utilisateur</translation>
+    </message>
+    <message>
+        <source>更新时间</source>
+        <translation>Mis à jour</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图像</source>
+        <translation>Image vers image 2.5D</translation>
+    </message>
+    <message>
+        <source>3D内雕打标入口</source>
+        <translation>Gravure interne 3D</translation>
+    </message>
+    <message>
+        <source>用户登录</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>请输入登录账号</source>
+        <translation>Saisissez votre compte</translation>
+    </message>
+    <message>
+        <source>请输入登录密码</source>
+        <translation>Saisissez votre mot de passe</translation>
+    </message>
+    <message>
+        <source>记住我</source>
+        <translation>Se souvenir de moi</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Mot de passe oublié</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>用户注册</source>
+        <translation>Inscription</translation>
+    </message>
+    <message>
+        <source>账号：</source>
+        <translation>Compte :</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>请输入注册账号（唯一）</source>
+        <translation>Saisissez un nom de compte (unique)</translation>
+    </message>
+    <message>
+        <source>请输入注册密码</source>
+        <translation>Saisissez un mot de passe</translation>
+    </message>
+    <message>
+        <source>请确认注册密码</source>
+        <translation>Confirmez le mot de passe</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Pseudo (facultatif)</translation>
+    </message>
+    <message>
+        <source>请输入手机号（可选）</source>
+        <translation>Numéro de téléphone (facultatif)</translation>
+    </message>
+    <message>
+        <source>注册账号：</source>
+        <translation>Compte :</translation>
+    </message>
+    <message>
+        <source>注册密码：</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Confirmer le mot de passe :</translation>
+    </message>
+    <message>
+        <source>用户昵称：</source>
+        <translation>Pseudo :</translation>
+    </message>
+    <message>
+        <source>手机号码：</source>
+        <translation>Numéro de téléphone :</translation>
+    </message>
+    <message>
+        <source>完成注册</source>
+        <translation>S&apos;inscrire</translation>
+    </message>
+    <message>
+        <source>已有账号，登录</source>
+        <translation>Déjà un compte ? Se connecter</translation>
+    </message>
+    <message>
+        <source>订单操作</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>创建订单</source>
+        <translation>Créer une commande</translation>
+    </message>
+    <message>
+        <source>获取订单列表</source>
+        <translation>Obtenir la liste des commandes</translation>
+    </message>
+    <message>
+        <source>上传进度：</source>
+        <translation>Progression de l&apos;envoi :</translation>
+    </message>
+    <message>
+        <source>支付二维码+文件下载</source>
+        <translation>Code QR de paiement + téléchargement des fichiers</translation>
+    </message>
+    <message>
+        <source>创建订单后自动填充，或手动输入已有订单ID</source>
+        <translation>Rempli après la création d&apos;une commande, ou saisissez l&apos;ID d&apos;une commande existante</translation>
+    </message>
+    <message>
+        <source>当前订单ID：</source>
+        <translation>ID de commande actuel :</translation>
+    </message>
+    <message>
+        <source>获取微信支付二维码</source>
+        <translation>Obtenir le code QR WeChat Pay</translation>
+    </message>
+    <message>
+        <source>二维码区域</source>
+        <translation>Zone du code QR</translation>
+    </message>
+    <message>
+        <source>接口调用日志</source>
+        <translation>Journal des requêtes</translation>
+    </message>
+    <message>
+        <source>弹窗查询：页码=%1 每页=%2 开始=%3 结束=%4</source>
+        <translation>Requête : page=%1 par page=%2 du=%3 au=%4</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>账号、密码不能为空!</source>
+        <translation>Le compte et le mot de passe sont obligatoires !</translation>
+    </message>
+    <message>
+        <source>发起请求：登录，账号：%1</source>
+        <translation>Requête : connexion, compte : %1</translation>
+    </message>
+    <message>
+        <source>两次输入的密码不一致!</source>
+        <translation>Les deux mots de passe ne correspondent pas !</translation>
+    </message>
+    <message>
+        <source>发起请求：注册，账号：%1</source>
+        <translation>Requête : inscription, compte : %1</translation>
+    </message>
+    <message>
+        <source>图片文件 (%1)</source>
+        <translation>Fichiers image (%1)</translation>
+    </message>
+    <message>
+        <source>选择的文件不是真实图片，请重新选择!</source>
+        <translation>Le fichier choisi n&apos;est pas une image ; choisissez-en un autre !</translation>
+    </message>
+    <message>
+        <source>已选择图片：%1</source>
+        <translation>Image choisie : %1</translation>
+    </message>
+    <message>
+        <source>发起请求：创建订单，支付金额：%1</source>
+        <translation>Requête : créer une commande, montant : %1</translation>
+    </message>
+    <message>
+        <source>订单ID不能为空!</source>
+        <translation>L&apos;ID de commande est vide !</translation>
+    </message>
+    <message>
+        <source>发起请求：获取微信支付二维码，订单ID：%1</source>
+        <translation>Requête : code QR WeChat Pay, ID de commande : %1</translation>
+    </message>
+    <message>
+        <source>下载生成图片成功: %1</source>
+        <translation>Image générée téléchargée : %1</translation>
+    </message>
+    <message>
+        <source>接口 [%1] 调用失败：%2</source>
+        <translation>Échec de l&apos;appel [%1] : %2</translation>
+    </message>
+    <message>
+        <source>=== 注册成功!可使用新账号登录 ===</source>
+        <translation>=== Inscription réussie ! Connectez-vous avec le nouveau compte ===</translation>
+    </message>
+    <message>
+        <source>注册成功!请使用新账号登录~</source>
+        <translation>Inscription réussie ! Connectez-vous avec le nouveau compte</translation>
+    </message>
+    <message>
+        <source>=== 订单详情获取成功 ===</source>
+        <translation>=== Détails de la commande reçus ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表获取成功，共%1条订单 ===</source>
+        <translation>=== Liste des commandes reçue : %1 commandes ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表为空 ===</source>
+        <translation>=== La liste des commandes est vide ===</translation>
+    </message>
+    <message>
+        <source>=== 微信支付二维码生成成功 ===</source>
+        <translation>=== Code QR WeChat Pay créé ===</translation>
+    </message>
+    <message>
+        <source>=== 登录成功 ===</source>
+        <translation>=== Connexion réussie ===</translation>
+    </message>
+    <message>
+        <source>登录成功!</source>
+        <translation>Connexion réussie !</translation>
+    </message>
+    <message>
+        <source>=== 登出成功 ===</source>
+        <translation>=== Déconnexion réussie ===</translation>
+    </message>
+    <message>
+        <source>登出成功!</source>
+        <translation>Déconnexion réussie !</translation>
+    </message>
+    <message>
+        <source>=== 订单创建成功，订单ID：%1 ===</source>
+        <translation>=== Commande créée, ID de commande : %1 ===</translation>
+    </message>
+    <message>
+        <source>订单创建完成!</source>
+        <translation>Commande créée !</translation>
+    </message>
+    <message>
+        <source>未登录</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>内雕文件：</source>
+        <translation>Fichier de gravure interne :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Source laser</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Image de texture</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Déplacer l&apos;axe Z (mm)</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>图像转换</source>
+        <translation>Conversion d&apos;image</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图</source>
+        <translation>Image vers 2.5D</translation>
+    </message>
+    <message>
+        <source>标刻完成恢复轴位置</source>
+        <translation>Ramener l&apos;axe après le marquage</translation>
+    </message>
+    <message>
+        <source>旋转XYZ(°)</source>
+        <translation>Rotation XYZ (°)</translation>
+    </message>
+    <message>
+        <source>位移XYZ(mm)</source>
+        <translation>Déplacement XYZ (mm)</translation>
+    </message>
+    <message>
+        <source>等比缩放</source>
+        <translation>Échelle uniforme</translation>
+    </message>
+    <message>
+        <source>模型尺寸(mm)</source>
+        <translation>Taille du modèle (mm)</translation>
+    </message>
+    <message>
+        <source>点云</source>
+        <translation>Nuage de points</translation>
+    </message>
+    <message>
+        <source>XY间距(mm)</source>
+        <translation>Espacement XY (mm)</translation>
+    </message>
+    <message>
+        <source>XY最大间距(mm)</source>
+        <translation>Espacement XY max. (mm)</translation>
+    </message>
+    <message>
+        <source>Z间距(mm)</source>
+        <translation>Espacement Z (mm)</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Couches</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>层间距：</source>
+        <translation>Espacement des couches :</translation>
+    </message>
+    <message>
+        <source>0.1~0.0001</source>
+        <translation>0.1~0.0001</translation>
+    </message>
+    <message>
+        <source>抖动系数：</source>
+        <translation>Coefficient de tramage :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5 : améliore l&apos;échantillonnage des faces parallèles aux tranches ; modèles texturés (obj, glb) uniquement&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>折射率：</source>
+        <translation>Indice de réfraction :</translation>
+    </message>
+    <message>
+        <source>合层并系数：</source>
+        <translation>Facteur de fusion des couches :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01 : fusionne les couches creuses voisines pour marquer moins de couches ; modèles texturés (obj, glb) uniquement&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>模型稠密度:</source>
+        <translation>Densité du modèle :</translation>
+    </message>
+    <message>
+        <source>加厚层数:</source>
+        <translation>Couches d&apos;épaississement :</translation>
+    </message>
+    <message>
+        <source>模型稀疏度:</source>
+        <translation>Dispersion du modèle :</translation>
+    </message>
+    <message>
+        <source>水晶</source>
+        <translation>Cristal</translation>
+    </message>
+    <message>
+        <source>尺寸XYZ(mm)</source>
+        <translation>Taille XYZ (mm)</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>隐藏水晶显示</source>
+        <translation>Masquer le cristal</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Marquer</translation>
+    </message>
+    <message>
+        <source>轴深度(mm)</source>
+        <translation>Profondeur d&apos;axe (mm)</translation>
+    </message>
+    <message>
+        <source>校正深度(mm)</source>
+        <translation>Correction de profondeur (mm)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Fréquence (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Puissance (%)</translation>
+    </message>
+    <message>
+        <source>打点延时</source>
+        <translation>Délai de point</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Mise au point</translation>
     </message>
 </context>
 </TS>

@@ -838,6 +838,38 @@ Modello: %3</translation>
         <source>固件文件名与设备型号（%1）不符</source>
         <translation>Il nome del file firmware non corrisponde al modello del dispositivo (%1)</translation>
     </message>
+    <message>
+        <source>USB连接成功</source>
+        <translation>USB connesso</translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation>Invio dati laser</translation>
+    </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation>Invio dati non riuscito</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Impossibile creare i dati di marcatura: %1</translation>
+    </message>
+    <message>
+        <source>预览数据生成失败：%1</source>
+        <translation>Impossibile creare i dati di anteprima: %1</translation>
+    </message>
+    <message>
+        <source>网络已断开，请重新连接</source>
+        <translation>Rete disconnessa, ricollegarsi</translation>
+    </message>
+    <message>
+        <source>USB连接已断开，请重新连接</source>
+        <translation>USB disconnesso, ricollegarlo</translation>
+    </message>
+    <message>
+        <source>USB连接失败</source>
+        <translation>Connessione USB non riuscita</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1901,6 +1933,18 @@ Modello: %3</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Speed: %1 毫米/秒</source>
+        <translation>Velocità: %1 mm/s</translation>
+    </message>
+    <message>
+        <source>Frequency: %1 kHz</source>
+        <translation>Frequenza: %1 kHz</translation>
+    </message>
+    <message>
+        <source>Pulse: %1 ns</source>
+        <translation>Impulso: %1 ns</translation>
+    </message>
 </context>
 <context>
     <name>MarkColoursAdvanceWidget</name>
@@ -2193,6 +2237,66 @@ Continuare?</translation>
         <source>选择高亮颜色</source>
         <translation>Scegli colore evidenziazione</translation>
     </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation>N. contorno:</translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation>Nome gruppo colore:</translation>
+    </message>
+    <message>
+        <source>设置色号</source>
+        <translation>Imposta numero colore</translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation>Gruppo colore:</translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation>Gruppo colore:</translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation>Nome gruppo:</translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation>Cancella numero colore</translation>
+    </message>
+    <message>
+        <source>删除轮廓</source>
+        <translation>Elimina contorno</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>显示所有轮廓号</source>
+        <translation>Mostra tutti i numeri di contorno</translation>
+    </message>
+    <message>
+        <source>只显示选中轮廓号</source>
+        <translation>Mostra solo i numeri dei contorni selezionati</translation>
+    </message>
+    <message>
+        <source>设置编号颜色</source>
+        <translation>Colore numeri</translation>
+    </message>
+    <message>
+        <source>专注模式</source>
+        <translation>Modalità concentrazione</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation>Spessore evidenziazione</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓颜色</source>
+        <translation>Colore evidenziazione</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2315,6 +2419,150 @@ Continuare?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Il laser non è connesso; verificarlo e riprovare!</translation>
+    </message>
+    <message>
+        <source>标刻设置</source>
+        <translation>Marcatura</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Modalità di marcatura</translation>
+    </message>
+    <message>
+        <source>平面标刻</source>
+        <translation>Marcatura piana</translation>
+    </message>
+    <message>
+        <source>滚轴标刻</source>
+        <translation>Marcatura a rullo</translation>
+    </message>
+    <message>
+        <source>夹爪标刻</source>
+        <translation>Marcatura con pinza</translation>
+    </message>
+    <message>
+        <source>扩幅标刻</source>
+        <translation>Marcatura con estensione campo</translation>
+    </message>
+    <message>
+        <source>批量打标</source>
+        <translation>Marcatura in serie</translation>
+    </message>
+    <message>
+        <source>直径：</source>
+        <translation>Diametro:</translation>
+    </message>
+    <message>
+        <source>图层</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Sorgente laser</translation>
+    </message>
+    <message>
+        <source>红光</source>
+        <translation>Luce rossa</translation>
+    </message>
+    <message>
+        <source>是否加工</source>
+        <translation>Lavorazione</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Avvio</translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation>Autofocus</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Larghezza impulso</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenza (kHz)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Potenza %</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Velocità (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Velocità motore</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Passate</translation>
+    </message>
+    <message>
+        <source>选择加工</source>
+        <translation>Solo selezionati</translation>
+    </message>
+    <message>
+        <source>连续加工</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>关闭背景图</source>
+        <translation>Nascondi sfondo</translation>
+    </message>
+    <message>
+        <source>指示轮廓</source>
+        <translation>Mostra contorno</translation>
+    </message>
+    <message>
+        <source>自动对焦：</source>
+        <translation>Autofocus:</translation>
+    </message>
+    <message>
+        <source>批量填充:</source>
+        <translation>Riempimento in serie:</translation>
+    </message>
+    <message>
+        <source>打开相机</source>
+        <translation>Apri telecamera</translation>
+    </message>
+    <message>
+        <source>设置模版</source>
+        <translation>Imposta modello</translation>
+    </message>
+    <message>
+        <source>关闭相机</source>
+        <translation>Chiudi telecamera</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>批量填充</source>
+        <translation>Riempimento in serie</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2969,10 @@ Rimuoverla dall&apos;elenco?</translation>
         <source>合并库</source>
         <translation>Unisci librerie</translation>
     </message>
+    <message>
+        <source>未命名库</source>
+        <translation>Libreria senza nome</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -2927,6 +3179,34 @@ Rimuoverla dall&apos;elenco?</translation>
     <message>
         <source>文件格式不正确</source>
         <translation>Formato file non corretto</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message>
+        <source>通过次数</source>
+        <translation>Passate</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Q脉冲宽度</source>
+        <translation>Larghezza impulso Q</translation>
+    </message>
+    <message>
+        <source>毫米/秒</source>
+        <translation>mm/s</translation>
     </message>
 </context>
 <context>
@@ -3248,56 +3528,6 @@ Rimuoverla dall&apos;elenco?</translation>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>Nuovo livello &quot;%1&quot; creato con i parametri!</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialTestParameters</name>
-    <message>
-        <source>速度</source>
-        <translation>Velocità</translation>
-    </message>
-    <message>
-        <source>功率</source>
-        <translation>Potenza</translation>
-    </message>
-    <message>
-        <source>间隔</source>
-        <translation>Intervallo</translation>
-    </message>
-    <message>
-        <source>通过次数</source>
-        <translation>Passate</translation>
-    </message>
-    <message>
-        <source>频率</source>
-        <translation>Frequenza</translation>
-    </message>
-    <message>
-        <source>Q脉冲宽度</source>
-        <translation>Larghezza impulso Q</translation>
-    </message>
-    <message>
-        <source>毫米/秒</source>
-        <translation>mm/s</translation>
-    </message>
-    <message>
-        <source>毫米</source>
-        <translation>mm</translation>
-    </message>
-</context>
-<context>
-    <name>MatrixPreviewLayout</name>
-    <message>
-        <source>Speed: %1 毫米/秒</source>
-        <translation>Velocità: %1 mm/s</translation>
-    </message>
-    <message>
-        <source>Frequency: %1 kHz</source>
-        <translation>Frequenza: %1 kHz</translation>
-    </message>
-    <message>
-        <source>Pulse: %1 ns</source>
-        <translation>Impulso: %1 ns</translation>
     </message>
 </context>
 <context>
@@ -3821,6 +4051,50 @@ Rimuoverla dall&apos;elenco?</translation>
     <message>
         <source>图片中没有可转换的轮廓</source>
         <translation>L&apos;immagine non contiene contorni convertibili</translation>
+    </message>
+    <message>
+        <source>网点(jarvis)</source>
+        <translation>Retino (Jarvis)</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Scala di grigi</translation>
+    </message>
+    <message>
+        <source>网点(Atkinson)</source>
+        <translation>Retino (Atkinson)</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>Bianco e nero</translation>
+    </message>
+    <message>
+        <source>网点(Floyd)</source>
+        <translation>Retino (Floyd)</translation>
+    </message>
+    <message>
+        <source>网点(Stucki)</source>
+        <translation>Retino (Stucki)</translation>
+    </message>
+    <message>
+        <source>单向填充</source>
+        <translation>Riemp. unidirezionale</translation>
+    </message>
+    <message>
+        <source>双向填充</source>
+        <translation>Riemp. bidirezionale</translation>
+    </message>
+    <message>
+        <source>弓形填充</source>
+        <translation>Riemp. a zigzag</translation>
+    </message>
+    <message>
+        <source>优化双向填充</source>
+        <translation>Riemp. bidirez. ottimizzato</translation>
+    </message>
+    <message>
+        <source>优化弓形填充</source>
+        <translation>Riemp. zigzag ottimizzato</translation>
     </message>
 </context>
 <context>
@@ -4494,6 +4768,150 @@ Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l
         <source>预览中</source>
         <translation>Anteprima in corso</translation>
     </message>
+    <message>
+        <source>未命名</source>
+        <translation>Senza nome</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浮雕工程：</source>
+        <translation>Progetto rilievo:</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>浮雕文件：</source>
+        <translation>File rilievo:</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Immagine texture</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Sposta asse Z (mm)</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>对象属性</source>
+        <translation>Proprietà oggetto</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Sorgente laser</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Scala di grigi</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Strati</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>Tipo riempimento</translation>
+    </message>
+    <message>
+        <source>图像宽度(mm)</source>
+        <translation>Larghezza immagine (mm)</translation>
+    </message>
+    <message>
+        <source>图像高度(mm)</source>
+        <translation>Altezza immagine (mm)</translation>
+    </message>
+    <message>
+        <source>步进深度(mm)</source>
+        <translation>Profondità passo (mm)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>Passate per strato</translation>
+    </message>
+    <message>
+        <source>步进填充角度</source>
+        <translation>Angolo riemp. a passi</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <source>上下边距(mm)</source>
+        <translation>Margine sup./inf. (mm)</translation>
+    </message>
+    <message>
+        <source>左右边距(mm)</source>
+        <translation>Margine sin./des. (mm)</translation>
+    </message>
+    <message>
+        <source>标刻参数</source>
+        <translation>Parametri marcatura</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenza (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Potenza (%)</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Velocità (mm/s)</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Larghezza impulso</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>模型缩放倍数</source>
+        <translation>Scala modello</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Fuoco</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -4686,189 +5104,6 @@ Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l
     <message>
         <source>红蓝点间距: %1 像素</source>
         <translation>Distanza punti rosso/blu: %1 pixel</translation>
-    </message>
-</context>
-<context>
-    <name>Stl3DModelForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>内雕文件：</source>
-        <translation>File sottosuperficiale:</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>光源</source>
-        <translation>Sorgente laser</translation>
-    </message>
-    <message>
-        <source>纹理图像</source>
-        <translation>Immagine texture</translation>
-    </message>
-    <message>
-        <source>移动z轴(mm)</source>
-        <translation>Sposta asse Z (mm)</translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
-    </message>
-    <message>
-        <source>上移</source>
-        <translation>Su</translation>
-    </message>
-    <message>
-        <source>下移</source>
-        <translation>Giù</translation>
-    </message>
-    <message>
-        <source>图像转换</source>
-        <translation>Conversione immagine</translation>
-    </message>
-    <message>
-        <source>图片转2.5D图</source>
-        <translation>Immagine in 2.5D</translation>
-    </message>
-    <message>
-        <source>标刻完成恢复轴位置</source>
-        <translation>Riporta l&apos;asse dopo la marcatura</translation>
-    </message>
-    <message>
-        <source>旋转XYZ(°)</source>
-        <translation>Ruota XYZ (°)</translation>
-    </message>
-    <message>
-        <source>位移XYZ(mm)</source>
-        <translation>Sposta XYZ (mm)</translation>
-    </message>
-    <message>
-        <source>等比缩放</source>
-        <translation>Scala uniforme</translation>
-    </message>
-    <message>
-        <source>模型尺寸(mm)</source>
-        <translation>Dimensioni modello (mm)</translation>
-    </message>
-    <message>
-        <source>点云</source>
-        <translation>Nuvola di punti</translation>
-    </message>
-    <message>
-        <source>XY间距(mm)</source>
-        <translation>Passo XY (mm)</translation>
-    </message>
-    <message>
-        <source>XY最大间距(mm)</source>
-        <translation>Passo XY max (mm)</translation>
-    </message>
-    <message>
-        <source>Z间距(mm)</source>
-        <translation>Passo Z (mm)</translation>
-    </message>
-    <message>
-        <source>层数</source>
-        <translation>Strati</translation>
-    </message>
-    <message>
-        <source>标刻次数</source>
-        <translation>Passate</translation>
-    </message>
-    <message>
-        <source>层间距：</source>
-        <translation>Distanza tra strati:</translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation>Coefficiente dithering:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: migliora il campionamento delle facce parallele alle sezioni; solo modelli con texture (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>折射率：</source>
-        <translation>Indice di rifrazione:</translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation>Fattore unione strati:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: unisce strati sparsi adiacenti per marcare meno strati; solo modelli con texture (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation>Densità modello:</translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation>Strati di ispessimento:</translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation>Sparsità modello:</translation>
-    </message>
-    <message>
-        <source>水晶</source>
-        <translation>Cristallo</translation>
-    </message>
-    <message>
-        <source>尺寸XYZ(mm)</source>
-        <translation>Dimensioni XYZ (mm)</translation>
-    </message>
-    <message>
-        <source>显示</source>
-        <translation>Mostra</translation>
-    </message>
-    <message>
-        <source>隐藏水晶显示</source>
-        <translation>Nascondi cristallo</translation>
-    </message>
-    <message>
-        <source>标刻</source>
-        <translation>Marca</translation>
-    </message>
-    <message>
-        <source>轴深度(mm)</source>
-        <translation>Profondità asse (mm)</translation>
-    </message>
-    <message>
-        <source>校正深度(mm)</source>
-        <translation>Correzione profondità (mm)</translation>
-    </message>
-    <message>
-        <source>频率(kHz)</source>
-        <translation>Frequenza (kHz)</translation>
-    </message>
-    <message>
-        <source>功率(%)</source>
-        <translation>Potenza (%)</translation>
-    </message>
-    <message>
-        <source>打点延时</source>
-        <translation>Ritardo punto</translation>
-    </message>
-    <message>
-        <source>预览</source>
-        <translation>Anteprima</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>对焦</source>
-        <translation>Fuoco</translation>
     </message>
 </context>
 <context>
@@ -5907,6 +6142,10 @@ L&apos;applicazione userà la nuova lingua dopo il riavvio.</translation>
         <source>关闭</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>红点检测调试窗口</source>
+        <translation>Rilevamento punto rosso (debug)</translation>
+    </message>
 </context>
 <context>
     <name>WaitForTheLoading</name>
@@ -6094,6 +6333,558 @@ Predefinito: %3</translation>
     <message>
         <source>数据生成失败</source>
         <translation>Generazione dati non riuscita</translation>
+    </message>
+    <message>
+        <source>订单详情</source>
+        <translation>Dettagli ordine</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Contenuto</translation>
+    </message>
+    <message>
+        <source>订单ID</source>
+        <translation>ID ordine</translation>
+    </message>
+    <message>
+        <source>订单编号</source>
+        <translation>Numero ordine</translation>
+    </message>
+    <message>
+        <source>支付用户</source>
+        <translation>Pagato da</translation>
+    </message>
+    <message>
+        <source>支付状态</source>
+        <translation>Stato pagamento</translation>
+    </message>
+    <message>
+        <source>支付方式</source>
+        <translation>Metodo di pagamento</translation>
+    </message>
+    <message>
+        <source>已上传%1张图片</source>
+        <translation>%1 immagini caricate</translation>
+    </message>
+    <message>
+        <source>已生成%1张图片</source>
+        <translation>%1 immagini generate</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>组%1 → 文件%2 : %3</source>
+        <translation>Gruppo %1 → file %2: %3</translation>
+    </message>
+    <message>
+        <source>无上传图片</source>
+        <translation>Nessuna immagine caricata</translation>
+    </message>
+    <message>
+        <source>下载当前选中图片</source>
+        <translation>Scarica l&apos;immagine selezionata</translation>
+    </message>
+    <message>
+        <source>无生成图片</source>
+        <translation>Nessuna immagine generata</translation>
+    </message>
+    <message>
+        <source>没有可下载的生成图片！</source>
+        <translation>Nessuna immagine generata da scaricare!</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.bmp)</source>
+        <translation>Immagini (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>保存图片失败！</source>
+        <translation>Impossibile salvare l&apos;immagine!</translation>
+    </message>
+    <message>
+        <source>图片已保存至: %1</source>
+        <translation>Immagine salvata in: %1</translation>
+    </message>
+    <message>
+        <source>订单列表</source>
+        <translation>Elenco ordini</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>页码:</source>
+        <translation>Pagina:</translation>
+    </message>
+    <message>
+        <source>每页条数:</source>
+        <translation>Per pagina:</translation>
+    </message>
+    <message>
+        <source>开始时间:</source>
+        <translation>Ora di inizio:</translation>
+    </message>
+    <message>
+        <source>结束时间:</source>
+        <translation>Ora di fine:</translation>
+    </message>
+    <message>
+        <source>第 %1 页 / %2 条</source>
+        <translation>Pagina %1 / %2 ordini</translation>
+    </message>
+    <message>
+        <source>支付金额（元）</source>
+        <translation>Importo (CNY)</translation>
+    </message>
+    <message>
+        <source>用户ID</source>
+        <translation>ID utente</translation>
+    </message>
+    <message>
+        <source>更新时间</source>
+        <translation>Aggiornato</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图像</source>
+        <translation>Da immagine a immagine 2.5D</translation>
+    </message>
+    <message>
+        <source>3D内雕打标入口</source>
+        <translation>Incisione 3D sottosuperficiale</translation>
+    </message>
+    <message>
+        <source>用户登录</source>
+        <translation>Accesso</translation>
+    </message>
+    <message>
+        <source>请输入登录账号</source>
+        <translation>Inserire l&apos;account</translation>
+    </message>
+    <message>
+        <source>请输入登录密码</source>
+        <translation>Inserire la password</translation>
+    </message>
+    <message>
+        <source>记住我</source>
+        <translation>Ricordami</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Password dimenticata</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>用户注册</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <source>账号：</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>请输入注册账号（唯一）</source>
+        <translation>Inserire un nome account (univoco)</translation>
+    </message>
+    <message>
+        <source>请输入注册密码</source>
+        <translation>Inserire una password</translation>
+    </message>
+    <message>
+        <source>请确认注册密码</source>
+        <translation>Confermare la password</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Nickname (facoltativo)</translation>
+    </message>
+    <message>
+        <source>请输入手机号（可选）</source>
+        <translation>Numero di telefono (facoltativo)</translation>
+    </message>
+    <message>
+        <source>注册账号：</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>注册密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Conferma password:</translation>
+    </message>
+    <message>
+        <source>用户昵称：</source>
+        <translation>Nickname:</translation>
+    </message>
+    <message>
+        <source>手机号码：</source>
+        <translation>Numero di telefono:</translation>
+    </message>
+    <message>
+        <source>完成注册</source>
+        <translation>Registrati</translation>
+    </message>
+    <message>
+        <source>已有账号，登录</source>
+        <translation>Hai già un account? Accedi</translation>
+    </message>
+    <message>
+        <source>订单操作</source>
+        <translation>Ordini</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Scegli immagine</translation>
+    </message>
+    <message>
+        <source>创建订单</source>
+        <translation>Crea ordine</translation>
+    </message>
+    <message>
+        <source>获取订单列表</source>
+        <translation>Ottieni elenco ordini</translation>
+    </message>
+    <message>
+        <source>上传进度：</source>
+        <translation>Avanzamento caricamento:</translation>
+    </message>
+    <message>
+        <source>支付二维码+文件下载</source>
+        <translation>Codice QR di pagamento + download file</translation>
+    </message>
+    <message>
+        <source>创建订单后自动填充，或手动输入已有订单ID</source>
+        <translation>Compilato dopo la creazione di un ordine, oppure inserire l&apos;ID di un ordine esistente</translation>
+    </message>
+    <message>
+        <source>当前订单ID：</source>
+        <translation>ID ordine corrente:</translation>
+    </message>
+    <message>
+        <source>获取微信支付二维码</source>
+        <translation>Ottieni codice QR WeChat Pay</translation>
+    </message>
+    <message>
+        <source>二维码区域</source>
+        <translation>Area codice QR</translation>
+    </message>
+    <message>
+        <source>接口调用日志</source>
+        <translation>Registro richieste</translation>
+    </message>
+    <message>
+        <source>弹窗查询：页码=%1 每页=%2 开始=%3 结束=%4</source>
+        <translation>Query: pagina=%1 per pagina=%2 da=%3 a=%4</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>账号、密码不能为空!</source>
+        <translation>Account e password sono obbligatori!</translation>
+    </message>
+    <message>
+        <source>发起请求：登录，账号：%1</source>
+        <translation>Richiesta: accesso, account: %1</translation>
+    </message>
+    <message>
+        <source>两次输入的密码不一致!</source>
+        <translation>Le due password non coincidono!</translation>
+    </message>
+    <message>
+        <source>发起请求：注册，账号：%1</source>
+        <translation>Richiesta: registrazione, account: %1</translation>
+    </message>
+    <message>
+        <source>图片文件 (%1)</source>
+        <translation>File immagine (%1)</translation>
+    </message>
+    <message>
+        <source>选择的文件不是真实图片，请重新选择!</source>
+        <translation>Il file scelto non è un&apos;immagine; sceglierne un altro!</translation>
+    </message>
+    <message>
+        <source>已选择图片：%1</source>
+        <translation>Immagine scelta: %1</translation>
+    </message>
+    <message>
+        <source>发起请求：创建订单，支付金额：%1</source>
+        <translation>Richiesta: crea ordine, importo: %1</translation>
+    </message>
+    <message>
+        <source>订单ID不能为空!</source>
+        <translation>L&apos;ID ordine è vuoto!</translation>
+    </message>
+    <message>
+        <source>发起请求：获取微信支付二维码，订单ID：%1</source>
+        <translation>Richiesta: codice QR WeChat Pay, ID ordine: %1</translation>
+    </message>
+    <message>
+        <source>下载生成图片成功: %1</source>
+        <translation>Immagine generata scaricata: %1</translation>
+    </message>
+    <message>
+        <source>接口 [%1] 调用失败：%2</source>
+        <translation>Chiamata [%1] non riuscita: %2</translation>
+    </message>
+    <message>
+        <source>=== 注册成功!可使用新账号登录 ===</source>
+        <translation>=== Registrazione completata! Accedere con il nuovo account ===</translation>
+    </message>
+    <message>
+        <source>注册成功!请使用新账号登录~</source>
+        <translation>Registrazione completata! Accedere con il nuovo account</translation>
+    </message>
+    <message>
+        <source>=== 订单详情获取成功 ===</source>
+        <translation>=== Dettagli ordine ricevuti ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表获取成功，共%1条订单 ===</source>
+        <translation>=== Elenco ordini ricevuto: %1 ordini ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表为空 ===</source>
+        <translation>=== L&apos;elenco ordini è vuoto ===</translation>
+    </message>
+    <message>
+        <source>=== 微信支付二维码生成成功 ===</source>
+        <translation>=== Codice QR WeChat Pay creato ===</translation>
+    </message>
+    <message>
+        <source>=== 登录成功 ===</source>
+        <translation>=== Accesso effettuato ===</translation>
+    </message>
+    <message>
+        <source>登录成功!</source>
+        <translation>Accesso effettuato!</translation>
+    </message>
+    <message>
+        <source>=== 登出成功 ===</source>
+        <translation>=== Disconnessione effettuata ===</translation>
+    </message>
+    <message>
+        <source>登出成功!</source>
+        <translation>Disconnessione effettuata!</translation>
+    </message>
+    <message>
+        <source>=== 订单创建成功，订单ID：%1 ===</source>
+        <translation>=== Ordine creato, ID ordine: %1 ===</translation>
+    </message>
+    <message>
+        <source>订单创建完成!</source>
+        <translation>Ordine creato!</translation>
+    </message>
+    <message>
+        <source>未登录</source>
+        <translation>Accesso non effettuato</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>内雕文件：</source>
+        <translation>File sottosuperficiale:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Sorgente laser</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Immagine texture</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Sposta asse Z (mm)</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>图像转换</source>
+        <translation>Conversione immagine</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图</source>
+        <translation>Immagine in 2.5D</translation>
+    </message>
+    <message>
+        <source>标刻完成恢复轴位置</source>
+        <translation>Riporta l&apos;asse dopo la marcatura</translation>
+    </message>
+    <message>
+        <source>旋转XYZ(°)</source>
+        <translation>Ruota XYZ (°)</translation>
+    </message>
+    <message>
+        <source>位移XYZ(mm)</source>
+        <translation>Sposta XYZ (mm)</translation>
+    </message>
+    <message>
+        <source>等比缩放</source>
+        <translation>Scala uniforme</translation>
+    </message>
+    <message>
+        <source>模型尺寸(mm)</source>
+        <translation>Dimensioni modello (mm)</translation>
+    </message>
+    <message>
+        <source>点云</source>
+        <translation>Nuvola di punti</translation>
+    </message>
+    <message>
+        <source>XY间距(mm)</source>
+        <translation>Passo XY (mm)</translation>
+    </message>
+    <message>
+        <source>XY最大间距(mm)</source>
+        <translation>Passo XY max (mm)</translation>
+    </message>
+    <message>
+        <source>Z间距(mm)</source>
+        <translation>Passo Z (mm)</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Strati</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Passate</translation>
+    </message>
+    <message>
+        <source>层间距：</source>
+        <translation>Distanza tra strati:</translation>
+    </message>
+    <message>
+        <source>0.1~0.0001</source>
+        <translation>0.1~0.0001</translation>
+    </message>
+    <message>
+        <source>抖动系数：</source>
+        <translation>Coefficiente dithering:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: migliora il campionamento delle facce parallele alle sezioni; solo modelli con texture (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>折射率：</source>
+        <translation>Indice di rifrazione:</translation>
+    </message>
+    <message>
+        <source>合层并系数：</source>
+        <translation>Fattore unione strati:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: unisce strati sparsi adiacenti per marcare meno strati; solo modelli con texture (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>模型稠密度:</source>
+        <translation>Densità modello:</translation>
+    </message>
+    <message>
+        <source>加厚层数:</source>
+        <translation>Strati di ispessimento:</translation>
+    </message>
+    <message>
+        <source>模型稀疏度:</source>
+        <translation>Sparsità modello:</translation>
+    </message>
+    <message>
+        <source>水晶</source>
+        <translation>Cristallo</translation>
+    </message>
+    <message>
+        <source>尺寸XYZ(mm)</source>
+        <translation>Dimensioni XYZ (mm)</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>隐藏水晶显示</source>
+        <translation>Nascondi cristallo</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>轴深度(mm)</source>
+        <translation>Profondità asse (mm)</translation>
+    </message>
+    <message>
+        <source>校正深度(mm)</source>
+        <translation>Correzione profondità (mm)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenza (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Potenza (%)</translation>
+    </message>
+    <message>
+        <source>打点延时</source>
+        <translation>Ritardo punto</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Fuoco</translation>
     </message>
 </context>
 </TS>

@@ -838,6 +838,38 @@
         <source>固件文件名与设备型号（%1）不符</source>
         <translation>ファームウェアのファイル名がデバイス型番 (%1) と一致しません</translation>
     </message>
+    <message>
+        <source>USB连接成功</source>
+        <translation>USBに接続しました</translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation>レーザーデータを送信中</translation>
+    </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation>データ送信に失敗しました</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>マーキングデータを生成できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>预览数据生成失败：%1</source>
+        <translation>プレビューデータを生成できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>网络已断开，请重新连接</source>
+        <translation>ネットワークが切断されました。再接続してください</translation>
+    </message>
+    <message>
+        <source>USB连接已断开，请重新连接</source>
+        <translation>USB接続が切断されました。再接続してください</translation>
+    </message>
+    <message>
+        <source>USB连接失败</source>
+        <translation>USB接続に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1901,6 +1933,18 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Speed: %1 毫米/秒</source>
+        <translation>速度: %1 mm/s</translation>
+    </message>
+    <message>
+        <source>Frequency: %1 kHz</source>
+        <translation>周波数: %1 kHz</translation>
+    </message>
+    <message>
+        <source>Pulse: %1 ns</source>
+        <translation>パルス: %1 ns</translation>
+    </message>
 </context>
 <context>
     <name>MarkColoursAdvanceWidget</name>
@@ -2193,6 +2237,66 @@
         <source>选择高亮颜色</source>
         <translation>ハイライト色を選択</translation>
     </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation>輪郭番号：</translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation>現在の色グループ名：</translation>
+    </message>
+    <message>
+        <source>设置色号</source>
+        <translation>色番号を設定</translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation>色グループ番号：</translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation>色グループ番号:</translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation>色グループ名：</translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation>現在の色番号をクリア</translation>
+    </message>
+    <message>
+        <source>删除轮廓</source>
+        <translation>輪郭を削除</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>显示所有轮廓号</source>
+        <translation>すべての輪郭番号を表示</translation>
+    </message>
+    <message>
+        <source>只显示选中轮廓号</source>
+        <translation>選択した輪郭番号のみ表示</translation>
+    </message>
+    <message>
+        <source>设置编号颜色</source>
+        <translation>番号の色を設定</translation>
+    </message>
+    <message>
+        <source>专注模式</source>
+        <translation>集中モード</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation>強調輪郭の太さ</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓颜色</source>
+        <translation>強調輪郭の色</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2315,6 +2419,150 @@
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>レーザーが接続されていません。確認して再試行してください！</translation>
+    </message>
+    <message>
+        <source>标刻设置</source>
+        <translation>マーキング設定</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>マーキングモード</translation>
+    </message>
+    <message>
+        <source>平面标刻</source>
+        <translation>平面マーキング</translation>
+    </message>
+    <message>
+        <source>滚轴标刻</source>
+        <translation>ローラーマーキング</translation>
+    </message>
+    <message>
+        <source>夹爪标刻</source>
+        <translation>グリッパーマーキング</translation>
+    </message>
+    <message>
+        <source>扩幅标刻</source>
+        <translation>フィールド拡張マーキング</translation>
+    </message>
+    <message>
+        <source>批量打标</source>
+        <translation>一括マーキング</translation>
+    </message>
+    <message>
+        <source>直径：</source>
+        <translation>ワーク直径：</translation>
+    </message>
+    <message>
+        <source>图层</source>
+        <translation>レイヤー</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>レーザー光源</translation>
+    </message>
+    <message>
+        <source>红光</source>
+        <translation>赤色ポインター</translation>
+    </message>
+    <message>
+        <source>是否加工</source>
+        <translation>加工する</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>初期化中</translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation>オートフォーカス</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>上昇</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>下降</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>パルス幅</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>周波数 (kHz)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>出力%</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>モーター速度</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>マーキング回数</translation>
+    </message>
+    <message>
+        <source>选择加工</source>
+        <translation>選択部分のみ加工</translation>
+    </message>
+    <message>
+        <source>连续加工</source>
+        <translation>連続加工</translation>
+    </message>
+    <message>
+        <source>关闭背景图</source>
+        <translation>背景画像を非表示</translation>
+    </message>
+    <message>
+        <source>指示轮廓</source>
+        <translation>輪郭を表示</translation>
+    </message>
+    <message>
+        <source>自动对焦：</source>
+        <translation>オートフォーカス：</translation>
+    </message>
+    <message>
+        <source>批量填充:</source>
+        <translation>一括ハッチング:</translation>
+    </message>
+    <message>
+        <source>打开相机</source>
+        <translation>カメラを開く</translation>
+    </message>
+    <message>
+        <source>设置模版</source>
+        <translation>テンプレート設定</translation>
+    </message>
+    <message>
+        <source>关闭相机</source>
+        <translation>カメラを閉じる</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>批量填充</source>
+        <translation>一括ハッチング</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2969,10 @@
         <source>合并库</source>
         <translation>ライブラリを統合</translation>
     </message>
+    <message>
+        <source>未命名库</source>
+        <translation>無題のライブラリ</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -2927,6 +3179,34 @@
     <message>
         <source>文件格式不正确</source>
         <translation>ファイル形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>スピード</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>通过次数</source>
+        <translation>通過回数</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <source>Q脉冲宽度</source>
+        <translation>Qパルス幅</translation>
+    </message>
+    <message>
+        <source>毫米/秒</source>
+        <translation>mm/s</translation>
     </message>
 </context>
 <context>
@@ -3248,56 +3528,6 @@
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>新しいレイヤー &quot;%1&quot; を作成し、パラメータを割り当てました！</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialTestParameters</name>
-    <message>
-        <source>速度</source>
-        <translation>スピード</translation>
-    </message>
-    <message>
-        <source>功率</source>
-        <translation>出力</translation>
-    </message>
-    <message>
-        <source>间隔</source>
-        <translation>間隔</translation>
-    </message>
-    <message>
-        <source>通过次数</source>
-        <translation>通過回数</translation>
-    </message>
-    <message>
-        <source>频率</source>
-        <translation>周波数</translation>
-    </message>
-    <message>
-        <source>Q脉冲宽度</source>
-        <translation>Qパルス幅</translation>
-    </message>
-    <message>
-        <source>毫米/秒</source>
-        <translation>mm/s</translation>
-    </message>
-    <message>
-        <source>毫米</source>
-        <translation>mm</translation>
-    </message>
-</context>
-<context>
-    <name>MatrixPreviewLayout</name>
-    <message>
-        <source>Speed: %1 毫米/秒</source>
-        <translation>速度: %1 mm/s</translation>
-    </message>
-    <message>
-        <source>Frequency: %1 kHz</source>
-        <translation>周波数: %1 kHz</translation>
-    </message>
-    <message>
-        <source>Pulse: %1 ns</source>
-        <translation>パルス: %1 ns</translation>
     </message>
 </context>
 <context>
@@ -3821,6 +4051,50 @@
     <message>
         <source>图片中没有可转换的轮廓</source>
         <translation>画像に変換可能な輪郭がありません</translation>
+    </message>
+    <message>
+        <source>网点(jarvis)</source>
+        <translation>網点 (Jarvis)</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>网点(Atkinson)</source>
+        <translation>網点 (Atkinson)</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>白黒</translation>
+    </message>
+    <message>
+        <source>网点(Floyd)</source>
+        <translation>網点 (Floyd)</translation>
+    </message>
+    <message>
+        <source>网点(Stucki)</source>
+        <translation>網点 (Stucki)</translation>
+    </message>
+    <message>
+        <source>单向填充</source>
+        <translation>一方向ハッチング</translation>
+    </message>
+    <message>
+        <source>双向填充</source>
+        <translation>双方向ハッチング</translation>
+    </message>
+    <message>
+        <source>弓形填充</source>
+        <translation>ジグザグハッチング</translation>
+    </message>
+    <message>
+        <source>优化双向填充</source>
+        <translation>最適化双方向ハッチング</translation>
+    </message>
+    <message>
+        <source>优化弓形填充</source>
+        <translation>最適化ジグザグハッチング</translation>
     </message>
 </context>
 <context>
@@ -4494,6 +4768,150 @@
         <source>预览中</source>
         <translation>プレビュー中</translation>
     </message>
+    <message>
+        <source>未命名</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>浮雕工程：</source>
+        <translation>レリーフプロジェクト：</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>上書き保存</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>浮雕文件：</source>
+        <translation>レリーフファイル：</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>テクスチャ画像</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Z軸移動 (mm)</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>对象属性</source>
+        <translation>オブジェクトのプロパティ</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>レーザー光源</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>層数</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>ハッチング方式</translation>
+    </message>
+    <message>
+        <source>图像宽度(mm)</source>
+        <translation>画像の幅(mm)</translation>
+    </message>
+    <message>
+        <source>图像高度(mm)</source>
+        <translation>画像の高さ(mm)</translation>
+    </message>
+    <message>
+        <source>步进深度(mm)</source>
+        <translation>ステップ深さ (mm)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>レイヤーごとの彫刻回数</translation>
+    </message>
+    <message>
+        <source>步进填充角度</source>
+        <translation>ステップハッチング角度</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>枠</translation>
+    </message>
+    <message>
+        <source>上下边距(mm)</source>
+        <translation>上下余白(mm)</translation>
+    </message>
+    <message>
+        <source>左右边距(mm)</source>
+        <translation>左右余白(mm)</translation>
+    </message>
+    <message>
+        <source>标刻参数</source>
+        <translation>マーキングパラメータ</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>周波数 (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>出力 (%)</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>パルス幅</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>模型缩放倍数</source>
+        <translation>モデル拡大率</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>マーキング</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>ストップ</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>フォーカス</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -4686,189 +5104,6 @@
     <message>
         <source>红蓝点间距: %1 像素</source>
         <translation>赤・青点の間隔: %1 ピクセル</translation>
-    </message>
-</context>
-<context>
-    <name>Stl3DModelForm</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>内雕文件：</source>
-        <translation>内部彫刻ファイル：</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>光源</source>
-        <translation>レーザー光源</translation>
-    </message>
-    <message>
-        <source>纹理图像</source>
-        <translation>テクスチャ画像</translation>
-    </message>
-    <message>
-        <source>移动z轴(mm)</source>
-        <translation>Z軸移動 (mm)</translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
-    </message>
-    <message>
-        <source>上移</source>
-        <translation>上へ</translation>
-    </message>
-    <message>
-        <source>下移</source>
-        <translation>下へ</translation>
-    </message>
-    <message>
-        <source>图像转换</source>
-        <translation>画像変換</translation>
-    </message>
-    <message>
-        <source>图片转2.5D图</source>
-        <translation>画像を2.5Dに変換</translation>
-    </message>
-    <message>
-        <source>标刻完成恢复轴位置</source>
-        <translation>マーキング後に軸位置を戻す</translation>
-    </message>
-    <message>
-        <source>旋转XYZ(°)</source>
-        <translation>回転XYZ (°)</translation>
-    </message>
-    <message>
-        <source>位移XYZ(mm)</source>
-        <translation>XYZ移動 (mm)</translation>
-    </message>
-    <message>
-        <source>等比缩放</source>
-        <translation>縦横比固定</translation>
-    </message>
-    <message>
-        <source>模型尺寸(mm)</source>
-        <translation>モデルサイズ (mm)</translation>
-    </message>
-    <message>
-        <source>点云</source>
-        <translation>点群</translation>
-    </message>
-    <message>
-        <source>XY间距(mm)</source>
-        <translation>XY間隔 (mm)</translation>
-    </message>
-    <message>
-        <source>XY最大间距(mm)</source>
-        <translation>XY最大間隔 (mm)</translation>
-    </message>
-    <message>
-        <source>Z间距(mm)</source>
-        <translation>Z間隔 (mm)</translation>
-    </message>
-    <message>
-        <source>层数</source>
-        <translation>層数</translation>
-    </message>
-    <message>
-        <source>标刻次数</source>
-        <translation>マーキング回数</translation>
-    </message>
-    <message>
-        <source>层间距：</source>
-        <translation>層間隔：</translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation>ディザ係数：</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5：スライス面に平行な面のサンプリングを改善します。テクスチャ付きモデル (obj、glb) のみ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>折射率：</source>
-        <translation>屈折率：</translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation>レイヤー統合係数：</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01：隣接する疎なレイヤーを統合してマーキング層数を減らします。テクスチャ付きモデル (obj、glb) のみ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation>モデル密度:</translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation>厚み付け層数:</translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation>モデル疎度:</translation>
-    </message>
-    <message>
-        <source>水晶</source>
-        <translation>クリスタル</translation>
-    </message>
-    <message>
-        <source>尺寸XYZ(mm)</source>
-        <translation>サイズXYZ (mm)</translation>
-    </message>
-    <message>
-        <source>显示</source>
-        <translation>表示</translation>
-    </message>
-    <message>
-        <source>隐藏水晶显示</source>
-        <translation>クリスタル表示を隠す</translation>
-    </message>
-    <message>
-        <source>标刻</source>
-        <translation>マーキング</translation>
-    </message>
-    <message>
-        <source>轴深度(mm)</source>
-        <translation>軸の深さ (mm)</translation>
-    </message>
-    <message>
-        <source>校正深度(mm)</source>
-        <translation>深さ補正 (mm)</translation>
-    </message>
-    <message>
-        <source>频率(kHz)</source>
-        <translation>周波数 (kHz)</translation>
-    </message>
-    <message>
-        <source>功率(%)</source>
-        <translation>出力 (%)</translation>
-    </message>
-    <message>
-        <source>打点延时</source>
-        <translation>ドット遅延</translation>
-    </message>
-    <message>
-        <source>预览</source>
-        <translation>プレビュー</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>ストップ</translation>
-    </message>
-    <message>
-        <source>对焦</source>
-        <translation>フォーカス</translation>
     </message>
 </context>
 <context>
@@ -5907,6 +6142,10 @@
         <source>关闭</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>红点检测调试窗口</source>
+        <translation>赤点検出デバッグウィンドウ</translation>
+    </message>
 </context>
 <context>
     <name>WaitForTheLoading</name>
@@ -6094,6 +6333,558 @@
     <message>
         <source>数据生成失败</source>
         <translation>データ生成に失敗しました</translation>
+    </message>
+    <message>
+        <source>订单详情</source>
+        <translation>注文詳細</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>フィールド</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>コンテンツ</translation>
+    </message>
+    <message>
+        <source>订单ID</source>
+        <translation>注文ID</translation>
+    </message>
+    <message>
+        <source>订单编号</source>
+        <translation>注文番号</translation>
+    </message>
+    <message>
+        <source>支付用户</source>
+        <translation>支払ユーザー</translation>
+    </message>
+    <message>
+        <source>支付状态</source>
+        <translation>支払い状況</translation>
+    </message>
+    <message>
+        <source>支付方式</source>
+        <translation>支払い方法</translation>
+    </message>
+    <message>
+        <source>已上传%1张图片</source>
+        <translation>%1枚の画像をアップロードしました</translation>
+    </message>
+    <message>
+        <source>已生成%1张图片</source>
+        <translation>%1枚の画像を生成しました</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>组%1 → 文件%2 : %3</source>
+        <translation>グループ%1 → ファイル%2 : %3</translation>
+    </message>
+    <message>
+        <source>无上传图片</source>
+        <translation>アップロード画像がありません</translation>
+    </message>
+    <message>
+        <source>下载当前选中图片</source>
+        <translation>選択中の画像をダウンロード</translation>
+    </message>
+    <message>
+        <source>无生成图片</source>
+        <translation>生成画像がありません</translation>
+    </message>
+    <message>
+        <source>没有可下载的生成图片！</source>
+        <translation>ダウンロードできる生成画像がありません！</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>画像を保存</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.bmp)</source>
+        <translation>画像 (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>保存图片失败！</source>
+        <translation>画像を保存できませんでした！</translation>
+    </message>
+    <message>
+        <source>图片已保存至: %1</source>
+        <translation>画像を保存しました: %1</translation>
+    </message>
+    <message>
+        <source>订单列表</source>
+        <translation>注文リスト</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>页码:</source>
+        <translation>ページ:</translation>
+    </message>
+    <message>
+        <source>每页条数:</source>
+        <translation>表示件数:</translation>
+    </message>
+    <message>
+        <source>开始时间:</source>
+        <translation>開始日時:</translation>
+    </message>
+    <message>
+        <source>结束时间:</source>
+        <translation>終了日時:</translation>
+    </message>
+    <message>
+        <source>第 %1 页 / %2 条</source>
+        <translation>%1ページ / 全%2件</translation>
+    </message>
+    <message>
+        <source>支付金额（元）</source>
+        <translation>支払金額（CNY）</translation>
+    </message>
+    <message>
+        <source>用户ID</source>
+        <translation>ユーザーID</translation>
+    </message>
+    <message>
+        <source>更新时间</source>
+        <translation>更新日時</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图像</source>
+        <translation>画像を2.5D画像に変換</translation>
+    </message>
+    <message>
+        <source>3D内雕打标入口</source>
+        <translation>3D内部彫刻</translation>
+    </message>
+    <message>
+        <source>用户登录</source>
+        <translation>ユーザーログイン</translation>
+    </message>
+    <message>
+        <source>请输入登录账号</source>
+        <translation>アカウントを入力してください</translation>
+    </message>
+    <message>
+        <source>请输入登录密码</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>记住我</source>
+        <translation>ログイン状態を保持</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>パスワードをお忘れの方</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>用户注册</source>
+        <translation>ユーザー登録</translation>
+    </message>
+    <message>
+        <source>账号：</source>
+        <translation>アカウント：</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>パスワード：</translation>
+    </message>
+    <message>
+        <source>请输入注册账号（唯一）</source>
+        <translation>アカウントを入力してください（一意）</translation>
+    </message>
+    <message>
+        <source>请输入注册密码</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>请确认注册密码</source>
+        <translation>パスワードを再入力してください</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>ニックネームを入力（任意）</translation>
+    </message>
+    <message>
+        <source>请输入手机号（可选）</source>
+        <translation>電話番号を入力（任意）</translation>
+    </message>
+    <message>
+        <source>注册账号：</source>
+        <translation>登録アカウント：</translation>
+    </message>
+    <message>
+        <source>注册密码：</source>
+        <translation>登録パスワード：</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>パスワード（確認）：</translation>
+    </message>
+    <message>
+        <source>用户昵称：</source>
+        <translation>ニックネーム：</translation>
+    </message>
+    <message>
+        <source>手机号码：</source>
+        <translation>電話番号：</translation>
+    </message>
+    <message>
+        <source>完成注册</source>
+        <translation>登録する</translation>
+    </message>
+    <message>
+        <source>已有账号，登录</source>
+        <translation>アカウントをお持ちの方はログイン</translation>
+    </message>
+    <message>
+        <source>订单操作</source>
+        <translation>注文操作</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>创建订单</source>
+        <translation>注文を作成</translation>
+    </message>
+    <message>
+        <source>获取订单列表</source>
+        <translation>注文リストを取得</translation>
+    </message>
+    <message>
+        <source>上传进度：</source>
+        <translation>アップロード進捗：</translation>
+    </message>
+    <message>
+        <source>支付二维码+文件下载</source>
+        <translation>支払いQRコード＋ファイルダウンロード</translation>
+    </message>
+    <message>
+        <source>创建订单后自动填充，或手动输入已有订单ID</source>
+        <translation>注文作成後に自動入力されます。既存の注文IDを手動で入力することもできます</translation>
+    </message>
+    <message>
+        <source>当前订单ID：</source>
+        <translation>現在の注文ID：</translation>
+    </message>
+    <message>
+        <source>获取微信支付二维码</source>
+        <translation>WeChat Pay QRコードを取得</translation>
+    </message>
+    <message>
+        <source>二维码区域</source>
+        <translation>QRコード領域</translation>
+    </message>
+    <message>
+        <source>接口调用日志</source>
+        <translation>API呼び出しログ</translation>
+    </message>
+    <message>
+        <source>弹窗查询：页码=%1 每页=%2 开始=%3 结束=%4</source>
+        <translation>ポップアップ検索：ページ=%1 件数/ページ=%2 開始=%3 終了=%4</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>账号、密码不能为空!</source>
+        <translation>アカウントとパスワードを入力してください！</translation>
+    </message>
+    <message>
+        <source>发起请求：登录，账号：%1</source>
+        <translation>リクエスト：ログイン、アカウント：%1</translation>
+    </message>
+    <message>
+        <source>两次输入的密码不一致!</source>
+        <translation>入力したパスワードが一致しません！</translation>
+    </message>
+    <message>
+        <source>发起请求：注册，账号：%1</source>
+        <translation>リクエスト：登録、アカウント：%1</translation>
+    </message>
+    <message>
+        <source>图片文件 (%1)</source>
+        <translation>画像ファイル (%1)</translation>
+    </message>
+    <message>
+        <source>选择的文件不是真实图片，请重新选择!</source>
+        <translation>選択したファイルは画像ではありません。別のファイルを選択してください！</translation>
+    </message>
+    <message>
+        <source>已选择图片：%1</source>
+        <translation>選択した画像：%1</translation>
+    </message>
+    <message>
+        <source>发起请求：创建订单，支付金额：%1</source>
+        <translation>リクエスト：注文作成、支払金額：%1</translation>
+    </message>
+    <message>
+        <source>订单ID不能为空!</source>
+        <translation>注文IDを入力してください！</translation>
+    </message>
+    <message>
+        <source>发起请求：获取微信支付二维码，订单ID：%1</source>
+        <translation>リクエスト：WeChat Pay QRコード取得、注文ID：%1</translation>
+    </message>
+    <message>
+        <source>下载生成图片成功: %1</source>
+        <translation>生成画像をダウンロードしました: %1</translation>
+    </message>
+    <message>
+        <source>接口 [%1] 调用失败：%2</source>
+        <translation>API [%1] の呼び出しに失敗しました：%2</translation>
+    </message>
+    <message>
+        <source>=== 注册成功!可使用新账号登录 ===</source>
+        <translation>=== 登録しました！新しいアカウントでログインしてください ===</translation>
+    </message>
+    <message>
+        <source>注册成功!请使用新账号登录~</source>
+        <translation>登録しました！新しいアカウントでログインしてください</translation>
+    </message>
+    <message>
+        <source>=== 订单详情获取成功 ===</source>
+        <translation>=== 注文詳細を取得しました ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表获取成功，共%1条订单 ===</source>
+        <translation>=== 注文リストを取得しました（全%1件） ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表为空 ===</source>
+        <translation>=== 注文リストは空です ===</translation>
+    </message>
+    <message>
+        <source>=== 微信支付二维码生成成功 ===</source>
+        <translation>=== WeChat Pay QRコードを作成しました ===</translation>
+    </message>
+    <message>
+        <source>=== 登录成功 ===</source>
+        <translation>=== ログインしました ===</translation>
+    </message>
+    <message>
+        <source>登录成功!</source>
+        <translation>ログインしました！</translation>
+    </message>
+    <message>
+        <source>=== 登出成功 ===</source>
+        <translation>=== ログアウトしました ===</translation>
+    </message>
+    <message>
+        <source>登出成功!</source>
+        <translation>ログアウトしました！</translation>
+    </message>
+    <message>
+        <source>=== 订单创建成功，订单ID：%1 ===</source>
+        <translation>=== 注文を作成しました。注文ID：%1 ===</translation>
+    </message>
+    <message>
+        <source>订单创建完成!</source>
+        <translation>注文を作成しました！</translation>
+    </message>
+    <message>
+        <source>未登录</source>
+        <translation>未ログイン</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>内雕文件：</source>
+        <translation>内部彫刻ファイル：</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>レーザー光源</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>テクスチャ画像</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Z軸移動 (mm)</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>图像转换</source>
+        <translation>画像変換</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图</source>
+        <translation>画像を2.5Dに変換</translation>
+    </message>
+    <message>
+        <source>标刻完成恢复轴位置</source>
+        <translation>マーキング後に軸位置を戻す</translation>
+    </message>
+    <message>
+        <source>旋转XYZ(°)</source>
+        <translation>回転XYZ (°)</translation>
+    </message>
+    <message>
+        <source>位移XYZ(mm)</source>
+        <translation>XYZ移動 (mm)</translation>
+    </message>
+    <message>
+        <source>等比缩放</source>
+        <translation>縦横比固定</translation>
+    </message>
+    <message>
+        <source>模型尺寸(mm)</source>
+        <translation>モデルサイズ (mm)</translation>
+    </message>
+    <message>
+        <source>点云</source>
+        <translation>点群</translation>
+    </message>
+    <message>
+        <source>XY间距(mm)</source>
+        <translation>XY間隔 (mm)</translation>
+    </message>
+    <message>
+        <source>XY最大间距(mm)</source>
+        <translation>XY最大間隔 (mm)</translation>
+    </message>
+    <message>
+        <source>Z间距(mm)</source>
+        <translation>Z間隔 (mm)</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>層数</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>マーキング回数</translation>
+    </message>
+    <message>
+        <source>层间距：</source>
+        <translation>層間隔：</translation>
+    </message>
+    <message>
+        <source>0.1~0.0001</source>
+        <translation>0.1~0.0001</translation>
+    </message>
+    <message>
+        <source>抖动系数：</source>
+        <translation>ディザ係数：</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5：スライス面に平行な面のサンプリングを改善します。テクスチャ付きモデル (obj、glb) のみ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>折射率：</source>
+        <translation>屈折率：</translation>
+    </message>
+    <message>
+        <source>合层并系数：</source>
+        <translation>レイヤー統合係数：</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01：隣接する疎なレイヤーを統合してマーキング層数を減らします。テクスチャ付きモデル (obj、glb) のみ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>模型稠密度:</source>
+        <translation>モデル密度:</translation>
+    </message>
+    <message>
+        <source>加厚层数:</source>
+        <translation>厚み付け層数:</translation>
+    </message>
+    <message>
+        <source>模型稀疏度:</source>
+        <translation>モデル疎度:</translation>
+    </message>
+    <message>
+        <source>水晶</source>
+        <translation>クリスタル</translation>
+    </message>
+    <message>
+        <source>尺寸XYZ(mm)</source>
+        <translation>サイズXYZ (mm)</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>隐藏水晶显示</source>
+        <translation>クリスタル表示を隠す</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>マーキング</translation>
+    </message>
+    <message>
+        <source>轴深度(mm)</source>
+        <translation>軸の深さ (mm)</translation>
+    </message>
+    <message>
+        <source>校正深度(mm)</source>
+        <translation>深さ補正 (mm)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>周波数 (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>出力 (%)</translation>
+    </message>
+    <message>
+        <source>打点延时</source>
+        <translation>ドット遅延</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>ストップ</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>フォーカス</translation>
     </message>
 </context>
 </TS>

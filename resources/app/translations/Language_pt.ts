@@ -838,6 +838,38 @@ Modelo: %3</translation>
         <source>固件文件名与设备型号（%1）不符</source>
         <translation>O nome do arquivo de firmware não corresponde ao modelo do dispositivo (%1)</translation>
     </message>
+    <message>
+        <source>USB连接成功</source>
+        <translation>USB conectado</translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation>Enviando dados do laser</translation>
+    </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation>Falha ao enviar os dados</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Não foi possível criar os dados de marcação: %1</translation>
+    </message>
+    <message>
+        <source>预览数据生成失败：%1</source>
+        <translation>Não foi possível criar os dados de pré-visualização: %1</translation>
+    </message>
+    <message>
+        <source>网络已断开，请重新连接</source>
+        <translation>Rede desconectada; conecte novamente</translation>
+    </message>
+    <message>
+        <source>USB连接已断开，请重新连接</source>
+        <translation>USB desconectado; conecte novamente</translation>
+    </message>
+    <message>
+        <source>USB连接失败</source>
+        <translation>Falha na conexão USB</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1901,6 +1933,18 @@ Modelo: %3</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Speed: %1 毫米/秒</source>
+        <translation>Velocidade: %1 mm/s</translation>
+    </message>
+    <message>
+        <source>Frequency: %1 kHz</source>
+        <translation>Frequência: %1 kHz</translation>
+    </message>
+    <message>
+        <source>Pulse: %1 ns</source>
+        <translation>Pulso: %1 ns</translation>
+    </message>
 </context>
 <context>
     <name>MarkColoursAdvanceWidget</name>
@@ -2193,6 +2237,66 @@ Continuar?</translation>
         <source>选择高亮颜色</source>
         <translation>Escolher cor de destaque</translation>
     </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation>Nº do contorno:</translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation>Nome do grupo de cores:</translation>
+    </message>
+    <message>
+        <source>设置色号</source>
+        <translation>Definir número da cor</translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation>Grupo de cores:</translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation>Grupo de cores:</translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation>Nome do grupo:</translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation>Limpar número da cor</translation>
+    </message>
+    <message>
+        <source>删除轮廓</source>
+        <translation>Excluir contorno</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avançado</translation>
+    </message>
+    <message>
+        <source>显示所有轮廓号</source>
+        <translation>Mostrar todos os números de contorno</translation>
+    </message>
+    <message>
+        <source>只显示选中轮廓号</source>
+        <translation>Mostrar só os números dos contornos selecionados</translation>
+    </message>
+    <message>
+        <source>设置编号颜色</source>
+        <translation>Cor dos números</translation>
+    </message>
+    <message>
+        <source>专注模式</source>
+        <translation>Modo foco</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation>Espessura do destaque</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓颜色</source>
+        <translation>Cor do destaque</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2315,6 +2419,150 @@ Continuar?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>O laser não está conectado; verifique e tente novamente!</translation>
+    </message>
+    <message>
+        <source>标刻设置</source>
+        <translation>Marcação</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Modo de marcação</translation>
+    </message>
+    <message>
+        <source>平面标刻</source>
+        <translation>Marcação plana</translation>
+    </message>
+    <message>
+        <source>滚轴标刻</source>
+        <translation>Marcação com rolo</translation>
+    </message>
+    <message>
+        <source>夹爪标刻</source>
+        <translation>Marcação com garra</translation>
+    </message>
+    <message>
+        <source>扩幅标刻</source>
+        <translation>Marcação com extensão do campo</translation>
+    </message>
+    <message>
+        <source>批量打标</source>
+        <translation>Marcação em lote</translation>
+    </message>
+    <message>
+        <source>直径：</source>
+        <translation>Diâmetro:</translation>
+    </message>
+    <message>
+        <source>图层</source>
+        <translation>Camada</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Fonte laser</translation>
+    </message>
+    <message>
+        <source>红光</source>
+        <translation>Luz vermelha</translation>
+    </message>
+    <message>
+        <source>是否加工</source>
+        <translation>Processar</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Iniciando</translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation>Foco automático</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Descer</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Largura de pulso</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequência (kHz)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Potência %</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Velocidade (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Velocidade do motor</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Passadas</translation>
+    </message>
+    <message>
+        <source>选择加工</source>
+        <translation>Só selecionados</translation>
+    </message>
+    <message>
+        <source>连续加工</source>
+        <translation>Contínuo</translation>
+    </message>
+    <message>
+        <source>关闭背景图</source>
+        <translation>Ocultar fundo</translation>
+    </message>
+    <message>
+        <source>指示轮廓</source>
+        <translation>Mostrar contorno</translation>
+    </message>
+    <message>
+        <source>自动对焦：</source>
+        <translation>Foco automático:</translation>
+    </message>
+    <message>
+        <source>批量填充:</source>
+        <translation>Preenchimento em lote:</translation>
+    </message>
+    <message>
+        <source>打开相机</source>
+        <translation>Abrir câmera</translation>
+    </message>
+    <message>
+        <source>设置模版</source>
+        <translation>Definir template</translation>
+    </message>
+    <message>
+        <source>关闭相机</source>
+        <translation>Fechar câmera</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>批量填充</source>
+        <translation>Preenchimento em lote</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2969,10 @@ Removê-la da lista?</translation>
         <source>合并库</source>
         <translation>Mesclar bibliotecas</translation>
     </message>
+    <message>
+        <source>未命名库</source>
+        <translation>Biblioteca sem título</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -2927,6 +3179,34 @@ Removê-la da lista?</translation>
     <message>
         <source>文件格式不正确</source>
         <translation>O formato do arquivo está incorreto</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Potência</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>通过次数</source>
+        <translation>Passadas</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>Q脉冲宽度</source>
+        <translation>Largura do pulso Q</translation>
+    </message>
+    <message>
+        <source>毫米/秒</source>
+        <translation>mm/s</translation>
     </message>
 </context>
 <context>
@@ -3248,56 +3528,6 @@ Removê-la da lista?</translation>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>Nova camada &quot;%1&quot; criada com os parâmetros!</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialTestParameters</name>
-    <message>
-        <source>速度</source>
-        <translation>Velocidade</translation>
-    </message>
-    <message>
-        <source>功率</source>
-        <translation>Potência</translation>
-    </message>
-    <message>
-        <source>间隔</source>
-        <translation>Intervalo</translation>
-    </message>
-    <message>
-        <source>通过次数</source>
-        <translation>Passadas</translation>
-    </message>
-    <message>
-        <source>频率</source>
-        <translation>Frequência</translation>
-    </message>
-    <message>
-        <source>Q脉冲宽度</source>
-        <translation>Largura do pulso Q</translation>
-    </message>
-    <message>
-        <source>毫米/秒</source>
-        <translation>mm/s</translation>
-    </message>
-    <message>
-        <source>毫米</source>
-        <translation>mm</translation>
-    </message>
-</context>
-<context>
-    <name>MatrixPreviewLayout</name>
-    <message>
-        <source>Speed: %1 毫米/秒</source>
-        <translation>Velocidade: %1 mm/s</translation>
-    </message>
-    <message>
-        <source>Frequency: %1 kHz</source>
-        <translation>Frequência: %1 kHz</translation>
-    </message>
-    <message>
-        <source>Pulse: %1 ns</source>
-        <translation>Pulso: %1 ns</translation>
     </message>
 </context>
 <context>
@@ -3821,6 +4051,50 @@ Removê-la da lista?</translation>
     <message>
         <source>图片中没有可转换的轮廓</source>
         <translation>A imagem não contém contornos que possam ser convertidos</translation>
+    </message>
+    <message>
+        <source>网点(jarvis)</source>
+        <translation>Retícula (Jarvis)</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Tons de cinza</translation>
+    </message>
+    <message>
+        <source>网点(Atkinson)</source>
+        <translation>Retícula (Atkinson)</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>Preto e branco</translation>
+    </message>
+    <message>
+        <source>网点(Floyd)</source>
+        <translation>Retícula (Floyd)</translation>
+    </message>
+    <message>
+        <source>网点(Stucki)</source>
+        <translation>Retícula (Stucki)</translation>
+    </message>
+    <message>
+        <source>单向填充</source>
+        <translation>Hachura unidirecional</translation>
+    </message>
+    <message>
+        <source>双向填充</source>
+        <translation>Hachura bidirecional</translation>
+    </message>
+    <message>
+        <source>弓形填充</source>
+        <translation>Hachura em zigue-zague</translation>
+    </message>
+    <message>
+        <source>优化双向填充</source>
+        <translation>Hachura bidirecional otimizada</translation>
+    </message>
+    <message>
+        <source>优化弓形填充</source>
+        <translation>Hachura em zigue-zague otimizada</translation>
     </message>
 </context>
 <context>
@@ -4494,6 +4768,150 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
         <source>预览中</source>
         <translation>Pré-visualizando</translation>
     </message>
+    <message>
+        <source>未命名</source>
+        <translation>Sem título</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>浮雕工程：</source>
+        <translation>Projeto de relevo:</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>浮雕文件：</source>
+        <translation>Arquivo de relevo:</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Imagem de textura</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Mover eixo Z (mm)</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Descer</translation>
+    </message>
+    <message>
+        <source>对象属性</source>
+        <translation>Propriedades do objeto</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Fonte laser</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Tons de cinza</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Camadas</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>Tipo de preenchimento</translation>
+    </message>
+    <message>
+        <source>图像宽度(mm)</source>
+        <translation>Largura da imagem (mm)</translation>
+    </message>
+    <message>
+        <source>图像高度(mm)</source>
+        <translation>Altura da imagem (mm)</translation>
+    </message>
+    <message>
+        <source>步进深度(mm)</source>
+        <translation>Profundidade do passo (mm)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>Passadas por camada</translation>
+    </message>
+    <message>
+        <source>步进填充角度</source>
+        <translation>Ângulo de hachura por passo</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Moldura</translation>
+    </message>
+    <message>
+        <source>上下边距(mm)</source>
+        <translation>Margem sup./inf. (mm)</translation>
+    </message>
+    <message>
+        <source>左右边距(mm)</source>
+        <translation>Margem esq./dir. (mm)</translation>
+    </message>
+    <message>
+        <source>标刻参数</source>
+        <translation>Parâmetros de marcação</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequência (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Potência (%)</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Velocidade (mm/s)</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Largura de pulso</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>模型缩放倍数</source>
+        <translation>Escala do modelo</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Pré-visualizar</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Foco</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -4686,189 +5104,6 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
     <message>
         <source>红蓝点间距: %1 像素</source>
         <translation>Distância entre os pontos vermelho e azul: %1 pixels</translation>
-    </message>
-</context>
-<context>
-    <name>Stl3DModelForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>内雕文件：</source>
-        <translation>Arquivo subsuperficial:</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>光源</source>
-        <translation>Fonte laser</translation>
-    </message>
-    <message>
-        <source>纹理图像</source>
-        <translation>Imagem de textura</translation>
-    </message>
-    <message>
-        <source>移动z轴(mm)</source>
-        <translation>Mover eixo Z (mm)</translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
-    </message>
-    <message>
-        <source>上移</source>
-        <translation>Subir</translation>
-    </message>
-    <message>
-        <source>下移</source>
-        <translation>Descer</translation>
-    </message>
-    <message>
-        <source>图像转换</source>
-        <translation>Conversão de imagem</translation>
-    </message>
-    <message>
-        <source>图片转2.5D图</source>
-        <translation>Imagem para 2.5D</translation>
-    </message>
-    <message>
-        <source>标刻完成恢复轴位置</source>
-        <translation>Retornar eixo após a marcação</translation>
-    </message>
-    <message>
-        <source>旋转XYZ(°)</source>
-        <translation>Girar XYZ (°)</translation>
-    </message>
-    <message>
-        <source>位移XYZ(mm)</source>
-        <translation>Deslocar XYZ (mm)</translation>
-    </message>
-    <message>
-        <source>等比缩放</source>
-        <translation>Escala uniforme</translation>
-    </message>
-    <message>
-        <source>模型尺寸(mm)</source>
-        <translation>Tamanho do modelo (mm)</translation>
-    </message>
-    <message>
-        <source>点云</source>
-        <translation>Nuvem de pontos</translation>
-    </message>
-    <message>
-        <source>XY间距(mm)</source>
-        <translation>Espaçamento XY (mm)</translation>
-    </message>
-    <message>
-        <source>XY最大间距(mm)</source>
-        <translation>Espaçamento XY máx. (mm)</translation>
-    </message>
-    <message>
-        <source>Z间距(mm)</source>
-        <translation>Espaçamento Z (mm)</translation>
-    </message>
-    <message>
-        <source>层数</source>
-        <translation>Camadas</translation>
-    </message>
-    <message>
-        <source>标刻次数</source>
-        <translation>Passadas</translation>
-    </message>
-    <message>
-        <source>层间距：</source>
-        <translation>Espaçamento entre camadas:</translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation>Coeficiente de pontilhado:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: melhora a amostragem de faces paralelas às fatias; só modelos texturizados (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>折射率：</source>
-        <translation>Índice de refração:</translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation>Fator de fusão de camadas:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: une camadas esparsas vizinhas para marcar menos camadas; só modelos texturizados (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation>Densidade do modelo:</translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation>Camadas de reforço:</translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation>Esparsidade do modelo:</translation>
-    </message>
-    <message>
-        <source>水晶</source>
-        <translation>Cristal</translation>
-    </message>
-    <message>
-        <source>尺寸XYZ(mm)</source>
-        <translation>Tamanho XYZ (mm)</translation>
-    </message>
-    <message>
-        <source>显示</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>隐藏水晶显示</source>
-        <translation>Ocultar cristal</translation>
-    </message>
-    <message>
-        <source>标刻</source>
-        <translation>Marcar</translation>
-    </message>
-    <message>
-        <source>轴深度(mm)</source>
-        <translation>Profundidade do eixo (mm)</translation>
-    </message>
-    <message>
-        <source>校正深度(mm)</source>
-        <translation>Correção de profundidade (mm)</translation>
-    </message>
-    <message>
-        <source>频率(kHz)</source>
-        <translation>Frequência (kHz)</translation>
-    </message>
-    <message>
-        <source>功率(%)</source>
-        <translation>Potência (%)</translation>
-    </message>
-    <message>
-        <source>打点延时</source>
-        <translation>Atraso de ponto</translation>
-    </message>
-    <message>
-        <source>预览</source>
-        <translation>Pré-visualizar</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>对焦</source>
-        <translation>Foco</translation>
     </message>
 </context>
 <context>
@@ -5907,6 +6142,10 @@ O aplicativo usará o novo idioma após reiniciar.</translation>
         <source>关闭</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>红点检测调试窗口</source>
+        <translation>Detecção de ponto vermelho (depuração)</translation>
+    </message>
 </context>
 <context>
     <name>WaitForTheLoading</name>
@@ -6094,6 +6333,558 @@ Padrão: %3</translation>
     <message>
         <source>数据生成失败</source>
         <translation>Falha ao gerar os dados</translation>
+    </message>
+    <message>
+        <source>订单详情</source>
+        <translation>Detalhes do pedido</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>订单ID</source>
+        <translation>ID do pedido</translation>
+    </message>
+    <message>
+        <source>订单编号</source>
+        <translation>Número do pedido</translation>
+    </message>
+    <message>
+        <source>支付用户</source>
+        <translation>Pago por</translation>
+    </message>
+    <message>
+        <source>支付状态</source>
+        <translation>Status do pagamento</translation>
+    </message>
+    <message>
+        <source>支付方式</source>
+        <translation>Forma de pagamento</translation>
+    </message>
+    <message>
+        <source>已上传%1张图片</source>
+        <translation>%1 imagens enviadas</translation>
+    </message>
+    <message>
+        <source>已生成%1张图片</source>
+        <translation>%1 imagens geradas</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>组%1 → 文件%2 : %3</source>
+        <translation>Grupo %1 → arquivo %2: %3</translation>
+    </message>
+    <message>
+        <source>无上传图片</source>
+        <translation>Nenhuma imagem enviada</translation>
+    </message>
+    <message>
+        <source>下载当前选中图片</source>
+        <translation>Baixar a imagem selecionada</translation>
+    </message>
+    <message>
+        <source>无生成图片</source>
+        <translation>Nenhuma imagem gerada</translation>
+    </message>
+    <message>
+        <source>没有可下载的生成图片！</source>
+        <translation>Nenhuma imagem gerada para baixar!</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.bmp)</source>
+        <translation>Imagens (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>保存图片失败！</source>
+        <translation>Não foi possível salvar a imagem!</translation>
+    </message>
+    <message>
+        <source>图片已保存至: %1</source>
+        <translation>Imagem salva em: %1</translation>
+    </message>
+    <message>
+        <source>订单列表</source>
+        <translation>Lista de pedidos</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>页码:</source>
+        <translation>Página:</translation>
+    </message>
+    <message>
+        <source>每页条数:</source>
+        <translation>Por página:</translation>
+    </message>
+    <message>
+        <source>开始时间:</source>
+        <translation>Hora de início:</translation>
+    </message>
+    <message>
+        <source>结束时间:</source>
+        <translation>Hora de término:</translation>
+    </message>
+    <message>
+        <source>第 %1 页 / %2 条</source>
+        <translation>Página %1 / %2 pedidos</translation>
+    </message>
+    <message>
+        <source>支付金额（元）</source>
+        <translation>Valor (CNY)</translation>
+    </message>
+    <message>
+        <source>用户ID</source>
+        <translation>ID do usuário</translation>
+    </message>
+    <message>
+        <source>更新时间</source>
+        <translation>Atualizado</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图像</source>
+        <translation>Imagem para imagem 2.5D</translation>
+    </message>
+    <message>
+        <source>3D内雕打标入口</source>
+        <translation>Gravação 3D subsuperficial</translation>
+    </message>
+    <message>
+        <source>用户登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>请输入登录账号</source>
+        <translation>Digite sua conta</translation>
+    </message>
+    <message>
+        <source>请输入登录密码</source>
+        <translation>Digite sua senha</translation>
+    </message>
+    <message>
+        <source>记住我</source>
+        <translation>Lembrar de mim</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Esqueci a senha</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Sair da conta</translation>
+    </message>
+    <message>
+        <source>用户注册</source>
+        <translation>Cadastro</translation>
+    </message>
+    <message>
+        <source>账号：</source>
+        <translation>Conta:</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>请输入注册账号（唯一）</source>
+        <translation>Digite um nome de conta (único)</translation>
+    </message>
+    <message>
+        <source>请输入注册密码</source>
+        <translation>Digite uma senha</translation>
+    </message>
+    <message>
+        <source>请确认注册密码</source>
+        <translation>Confirme a senha</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Apelido (opcional)</translation>
+    </message>
+    <message>
+        <source>请输入手机号（可选）</source>
+        <translation>Telefone (opcional)</translation>
+    </message>
+    <message>
+        <source>注册账号：</source>
+        <translation>Conta:</translation>
+    </message>
+    <message>
+        <source>注册密码：</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Confirmar senha:</translation>
+    </message>
+    <message>
+        <source>用户昵称：</source>
+        <translation>Apelido:</translation>
+    </message>
+    <message>
+        <source>手机号码：</source>
+        <translation>Telefone:</translation>
+    </message>
+    <message>
+        <source>完成注册</source>
+        <translation>Cadastrar</translation>
+    </message>
+    <message>
+        <source>已有账号，登录</source>
+        <translation>Já tem conta? Fazer login</translation>
+    </message>
+    <message>
+        <source>订单操作</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Escolher imagem</translation>
+    </message>
+    <message>
+        <source>创建订单</source>
+        <translation>Criar pedido</translation>
+    </message>
+    <message>
+        <source>获取订单列表</source>
+        <translation>Obter lista de pedidos</translation>
+    </message>
+    <message>
+        <source>上传进度：</source>
+        <translation>Progresso do envio:</translation>
+    </message>
+    <message>
+        <source>支付二维码+文件下载</source>
+        <translation>Código QR de pagamento + download de arquivos</translation>
+    </message>
+    <message>
+        <source>创建订单后自动填充，或手动输入已有订单ID</source>
+        <translation>Preenchido após criar um pedido, ou digite o ID de um pedido existente</translation>
+    </message>
+    <message>
+        <source>当前订单ID：</source>
+        <translation>ID do pedido atual:</translation>
+    </message>
+    <message>
+        <source>获取微信支付二维码</source>
+        <translation>Obter código QR do WeChat Pay</translation>
+    </message>
+    <message>
+        <source>二维码区域</source>
+        <translation>Área do código QR</translation>
+    </message>
+    <message>
+        <source>接口调用日志</source>
+        <translation>Log de solicitações</translation>
+    </message>
+    <message>
+        <source>弹窗查询：页码=%1 每页=%2 开始=%3 结束=%4</source>
+        <translation>Consulta: página=%1 por página=%2 de=%3 até=%4</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>账号、密码不能为空!</source>
+        <translation>Conta e senha são obrigatórias!</translation>
+    </message>
+    <message>
+        <source>发起请求：登录，账号：%1</source>
+        <translation>Solicitação: login, conta: %1</translation>
+    </message>
+    <message>
+        <source>两次输入的密码不一致!</source>
+        <translation>As duas senhas não coincidem!</translation>
+    </message>
+    <message>
+        <source>发起请求：注册，账号：%1</source>
+        <translation>Solicitação: cadastro, conta: %1</translation>
+    </message>
+    <message>
+        <source>图片文件 (%1)</source>
+        <translation>Arquivos de imagem (%1)</translation>
+    </message>
+    <message>
+        <source>选择的文件不是真实图片，请重新选择!</source>
+        <translation>O arquivo escolhido não é uma imagem; escolha outro!</translation>
+    </message>
+    <message>
+        <source>已选择图片：%1</source>
+        <translation>Imagem escolhida: %1</translation>
+    </message>
+    <message>
+        <source>发起请求：创建订单，支付金额：%1</source>
+        <translation>Solicitação: criar pedido, valor: %1</translation>
+    </message>
+    <message>
+        <source>订单ID不能为空!</source>
+        <translation>O ID do pedido está vazio!</translation>
+    </message>
+    <message>
+        <source>发起请求：获取微信支付二维码，订单ID：%1</source>
+        <translation>Solicitação: código QR do WeChat Pay, ID do pedido: %1</translation>
+    </message>
+    <message>
+        <source>下载生成图片成功: %1</source>
+        <translation>Imagem gerada baixada: %1</translation>
+    </message>
+    <message>
+        <source>接口 [%1] 调用失败：%2</source>
+        <translation>A chamada [%1] falhou: %2</translation>
+    </message>
+    <message>
+        <source>=== 注册成功!可使用新账号登录 ===</source>
+        <translation>=== Cadastro concluído! Faça login com a nova conta ===</translation>
+    </message>
+    <message>
+        <source>注册成功!请使用新账号登录~</source>
+        <translation>Cadastro concluído! Faça login com a nova conta</translation>
+    </message>
+    <message>
+        <source>=== 订单详情获取成功 ===</source>
+        <translation>=== Detalhes do pedido recebidos ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表获取成功，共%1条订单 ===</source>
+        <translation>=== Lista de pedidos recebida: %1 pedidos ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表为空 ===</source>
+        <translation>=== A lista de pedidos está vazia ===</translation>
+    </message>
+    <message>
+        <source>=== 微信支付二维码生成成功 ===</source>
+        <translation>=== Código QR do WeChat Pay criado ===</translation>
+    </message>
+    <message>
+        <source>=== 登录成功 ===</source>
+        <translation>=== Login efetuado ===</translation>
+    </message>
+    <message>
+        <source>登录成功!</source>
+        <translation>Login efetuado!</translation>
+    </message>
+    <message>
+        <source>=== 登出成功 ===</source>
+        <translation>=== Logout efetuado ===</translation>
+    </message>
+    <message>
+        <source>登出成功!</source>
+        <translation>Logout efetuado!</translation>
+    </message>
+    <message>
+        <source>=== 订单创建成功，订单ID：%1 ===</source>
+        <translation>=== Pedido criado, ID do pedido: %1 ===</translation>
+    </message>
+    <message>
+        <source>订单创建完成!</source>
+        <translation>Pedido criado!</translation>
+    </message>
+    <message>
+        <source>未登录</source>
+        <translation>Sessão não iniciada</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>内雕文件：</source>
+        <translation>Arquivo subsuperficial:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Fonte laser</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Imagem de textura</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Mover eixo Z (mm)</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Descer</translation>
+    </message>
+    <message>
+        <source>图像转换</source>
+        <translation>Conversão de imagem</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图</source>
+        <translation>Imagem para 2.5D</translation>
+    </message>
+    <message>
+        <source>标刻完成恢复轴位置</source>
+        <translation>Retornar eixo após a marcação</translation>
+    </message>
+    <message>
+        <source>旋转XYZ(°)</source>
+        <translation>Girar XYZ (°)</translation>
+    </message>
+    <message>
+        <source>位移XYZ(mm)</source>
+        <translation>Deslocar XYZ (mm)</translation>
+    </message>
+    <message>
+        <source>等比缩放</source>
+        <translation>Escala uniforme</translation>
+    </message>
+    <message>
+        <source>模型尺寸(mm)</source>
+        <translation>Tamanho do modelo (mm)</translation>
+    </message>
+    <message>
+        <source>点云</source>
+        <translation>Nuvem de pontos</translation>
+    </message>
+    <message>
+        <source>XY间距(mm)</source>
+        <translation>Espaçamento XY (mm)</translation>
+    </message>
+    <message>
+        <source>XY最大间距(mm)</source>
+        <translation>Espaçamento XY máx. (mm)</translation>
+    </message>
+    <message>
+        <source>Z间距(mm)</source>
+        <translation>Espaçamento Z (mm)</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Camadas</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Passadas</translation>
+    </message>
+    <message>
+        <source>层间距：</source>
+        <translation>Espaçamento entre camadas:</translation>
+    </message>
+    <message>
+        <source>0.1~0.0001</source>
+        <translation>0.1~0.0001</translation>
+    </message>
+    <message>
+        <source>抖动系数：</source>
+        <translation>Coeficiente de pontilhado:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: melhora a amostragem de faces paralelas às fatias; só modelos texturizados (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>折射率：</source>
+        <translation>Índice de refração:</translation>
+    </message>
+    <message>
+        <source>合层并系数：</source>
+        <translation>Fator de fusão de camadas:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: une camadas esparsas vizinhas para marcar menos camadas; só modelos texturizados (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>模型稠密度:</source>
+        <translation>Densidade do modelo:</translation>
+    </message>
+    <message>
+        <source>加厚层数:</source>
+        <translation>Camadas de reforço:</translation>
+    </message>
+    <message>
+        <source>模型稀疏度:</source>
+        <translation>Esparsidade do modelo:</translation>
+    </message>
+    <message>
+        <source>水晶</source>
+        <translation>Cristal</translation>
+    </message>
+    <message>
+        <source>尺寸XYZ(mm)</source>
+        <translation>Tamanho XYZ (mm)</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>隐藏水晶显示</source>
+        <translation>Ocultar cristal</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>轴深度(mm)</source>
+        <translation>Profundidade do eixo (mm)</translation>
+    </message>
+    <message>
+        <source>校正深度(mm)</source>
+        <translation>Correção de profundidade (mm)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequência (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Potência (%)</translation>
+    </message>
+    <message>
+        <source>打点延时</source>
+        <translation>Atraso de ponto</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Pré-visualizar</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Foco</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QGroupBox>
@@ -11,7 +12,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QToolButton>
@@ -27,6 +32,21 @@ QString pathOf(const QWidget *widget)
             break;
     }
     return names.join(QLatin1Char('/'));
+}
+
+// The width a button's text has: the style (and its style sheet's padding)
+// takes the rest.
+int textRoom(QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox *>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton *>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    return button->style()->subElementRect(contents, &option, button).width();
 }
 
 class Collector
@@ -65,16 +85,25 @@ public:
         // then the page the program chose is restored.
         if (auto *stack = qobject_cast<QStackedWidget *>(w)) {
             const int current = stack->currentIndex();
-            for (int i = 0; i < stack->count(); ++i) {
+            const QPointer<QStackedWidget> guarded(stack);
+            for (int i = 0; guarded && i < stack->count(); ++i) {
                 stack->setCurrentIndex(i);
-                widget(stack->widget(i));
+                if (QWidget *page = stack->widget(i))
+                    widget(page);
             }
-            stack->setCurrentIndex(current);
+            if (guarded)
+                stack->setCurrentIndex(current);
             return;
         }
+        // Turning a page may rebuild or delete widgets further on, so the
+        // children are held by guarded pointers.
+        QList<QPointer<QWidget>> children;
         for (QObject *child : w->children()) {
-            auto *c = qobject_cast<QWidget *>(child);
-            if (c && !c->isWindow())
+            if (auto *c = qobject_cast<QWidget *>(child); c && !c->isWindow())
+                children << c;
+        }
+        for (const QPointer<QWidget> &c : std::as_const(children)) {
+            if (c)
                 widget(c);
         }
     }
@@ -135,6 +164,33 @@ QList<ShownText> ShownTexts::collect(QWidget *window)
     collector.add(window, window->windowTitle(), QStringLiteral("title"));
     collector.widget(window);
     return collector.texts;
+}
+
+QList<ShownText> ShownTexts::clipped(QWidget *widget)
+{
+    QList<ShownText> out;
+    const auto check = [&](QWidget *shown, const QString &text, int room) {
+        if (!shown->isVisible() || shown->window() != widget->window() || text.isEmpty()
+            || text.contains(QLatin1Char('\n')) || Qt::mightBeRichText(text))
+            return;
+        // The advance counts the spacing after the last letter too; a text
+        // over by less than that still reads whole.
+        constexpr int Spacing = 2;
+        const int needed = shown->fontMetrics().horizontalAdvance(text);
+        if (needed > room + Spacing)
+            out.append({pathOf(shown) + QStringLiteral(" (%1 of %2 px)").arg(needed).arg(room), text});
+    };
+    for (QLabel *label : widget->findChildren<QLabel *>()) {
+        if (!label->wordWrap())
+            check(label, label->text(), label->contentsRect().width());
+    }
+    for (QAbstractButton *button : widget->findChildren<QAbstractButton *>()) {
+        // Tool buttons and buttons with icons lay out icon and text their
+        // own way.
+        if (!qobject_cast<QToolButton *>(button) && button->icon().isNull())
+            check(button, button->text(), textRoom(button));
+    }
+    return out;
 }
 
 bool ShownTexts::hasHan(const QString &text)

@@ -18,6 +18,11 @@ struct ShownText
 namespace ShownTexts {
 QList<ShownText> collect(QWidget *window);
 
+// The one-line texts of the labels and buttons shown in widget (and the
+// widgets in it on the same window) that are wider than the room they have:
+// the user reads them cut off.
+QList<ShownText> clipped(QWidget *widget);
+
 // Whether text holds a Han character, the script of the source texts.
 bool hasHan(const QString &text);
 } // namespace ShownTexts

@@ -2,11 +2,15 @@
 
 #include "AppTranslation.h"
 #include "Device/ConfigSettings.h"
+#include "DeviceInfo/DeviceInformationWidget.h"
 #include "TolvicWidget.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
@@ -17,10 +21,10 @@
 namespace {
 enum Language { Chinese = 0, English = 1, Japanese = 5 };
 
-// Languages whose catalogues cover every text the main window shows; the
-// walk must find no source text left in them. A language joins the list
-// when its catalogues are complete.
-const QList<int> completeLanguages = {};
+// Languages whose catalogues cover every text the walk shows; it must find
+// no source text left in them. A language joins the list when its
+// catalogues are complete.
+const QList<int> completeLanguages = {English};
 
 // Texts that stay as they are in every language (names, not words of the
 // program). Keep it short: each entry says why it stays.
@@ -40,22 +44,141 @@ void chooseLanguage(int code)
     applyTranslation(qApp);
 }
 
-// The window as the program opens it, in the language of code; its texts,
-// and a picture of it beside the test programs.
-QList<ShownText> shownIn(int code)
+// A picture beside the test programs, named by what it shows, the language
+// and the screen, for a person to look at.
+void savePicture(QWidget *widget, const QString &what, int code)
+{
+    widget->grab().save(
+        QStringLiteral(TEST_BINARY_DIR "/languages-%1-%2-%3.png").arg(what).arg(code).arg(screenName()));
+}
+
+// The menu entries that open a page of their own; the others act on the
+// drawing, ask for a file or talk to the controller.
+const char *const pageActions[] = {"actionDeviceInformation", "actionLaser",           "actionport", "actioncorrection",
+                                   "actionSystemSettings",    "MaterialTestingAction", "actionabout"};
+
+// A window of its own, not the list of a combo box, a menu or a tip.
+bool isPage(const QWidget *widget)
+{
+    return widget->isWindow() && widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip
+        && !qobject_cast<const QMenu *>(widget);
+}
+
+QSet<QWidget *> shownWindows()
+{
+    QSet<QWidget *> shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && isPage(widget))
+            shown.insert(widget);
+    }
+    return shown;
+}
+
+// What the walk read: the texts shown, and those shown cut off.
+struct Reading
+{
+    QList<ShownText> texts;
+    QList<ShownText> clipped;
+
+    void read(QWidget *widget)
+    {
+        texts += ShownTexts::collect(widget);
+        clipped += ShownTexts::clipped(widget);
+    }
+};
+
+// Runs open, then reads each page it brought up (after visit has read what
+// that page opens in turn) and closes it.
+template <typename Open, typename Visit> void readPagesOpenedBy(Reading &reading, Open open, Visit visit)
+{
+    const QSet<QWidget *> before = shownWindows();
+    open();
+    for (QWidget *page : shownWindows() - before) {
+        visit(page);
+        reading.read(page);
+        page->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The device page lists the machine's parts, each with a button opening
+// its own settings page; the parts not fitted have theirs disabled, so the
+// pages are opened through the buttons' slots.
+void readDevicePages(Reading &reading, QWidget *device, int code)
+{
+    savePicture(device, QStringLiteral("device"), code);
+    for (QPushButton *button : device->findChildren<QPushButton *>()) {
+        const QByteArray slot = "on_" + button->objectName().toLatin1() + "_clicked";
+        if (device->metaObject()->indexOfSlot(slot + "()") < 0)
+            continue;
+        readPagesOpenedBy(
+            reading, [&] { QMetaObject::invokeMethod(device, slot.constData()); },
+            [&](QWidget *page) { savePicture(page, QStringLiteral("device-") + button->objectName(), code); });
+    }
+}
+
+// The window as the program opens it, in the language of code: its texts,
+// those of the windows it keeps ready (camera, 3D, colours, settings) and
+// those of the pages its menus open, the device page's own pages included.
+// Pictures of the window, the marking panel and the device pages are saved
+// on the way.
+Reading shownIn(int code)
 {
     chooseLanguage(code);
     TolvicWidget window;
     window.showMaximized();
     if (!QTest::qWaitForWindowExposed(&window))
         return {};
-    window.grab().save(QStringLiteral(TEST_BINARY_DIR "/languages-%1-%2.png").arg(code).arg(screenName()));
-    return ShownTexts::collect(&window);
+    savePicture(&window, "main", code);
+    if (auto *panel = window.findChild<QWidget *>(QStringLiteral("MarkSettingsWidget")))
+        savePicture(panel, "marking", code);
+    Reading reading;
+    reading.read(&window);
+    // The object's own property pages show only while something is chosen.
+    if (auto *objectPages = window.findChild<QWidget *>(QStringLiteral("ObjPrivatePropertyBar"))) {
+        objectPages->show();
+        reading.read(objectPages);
+        objectPages->hide();
+    }
+
+    QList<QPointer<QWidget>> ready;
+    for (QWidget *child : window.findChildren<QWidget *>()) {
+        if (isPage(child) && !child->isVisible())
+            ready << child;
+    }
+    for (const QPointer<QWidget> &page : std::as_const(ready)) {
+        if (!page)
+            continue;
+        page->show();
+        reading.read(page);
+        page->hide();
+    }
+
+    for (const char *name : pageActions) {
+        if (auto *action = window.findChild<QAction *>(QLatin1String(name))) {
+            readPagesOpenedBy(
+                reading, [action] { action->trigger(); },
+                [&](QWidget *page) {
+                    if (qobject_cast<DeviceInformationWidget *>(page))
+                        readDevicePages(reading, page, code);
+                });
+        }
+    }
+    return reading;
+}
+
+QString listed(const QList<ShownText> &texts)
+{
+    QStringList lines;
+    for (const ShownText &shown : texts)
+        lines << shown.where + QStringLiteral(": ") + shown.text;
+    return lines.join(QLatin1Char('\n'));
 }
 } // namespace
 
 // Switches the program to each language the way it does at start and lists
-// the texts of the main window still in the source language.
+// the texts of the main window, the windows it keeps ready and the pages its
+// menus open that are still in the source language.
 class TestLanguages : public QObject
 {
     Q_OBJECT
@@ -67,7 +190,9 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QDir(TolvicWidget::markConfigFolder()).removeRecursively();
-        for (const ShownText &shown : shownIn(Chinese)) {
+        QSet<QString> windows;
+        for (const ShownText &shown : shownIn(Chinese).texts) {
+            windows.insert(shown.where.section(QLatin1Char('/'), 0, 0).section(QLatin1Char(':'), 0, 0));
             if (ShownTexts::hasHan(shown.text))
                 m_sourceTexts.insert(shown.text);
         }
@@ -75,6 +200,13 @@ private slots:
         // language.
         QVERIFY2(m_sourceTexts.size() > 50, qPrintable(QString::number(m_sourceTexts.size())));
         QVERIFY(m_sourceTexts.contains(QStringLiteral("文件")));
+        QVERIFY(m_sourceTexts.contains(QStringLiteral("标刻设置")));
+        // It reaches the device and settings pages, the camera, 3D and
+        // material windows, not only the main window.
+        for (const char *name : {"DeviceInformationWidget", "LaserSources", "PortWidget", "AreaMirrorCorrect",
+                                 "VisionConfig", "ZAxisWidget", "SystemSettingWidget", "MaterialMatrixProcessWidget",
+                                 "MainWindow", "stl3DModelWidget", "Relief3D", "MarkColoursWidget", "HelpWidget"})
+            QVERIFY2(windows.contains(QLatin1String(name)), name);
     }
 
     void cleanupTestCase()
@@ -101,6 +233,15 @@ private slots:
             QVERIFY2(!ShownTexts::hasHan(title), qPrintable(title));
     }
 
+    // English words are longer than the source's: no label or button of
+    // the walk shows its English text cut off.
+    void englishTextsFit()
+    {
+        const Reading reading = shownIn(English);
+        QVERIFY(!reading.texts.isEmpty());
+        QVERIFY2(reading.clipped.isEmpty(), qPrintable(listed(reading.clipped)));
+    }
+
     void untranslatedTexts_data()
     {
         QTest::addColumn<int>("code");
@@ -118,7 +259,7 @@ private slots:
         QFETCH(int, code);
         QStringList findings;
         QSet<QString> seen;
-        for (const ShownText &shown : shownIn(code)) {
+        for (const ShownText &shown : shownIn(code).texts) {
             if (!ShownTexts::hasHan(shown.text) || allowed.contains(shown.text))
                 continue;
             // Japanese writes with Han characters too: there only a text
