@@ -3994,7 +3994,7 @@ Aus der Liste entfernen?</translation>
     </message>
     <message>
         <source>字高(mm)</source>
-        <translation>Zeichenhöhe (mm)</translation>
+        <translation>Höhe (mm)</translation>
     </message>
     <message>
         <source>字宽系数(mm)</source>

@@ -3994,7 +3994,7 @@ No se pudo escribir la configuración de %1 capas; sus archivos no se han modifi
     </message>
     <message>
         <source>字高(mm)</source>
-        <translation>Altura de texto (mm)</translation>
+        <translation>Altura (mm)</translation>
     </message>
     <message>
         <source>字宽系数(mm)</source>

@@ -3994,7 +3994,7 @@ La retirer de la liste ?</translation>
     </message>
     <message>
         <source>字高(mm)</source>
-        <translation>Hauteur du texte (mm)</translation>
+        <translation>Hauteur (mm)</translation>
     </message>
     <message>
         <source>字宽系数(mm)</source>

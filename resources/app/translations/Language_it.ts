@@ -3994,7 +3994,7 @@ Rimuoverla dall&apos;elenco?</translation>
     </message>
     <message>
         <source>字高(mm)</source>
-        <translation>Altezza testo (mm)</translation>
+        <translation>Altezza (mm)</translation>
     </message>
     <message>
         <source>字宽系数(mm)</source>

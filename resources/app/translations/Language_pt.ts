@@ -3994,7 +3994,7 @@ Removê-la da lista?</translation>
     </message>
     <message>
         <source>字高(mm)</source>
-        <translation>Altura do texto (mm)</translation>
+        <translation>Altura (mm)</translation>
     </message>
     <message>
         <source>字宽系数(mm)</source>

@@ -19,12 +19,12 @@
 #include "TestRegistry.h"
 
 namespace {
-enum Language { Chinese = 0, English = 1, Japanese = 5 };
+enum Language { Chinese = 0, English = 1, Portuguese = 2, Spanish = 3, French = 4, Japanese = 5, German = 6, Italian = 7 };
 
 // Languages whose catalogues cover every text the walk shows; it must find
 // no source text left in them. A language joins the list when its
 // catalogues are complete.
-const QList<int> completeLanguages = {English};
+const QList<int> completeLanguages = {English, Portuguese, Spanish, French, Japanese, German, Italian};
 
 // Texts that stay as they are in every language (names, not words of the
 // program). Keep it short: each entry says why it stays.
@@ -233,11 +233,14 @@ private slots:
             QVERIFY2(!ShownTexts::hasHan(title), qPrintable(title));
     }
 
-    // English words are longer than the source's: no label or button of
-    // the walk shows its English text cut off.
-    void englishTextsFit()
+    // Translated words are longer than the source's: no label or button of
+    // the walk shows its text cut off, in any language.
+    void textsFit_data() { untranslatedTexts_data(); }
+
+    void textsFit()
     {
-        const Reading reading = shownIn(English);
+        QFETCH(int, code);
+        const Reading reading = shownIn(code);
         QVERIFY(!reading.texts.isEmpty());
         QVERIFY2(reading.clipped.isEmpty(), qPrintable(listed(reading.clipped)));
     }
