@@ -4002,7 +4002,7 @@ Removê-la da lista?</translation>
     </message>
     <message>
         <source>间距(mm)</source>
-        <translation>Espaçamento (mm)</translation>
+        <translation>Espaço (mm)</translation>
     </message>
     <message>
         <source>X方向偏移</source>

@@ -1011,7 +1011,7 @@ Mit rechter Maustaste ziehen zum Löschen (Schwarz)</translation>
     </message>
     <message>
         <source>手动点击</source>
-        <translation>Von Hand klicken</translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>手动测量</source>

@@ -1019,7 +1019,7 @@ Glisser avec le bouton droit pour effacer (noir)</translation>
     </message>
     <message>
         <source>视觉识别</source>
-        <translation>Reconnaissance visuelle</translation>
+        <translation>Détection visuelle</translation>
     </message>
     <message>
         <source>重置</source>

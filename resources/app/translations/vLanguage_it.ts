@@ -1019,7 +1019,7 @@ Trascinare con il tasto destro per cancellare (nero)</translation>
     </message>
     <message>
         <source>视觉识别</source>
-        <translation>Riconoscimento visivo</translation>
+        <translation>Rilevamento visivo</translation>
     </message>
     <message>
         <source>重置</source>

@@ -1019,7 +1019,7 @@ Arrastre con el botón derecho para borrar (negro)</translation>
     </message>
     <message>
         <source>视觉识别</source>
-        <translation>Reconocimiento por visión</translation>
+        <translation>Detección visual</translation>
     </message>
     <message>
         <source>重置</source>
