@@ -7,12 +7,15 @@
 #include "canvas/items/GraphicsLineItem.h"
 #include "canvas/items/GraphicsShapeEllipseItem.h"
 #include "canvas/items/GraphicsShapeRectItem.h"
+#include "canvas/items/ItemPainting.h"
+#include "canvas/items/SelectionFrameBatch.h"
 #include "imported/GraphicsColorImgShape.h"
 #include "imported/GraphicsImgShape.h"
 
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QStyleOptionGraphicsItem>
 #include <QTest>
 
@@ -170,6 +173,107 @@ private slots:
             QCOMPARE(painter.brush(), brush);
             QCOMPARE(painter.renderHints(), hints);
         }
+    }
+
+    // A batch joins the frame edges that share a row or a column; the
+    // picture must be the one its edges give drawn one by one, at any zoom,
+    // across the edges of the device and with turned frames among them.
+    void joinedFramesGiveTheSamePixels_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("pitch");
+        QTest::addColumn<QPointF>("origin");
+        QTest::addColumn<int>("randomFrames");
+        // Frames 120 wide at a pitch of 50 overlap their neighbours' edges.
+        QTest::newRow("overlapping grid") << 0.1537 << 50.0 << QPointF(3.3, 2.71) << 0;
+        QTest::newRow("overlapping grid, close") << 1.37 << 50.0 << QPointF(-20.4, -7.9) << 0;
+        // At a pitch of 120 each frame ends where the next one starts.
+        QTest::newRow("touching frames") << 0.4173 << 120.0 << QPointF(0.49, 0.51) << 0;
+        // Past the left and top edges, between -1 and 0 included.
+        QTest::newRow("beyond the edges") << 0.2911 << 50.0 << QPointF(-40.37, -0.6) << 0;
+        QTest::newRow("gaps under a pixel") << 0.05 << 150.0 << QPointF(1.02, 1.7) << 0;
+        QTest::newRow("random rows, turned and tiny") << 0.8 << 50.0 << QPointF(0, 0) << 3000;
+    }
+
+    void joinedFramesGiveTheSamePixels()
+    {
+        QFETCH(double, zoom);
+        QFETCH(double, pitch);
+        QFETCH(QPointF, origin);
+        QFETCH(int, randomFrames);
+        struct Frame
+        {
+            QTransform transform;
+            QRectF rect;
+        };
+        QList<Frame> frames;
+        const QRectF cell(-60, -60, 120, 120);
+        for (int row = 0; row < 40; ++row) {
+            for (int column = 0; column < 60; ++column) {
+                QTransform t;
+                t.translate(origin.x(), origin.y());
+                t.scale(zoom, zoom);
+                t.translate(column * pitch, row * pitch);
+                frames.append({t, cell});
+            }
+        }
+        // Frames on a few shared rows and columns, of any length down to a
+        // fraction of a pixel, some of them turned.
+        QRandomGenerator random(24);
+        const auto anyOf = [&random](double low, double high) { return low + random.generateDouble() * (high - low); };
+        const double rows[] = {-0.3, 10.25, 33.7, 99.5, 150.015625, 199.9};
+        for (int i = 0; i < randomFrames; ++i) {
+            QTransform t;
+            t.translate(anyOf(-50, 350), rows[random.bounded(6)]);
+            if (i % 7 == 0)
+                t.rotate(anyOf(0, 90));
+            const double width = i % 5 == 0 ? anyOf(0, 0.05) : anyOf(0, 120);
+            const double height = i % 3 == 0 ? anyOf(0, 0.05) : anyOf(0, 80);
+            frames.append({t, QRectF(0, 0, width, height)});
+        }
+
+        const QPen pen = ItemPainting::selectionFramePen();
+        QImage oneByOne(300, 200, QImage::Format_ARGB32_Premultiplied);
+        oneByOne.fill(Qt::white);
+        {
+            QList<QLineF> lines;
+            for (const Frame &frame : std::as_const(frames)) {
+                const QRectF &r = frame.rect;
+                const QTransform &t = frame.transform;
+                const QPointF corners[4] = {t.map(r.topLeft()), t.map(r.topRight()), t.map(r.bottomRight()),
+                                            t.map(r.bottomLeft())};
+                for (int i = 0; i < 4; ++i)
+                    lines.append(QLineF(corners[i], corners[(i + 1) % 4]));
+            }
+            QPainter painter(&oneByOne);
+            painter.setPen(pen);
+            for (const QLineF &line : std::as_const(lines))
+                painter.drawLine(line);
+        }
+        QImage joined(oneByOne.size(), oneByOne.format());
+        joined.fill(Qt::white);
+        {
+            SelectionFrameBatch batch(&joined);
+            QPainter painter(&joined);
+            painter.setRenderHint(QPainter::Antialiasing);
+            for (const Frame &frame : std::as_const(frames)) {
+                painter.setWorldTransform(frame.transform);
+                QVERIFY(SelectionFrameBatch::collect(&painter, frame.rect));
+            }
+            QCOMPARE(batch.frameCount(), frames.size());
+            batch.draw(&painter, pen);
+            QCOMPARE(batch.lineCount(), 0);
+        }
+        int framed = 0;
+        for (int y = 0; y < joined.height(); ++y) {
+            for (int x = 0; x < joined.width(); ++x) {
+                if (joined.pixel(x, y) != oneByOne.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) differs").arg(x).arg(y)));
+                framed += oneByOne.pixel(x, y) == pen.color().rgb() ? 1 : 0;
+            }
+        }
+        // Enough of the picture is frame for the comparison to mean something.
+        QVERIFY2(framed > 2000, qPrintable(QString::number(framed)));
     }
 };
 
