@@ -299,6 +299,11 @@ void warmFrames(int count, int frames)
                 frame, median(moveMs), median(paintMs), FrameGoalMs, frame / FrameGoalMs);
     std::printf("median warm frame, CPU time   %8.2f ms                          goal %.0f ms, ratio %.2f\n",
                 median(cpuMs), FrameGoalMs, median(cpuMs) / FrameGoalMs);
+    // Other work on a shared machine only ever slows a frame down: the
+    // fastest one shows the canvas's own cost best when comparing builds.
+    std::printf("fastest warm frame           %8.2f ms (move %.2f, paint %.2f)\n",
+                *std::min_element(totalMs.begin(), totalMs.end()), *std::min_element(moveMs.begin(), moveMs.end()),
+                *std::min_element(paintMs.begin(), paintMs.end()));
     std::printf("undo steps for %d nudges: %d\n", frames + 1, canvas.stack.count());
 }
 

@@ -106,8 +106,14 @@ void GraphicsShapeRectItem::paintFillPreview(QPainter *painter) const
 void GraphicsShapeRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
     const PainterStateKeeper keeper(painter);
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Every change of the hints makes the engine set up its pen again, which
+    // thousands of items pay for twice each. The view smooths already, and
+    // lines in plain colours look the same with or without smooth pixmaps;
+    // only the previews fill, with whatever brush the painter holds.
+    if (!painter->testRenderHint(QPainter::Antialiasing))
+        painter->setRenderHint(QPainter::Antialiasing, true);
+    if (stretched || rotating)
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     paintPreviews(painter);
     painter->setPen(ItemPainting::layerPen(layerIndex));
     if (fillParam1.enableOutline) {

@@ -5,6 +5,8 @@
 #include <QLineF>
 #include <QList>
 
+#include <vector>
+
 class QPaintDevice;
 class QPainter;
 class QPen;

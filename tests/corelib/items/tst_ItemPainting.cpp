@@ -7,14 +7,18 @@
 #include "canvas/items/GraphicsLineItem.h"
 #include "canvas/items/GraphicsShapeEllipseItem.h"
 #include "canvas/items/GraphicsShapeRectItem.h"
+#include "canvas/items/ItemPainting.h"
+#include "canvas/items/SelectionFrameBatch.h"
 #include "imported/GraphicsColorImgShape.h"
 #include "imported/GraphicsImgShape.h"
 
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QStyleOptionGraphicsItem>
 #include <QTest>
+#include <QWidget>
 
 #include <memory>
 
@@ -55,6 +59,88 @@ std::unique_ptr<QGraphicsItem> makeItem(int kind)
     case ColourImage: return std::make_unique<GraphicsColorImgShape>(QString(), false);
     default: return nullptr;
     }
+}
+
+struct Frame
+{
+    QTransform transform;
+    QRectF rect;
+};
+
+// Selection frames painted either into a batch, which joins them, or edge
+// by edge with one painter call each, as they were drawn before batches.
+bool paintFrames(QPainter &painter, const QPaintDevice *device, const QList<Frame> &frames, bool joined)
+{
+    const QPen pen = ItemPainting::selectionFramePen();
+    if (!joined) {
+        painter.setPen(pen);
+        for (const Frame &frame : frames) {
+            const QRectF &r = frame.rect;
+            const QTransform &t = frame.transform;
+            const QPointF corners[4] = {t.map(r.topLeft()), t.map(r.topRight()), t.map(r.bottomRight()),
+                                        t.map(r.bottomLeft())};
+            for (int i = 0; i < 4; ++i)
+                painter.drawLine(QLineF(corners[i], corners[(i + 1) % 4]));
+        }
+        return true;
+    }
+    SelectionFrameBatch batch(device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Frame &frame : frames) {
+        painter.setWorldTransform(frame.transform);
+        if (!SelectionFrameBatch::collect(&painter, frame.rect))
+            return false;
+    }
+    if (batch.frameCount() != frames.size())
+        return false;
+    batch.draw(&painter, pen);
+    return batch.lineCount() == 0;
+}
+
+// The frames painted by a widget placed inside another one, the way the
+// canvas's viewport sits in its window: the painter then reaches the
+// device at an offset.
+class FrameWidget : public QWidget
+{
+public:
+    FrameWidget(const QList<Frame> &frames, bool joined, QWidget *parent)
+        : QWidget(parent), m_frames(frames), m_joined(joined)
+    {
+    }
+    bool painted = false;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painted = paintFrames(painter, this, m_frames, m_joined);
+    }
+
+private:
+    QList<Frame> m_frames;
+    bool m_joined;
+};
+
+QImage picture(const QList<Frame> &frames, bool joined, const QPoint &offset, bool &painted)
+{
+    const QSize size(300, 200);
+    if (offset.isNull()) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painted = paintFrames(painter, &image, frames, joined);
+        return image;
+    }
+    QWidget window;
+    window.resize(size + QSize(offset.x(), offset.y()));
+    auto *inside = new FrameWidget(frames, joined, &window);
+    inside->setGeometry(QRect(offset, size));
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    window.render(&image);
+    painted = inside->painted;
+    return image;
 }
 
 } // namespace
@@ -170,6 +256,83 @@ private slots:
             QCOMPARE(painter.brush(), brush);
             QCOMPARE(painter.renderHints(), hints);
         }
+    }
+
+    // A batch joins the frame edges that share a row or a column; the
+    // picture must be the one its edges give drawn one by one, at any zoom,
+    // across the edges of the device and with turned frames among them.
+    void joinedFramesGiveTheSamePixels_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("pitch");
+        QTest::addColumn<QPointF>("origin");
+        QTest::addColumn<int>("randomFrames");
+        QTest::addColumn<QPoint>("offset");
+        for (const QPoint &offset : {QPoint(), QPoint(30, 17)}) {
+            const char *device = offset.isNull() ? "image" : "widget in a window";
+            // Frames 120 wide at a pitch of 50 overlap their neighbours' edges.
+            QTest::addRow("overlapping grid, %s", device) << 0.1537 << 50.0 << QPointF(3.3, 2.71) << 0 << offset;
+            QTest::addRow("overlapping grid, close, %s", device)
+                << 1.37 << 50.0 << QPointF(-20.4, -7.9) << 0 << offset;
+            // At a pitch of 120 each frame ends where the next one starts.
+            QTest::addRow("touching frames, %s", device) << 0.4173 << 120.0 << QPointF(0.49, 0.51) << 0 << offset;
+            // Past the left and top edges, between -1 and 0 included.
+            QTest::addRow("beyond the edges, %s", device) << 0.2911 << 50.0 << QPointF(-40.37, -0.6) << 0 << offset;
+            QTest::addRow("gaps under a pixel, %s", device) << 0.05 << 150.0 << QPointF(1.02, 1.7) << 0 << offset;
+            QTest::addRow("random rows, turned and tiny, %s", device)
+                << 0.8 << 50.0 << QPointF(0, 0) << 3000 << offset;
+        }
+    }
+
+    void joinedFramesGiveTheSamePixels()
+    {
+        QFETCH(double, zoom);
+        QFETCH(double, pitch);
+        QFETCH(QPointF, origin);
+        QFETCH(int, randomFrames);
+        QFETCH(QPoint, offset);
+        QList<Frame> frames;
+        const QRectF cell(-60, -60, 120, 120);
+        for (int row = 0; row < 40; ++row) {
+            for (int column = 0; column < 60; ++column) {
+                QTransform t;
+                t.translate(origin.x(), origin.y());
+                t.scale(zoom, zoom);
+                t.translate(column * pitch, row * pitch);
+                frames.append({t, cell});
+            }
+        }
+        // Frames on a few shared rows and columns, of any length down to a
+        // fraction of a pixel, some of them turned.
+        QRandomGenerator random(24);
+        const auto anyOf = [&random](double low, double high) { return low + random.generateDouble() * (high - low); };
+        const double rows[] = {-0.3, 10.25, 33.7, 99.5, 150.015625, 199.9};
+        for (int i = 0; i < randomFrames; ++i) {
+            QTransform t;
+            t.translate(anyOf(-50, 350), rows[random.bounded(6)]);
+            if (i % 7 == 0)
+                t.rotate(anyOf(0, 90));
+            const double width = i % 5 == 0 ? anyOf(0, 0.05) : anyOf(0, 120);
+            const double height = i % 3 == 0 ? anyOf(0, 0.05) : anyOf(0, 80);
+            frames.append({t, QRectF(0, 0, width, height)});
+        }
+
+        bool painted = false;
+        const QImage oneByOne = picture(frames, false, offset, painted);
+        QVERIFY(painted);
+        const QImage joined = picture(frames, true, offset, painted);
+        QVERIFY2(painted, "the batch did not take every frame");
+        const QRgb frameColour = ItemPainting::selectionFramePen().color().rgb();
+        int framed = 0;
+        for (int y = 0; y < joined.height(); ++y) {
+            for (int x = 0; x < joined.width(); ++x) {
+                if (joined.pixel(x, y) != oneByOne.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) differs").arg(x).arg(y)));
+                framed += oneByOne.pixel(x, y) == frameColour ? 1 : 0;
+            }
+        }
+        // Enough of the picture is frame for the comparison to mean something.
+        QVERIFY2(framed > 2000, qPrintable(QString::number(framed)));
     }
 };
 

@@ -41,7 +41,11 @@ struct SelectionCanvas : Canvas
 {
     // zoom: view pixels per scene unit (at 4 the hairlines are 4 pixels
     // wide); the view is centred on the scene's middle moved by look.
-    explicit SelectionCanvas(int selectedCount, double zoom = 0.25, const QPointF &look = QPointF(-40, -40))
+    // gridSide: that many rows and columns of 2 mm rectangles at 1 mm
+    // pitch, every one selected, about the middle of the view, as an
+    // imported drawing gives them.
+    explicit SelectionCanvas(int selectedCount, double zoom = 0.25, const QPointF &look = QPointF(-40, -40),
+                             int gridSide = 0)
     {
         view->setRenderHint(QPainter::Antialiasing);
         view->setCacheMode(QGraphicsView::CacheBackground);
@@ -77,6 +81,15 @@ struct SelectionCanvas : Canvas
         const QList<QGraphicsItem *> order{plain, turned, group, hatched, ellipse};
         for (int i = 0; i < selectedCount && i < order.size(); ++i)
             order.at(i)->setSelected(true);
+        const QPointF gridCentre = c + look;
+        for (int i = 0; i < gridSide * gridSide; ++i) {
+            auto *cell = new GraphicsShapeRectItem(QRect(-50, -50, 100, 100), false);
+            cell->layerIndex = QString::number(1 + i % 3);
+            cell->updateCoordinate(true);
+            cell->setPos(gridCentre + QPointF((i % gridSide - gridSide / 2) * 50, (i / gridSide - gridSide / 2) * 50));
+            scene.addItem(cell);
+            cell->setSelected(true);
+        }
         // The handles follow the selection once the event loop turns.
         QCoreApplication::processEvents();
     }
@@ -344,18 +357,26 @@ private slots:
         QTest::addColumn<double>("zoom");
         QTest::addColumn<QPointF>("look");
         QTest::addColumn<QString>("reference");
+        QTest::addColumn<int>("gridSide");
         const QPointF middle(-40, -40);
-        QTest::newRow("nothing selected") << 0 << 0 << 0.25 << middle << QStringLiteral("selection-none");
-        QTest::newRow("one item with handles") << 1 << 0 << 0.25 << middle << QStringLiteral("selection-one");
-        QTest::newRow("all selected") << 5 << 0 << 0.25 << middle << QStringLiteral("selection-all");
+        QTest::newRow("nothing selected") << 0 << 0 << 0.25 << middle << QStringLiteral("selection-none") << 0;
+        QTest::newRow("one item with handles") << 1 << 0 << 0.25 << middle << QStringLiteral("selection-one") << 0;
+        QTest::newRow("all selected") << 5 << 0 << 0.25 << middle << QStringLiteral("selection-all") << 0;
         // Ten presses of one unit move the shapes by under two pixels at this
         // zoom: only the smoothed edges show where they stand.
-        QTest::newRow("all selected, nudged") << 5 << 10 << 0.25 << middle << QStringLiteral("selection-all-nudged");
-        QTest::newRow("one nudged") << 1 << 10 << 0.25 << middle << QStringLiteral("selection-one-nudged");
+        QTest::newRow("all selected, nudged")
+            << 5 << 10 << 0.25 << middle << QStringLiteral("selection-all-nudged") << 0;
+        QTest::newRow("one nudged") << 1 << 10 << 0.25 << middle << QStringLiteral("selection-one-nudged") << 0;
         // Pens several pixels wide, upright and turned, around a centre cross.
         const QString closeUp = QStringLiteral("selection-close-up");
-        QTest::newRow("close up, wide pens") << 5 << 3 << 4.0 << QPointF(310, -410) << closeUp;
-        QTest::newRow("close up, turned") << 5 << 3 << 4.0 << QPointF(300, 300) << closeUp + QStringLiteral("-turned");
+        QTest::newRow("close up, wide pens") << 5 << 3 << 4.0 << QPointF(310, -410) << closeUp << 0;
+        QTest::newRow("close up, turned")
+            << 5 << 3 << 4.0 << QPointF(300, 300) << closeUp + QStringLiteral("-turned") << 0;
+        // Hundreds of overlapping selected rectangles on three layers, whose
+        // frames share rows and columns, nudged and close enough for the
+        // centre crosses to show.
+        QTest::newRow("many overlapping, nudged")
+            << 5 << 3 << 0.25 << middle << QStringLiteral("selection-many-nudged") << 20;
     }
 
     // What a repaint shows of a selection, against references painted item by
@@ -367,10 +388,11 @@ private slots:
         QFETCH(double, zoom);
         QFETCH(QPointF, look);
         QFETCH(QString, reference);
+        QFETCH(int, gridSide);
         const QList<QColor> savedColours = layerColorList;
         layerColorList = {QColor(Qt::black), QColor(Qt::blue), QColor(Qt::red)};
         {
-            SelectionCanvas canvas(selectedCount, zoom, look);
+            SelectionCanvas canvas(selectedCount, zoom, look, gridSide);
             // A frame painted before the moves, as on the screen.
             QVERIFY(!canvas.grab().isNull());
             for (int i = 0; i < nudges; ++i)
