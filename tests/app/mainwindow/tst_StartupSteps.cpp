@@ -77,9 +77,10 @@ private slots:
         // A text the catalogue does not hold shows as its source.
         QCOMPARE(QCoreApplication::translate("TolvicWidget", "目录里没有的文字"), QStringLiteral("目录里没有的文字"));
 
+        // Another stored language replaces the English catalogue with its own.
         storeLanguage(2);
         applyTranslation(qApp);
-        QCOMPARE(QCoreApplication::translate("TolvicWidget", "文件"), QStringLiteral("文件"));
+        QCOMPARE(QCoreApplication::translate("TolvicWidget", "文件"), QStringLiteral("Arquivo"));
 
         storeLanguage(0);
         applyTranslation(qApp);
