@@ -17,18 +17,6 @@
 #include <QToolButton>
 
 namespace {
-QString pathOf(const QWidget *widget)
-{
-    QStringList names;
-    for (const QObject *o = widget; o; o = o->parent()) {
-        const QString name = o->objectName();
-        names.prepend(name.isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : name);
-        if (o->isWidgetType() && static_cast<const QWidget *>(o)->isWindow())
-            break;
-    }
-    return names.join(QLatin1Char('/'));
-}
-
 class Collector
 {
 public:
@@ -40,7 +28,8 @@ public:
         plain = plain.trimmed();
         if (plain.isEmpty())
             return;
-        const QString where = detail.isEmpty() ? pathOf(widget) : pathOf(widget) + QLatin1Char(':') + detail;
+        const QString path = ShownTexts::objectPath(widget);
+        const QString where = detail.isEmpty() ? path : path + QLatin1Char(':') + detail;
         texts.append({where, plain});
     }
 
@@ -128,6 +117,18 @@ private:
     }
 };
 } // namespace
+
+QString ShownTexts::objectPath(const QWidget *widget)
+{
+    QStringList names;
+    for (const QObject *o = widget; o; o = o->parent()) {
+        const QString name = o->objectName();
+        names.prepend(name.isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : name);
+        if (o->isWidgetType() && static_cast<const QWidget *>(o)->isWindow())
+            break;
+    }
+    return names.join(QLatin1Char('/'));
+}
 
 QList<ShownText> ShownTexts::collect(QWidget *window)
 {

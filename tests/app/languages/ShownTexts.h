@@ -18,6 +18,10 @@ struct ShownText
 namespace ShownTexts {
 QList<ShownText> collect(QWidget *window);
 
+// The object names from the window down to widget; a class name stands for
+// a missing name.
+QString objectPath(const QWidget *widget);
+
 // Whether text holds a Han character, the script of the source texts.
 bool hasHan(const QString &text);
 } // namespace ShownTexts
