@@ -21,6 +21,7 @@
 #include "DeviceInfo/PortWidget.h"
 #include "DropRules.h"
 #include "GeneralWidget/GeneralTitleWidget.h"
+#include "GeneralWidget/VerticalScrollArea.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/ResLibrary/ImgRCLibrary.h"
@@ -314,9 +315,7 @@ void TolvicWidget::buildWorkPanel()
     holderLayout->setSpacing(0);
     holderLayout->addWidget(m_rightSplitter);
 
-    m_workScrollArea = new QScrollArea(m_workPanel);
-    m_workScrollArea->setWidgetResizable(true);
-    m_workScrollArea->setMinimumWidth(50);
+    m_workScrollArea = new VerticalScrollArea(m_workPanel);
     m_workScrollArea->setWidget(splitterHolder);
 
     auto makeButton = [this](const char *name, const QString &text) {
@@ -777,7 +776,6 @@ void TolvicWidget::buildCentralLayout()
     m_centerSplitter->addWidget(m_view);
     m_centerSplitter->addWidget(m_workPanel);
     m_centerSplitter->setChildrenCollapsible(false);
-    m_workPanel->setMinimumWidth(50);
     m_centerSplitter->setHandleWidth(1);
     m_centerSplitter->setStyleSheet(StyleSheets::load(QStringLiteral("CenterSplitter")));
     auto *canvasRow = new QHBoxLayout;

@@ -275,7 +275,6 @@ void DrawToolBar::InitButtonStyle()
 
 void DrawToolBar::applyScale(double scale)
 {
-    setFixedWidth(std::max(int(80 * scale), 55));
     m_scale = scale;
     for (QToolButton *b : findChildren<QToolButton *>()) {
         QFont font = b->font();
@@ -284,8 +283,25 @@ void DrawToolBar::applyScale(double scale)
         const bool library = b->objectName() == QLatin1String("ResLibraryBtn");
         b->setIconSize(QSize(int(28 * scale), int((library ? 26 : 18) * scale)));
     }
+    setFixedWidth(fittedWidth(scale));
     m_line->setFixedHeight(std::max(int(scale), 1));
     updateOverflowMenu();
+}
+
+int DrawToolBar::widestButton() const
+{
+    int widest = 0;
+    for (QToolButton *b : m_buttons) {
+        if (!hiddenButtons.contains(b))
+            widest = std::max(widest, b->sizeHint().width());
+    }
+    return widest;
+}
+
+int DrawToolBar::fittedWidth(double scale) const
+{
+    const int least = std::max(int(80 * scale), 55);
+    return std::clamp(widestButton(), least, 2 * least);
 }
 
 int DrawToolBar::fittingCount(const QList<int> &heights, int h, int m)
@@ -354,6 +370,7 @@ void DrawToolBar::setButtonVisible(QWidget *widget, bool visible)
         hiddenButtons.remove(widget);
     else
         hiddenButtons.insert(widget);
+    setFixedWidth(fittedWidth(m_scale));
     updateOverflowMenu();
 }
 
@@ -387,7 +404,10 @@ void DrawToolBar::showEvent(QShowEvent *event)
     if (!firstShowPending)
         return;
     firstShowPending = false;
-    QTimer::singleShot(0, this, [this] { setFixedWidth(std::max(int(width() * m_scale), 50)); });
+    // The narrowing never cuts a label.
+    QTimer::singleShot(0, this, [this] {
+        setFixedWidth(std::max({int(width() * m_scale), 50, std::min(widestButton(), width())}));
+    });
 }
 
 // --- Modes and feature buttons --------------------------------------------------

@@ -50,6 +50,10 @@ public:
     // 0 or less counts as 30.
     static int fittingCount(const QList<int> &heights, int h, int m);
 
+    // The bar's width at a scale: wide enough for its widest label, never
+    // below 80 scaled pixels (55 at least) and never above twice that.
+    int fittedWidth(double scale) const;
+
 signals:
     void addObjSignal(int Type, QString itemName, int SourceLineValue, QGraphicsItem *item);
     void addTemporaray();
@@ -112,6 +116,7 @@ private:
     QString startFolder() const;
     void rememberFolder(const QString &file);
     int itemCount() const;
+    int widestButton() const;
 
     QPointer<Quarvel> m_quarvel;
     QWidget *m_container = nullptr;

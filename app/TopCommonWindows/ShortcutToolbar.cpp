@@ -184,8 +184,15 @@ void ShortcutToolbar::buildButtons()
         m_buttons.append(b);
     }
     auto *row = new QWidget(this);
+    m_row = row;
+    // The row takes the bar's whole width, so it knows when labels would fit
+    // again after it dropped them.
+    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->installEventFilter(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The buttons carry their own padding; a narrow gap leaves more labels room.
+    layout->setSpacing(2);
     for (int i = 0; i < ButtonCount; ++i) {
         layout->addWidget(m_buttons[i]);
         if (i == SaveAs || i == Redo || i == Paste || i == Center || i == Separate) {
@@ -198,6 +205,7 @@ void ShortcutToolbar::buildButtons()
             layout->addWidget(line);
         }
     }
+    layout->addStretch(1);
     addWidget(row);
 
     const QList<QToolButton *> mirrorAlign{button(Mirror), button(Align)};
@@ -263,6 +271,37 @@ CustMenu *ShortcutToolbar::buildMenu(QToolButton *anchor, const QList<QToolButto
     anchor->setMenu(menu);
     anchor->setPopupMode(QToolButton::InstantPopup);
     return menu;
+}
+
+bool ShortcutToolbar::labelsShown() const
+{
+    return m_buttons.value(0) && m_buttons.value(0)->toolButtonStyle() != Qt::ToolButtonIconOnly;
+}
+
+void ShortcutToolbar::showLabels(bool on)
+{
+    if (on == labelsShown())
+        return;
+    for (QToolButton *b : std::as_const(m_buttons))
+        b->setToolButtonStyle(on ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+}
+
+void ShortcutToolbar::fitLabels()
+{
+    if (!m_row)
+        return;
+    if (labelsShown()) {
+        m_row->layout()->invalidate();
+        m_labelledWidth = m_row->layout()->sizeHint().width();
+    }
+    showLabels(m_labelledWidth <= m_row->width());
+}
+
+bool ShortcutToolbar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_row && event->type() == QEvent::Resize)
+        fitLabels();
+    return QToolBar::eventFilter(watched, event);
 }
 
 void ShortcutToolbar::setButtonOn(Button which, bool on)
@@ -493,4 +532,7 @@ void ShortcutToolbar::applyScale(double factor)
         b->setIconSize(QSize(int(factor * 40), int(factor * 24)));
     if (QScreen *screen = QGuiApplication::primaryScreen())
         setMaximumWidth(screen->availableGeometry().width());
+    // New fonts give the labels new widths: measure them again.
+    showLabels(true);
+    fitLabels();
 }

@@ -38,6 +38,10 @@ public:
         Align, VDistribution, HDistribution, Mirror, ManualUpdate, CropImage, ButtonCount
     };
     QToolButton *button(Button which) const { return m_buttons.value(which); }
+    // Whether the buttons show their labels under the icons; without room
+    // for every label the row shows icons only and the labels stay in the
+    // tooltips.
+    bool labelsShown() const;
     QList<QAction *> distributionActions() const { return m_distributionActions; }
     QList<QAction *> mirrorActions() const { return m_mirrorActions; }
 
@@ -69,11 +73,16 @@ signals:
 public slots:
     void updateBtnEnabled();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void handleProjectOpened(bool success);
 
 private:
     void buildButtons();
+    void fitLabels();
+    void showLabels(bool on);
     CustMenu *buildMenu(QToolButton *anchor, const QList<QToolButton *> &excluded);
     void setGroupButtons(bool group, bool ungroup, bool combine, bool separate);
     void setButtonOn(Button which, bool on);
@@ -86,6 +95,9 @@ private:
     double m_scale = 1.0;
     bool m_baseSizesRecorded = false;
     QList<QToolButton *> m_buttons;
+    QWidget *m_row = nullptr;
+    // The row's width with labels, measured while they were last shown.
+    int m_labelledWidth = 0;
     QList<QAction *> m_distributionActions;
     QList<QAction *> m_mirrorActions;
     bool m_copied = false;

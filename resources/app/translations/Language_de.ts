@@ -4988,7 +4988,7 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
     </message>
     <message>
         <source>解散</source>
-        <translation>Gruppierung aufheben</translation>
+        <translation>Gruppe auflösen</translation>
     </message>
     <message>
         <source>组合</source>

@@ -4944,7 +4944,7 @@
     <name>ShortcutToolbar</name>
     <message>
         <source>新建</source>
-        <translation>新規作成</translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>打开</source>
@@ -4956,7 +4956,7 @@
     </message>
     <message>
         <source>另存为</source>
-        <translation>名前を付けて保存</translation>
+        <translation>別名保存</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -5004,11 +5004,11 @@
     </message>
     <message>
         <source>垂直分布</source>
-        <translation>垂直方向に分布</translation>
+        <translation>上下に分布</translation>
     </message>
     <message>
         <source>水平分布</source>
-        <translation>水平方向に分布</translation>
+        <translation>左右に分布</translation>
     </message>
     <message>
         <source>镜像</source>
@@ -5020,7 +5020,7 @@
     </message>
     <message>
         <source>裁剪图像</source>
-        <translation>画像のトリミング</translation>
+        <translation>画像トリミング</translation>
     </message>
     <message>
         <source>左对齐</source>

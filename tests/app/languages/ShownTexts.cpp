@@ -22,18 +22,6 @@
 #include <QToolButton>
 
 namespace {
-QString pathOf(const QWidget *widget)
-{
-    QStringList names;
-    for (const QObject *o = widget; o; o = o->parent()) {
-        const QString name = o->objectName();
-        names.prepend(name.isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : name);
-        if (o->isWidgetType() && static_cast<const QWidget *>(o)->isWindow())
-            break;
-    }
-    return names.join(QLatin1Char('/'));
-}
-
 // The width a button's text has: the style (and its style sheet's padding)
 // takes the rest.
 int textRoom(QAbstractButton *button)
@@ -60,7 +48,8 @@ public:
         plain = plain.trimmed();
         if (plain.isEmpty())
             return;
-        const QString where = detail.isEmpty() ? pathOf(widget) : pathOf(widget) + QLatin1Char(':') + detail;
+        const QString path = ShownTexts::objectPath(widget);
+        const QString where = detail.isEmpty() ? path : path + QLatin1Char(':') + detail;
         texts.append({where, plain});
     }
 
@@ -158,6 +147,18 @@ private:
 };
 } // namespace
 
+QString ShownTexts::objectPath(const QWidget *widget)
+{
+    QStringList names;
+    for (const QObject *o = widget; o; o = o->parent()) {
+        const QString name = o->objectName();
+        names.prepend(name.isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : name);
+        if (o->isWidgetType() && static_cast<const QWidget *>(o)->isWindow())
+            break;
+    }
+    return names.join(QLatin1Char('/'));
+}
+
 QList<ShownText> ShownTexts::collect(QWidget *window)
 {
     Collector collector;
@@ -178,7 +179,7 @@ QList<ShownText> ShownTexts::clipped(QWidget *widget)
         constexpr int Spacing = 2;
         const int needed = shown->fontMetrics().horizontalAdvance(text);
         if (needed > room + Spacing)
-            out.append({pathOf(shown) + QStringLiteral(" (%1 of %2 px)").arg(needed).arg(room), text});
+            out.append({ShownTexts::objectPath(shown) + QStringLiteral(" (%1 of %2 px)").arg(needed).arg(room), text});
     };
     for (QLabel *label : widget->findChildren<QLabel *>()) {
         if (!label->wordWrap())

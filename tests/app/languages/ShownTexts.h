@@ -23,6 +23,10 @@ QList<ShownText> collect(QWidget *window);
 // the user reads them cut off.
 QList<ShownText> clipped(QWidget *widget);
 
+// The object names from the window down to widget; a class name stands for
+// a missing name.
+QString objectPath(const QWidget *widget);
+
 // Whether text holds a Han character, the script of the source texts.
 bool hasHan(const QString &text);
 } // namespace ShownTexts
