@@ -4006,11 +4006,11 @@ No se pudo escribir la configuración de %1 capas; sus archivos no se han modifi
     </message>
     <message>
         <source>X方向偏移</source>
-        <translation>Desplazamiento X</translation>
+        <translation>Despl. X</translation>
     </message>
     <message>
         <source>Y方向偏移</source>
-        <translation>Desplazamiento Y</translation>
+        <translation>Despl. Y</translation>
     </message>
     <message>
         <source>GS1编码</source>

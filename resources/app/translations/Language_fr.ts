@@ -4002,7 +4002,7 @@ La retirer de la liste ?</translation>
     </message>
     <message>
         <source>间距(mm)</source>
-        <translation>Espacement (mm)</translation>
+        <translation>Écart (mm)</translation>
     </message>
     <message>
         <source>X方向偏移</source>
