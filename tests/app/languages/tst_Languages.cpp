@@ -1,7 +1,6 @@
+#include "Languages.h"
 #include "ShownTexts.h"
 
-#include "AppTranslation.h"
-#include "Device/ConfigSettings.h"
 #include "DeviceInfo/DeviceInformationWidget.h"
 #include "TolvicWidget.h"
 
@@ -19,7 +18,7 @@
 #include "TestRegistry.h"
 
 namespace {
-enum Language { Chinese = 0, English = 1, Portuguese = 2, Spanish = 3, French = 4, Japanese = 5, German = 6, Italian = 7 };
+using namespace Languages;
 
 // Languages whose catalogues cover every text the walk shows; it must find
 // no source text left in them. A language joins the list when its
@@ -34,14 +33,6 @@ QString screenName()
 {
     const QSize size = QGuiApplication::primaryScreen()->size();
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-}
-
-void chooseLanguage(int code)
-{
-    ConfigSettings settings(TolvicWidget::systemSettingsPath());
-    settings.setValue(QStringLiteral("System"), QStringLiteral("currentLanguage"), code);
-    settings.sync();
-    applyTranslation(qApp);
 }
 
 // A picture beside the test programs, named by what it shows, the language
@@ -124,7 +115,7 @@ void readDevicePages(Reading &reading, QWidget *device, int code)
 // on the way.
 Reading shownIn(int code)
 {
-    chooseLanguage(code);
+    choose(code);
     TolvicWidget window;
     window.showMaximized();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -211,7 +202,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        chooseLanguage(Chinese);
+        choose(Chinese);
         QDir(TolvicWidget::markConfigFolder()).removeRecursively();
     }
 
@@ -219,7 +210,7 @@ private slots:
     // the menu bar are English.
     void menuBarFollowsTheLanguage()
     {
-        chooseLanguage(English);
+        choose(English);
         TolvicWidget window;
         QStringList titles;
         for (QMenuBar *bar : window.findChildren<QMenuBar *>()) {
@@ -245,17 +236,7 @@ private slots:
         QVERIFY2(reading.clipped.isEmpty(), qPrintable(listed(reading.clipped)));
     }
 
-    void untranslatedTexts_data()
-    {
-        QTest::addColumn<int>("code");
-        QTest::newRow("English") << 1;
-        QTest::newRow("Portuguese") << 2;
-        QTest::newRow("Spanish") << 3;
-        QTest::newRow("French") << 4;
-        QTest::newRow("Japanese") << 5;
-        QTest::newRow("German") << 6;
-        QTest::newRow("Italian") << 7;
-    }
+    void untranslatedTexts_data() { addRows(false); }
 
     void untranslatedTexts()
     {

@@ -1,7 +1,6 @@
 #include "CutTexts.h"
+#include "Languages.h"
 
-#include "AppTranslation.h"
-#include "Device/ConfigSettings.h"
 #include "TolvicWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 
@@ -14,16 +13,6 @@
 #include <QVBoxLayout>
 
 #include "TestRegistry.h"
-
-namespace {
-void chooseLanguage(int code)
-{
-    ConfigSettings settings(TolvicWidget::systemSettingsPath());
-    settings.setValue(QStringLiteral("System"), QStringLiteral("currentLanguage"), code);
-    settings.sync();
-    applyTranslation(qApp);
-}
-} // namespace
 
 // The main window, opened maximised on the screen the test runs on, shows
 // every text of its bars and panels whole in each language: the longer
@@ -41,27 +30,16 @@ private slots:
 
     void cleanupTestCase()
     {
-        chooseLanguage(0);
+        Languages::choose(Languages::Chinese);
         QDir(TolvicWidget::markConfigFolder()).removeRecursively();
     }
 
-    void textsShowWhole_data()
-    {
-        QTest::addColumn<int>("code");
-        QTest::newRow("Chinese") << 0;
-        QTest::newRow("English") << 1;
-        QTest::newRow("Portuguese") << 2;
-        QTest::newRow("Spanish") << 3;
-        QTest::newRow("French") << 4;
-        QTest::newRow("Japanese") << 5;
-        QTest::newRow("German") << 6;
-        QTest::newRow("Italian") << 7;
-    }
+    void textsShowWhole_data() { Languages::addRows(true); }
 
     void textsShowWhole()
     {
         QFETCH(int, code);
-        chooseLanguage(code);
+        Languages::choose(code);
         // A language change makes the program lay the centre out anew.
         QFile::remove(TolvicWidget::splitterStatePath());
         TolvicWidget window;
