@@ -88,9 +88,8 @@ QVariant GraphicsItem::itemChange(GraphicsItemChange change, const QVariant &val
             setSelected(false);
             return QVariant(false);
         }
-        const int state = value.toBool() ? 2 : 0;
         for (SizeHandleRect *handle : std::as_const(handles))
-            handle->setState(state);
+            handle->followSelection(value.toBool());
     }
     return QGraphicsItem::itemChange(change, value);
 }

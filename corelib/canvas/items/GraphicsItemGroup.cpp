@@ -236,7 +236,7 @@ QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant
         }
         const bool selected = value.toBool();
         for (SizeHandleRect *handle : std::as_const(handles))
-            handle->setState(selected ? 2 : 0);
+            handle->followSelection(selected);
         if (selected)
             updateCoordinate(false);
     }

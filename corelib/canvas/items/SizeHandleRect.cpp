@@ -1,6 +1,7 @@
 #include "canvas/items/SizeHandleRect.h"
 
 #include "canvas/items/ItemPainting.h"
+#include "canvas/scene/SelectionHandles.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -60,6 +61,13 @@ void SizeHandleRect::setState(int state)
     }
     m_color = Qt::white;
     m_state = state;
+}
+
+void SizeHandleRect::followSelection(bool selected)
+{
+    if (selected && SelectionHandles::decidesFor(m_owner))
+        setUsable(false);
+    setState(selected ? 2 : 0);
 }
 
 void SizeHandleRect::lockHidden()

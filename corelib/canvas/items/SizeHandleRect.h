@@ -31,6 +31,10 @@ public:
 
     // 0 hides, 1 and 2 show; a locked handle and a repeated state change nothing.
     void setState(int state);
+    // What a change of the owner's selection does: state 2 or 0. On a canvas
+    // scene a selected handle shows only once SelectionHandles has found its
+    // owner selected alone.
+    void followSelection(bool selected);
     void lockHidden();
     // The select tool takes handles only from an item selected alone; an
     // unusable handle stays hidden whatever its state, so a large selection

@@ -1,6 +1,7 @@
 #include "canvas/scene/SelectionHandles.h"
 
 #include "canvas/items/CanvasItemCast.h"
+#include "canvas/scene/DrawScene.h"
 
 #include <QGraphicsScene>
 
@@ -30,4 +31,11 @@ void SelectionHandles::refresh()
                 handle->setUsable(alone);
         });
     }
+}
+
+bool SelectionHandles::decidesFor(const QGraphicsItem *owner)
+{
+    // Every canvas scene keeps its handles; while the scene itself is
+    // destroyed it no longer counts as one.
+    return owner && qobject_cast<const DrawScene *>(owner->scene());
 }

@@ -3,6 +3,7 @@
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawScene.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -172,6 +173,7 @@ private slots:
         auto *shape = new Graphics3DShape(squareLayers(1), 0, 0.1f, true);
         scene.addItem(shape);
         shape->setSelected(true);
+        QCoreApplication::processEvents();
         QCOMPARE(shape->handles.size(), 9);
         for (SizeHandleRect *handle : std::as_const(shape->handles)) {
             const bool rotation = handle->dir() == SizeHandleRect::Rotate;

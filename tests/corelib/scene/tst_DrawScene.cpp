@@ -2,6 +2,7 @@
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/tools/DrawTool.h"
 
+#include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -234,8 +235,19 @@ private slots:
         const qsizetype shapes = scene.items().size();
         QCOMPARE(shapes, 5);
 
+        // Selected and let go within one turn of the event loop, as a job
+        // adding items one by one selects each new one, an item's handles
+        // never join the scene.
         a->setSelected(true);
-        QCOMPARE(shown(a), 9);
+        QCOMPARE(scene.items().size(), shapes);
+        a->setSelected(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown(a), 0);
+        QCOMPARE(scene.items().size(), shapes);
+
+        // Selected alone, it shows them before the view paints again.
+        a->setSelected(true);
+        QTRY_COMPARE(shown(a), 9);
         QCOMPARE(scene.items().size(), shapes + 9);
         QCOMPARE(a->collidesWithHandle(corner), int(SizeHandleRect::RightBottom));
 
@@ -255,7 +267,7 @@ private slots:
         // alone, all but its rotation handle.
         a->setSelected(false);
         group->setSelected(true);
-        QCOMPARE(shown(group), 8);
+        QTRY_COMPARE(shown(group), 8);
         QCOMPARE(shown(a) + shown(b), 0);
         QCOMPARE(scene.items().size(), shapes + 8);
         QCOMPARE(strayHandles(scene), 0);

@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(visibleHandles(group), 0);
         group->setSelected(true);
         QVERIFY(group->isSelected());
-        QCOMPARE(visibleHandles(group), 8);
+        QTRY_COMPARE(visibleHandles(group), 8);
         QCOMPARE(group->handlePos(SizeHandleRect::RightBottom), QPointF(350, 50));
         group->setSelected(false);
         QCOMPARE(visibleHandles(group), 0);

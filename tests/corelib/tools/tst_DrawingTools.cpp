@@ -112,6 +112,8 @@ private slots:
         CanvasFixture canvas;
         GraphicsPLTShape *shape = addRect(*canvas.scene, {1000, 1000}, 100, 50);
         shape->setSelected(true);
+        // The handles show before the next paint; the user presses later.
+        QCoreApplication::processEvents();
         QSignalSpy resized(canvas.scene.get(), qOverload<QGraphicsItem *, int, const QPointF &>(&DrawScene::itemResize));
         const QPointF start = shape->mapToScene(shape->handlePos(handle));
         // Hovering over a handle keeps the selection at the press.
@@ -136,6 +138,8 @@ private slots:
         CanvasFixture canvas;
         GraphicsPLTShape *shape = addRect(*canvas.scene, {1000, 1000}, 100, 50);
         shape->setSelected(true);
+        // The handles show before the next paint; the user presses later.
+        QCoreApplication::processEvents();
         QSignalSpy rotated(canvas.scene.get(), &DrawScene::itemRotate);
         const QPointF start = shape->mapToScene(shape->handlePos(SizeHandleRect::Rotate));
         send(*canvas.scene, QEvent::GraphicsSceneMouseMove, start);
