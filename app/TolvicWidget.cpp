@@ -35,6 +35,7 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "RecentProjects.h"
 #include "ScreenFit.h"
+#include "WindowFit.h"
 #include "SelectionActionStates.h"
 #include "SidePanelGeometry.h"
 #include "StyleSheets.h"
@@ -104,6 +105,8 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     // starts within the screen's free area, maximised or not.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(ScreenFit::fitted(geometry(), screen->availableGeometry()));
+    // So do the windows and dialogs it opens.
+    qApp->installEventFilter(new WindowFit(this));
     qRegisterMetaType<QList<QPointF>>("QList<QPointF>");
 
     // The facade takes the window only as the owner of its scene.

@@ -70,11 +70,24 @@ struct Reading
 {
     QList<ShownText> texts;
     QList<ShownText> clipped;
+    // Windows larger than the free area of their screen, as shown.
+    QStringList tooLarge;
 
     void read(QWidget *widget)
     {
         texts += ShownTexts::collect(widget);
         clipped += ShownTexts::clipped(widget);
+        if (widget->isWindow()) {
+            const QSize room = widget->screen()->availableGeometry().size();
+            const QSize size = widget->frameGeometry().size();
+            if (size.width() > room.width() || size.height() > room.height())
+                tooLarge << QStringLiteral("%1: %2x%3 on %4x%5")
+                                .arg(ShownTexts::objectPath(widget))
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(room.width())
+                                .arg(room.height());
+        }
     }
 };
 
@@ -234,6 +247,8 @@ private slots:
         const Reading reading = shownIn(code);
         QVERIFY(!reading.texts.isEmpty());
         QVERIFY2(reading.clipped.isEmpty(), qPrintable(listed(reading.clipped)));
+        // Every window and page it opens fits the screen.
+        QVERIFY2(reading.tooLarge.isEmpty(), qPrintable(reading.tooLarge.join(QLatin1Char('\n'))));
     }
 
     void untranslatedTexts_data() { addRows(false); }
