@@ -1,7 +1,6 @@
 #include "canvas/scene/SelectionHandles.h"
 
 #include "canvas/items/CanvasItemCast.h"
-#include "canvas/scene/DrawScene.h"
 
 #include <QGraphicsScene>
 
@@ -35,7 +34,7 @@ void SelectionHandles::refresh()
 
 bool SelectionHandles::decidesFor(const QGraphicsItem *owner)
 {
-    // Every canvas scene keeps its handles; while the scene itself is
-    // destroyed it no longer counts as one.
-    return owner && qobject_cast<const DrawScene *>(owner->scene());
+    // A canvas scene holds one keeper, made with it.
+    const QGraphicsScene *scene = owner ? owner->scene() : nullptr;
+    return scene && scene->findChild<SelectionHandles *>(QString(), Qt::FindDirectChildrenOnly);
 }
