@@ -13,6 +13,9 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
     auto *window = static_cast<QWidget *>(watched);
+    // The window that installs the filter places itself.
+    if (window == parent())
+        return false;
     const Qt::WindowType type = window->windowType();
     if (!window->isWindow() || type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen
         || window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))

@@ -11,6 +11,7 @@ class WindowFit : public QObject
 {
     Q_OBJECT
 public:
+    // Every window but parent, which places itself.
     explicit WindowFit(QObject *parent = nullptr);
 
 protected:
