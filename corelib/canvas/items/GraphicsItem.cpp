@@ -4,6 +4,7 @@
 #include "canvas/scene/DrawOrder.h"
 #include "canvas/scene/SceneNeighbourIndex.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QXmlStreamReader>
@@ -81,6 +82,10 @@ QVariant GraphicsItem::itemChange(GraphicsItemChange change, const QVariant &val
     if (change == ItemZValueChange)
         return QGraphicsItem::itemChange(change, DrawOrder::zValueChange(this, value));
     SceneNeighbourIndex::noteItemChange(this, change);
+    if (change == ItemSceneChange) {
+        for (SizeHandleRect *handle : std::as_const(handles))
+            handle->followScene(value.value<QGraphicsScene *>());
+    }
     if (change == ItemSelectedHasChanged) {
         QGraphicsItem *parent = parentItem();
         // Items inside a group are edited through the group only.

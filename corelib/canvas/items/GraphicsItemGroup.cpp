@@ -6,6 +6,7 @@
 #include "canvas/items/PainterStateKeeper.h"
 #include "canvas/scene/SceneNeighbourIndex.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QXmlStreamWriter>
 
@@ -228,6 +229,10 @@ QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant
     if (change == ItemZValueChange)
         return QGraphicsItemGroup::itemChange(change, DrawOrder::zValueChange(this, value));
     SceneNeighbourIndex::noteItemChange(this, change);
+    if (change == ItemSceneChange) {
+        for (SizeHandleRect *handle : std::as_const(handles))
+            handle->followScene(value.value<QGraphicsScene *>());
+    }
     if (change == ItemSelectedHasChanged) {
         // A nested group is edited through its outermost group only.
         if (CanvasItemCast::isGroup(parentItem())) {

@@ -70,6 +70,12 @@ void SizeHandleRect::followSelection(bool selected)
     setState(selected ? 2 : 0);
 }
 
+void SizeHandleRect::followScene(const QGraphicsScene *next)
+{
+    if (m_owner && m_owner->isSelected() && SelectionHandles::decidesFor(next))
+        setUsable(false);
+}
+
 void SizeHandleRect::lockHidden()
 {
     setShown(false);

@@ -35,6 +35,11 @@ public:
     // scene a selected handle shows only once SelectionHandles has found its
     // owner selected alone.
     void followSelection(bool selected);
+    // What the owner's move to another scene does: the handles of a
+    // selected owner joining a canvas scene wait for SelectionHandles too
+    // (the scene reports the owner's selection when it joins), instead of
+    // joining with it as children.
+    void followScene(const QGraphicsScene *next);
     void lockHidden();
     // The select tool takes handles only from an item selected alone; an
     // unusable handle stays hidden whatever its state, so a large selection

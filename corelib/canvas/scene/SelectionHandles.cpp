@@ -34,7 +34,11 @@ void SelectionHandles::refresh()
 
 bool SelectionHandles::decidesFor(const QGraphicsItem *owner)
 {
+    return owner && decidesFor(owner->scene());
+}
+
+bool SelectionHandles::decidesFor(const QGraphicsScene *scene)
+{
     // A canvas scene holds one keeper, made with it.
-    const QGraphicsScene *scene = owner ? owner->scene() : nullptr;
     return scene && scene->findChild<SelectionHandles *>(QString(), Qt::FindDirectChildrenOnly);
 }

@@ -31,6 +31,7 @@ public:
     // Whether the handles of the item wait for the check before they show:
     // on a canvas scene; on any other scene they show when selected.
     static bool decidesFor(const QGraphicsItem *owner);
+    static bool decidesFor(const QGraphicsScene *scene);
 
 private:
     void schedule();

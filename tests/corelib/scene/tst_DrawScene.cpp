@@ -245,6 +245,19 @@ private slots:
         QCOMPARE(shown(a), 0);
         QCOMPARE(scene.items().size(), shapes);
 
+        // Nor do the handles of an item selected before it joins the canvas,
+        // as the facade makes its new items, join with it; the canvas's look
+        // shows them once it finds the item selected alone.
+        auto *late = new BakedShape(BakedShape::rectPath(100, 100), VectorFileShapeId);
+        late->setPos(4000, 1000);
+        late->setSelected(true);
+        scene.addItem(late);
+        QCOMPARE(scene.items().size(), shapes + 1);
+        QTRY_COMPARE(shown(late), 9);
+        QCOMPARE(scene.items().size(), shapes + 10);
+        delete late;
+        QCOMPARE(scene.items().size(), shapes);
+
         // Selected alone, it shows them before the view paints again.
         a->setSelected(true);
         QTRY_COMPARE(shown(a), 9);
