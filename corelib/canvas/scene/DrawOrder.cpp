@@ -66,9 +66,24 @@ std::vector<Node *> spread(Set &set, typename Set::iterator around, qint64 Node:
             --first;
         for (qint64 i = 0; i < grow && last != set.end(); ++i, ++count)
             ++last;
-        low = first == set.begin() ? -space.bound : (*std::prev(first))->*key;
-        high = last == set.end() ? space.bound : (*last)->*key;
-        if ((high - low) / (count + 1) >= space.minGap || (first == set.begin() && last == set.end()))
+        const bool bottom = first == set.begin();
+        const bool top = last == set.end();
+        low = bottom ? -space.bound : (*std::prev(first))->*key;
+        high = top ? space.bound : (*last)->*key;
+        // A run reaching either end takes the room of a step per node there,
+        // not all the room up to the bound: that is where new items go on
+        // top, and a run spread up to the bound would leave them room for
+        // a few halvings only, so that every add on top spread it again.
+        const qint64 steps = std::min(high - low, space.step * (count + 1));
+        if (top && !bottom) {
+            high = low + steps;
+        } else if (bottom && !top) {
+            low = high - steps;
+        } else if (bottom && top) {
+            low = -steps / 2;
+            high = low + steps;
+        }
+        if ((high - low) / (count + 1) >= space.minGap || (bottom && top))
             break;
     }
     const qint64 gap = (high - low) / (count + 1);
@@ -99,9 +114,8 @@ QList<QGraphicsItem *> itemsOf(const Set &set)
 double DrawOrder::fileZ(const QGraphicsItem *item)
 {
     if (const SceneNeighbourIndex *index = SceneNeighbourIndex::of(item)) {
-        const auto it = index->drawOrder().m_nodes.find(item);
-        if (it != index->drawOrder().m_nodes.end())
-            return it->second.fileZ;
+        if (const Node *node = index->drawOrder().m_nodes.find(item))
+            return node->fileZ;
     }
     return item->zValue();
 }
@@ -112,17 +126,17 @@ QVariant DrawOrder::zValueChange(QGraphicsItem *item, const QVariant &value)
     if (!index)
         return value;
     DrawOrder &order = index->drawOrder();
-    const auto it = order.m_nodes.find(item);
-    if (order.m_applying || it == order.m_nodes.end())
+    Node *node = order.m_nodes.find(item);
+    if (order.m_applying || !node)
         return value;
-    return double(order.setFileZ(it->second, value.toReal()));
+    return double(order.setFileZ(*node, value.toReal()));
 }
 
 void DrawOrder::addOnTop(QGraphicsItem *item)
 {
     if (contains(item))
         return;
-    Node &node = m_nodes[item];
+    Node &node = m_nodes.add(item);
     node.item = item;
     node.fileZ = item->zValue();
     Node *top = m_siblings.empty() ? nullptr : *m_siblings.rbegin();
@@ -132,22 +146,21 @@ void DrawOrder::addOnTop(QGraphicsItem *item)
         key = keyBetween(top, nullptr, &Node::sibling, SiblingKeys);
     }
     node.sibling = *key;
-    m_siblings.insert(&node);
-    placeInPaintOrder(node);
+    node.siblingAt = m_siblings.insert(m_siblings.end(), &node);
+    placeInPaintOrder(node, m_painted.end());
     applyPaintKey(node);
 }
 
 void DrawOrder::remove(const QGraphicsItem *item, bool destroyed)
 {
-    const auto it = m_nodes.find(item);
-    if (it == m_nodes.end())
+    Node *node = m_nodes.find(item);
+    if (!node)
         return;
-    Node &node = it->second;
-    m_painted.erase(&node);
-    m_siblings.erase(&node);
-    QGraphicsItem *held = node.item;
-    const double z = node.fileZ;
-    m_nodes.erase(it);
+    m_painted.erase(node->paintAt);
+    m_siblings.erase(node->siblingAt);
+    QGraphicsItem *held = node->item;
+    const double z = node->fileZ;
+    m_nodes.remove(item);
     if (!destroyed) {
         const bool applying = std::exchange(m_applying, true);
         held->setZValue(z);
@@ -161,20 +174,21 @@ void DrawOrder::stackBefore(const QGraphicsItem *item, const QGraphicsItem *sibl
     Node &above = m_nodes.at(sibling);
     if (node.sibling <= above.sibling)
         return;
-    m_painted.erase(&node);
-    m_siblings.erase(&node);
+    m_painted.erase(node.paintAt);
+    m_siblings.erase(node.siblingAt);
     const auto keyUnder = [this, &above] {
-        const auto at = m_siblings.find(&above);
+        const auto at = above.siblingAt;
         return keyBetween(at == m_siblings.begin() ? nullptr : *std::prev(at), &above, &Node::sibling, SiblingKeys);
     };
     std::optional<qint64> key = keyUnder();
     if (!key) {
-        spread(m_siblings, m_siblings.find(&above), &Node::sibling, SiblingKeys);
+        spread(m_siblings, above.siblingAt, &Node::sibling, SiblingKeys);
         key = keyUnder();
     }
     node.sibling = *key;
-    m_siblings.insert(&node);
-    placeInPaintOrder(node);
+    node.siblingAt = m_siblings.insert(above.siblingAt, &node);
+    // Of equal file z the node paints just under the sibling as well.
+    placeInPaintOrder(node, above.paintAt);
     applyPaintKey(node);
 }
 
@@ -186,6 +200,11 @@ QList<QGraphicsItem *> DrawOrder::siblingOrder() const
 QList<QGraphicsItem *> DrawOrder::paintOrder() const
 {
     return itemsOf(m_painted);
+}
+
+bool DrawOrder::BySibling::operator()(const Node *a, const Node *b) const
+{
+    return a->sibling < b->sibling;
 }
 
 // By file z, then in the order of siblings, as Qt sorts siblings by z value.
@@ -205,18 +224,19 @@ qint64 DrawOrder::setFileZ(Node &node, double z)
 {
     if (z == node.fileZ)
         return node.paint;
-    m_painted.erase(&node);
+    const auto next = m_painted.erase(node.paintAt);
     node.fileZ = z;
-    placeInPaintOrder(node);
+    placeInPaintOrder(node, next);
     return node.paint;
 }
 
 // Inserts the node by its file z and sibling key and gives it a paint key
 // between its neighbours'. Neighbours whose keys had to move get their new
 // z values here; the node's own is left to the caller.
-void DrawOrder::placeInPaintOrder(Node &node)
+void DrawOrder::placeInPaintOrder(Node &node, PaintOrder::iterator hint)
 {
-    const auto at = m_painted.insert(&node).first;
+    const auto at = m_painted.insert(hint, &node);
+    node.paintAt = at;
     const auto next = std::next(at);
     const std::optional<qint64> key = keyBetween(at == m_painted.begin() ? nullptr : *std::prev(at),
                                                  next == m_painted.end() ? nullptr : *next, &Node::paint, PaintKeys);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "canvas/scene/ItemTable.h"
+
 #include <QList>
 #include <QVariant>
 
 #include <set>
-#include <unordered_map>
 
 class QGraphicsItem;
 
@@ -42,7 +43,7 @@ public:
     // paint key that places it.
     static QVariant zValueChange(QGraphicsItem *item, const QVariant &value);
 
-    bool contains(const QGraphicsItem *item) const { return m_nodes.count(item) != 0; }
+    bool contains(const QGraphicsItem *item) const { return m_nodes.contains(item); }
 
     // Puts the item on top of the order of siblings; the z value it has is
     // its file z.
@@ -70,18 +71,12 @@ public:
     QList<QGraphicsItem *> siblingOrder() const;
     QList<QGraphicsItem *> paintOrder() const;
 
-    struct Node
-    {
-        QGraphicsItem *item = nullptr;
-        double fileZ = 0;
-        qint64 sibling = 0; // key in the order of siblings
-        qint64 paint = 0; // key in the painted order: the z value Qt has
-    };
+    struct Node;
 
 private:
     struct BySibling
     {
-        bool operator()(const Node *a, const Node *b) const { return a->sibling < b->sibling; }
+        bool operator()(const Node *a, const Node *b) const;
     };
     struct Painted
     {
@@ -90,11 +85,28 @@ private:
     using Siblings = std::set<Node *, BySibling>;
     using PaintOrder = std::set<Node *, Painted>;
 
+public:
+    struct Node
+    {
+        QGraphicsItem *item = nullptr;
+        double fileZ = 0;
+        qint64 sibling = 0; // key in the order of siblings
+        qint64 paint = 0; // key in the painted order: the z value Qt has
+        // Where the node sits in either order. A move goes next to a known
+        // neighbour: with these it costs a few steps instead of a search of
+        // each tree, whose nodes a canvas of thousands of items no longer
+        // has in the processor's caches.
+        Siblings::iterator siblingAt;
+        PaintOrder::iterator paintAt;
+    };
+
+private:
     qint64 setFileZ(Node &node, double z);
-    void placeInPaintOrder(Node &node);
+    // hint: where the node most likely goes, just before it.
+    void placeInPaintOrder(Node &node, PaintOrder::iterator hint);
     void applyPaintKey(Node &node);
 
-    std::unordered_map<const QGraphicsItem *, Node> m_nodes;
+    ItemTable<Node> m_nodes;
     Siblings m_siblings; // bottom first
     PaintOrder m_painted; // bottom first
     // Set while the order itself gives an item its z value.

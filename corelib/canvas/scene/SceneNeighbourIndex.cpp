@@ -179,15 +179,14 @@ QList<QGraphicsItem *> SceneNeighbourIndex::neighbours(QGraphicsItem *item)
     };
     const QRect cells = cellsOf(rect, MaxQueryCells);
     if (cells.isNull()) {
-        for (auto &[key, entry] : m_entries)
-            consider(&entry);
+        m_entries.forEach([&consider](Entry &entry) { consider(&entry); });
     } else {
         for (int y = cells.top(); y <= cells.bottom(); ++y) {
             for (int x = cells.left(); x <= cells.right(); ++x) {
-                const auto cell = m_cells.find(cellKey(x, y));
-                if (cell == m_cells.end())
+                const auto cell = m_cells.constFind(cellKey(x, y));
+                if (cell == m_cells.cend())
                     continue;
-                for (Entry *entry : cell->second)
+                for (Entry *entry : cell.value())
                     consider(entry);
             }
         }
@@ -213,7 +212,7 @@ void SceneNeighbourIndex::addOnTop(QGraphicsItem *item)
 {
     if (contains(item))
         return;
-    Entry &entry = m_entries[item];
+    Entry &entry = m_entries.add(item);
     entry.item = item;
     m_drawOrder.addOnTop(item);
     m_dirty.push_back(item);
@@ -221,11 +220,11 @@ void SceneNeighbourIndex::addOnTop(QGraphicsItem *item)
 
 void SceneNeighbourIndex::remove(const QGraphicsItem *item, bool destroyed)
 {
-    const auto it = m_entries.find(item);
-    if (it == m_entries.end())
+    Entry *entry = m_entries.find(item);
+    if (!entry)
         return;
-    unplace(it->second);
-    m_entries.erase(it);
+    unplace(*entry);
+    m_entries.remove(item);
     m_drawOrder.remove(item, destroyed);
 }
 
@@ -237,7 +236,7 @@ void SceneNeighbourIndex::markDirty(const QGraphicsItem *item)
 {
     if (!m_dirty.empty() && !m_dirty.front())
         return;
-    if (m_dirty.size() > m_entries.size()) {
+    if (qsizetype(m_dirty.size()) > m_entries.size()) {
         m_dirty.assign(1, nullptr);
         return;
     }
@@ -258,13 +257,11 @@ void SceneNeighbourIndex::refresh()
         place(entry);
     };
     if (!m_dirty.front()) {
-        for (auto &[item, entry] : m_entries)
-            measure(entry);
+        m_entries.forEach(measure);
     } else {
         for (const QGraphicsItem *item : m_dirty) {
-            const auto it = m_entries.find(item);
-            if (it != m_entries.end())
-                measure(it->second);
+            if (Entry *entry = m_entries.find(item))
+                measure(*entry);
         }
     }
     m_dirty.clear();
@@ -305,8 +302,8 @@ void SceneNeighbourIndex::unplace(Entry &entry)
             const auto cell = m_cells.find(cellKey(x, y));
             if (cell == m_cells.end())
                 continue;
-            drop(cell->second);
-            if (cell->second.empty())
+            drop(cell.value());
+            if (cell.value().empty())
                 m_cells.erase(cell);
         }
     }

@@ -2,12 +2,14 @@
 
 #include "canvas/scene/DrawOrder.h"
 
+#include "canvas/scene/ItemTable.h"
+
 #include <QGraphicsItem>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QRectF>
 
-#include <unordered_map>
 #include <vector>
 
 class QGraphicsScene;
@@ -46,7 +48,7 @@ public:
     // the canvas's own order, for any others Qt's.
     static void stackBefore(QGraphicsItem *item, const QGraphicsItem *sibling);
 
-    bool contains(const QGraphicsItem *item) const { return m_entries.count(item) != 0; }
+    bool contains(const QGraphicsItem *item) const { return m_entries.contains(item); }
     int count() const { return int(m_entries.size()); }
 
     // What QGraphicsScene::items(item->sceneBoundingRect(),
@@ -88,8 +90,8 @@ private:
     static QRect cellsOf(const QRectF &rect, qint64 maxCells);
 
     QGraphicsScene *m_scene;
-    std::unordered_map<const QGraphicsItem *, Entry> m_entries;
-    std::unordered_map<quint64, std::vector<Entry *>> m_cells;
+    ItemTable<Entry> m_entries;
+    QHash<quint64, std::vector<Entry *>> m_cells;
     // Items too large, or too far out, for the cells: tried by every query.
     std::vector<Entry *> m_wide;
     // Items noted as changed since the last refresh, repeats and items gone

@@ -211,20 +211,23 @@ private slots:
     // Every new item moved under the same two, as adds restacked at one
     // place are: the order runs out of room between its keys there again and
     // again. With a lid above in z, every new item is also painted at one
-    // place, just under the lid.
+    // place, just under the lid. Under the topmost item or to the bottom, the
+    // room runs out at an end of the order, where new items go on top.
     void manyMovesIntoOnePlace_data()
     {
-        QTest::addColumn<bool>("lid");
-        QTest::newRow("equal z values") << false;
-        QTest::newRow("under an item of higher z") << true;
+        QTest::addColumn<int>("place");
+        QTest::newRow("equal z values") << 0;
+        QTest::newRow("under an item of higher z") << 1;
+        QTest::newRow("under the topmost item") << 2;
+        QTest::newRow("to the bottom") << 3;
     }
 
     void manyMovesIntoOnePlace()
     {
-        QFETCH(bool, lid);
+        QFETCH(int, place);
         DrawScene scene;
         ItemList expected;
-        if (lid) {
+        if (place == 1) {
             expected.append(addSquare(scene, {0, 0}));
             expected.constLast()->setZValue(1);
         }
@@ -234,14 +237,23 @@ private slots:
         for (int i = 0; i < 300; ++i) {
             QGraphicsItem *item = addSquare(scene, {0, 0});
             expected.append(item);
-            SceneNeighbourIndex::stackBefore(item, i % 2 ? bottom : next);
-            StackingOrder::stackBefore(expected, item, i % 2 ? bottom : next);
-            if (i % 7 == 0) {
+            QGraphicsItem *under = i % 2 ? bottom : next;
+            if (place == 2)
+                under = next;
+            else if (place == 3)
+                under = expected.constFirst();
+            SceneNeighbourIndex::stackBefore(item, under);
+            StackingOrder::stackBefore(expected, item, under);
+            if (place < 2 && i % 7 == 0) {
                 SceneNeighbourIndex::stackBefore(next, item);
                 StackingOrder::stackBefore(expected, next, item);
             }
         }
         compareOrders(scene, expected, QStringLiteral("after the moves"));
+        // New items still go on top.
+        for (int i = 0; i < 40; ++i)
+            expected.append(addSquare(scene, {0, 0}));
+        compareOrders(scene, expected, QStringLiteral("after adds on top"));
     }
 
     void siblingOrderFollowsTheEdits()
