@@ -64,7 +64,7 @@ private:
     int m_direction;
     int m_kind; // 0 square, anything else round
     int m_state = 0;
-    QColor m_color = QColor(QStringLiteral("white"));
+    QColor m_color = QColor(Qt::white);
     double m_displayScale = 1.0;
     QRectF m_localRect = QRectF(-5, -5, 10, 10);
     bool m_lockedHidden = false;
