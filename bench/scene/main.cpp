@@ -3,11 +3,14 @@
 //    the selection with an arrow key, grouping the selection the way the host
 //    holds a multiple selection and renormalising that group, and painting;
 //  - the add series: path items added through the facade the way the host
-//    adds pattern items, 500 to 10,000 of them, each count on a fresh canvas;
+//    adds pattern items, 500 to 10,000 of them, each count on a fresh canvas
+//    and timed several times (the median counts);
 //  - warm frames: the whole selection nudged with an arrow key through the
 //    facade's canvas (one undo command) and the 1280 x 800 view repainted,
 //    the median of several frames after a first cold one.
-// Shapes are 2 mm rectangles on a grid over the 100 mm work area.
+// Shapes are 2 mm rectangles on a grid over the 100 mm work area. The add
+// series keeps the grid's pitch instead (see AddLayout), and ends with
+// 10,000 shapes crowded on the work area.
 //
 // Usage: bench_scene [count] [largest add count]; the add series stops at
 // the largest add count (default 10,000).
@@ -31,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -182,16 +186,49 @@ struct AddTimes
     long faults = 0;
 };
 
+// Where the add series puts its shapes. A new shape appears in the middle
+// of the canvas and is restacked against the shapes it overlaps there
+// before it moves to its place.
+enum class AddLayout {
+    // At the pitch 500 shapes have on the work area, around its middle,
+    // whatever the count: each add overlaps the same one shape, so only the
+    // count grows.
+    SamePitch,
+    // On the work area: the more shapes, the closer they sit (1 mm apart at
+    // 10,000) and the more of them each add overlaps.
+    WorkArea,
+};
+
+// Writes over a buffer larger than the processor's caches. A run of few
+// shapes would otherwise get the memory the run before it just freed, still
+// in the caches, while the many shapes of a large run cannot all be there:
+// the series would compare warm memory with cold instead of the work per
+// shape.
+void leaveCachesCold()
+{
+    static std::vector<unsigned char> buffer(size_t(256) << 20);
+    static unsigned char fill = 0;
+    std::memset(buffer.data(), ++fill, buffer.size());
+}
+
 // Seconds to add count path items through the facade, each moved to its
 // grid cell afterwards and left unselected, as the host adds pattern items.
-AddTimes addThroughFacade(int count)
+// Every run starts with cold caches.
+AddTimes addThroughFacade(int count, AddLayout layout)
 {
     FacadeCanvas canvas;
     const QRectF area = canvas.scene->workAreaRect();
     const int side = gridSide(count);
     const QPointF centre(sceneRectSize / 2, sceneRectSize / 2);
+    const double pitch = area.width() / gridSide(SeriesBase);
+    const auto offsetOf = [&](int i) {
+        if (layout == AddLayout::WorkArea)
+            return cellCentre(area, side, i) - centre;
+        return QPointF(i % side - side / 2, i / side - side / 2) * pitch;
+    };
     QPainterPath path;
     path.addRect(QRectF(-50, -50, 100, 100));
+    leaveCachesCold();
 
     QElapsedTimer timer;
     timer.start();
@@ -200,16 +237,28 @@ AddTimes addThroughFacade(int count)
     for (int i = 0; i < count; ++i) {
         QGraphicsItem *item = canvas.facade->addScenePathItem(path, true);
         item->setSelected(false);
-        const QPointF offset = cellCentre(area, side, i) - centre;
+        const QPointF offset = offsetOf(i);
         item->moveBy(offset.x(), offset.y());
     }
     return {timer.nsecsElapsed() / 1e9, (threadCpuNs() - cpuStart) / 1e9, minorFaults() - faultsStart};
 }
 
+// The median of several runs of a count: every count adds about 20,000
+// shapes in all, so the small ones are not left to the noise of one run.
+AddTimes medianAdd(int count, AddLayout layout)
+{
+    const int runs = std::max(3, 20000 / count);
+    std::vector<AddTimes> times;
+    for (int r = 0; r < runs; ++r)
+        times.push_back(addThroughFacade(count, layout));
+    std::sort(times.begin(), times.end(), [](const AddTimes &a, const AddTimes &b) { return a.cpu < b.cpu; });
+    return times[times.size() / 2];
+}
+
 void addSeries(int largest)
 {
-    std::printf("\nadd series through the facade (baseline: %d items scaled linearly; goal: 10,000 in under "
-                "20x the time of %d; ratios of CPU time)\n",
+    std::printf("\nadd series through the facade at one pitch (baseline: %d items scaled linearly; goal: 10,000 in "
+                "under 20x the time of %d; medians of CPU time)\n",
                 SeriesBase, SeriesBase);
     std::printf("%8s %10s %10s %12s %14s %10s %10s %12s\n", "items", "wall (s)", "CPU (s)", "CPU us/item", "linear (s)",
                 "ratio", "linear", "faults/item");
@@ -221,18 +270,24 @@ void addSeries(int largest)
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
 #endif
-    addThroughFacade(largest);
+    addThroughFacade(largest, AddLayout::SamePitch);
     double base = 0;
     for (int count : {500, 1000, 2000, 5000, 10000}) {
         if (count > largest)
             break;
-        const AddTimes t = addThroughFacade(count);
+        const AddTimes t = medianAdd(count, AddLayout::SamePitch);
         if (count == SeriesBase)
             base = t.cpu;
         const double linear = base * count / SeriesBase;
         std::printf("%8d %10.3f %10.3f %12.1f %14.3f %9.1fx %9.1fx %12.2f\n", count, t.wall, t.cpu, t.cpu / count * 1e6,
                     linear, base > 0 ? t.cpu / base : 0.0, double(count) / SeriesBase, double(t.faults) / count);
         std::fflush(stdout);
+    }
+    if (largest >= 10000) {
+        const AddTimes crowded = medianAdd(10000, AddLayout::WorkArea);
+        std::printf("10,000 crowded on the work area (1 mm apart, each add overlapping up to 16): %.3f s, "
+                    "%.1f us/item, %.1fx the one-pitch 500\n",
+                    crowded.cpu, crowded.cpu / 10000 * 1e6, base > 0 ? crowded.cpu / base : 0.0);
     }
 }
 
