@@ -209,6 +209,10 @@ const QList<QGraphicsItem *> &DrawScene::keptSelection()
 {
     if (!m_selectionKnown) {
         m_keptSelection = selectedItems();
+        // The scene gives its selection in no particular order; in the order
+        // of their addresses, a walk over thousands of items meets their
+        // memory the way it lies instead of jumping across it for each one.
+        std::sort(m_keptSelection.begin(), m_keptSelection.end(), std::less<QGraphicsItem *>());
         m_selectionKnown = true;
     }
     return m_keptSelection;
