@@ -12,8 +12,11 @@
 // series keeps the grid's pitch instead (see AddLayout), and ends with
 // 10,000 shapes crowded on the work area.
 //
-// Usage: bench_scene [count] [largest add count]; the add series stops at
-// the largest add count (default 10,000).
+// Usage: bench_scene [count] [largest add count] [steps|frames|adds]; the
+// add series stops at the largest add count (default 10,000); a part named
+// last runs alone, on a heap no other part has used (the parts before it
+// leave the heap with holes, so the items of a later part lie further
+// apart in memory).
 
 #include "PeakMemory.h"
 #include "canvas/items/GraphicsItemGroup.h"
@@ -370,10 +373,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int largestAdd = argc > 2 ? std::atoi(argv[2]) : 10000;
+    const QByteArray only = argc > 3 ? QByteArray(argv[3]) : QByteArray();
 
-    rawSceneSteps(count);
-    warmFrames(count, 31);
-    addSeries(largestAdd);
+    if (only.isEmpty() || only == "steps")
+        rawSceneSteps(count);
+    if (only.isEmpty() || only == "frames")
+        warmFrames(count, 31);
+    if (only.isEmpty() || only == "adds")
+        addSeries(largestAdd);
     std::printf("\npeak memory %.1f MB\n", peakMemoryMB());
     return 0;
 }
