@@ -39,15 +39,20 @@ Graphics3DShape::Graphics3DShape(const Contours &contours, int stepDeep, float s
     shapeId = Model3DShapeId;
     m_param.step_deep = stepDeep;
     m_param.slice_space = sliceSpace;
-    // A turn would never reach the layers, so the shape offers none.
-    for (SizeHandleRect *handle : std::as_const(handles)) {
-        if (handle->dir() == SizeHandleRect::Rotate)
-            handle->lockHidden();
-    }
     if (build) {
         width = 0;
         height = 0;
         rebuild();
+    }
+}
+
+void Graphics3DShape::makeHandles()
+{
+    GraphicsBaseShape::makeHandles();
+    // A turn would never reach the layers, so the shape offers none.
+    for (SizeHandleRect *handle : std::as_const(m_handles)) {
+        if (handle->dir() == SizeHandleRect::Rotate)
+            handle->lockHidden();
     }
 }
 

@@ -50,6 +50,7 @@ public:
     void readMarkParamXml(QXmlStreamReader *xml);
 
 protected:
+    void makeHandles() override;
     void rebuildAfterEdit(bool shear) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "canvas/items/SizeHandleRect.h"
 #include "canvas/scene/SceneNeighbourIndex.h"
+#include "canvas/scene/SelectionHandles.h"
 
 #include <QBrush>
 #include <QGraphicsItem>
@@ -26,7 +27,7 @@ public:
     {
         // Shown handles go with the item's children; hidden ones are not
         // children (see SizeHandleRect).
-        for (SizeHandleRect *handle : std::as_const(handles)) {
+        for (SizeHandleRect *handle : std::as_const(m_handles)) {
             if (handle->parentItem() != this)
                 delete handle;
         }
@@ -50,7 +51,7 @@ public:
     virtual void move(const QPointF &delta) { Q_UNUSED(delta) }
     // A new item owned by the caller and in no scene, or null.
     virtual QGraphicsItem *duplicate() const { return nullptr; }
-    virtual int handleCount() const { return handles.size(); }
+    virtual int handleCount() const { return int(handles().size()); }
     virtual bool loadFromXml(QXmlStreamReader *xml)
     {
         Q_UNUSED(xml)
@@ -65,7 +66,7 @@ public:
     // handles win, so a vertex handle beats a corner handle on the same spot.
     virtual int collidesWithHandle(const QPointF &scenePos) const
     {
-        for (auto it = handles.crbegin(); it != handles.crend(); ++it) {
+        for (auto it = m_handles.crbegin(); it != m_handles.crend(); ++it) {
             SizeHandleRect *handle = *it;
             if (handle->isVisible() && handle->boundingRect().contains(handle->mapFromScene(scenePos)))
                 return handle->dir();
@@ -82,7 +83,8 @@ public:
     virtual void advanceSerials(int mode) { Q_UNUSED(mode) }
     virtual QPointF handlePos(int code) const
     {
-        for (auto it = handles.crbegin(); it != handles.crend(); ++it) {
+        const QList<SizeHandleRect *> &all = handles();
+        for (auto it = all.crbegin(); it != all.crend(); ++it) {
             if ((*it)->dir() == code)
                 return (*it)->pos();
         }
@@ -111,7 +113,7 @@ public:
     {
         SceneNeighbourIndex::noteGeometryChange(this);
         const QRectF r = this->boundingRect();
-        for (SizeHandleRect *handle : std::as_const(handles)) {
+        for (SizeHandleRect *handle : std::as_const(m_handles)) {
             switch (handle->dir()) {
             case 1: handle->setPos(r.x(), r.y()); break;
             case 2: handle->setPos(r.x() + r.width() / 2, r.y()); break;
@@ -127,13 +129,69 @@ public:
         }
     }
 
+    // The item's selection handles, made on first use: most items of a large
+    // job are never selected alone, and nine handles weigh as much as the
+    // item itself. Made for a selected item, they follow its selection.
+    const QList<SizeHandleRect *> &handles() const
+    {
+        if (!m_handlesMade) {
+            auto *self = const_cast<AbstractShapeType *>(this);
+            self->m_handlesMade = true;
+            self->makeHandles();
+            self->updateHandles();
+            if (this->isSelected()) {
+                for (SizeHandleRect *handle : std::as_const(m_handles))
+                    handle->followSelection(true);
+            }
+        }
+        return m_handles;
+    }
+    bool handlesMade() const { return m_handlesMade; }
+
     QBrush brush = QBrush(QColor(32, 32, 32));
     QPen pen = QPen(Qt::NoPen);
-    QList<SizeHandleRect *> handles;
     QRectF localRect;
     double propertyWidth = 0;
     double propertyHeight = 0;
     // Set by every stretch until the select tool ends the resize; the
     // stretched outline is drawn in magenta meanwhile.
     bool stretched = false;
+
+protected:
+    // Makes the item's handles into m_handles; called once, on first use.
+    virtual void makeHandles() {}
+
+    // What a change of the item's selection does to its handles. Handles
+    // not yet made are made only where they show at once: on a selected
+    // item in a scene other than a canvas. A canvas's SelectionHandles makes
+    // them for an item it finds selected alone; an item in no scene gets
+    // them when it joins one (handlesFollowScene()).
+    void handlesFollowSelection(bool selected)
+    {
+        if (selected && !m_handlesMade && this->scene() && !SelectionHandles::decidesFor(this->scene()))
+            handles();
+        for (SizeHandleRect *handle : std::as_const(m_handles))
+            handle->followSelection(selected);
+    }
+    // What the item's move to another scene does: before it (ItemSceneChange)
+    // made handles of a selected item bound for a canvas wait for its
+    // SelectionHandles; after it, a selected item in any other scene shows
+    // its handles.
+    void handlesFollowScene(QGraphicsItem::GraphicsItemChange change, const QVariant &value)
+    {
+        if (change == QGraphicsItem::ItemSceneChange) {
+            for (SizeHandleRect *handle : std::as_const(m_handles))
+                handle->followScene(value.value<QGraphicsScene *>());
+        } else if (change == QGraphicsItem::ItemSceneHasChanged && !m_handlesMade && this->isSelected()
+                   && this->scene() && !SelectionHandles::decidesFor(this->scene())) {
+            handles();
+        }
+    }
+
+    // The handles made so far, none before first use: the paths every item
+    // takes (adds, moves, selection changes) use these, so as not to make them.
+    QList<SizeHandleRect *> m_handles;
+
+private:
+    bool m_handlesMade = false;
 };

@@ -251,7 +251,7 @@ void GraphicsBaseShape::updateHandles()
     QTransform turn;
     turn.rotate(handleAngle);
     const QPointF rotatePos = turn.map(QPointF(width * 0.5 + 200, 0));
-    for (SizeHandleRect *handle : std::as_const(handles)) {
+    for (SizeHandleRect *handle : std::as_const(m_handles)) {
         if (handle->dir() == SizeHandleRect::Rotate)
             handle->setPos(rotatePos);
     }

@@ -27,10 +27,6 @@ GraphicsItem::GraphicsItem(QGraphicsItem *parent) : QObject(nullptr), AbstractSh
     fillParam1.useCustom = false;
     fillParams = {fillParam1, fillParam1, fillParam1};
     resetArrayOffsets();
-
-    for (int code = SizeHandleRect::LeftTop; code <= SizeHandleRect::Left; ++code)
-        handles.append(new SizeHandleRect(this, code, 0));
-
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
 }
@@ -82,10 +78,7 @@ QVariant GraphicsItem::itemChange(GraphicsItemChange change, const QVariant &val
     if (change == ItemZValueChange)
         return QGraphicsItem::itemChange(change, DrawOrder::zValueChange(this, value));
     SceneNeighbourIndex::noteItemChange(this, change);
-    if (change == ItemSceneChange) {
-        for (SizeHandleRect *handle : std::as_const(handles))
-            handle->followScene(value.value<QGraphicsScene *>());
-    }
+    handlesFollowScene(change, value);
     if (change == ItemSelectedHasChanged) {
         QGraphicsItem *parent = parentItem();
         // Items inside a group are edited through the group only.
@@ -93,10 +86,15 @@ QVariant GraphicsItem::itemChange(GraphicsItemChange change, const QVariant &val
             setSelected(false);
             return QVariant(false);
         }
-        for (SizeHandleRect *handle : std::as_const(handles))
-            handle->followSelection(value.toBool());
+        handlesFollowSelection(value.toBool());
     }
     return QGraphicsItem::itemChange(change, value);
+}
+
+void GraphicsItem::makeHandles()
+{
+    for (int code = SizeHandleRect::LeftTop; code <= SizeHandleRect::Left; ++code)
+        m_handles.append(new SizeHandleRect(this, code, 0));
 }
 
 bool GraphicsItem::mapCornersQuad()

@@ -139,6 +139,7 @@ signals:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void makeHandles() override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override { Q_UNUSED(event) }
 
     // Re-derives the geometry after a transform edit; the marking shapes

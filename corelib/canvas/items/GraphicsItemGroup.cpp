@@ -17,7 +17,6 @@ GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem *parent) : QObject(nullptr), 
 {
     brush = QBrush(QColor(32, 32, 32, 255));
     pen = QPen(Qt::NoPen);
-    createHandles();
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
 }
@@ -27,30 +26,32 @@ GraphicsItemGroup::~GraphicsItemGroup()
     SceneNeighbourIndex::noteDestroyed(this);
 }
 
-void GraphicsItemGroup::createHandles()
+void GraphicsItemGroup::makeHandles()
 {
     for (int code = SizeHandleRect::LeftTop; code <= SizeHandleRect::Left; ++code) {
         auto *handle = new SizeHandleRect(this, code, 0);
         // A group is never rotated with the mouse.
         if (code == SizeHandleRect::Rotate)
             handle->lockHidden();
-        handles.append(handle);
+        m_handles.append(handle);
     }
 }
 
 void GraphicsItemGroup::recreateHandles()
 {
+    if (!handlesMade())
+        return;
     // The old handles may already have been taken out of the group, so they
     // are deleted rather than left behind as stray scene items.
-    const QList<SizeHandleRect *> old = handles;
-    handles.clear();
+    const QList<SizeHandleRect *> old = m_handles;
+    m_handles.clear();
     qDeleteAll(old);
-    createHandles();
+    makeHandles();
 }
 
 bool GraphicsItemGroup::isHandle(const QGraphicsItem *item) const
 {
-    for (const SizeHandleRect *handle : handles) {
+    for (const SizeHandleRect *handle : m_handles) {
         if (handle == item)
             return true;
     }
@@ -229,10 +230,7 @@ QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant
     if (change == ItemZValueChange)
         return QGraphicsItemGroup::itemChange(change, DrawOrder::zValueChange(this, value));
     SceneNeighbourIndex::noteItemChange(this, change);
-    if (change == ItemSceneChange) {
-        for (SizeHandleRect *handle : std::as_const(handles))
-            handle->followScene(value.value<QGraphicsScene *>());
-    }
+    handlesFollowScene(change, value);
     if (change == ItemSelectedHasChanged) {
         // A nested group is edited through its outermost group only.
         if (CanvasItemCast::isGroup(parentItem())) {
@@ -240,8 +238,7 @@ QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant
             return QVariant(false);
         }
         const bool selected = value.toBool();
-        for (SizeHandleRect *handle : std::as_const(handles))
-            handle->followSelection(selected);
+        handlesFollowSelection(selected);
         if (selected)
             updateCoordinate(false);
     }

@@ -37,7 +37,7 @@ public:
     void addMembers(const QList<QGraphicsItem *> &items, bool skipGrouped = true);
     // Takes the items out of the group, keeping their scene positions.
     void removeMembers(const QList<QGraphicsItem *> &items);
-    // Replaces the nine handles, e.g. after the group's transform was reset.
+    // Replaces the nine handles if made, e.g. after the group's transform was reset.
     void recreateHandles();
     // Child items that are shapes or groups, in child order.
     QList<QGraphicsItem *> members() const;
@@ -64,9 +64,9 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void makeHandles() override;
 
 private:
-    void createHandles();
     // Set while members are added or removed in bulk: Qt asks for the bounding rectangle
     // on every addition, and the union over all members would make adding n
     // members cost n squared. The stored rectangle stands in meanwhile.

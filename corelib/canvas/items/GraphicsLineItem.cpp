@@ -12,8 +12,6 @@
 GraphicsLineItem::GraphicsLineItem(QGraphicsItem *parent) : GraphicsPolygonItem(parent)
 {
     pen.setColor(Qt::black);
-    qDeleteAll(handles);
-    handles.clear();
 }
 
 QPointF GraphicsLineItem::opposite(int code) const
@@ -34,7 +32,7 @@ QPointF GraphicsLineItem::opposite(int code) const
 void GraphicsLineItem::updateHandles()
 {
     SceneNeighbourIndex::noteGeometryChange(this);
-    for (SizeHandleRect *handle : std::as_const(handles)) {
+    for (SizeHandleRect *handle : std::as_const(m_handles)) {
         const int index = handle->dir() - SizeHandleRect::FirstVertex;
         if (index >= 0 && index < m_points.size())
             handle->setPos(m_points.at(index));

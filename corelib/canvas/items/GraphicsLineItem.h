@@ -12,7 +12,7 @@ public:
 
     QString displayName() const override { return tr("line"); }
     QGraphicsItem *duplicate() const override;
-    int handleCount() const override { return handles.size() + 9; }
+    int handleCount() const override { return int(handles().size()) + 9; }
     bool loadFromXml(QXmlStreamReader *xml) override;
     QPointF opposite(int code) const override;
     void updateHandles() override;
@@ -20,6 +20,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 protected:
+    // Only the vertex handles, which the points bring.
+    void makeHandles() override {}
     QString elementName() const override { return QStringLiteral("line"); }
     int vertexHandleKind(int index) const override { return index == 0 ? 0 : 1; }
     int vertexHandleState() const override { return 2; }

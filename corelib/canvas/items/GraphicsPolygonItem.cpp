@@ -18,8 +18,10 @@ GraphicsPolygonItem::GraphicsPolygonItem(QGraphicsItem *parent)
 
 SizeHandleRect *GraphicsPolygonItem::appendVertexHandle(int kind, int state)
 {
+    // Vertex handles come after the item's other handles.
+    handles();
     auto *handle = new SizeHandleRect(this, 9 + int(m_points.size()), kind);
-    handles.append(handle);
+    m_handles.append(handle);
     handle->setState(state);
     return handle;
 }
@@ -41,8 +43,8 @@ void GraphicsPolygonItem::endPoint(const QPointF &)
         const bool unmoved = last == previous || (last.x() - 1 == previous.x() && last.y() == previous.y());
         if (unmoved) {
             const int index = vertexHandleIndex(int(n) - 1);
-            if (index >= 0 && index < handles.size())
-                delete handles.takeAt(index);
+            if (index >= 0 && index < m_handles.size())
+                delete m_handles.takeAt(index);
             m_points.removeLast();
         }
     }
@@ -119,7 +121,7 @@ void GraphicsPolygonItem::bakeTransform()
 void GraphicsPolygonItem::updateHandles()
 {
     GraphicsBaseShape::updateHandles();
-    for (SizeHandleRect *handle : std::as_const(handles)) {
+    for (SizeHandleRect *handle : std::as_const(m_handles)) {
         const int index = handle->dir() - SizeHandleRect::FirstVertex;
         if (index >= 0 && index < m_points.size())
             handle->setPos(m_points.at(index));

@@ -26,7 +26,11 @@ void SelectionHandles::refresh()
     const bool alone = selected.size() == 1;
     for (QGraphicsItem *item : selected) {
         CanvasItemCast::visit(item, [alone](auto *shape) {
-            for (SizeHandleRect *handle : std::as_const(shape->handles))
+            // Handles never made need no hiding; an item selected alone
+            // gets them made now.
+            if (!alone && !shape->handlesMade())
+                return;
+            for (SizeHandleRect *handle : shape->handles())
                 handle->setUsable(alone);
         });
     }

@@ -38,7 +38,7 @@ private slots:
         BakedShape *shape = addSquare(scene, {0, 0});
         GraphicsItemGroup *group = scene.createGroup({addSquare(scene, {300, 0}), addSquare(scene, {600, 0})});
         group->setProperty("keep", true);
-        SizeHandleRect *handle = shape->handles.first();
+        SizeHandleRect *handle = shape->handles().first();
 
         auto data = std::make_unique<ShapeMimeData>(QList<QGraphicsItem *>{shape, group, handle, nullptr});
         const QList<QGraphicsItem *> held = data->items();

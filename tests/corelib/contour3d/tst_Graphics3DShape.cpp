@@ -174,8 +174,8 @@ private slots:
         scene.addItem(shape);
         shape->setSelected(true);
         QCoreApplication::processEvents();
-        QCOMPARE(shape->handles.size(), 9);
-        for (SizeHandleRect *handle : std::as_const(shape->handles)) {
+        QCOMPARE(shape->handles().size(), 9);
+        for (SizeHandleRect *handle : std::as_const(shape->handles())) {
             const bool rotation = handle->dir() == SizeHandleRect::Rotate;
             QCOMPARE(handle->isLockedHidden(), rotation);
             QCOMPARE(handle->isVisible(), !rotation);

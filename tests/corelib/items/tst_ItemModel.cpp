@@ -29,7 +29,7 @@ private slots:
         QCOMPARE(item.arrayOffsetX, QList<QList<double>>({{0.0}}));
         QCOMPARE(item.arrayColMargin, 400.0);
         QCOMPARE(item.arrayRowMargin, 400.0);
-        QCOMPARE(item.handles.size(), 9);
+        QCOMPARE(item.handles().size(), 9);
         // Marking shapes drop the geometry-change notifications.
         QCOMPARE(int(item.flags()), int(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable));
     }
@@ -94,12 +94,12 @@ private slots:
         auto *item = new BakedShape(BakedShape::rectPath(100, 50));
         scene.addItem(item);
         item->setSelected(true);
-        for (SizeHandleRect *handle : std::as_const(item->handles)) {
+        for (SizeHandleRect *handle : std::as_const(item->handles())) {
             QCOMPARE(handle->state(), 2);
             QVERIFY(handle->isVisible());
         }
         item->setSelected(false);
-        for (SizeHandleRect *handle : std::as_const(item->handles))
+        for (SizeHandleRect *handle : std::as_const(item->handles()))
             QVERIFY(!handle->isVisible());
     }
 
@@ -113,7 +113,7 @@ private slots:
         group->addToGroup(item);
         item->setSelected(true);
         QVERIFY(!item->isSelected());
-        for (SizeHandleRect *handle : std::as_const(item->handles))
+        for (SizeHandleRect *handle : std::as_const(item->handles()))
             QVERIFY(!handle->isVisible());
     }
 

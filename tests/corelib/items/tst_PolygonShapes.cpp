@@ -80,8 +80,8 @@ private slots:
         polyline.endPoint(last);
         QCOMPARE(polyline.points().size(), points);
         QCOMPARE(polyline.savedPoints(), polyline.points());
-        QCOMPARE(polyline.handles.size(), 9 + points);
-        QCOMPARE(polyline.handles.last()->dir(), 9 + points);
+        QCOMPARE(polyline.handles().size(), 9 + points);
+        QCOMPARE(polyline.handles().last()->dir(), 9 + points);
     }
 
     void lineHitBand()
@@ -89,10 +89,10 @@ private slots:
         GraphicsLineItem line;
         line.addPoint(QPointF(0, 0));
         line.addPoint(QPointF(300, 0));
-        QCOMPARE(line.handles.size(), 2);
+        QCOMPARE(line.handles().size(), 2);
         QCOMPARE(line.handleCount(), 11);
-        QCOMPARE(line.handles.first()->kind(), 0);
-        QVERIFY(line.handles.first()->isVisible());
+        QCOMPARE(line.handles().first()->kind(), 0);
+        QVERIFY(line.handles().first()->isVisible());
         QCOMPARE(line.shape().boundingRect(), QRectF(0, -40, 300, 80));
         QVERIFY(line.shape().contains(QPointF(150, 39)));
         QVERIFY(!line.shape().contains(QPointF(150, 41)));
@@ -175,8 +175,8 @@ private slots:
                                            "</canvas>"),
                             &line));
         QCOMPARE(line.points().size(), 2);
-        QCOMPARE(line.handles.size(), 2);
-        QVERIFY(!line.handles.first()->isVisible());
+        QCOMPARE(line.handles().size(), 2);
+        QVERIFY(!line.handles().first()->isVisible());
         QCOMPARE(line.pos(), QPointF(625, 600));
         QCOMPARE(line.mapToScene(line.points().at(1)), QPointF(750, 600));
     }
@@ -198,8 +198,8 @@ private slots:
         QCOMPARE(copiedLine->pos(), line.pos());
         QCOMPARE(copiedLine->shapeId, int(LineShapeId));
         QCOMPARE(copiedLine->baseParam().SPEED, 777.0);
-        QCOMPARE(copiedLine->handles.size(), 2);
-        QVERIFY(copiedLine->handles.first()->isVisible());
+        QCOMPARE(copiedLine->handles().size(), 2);
+        QVERIFY(copiedLine->handles().first()->isVisible());
 
         GraphicsBezier bezier(true);
         for (const QPointF &p : zigzag(4))
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(copiedBezier->isBezier());
         QCOMPARE(copiedBezier->points(), bezier.points());
         QCOMPARE(copiedBezier->pos(), bezier.pos());
-        QCOMPARE(copiedBezier->handles.size(), 13);
+        QCOMPARE(copiedBezier->handles().size(), 13);
         QCOMPARE(copiedBezier->zValue(), bezier.zValue() + 0.1);
     }
 };

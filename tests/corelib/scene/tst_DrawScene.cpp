@@ -226,7 +226,7 @@ private slots:
         GraphicsItemGroup *group = scene.createGroup({addSquare(scene, {3000, 1000}), addSquare(scene, {3500, 1000})});
         const auto shown = [](const auto *item) {
             int n = 0;
-            for (const SizeHandleRect *handle : item->handles)
+            for (const SizeHandleRect *handle : item->handles())
                 n += handle->isVisible() ? 1 : 0;
             return n;
         };
@@ -288,6 +288,65 @@ private slots:
         const QList<QGraphicsItem *> stack = group->childItems();
         QVERIFY(group->isHandle(stack.first()));
         QVERIFY(!group->isHandle(stack.last()));
+    }
+
+    // Handles are made on first use: a job of thousands of items makes none
+    // for items never selected alone, and an item asked for its handle
+    // places gets them where eager ones would be.
+    void handlesAreMadeOnFirstUse()
+    {
+        DrawScene scene;
+        prepare(scene);
+        BakedShape *a = addSquare(scene, {1000, 1000});
+        BakedShape *b = addSquare(scene, {2000, 1000});
+        const qsizetype shapes = scene.items().size();
+        QVERIFY(!a->handlesMade());
+
+        // In a crowd, none are made.
+        a->setSelected(true);
+        b->setSelected(true);
+        QCoreApplication::processEvents();
+        QVERIFY(!a->handlesMade());
+        QVERIFY(!b->handlesMade());
+
+        // Selected alone, an item gets them and shows them.
+        b->setSelected(false);
+        QTRY_VERIFY(a->handlesMade());
+        int shown = 0;
+        for (const SizeHandleRect *handle : a->handles())
+            shown += handle->isVisible() ? 1 : 0;
+        QCOMPARE(shown, 9);
+        QCOMPARE(scene.items().size(), shapes + 9);
+
+        // Asked for a handle's place, an unselected item makes them hidden,
+        // placed on its bounding rectangle.
+        QVERIFY(!b->handlesMade());
+        QCOMPARE(b->handlePos(SizeHandleRect::RightBottom), b->boundingRect().bottomRight());
+        QVERIFY(b->handlesMade());
+        QCOMPARE(scene.items().size(), shapes + 9);
+
+        // Made for an item of a crowd, they wait with the others' until it is
+        // selected alone.
+        BakedShape *c = addSquare(scene, {3000, 1000});
+        c->setSelected(true);
+        QCoreApplication::processEvents();
+        QVERIFY(!c->handlesMade());
+        QCOMPARE(c->handleCount(), 9);
+        QCOMPARE(scene.items().size(), shapes + 1);
+        a->setSelected(false);
+        QTRY_COMPARE(scene.items().size(), shapes + 1 + 9);
+        for (const SizeHandleRect *handle : c->handles())
+            QVERIFY(handle->isVisible());
+
+        // Outside a canvas a selected item shows its handles at once, made
+        // when it joins the scene.
+        QGraphicsScene plain;
+        auto *loose = new BakedShape(BakedShape::rectPath(100, 100), VectorFileShapeId);
+        loose->setSelected(true);
+        QVERIFY(!loose->handlesMade());
+        plain.addItem(loose);
+        QVERIFY(loose->handlesMade());
+        QCOMPARE(plain.items().size(), 10);
     }
 
     void otherKeysOrNoSelectionReportNothing()
@@ -376,13 +435,13 @@ private slots:
         QCOMPARE(a->scenePos(), QPointF(10, 20));
         QCOMPARE(b->scenePos(), QPointF(310, 20));
         QCOMPARE(strayHandles(scene), 0);
-        QCOMPARE(group->handles.size(), 9);
+        QCOMPARE(group->handles().size(), 9);
         // The group keeps its handles (hidden ones are no children) and no
         // member.
         const QList<QGraphicsItem *> children = group->childItems();
         for (const QGraphicsItem *child : children)
             QVERIFY(group->isHandle(child));
-        for (const SizeHandleRect *handle : std::as_const(group->handles)) {
+        for (const SizeHandleRect *handle : std::as_const(group->handles())) {
             QCOMPARE(handle->owner(), group);
             QVERIFY(handle->scene() == nullptr || handle->parentItem() == group);
         }
@@ -412,7 +471,7 @@ private slots:
         QCOMPARE(inner->members().size(), 2);
         QCOMPARE(a->scenePos(), aScene);
         QCOMPARE(strayHandles(scene), 0);
-        QCOMPARE(group->handles.size(), 9);
+        QCOMPARE(group->handles().size(), 9);
         scene.removeAddItems(nullptr);
     }
 };

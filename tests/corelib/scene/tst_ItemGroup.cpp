@@ -12,7 +12,7 @@ namespace {
 int visibleHandles(const GraphicsItemGroup *group)
 {
     int count = 0;
-    for (const SizeHandleRect *handle : group->handles)
+    for (const SizeHandleRect *handle : group->handles())
         count += handle->isVisible() ? 1 : 0;
     return count;
 }
