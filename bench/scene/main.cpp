@@ -209,7 +209,7 @@ enum class AddLayout {
 // shape.
 void leaveCachesCold()
 {
-    static std::vector<unsigned char> buffer(size_t(256) << 20);
+    static std::vector<unsigned char> buffer(size_t(128) << 20);
     static unsigned char fill = 0;
     std::memset(buffer.data(), ++fill, buffer.size());
 }
