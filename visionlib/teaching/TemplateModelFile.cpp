@@ -157,7 +157,10 @@ cv::Mat decodePng(const QByteArray &bytes)
         return {};
     const qint64 width = bigEndian32(bytes, 16);
     const qint64 height = bigEndian32(bytes, 20);
-    if (width == 0 || height == 0 || width * height > imagePixelLimit)
+    // Either side alone may be beyond the limit, and their product beyond
+    // what a 64-bit number holds.
+    if (width == 0 || height == 0 || width > imagePixelLimit || height > imagePixelLimit
+        || width * height > imagePixelLimit)
         return {};
     try {
         const cv::Mat raw(1, int(bytes.size()), CV_8UC1, const_cast<char *>(bytes.constData()));

@@ -235,6 +235,10 @@ private slots:
         QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
         png += QByteArray("\0\x01\x86\xa0\0\x01\x86\xa0\x08\x02\0\0\0", 13);
         QVERIFY(decodePng(png).empty());
+        // Sides whose product passes what a 64-bit number holds.
+        QByteArray widest("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        widest += QByteArray("\xd5\x58\x2e\x5c\xdf\x50\xb6\x56\x08\x02\0\0\0", 13);
+        QVERIFY(decodePng(widest).empty());
         QVERIFY(decodePng(QByteArray(24, '\0')).empty());
         QVERIFY(decodePng(QByteArray()).empty());
     }
