@@ -1,10 +1,10 @@
 #include "canvas/items/SelectionFrameBatch.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace {
 thread_local SelectionFrameBatch *openBatch = nullptr;
@@ -31,15 +31,17 @@ public:
     // frames of a grid come row by row, so most runs end here.
     void add(const Run &run)
     {
-        const auto [last, isNew] = m_lastOnRow.try_emplace(run.at, m_runs.size());
-        if (!isNew) {
-            Run &previous = m_runs[last->second];
+        const auto last = m_lastOnRow.find(run.at);
+        if (last == m_lastOnRow.end()) {
+            m_lastOnRow.insert(run.at, m_runs.size());
+        } else {
+            Run &previous = m_runs[last.value()];
             if (run.lo <= previous.hi && previous.lo <= run.hi) {
                 previous.lo = std::min(previous.lo, run.lo);
                 previous.hi = std::max(previous.hi, run.hi);
                 return;
             }
-            last->second = m_runs.size();
+            last.value() = m_runs.size();
         }
         m_runs.push_back(run);
     }
@@ -55,7 +57,9 @@ private:
     static void joinAll(std::vector<Run> &runs);
 
     std::vector<Run> m_runs;
-    std::unordered_map<double, size_t> m_lastOnRow;
+    // A few hundred rows of a screen, looked up for every edge of every
+    // frame: an open table hashes a double in a few steps.
+    QHash<double, size_t> m_lastOnRow;
 };
 
 void JoinedRuns::joinAll(std::vector<Run> &runs)
