@@ -168,8 +168,10 @@ protected:
     // them when it joins one (handlesFollowScene()).
     void handlesFollowSelection(bool selected)
     {
-        if (selected && !m_handlesMade && this->scene() && !SelectionHandles::decidesFor(this->scene()))
-            handles();
+        if (selected && !m_handlesMade && this->scene() && !SelectionHandles::decidesFor(this->scene())) {
+            handles(); // made for a selected item, they follow it already
+            return;
+        }
         for (SizeHandleRect *handle : std::as_const(m_handles))
             handle->followSelection(selected);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "canvas/scene/DrawOrder.h"
-
 #include "canvas/scene/ItemTable.h"
 
 #include <QGraphicsItem>
