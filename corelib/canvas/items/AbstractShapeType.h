@@ -195,5 +195,10 @@ protected:
     QList<SizeHandleRect *> m_handles;
 
 private:
+    friend class SceneNeighbourIndex;
+
     bool m_handlesMade = false;
+    // The canvas index's record of the item, kept here so that the index
+    // finds it without a lookup.
+    SceneIndexEntry m_indexEntry;
 };

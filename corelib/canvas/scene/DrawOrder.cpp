@@ -113,30 +113,24 @@ QList<QGraphicsItem *> itemsOf(const Set &set)
 
 double DrawOrder::fileZ(const QGraphicsItem *item)
 {
-    if (const SceneNeighbourIndex *index = SceneNeighbourIndex::of(item)) {
-        if (const Node *node = index->drawOrder().m_nodes.find(item))
-            return node->fileZ;
-    }
+    if (const SceneIndexEntry *entry = SceneNeighbourIndex::entryOf(item))
+        return entry->order.fileZ;
     return item->zValue();
 }
 
 QVariant DrawOrder::zValueChange(QGraphicsItem *item, const QVariant &value)
 {
-    SceneNeighbourIndex *index = SceneNeighbourIndex::of(item);
-    if (!index)
+    SceneIndexEntry *entry = SceneNeighbourIndex::entryOf(item);
+    if (!entry)
         return value;
-    DrawOrder &order = index->drawOrder();
-    Node *node = order.m_nodes.find(item);
-    if (order.m_applying || !node)
+    DrawOrder &order = entry->index->drawOrder();
+    if (order.m_applying)
         return value;
-    return double(order.setFileZ(*node, value.toReal()));
+    return double(order.setFileZ(entry->order, value.toReal()));
 }
 
-void DrawOrder::addOnTop(QGraphicsItem *item)
+void DrawOrder::addOnTop(Node &node, QGraphicsItem *item)
 {
-    if (contains(item))
-        return;
-    Node &node = m_nodes.add(item);
     node.item = item;
     node.fileZ = item->zValue();
     Node *top = m_siblings.empty() ? nullptr : *m_siblings.rbegin();
@@ -151,27 +145,20 @@ void DrawOrder::addOnTop(QGraphicsItem *item)
     applyPaintKey(node);
 }
 
-void DrawOrder::remove(const QGraphicsItem *item, bool destroyed)
+void DrawOrder::remove(Node &node, bool destroyed)
 {
-    Node *node = m_nodes.find(item);
-    if (!node)
-        return;
-    m_painted.erase(node->paintAt);
-    m_siblings.erase(node->siblingAt);
-    QGraphicsItem *held = node->item;
-    const double z = node->fileZ;
-    m_nodes.remove(item);
+    m_painted.erase(node.paintAt);
+    m_siblings.erase(node.siblingAt);
+    QGraphicsItem *held = std::exchange(node.item, nullptr);
     if (!destroyed) {
         const bool applying = std::exchange(m_applying, true);
-        held->setZValue(z);
+        held->setZValue(node.fileZ);
         m_applying = applying;
     }
 }
 
-void DrawOrder::stackBefore(const QGraphicsItem *item, const QGraphicsItem *sibling)
+void DrawOrder::stackBefore(Node &node, const Node &above)
 {
-    Node &node = m_nodes.at(item);
-    Node &above = m_nodes.at(sibling);
     if (node.sibling <= above.sibling)
         return;
     m_painted.erase(node.paintAt);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "canvas/scene/ItemTable.h"
-
 #include <QList>
 #include <QVariant>
 
@@ -32,45 +30,6 @@ class QGraphicsItem;
 class DrawOrder
 {
 public:
-    DrawOrder() = default;
-    DrawOrder(const DrawOrder &) = delete;
-    DrawOrder &operator=(const DrawOrder &) = delete;
-
-    // The z the item's project element holds, on a canvas or not.
-    static double fileZ(const QGraphicsItem *item);
-    // What a canvas item's itemChange() gives back for ItemZValueChange: a z
-    // value set from outside becomes the item's file z, and Qt gets the
-    // paint key that places it.
-    static QVariant zValueChange(QGraphicsItem *item, const QVariant &value);
-
-    bool contains(const QGraphicsItem *item) const { return m_nodes.contains(item); }
-
-    // Puts the item on top of the order of siblings; the z value it has is
-    // its file z.
-    void addOnTop(QGraphicsItem *item);
-    // Lets the item go. It gets its file z back as its z value unless it is
-    // being destroyed.
-    void remove(const QGraphicsItem *item, bool destroyed);
-    // What QGraphicsItem::stackBefore does to the order of siblings: the item
-    // goes directly under the sibling, if it is above it. Both must be held.
-    void stackBefore(const QGraphicsItem *item, const QGraphicsItem *sibling);
-
-    // Whether a comes before b in the order of siblings; both must be held.
-    bool isLowerSibling(const QGraphicsItem *a, const QGraphicsItem *b) const
-    {
-        return m_nodes.at(a).sibling < m_nodes.at(b).sibling;
-    }
-    // Whether a is painted under b; both must be held.
-    bool isPaintedBelow(const QGraphicsItem *a, const QGraphicsItem *b) const
-    {
-        return m_nodes.at(a).paint < m_nodes.at(b).paint;
-    }
-
-    // The held items, bottom first, in the order of siblings (file z not
-    // applied) and as they are painted.
-    QList<QGraphicsItem *> siblingOrder() const;
-    QList<QGraphicsItem *> paintOrder() const;
-
     struct Node;
 
 private:
@@ -86,6 +45,8 @@ private:
     using PaintOrder = std::set<Node *, Painted>;
 
 public:
+    // What the order keeps of an item. The canvas keeps it with the item (see
+    // SceneIndexEntry), so a move finds it without a lookup.
     struct Node
     {
         QGraphicsItem *item = nullptr;
@@ -100,13 +61,43 @@ public:
         PaintOrder::iterator paintAt;
     };
 
+    DrawOrder() = default;
+    DrawOrder(const DrawOrder &) = delete;
+    DrawOrder &operator=(const DrawOrder &) = delete;
+
+    // The z the item's project element holds, on a canvas or not.
+    static double fileZ(const QGraphicsItem *item);
+    // What a canvas item's itemChange() gives back for ItemZValueChange: a z
+    // value set from outside becomes the item's file z, and Qt gets the
+    // paint key that places it.
+    static QVariant zValueChange(QGraphicsItem *item, const QVariant &value);
+
+    // Puts the item on top of the order of siblings with the node as its
+    // record; the z value it has is its file z.
+    void addOnTop(Node &node, QGraphicsItem *item);
+    // Lets the node's item go. It gets its file z back as its z value unless
+    // it is being destroyed.
+    void remove(Node &node, bool destroyed);
+    // What QGraphicsItem::stackBefore does to the order of siblings: the
+    // node's item goes directly under the sibling's, if it is above it.
+    void stackBefore(Node &node, const Node &sibling);
+
+    // Whether a comes before b in the order of siblings.
+    static bool isLowerSibling(const Node &a, const Node &b) { return a.sibling < b.sibling; }
+    // Whether a is painted under b.
+    static bool isPaintedBelow(const Node &a, const Node &b) { return a.paint < b.paint; }
+
+    // The held items, bottom first, in the order of siblings (file z not
+    // applied) and as they are painted.
+    QList<QGraphicsItem *> siblingOrder() const;
+    QList<QGraphicsItem *> paintOrder() const;
+
 private:
     qint64 setFileZ(Node &node, double z);
     // hint: where the node most likely goes, just before it.
     void placeInPaintOrder(Node &node, PaintOrder::iterator hint);
     void applyPaintKey(Node &node);
 
-    ItemTable<Node> m_nodes;
     Siblings m_siblings; // bottom first
     PaintOrder m_painted; // bottom first
     // Set while the order itself gives an item its z value.

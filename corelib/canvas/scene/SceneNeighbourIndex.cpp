@@ -1,5 +1,7 @@
 #include "canvas/scene/SceneNeighbourIndex.h"
 
+#include "canvas/items/CanvasItemCast.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -14,7 +16,7 @@ constexpr qint64 MaxItemCells = 64;
 // A query over more cells than this tries every item.
 constexpr qint64 MaxQueryCells = 256;
 
-quint64 cellKey(int x, int y)
+quint64 tileKey(int x, int y)
 {
     return (quint64(quint32(x)) << 32) | quint32(y);
 }
@@ -59,6 +61,12 @@ QHash<const QGraphicsScene *, SceneNeighbourIndex *> &indexOfScene()
 
 } // namespace
 
+SceneIndexEntry::~SceneIndexEntry()
+{
+    if (index)
+        index->drop(*this, true);
+}
+
 SceneNeighbourIndex::SceneNeighbourIndex(QGraphicsScene *scene) : m_scene(scene)
 {
     indexOfScene().insert(scene, this);
@@ -67,6 +75,29 @@ SceneNeighbourIndex::SceneNeighbourIndex(QGraphicsScene *scene) : m_scene(scene)
 SceneNeighbourIndex::~SceneNeighbourIndex()
 {
     indexOfScene().remove(m_scene);
+    // The items outlive the index when the scene goes: they forget it.
+    for (Entry *entry : m_entries)
+        entry->index = nullptr;
+}
+
+// The record a canvas item carries for the index; other items carry none.
+SceneIndexEntry *SceneNeighbourIndex::carried(const QGraphicsItem *item)
+{
+    SceneIndexEntry *entry = nullptr;
+    CanvasItemCast::visit(const_cast<QGraphicsItem *>(item), [&entry](auto *shape) { entry = &shape->m_indexEntry; });
+    return entry;
+}
+
+SceneIndexEntry *SceneNeighbourIndex::entryOf(const QGraphicsItem *item)
+{
+    SceneIndexEntry *entry = item ? carried(item) : nullptr;
+    return entry && entry->index ? entry : nullptr;
+}
+
+SceneIndexEntry *SceneNeighbourIndex::held(const QGraphicsItem *item) const
+{
+    SceneIndexEntry *entry = entryOf(item);
+    return entry && entry->index == this ? entry : nullptr;
 }
 
 SceneNeighbourIndex *SceneNeighbourIndex::of(const QGraphicsItem *item)
@@ -145,11 +176,9 @@ void SceneNeighbourIndex::noteGeometryChange(QGraphicsItem *item)
 
 void SceneNeighbourIndex::noteDestroyed(QGraphicsItem *item)
 {
-    SceneNeighbourIndex *index = of(item);
-    if (!index)
-        return;
-    index->remove(item, true);
-    if (item->parentItem())
+    if (SceneIndexEntry *entry = entryOf(item))
+        entry->index->drop(*entry, true);
+    if (SceneNeighbourIndex *index = item->parentItem() ? of(item) : nullptr)
         index->markDirty(item->topLevelItem());
 }
 
@@ -157,9 +186,10 @@ void SceneNeighbourIndex::stackBefore(QGraphicsItem *item, const QGraphicsItem *
 {
     if (!item || !sibling || item == sibling)
         return;
-    SceneNeighbourIndex *index = of(item);
-    if (index && index->contains(item) && index->contains(sibling))
-        index->m_drawOrder.stackBefore(item, sibling);
+    SceneIndexEntry *entry = entryOf(item);
+    const SceneIndexEntry *above = entry ? entry->index->held(sibling) : nullptr;
+    if (above)
+        entry->index->m_drawOrder.stackBefore(entry->order, above->order);
     else
         item->stackBefore(sibling);
 }
@@ -179,27 +209,23 @@ QList<QGraphicsItem *> SceneNeighbourIndex::neighbours(QGraphicsItem *item)
     };
     const QRect cells = cellsOf(rect, MaxQueryCells);
     if (cells.isNull()) {
-        m_entries.forEach([&consider](Entry &entry) { consider(&entry); });
+        for (Entry *entry : m_entries)
+            consider(entry);
     } else {
-        for (int y = cells.top(); y <= cells.bottom(); ++y) {
-            for (int x = cells.left(); x <= cells.right(); ++x) {
-                const auto cell = m_cells.constFind(cellKey(x, y));
-                if (cell == m_cells.cend())
-                    continue;
-                for (Entry *entry : cell.value())
-                    consider(entry);
-            }
-        }
+        forEachCell(cells, false, [&consider](Tile &, Cell &cell) {
+            for (Entry *entry : cell)
+                consider(entry);
+        });
         for (Entry *entry : m_wide)
             consider(entry);
     }
     // The order the scene sorts siblings in, topmost first.
-    std::sort(found.begin(), found.end(), [this](const Entry *a, const Entry *b) {
+    std::sort(found.begin(), found.end(), [](const Entry *a, const Entry *b) {
         const bool aBehind = a->item->flags() & QGraphicsItem::ItemStacksBehindParent;
         const bool bBehind = b->item->flags() & QGraphicsItem::ItemStacksBehindParent;
         if (aBehind != bBehind)
             return bBehind;
-        return m_drawOrder.isPaintedBelow(b->item, a->item);
+        return DrawOrder::isPaintedBelow(b->order, a->order);
     });
     QList<QGraphicsItem *> result;
     result.reserve(qsizetype(found.size()));
@@ -210,61 +236,99 @@ QList<QGraphicsItem *> SceneNeighbourIndex::neighbours(QGraphicsItem *item)
 
 void SceneNeighbourIndex::addOnTop(QGraphicsItem *item)
 {
-    if (contains(item))
+    Entry *entry = carried(item);
+    if (!entry || entry->index == this)
         return;
-    Entry &entry = m_entries.add(item);
-    entry.item = item;
-    m_drawOrder.addOnTop(item);
-    m_dirty.push_back(item);
+    if (entry->index) // still held by a canvas it left: not expected
+        entry->index->drop(*entry, false);
+    entry->index = this;
+    entry->item = item;
+    entry->visit = 0;
+    entry->placed = false;
+    entry->at = m_entries.size();
+    m_entries.push_back(entry);
+    m_drawOrder.addOnTop(entry->order, item);
+    entry->dirtyAt = SceneIndexEntry::None;
+    markDirty(item);
 }
 
 void SceneNeighbourIndex::remove(const QGraphicsItem *item, bool destroyed)
 {
-    Entry *entry = m_entries.find(item);
-    if (!entry)
-        return;
-    unplace(*entry);
-    m_entries.remove(item);
-    m_drawOrder.remove(item, destroyed);
+    if (Entry *entry = held(item))
+        drop(*entry, destroyed);
 }
 
-// A change is noted without looking the item up: a move of thousands of
-// selected items notes each one, and finding every one on the spot costs more
-// than the move. Once the list is longer than the index, a lone null takes
-// its place and the next refresh measures every item.
+// Lets the entry go; its item learns of it before the draw order gives the
+// item its file z back, so that z is not taken for a new one.
+void SceneNeighbourIndex::drop(Entry &entry, bool destroyed)
+{
+    unplace(entry);
+    const auto takeOut = [](std::vector<Entry *> &list, size_t Entry::*at, Entry &gone) {
+        Entry *last = list.back();
+        list[gone.*at] = last;
+        last->*at = gone.*at;
+        list.pop_back();
+        gone.*at = SceneIndexEntry::None;
+    };
+    takeOut(m_entries, &Entry::at, entry);
+    if (entry.dirtyAt != SceneIndexEntry::None)
+        takeOut(m_dirty, &Entry::dirtyAt, entry);
+    entry.index = nullptr;
+    m_drawOrder.remove(entry.order, destroyed);
+}
+
+// A change is noted once per item until the next refresh: a move of
+// thousands of selected items notes each one several times.
 void SceneNeighbourIndex::markDirty(const QGraphicsItem *item)
 {
-    if (!m_dirty.empty() && !m_dirty.front())
+    Entry *entry = held(item);
+    if (!entry || entry->dirtyAt != SceneIndexEntry::None)
         return;
-    if (qsizetype(m_dirty.size()) > m_entries.size()) {
-        m_dirty.assign(1, nullptr);
-        return;
-    }
-    m_dirty.push_back(item);
+    entry->dirtyAt = m_dirty.size();
+    m_dirty.push_back(entry);
 }
 
 void SceneNeighbourIndex::refresh()
 {
-    if (m_dirty.empty())
-        return;
-    ++m_refresh;
-    const auto measure = [this](Entry &entry) {
-        if (entry.measured == m_refresh)
-            return;
-        entry.measured = m_refresh;
-        unplace(entry);
-        entry.rect = testedSceneRect(entry.item);
-        place(entry);
-    };
-    if (!m_dirty.front()) {
-        m_entries.forEach(measure);
-    } else {
-        for (const QGraphicsItem *item : m_dirty) {
-            if (Entry *entry = m_entries.find(item))
-                measure(*entry);
-        }
+    for (Entry *entry : m_dirty) {
+        entry->dirtyAt = SceneIndexEntry::None;
+        unplace(*entry);
+        entry->rect = testedSceneRect(entry->item);
+        place(*entry);
     }
     m_dirty.clear();
+}
+
+template <class Visit>
+void SceneNeighbourIndex::forEachCell(const QRect &cells, bool make, Visit visit)
+{
+    // Cell places are within +-1e6 (cellsOf), so these neither overflow nor
+    // meet the rounding of a negative division.
+    const auto tileOf = [](int cell) { return int(std::floor(double(cell) / TileSide)); };
+    for (int ty = tileOf(cells.top()); ty <= tileOf(cells.bottom()); ++ty) {
+        for (int tx = tileOf(cells.left()); tx <= tileOf(cells.right()); ++tx) {
+            const quint64 key = tileKey(tx, ty);
+            auto it = m_tiles.find(key);
+            if (it == m_tiles.end()) {
+                if (!make)
+                    continue;
+                it = m_tiles.emplace(key, std::make_unique<Tile>()).first;
+            }
+            Tile &tile = *it->second;
+            const int x0 = tx * TileSide;
+            const int y0 = ty * TileSide;
+            const int left = std::max(cells.left(), x0);
+            const int right = std::min(cells.right(), x0 + TileSide - 1);
+            const int top = std::max(cells.top(), y0);
+            const int bottom = std::min(cells.bottom(), y0 + TileSide - 1);
+            for (int y = top; y <= bottom; ++y) {
+                for (int x = left; x <= right; ++x)
+                    visit(tile, tile.cells[size_t((y - y0) * TileSide + (x - x0))]);
+            }
+            if (!tile.count)
+                m_tiles.erase(it);
+        }
+    }
 }
 
 void SceneNeighbourIndex::place(Entry &entry)
@@ -275,10 +339,10 @@ void SceneNeighbourIndex::place(Entry &entry)
         m_wide.push_back(&entry);
         return;
     }
-    for (int y = entry.cells.top(); y <= entry.cells.bottom(); ++y) {
-        for (int x = entry.cells.left(); x <= entry.cells.right(); ++x)
-            m_cells[cellKey(x, y)].push_back(&entry);
-    }
+    forEachCell(entry.cells, true, [&entry](Tile &tile, Cell &cell) {
+        cell.push_back(&entry);
+        ++tile.count;
+    });
 }
 
 void SceneNeighbourIndex::unplace(Entry &entry)
@@ -286,27 +350,22 @@ void SceneNeighbourIndex::unplace(Entry &entry)
     if (!entry.placed)
         return;
     entry.placed = false;
-    const auto drop = [&entry](std::vector<Entry *> &entries) {
+    const auto drop = [&entry](Cell &entries) {
         const auto it = std::find(entries.begin(), entries.end(), &entry);
-        if (it != entries.end()) {
-            *it = entries.back();
-            entries.pop_back();
-        }
+        if (it == entries.end())
+            return false;
+        *it = entries.back();
+        entries.pop_back();
+        return true;
     };
     if (entry.cells.isNull()) {
         drop(m_wide);
         return;
     }
-    for (int y = entry.cells.top(); y <= entry.cells.bottom(); ++y) {
-        for (int x = entry.cells.left(); x <= entry.cells.right(); ++x) {
-            const auto cell = m_cells.find(cellKey(x, y));
-            if (cell == m_cells.end())
-                continue;
-            drop(cell.value());
-            if (cell.value().empty())
-                m_cells.erase(cell);
-        }
-    }
+    forEachCell(entry.cells, false, [&drop](Tile &tile, Cell &cell) {
+        if (drop(cell))
+            --tile.count;
+    });
 }
 
 // The cells a rectangle covers, or a null rectangle when they are more than

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "canvas/scene/DrawOrder.h"
-#include "canvas/scene/ItemTable.h"
+#include "canvas/scene/SceneIndexEntry.h"
 
 #include <QGraphicsItem>
-#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QRectF>
 
+#include <array>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QGraphicsScene;
@@ -21,6 +23,7 @@ class QGraphicsScene;
 // The places sit in a grid of square cells. The items report their changes
 // from itemChange(), updateHandles() and their destructors; a change only
 // notes the item, and noted items are measured again before the next query.
+// Each held item carries the index's record of it (SceneIndexEntry).
 //
 // The stacking order is the canvas's own DrawOrder: an item that becomes
 // top-level in the scene goes on top, one that leaves drops out, and
@@ -47,7 +50,10 @@ public:
     // the canvas's own order, for any others Qt's.
     static void stackBefore(QGraphicsItem *item, const QGraphicsItem *sibling);
 
-    bool contains(const QGraphicsItem *item) const { return m_entries.contains(item); }
+    // The record of the item in the index of the canvas holding it, or null.
+    static SceneIndexEntry *entryOf(const QGraphicsItem *item);
+
+    bool contains(const QGraphicsItem *item) const { return held(item); }
     int count() const { return int(m_entries.size()); }
 
     // What QGraphicsScene::items(item->sceneBoundingRect(),
@@ -59,7 +65,7 @@ public:
     // Whether a comes before b in the order of siblings; both must be held.
     bool isLowerSibling(const QGraphicsItem *a, const QGraphicsItem *b) const
     {
-        return m_drawOrder.isLowerSibling(a, b);
+        return DrawOrder::isLowerSibling(held(a)->order, held(b)->order);
     }
 
     // The held items, bottom first as far as the order of siblings goes
@@ -70,33 +76,41 @@ public:
     DrawOrder &drawOrder() { return m_drawOrder; }
 
 private:
-    struct Entry
+    friend struct SceneIndexEntry;
+    using Entry = SceneIndexEntry;
+    using Cell = std::vector<Entry *>;
+    // The cells sit in square tiles found by their place: the cells of
+    // shapes near each other then lie together in memory, where a table of
+    // single cells scattered them.
+    static constexpr int TileSide = 4;
+    struct Tile
     {
-        QGraphicsItem *item = nullptr;
-        QRectF rect; // the scene bounding rectangle as the scene tests it
-        QRect cells; // null while in m_wide
-        quint64 visit = 0;
-        quint64 measured = 0; // the refresh that last measured it
-        bool placed = false;
+        std::array<Cell, TileSide * TileSide> cells;
+        int count = 0; // entries in all its cells
     };
 
+    static Entry *carried(const QGraphicsItem *item);
+    Entry *held(const QGraphicsItem *item) const;
     void addOnTop(QGraphicsItem *item);
     void remove(const QGraphicsItem *item, bool destroyed = false);
+    void drop(Entry &entry, bool destroyed);
     void markDirty(const QGraphicsItem *item);
     void refresh();
     void place(Entry &entry);
     void unplace(Entry &entry);
+    // Calls visit(tile, cell) for every cell of the rectangle in a tile;
+    // with make, missing tiles are made first. A tile left empty goes.
+    template <class Visit>
+    void forEachCell(const QRect &cells, bool make, Visit visit);
     static QRect cellsOf(const QRectF &rect, qint64 maxCells);
 
     QGraphicsScene *m_scene;
-    ItemTable<Entry> m_entries;
-    QHash<quint64, std::vector<Entry *>> m_cells;
+    std::vector<Entry *> m_entries;
+    std::unordered_map<quint64, std::unique_ptr<Tile>> m_tiles;
     // Items too large, or too far out, for the cells: tried by every query.
     std::vector<Entry *> m_wide;
-    // Items noted as changed since the last refresh, repeats and items gone
-    // included; a lone null stands for every item.
-    std::vector<const QGraphicsItem *> m_dirty;
-    quint64 m_refresh = 0;
+    // Items changed since the last refresh, each once.
+    std::vector<Entry *> m_dirty;
     DrawOrder m_drawOrder;
     quint64 m_visit = 0;
 };

@@ -154,6 +154,40 @@ private slots:
         compareNeighbours(scene, "after one more move");
     }
 
+    // An item taken from one canvas to another leaves the first one's index
+    // and joins the second one's; what the first one marked on it while
+    // searching (whatever the count of searches either made) does not hide
+    // it from the second one's searches.
+    void itemMovesBetweenCanvases()
+    {
+        for (int before = 0; before < 6; ++before) {
+            DrawScene first;
+            DrawScene second;
+            BakedShape *item = addSquare(first, {0, 0});
+            QGraphicsItem *stay = addSquare(first, {40, 0});
+            QGraphicsItem *there = addSquare(second, {40, 0});
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(first.neighbourIndex()->neighbours(stay), ItemList({item}));
+            for (int i = 0; i < before; ++i)
+                QVERIFY(second.neighbourIndex()->neighbours(there).isEmpty());
+
+            second.addItem(item);
+            QVERIFY(!first.neighbourIndex()->contains(item));
+            QVERIFY(second.neighbourIndex()->contains(item));
+            QVERIFY2(second.neighbourIndex()->neighbours(there) == ItemList({item}),
+                     qPrintable(QStringLiteral("after %1 searches").arg(before)));
+            compareNeighbours(first, "left behind");
+            compareNeighbours(second, "joined");
+
+            second.removeItem(item);
+            QVERIFY(!second.neighbourIndex()->contains(item));
+            first.addItem(item);
+            compareNeighbours(first, "back");
+            compareNeighbours(second, "left again");
+            QCOMPARE(StackingOrder::siblings(&first), ItemList({stay, item}));
+        }
+    }
+
     // The z of the project file stays with an item on the canvas, whatever
     // z value the scene paints it by, and is its z value again once it
     // leaves the top level: group members and items outside a canvas are
