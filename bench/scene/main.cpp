@@ -42,6 +42,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <time.h>
 
 #ifdef __GLIBC__
@@ -202,14 +203,21 @@ enum class AddLayout {
     WorkArea,
 };
 
-// Writes over a buffer larger than the processor's caches. A run of few
-// shapes would otherwise get the memory the run before it just freed, still
-// in the caches, while the many shapes of a large run cannot all be there:
-// the series would compare warm memory with cold instead of the work per
-// shape.
+// Writes over a buffer twice the size of the last-level cache the system
+// reports (128 MB at least). A run of few shapes would otherwise get the
+// memory the run before it just freed, still in the caches, while the many
+// shapes of a large run cannot all be there: the series would compare warm
+// memory with cold instead of the work per shape. A buffer as large as the
+// cache is not enough: part of what the small run left stays there.
+size_t coldBufferBytes()
+{
+    const long reported = sysconf(_SC_LEVEL3_CACHE_SIZE);
+    return std::max(size_t(128) << 20, reported > 0 ? 2 * size_t(reported) : 0);
+}
+
 void leaveCachesCold()
 {
-    static std::vector<unsigned char> buffer(size_t(128) << 20);
+    static std::vector<unsigned char> buffer(coldBufferBytes());
     static unsigned char fill = 0;
     std::memset(buffer.data(), ++fill, buffer.size());
 }
@@ -247,10 +255,12 @@ AddTimes addThroughFacade(int count, AddLayout layout)
 }
 
 // The median of several runs of a count: every count adds about 20,000
-// shapes in all, so the small ones are not left to the noise of one run.
+// shapes in all, so the small ones are not left to the noise of one run,
+// and five runs at least: the median of three large runs still followed the
+// machine's load.
 AddTimes medianAdd(int count, AddLayout layout)
 {
-    const int runs = std::max(3, 20000 / count);
+    const int runs = std::max(5, 20000 / count);
     std::vector<AddTimes> times;
     for (int r = 0; r < runs; ++r)
         times.push_back(addThroughFacade(count, layout));
@@ -381,6 +391,9 @@ int main(int argc, char *argv[])
         warmFrames(count, 31);
     if (only.isEmpty() || only == "adds")
         addSeries(largestAdd);
-    std::printf("\npeak memory %.1f MB\n", peakMemoryMB());
+    std::printf("\npeak memory %.1f MB", peakMemoryMB());
+    if (only.isEmpty() || only == "adds")
+        std::printf(" (of which %.0f MB the buffer that leaves the caches cold)", coldBufferBytes() / 1048576.0);
+    std::printf("\n");
     return 0;
 }
