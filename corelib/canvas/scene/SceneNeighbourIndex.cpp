@@ -117,12 +117,14 @@ void SceneNeighbourIndex::noteItemChange(QGraphicsItem *item, QGraphicsItem::Gra
     case QGraphicsItem::ItemFlagsHaveChanged:
     case QGraphicsItem::ItemParentChange:
     case QGraphicsItem::ItemParentHasChanged:
+        break;
     case QGraphicsItem::ItemPositionHasChanged:
     case QGraphicsItem::ItemTransformHasChanged:
     case QGraphicsItem::ItemRotationHasChanged:
     case QGraphicsItem::ItemScaleHasChanged:
     case QGraphicsItem::ItemTransformOriginPointHasChanged:
-        break;
+        noteMoved(item);
+        return;
     default:
         return;
     }
@@ -156,13 +158,6 @@ void SceneNeighbourIndex::noteItemChange(QGraphicsItem *item, QGraphicsItem::Gra
             index->addOnTop(item);
         }
         break;
-    case QGraphicsItem::ItemPositionHasChanged:
-    case QGraphicsItem::ItemTransformHasChanged:
-    case QGraphicsItem::ItemRotationHasChanged:
-    case QGraphicsItem::ItemScaleHasChanged:
-    case QGraphicsItem::ItemTransformOriginPointHasChanged:
-        index->markDirty(item->topLevelItem());
-        break;
     default:
         break;
     }
@@ -170,8 +165,16 @@ void SceneNeighbourIndex::noteItemChange(QGraphicsItem *item, QGraphicsItem::Gra
 
 void SceneNeighbourIndex::noteGeometryChange(QGraphicsItem *item)
 {
-    if (SceneNeighbourIndex *index = of(item))
-        index->markDirty(item->topLevelItem());
+    noteMoved(item);
+}
+
+// The top-level item the changed one belongs to is measured again. It is
+// found through its own record, not the scene's index: a move of thousands
+// of selected items reports each of them twice.
+void SceneNeighbourIndex::noteMoved(const QGraphicsItem *item)
+{
+    if (Entry *entry = entryOf(item->topLevelItem()))
+        entry->index->markDirty(*entry);
 }
 
 void SceneNeighbourIndex::noteDestroyed(QGraphicsItem *item)
@@ -249,7 +252,7 @@ void SceneNeighbourIndex::addOnTop(QGraphicsItem *item)
     m_entries.push_back(entry);
     m_drawOrder.addOnTop(entry->order, item);
     entry->dirtyAt = SceneIndexEntry::None;
-    markDirty(item);
+    markDirty(*entry);
 }
 
 void SceneNeighbourIndex::remove(const QGraphicsItem *item, bool destroyed)
@@ -281,11 +284,16 @@ void SceneNeighbourIndex::drop(Entry &entry, bool destroyed)
 // thousands of selected items notes each one several times.
 void SceneNeighbourIndex::markDirty(const QGraphicsItem *item)
 {
-    Entry *entry = held(item);
-    if (!entry || entry->dirtyAt != SceneIndexEntry::None)
+    if (Entry *entry = held(item))
+        markDirty(*entry);
+}
+
+void SceneNeighbourIndex::markDirty(Entry &entry)
+{
+    if (entry.dirtyAt != SceneIndexEntry::None)
         return;
-    entry->dirtyAt = m_dirty.size();
-    m_dirty.push_back(entry);
+    entry.dirtyAt = m_dirty.size();
+    m_dirty.push_back(&entry);
 }
 
 void SceneNeighbourIndex::refresh()

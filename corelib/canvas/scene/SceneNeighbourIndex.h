@@ -94,7 +94,9 @@ private:
     void addOnTop(QGraphicsItem *item);
     void remove(const QGraphicsItem *item, bool destroyed = false);
     void drop(Entry &entry, bool destroyed);
+    static void noteMoved(const QGraphicsItem *item);
     void markDirty(const QGraphicsItem *item);
+    void markDirty(Entry &entry);
     void refresh();
     void place(Entry &entry);
     void unplace(Entry &entry);
