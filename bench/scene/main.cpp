@@ -254,24 +254,28 @@ AddTimes addThroughFacade(int count, AddLayout layout)
     return {timer.nsecsElapsed() / 1e9, (threadCpuNs() - cpuStart) / 1e9, minorFaults() - faultsStart};
 }
 
+AddTimes medianOf(std::vector<AddTimes> times)
+{
+    std::sort(times.begin(), times.end(), [](const AddTimes &a, const AddTimes &b) { return a.cpu < b.cpu; });
+    return times[times.size() / 2];
+}
+
 // The median of several runs of a count: every count adds about 20,000
 // shapes in all, so the small ones are not left to the noise of one run,
-// and five runs at least: the median of three large runs still followed the
-// machine's load.
+// and five runs at least.
 AddTimes medianAdd(int count, AddLayout layout)
 {
     const int runs = std::max(5, 20000 / count);
     std::vector<AddTimes> times;
     for (int r = 0; r < runs; ++r)
         times.push_back(addThroughFacade(count, layout));
-    std::sort(times.begin(), times.end(), [](const AddTimes &a, const AddTimes &b) { return a.cpu < b.cpu; });
-    return times[times.size() / 2];
+    return medianOf(times);
 }
 
 void addSeries(int largest)
 {
     std::printf("\nadd series through the facade at one pitch (baseline: %d items scaled linearly; goal: 10,000 in "
-                "under 20x the time of %d; medians of CPU time)\n",
+                "under 20x the time of %d; medians of CPU time of alternating runs)\n",
                 SeriesBase, SeriesBase);
     std::printf("%8s %10s %10s %12s %14s %10s %10s %12s\n", "items", "wall (s)", "CPU (s)", "CPU us/item", "linear (s)",
                 "ratio", "linear", "faults/item");
@@ -284,11 +288,28 @@ void addSeries(int largest)
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
 #endif
     addThroughFacade(largest, AddLayout::SamePitch);
-    double base = 0;
+    // Medians of alternating runs: every round runs every count once or, the
+    // small ones, a few times, so that each count adds about 20,000 shapes
+    // over the rounds. The machine's speed drifts over the seconds a series
+    // takes; alternating, every count meets the drift alike, where a count
+    // run after another met its own part of it.
+    std::vector<int> counts;
     for (int count : {500, 1000, 2000, 5000, 10000}) {
-        if (count > largest)
-            break;
-        const AddTimes t = medianAdd(count, AddLayout::SamePitch);
+        if (count <= largest)
+            counts.push_back(count);
+    }
+    constexpr int Rounds = 7;
+    std::vector<std::vector<AddTimes>> runs(counts.size());
+    for (int round = 0; round < Rounds; ++round) {
+        for (size_t c = 0; c < counts.size(); ++c) {
+            for (int r = std::max(1, 20000 / (counts[c] * Rounds)); r > 0; --r)
+                runs[c].push_back(addThroughFacade(counts[c], AddLayout::SamePitch));
+        }
+    }
+    double base = 0;
+    for (size_t c = 0; c < counts.size(); ++c) {
+        const int count = counts[c];
+        const AddTimes t = medianOf(runs[c]);
         if (count == SeriesBase)
             base = t.cpu;
         const double linear = base * count / SeriesBase;
