@@ -27,12 +27,11 @@ struct SceneIndexEntry
     ~SceneIndexEntry();
 
     SceneNeighbourIndex *index = nullptr; // the index holding the item, if any
-    QGraphicsItem *item = nullptr;
     QRectF rect; // the scene bounding rectangle as the scene tests it
     QRect cells; // null while among the index's wide items
     quint64 visit = 0;
     size_t at = None; // place in the index's list of held items
     size_t dirtyAt = None; // place in the index's list of changed items, if there
     bool placed = false;
-    DrawOrder::Node order;
+    DrawOrder::Node order; // its item is the held item
 };

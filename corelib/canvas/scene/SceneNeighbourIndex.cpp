@@ -207,7 +207,7 @@ QList<QGraphicsItem *> SceneNeighbourIndex::neighbours(QGraphicsItem *item)
         if (entry->visit == m_visit)
             return;
         entry->visit = m_visit;
-        if (entry->item != item && rect.intersects(entry->rect) && isFound(entry->item))
+        if (entry->order.item != item && rect.intersects(entry->rect) && isFound(entry->order.item))
             found.push_back(entry);
     };
     const QRect cells = cellsOf(rect, MaxQueryCells);
@@ -224,8 +224,8 @@ QList<QGraphicsItem *> SceneNeighbourIndex::neighbours(QGraphicsItem *item)
     }
     // The order the scene sorts siblings in, topmost first.
     std::sort(found.begin(), found.end(), [](const Entry *a, const Entry *b) {
-        const bool aBehind = a->item->flags() & QGraphicsItem::ItemStacksBehindParent;
-        const bool bBehind = b->item->flags() & QGraphicsItem::ItemStacksBehindParent;
+        const bool aBehind = a->order.item->flags() & QGraphicsItem::ItemStacksBehindParent;
+        const bool bBehind = b->order.item->flags() & QGraphicsItem::ItemStacksBehindParent;
         if (aBehind != bBehind)
             return bBehind;
         return DrawOrder::isPaintedBelow(b->order, a->order);
@@ -233,7 +233,7 @@ QList<QGraphicsItem *> SceneNeighbourIndex::neighbours(QGraphicsItem *item)
     QList<QGraphicsItem *> result;
     result.reserve(qsizetype(found.size()));
     for (const Entry *entry : found)
-        result.append(entry->item);
+        result.append(entry->order.item);
     return result;
 }
 
@@ -244,14 +244,14 @@ void SceneNeighbourIndex::addOnTop(QGraphicsItem *item)
         return;
     if (entry->index) // still held by a canvas it left: not expected
         entry->index->drop(*entry, false);
+    // What an index that went before left on the entry is of no use here.
     entry->index = this;
-    entry->item = item;
     entry->visit = 0;
     entry->placed = false;
+    entry->dirtyAt = SceneIndexEntry::None;
     entry->at = m_entries.size();
     m_entries.push_back(entry);
     m_drawOrder.addOnTop(entry->order, item);
-    entry->dirtyAt = SceneIndexEntry::None;
     markDirty(*entry);
 }
 
@@ -301,7 +301,7 @@ void SceneNeighbourIndex::refresh()
     for (Entry *entry : m_dirty) {
         entry->dirtyAt = SceneIndexEntry::None;
         unplace(*entry);
-        entry->rect = testedSceneRect(entry->item);
+        entry->rect = testedSceneRect(entry->order.item);
         place(*entry);
     }
     m_dirty.clear();
