@@ -16,7 +16,7 @@
 
 namespace {
 
-const char *StyleSheet = R"(
+const char *AdvancedStyleSheet = R"(
 QWidget#AdvancedSettingWidget { background: #ffffff; }
 QGroupBox { border: 1px solid rgb(200, 200, 200); border-radius: 10px; }
 QLineEdit { border: 1px solid rgb(200, 200, 200); border-radius: 3px; }
@@ -34,7 +34,7 @@ AdvancedSettingWidget::AdvancedSettingWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("AdvancedSettingWidget"));
     resize(623, 496);
-    setStyleSheet(QString::fromLatin1(StyleSheet));
+    setStyleSheet(QString::fromLatin1(AdvancedStyleSheet));
 
     auto *layerBox = new QGroupBox(tr("图层"), this);
     layerBox->setObjectName(QStringLiteral("groupBox"));

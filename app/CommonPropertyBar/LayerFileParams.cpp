@@ -7,7 +7,7 @@ namespace {
 // units to the millimetre.
 constexpr double unitsPerMm = 50.0;
 
-double numberOr(const QSettings &file, const char *key, double current)
+double layerNumberOr(const QSettings &file, const char *key, double current)
 {
     const QVariant value = file.value(QStringLiteral("Parameter/") + QLatin1String(key));
     bool ok = false;
@@ -41,13 +41,13 @@ fillParam LayerFileParams::fill(const QSettings &file, fillParam current)
 
 MARK_PARAM LayerFileParams::mark(const QSettings &file, MARK_PARAM current, RepeatRule repeat, int boardCount)
 {
-    current.BLUE_LIGHT = qint32(numberOr(file, "Source", current.BLUE_LIGHT));
-    current.FREQ = numberOr(file, "Frequence", current.FREQ);
-    current.POWER_MIN = numberOr(file, "PowerSpeed", current.POWER_MIN);
-    current.SPEED = numberOr(file, "CodingSpeed", current.SPEED);
-    current.PLUSE = numberOr(file, "PulseWidth", current.PLUSE);
+    current.BLUE_LIGHT = qint32(layerNumberOr(file, "Source", current.BLUE_LIGHT));
+    current.FREQ = layerNumberOr(file, "Frequence", current.FREQ);
+    current.POWER_MIN = layerNumberOr(file, "PowerSpeed", current.POWER_MIN);
+    current.SPEED = layerNumberOr(file, "CodingSpeed", current.SPEED);
+    current.PLUSE = layerNumberOr(file, "PulseWidth", current.PLUSE);
     if (repeat == RepeatRule::FromFile)
-        current.REPEAT = int(numberOr(file, "NumberMachining", current.REPEAT));
+        current.REPEAT = int(layerNumberOr(file, "NumberMachining", current.REPEAT));
     else if (repeat == RepeatRule::FromBoardCount)
         current.REPEAT = boardCount;
     return current;

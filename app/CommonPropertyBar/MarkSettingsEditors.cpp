@@ -33,7 +33,7 @@ bool numberIn(const QLineEdit *edit, double &value)
     return ok && std::isfinite(value);
 }
 
-QString shortNumber(double value)
+QString editorShortNumber(double value)
 {
     return QString::number(value, 'g', 6);
 }
@@ -223,7 +223,7 @@ void MarkSettingsWidget::limitFrequency(const QString &text)
     bool ok = false;
     double frequency = text.toDouble(&ok);
     auto rewrite = [this](double value) {
-        const QString shown = shortNumber(value);
+        const QString shown = editorShortNumber(value);
         if (ui.frequencyLineEdit->text() != shown) {
             const QSignalBlocker blocker(ui.frequencyLineEdit);
             ui.frequencyLineEdit->setText(shown);

@@ -25,7 +25,7 @@
 #include <QSlider>
 
 namespace {
-QString shortNumber(double value)
+QString layerShortNumber(double value)
 {
     return QString::number(value, 'g', 6);
 }
@@ -107,12 +107,12 @@ void MarkSettingsWidget::ReadConfigFile(const QString &layerName)
     qInfo() << "frequency" << values.frequency << "power" << values.power << "speed" << values.speed << "MarkNumber"
             << values.count << "读取光源参数Source" << values.source;
 
-    ui.pluseLineEdit->setText(shortNumber(values.pulse));
+    ui.pluseLineEdit->setText(layerShortNumber(values.pulse));
     ui.pluseSlider->setValue(int(values.pulse));
-    ui.frequencyLineEdit->setText(shortNumber(values.frequency));
+    ui.frequencyLineEdit->setText(layerShortNumber(values.frequency));
     ui.frequencySlider->setValue(int(values.frequency));
-    m_powerEdit->setText(shortNumber(values.power));
-    ui.SpeedEdit->setText(shortNumber(values.speed));
+    m_powerEdit->setText(layerShortNumber(values.power));
+    ui.SpeedEdit->setText(layerShortNumber(values.speed));
     ui.SpeedSlider->setValue(int(values.speed));
 
     // A static board shows its one job count; a network board the layer's.

@@ -26,7 +26,7 @@ enum RequestKind : int32_t { NoRequest = 0, PreviewRequest = 1, MarkRequest = 2 
 
 // The texts belong to the connection panel's catalogue, where operators
 // have always seen them.
-struct Texts
+struct SessionTexts
 {
     Q_DECLARE_TR_FUNCTIONS(ConnectDevicesWidget)
 };
@@ -278,7 +278,7 @@ void ControllerSession::applyFullDump(const QVariantMap &entries)
     emit updateStepDistance(step);
 
     if (connectionMethod() == 0 && m_link && m_link->isDeviceConnected()) {
-        emit statusMessage(Texts::tr("USB连接成功"));
+        emit statusMessage(SessionTexts::tr("USB连接成功"));
         emit usbDeviceNamed(ControllerReplies::usbDeviceItemText(ConnectedDevice));
     }
 }
@@ -521,7 +521,7 @@ void ControllerSession::onMarkDataReady(const QByteArray &data)
             onOpenFail();
             text = QT_TRANSLATE_NOOP("ConnectDevicesWidget", "数据发送失败");
         }
-        emit sendProgressDialogSignal(Texts::tr(text));
+        emit sendProgressDialogSignal(SessionTexts::tr(text));
         return;
     }
 
@@ -534,21 +534,21 @@ void ControllerSession::onMarkDataReady(const QByteArray &data)
         // A new job: its "Finish" advances variable texts again, as on the
         // USB link and after a reconnect.
         m_itemsRefreshed = false;
-        emit sendProgressDialogSignal(Texts::tr("发送激光数据"));
+        emit sendProgressDialogSignal(SessionTexts::tr("发送激光数据"));
     } else {
         onTcpError();
-        emit sendProgressDialogSignal(Texts::tr("数据发送失败"));
+        emit sendProgressDialogSignal(SessionTexts::tr("数据发送失败"));
     }
 }
 
 void ControllerSession::onMarkDataFailed(const QString &reason)
 {
-    failedRun(MarkRequest, Texts::tr("打标数据生成失败：%1").arg(reason));
+    failedRun(MarkRequest, SessionTexts::tr("打标数据生成失败：%1").arg(reason));
 }
 
 void ControllerSession::onPreviewDataFailed(const QString &reason)
 {
-    failedRun(PreviewRequest, Texts::tr("预览数据生成失败：%1").arg(reason));
+    failedRun(PreviewRequest, SessionTexts::tr("预览数据生成失败：%1").arg(reason));
 }
 
 void ControllerSession::failedRun(int kind, const QString &text)
@@ -563,7 +563,7 @@ void ControllerSession::failedRun(int kind, const QString &text)
 
 void ControllerSession::startRetry(bool preview)
 {
-    emit statusMessage(Texts::tr("正在连接网络 请稍等..."));
+    emit statusMessage(SessionTexts::tr("正在连接网络 请稍等..."));
     m_link->reconnectDevice();
     auto *timer = new QTimer(this);
     timer->setInterval(1000);
@@ -594,7 +594,7 @@ void ControllerSession::retryPreviewSend(QTimer *timer)
         timer->stop();
         timer->deleteLater();
         m_previewRetries = 0;
-        emit statusMessage(Texts::tr("网络重连，请重试"));
+        emit statusMessage(SessionTexts::tr("网络重连，请重试"));
     }
 }
 
@@ -607,11 +607,11 @@ void ControllerSession::retryMarkSend(QTimer *timer)
         if (DeviceModel::isVkA())
             m_itemsRefreshed = false;
         if (sendMark(false)) {
-            emit sendProgressDialogSignal(Texts::tr("发送激光数据"));
+            emit sendProgressDialogSignal(SessionTexts::tr("发送激光数据"));
             m_itemsRefreshed = false;
         } else {
             onTcpError();
-            emit sendProgressDialogSignal(Texts::tr("数据发送失败"));
+            emit sendProgressDialogSignal(SessionTexts::tr("数据发送失败"));
         }
         return;
     }
@@ -619,7 +619,7 @@ void ControllerSession::retryMarkSend(QTimer *timer)
         timer->stop();
         timer->deleteLater();
         m_markRetries = 0;
-        emit statusMessage(Texts::tr("网络重连，请重试"));
+        emit statusMessage(SessionTexts::tr("网络重连，请重试"));
     }
 }
 
@@ -629,19 +629,19 @@ void ControllerSession::retryMarkSend(QTimer *timer)
 void ControllerSession::onTcpError()
 {
     if (connectionMethod() == 1)
-        emit statusMessage(Texts::tr("网络已断开，请重新连接"));
+        emit statusMessage(SessionTexts::tr("网络已断开，请重新连接"));
     checkRunningJob(true);
 }
 
 void ControllerSession::onSerialPortError()
 {
-    emit statusMessage(Texts::tr("USB连接已断开，请重新连接"));
+    emit statusMessage(SessionTexts::tr("USB连接已断开，请重新连接"));
     checkRunningJob(false);
 }
 
 void ControllerSession::onOpenFail()
 {
-    emit statusMessage(Texts::tr("USB连接失败"));
+    emit statusMessage(SessionTexts::tr("USB连接失败"));
 }
 
 void ControllerSession::checkRunningJob(bool network)

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 namespace {
-struct Texts
+struct FirmwareTexts
 {
     Q_DECLARE_TR_FUNCTIONS(ConnectDevicesWidget)
 };
@@ -61,10 +61,10 @@ QString FirmwareFiles::preselect(const QString &folder, const QString &prefix)
 QString FirmwareFiles::refusal(const QString &path, qint64 size, const QString &prefix)
 {
     if (size <= 0)
-        return Texts::tr("固件文件为空");
+        return FirmwareTexts::tr("固件文件为空");
     if (prefix.isEmpty())
-        return Texts::tr("未连接设备或设备型号未知，无法确认固件型号");
+        return FirmwareTexts::tr("未连接设备或设备型号未知，无法确认固件型号");
     if (!QFileInfo(path).fileName().startsWith(prefix, Qt::CaseInsensitive))
-        return Texts::tr("固件文件名与设备型号（%1）不符").arg(prefix);
+        return FirmwareTexts::tr("固件文件名与设备型号（%1）不符").arg(prefix);
     return QString();
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString pageStyle = QStringLiteral(
+const QString axisPageStyle = QStringLiteral(
     "QWidget{background:#ffffff;font-size:13px;}"
     "QLineEdit{border:1px solid #c8c8c8;border-radius:3px;min-height:28px;padding-left:6px;}"
     "QLineEdit:disabled{color:#919191;}"
@@ -46,7 +46,7 @@ AxisPage::AxisPage(const QString &title, const QString &wordCode, int testAxis, 
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(title);
-    setStyleSheet(pageStyle);
+    setStyleSheet(axisPageStyle);
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(20, 16, 20, 16);
     auto *columns = new QHBoxLayout;

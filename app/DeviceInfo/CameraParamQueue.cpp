@@ -9,7 +9,7 @@
 
 namespace {
 
-ComNetwork *link()
+ComNetwork *queueLink()
 {
     return qobject_cast<ComNetwork *>(ObjectRegistry::findObject(QStringLiteral("ComNetwork")));
 }
@@ -24,7 +24,7 @@ CameraParamQueue &CameraParamQueue::instance()
 
 void CameraParamQueue::joinLink()
 {
-    if (ComNetwork *network = link())
+    if (ComNetwork *network = queueLink())
         connect(network, &ComNetwork::readTelnet, this, &CameraParamQueue::onReply, Qt::UniqueConnection);
 }
 
@@ -45,7 +45,7 @@ void CameraParamQueue::sendSingleCmd()
         m_sending = false;
         return;
     }
-    ComNetwork *network = link();
+    ComNetwork *network = queueLink();
     if (!network || !network->isTelnetConnected()) {
         qWarning() << "Telnet not connected, cannot send command";
         m_sending = false;

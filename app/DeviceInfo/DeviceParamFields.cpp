@@ -16,7 +16,7 @@
 
 namespace {
 
-ComNetwork *link()
+ComNetwork *fieldsLink()
 {
     return qobject_cast<ComNetwork *>(ObjectRegistry::findObject(QStringLiteral("ComNetwork")));
 }
@@ -109,7 +109,7 @@ bool DeviceParamFields::commit(QLineEdit *edit)
 
 bool DeviceParamFields::linkUp()
 {
-    ComNetwork *network = link();
+    ComNetwork *network = fieldsLink();
     return network && network->isTelnetConnected();
 }
 
@@ -127,7 +127,7 @@ bool DeviceParamFields::sendSetting(const QString &code, const QString &value, c
 
 void DeviceParamFields::sendLine(const QByteArray &line)
 {
-    if (ComNetwork *network = link())
+    if (ComNetwork *network = fieldsLink())
         network->sendTelnet(line);
 }
 

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString pageStyle = QStringLiteral(
+const QString portPageStyle = QStringLiteral(
     "QWidget{background:#ffffff;}"
     "QPushButton#OKBtn,QPushButton#CancleBtn{border:none;border-radius:5px;color:#ffffff;background:#158cc5;"
     "min-width:101px;min-height:30px;}"
@@ -86,7 +86,7 @@ void PortWidget::buildForm()
 {
     setObjectName(QStringLiteral("PortWidget"));
     resize(566, 607);
-    setStyleSheet(pageStyle);
+    setStyleSheet(portPageStyle);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabWidget"));
     m_tabs->addTab(buildPortsTab(), tr("IO信号"));

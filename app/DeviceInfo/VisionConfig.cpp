@@ -45,7 +45,7 @@ QObject *cameraWindow()
     return ObjectRegistry::findObject(QStringLiteral("MainWindow"));
 }
 
-const QString pageStyle = QStringLiteral(
+const QString visionPageStyle = QStringLiteral(
     "QWidget{background:#ffffff;}"
     "QLineEdit{border:1px solid #c8c8c8;border-radius:3px;padding-left:6px;}"
     "QLineEdit#lineEdit_Exposure{border:1px solid #a0a0a0;}")
@@ -179,7 +179,7 @@ void VisionConfig::buildForm()
     setObjectName(QStringLiteral("VisionConfig"));
     setWindowTitle(tr("视觉配置"));
     resize(515, 274);
-    setStyleSheet(pageStyle);
+    setStyleSheet(visionPageStyle);
     auto *grid = new QGridLayout(this);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 20);

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 namespace {
-struct Texts
+struct DataCacheTexts
 {
     Q_DECLARE_TR_FUNCTIONS(VarTextDataCache)
 };
@@ -16,12 +16,12 @@ bool VarTextDataCache::read(const QString &path, VarTextFileData &data, QString 
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
-        error = Texts::tr("The file %1 does not exist.").arg(path);
+        error = DataCacheTexts::tr("The file %1 does not exist.").arg(path);
         return false;
     }
     const QString suffix = info.suffix().toLower();
     if (suffix != QLatin1String("txt") && suffix != QLatin1String("csv") && suffix != QLatin1String("xlsx")) {
-        error = Texts::tr("The file %1 is not a text, CSV or XLSX file.").arg(path);
+        error = DataCacheTexts::tr("The file %1 is not a text, CSV or XLSX file.").arg(path);
         return false;
     }
     const QString key = info.absoluteFilePath();
@@ -40,7 +40,7 @@ bool VarTextDataCache::read(const QString &path, VarTextFileData &data, QString 
     ++m_fileReads;
     readVarTextDataFile(path, entry.data.rows, entry.data.fileType, entry.data.cells, &why);
     if (!why.isEmpty()) {
-        error = Texts::tr("The file %1 cannot be read: %2").arg(path, why);
+        error = DataCacheTexts::tr("The file %1 cannot be read: %2").arg(path, why);
         m_entries.remove(key);
         return false;
     }

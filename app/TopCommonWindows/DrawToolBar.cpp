@@ -37,7 +37,7 @@
 
 namespace {
 // Only the first bar shown in the process settles its width once more.
-bool firstShowPending = true;
+bool drawBarFirstShowPending = true;
 
 constexpr int shapeText = 9;
 constexpr int shapeCode2D = 10;
@@ -401,9 +401,9 @@ void DrawToolBar::resizeEvent(QResizeEvent *event)
 void DrawToolBar::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!firstShowPending)
+    if (!drawBarFirstShowPending)
         return;
-    firstShowPending = false;
+    drawBarFirstShowPending = false;
     // The narrowing never cuts a label.
     QTimer::singleShot(0, this, [this] {
         setFixedWidth(std::max({int(width() * m_scale), 50, std::min(widestButton(), width())}));

@@ -6,43 +6,43 @@
 
 namespace {
 
-struct SourceKind
+struct ReliefSourceKind
 {
     int code;
     const char *text;
 };
 
-constexpr SourceKind kFirstGroup[] = {
+constexpr ReliefSourceKind kFirstGroup[] = {
     {1, QT_TRANSLATE_NOOP("Relief3D", "光纤")},
     {2, QT_TRANSLATE_NOOP("Relief3D", "MOPA")},
     {4, QT_TRANSLATE_NOOP("Relief3D", "UV(紫外)")},
 };
-constexpr SourceKind kSecondGroup[] = {
+constexpr ReliefSourceKind kSecondGroup[] = {
     {0, QT_TRANSLATE_NOOP("Relief3D", "蓝光")},
     {3, QT_TRANSLATE_NOOP("Relief3D", "CO2(二氧化碳)")},
     {5, QT_TRANSLATE_NOOP("Relief3D", "外部光源")},
     {7, QT_TRANSLATE_NOOP("Relief3D", "UV1(紫外)")},
 };
 
-QString pageText(const char *source)
+QString reliefPageText(const char *source)
 {
     return QCoreApplication::translate("Relief3D", source);
 }
 
 template<std::size_t N>
-bool inGroup(int code, const SourceKind (&group)[N])
+bool inGroup(int code, const ReliefSourceKind (&group)[N])
 {
-    return std::any_of(std::begin(group), std::end(group), [code](const SourceKind &k) { return k.code == code; });
+    return std::any_of(std::begin(group), std::end(group), [code](const ReliefSourceKind &k) { return k.code == code; });
 }
 
 // The device's order decides the order within a group.
 template<std::size_t N>
-void appendGroup(QList<LaserSourceEntry> &out, const QList<int> &codes, const SourceKind (&group)[N], int data)
+void appendGroup(QList<LaserSourceEntry> &out, const QList<int> &codes, const ReliefSourceKind (&group)[N], int data)
 {
     for (int code : codes) {
-        for (const SourceKind &kind : group) {
+        for (const ReliefSourceKind &kind : group) {
             if (kind.code == code)
-                out.append({pageText(kind.text), data});
+                out.append({reliefPageText(kind.text), data});
         }
     }
 }
@@ -55,8 +55,8 @@ QList<LaserSourceEntry> ReliefLaserRules::entries(const QList<int> &codes)
     appendGroup(out, codes, kFirstGroup, 1);
     appendGroup(out, codes, kSecondGroup, 0);
     if (codes.isEmpty())
-        out = {{pageText(QT_TRANSLATE_NOOP("Relief3D", "光纤")), QVariant()},
-               {pageText(QT_TRANSLATE_NOOP("Relief3D", "蓝光")), QVariant()}};
+        out = {{reliefPageText(QT_TRANSLATE_NOOP("Relief3D", "光纤")), QVariant()},
+               {reliefPageText(QT_TRANSLATE_NOOP("Relief3D", "蓝光")), QVariant()}};
     return out;
 }
 

@@ -16,11 +16,11 @@
 #include <QStyleOptionGraphicsItem>
 
 namespace {
-enum TextKind { ShxText = 0, TrueTypeText = 1, ShxText2 = 2 };
+enum QrTextKind { QrShxText = 0, QrTrueTypeText = 1, QrShxText2 = 2 };
 
 bool isShx(int type)
 {
-    return type == ShxText || type == ShxText2;
+    return type == QrShxText || type == QrShxText2;
 }
 
 // Symbol polygons are drawn as wide as a marked dot in these styles.
@@ -49,7 +49,7 @@ GraphicsQRcode::GraphicsQRcode(qrCodeParam param, QGraphicsItem *parent)
         fillParams[i].dist = fillParam1.dist;
         fillParams[i].type = 1;
     }
-    m_record.textParam.type = ShxText;
+    m_record.textParam.type = QrShxText;
     rebuild();
 }
 
@@ -220,7 +220,7 @@ void GraphicsQRcode::rebuild()
                 else
                     m_polygons = text;
             }
-        } else if (t.type == TrueTypeText) {
+        } else if (t.type == QrTrueTypeText) {
             if (t.enableText) {
                 buildCodeText();
                 outline.addPath(m_textPath);
@@ -239,7 +239,7 @@ void GraphicsQRcode::rebuild()
                 buildCodeText();
                 m_polygons += m_textPath.toSubpathPolygons(bakedTransform());
             }
-        } else if (t.type == TrueTypeText && t.enableText) {
+        } else if (t.type == QrTrueTypeText && t.enableText) {
             // Only the text is hatched; the figures stay strokes.
             const QList<QPolygonF> figures = m_polygons;
             buildCodeText();
@@ -294,7 +294,7 @@ void GraphicsQRcode::buildCodeText()
 {
     s_codeTextParam &t = m_record.textParam;
     QPainterPath text;
-    if (t.type == TrueTypeText)
+    if (t.type == QrTrueTypeText)
         text = CodeHumanText::trueType(t, m_record.text);
     else if (isShx(t.type))
         text = CodeHumanText::shx(t, m_record.text, t.fontpath, t.fontzhpath);

@@ -16,7 +16,7 @@ namespace {
 constexpr quint32 TenMillisecondWait = 19999;
 const QPointF FieldCentre(32767.5, 32767.5);
 
-bool isRotaryMode(int mode)
+bool isRotaryRun(int mode)
 {
     return mode >= 1 && mode <= 3;
 }
@@ -220,7 +220,7 @@ void MarkRun::itemHeaderWords(const MarkItemView &item)
     m_words << MarkWord::operand(MarkWord::OutputChannel, channel);
     m_words << MarkWord::operand(MarkWord::LaserSource, channel);
     m_words << MarkWord::operand(MarkWord::AxisSpeed,
-                                 m_gen.speedValue(isRotaryMode(m_gen.m_mode) ? item.mspeed : 30.0));
+                                 m_gen.speedValue(isRotaryRun(m_gen.m_mode) ? item.mspeed : 30.0));
     if ((m_gen.m_run.laserType & 2) && item.source != 0) {
         // The MOPA source needs time to take a new pulse width.
         m_words << MarkWord::operand(MarkWord::PulseWidth, quint64(qMax(0.0, std::trunc(item.pulse))));
@@ -327,7 +327,7 @@ void MarkRun::contour(const MarkItemView &item, const QPolygonF &polyline)
 
 void MarkRun::fillPolylines(MarkItemView &item, const QPolygonF &fillPoints, const QMap<int, QString> &layers)
 {
-    const bool rotary = isRotaryMode(m_gen.m_mode);
+    const bool rotary = isRotaryRun(m_gen.m_mode);
     forEachFillPolyline(fillPoints, [&](int firstIndex, const QPointF *points, qsizetype count) {
         if (m_gen.stopped())
             return false;
@@ -371,7 +371,7 @@ bool MarkRun::generalPath(MarkItemView &item)
     if (!outlineMarked(item))
         return false;
     itemParams(item);
-    const bool rotary = isRotaryMode(m_gen.m_mode);
+    const bool rotary = isRotaryRun(m_gen.m_mode);
     for (int k : order) {
         if (rotary)
             m_words << MarkWord::operand(MarkWord::MarkSpeed, m_gen.speedValue(item.mspeed));
@@ -387,7 +387,7 @@ void MarkRun::characterPath(MarkItemView &item)
                               && !line.unOrderEnable)
         ? conveyorOrderCharacters(item.charPolygons, line.ltoR)
         : identity(item.charPolygons.size());
-    const bool rotary = isRotaryMode(m_gen.m_mode);
+    const bool rotary = isRotaryRun(m_gen.m_mode);
     for (int c : order) {
         fillPolylines(item, item.charFills.value(c), item.charMaps.value(c));
         if (!item.enableOutline)

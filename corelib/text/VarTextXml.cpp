@@ -15,7 +15,7 @@
 
 namespace {
 
-QString flagText(bool on)
+QString varFlagText(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -31,7 +31,7 @@ public:
         m_xml->writeAttribute(QLatin1String(name) + m_suffix, value);
     }
     void integer(const char *name, qint64 value) const { text(name, ItemXml::integer(value)); }
-    void flag(const char *name, bool value) const { text(name, flagText(value)); }
+    void flag(const char *name, bool value) const { text(name, varFlagText(value)); }
 
 private:
     QXmlStreamWriter *m_xml;

@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kLoaderPi = 3.14159265358979323846;
 constexpr float kLargest = std::numeric_limits<float>::max();
 
 QMatrix4x4 toMatrix(const aiMatrix4x4 &m)
@@ -48,9 +48,9 @@ QVector3D transformed(const QMatrix4x4 &m, const QVector3D &p)
             m(2, 0) * p.x() + m(2, 1) * p.y() + m(2, 2) * p.z() + m(2, 3)};
 }
 
-float degreesFromRadians(float radians)
+float loaderDegrees(float radians)
 {
-    return static_cast<float>(radians * 180.0f / kPi);
+    return static_cast<float>(radians * 180.0f / kLoaderPi);
 }
 
 QString resolveTexture(const QString &modelFolder, const QString &name)
@@ -501,8 +501,8 @@ void ModelFileLoader::Private::readLights()
         light.constant = source->mAttenuationConstant;
         light.linear = source->mAttenuationLinear;
         light.quadratic = source->mAttenuationQuadratic;
-        light.cutOff = degreesFromRadians(source->mAngleInnerCone);
-        light.outerCutOff = degreesFromRadians(source->mAngleOuterCone);
+        light.cutOff = loaderDegrees(source->mAngleInnerCone);
+        light.outerCutOff = loaderDegrees(source->mAngleOuterCone);
         lights.append(light);
     }
 }

@@ -15,7 +15,7 @@
 namespace {
 
 template<typename T>
-T *named(T *widget, const char *name)
+T *formNamed(T *widget, const char *name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -68,7 +68,7 @@ void MaterialMatrixProcessWidget::buildForm()
     // Presets and headline.
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("预设")));
-    comboBox_preinstall = named(new QComboBox, "comboBox_preinstall");
+    comboBox_preinstall = formNamed(new QComboBox, "comboBox_preinstall");
     comboBox_preinstall->setMinimumSize(271, 25);
     top->addWidget(comboBox_preinstall);
     const struct
@@ -80,20 +80,20 @@ void MaterialMatrixProcessWidget::buildForm()
                          {"ImportPresetBtn", QStyle::SP_ArrowDown},
                          {"ExportPresetBtn", QStyle::SP_ArrowUp}};
     for (const auto &entry : presetButtons) {
-        auto *button = named(new QPushButton, entry.name);
+        auto *button = formNamed(new QPushButton, entry.name);
         button->setIcon(style()->standardIcon(entry.icon));
         button->setIconSize(QSize(24, 24));
         top->addWidget(button);
         m_presetButtons << button;
     }
     top->addWidget(new QLabel(tr("标题")));
-    lineEdit_headLine = named(new QLineEdit, "lineEdit_headLine");
+    lineEdit_headLine = formNamed(new QLineEdit, "lineEdit_headLine");
     top->addWidget(lineEdit_headLine, 1);
     grid->addLayout(top, 0, 0, 1, 3);
 
-    grid->addWidget(named(new QLabel(tr("垂直/行")), "captionV"), 1, 0);
-    grid->addWidget(named(new QLabel(tr("水平/列")), "captionH"), 1, 1);
-    grid->addWidget(named(new QLabel(tr("激光")), "captionLaser"), 1, 2);
+    grid->addWidget(formNamed(new QLabel(tr("垂直/行")), "captionV"), 1, 0);
+    grid->addWidget(formNamed(new QLabel(tr("水平/列")), "captionH"), 1, 1);
+    grid->addWidget(formNamed(new QLabel(tr("激光")), "captionLaser"), 1, 2);
 
     // One axis group: labels and fields stretching 1 : 2.
     const auto axisGroup = [](const QStringList &labels, const QList<QWidget *> &fields) {
@@ -106,22 +106,22 @@ void MaterialMatrixProcessWidget::buildForm()
         group->setColumnStretch(1, 2);
         return group;
     };
-    spinBox_vNum = named(new QSpinBox, "spinBox_vNum");
-    comboBox_vParameter = named(new QComboBox, "comboBox_vParameter");
-    doubleSpinBox_vMinValue = named(new QDoubleSpinBox, "doubleSpinBox_vMinValue");
-    doubleSpinBox_vMaxValue = named(new QDoubleSpinBox, "doubleSpinBox_vMaxValue");
-    doubleSpinBox_vHeight = named(new QDoubleSpinBox, "doubleSpinBox_vHeight");
-    doubleSpinBox_vYCenter = named(new QDoubleSpinBox, "doubleSpinBox_vYCenter");
+    spinBox_vNum = formNamed(new QSpinBox, "spinBox_vNum");
+    comboBox_vParameter = formNamed(new QComboBox, "comboBox_vParameter");
+    doubleSpinBox_vMinValue = formNamed(new QDoubleSpinBox, "doubleSpinBox_vMinValue");
+    doubleSpinBox_vMaxValue = formNamed(new QDoubleSpinBox, "doubleSpinBox_vMaxValue");
+    doubleSpinBox_vHeight = formNamed(new QDoubleSpinBox, "doubleSpinBox_vHeight");
+    doubleSpinBox_vYCenter = formNamed(new QDoubleSpinBox, "doubleSpinBox_vYCenter");
     grid->addLayout(axisGroup({tr("数量："), tr("参数："), tr("最小："), tr("最大："), tr("高度："), tr("Y中心：")},
                               {spinBox_vNum, comboBox_vParameter, doubleSpinBox_vMinValue, doubleSpinBox_vMaxValue,
                                doubleSpinBox_vHeight, doubleSpinBox_vYCenter}),
                     2, 0);
-    spinBox_hNum = named(new QSpinBox, "spinBox_hNum");
-    comboBox_hParameter = named(new QComboBox, "comboBox_hParameter");
-    doubleSpinBox_hMinValue = named(new QDoubleSpinBox, "doubleSpinBox_hMinValue");
-    doubleSpinBox_hMaxValue = named(new QDoubleSpinBox, "doubleSpinBox_hMaxValue");
-    doubleSpinBox_hWidth = named(new QDoubleSpinBox, "doubleSpinBox_hWidth");
-    doubleSpinBox_hXCenter = named(new QDoubleSpinBox, "doubleSpinBox_hXCenter");
+    spinBox_hNum = formNamed(new QSpinBox, "spinBox_hNum");
+    comboBox_hParameter = formNamed(new QComboBox, "comboBox_hParameter");
+    doubleSpinBox_hMinValue = formNamed(new QDoubleSpinBox, "doubleSpinBox_hMinValue");
+    doubleSpinBox_hMaxValue = formNamed(new QDoubleSpinBox, "doubleSpinBox_hMaxValue");
+    doubleSpinBox_hWidth = formNamed(new QDoubleSpinBox, "doubleSpinBox_hWidth");
+    doubleSpinBox_hXCenter = formNamed(new QDoubleSpinBox, "doubleSpinBox_hXCenter");
     grid->addLayout(axisGroup({tr("数量："), tr("参数："), tr("最小："), tr("最大："), tr("宽度："), tr("X中心：")},
                               {spinBox_hNum, comboBox_hParameter, doubleSpinBox_hMinValue, doubleSpinBox_hMaxValue,
                                doubleSpinBox_hWidth, doubleSpinBox_hXCenter}),
@@ -136,7 +136,7 @@ void MaterialMatrixProcessWidget::buildForm()
                       {"PauseBtn", tr("暂停")},   {"StopBtn", tr("停止")}};
     int at = 0;
     for (const auto &entry : runButtons) {
-        auto *button = named(new QPushButton(entry.text), entry.name);
+        auto *button = formNamed(new QPushButton(entry.text), entry.name);
         button->setAutoDefault(false);
         run->addWidget(button, at / 2, at % 2);
         if (QLatin1String(entry.name) == QLatin1String("PauseBtn"))
@@ -147,15 +147,15 @@ void MaterialMatrixProcessWidget::buildForm()
     grid->addLayout(run, 2, 2);
 
     auto *edits = new QGridLayout;
-    edits->addWidget(named(new QPushButton(tr("编辑材料设置")), "EditMaterialSettingBtn"), 0, 0);
-    edits->addWidget(named(new QPushButton(tr("编辑文本设置")), "EditorialTextSettingBtn"), 0, 1);
-    edits->addWidget(named(new QPushButton(tr("编辑边缘设置")), "EditingEdgeSettingBtn"), 0, 2);
-    checkBox_EnableText = named(new QCheckBox(tr("启用文本")), "checkBox_EnableText");
-    checkBox_EnableEdge = named(new QCheckBox(tr("启用边缘")), "checkBox_EnableEdge");
+    edits->addWidget(formNamed(new QPushButton(tr("编辑材料设置")), "EditMaterialSettingBtn"), 0, 0);
+    edits->addWidget(formNamed(new QPushButton(tr("编辑文本设置")), "EditorialTextSettingBtn"), 0, 1);
+    edits->addWidget(formNamed(new QPushButton(tr("编辑边缘设置")), "EditingEdgeSettingBtn"), 0, 2);
+    checkBox_EnableText = formNamed(new QCheckBox(tr("启用文本")), "checkBox_EnableText");
+    checkBox_EnableEdge = formNamed(new QCheckBox(tr("启用边缘")), "checkBox_EnableEdge");
     edits->addWidget(checkBox_EnableText, 1, 1);
     edits->addWidget(checkBox_EnableEdge, 1, 2);
     grid->addLayout(edits, 3, 0, 1, 2);
-    auto *close = named(new QPushButton(tr("Close")), "CloseBtn");
+    auto *close = formNamed(new QPushButton(tr("Close")), "CloseBtn");
     close->setMinimumSize(91, 28);
     grid->addWidget(close, 3, 2, Qt::AlignRight | Qt::AlignBottom);
 

@@ -9,7 +9,7 @@
 
 namespace {
 // The texts belong to the preview window's catalogue.
-struct Texts
+struct PreviewTexts
 {
     Q_DECLARE_TR_FUNCTIONS(MarerialCutPreviewWindow)
 };
@@ -122,11 +122,11 @@ QStringList MatrixPreviewLayout::parameterLines() const
         lines << QStringLiteral("Power: %1%").arg(QString::number(m_s.power, 'f', 1));
     // The speed fields hold millimetres per second.
     if (!onAxis(speedName()))
-        lines << Texts::tr("Speed: %1 毫米/秒").arg(english(m_s.speed, 0));
+        lines << PreviewTexts::tr("Speed: %1 毫米/秒").arg(english(m_s.speed, 0));
     if (!onAxis(frequencyName()))
-        lines << Texts::tr("Frequency: %1 kHz").arg(english(m_s.frequency, 0));
+        lines << PreviewTexts::tr("Frequency: %1 kHz").arg(english(m_s.frequency, 0));
     if (!onAxis(pulseName()))
-        lines << Texts::tr("Pulse: %1 ns").arg(english(m_s.pulse, 0));
+        lines << PreviewTexts::tr("Pulse: %1 ns").arg(english(m_s.pulse, 0));
     return lines;
 }
 

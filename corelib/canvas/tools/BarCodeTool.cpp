@@ -3,7 +3,7 @@
 #include "codes/GraphicsBarcode.h"
 
 namespace {
-BarCodeTool tool;
+BarCodeTool registeredBarCodeTool;
 }
 
 BarCodeTool::BarCodeTool() : RecordTool(BarcodeShapeId) {}

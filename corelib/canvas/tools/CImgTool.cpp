@@ -5,7 +5,7 @@
 #include <memory>
 
 namespace {
-CImgTool tool;
+CImgTool registeredCImgTool;
 }
 
 CImgTool::CImgTool() : FileTool(ColorImageShapeId) {}

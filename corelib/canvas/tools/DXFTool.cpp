@@ -3,7 +3,7 @@
 #include "imported/GraphicsDXFShape.h"
 
 namespace {
-DXFTool tool;
+DXFTool registeredDXFTool;
 }
 
 DXFTool::DXFTool() : FileTool(DxfShapeId) {}

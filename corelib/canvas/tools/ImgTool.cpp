@@ -3,7 +3,7 @@
 #include "imported/GraphicsImgShape.h"
 
 namespace {
-ImgTool tool;
+ImgTool registeredImgTool;
 }
 
 ImgTool::ImgTool() : FileTool(ImageShapeId) {}

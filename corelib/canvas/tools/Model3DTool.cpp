@@ -3,7 +3,7 @@
 #include "imported/Graphics3DShape.h"
 
 namespace {
-Model3DTool tool;
+Model3DTool registeredModel3DTool;
 }
 
 Model3DTool::Model3DTool() : PlacingTool(Model3DShapeId) {}

@@ -3,7 +3,7 @@
 #include "codes/GraphicsQRcode.h"
 
 namespace {
-QRcodeTool tool;
+QRcodeTool registeredQRcodeTool;
 }
 
 QRcodeTool::QRcodeTool() : RecordTool(QRCodeShapeId) {}

@@ -19,7 +19,7 @@
 #include "TestRegistry.h"
 
 namespace {
-void commit(QLineEdit *edit, const QString &text)
+void commitField(QLineEdit *edit, const QString &text)
 {
     edit->setText(text);
     emit edit->editingFinished();
@@ -78,7 +78,7 @@ private slots:
         // The diameter is no parameter: committing it sends nothing.
         auto *diameter = page.findChild<QLineEdit *>("diameterLD");
         QCOMPARE(diameter->text(), QStringLiteral("66"));
-        commit(diameter, QStringLiteral("66"));
+        commitField(diameter, QStringLiteral("66"));
         QVERIFY(pages().sentLines().isEmpty());
         QVERIFY(CommonApi::GlobaDevParam.isEmpty());
 
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(pages().connect());
         RollerAxis page;
         pages().clearSent();
-        commit(page.findChild<QLineEdit *>("moveDistanceLD"), QStringLiteral("10"));
+        commitField(page.findChild<QLineEdit *>("moveDistanceLD"), QStringLiteral("10"));
         page.findChild<QCheckBox *>("test_checkBox")->click();
         page.findChild<QPushButton *>("startBtn")->click();
         page.findChild<QPushButton *>("stopBtn")->click();
@@ -181,7 +181,7 @@ private slots:
         CommonApi::GlobaDevParam = {{"$M309", "20"}};
         RollerAxis page;
         connect(&page, &AxisPage::SendMotorMaxSpeedValue, &pages().panel, &MarkingPanelProbe::onUpdateMotorRange);
-        commit(page.field("M309"), QStringLiteral("50"));
+        commitField(page.field("M309"), QStringLiteral("50"));
         // The panel read the new maximum, not the one before.
         QCOMPARE(pages().panel.speedMaximum, 5000);
     }

@@ -6,7 +6,7 @@
 
 namespace {
 // Distinct words, so a misplaced or lost word shows in the comparison.
-QByteArray words(int count, char base)
+QByteArray shaperWords(int count, char base)
 {
     QByteArray data;
     for (int i = 0; i < count; ++i)
@@ -33,7 +33,7 @@ private slots:
     {
         QFETCH(int, copies);
         QFETCH(int, placed);
-        const QByteArray body = words(1280 + 4, 'A'); // header block and four words
+        const QByteArray body = shaperWords(1280 + 4, 'A'); // header block and four words
         const QByteArray tail = QByteArray("ENDWORD!");
         int sent = -1;
         const QByteArray result = JobDataShaper::repeatMarkData(body + tail, copies, &sent);
@@ -47,7 +47,7 @@ private slots:
     void continuousMarkingIsCapped()
     {
         // 999 copies of a 1 MiB job would be close to a gigabyte in memory.
-        const QByteArray data = words(131072, 'a') + QByteArray("ENDWORD!");
+        const QByteArray data = shaperWords(131072, 'a') + QByteArray("ENDWORD!");
         int sent = 0;
         const QByteArray result = JobDataShaper::repeatMarkData(data, 999, &sent);
         QVERIFY(result.size() <= JobDataShaper::MaxRepeatedBytes);

@@ -23,7 +23,7 @@
 
 namespace {
 
-QStringList messages(const Prompt::Answers &answers)
+QStringList promptMessages(const Prompt::Answers &answers)
 {
     QStringList texts;
     for (const Prompt::Request &request : answers.requests()) {
@@ -70,7 +70,7 @@ private slots:
         {
             Prompt::Answers answers({path, int(QMessageBox::Ok)});
             page.findChild<QPushButton *>("useFileBtn2")->click();
-            QCOMPARE(messages(answers), QStringList{"标定文件导出成功"});
+            QCOMPARE(promptMessages(answers), QStringList{"标定文件导出成功"});
         }
         const QByteArray exported = FieldLens::fileContent(path);
         QVERIFY(exported.startsWith("# Control States Export\n"));
@@ -80,7 +80,7 @@ private slots:
         lens().clearSent();
         Prompt::Answers answers({path, int(QMessageBox::Ok)});
         page.findChild<QPushButton *>("useFileBtn1")->click();
-        QCOMPARE(messages(answers), QStringList{"校正文件已成功导入!"});
+        QCOMPARE(promptMessages(answers), QStringList{"校正文件已成功导入!"});
         const QList<QByteArray> lines = lens().sentLines();
         // One command per parameter field in name order, FM02 before its
         // range, then the lens and the status request.
@@ -126,12 +126,12 @@ private slots:
             Prompt::Answers answers({});
             page.on_useFileBtn1_clicked();
             page.on_useFileBtn2_clicked();
-            QCOMPARE(messages(answers), (QStringList{"激光器未连接，请检查后重试!", "激光器未连接，请检查后重试!"}));
+            QCOMPARE(promptMessages(answers), (QStringList{"激光器未连接，请检查后重试!", "激光器未连接，请检查后重试!"}));
         }
         QVERIFY(lens().connect());
         Prompt::Answers answers({QStringLiteral("/nonexistent/state.ini")});
         page.on_useFileBtn1_clicked();
-        QCOMPARE(messages(answers), (QStringList{"无法打开场镜文件进行读取!", "场镜矫正参数设置导入失败!"}));
+        QCOMPARE(promptMessages(answers), (QStringList{"无法打开场镜文件进行读取!", "场镜矫正参数设置导入失败!"}));
         QVERIFY(lens().sentLines().isEmpty());
     }
 
@@ -144,7 +144,7 @@ private slots:
         {
             Prompt::Answers answers({path});
             page.on_exportGlobalBtn_clicked();
-            QCOMPARE(messages(answers), QStringList{"请先连接设备!"});
+            QCOMPARE(promptMessages(answers), QStringList{"请先连接设备!"});
         }
         QVERIFY(lens().connect());
         Prompt::Answers answers({path});
@@ -176,7 +176,7 @@ private slots:
         lens().clearSent();
         Prompt::Answers answers({path});
         page.on_importGlobalBtn_clicked();
-        QVERIFY(messages(answers).isEmpty());
+        QVERIFY(promptMessages(answers).isEmpty());
         const QList<QByteArray> lines = lens().sentLines();
         QSettings vision(CameraParamMapping::visionFilePath(), QSettings::IniFormat);
         if (!linked) {
@@ -209,7 +209,7 @@ private slots:
         lens().clearSent();
         Prompt::Answers answers({path});
         page.on_importGlobalBtn_clicked();
-        QCOMPARE(messages(answers), QStringList{"配置文件有错误!"});
+        QCOMPARE(promptMessages(answers), QStringList{"配置文件有错误!"});
         QVERIFY(lens().sentLines().isEmpty());
         QVERIFY(lens().camera.calls.isEmpty());
     }

@@ -66,15 +66,15 @@ void saveAs(QWidget *page, const QString &text, QString *proposed = nullptr)
     prompt->on_OKBtn_clicked();
 }
 
-QString presetPath(const QString &fileName)
+QString rowPresetPath(const QString &fileName)
 {
     return MaterialPresetFile::folder() + QLatin1Char('/') + fileName;
 }
 
-void writePreset(const QString &fileName, const QByteArray &text)
+void rowWritePreset(const QString &fileName, const QByteArray &text)
 {
     QDir().mkpath(MaterialPresetFile::folder());
-    QFile file(presetPath(fileName));
+    QFile file(rowPresetPath(fileName));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
 }
@@ -103,9 +103,9 @@ private slots:
 
     void rowLayout()
     {
-        writePreset("b.ini", "[%General]\nDisplayName=zeta\n");
-        writePreset("a.ini", "[%General]\nDisplayName=alpha\n");
-        writePreset("B 2.0.ini", "[Vertical]\nNum=3\n");
+        rowWritePreset("b.ini", "[%General]\nDisplayName=zeta\n");
+        rowWritePreset("a.ini", "[%General]\nDisplayName=alpha\n");
+        rowWritePreset("B 2.0.ini", "[Vertical]\nNum=3\n");
         MaterialMatrixProcessWidget page;
         QComboBox *combo = presets(&page);
         QVERIFY(combo->isEnabled());
@@ -186,7 +186,7 @@ private slots:
         saveAs(&page, "a:b");
 
         QCOMPARE(presets(&page)->currentText(), QStringLiteral("a:b"));
-        QFile file(presetPath("a-b.ini"));
+        QFile file(rowPresetPath("a-b.ini"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
         QVERIFY2(text.contains("[%General]\nDisplayName=a:b\n"), qPrintable(text));
@@ -238,7 +238,7 @@ private slots:
             QCOMPARE(answers.requests().first().kind, Prompt::Kind::Message);
             QVERIFY2(answers.requests().first().text.contains("a:b"), qPrintable(answers.requests().first().text));
         }
-        QSettings file(presetPath("a-b.ini"), QSettings::IniFormat);
+        QSettings file(rowPresetPath("a-b.ini"), QSettings::IniFormat);
         QCOMPARE(file.value("General/DisplayName").toString(), stored);
         QCOMPARE(file.value("Vertical/Num").toInt() == 9, stored == "a-b");
         QCOMPARE(userEntries(&page), listed);
@@ -261,7 +261,7 @@ private slots:
         presets(&page)->setCurrentIndex(0);
         saveAs(&page, kCutTest, &proposed);
         QCOMPARE(proposed, QString());
-        QVERIFY(QFileInfo::exists(presetPath(kCutTest + ".ini")));
+        QVERIFY(QFileInfo::exists(rowPresetPath(kCutTest + ".ini")));
         QCOMPARE(presets(&page)->currentIndex(), 2);
         QCOMPARE(child<QSpinBox>(&page, "spinBox_vNum")->value(), 10);
         QCOMPARE(userEntries(&page), QStringList());
@@ -285,7 +285,7 @@ private slots:
         QFETCH(int, vExpected);
         QFETCH(int, hExpected);
         QFETCH(bool, warned);
-        writePreset("p.ini", QStringLiteral("[%General]\nDisplayName=p\n[Vertical]\nParameterIndex=%1\nMinValue=1.5\n"
+        rowWritePreset("p.ini", QStringLiteral("[%General]\nDisplayName=p\n[Vertical]\nParameterIndex=%1\nMinValue=1.5\n"
                                             "MaxValue=2\n[Horizontal]\nParameterIndex=%2\n")
                                  .arg(v)
                                  .arg(h)
@@ -313,7 +313,7 @@ private slots:
     // it: the entry goes, the file stays, and the page keeps its values.
     void entryWithoutFile()
     {
-        writePreset("steel (Mar 5, 09-07-31).ini", "[Vertical]\nNum=2\n");
+        rowWritePreset("steel (Mar 5, 09-07-31).ini", "[Vertical]\nNum=2\n");
         MaterialMatrixProcessWidget page;
         const QString name = QStringLiteral("steel (Mar 5, 09:07:31)");
         QCOMPARE(userEntries(&page), QStringList{name});
@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(userEntries(&page), QStringList());
         QCOMPARE(presets(&page)->currentIndex(), 0);
         QCOMPARE(child<QSpinBox>(&page, "spinBox_vNum")->value(), 7);
-        QVERIFY(QFileInfo::exists(presetPath("steel (Mar 5, 09-07-31).ini")));
+        QVERIFY(QFileInfo::exists(rowPresetPath("steel (Mar 5, 09-07-31).ini")));
     }
 
     void emptyEntryOnPower()
@@ -347,14 +347,14 @@ private slots:
             QCOMPARE(no.requests().size(), 1);
             QCOMPARE(no.requests().first().text, QStringLiteral("您确定要删除预设 gone 吗？"));
         }
-        QVERIFY(QFileInfo::exists(presetPath("gone.ini")));
+        QVERIFY(QFileInfo::exists(rowPresetPath("gone.ini")));
         child<QSpinBox>(&page, "spinBox_vNum")->setValue(8);
         {
             Prompt::Answers yes({QVariant::fromValue(QMessageBox::Yes)});
             child<QPushButton>(&page, "DeletePresetBtn")->click();
             QCOMPARE(yes.requests().size(), 1);
         }
-        QVERIFY(!QFileInfo::exists(presetPath("gone.ini")));
+        QVERIFY(!QFileInfo::exists(rowPresetPath("gone.ini")));
         QCOMPARE(userEntries(&page), QStringList());
         QCOMPARE(presets(&page)->currentIndex(), 0);
         QCOMPARE(child<QSpinBox>(&page, "spinBox_vNum")->value(), 8);

@@ -31,7 +31,7 @@ MaterialPreviewSettings speedByPower()
     return s;
 }
 
-Quarvel *facade()
+Quarvel *previewFacade()
 {
     return MaterialTestFixture::instance().exchange.quarvel;
 }
@@ -39,7 +39,7 @@ Quarvel *facade()
 // The outline's size in scene units, as the facade reports it in mm.
 QSizeF outlineSize(QGraphicsItem *item)
 {
-    const s_itemPropety p = facade()->getItemPropety(item);
+    const s_itemPropety p = previewFacade()->getItemPropety(item);
     return {p.width * 50, p.height * 50};
 }
 
@@ -51,7 +51,7 @@ QRectF outlineRect(QGraphicsItem *item)
 
 QString layerOf(QGraphicsItem *item)
 {
-    return facade()->getItemPropety(item).layer;
+    return previewFacade()->getItemPropety(item).layer;
 }
 
 // Share of dark and light pixels of a picture.
@@ -262,7 +262,7 @@ private slots:
         window.updatePreview(s);
         const int cells[] = {0, 1, 3};
         for (int i = 0; i < 3; ++i) {
-            const fillParam first = facade()->getFillParam(window.cellItems().at(cells[i])).value(0);
+            const fillParam first = previewFacade()->getFillParam(window.cellItems().at(cells[i])).value(0);
             if (spacings[i] < 0) {
                 QVERIFY(!first.enableFill);
                 continue;
@@ -392,7 +392,7 @@ private slots:
                      && qAbs(border.top() - expected.top()) < 1 && qAbs(border.bottom() - expected.bottom()) < 1,
                  qPrintable(QStringLiteral("%1 %2 %3 %4").arg(border.left()).arg(border.top()).arg(border.width()).arg(border.height())));
         QCOMPARE(window.borderItem()->zValue(), -1.0);
-        QVERIFY(!facade()->getFillParam(window.borderItem()).value(0).enableFill);
+        QVERIFY(!previewFacade()->getFillParam(window.borderItem()).value(0).enableFill);
     }
 
     void fieldSquare_data()

@@ -61,7 +61,7 @@ QStringList markWords(FacadeTest::Canvas &c, QGraphicsItem *item)
         MarkWordDecoder::fromBytes(c.facade->getMarkData().mid(MarkDataHeader::BlockSize)));
 }
 
-QRectF bounds(const QList<QPointF> &contour)
+QRectF pointBounds(const QList<QPointF> &contour)
 {
     return QPolygonF(contour).boundingRect();
 }
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(shape->contourGroups().size(), 1);
         QCOMPARE(numbers, QList<int>({1, 2}));
         QCOMPARE(turned.size(), QSize(400, 400));
-        const QRectF outer = bounds(result.constFirst().constFirst());
+        const QRectF outer = pointBounds(result.constFirst().constFirst());
         QVERIFY2(std::abs(outer.left() - 100) <= 6 && std::abs(outer.right() - 300) <= 6
                      && std::abs(outer.top() - 100) <= 6 && std::abs(outer.bottom() - 300) <= 6,
                  qPrintable(QStringLiteral("%1 %2 %3 %4").arg(outer.left()).arg(outer.top()).arg(outer.right()).arg(outer.bottom())));

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QMetaType>
 #include <QPainterPath>
 #include <QPointF>
 #include <QString>
@@ -131,3 +132,5 @@ inline bool near(QPointF a, QPointF b, double tolerance = 1e-6)
 }
 
 } // namespace DxfFixtures
+
+Q_DECLARE_METATYPE(std::vector<DxfEntity>)

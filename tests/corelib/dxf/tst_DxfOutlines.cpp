@@ -13,7 +13,6 @@
 
 using namespace DxfFixtures;
 
-Q_DECLARE_METATYPE(std::vector<DxfEntity>)
 
 namespace {
 

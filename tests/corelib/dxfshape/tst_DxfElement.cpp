@@ -16,7 +16,6 @@
 
 using namespace DxfShapeTest;
 
-Q_DECLARE_METATYPE(QSizeF)
 
 namespace {
 

@@ -16,7 +16,6 @@
 using namespace DxfShapeTest;
 using DxfFixtures::group;
 
-Q_DECLARE_METATYPE(QSizeF)
 
 namespace {
 

@@ -63,7 +63,7 @@ bool onBoundary(const QPointF &p, const QRectF &r, double tolerance)
     return (onVertical && inY) || (onHorizontal && inX);
 }
 
-fillParam hatch()
+fillParam facadeHatch()
 {
     fillParam fill;
     fill.enableFill = true;
@@ -141,7 +141,7 @@ private slots:
         const QList<GraphicsDXFShape *> shapes = dxfShapes(*c.scene);
         QCOMPARE(shapes.size(), 1);
         GraphicsDXFShape *shape = shapes.first();
-        c.facade->setFillParams(shape, {hatch()}, true);
+        c.facade->setFillParams(shape, {facadeHatch()}, true);
         const qsizetype hatchLines = shape->fillPoints.size() / 2;
         QVERIFY(hatchLines > 3);
         const MarkItemView view = MarkItemAdapter::view(shape);
@@ -235,7 +235,7 @@ private slots:
             shape->rotateTo(30, 0, 0);
             shape->arrayCols = 2;
             shape->arrayRows = 2;
-            c.facade->setFillParams(shape, {hatch()}, true);
+            c.facade->setFillParams(shape, {facadeHatch()}, true);
             shape->rebuild();
             polygons = shape->m_polygons;
             fillPoints = shape->fillPoints;

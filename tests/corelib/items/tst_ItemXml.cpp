@@ -33,7 +33,7 @@ void readGroups(const QString &text, GraphicsBaseShape &shape)
     shape.readTransformXml(&reader);
 }
 
-enum Primitive { Rect, RoundRect, Ellipse, Polygon, Polyline, Bezier, Line, Delay };
+enum Primitive { PrimRect, PrimRoundRect, PrimEllipse, PrimPolygon, PrimPolyline, PrimBezier, PrimLine, PrimDelay };
 
 GraphicsPolygonItem *pointShape(GraphicsPolygonItem *item)
 {
@@ -48,9 +48,9 @@ GraphicsPolygonItem *pointShape(GraphicsPolygonItem *item)
 QGraphicsItem *makePrimitive(int kind, bool filled)
 {
     switch (kind) {
-    case Rect:
-    case RoundRect: {
-        auto *item = new GraphicsShapeRectItem(QRect(-300, -100, 600, 200), kind == RoundRect);
+    case PrimRect:
+    case PrimRoundRect: {
+        auto *item = new GraphicsShapeRectItem(QRect(-300, -100, 600, 200), kind == PrimRoundRect);
         if (filled) {
             item->rxRatio = 0.25;
             item->ryRatio = 0.125;
@@ -60,7 +60,7 @@ QGraphicsItem *makePrimitive(int kind, bool filled)
         }
         return item;
     }
-    case Ellipse: {
+    case PrimEllipse: {
         auto *item = new GraphicsShapeEllipseItem(QRect(-300, -100, 600, 200));
         if (filled) {
             item->startAngle = 10;
@@ -69,10 +69,10 @@ QGraphicsItem *makePrimitive(int kind, bool filled)
         }
         return item;
     }
-    case Polygon: return filled ? pointShape(new GraphicsPolygonItem) : new GraphicsPolygonItem;
-    case Polyline: return filled ? pointShape(new GraphicsBezier(false)) : new GraphicsBezier(true);
-    case Bezier: return filled ? pointShape(new GraphicsBezier(true)) : new GraphicsBezier(false);
-    case Line: {
+    case PrimPolygon: return filled ? pointShape(new GraphicsPolygonItem) : new GraphicsPolygonItem;
+    case PrimPolyline: return filled ? pointShape(new GraphicsBezier(false)) : new GraphicsBezier(true);
+    case PrimBezier: return filled ? pointShape(new GraphicsBezier(true)) : new GraphicsBezier(false);
+    case PrimLine: {
         auto *item = new GraphicsLineItem;
         if (filled) {
             item->addPoint(QPointF(100, 100));
@@ -205,14 +205,14 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("element");
-        QTest::newRow("rect") << int(Rect) << "rect";
-        QTest::newRow("roundrect") << int(RoundRect) << "roundrect";
-        QTest::newRow("ellipse") << int(Ellipse) << "ellipse";
-        QTest::newRow("polygon") << int(Polygon) << "polygon";
-        QTest::newRow("polyline") << int(Polyline) << "polyline";
-        QTest::newRow("bezier") << int(Bezier) << "bezier";
-        QTest::newRow("line") << int(Line) << "line";
-        QTest::newRow("delay") << int(Delay) << "delay";
+        QTest::newRow("rect") << int(PrimRect) << "rect";
+        QTest::newRow("roundrect") << int(PrimRoundRect) << "roundrect";
+        QTest::newRow("ellipse") << int(PrimEllipse) << "ellipse";
+        QTest::newRow("polygon") << int(PrimPolygon) << "polygon";
+        QTest::newRow("polyline") << int(PrimPolyline) << "polyline";
+        QTest::newRow("bezier") << int(PrimBezier) << "bezier";
+        QTest::newRow("line") << int(PrimLine) << "line";
+        QTest::newRow("delay") << int(PrimDelay) << "delay";
     }
 
     void roundTrip()

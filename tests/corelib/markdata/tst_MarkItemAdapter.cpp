@@ -18,7 +18,7 @@
 using StringMap = QMap<QString, QString>;
 
 namespace {
-const QPointF Centre(25000, 25000);
+const QPointF AdapterCentre(25000, 25000);
 
 // A drawn rectangle of 1000 x 1000 scene units (20 mm), baked.
 std::unique_ptr<GraphicsShapeRectItem> rectangleItem(const QPointF &pos, double repeat = 1.0)
@@ -119,11 +119,11 @@ private slots:
 
     void twoRectangleItemsAsTheirViews()
     {
-        auto first = rectangleItem(Centre);
-        auto second = rectangleItem(Centre + QPointF(1000, 0), 2.0);
+        auto first = rectangleItem(AdapterCentre);
+        auto second = rectangleItem(AdapterCentre + QPointF(1000, 0), 2.0);
         const Job real = generate(QList<QGraphicsItem *>{first.get(), second.get()});
         const Job expected =
-            generate(QList<MarkItemView>{rectangleView(Centre), rectangleView(Centre + QPointF(1000, 0), 2.0)});
+            generate(QList<MarkItemView>{rectangleView(AdapterCentre), rectangleView(AdapterCentre + QPointF(1000, 0), 2.0)});
         COMPARE_WORDS(real.words, MarkWordDecoder::describe(expected.words));
         QCOMPARE(real.segments, expected.segments);
         QCOMPARE(real.segments,
@@ -138,11 +138,11 @@ private slots:
 
     void entriesTheGeneratorSkips()
     {
-        auto marked = rectangleItem(Centre);
-        auto unprinted = rectangleItem(Centre);
+        auto marked = rectangleItem(AdapterCentre);
+        auto unprinted = rectangleItem(AdapterCentre);
         unprinted->print = false;
         // A kind whose own data the adapter cannot read yet.
-        auto text = rectangleItem(Centre);
+        auto text = rectangleItem(AdapterCentre);
         text->shapeId = TextShapeId;
         QGraphicsRectItem foreign(0, 0, 10, 10);
 
@@ -159,7 +159,7 @@ private slots:
 
     void viewOfAShape()
     {
-        auto item = rectangleItem(Centre);
+        auto item = rectangleItem(AdapterCentre);
         item->setIndexLayer(QStringLiteral("7"));
         item->arrayCols = 2;
         MARK_PARAM param;
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(view.canvasItem);
         QCOMPARE(view.shapeId, int(RectShapeId));
         QCOMPARE(view.layerIndex, 7);
-        QCOMPARE(view.pos, Centre);
+        QCOMPARE(view.pos, AdapterCentre);
         QCOMPARE(view.width, 1000.0);
         QCOMPARE(view.height, 1000.0);
         QCOMPARE(view.speed, 800.0);
@@ -218,7 +218,7 @@ private slots:
     void filledItemSwitchesToItsFillLayer()
     {
         // Fill only, with the custom laser values of fill setting 1.
-        auto item = rectangleItem(Centre);
+        auto item = rectangleItem(AdapterCentre);
         fillParam &fill = item->fillParams[0];
         fill.enableFill = true;
         fill.dist = 400.0f;
@@ -280,14 +280,14 @@ private slots:
 
     void contourOfAnItem()
     {
-        auto item = rectangleItem(Centre + QPointF(500, 0));
+        auto item = rectangleItem(AdapterCentre + QPointF(500, 0));
         MARK_PARAM param = item->baseParam();
         param.LASER_POWER = 77;
         item->setBaseParam(param);
         const QPolygonF polyline({QPointF(-500, -500), QPointF(500, -500), QPointF(500, 500)});
 
         const Contour viaItem = contourOf(polyline, item.get());
-        const Contour direct = contourAt(polyline, Centre + QPointF(500, 0), 77.0);
+        const Contour direct = contourAt(polyline, AdapterCentre + QPointF(500, 0), 77.0);
         QVERIFY(!direct.words.isEmpty());
         COMPARE_WORDS(viaItem.words, MarkWordDecoder::describe(direct.words));
         QCOMPARE(viaItem.current, direct.current);

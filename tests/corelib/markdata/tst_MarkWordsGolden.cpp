@@ -13,10 +13,9 @@
 #include "TestRegistry.h"
 
 using QStringMap = QMap<QString, QString>;
-Q_DECLARE_METATYPE(QStringMap)
 
 namespace {
-const QPointF Centre(25000, 25000);
+const QPointF GoldenCentre(25000, 25000);
 
 QPolygonF square(double half)
 {
@@ -80,7 +79,7 @@ private slots:
         QCOMPARE(json(segments), QByteArray(R"([{"len":8,"start":0,"times":1}])"));
         QCOMPARE(gen.estimatedTime(), 0.0);
         // Items that are not printable, or not canvas items, are skipped.
-        QList<MarkItemView> skipped(2, rectangle(Centre));
+        QList<MarkItemView> skipped(2, rectangle(GoldenCentre));
         skipped[0].print = false;
         skipped[1].canvasItem = false;
         QJsonArray s2;
@@ -90,7 +89,7 @@ private slots:
 
     void twoRectangles()
     {
-        QList<MarkItemView> items{rectangle(Centre), rectangle(Centre + QPointF(1000, 0), 2.0)};
+        QList<MarkItemView> items{rectangle(GoldenCentre), rectangle(GoldenCentre + QPointF(1000, 0), 2.0)};
         DataGeneration gen;
         QJsonArray segments;
         const QList<quint64> words = gen.genMarkWords(items, segments);
@@ -106,7 +105,7 @@ private slots:
 
     void wrappedInTheHeaderBlock()
     {
-        QList<MarkItemView> items{rectangle(Centre)};
+        QList<MarkItemView> items{rectangle(GoldenCentre)};
         DataGeneration gen;
         QJsonArray segments;
         const QList<quint64> words = gen.genMarkWords(items, segments);
@@ -123,7 +122,7 @@ private slots:
         auto device = MarkTest::flatDevice();
         device.insert(QStringLiteral("$M301"), 2); // motor moves the work along galvo x
         GenerationEnvironment::setDeviceParams(device);
-        QList<MarkItemView> items{rectangle(Centre)};
+        QList<MarkItemView> items{rectangle(GoldenCentre)};
         DataGeneration gen;
         gen.setMode(1);
         QJsonArray segments;
@@ -145,7 +144,7 @@ private slots:
         // A 10 mm line from the pen, repeated twice, then the jump home:
         // 2 x (10.01012 ms + 80 us off + 100 us jump delay + 50 us lead)
         // + 2.51012 ms home at 4000 mm/s + 150 us.
-        MarkItemView line = rectangle(Centre, 2.0);
+        MarkItemView line = rectangle(GoldenCentre, 2.0);
         line.polygons = {QPolygonF({QPointF(0, 0), QPointF(500, 0)})};
         QList<MarkItemView> items{line};
         DataGeneration gen;
@@ -157,13 +156,13 @@ private slots:
 
     void fillOnlyItemSharesWordsWithTheNext()
     {
-        MarkItemView fill = rectangle(Centre);
+        MarkItemView fill = rectangle(GoldenCentre);
         fill.polygons.clear();
         fill.enableOutline = false;
         // Two hatch lines joined at (500, -100), then a separate one.
         fill.fillPoints = QPolygonF({QPointF(-500, -100), QPointF(500, -100), QPointF(500, -100), QPointF(500, 100),
                                      QPointF(-500, 300), QPointF(500, 300)});
-        QList<MarkItemView> items{fill, rectangle(Centre)};
+        QList<MarkItemView> items{fill, rectangle(GoldenCentre)};
         DataGeneration gen;
         QJsonArray segments;
         const QList<quint64> words = gen.genMarkWords(items, segments);
@@ -179,7 +178,7 @@ private slots:
     void powerBeyondTheValueFieldIsClamped()
     {
         // Source 0 at 0.5 kHz: eight halvings, exponent 8 above the count.
-        MarkItemView item = rectangle(Centre);
+        MarkItemView item = rectangle(GoldenCentre);
         item.source = 0;
         item.freq = 0.5;
         QList<MarkItemView> items{item};
@@ -205,7 +204,7 @@ private slots:
         auto device = MarkTest::flatDevice();
         device.insert(QStringLiteral("$LATY"), 2); // MOPA: pulse width and its wait
         GenerationEnvironment::setDeviceParams(device);
-        MarkItemView item = rectangle(Centre);
+        MarkItemView item = rectangle(GoldenCentre);
         item.polygons.clear();
         item.fillPoints = QPolygonF({QPointF(-500, -100), QPointF(500, -100), QPointF(-500, 100), QPointF(500, 100)});
         // Keys are one past the last fill point of a run: the first line in
@@ -310,7 +309,7 @@ private slots:
                                      {QStringLiteral("unOrderEnable"), unOrder ? QStringLiteral("true")
                                                                                : QStringLiteral("false")}});
         const QList<double> lowest{1500, 500, 1000}; // 30, 10, 20 mm
-        MarkItemView item = rectangle(Centre);
+        MarkItemView item = rectangle(GoldenCentre);
         item.shapeId = shapeId;
         item.isArray = isArray;
         item.polygons.clear();
@@ -363,7 +362,7 @@ private slots:
 
     void noReturnJumpWhenEndingAtCentre()
     {
-        MarkItemView item = rectangle(Centre);
+        MarkItemView item = rectangle(GoldenCentre);
         item.polygons = {QPolygonF({QPointF(500, 0), QPointF(0, 0)})};
         QList<MarkItemView> items{item};
         DataGeneration gen;
@@ -375,9 +374,9 @@ private slots:
 
     void imageAnd3DItems()
     {
-        MarkItemView image = rectangle(Centre);
+        MarkItemView image = rectangle(GoldenCentre);
         image.shapeId = 12;
-        MarkItemView model = rectangle(Centre);
+        MarkItemView model = rectangle(GoldenCentre);
         model.shapeId = 19;
         QList<MarkItemView> items{image, model};
         DataGeneration gen;
@@ -408,7 +407,7 @@ private slots:
     void trueTypeTextByCharacter()
     {
         MarkTest::writeLineSettings({{QStringLiteral("LtoR"), QStringLiteral("1")}});
-        MarkItemView text = rectangle(Centre);
+        MarkItemView text = rectangle(GoldenCentre);
         text.shapeId = 9;
         text.textType = 1;
         text.polygons.clear();
@@ -432,7 +431,7 @@ private slots:
         device.insert(QStringLiteral("$M301"), 2); // along galvo x
         device.insert(QStringLiteral("$M309"), 50);
         GenerationEnvironment::setDeviceParams(device);
-        MarkItemView item = rectangle(Centre);
+        MarkItemView item = rectangle(GoldenCentre);
         item.fillPoints = QPolygonF({QPointF(-500, 0), QPointF(500, 0)});
         QList<MarkItemView> items{item};
         DataGeneration gen;

@@ -12,8 +12,8 @@ using PointFixtures::at;
 
 namespace {
 const QVector3D normalZ(0, 0, 1);
-const QVector3D axisX(1, 0, 0);
-const QVector3D axisY(0, 1, 0);
+const QVector3D sliceAxisX(1, 0, 0);
+const QVector3D sliceAxisY(0, 1, 0);
 
 // One layer of one group, as the callers hand the cloud over; the points
 // sit on a line along x, one per depth, so each keeps its own position.
@@ -81,7 +81,7 @@ private slots:
         QFETCH(QList<float>, spaces);
         LayerStack layers = cloudAtDepths(depths);
         QList<float> gaps{99.0f};
-        sliceIntoLayers(layers, normalZ, gaps, axisX, axisY, tolerance);
+        sliceIntoLayers(layers, normalZ, gaps, sliceAxisX, sliceAxisY, tolerance);
         QCOMPARE(layerSizes(layers), sizes);
         for (const LayerGroups &layer : layers)
             QCOMPARE(layer.size(), 1);
@@ -120,7 +120,7 @@ private slots:
         QFETCH(QList<float>, spaces);
         LayerStack layers = cloudAtDepths(depths);
         QList<float> gaps{99.0f};
-        QVERIFY(sliceIntoQuantizedLayers(layers, normalZ, gaps, axisX, axisY, thickness));
+        QVERIFY(sliceIntoQuantizedLayers(layers, normalZ, gaps, sliceAxisX, sliceAxisY, thickness));
         QCOMPARE(layerSizes(layers), sizes);
         compareSpaces(gaps, spaces);
     }
@@ -139,7 +139,7 @@ private slots:
         QFETCH(float, thickness);
         LayerStack layers = cloudAtDepths({0.0f, 1.0f});
         QList<float> gaps{7.0f};
-        QVERIFY(!sliceIntoQuantizedLayers(layers, normalZ, gaps, axisX, axisY, thickness));
+        QVERIFY(!sliceIntoQuantizedLayers(layers, normalZ, gaps, sliceAxisX, sliceAxisY, thickness));
         QCOMPARE(layerSizes(layers), QList<int>{2});
         QCOMPARE(gaps, QList<float>{7.0f});
     }
@@ -148,13 +148,13 @@ private slots:
     {
         LayerStack layers{LayerGroups{LayerGroup{}}};
         QList<float> gaps{1.0f};
-        sliceIntoLayers(layers, normalZ, gaps, axisX, axisY, 0.1f);
+        sliceIntoLayers(layers, normalZ, gaps, sliceAxisX, sliceAxisY, 0.1f);
         QCOMPARE(layers.size(), 1);
         QCOMPARE(layers.first().size(), 1);
         QVERIFY(gaps.isEmpty());
 
         gaps = {1.0f};
-        QVERIFY(sliceIntoQuantizedLayers(layers, normalZ, gaps, axisX, axisY, 0.1f));
+        QVERIFY(sliceIntoQuantizedLayers(layers, normalZ, gaps, sliceAxisX, sliceAxisY, 0.1f));
         QVERIFY(layers.isEmpty());
         QVERIFY(gaps.isEmpty());
     }
@@ -165,10 +165,10 @@ private slots:
         algoStopRequested.store(true);
         LayerStack layers = input;
         QList<float> gaps{3.0f};
-        sliceIntoLayers(layers, normalZ, gaps, axisX, axisY, 0.1f);
+        sliceIntoLayers(layers, normalZ, gaps, sliceAxisX, sliceAxisY, 0.1f);
         QCOMPARE(layerSizes(layers), QList<int>{3});
         QCOMPARE(gaps, QList<float>{3.0f});
-        QVERIFY(!sliceIntoQuantizedLayers(layers, normalZ, gaps, axisX, axisY, 0.1f));
+        QVERIFY(!sliceIntoQuantizedLayers(layers, normalZ, gaps, sliceAxisX, sliceAxisY, 0.1f));
         QCOMPARE(layerSizes(layers), QList<int>{3});
         QCOMPARE(gaps, QList<float>{3.0f});
     }
@@ -190,7 +190,7 @@ private slots:
         QFETCH(float, applied);
         LayerStack layers{LayerGroups{LayerGroup{at(1.0f, 2.0f, 0.0f)}, LayerGroup{at(3.0f, -1.0f, 0.0f)}}};
         QList<float> gaps;
-        scaleAndSlice(layers, normalZ, gaps, axisX, axisY, scale, 0.5f);
+        scaleAndSlice(layers, normalZ, gaps, sliceAxisX, sliceAxisY, scale, 0.5f);
         QCOMPARE(layers.size(), 1);
         QList<QVector3D> points;
         for (const Vertex &vertex : layers.first().first())
@@ -207,7 +207,7 @@ private slots:
         cloud.append(PointFixtures::grid(10, 10, 5.0f));
         LayerStack layers{LayerGroups{cloud}};
         QList<float> gaps;
-        sliceIntoLayers(layers, normalZ, gaps, axisX, axisY, 0.5f);
+        sliceIntoLayers(layers, normalZ, gaps, sliceAxisX, sliceAxisY, 0.5f);
         QCOMPARE(layerSizes(layers), (QList<int>{100, 100}));
         const QVector3D end = layers[0][0].last().position;
         const QVector3D start = layers[1][0].first().position;

@@ -11,7 +11,7 @@
 #include "TestRegistry.h"
 
 namespace {
-struct Recorder
+struct TexturedRecorder
 {
     QStringList stages;
     QList<int> percents;
@@ -214,7 +214,7 @@ private slots:
         QFETCH(int, expected);
         TexturedRun run = strip({}, 0.0, 0.0);
         run.params.triangles = {colouredTriangle(0.0f, legs, QVector3D(grey, grey, grey))};
-        Recorder recorder;
+        TexturedRecorder recorder;
         texturedExtractionTask(run, recorder.report());
         QCOMPARE(recorder.results.size(), 1);
         QCOMPARE(allPoints(recorder.results.first()).size(), expected);
@@ -235,7 +235,7 @@ private slots:
         QFETCH(int, triangles);
         QFETCH(QList<int>, percents);
         TexturedRun run = strip(QList<QVector3D>(triangles, QVector3D(0.2f, 0.3f, 0.4f)), 0.5, 2.0);
-        Recorder recorder;
+        TexturedRecorder recorder;
         texturedExtractionTask(run, recorder.report());
         QCOMPARE(recorder.percents, percents);
         QCOMPARE(recorder.stages.count(QStringLiteral("提取进度")), triangles / 1000);
@@ -255,7 +255,7 @@ private slots:
     {
         QFETCH(int, stopAt);
         QFETCH(QList<int>, percents);
-        Recorder recorder;
+        TexturedRecorder recorder;
         recorder.stopAt = stopAt;
         texturedExtractionTask(strip({{1, 0, 0}, {0, 0, 1}}, 50, 100), recorder.report());
         QCOMPARE(recorder.percents, percents);
@@ -278,7 +278,7 @@ private slots:
         for (quint32 seed : {1u, 2u}) {
             TexturedRun run = strip(colours, 20.0, 80.0);
             run.seed = seed;
-            Recorder recorder;
+            TexturedRecorder recorder;
             texturedExtractionTask(run, recorder.report());
             runs.append(allPoints(recorder.results.first()));
         }

@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 namespace {
-struct Recorder
+struct UntexturedRecorder
 {
     QStringList stages;
     QList<int> percents;
@@ -78,7 +78,7 @@ private slots:
     {
         extractionParams params = unitSquare();
         params.triangles.clear();
-        Recorder recorder;
+        UntexturedRecorder recorder;
         untexturedExtractionTask(params, 1.0f, recorder.report());
         QCOMPARE(recorder.percents, (QList<int>{5, 40, 80, 90, 100}));
         QCOMPARE(recorder.stages.last(), QStringLiteral("完成"));
@@ -99,7 +99,7 @@ private slots:
     void stopEndsWithCancelled()
     {
         QFETCH(int, stopAfter);
-        Recorder recorder;
+        UntexturedRecorder recorder;
         recorder.stopAfter = stopAfter;
         untexturedExtractionTask(unitSquare(), 1.0f, recorder.report());
         QCOMPARE(recorder.percents, (QList<int>{5, 40, 80, 90, 100}));
@@ -127,7 +127,7 @@ private slots:
         QFETCH(double, extent);
         extractionParams params = unitSquare();
         params.uniformScaleFactor = scale;
-        Recorder recorder;
+        UntexturedRecorder recorder;
         untexturedExtractionTask(params, effectiveScale, recorder.report());
         QCOMPARE(recorder.results.size(), 1);
         const PlaneLayers &layers = recorder.results.first();
@@ -144,8 +144,8 @@ private slots:
 
     void repeatedRunsGiveTheSameLayers()
     {
-        Recorder first;
-        Recorder second;
+        UntexturedRecorder first;
+        UntexturedRecorder second;
         untexturedExtractionTask(unitSquare(), 1.0f, first.report());
         untexturedExtractionTask(unitSquare(), 1.0f, second.report());
         QCOMPARE(first.results, second.results);

@@ -37,7 +37,7 @@ void addTexture(aiMaterial &material, aiTextureType type, const char *path)
     material.AddProperty(&name, AI_MATKEY_TEXTURE(type, 0));
 }
 
-bool near(const QVector3D &a, const QVector3D &b)
+bool nearColour(const QVector3D &a, const QVector3D &b)
 {
     return (a - b).length() < 1e-5f;
 }
@@ -99,10 +99,10 @@ private slots:
         aiMaterial source;
         addKeys(source, keys);
         const Material material = MaterialReader::read(source, nullptr);
-        QVERIFY(near(material.ambient, QVector3D(0.2f, 0.2f, 0.2f)));
-        QVERIFY2(near(material.diffuse, diffuse), qPrintable(QStringLiteral("%1 %2 %3")
+        QVERIFY(nearColour(material.ambient, QVector3D(0.2f, 0.2f, 0.2f)));
+        QVERIFY2(nearColour(material.diffuse, diffuse), qPrintable(QStringLiteral("%1 %2 %3")
             .arg(material.diffuse.x()).arg(material.diffuse.y()).arg(material.diffuse.z())));
-        QVERIFY(near(material.specular, specular));
+        QVERIFY(nearColour(material.specular, specular));
         QVERIFY2(qFuzzyCompare(material.shininess + 1.0f, shininess + 1.0f), qPrintable(QString::number(material.shininess)));
         QVERIFY2(qFuzzyCompare(material.alpha, alpha), qPrintable(QString::number(material.alpha)));
     }

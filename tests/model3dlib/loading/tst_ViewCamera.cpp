@@ -8,7 +8,7 @@
 #include <cmath>
 
 namespace {
-bool near(const QVector3D &a, const QVector3D &b, float tolerance = 1e-3f)
+bool nearVector(const QVector3D &a, const QVector3D &b, float tolerance = 1e-3f)
 {
     return (a - b).length() <= tolerance;
 }
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(std::fabs(std::atan2(eye.x(), eye.z()) - (-0.01f)) < 1e-5f);
         QVERIFY(std::fabs(eye.y()) < 1e-4f);
         QVERIFY(std::fabs(eye.length() - 500.0f) < 1e-2f);
-        QVERIFY(near(camera.upVector(), QVector3D(0, 1, 0)));
+        QVERIFY(nearVector(camera.upVector(), QVector3D(0, 1, 0)));
 
         ViewCamera locked;
         locked.setRotationLocked(true);
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(locked.position(), QVector3D(0, 0, 500));
         // The lock holds only for the mouse.
         locked.rotateAroundAxis(0, 90.0f);
-        QVERIFY(near(locked.position(), QVector3D(500, 0, 0)));
+        QVERIFY(nearVector(locked.position(), QVector3D(500, 0, 0)));
     }
 
     void turnsAboutCameraAxes_data()
@@ -122,8 +122,8 @@ private slots:
         QFETCH(QVector3D, up);
         ViewCamera camera;
         camera.rotateAroundAxis(axis, 90.0f);
-        QVERIFY2(near(camera.position(), eye), text(camera.position()));
-        QVERIFY2(near(camera.upVector(), up), text(camera.upVector()));
+        QVERIFY2(nearVector(camera.position(), eye), text(camera.position()));
+        QVERIFY2(nearVector(camera.upVector(), up), text(camera.upVector()));
         QCOMPARE(camera.target(), QVector3D(0, 0, 0));
     }
 
@@ -143,8 +143,8 @@ private slots:
         const QVector3D up = camera.upVector().normalized();
         for (int turn = 0; turn < 4; ++turn)
             camera.rotateAroundAxis(axis, 90.0f);
-        QVERIFY2(near(camera.position(), eye, 1e-2f), text(camera.position()));
-        QVERIFY2(near(camera.upVector(), up), text(camera.upVector()));
+        QVERIFY2(nearVector(camera.position(), eye, 1e-2f), text(camera.position()));
+        QVERIFY2(nearVector(camera.upVector(), up), text(camera.upVector()));
     }
 
     void zoomSteps_data()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include <opencv2/core/types.hpp>
 
 #include <cmath>
@@ -46,3 +48,5 @@ inline double polynomial(const std::vector<double> &coefficients, int terms, dou
         value += coefficients[i] * basisTerm(i, x, y);
     return value;
 }
+
+Q_DECLARE_METATYPE(std::vector<double>)

@@ -15,7 +15,6 @@
 #include "LogCapture.h"
 #include "TestRegistry.h"
 
-Q_DECLARE_METATYPE(std::vector<double>)
 Q_DECLARE_METATYPE(Points)
 
 namespace {

@@ -6,7 +6,6 @@
 #include "LogCapture.h"
 #include "TestRegistry.h"
 
-Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
 using Coefficients = std::vector<double>;

@@ -97,3 +97,5 @@ inline double angleDistance(double a, double b)
 Q_DECLARE_METATYPE(cv::Mat)
 Q_DECLARE_METATYPE(cv::Size)
 Q_DECLARE_METATYPE(cv::Point2f)
+
+Q_DECLARE_METATYPE(std::vector<scenes::Copy>)

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <memory>
 
-Q_DECLARE_METATYPE(std::vector<scenes::Copy>)
 Q_DECLARE_METATYPE(std::vector<EdgeMatch>)
 
 namespace {

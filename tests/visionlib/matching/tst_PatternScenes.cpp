@@ -13,7 +13,6 @@
 
 using namespace template_matching;
 
-Q_DECLARE_METATYPE(std::vector<scenes::Copy>)
 
 namespace {
 
