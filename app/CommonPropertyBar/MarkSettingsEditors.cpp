@@ -183,9 +183,13 @@ void MarkSettingsWidget::InitControlState()
         delete edit->validator();
         edit->setValidator(new QRegularExpressionValidator(pattern, edit));
     };
+    // A greyscale image takes a power range, "20-80", typed key by key.
+    const QRegularExpression powerRange(
+        QStringLiteral("^(?:[0-9]+(?:\\.[0-9]{1,2})?|\\.[0-9]{1,2})?(?:-(?:[0-9]+(?:\\.[0-9]{1,2})?)?)?$"));
     install(ui.MarkNumberLineEdit, whole);
-    for (QLineEdit *edit : {ui.pluseLineEdit, ui.frequencyLineEdit, m_powerEdit, ui.SpeedEdit, ui.lineEdit})
+    for (QLineEdit *edit : {ui.pluseLineEdit, ui.frequencyLineEdit, ui.SpeedEdit, ui.lineEdit})
         install(edit, decimal);
+    install(m_powerEdit, powerRange);
     install(ui.thicklessLineEdit, signedDecimal);
 }
 

@@ -172,6 +172,7 @@ private slots:
     {
         Canvas c;
         QGraphicsItem *item = c.addPicture(threeSquares(), QStringLiteral("emptylibrary"));
+        QCOMPARE(c.facade->getCIMGContours(item, true).size(), 3);
         c.facade->setCIMGParam(item, {2, 2, 2});
         MarkColoursWidget page;
         QVERIFY(openOn(page, c, item));

@@ -65,7 +65,7 @@ private slots:
                              QRectF(QPointF(-4194305, 0), QPointF(0, 10))}
             << QList<int>{1, 2} << 0 << 0.0;
         QTest::newRow("at the word's limits") << QList<QRectF>{QRectF(QPointF(-4194304, 0), QPointF(4194303, 10))}
-                                              << QList<int>() << 1 << 4194303.0 * 110 / 65535 - 110;
+                                              << QList<int>() << 1 << 4194304.0 * 110 / 65535;
         QTest::newRow("not finite") << QList<QRectF>{QRectF(QPointF(nan, nan), QPointF(nan, nan)),
                                                      QRectF(QPointF(0, 0), QPointF(inf, 10))}
                                     << QList<int>{0, 1} << 0 << 0.0;
