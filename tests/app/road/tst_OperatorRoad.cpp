@@ -2,9 +2,11 @@
 
 #include "GeneralWidget/Prompt.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QToolButton>
 
 #include "TestRegistry.h"
@@ -358,6 +360,38 @@ private slots:
             QTRY_VERIFY(simulator().commandLines().contains(QByteArray(1, '\x18')));
         }
         m_w->tip()->hide();
+    }
+
+    // The screens an operator meets, at 1366 x 768: each fits, and the
+    // pictures are kept for a look with VELTRANE_GRAB_DIR=<dir>.
+    void screensAt1366x768()
+    {
+        buildCanvas(QStringLiteral("plate.dxf"));
+        if (QTest::currentTestFailed())
+            return;
+        window().resize(1366, 768);
+        QVERIFY(connectByButton());
+        QVERIFY(press(Qt::Key_F2));
+        QTRY_VERIFY_WITH_TIMEOUT(m_w->tip()->isVisible(), 10000);
+        grab(m_w->tip(), QStringLiteral("marking-dialog"));
+        // The job's estimate is shown, as its header carries it.
+        QVERIFY(!m_w->tip()->findChild<QLabel *>(QStringLiteral("label_Estimated_Time"))->text().isEmpty());
+        m_w->tip()->hide();
+        grab(&window(), QStringLiteral("main-window"));
+        auto *devices = window().connectPanel()->findChild<QComboBox *>(QStringLiteral("DevicesComboBox"));
+        QVERIFY2(devices->width() >= devices->sizeHint().width(), qPrintable(devices->currentText()));
+        window().findChild<QAction *>(QStringLiteral("actioncorrection"))->trigger();
+        QWidget *correction = nullptr;
+        QTRY_VERIFY((correction = QApplication::activeWindow()) && correction != &window());
+        grab(correction, QStringLiteral("correction-window"));
+        // Frame included.
+        const QRect available = correction->screen()->availableGeometry();
+        QVERIFY2(available.contains(correction->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 px tall at %2 on %3 px")
+                                .arg(correction->frameGeometry().height())
+                                .arg(correction->frameGeometry().y())
+                                .arg(available.height())));
+        correction->close();
     }
 
     // The 2D code tool on a fresh install; waits for the shipped stroke
