@@ -3208,6 +3208,10 @@ Aus der Liste entfernen?</translation>
         <source>毫米/秒</source>
         <translation>mm/s</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -3528,6 +3532,18 @@ Aus der Liste entfernen?</translation>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>Neue Ebene &quot;%1&quot; mit den Parametern erstellt!</translation>
+    </message>
+    <message>
+        <source>
+以下文件没有可读取的参数，未导出：%1</source>
+        <translation>
+Diese Dateien enthalten keine lesbaren Parameter und wurden nicht exportiert: %1</translation>
+    </message>
+    <message>
+        <source>
+其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
+        <translation>
+Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparameter) und wurden nicht exportiert.</translation>
     </message>
 </context>
 <context>

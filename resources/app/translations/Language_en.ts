@@ -1032,7 +1032,7 @@ Model: %3</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation>Cancle</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>光源</source>
@@ -3208,6 +3208,10 @@ Remove it from the list?</translation>
         <source>毫米/秒</source>
         <translation>mm/s</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -3529,6 +3533,18 @@ Remove it from the list?</translation>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>New layer &quot;%1&quot; created with the parameters!</translation>
     </message>
+    <message>
+        <source>
+以下文件没有可读取的参数，未导出：%1</source>
+        <translation>
+These files hold no readable parameters and were not exported: %1</translation>
+    </message>
+    <message>
+        <source>
+其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
+        <translation>
+The other %1 layers have never been saved (they use the default parameters) and were not exported.</translation>
+    </message>
 </context>
 <context>
     <name>MergeDepotWidget</name>
@@ -3566,7 +3582,7 @@ Remove it from the list?</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation>Cancle</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>保存合并后的库</source>

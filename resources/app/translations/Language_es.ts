@@ -3208,6 +3208,10 @@ Puede que el archivo esté en uso o no se pueda escribir.</translation>
         <source>毫米/秒</source>
         <translation>mm/s</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -3528,6 +3532,18 @@ No se pudo escribir la configuración de %1 capas; sus archivos no se han modifi
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>¡Nueva capa &quot;%1&quot; creada con los parámetros!</translation>
+    </message>
+    <message>
+        <source>
+以下文件没有可读取的参数，未导出：%1</source>
+        <translation>
+Estos archivos no contienen parámetros legibles y no se exportaron: %1</translation>
+    </message>
+    <message>
+        <source>
+其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
+        <translation>
+Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y no se exportaron.</translation>
     </message>
 </context>
 <context>

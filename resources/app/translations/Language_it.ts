@@ -3208,6 +3208,10 @@ Rimuoverla dall&apos;elenco?</translation>
         <source>毫米/秒</source>
         <translation>mm/s</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -3528,6 +3532,18 @@ Rimuoverla dall&apos;elenco?</translation>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>Nuovo livello &quot;%1&quot; creato con i parametri!</translation>
+    </message>
+    <message>
+        <source>
+以下文件没有可读取的参数，未导出：%1</source>
+        <translation>
+Questi file non contengono parametri leggibili e non sono stati esportati: %1</translation>
+    </message>
+    <message>
+        <source>
+其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
+        <translation>
+Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) e non sono stati esportati.</translation>
     </message>
 </context>
 <context>

@@ -3208,6 +3208,10 @@ Removê-la da lista?</translation>
         <source>毫米/秒</source>
         <translation>mm/s</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -3528,6 +3532,18 @@ Removê-la da lista?</translation>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>Nova camada &quot;%1&quot; criada com os parâmetros!</translation>
+    </message>
+    <message>
+        <source>
+以下文件没有可读取的参数，未导出：%1</source>
+        <translation>
+Estes arquivos não contêm parâmetros legíveis e não foram exportados: %1</translation>
+    </message>
+    <message>
+        <source>
+其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
+        <translation>
+As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não foram exportadas.</translation>
     </message>
 </context>
 <context>
