@@ -1406,6 +1406,18 @@ Modell: %3</translation>
         <source>*.jpg *.png *.bmp</source>
         <translation>*.jpg *.png *.bmp</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>无法添加条形码或二维码：以下字体文件夹中没有字体文件。
+%1
+请放入字体文件后重新启动软件。</source>
+        <translation>Barcode oder 2D-Code kann nicht hinzugefügt werden: Diese Schriftordner enthalten keine Schriftdatei.
+%1
+Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -1406,6 +1406,18 @@ Model: %3</translation>
         <source>*.jpg *.png *.bmp</source>
         <translation>*.jpg *.png *.bmp</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>无法添加条形码或二维码：以下字体文件夹中没有字体文件。
+%1
+请放入字体文件后重新启动软件。</source>
+        <translation>Cannot add a barcode or 2D code: these font folders hold no font file.
+%1
+Put font files there and restart the software.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

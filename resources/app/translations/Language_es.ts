@@ -1406,6 +1406,18 @@ Modelo: %3</translation>
         <source>*.jpg *.png *.bmp</source>
         <translation>*.jpg *.png *.bmp</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>无法添加条形码或二维码：以下字体文件夹中没有字体文件。
+%1
+请放入字体文件后重新启动软件。</source>
+        <translation>No se puede añadir un código de barras o código 2D: estas carpetas de fuentes no contienen ningún archivo de fuente.
+%1
+Coloque archivos de fuente en ellas y reinicie el software.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -1406,6 +1406,18 @@ Modèle : %3</translation>
         <source>*.jpg *.png *.bmp</source>
         <translation>*.jpg *.png *.bmp</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>无法添加条形码或二维码：以下字体文件夹中没有字体文件。
+%1
+请放入字体文件后重新启动软件。</source>
+        <translation>Impossible d&apos;ajouter un code-barres ou un code 2D : ces dossiers de polices ne contiennent aucun fichier de police.
+%1
+Placez-y des fichiers de police et redémarrez le logiciel.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

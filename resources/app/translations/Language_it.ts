@@ -1406,6 +1406,18 @@ Modello: %3</translation>
         <source>*.jpg *.png *.bmp</source>
         <translation>*.jpg *.png *.bmp</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>无法添加条形码或二维码：以下字体文件夹中没有字体文件。
+%1
+请放入字体文件后重新启动软件。</source>
+        <translation>Impossibile aggiungere un codice a barre o un codice 2D: queste cartelle dei font non contengono alcun file di font.
+%1
+Inserire i file dei font e riavviare il software.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -1406,6 +1406,18 @@
         <source>*.jpg *.png *.bmp</source>
         <translation>*.jpg *.png *.bmp</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>无法添加条形码或二维码：以下字体文件夹中没有字体文件。
+%1
+请放入字体文件后重新启动软件。</source>
+        <translation>バーコードまたは2次元コードを追加できません：次のフォントフォルダーにフォントファイルがありません。
+%1
+フォントファイルを入れてからソフトウェアを再起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
