@@ -14,7 +14,7 @@ struct HersheyGlyph;
 namespace ShippedShxFonts {
 
 inline constexpr char SmallFontFile[] = "hershey_romans.shx";
-inline constexpr char BigFontFile[] = "hershey_japanese.shx";
+inline constexpr char BigFontFile[] = "hershey_jpn.shx";
 inline constexpr char SmallFontSource[] = "rowmans.jhf";
 inline constexpr char BigFontSource[] = "japanese.jhf";
 

@@ -686,7 +686,7 @@ private slots:
         }
         QCOMPARE(text.type, 0);
         QCOMPARE(QFileInfo(text.fontpath).fileName(), QStringLiteral("hershey_romans.shx"));
-        QCOMPARE(QFileInfo(text.fontzhpath).fileName(), QStringLiteral("hershey_japanese.shx"));
+        QCOMPARE(QFileInfo(text.fontzhpath).fileName(), QStringLiteral("hershey_jpn.shx"));
         QVERIFY2(QFile::exists(text.fontpath), qPrintable(text.fontpath));
         QRectF strokes;
         int open = 0;
