@@ -251,14 +251,28 @@ private slots:
     }
 
     // A text in the shipped fonts reaches the job as the glyphs' strokes:
-    // each stroke marked once as a line, no outline around it and no hatch.
+    // each stroke marked once as a line, no outline around it and no hatch,
+    // the glyphs one advance apart.
+    void textInTheShippedFontsMarksAsStrokes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("small font") << QStringLiteral("HAT");
+        QTest::newRow("big font, kanji") << QStringLiteral("日本");
+        QTest::newRow("big font, kana") << QStringLiteral("アいポ");
+    }
     void textInTheShippedFontsMarksAsStrokes()
     {
+        QFETCH(QString, text);
+        QList<const HersheyGlyph *> glyphs;
+        for (const QChar c : text)
+            glyphs.append(hersheyGlyphOf(c));
+        QVERIFY(!glyphs.contains(nullptr));
+
         FacadeTest::Canvas c;
         c.facade->setGlobaDevParam(FacadeTest::flatDevice());
         c.facade->setTTFFonts({QStringLiteral("DejaVuSans.ttf")});
         QSignalSpy added(c.facade.get(), &Quarvel::itemAdded);
-        c.facade->addTextToScene(QStringLiteral("HAT"));
+        c.facade->addTextToScene(text);
         QCOMPARE(added.count(), 1);
         QGraphicsItem *item = added.first().first().value<QGraphicsItem *>();
         s_textParam *param = c.facade->getTextParam(item);
@@ -272,13 +286,12 @@ private slots:
         QVERIFY(finished.wait(20000));
         static const QRegularExpression word(QStringLiteral("^(JUMP|MOVE) (\\d+),(\\d+)"));
         QList<QPair<QString, QPointF>> path;
-        for (const QString &text : MarkWordDecoder::describe(
+        for (const QString &w : MarkWordDecoder::describe(
                  MarkWordDecoder::fromBytes(c.facade->getMarkData().mid(MarkDataHeader::BlockSize)))) {
-            const QRegularExpressionMatch m = word.match(text);
+            const QRegularExpressionMatch m = word.match(w);
             if (m.hasMatch())
                 path.append({m.captured(1), QPointF(m.captured(2).toDouble(), m.captured(3).toDouble())});
         }
-        QVERIFY(!path.isEmpty());
         double marked = 0;
         QRectF extent;
         for (qsizetype i = 1; i < path.size(); ++i) {
@@ -290,25 +303,24 @@ private slots:
             extent |= QRectF(from, to).normalized();
         }
         QVERIFY(marked > 0 && extent.height() > 100);
-        // The capitals are one text height high: the scale of the job.
-        const double wordsPerUnit = extent.height() / 21.0;
+
+        // The Hershey strokes laid side by side by their advances.
         double length = 0;
-        for (const char ch : QByteArray("HAT"))
-            length += strokeLength(m_roman.at(ch - 32));
+        double offset = 0;
+        QRectF laidOut;
+        for (const HersheyGlyph *g : std::as_const(glyphs)) {
+            length += strokeLength(*g);
+            for (const QList<QPoint> &stroke : g->strokes)
+                for (const QPoint &p : stroke)
+                    laidOut |= QRectF(offset + p.x() - g->left, p.y(), 1e-9, 1e-9);
+            offset += g->advance();
+        }
+        // One font scale for the whole row: the heights give it.
+        const double wordsPerUnit = extent.height() / laidOut.height();
         QVERIFY2(std::abs(marked - length * wordsPerUnit) < 0.01 * marked,
                  qPrintable(QStringLiteral("marked %1 words, strokes %2").arg(marked).arg(length * wordsPerUnit)));
-        // From the left stroke of H to the right end of T's bar: H's and A's
-        // advances apart.
-        const HersheyGlyph &h = m_roman.at('H' - 32);
-        const HersheyGlyph &a = m_roman.at('A' - 32);
-        const HersheyGlyph &t = m_roman.at('T' - 32);
-        int tRight = t.left;
-        for (const QList<QPoint> &stroke : t.strokes)
-            for (const QPoint &p : stroke)
-                tRight = std::max(tRight, p.x());
-        const double span = h.advance() + a.advance() + (tRight - t.left) - (h.strokes.first().first().x() - h.left);
-        QVERIFY2(std::abs(extent.width() - span * wordsPerUnit) < 3,
-                 qPrintable(QStringLiteral("%1 words wide, %2 wanted").arg(extent.width()).arg(span * wordsPerUnit)));
+        QVERIFY2(std::abs(extent.width() - laidOut.width() * wordsPerUnit) < 3,
+                 qPrintable(QStringLiteral("%1 words wide, %2 wanted").arg(extent.width()).arg(laidOut.width() * wordsPerUnit)));
     }
 
 private:
@@ -319,6 +331,16 @@ private:
         p.cycle = 1;
         p.diam = 14.0;
         return p;
+    }
+
+    const HersheyGlyph *hersheyGlyphOf(QChar c) const
+    {
+        if (c.unicode() >= 32 && c.unicode() <= 126)
+            return &m_roman.at(c.unicode() - 32);
+        for (int i = 0; i < m_japanese.size(); ++i)
+            if (HersheyJapaneseTable::charactersOf(i).contains(c))
+                return &m_japanese.at(i);
+        return nullptr;
     }
 
     int baselineOfBigFont() const
