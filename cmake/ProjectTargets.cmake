@@ -44,7 +44,7 @@ function(veltrane_add_library name)
   endif()
   add_library(${name}_objects OBJECT ${_srcs})
   target_compile_definitions(${name}_objects PRIVATE ${ARG_DEFINE})
-  target_compile_options(${name}_objects PRIVATE ${VELTRANE_PROGRAM_DEBUG_FLAGS})
+  target_compile_options(${name}_objects PRIVATE ${VELTRANE_PROGRAM_FLAGS})
   target_include_directories(${name}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name}_objects PUBLIC ${ARG_LIBS})
   _veltrane_autogen_follows_sources(${name}_objects)
@@ -71,6 +71,18 @@ function(veltrane_precompile_headers target)
   target_precompile_headers(${target} PRIVATE ${_headers})
 endfunction()
 
+# The program's split debug information leaves name indexes for the debugger
+# in every executable that links its objects (half of a test executable);
+# tests, replays and benchmarks do without them.
+function(veltrane_slim_executable target)
+  if(CMAKE_OBJCOPY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_OBJCOPY} --remove-section=.debug_gnu_pubnames
+              --remove-section=.debug_gnu_pubtypes $<TARGET_FILE:${target}>
+      VERBATIM)
+  endif()
+endfunction()
+
 # Each test executable gets a home folder of its own: CTest runs the areas in
 # parallel, and areas that share Qt's test-mode settings and data folders
 # (under the home folder) would read each other's half-written files.
@@ -80,9 +92,11 @@ function(_veltrane_test_home out name)
   set(${out} "HOME=${_home};XDG_CONFIG_HOME=${_home}/.config;XDG_DATA_HOME=${_home}/.local/share;XDG_CACHE_HOME=${_home}/.cache" PARENT_SCOPE)
 endfunction()
 
+option(VELTRANE_ALL_SANITIZED "Also build the sanitizer runs of the areas that ask for them on request" OFF)
+
 # One Qt Test executable per area folder tests/<folder>/<area>/ (or DIR).
 function(veltrane_add_test_area folder area)
-  cmake_parse_arguments(ARG "XVFB;SANITIZED" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB;SANITIZED;SANITIZED_ON_REQUEST" "DIR" "LIBS" ${ARGN})
   set(_dir ${CMAKE_CURRENT_SOURCE_DIR}/${area})
   if(ARG_DIR)
     set(_dir ${ARG_DIR})
@@ -93,6 +107,9 @@ function(veltrane_add_test_area folder area)
   add_executable(${_name} ${_srcs})
   target_include_directories(${_name} PRIVATE ${_dir} ${CMAKE_SOURCE_DIR}/tests/common)
   target_link_libraries(${_name} PRIVATE veltrane_test_main ${ARG_LIBS})
+  # Tests hold no forms: only moc has work to do for them.
+  set_target_properties(${_name} PROPERTIES AUTOUIC OFF)
+  veltrane_slim_executable(${_name})
   _veltrane_autogen_follows_sources(${_name})
   target_compile_definitions(${_name} PRIVATE
     TEST_DATA_DIR="${_dir}/data" TEST_BINARY_DIR="${CMAKE_BINARY_DIR}/bin")
@@ -114,13 +131,21 @@ function(veltrane_add_test_area folder area)
   # UBSan in every test run. Only the test code is instrumented; the
   # sanitizer's allocator still catches a double delete or a freed item the
   # tests touch afterwards. A sanitizer build of the whole tree already runs
-  # the plain target that way.
+  # the plain target that way. SANITIZED_ON_REQUEST: such a second run only
+  # with -DVELTRANE_ALL_SANITIZED=ON. The default build keeps the second runs
+  # of item ownership (editing, clipboard); readers of outside input run
+  # instrumented in CI's fuzz runs.
+  if(ARG_SANITIZED_ON_REQUEST AND VELTRANE_ALL_SANITIZED)
+    set(ARG_SANITIZED ON)
+  endif()
   if(ARG_SANITIZED AND NOT VELTRANE_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     set(_asan ${_name}_asan)
     _veltrane_test_home(_asan_home ${_asan})
     add_executable(${_asan} ${_srcs})
     target_include_directories(${_asan} PRIVATE ${_dir} ${CMAKE_SOURCE_DIR}/tests/common)
     target_link_libraries(${_asan} PRIVATE veltrane_test_main ${ARG_LIBS})
+    set_target_properties(${_asan} PROPERTIES AUTOUIC OFF)
+    veltrane_slim_executable(${_asan})
     target_compile_options(${_asan} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(${_asan} PRIVATE -fsanitize=address,undefined)
     _veltrane_autogen_follows_sources(${_asan})

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -45,16 +46,32 @@ LayerExchange::Result LayerExchange::exportTo(const QString &target)
     if (files.isEmpty())
         return refused(Texts::tr("当前没有可导出的图层配置！"));
     QJsonObject root;
+    QStringList leftOut;
     for (const QString &fileName : files) {
         QSettings settings(LayerFiles::folder() + QLatin1Char('/') + fileName, QSettings::IniFormat);
-        QJsonObject keys;
+        const QStringList keys = settings.allKeys();
+        // An import passes over an empty member, so such a file would be
+        // lost on the way without anyone being told.
+        if (settings.status() != QSettings::NoError || keys.isEmpty()) {
+            leftOut << fileName;
+            continue;
+        }
+        QJsonObject values;
         // The file holds text; a value this process wrote may still sit in
         // the settings cache as a number, so it is turned back into text.
-        for (const QString &key : settings.allKeys()) {
+        for (const QString &key : keys) {
             const QVariant value = settings.value(key);
-            keys.insert(key, value.canConvert<QString>() ? QJsonValue(value.toString()) : QJsonValue::fromVariant(value));
+            values.insert(key, value.canConvert<QString>() ? QJsonValue(value.toString()) : QJsonValue::fromVariant(value));
         }
-        root.insert(fileName, keys);
+        root.insert(fileName, values);
+    }
+    const QString leftOutLine =
+        leftOut.isEmpty() ? QString()
+                          : Texts::tr("\n以下文件没有可读取的参数，未导出：%1").arg(leftOut.join(QStringLiteral("、")));
+    if (root.isEmpty()) {
+        Result result = refused(Texts::tr("当前没有可导出的图层配置！") + leftOutLine);
+        result.leftOut = leftOut;
+        return result;
     }
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -62,10 +79,20 @@ LayerExchange::Result LayerExchange::exportTo(const QString &target)
     const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Indented);
     if (out.write(text) != text.size() || !out.flush())
         return refused(Texts::tr("导出失败：无法创建文件，请检查路径权限！"));
+
+    // Rows of the table that no file names keep the window's defaults.
+    QSet<int> saved;
+    for (const LayerRow &row : LayerFiles::scan())
+        saved.insert(row.serialNumber);
     Result result;
     result.ok = true;
-    result.imported = int(files.size());
-    result.message = Texts::tr("成功导出 %1 个图层配置到：\n%2").arg(files.size()).arg(target);
+    result.imported = int(root.size());
+    result.leftOut = leftOut;
+    result.defaultLayers = LayerFiles::RowCount - int(saved.size());
+    result.message = Texts::tr("成功导出 %1 个图层配置到：\n%2").arg(root.size()).arg(target);
+    if (result.defaultLayers > 0)
+        result.message += Texts::tr("\n其余 %1 个图层没有保存过参数（使用默认参数），未导出。").arg(result.defaultLayers);
+    result.message += leftOutLine;
     return result;
 }
 

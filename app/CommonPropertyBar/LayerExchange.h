@@ -15,6 +15,10 @@ public:
         int imported = 0;
         int overwritten = 0;
         int failed = 0;
+        // Export: files with no setting to carry, and the table's layers
+        // that have no file of their own (they mark with the defaults).
+        QStringList leftOut;
+        int defaultLayers = 0;
     };
 
     // Larger exchange files are refused unread.

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -44,6 +45,20 @@
 
 namespace {
 const int DesignWidths[] = {80, 180, 80, 120, 80, 90};
+const int SourceColumn = 5;
+
+// The light-source column holds the longest words of the table; in some
+// languages they are wider than the design allows for.
+int materialParSourceWidth(const QTableWidget *table, int designWidth)
+{
+    const QFontMetrics cells(table->font());
+    int widest = QFontMetrics(table->horizontalHeader()->font())
+                     .horizontalAdvance(table->horizontalHeaderItem(SourceColumn)->text());
+    for (int id : {0, 1, 2, 3, 4, 5, 7})
+        widest = qMax(widest, cells.horizontalAdvance(LayerFiles::sourceName(id)));
+    // Cell padding and the grid line.
+    return qMax(designWidth, widest + 16);
+}
 const char *const NumberPattern = "^(?:[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:\\.[0-9]{1,2})$";
 
 // Row colours 1..15; the other rows stay black.
@@ -373,6 +388,7 @@ void MaterialParWidget::setUpTable()
     QHeaderView *header = m_table->horizontalHeader();
     for (int column = 0; column < 6; ++column)
         m_table->setColumnWidth(column, DesignWidths[column]);
+    m_table->setColumnWidth(SourceColumn, materialParSourceWidth(m_table, m_table->columnWidth(SourceColumn)));
     header->setStretchLastSection(true);
     header->setFixedHeight(30);
     header->setDefaultAlignment(Qt::AlignCenter);
@@ -509,6 +525,7 @@ void MaterialParWidget::updateDeviceModelLayout()
             if (widths[column] > 0)
                 m_table->setColumnWidth(column, widths[column]);
         }
+        m_table->setColumnWidth(SourceColumn, materialParSourceWidth(m_table, m_table->columnWidth(SourceColumn)));
         header->setSectionResizeMode(6, QHeaderView::Stretch);
     }
     m_stack->setCurrentIndex(0);
@@ -601,6 +618,14 @@ LayerParameters MaterialParWidget::editedParameters() const
     p.fillMode = m_fillMode->currentIndex();
     p.color = rowColor(p.serialNumber);
     return p;
+}
+
+LayerParameters MaterialParWidget::currentLayerParameters() const
+{
+    const QString path = LayerFiles::pathFor(m_currentFileName);
+    if (!path.isEmpty() && QFile::exists(path))
+        return LayerFiles::read(path);
+    return editedParameters();
 }
 
 void MaterialParWidget::updateLayerParam(QString FileName)
@@ -1065,6 +1090,7 @@ void MaterialParWidget::applyScale(double factor)
         m_table->verticalHeader()->setDefaultSectionSize(int(20 * factor));
         for (int column = 0; column < 6; ++column)
             m_table->setColumnWidth(column, int(DesignWidths[column] * factor));
+        m_table->setColumnWidth(SourceColumn, materialParSourceWidth(m_table, m_table->columnWidth(SourceColumn)));
         m_table->horizontalHeader()->setStretchLastSection(true);
         m_table->setMinimumSize(int(661 * factor), int(261 * factor));
     }

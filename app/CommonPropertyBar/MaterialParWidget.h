@@ -49,6 +49,9 @@ public:
     void applyScale(double factor) override;
 
     QString currentFileName() const { return m_currentFileName; }
+    // The current layer as marking takes it: its file, or, for a layer
+    // never saved, the defaults the window shows for it.
+    LayerParameters currentLayerParameters() const;
     int currentRow() const { return m_currentRow; }
     int currentSource() const { return m_currentSource; }
 

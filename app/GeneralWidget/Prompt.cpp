@@ -1,7 +1,11 @@
 #include "GeneralWidget/Prompt.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 Prompt::Answers *Prompt::s_answers = nullptr;
 
@@ -33,7 +37,7 @@ QMessageBox::StandardButton Prompt::message(QWidget *parent, QMessageBox::Icon i
                                             const std::function<void(QMessageBox &)> &dress)
 {
     if (s_answers) {
-        const QVariant answer = s_answers->take({Kind::Message, title, text, {}});
+        const QVariant answer = s_answers->take({Kind::Message, title, text, {}, buttons});
         if (!answer.isValid())
             return (buttons & QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::NoButton;
         return QMessageBox::StandardButton(answer.toInt());
@@ -43,8 +47,27 @@ QMessageBox::StandardButton Prompt::message(QWidget *parent, QMessageBox::Icon i
         box.setDefaultButton(defaultButton);
     if (dress)
         dress(box);
+    fitTitle(box);
     const int result = box.exec();
     return box.clickedButton() ? box.standardButton(box.clickedButton()) : QMessageBox::StandardButton(result);
+}
+
+void Prompt::fitTitle(QMessageBox &box)
+{
+    const QString title = box.windowTitle();
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (title.isEmpty() || !grid)
+        return;
+    // The frame draws the title in a font of its own, at least the size of
+    // the application's; beside it sit the window icon and the frame's
+    // buttons.
+    const int text = qMax(QFontMetrics(box.font()).horizontalAdvance(title),
+                          QFontMetrics(QApplication::font()).horizontalAdvance(title));
+    const int frameRoom = 160;
+    // The box sizes itself to its layout's minimum width: a spacer across
+    // all columns raises that minimum.
+    grid->addItem(new QSpacerItem(text + frameRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
 }
 
 QString Prompt::openFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter)

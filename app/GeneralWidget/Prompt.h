@@ -27,10 +27,12 @@ public:
         QString title;
         QString text; // message text, or the folder a file dialog starts in
         QString filter;
+        QMessageBox::StandardButtons buttons; // the buttons a message offers
     };
 
     // dress, when given, styles the real box (button texts, fonts) before it
-    // opens; answered prompts never build a box.
+    // opens; answered prompts never build a box. The box is made wide enough
+    // for its title.
     static QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                                const QString &text, QMessageBox::StandardButtons buttons,
                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
@@ -67,6 +69,10 @@ public:
         QList<Request> m_requests;
         int m_unanswered = 0;
     };
+
+    // Widens a box whose text is shorter than its title, which the window
+    // frame would otherwise cut.
+    static void fitTitle(QMessageBox &box);
 
 private:
     static Answers *s_answers;

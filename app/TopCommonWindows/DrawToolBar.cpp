@@ -5,6 +5,7 @@
 #include "DropRules.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
+#include "PrivateProertyBar/FontListRules.h"
 #include "ScreenScaleManager.h"
 #include "SystemSwitches.h"
 #include "TopCommonWindows/AiConversion.h"
@@ -462,14 +463,35 @@ void DrawToolBar::printText()
     m_quarvel->addTextToScene(QStringLiteral("HELLO"));
 }
 
+bool DrawToolBar::codeFontsListed()
+{
+    const QStringList empty = m_quarvel->emptyCodeFontLists();
+    if (empty.isEmpty())
+        return true;
+    // The facade would refuse in its log only: the operator is told which
+    // folders hold no font, as the lists are read when the program starts.
+    QStringList folders;
+    for (const QString &name : empty)
+        folders << QDir::toNativeSeparators(FontListRules::fontsRoot() + QLatin1Char('/') + name);
+    Prompt::message(this, QMessageBox::Warning, tr("提示"),
+                    tr("无法添加条形码或二维码：以下字体文件夹中没有字体文件。\n%1\n请放入字体文件后重新启动软件。")
+                        .arg(folders.join(QLatin1Char('\n'))),
+                    QMessageBox::Ok);
+    return false;
+}
+
 void DrawToolBar::printBarCode()
 {
+    if (!codeFontsListed())
+        return;
     m_quarvel->addBCToScene(QStringLiteral("123456"));
 }
 
 void DrawToolBar::printTdCode()
 {
     qDebug() << "打印二维码";
+    if (!codeFontsListed())
+        return;
     m_quarvel->addQRToScene(QStringLiteral("HELLO"));
 }
 
@@ -701,13 +723,19 @@ void DrawToolBar::onAddDrawSingleItem(QGraphicsItem *item)
         image.BLAMINATION = true;
         m_quarvel->setImgParam(item, image);
     } else if (id == shapeCode2D) {
+        // "arial" names a TrueType font: a code whose text is drawn in SHX
+        // keeps its stroke fonts, which would otherwise draw nothing.
         qrCodeParam code = *m_quarvel->getQRParam(item);
-        code.textParam.fontpath = QStringLiteral("arial");
-        m_quarvel->setQRParam(item, &code);
+        if (code.textParam.type == 1) {
+            code.textParam.fontpath = QStringLiteral("arial");
+            m_quarvel->setQRParam(item, &code);
+        }
     } else if (id == shapeBarcode) {
         s_barCodeParam code = *m_quarvel->getBCParam(item);
-        code.textParam.fontpath = QStringLiteral("arial");
-        m_quarvel->setBCParam(item, &code);
+        if (code.textParam.type == 1) {
+            code.textParam.fontpath = QStringLiteral("arial");
+            m_quarvel->setBCParam(item, &code);
+        }
     } else if (id == shapeDelay) {
         item->setFlag(QGraphicsItem::ItemIsMovable, false);
     } else if (id == shapeGroup && !property.keep) {

@@ -107,6 +107,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // False, after telling the operator which font folders are empty, while
+    // the facade lacks a font a new code needs.
+    bool codeFontsListed();
     void InitLayout();
     void InitDrawMenu();
     void InitReliefMenu();

@@ -330,6 +330,10 @@ public:
     void setTTFFonts(QList<QString> fonts);
     void setSHXSmallFonts(QList<QString> fonts);
     void setSHXBigFonts(QList<QString> fonts);
+    // The font lists a new barcode or 2D code needs that are empty, named by
+    // their folders ("ttffont", "shxfont", "shxzhfont"); codes are placed
+    // only while none is, so a caller can say which fonts are missing.
+    QStringList emptyCodeFontLists() const;
     void setDateTimeMaps(QMap<QString, QVariant> years, QMap<QString, QVariant> months, QMap<QString, QVariant> days,
                          QMap<QString, QVariant> weekDays, QMap<QString, QVariant> hours,
                          QMap<QString, QVariant> minutes, QMap<QString, QVariant> seconds);

@@ -233,6 +233,18 @@ void Quarvel::setSHXBigFonts(QList<QString> fonts)
     shxBigFontList = fonts;
 }
 
+QStringList Quarvel::emptyCodeFontLists() const
+{
+    QStringList empty;
+    if (ttfFontList.isEmpty())
+        empty << QStringLiteral("ttffont");
+    if (shxSmallFontList.isEmpty())
+        empty << QStringLiteral("shxfont");
+    if (shxBigFontList.isEmpty())
+        empty << QStringLiteral("shxzhfont");
+    return empty;
+}
+
 void Quarvel::setDateTimeMaps(QMap<QString, QVariant> years, QMap<QString, QVariant> months,
                               QMap<QString, QVariant> days, QMap<QString, QVariant> weekDays,
                               QMap<QString, QVariant> hours, QMap<QString, QVariant> minutes,

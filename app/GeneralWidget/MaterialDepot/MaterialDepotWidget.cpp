@@ -109,10 +109,11 @@ MaterialDepotWidget::MaterialDepotWidget(QWidget *parent)
                 &MaterialDepotWidget::loadLastSelectedLibrary);
 }
 
-MaterialDepotWidget::~MaterialDepotWidget()
-{
-    MaterialLibraryHistory::setLastSelectedName(comboBox_depot->currentText());
-}
+// The history is written when the operator changes the selection, not here:
+// the two panels are destroyed one after the other, and the layer window's,
+// destroyed last, would otherwise put back the entry it showed when it was
+// last opened.
+MaterialDepotWidget::~MaterialDepotWidget() = default;
 
 void MaterialDepotWidget::buildForm()
 {

@@ -116,6 +116,9 @@ private:
     void storeStartFolder(const QString &filePath);
     QString startFolder() const;
     bool askToSaveUnsaved();
+    // Writes the entry now shown to the history when it differs, so that
+    // the other panel and the next start open the library chosen last.
+    void recordSelection();
     bool renameReplacing(const QString &source, const QString &target);
     void endRenaming();
     void selectDescription(QStandardItem *item);
@@ -150,6 +153,9 @@ private:
     bool m_isRenaming = false;
     QString m_renameOriginalName;
     bool m_isEditingDescription = false;
+    // The current layer's parameters taken by "从层\n新建", for the entry
+    // form's next new description; empty otherwise.
+    QVariantMap m_layerParams;
     QPersistentModelIndex m_editedIndex;
     QStandardItemModel *m_treeModel = nullptr;
     Quarvel *m_facade = nullptr;

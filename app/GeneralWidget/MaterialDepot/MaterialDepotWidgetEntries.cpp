@@ -3,10 +3,13 @@
 // dirty mark every change ends in.
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 
+#include "CommonPropertyBar/LayerFiles.h"
+#include "CommonPropertyBar/MaterialParWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialEntryRules.h"
 #include "GeneralWidget/MaterialDepot/MaterialLibraryFile.h"
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "ObjectRegistry.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -63,6 +66,15 @@ void MaterialDepotWidget::on_editCutBtn_clicked()
 
 void MaterialDepotWidget::on_CreateFromLayerBtn_clicked()
 {
+    // The layer window's own panel takes its window's current layer; the
+    // main window's panel the layer window the marking panel follows.
+    auto *layers = qobject_cast<MaterialParWidget *>(parentWidget());
+    if (!layers)
+        layers = qobject_cast<MaterialParWidget *>(ObjectRegistry::findObject(QStringLiteral("MaterialParWidget")));
+    // Taken now: the layer the operator meant when asking.
+    m_layerParams = layers ? MaterialEntryRules::layerDescriptionParams(layers->currentLayerParameters()) : QVariantMap();
+    m_isEditingDescription = false;
+    m_editedIndex = QPersistentModelIndex();
     stackedWidget->setCurrentIndex(1);
 }
 
@@ -83,6 +95,7 @@ void MaterialDepotWidget::on_editSpecificationBtn_clicked()
         lineEdit_Title->setText(level2);
     }
     lineEdit_Describe->setText(item->text());
+    m_layerParams.clear();
     m_isEditingDescription = true;
     m_editedIndex = QPersistentModelIndex(item->index());
     stackedWidget->setCurrentIndex(1);
@@ -93,6 +106,7 @@ void MaterialDepotWidget::on_cancleBtn_clicked()
     stackedWidget->setCurrentIndex(0);
     m_isEditingDescription = false;
     m_editedIndex = QPersistentModelIndex();
+    m_layerParams.clear();
 }
 
 void MaterialDepotWidget::on_checkBox_NoThickness_stateChanged(int state)
@@ -163,6 +177,9 @@ void MaterialDepotWidget::on_OKBtn_clicked()
         descriptionItem = new QStandardItem(description);
         if (haveEdited) {
             setItemCuttingParams(descriptionItem, edited);
+        } else if (!m_layerParams.isEmpty()) {
+            setItemCuttingParams(descriptionItem, CuttingParams{m_layerParams});
+            qDebug() << "新建项，已取当前图层参数";
         } else {
             // The source the editor would pick for a new material entry.
             CuttingSettingsWidget hidden(this);
@@ -174,6 +191,7 @@ void MaterialDepotWidget::on_OKBtn_clicked()
         updateDescriptionIcon(descriptionItem, getItemCuttingParams(descriptionItem));
         level2Item->appendRow(descriptionItem);
     }
+    m_layerParams.clear();
     onDataModified();
     selectDescription(descriptionItem);
     stackedWidget->setCurrentIndex(0);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -147,6 +148,16 @@ void MaterialDepotWidget::sortLibraryComboBox()
         comboBox_depot->setCurrentIndex(index);
 }
 
+void MaterialDepotWidget::recordSelection()
+{
+    // The text being typed during a rename is no entry yet.
+    if (m_isRenaming)
+        return;
+    const QString text = comboBox_depot->currentText();
+    if (text != MaterialLibraryHistory::lastSelectedName(QString()))
+        MaterialLibraryHistory::setLastSelectedName(text);
+}
+
 void MaterialDepotWidget::loadLastSelectedLibrary()
 {
     const QString name = MaterialLibraryHistory::lastSelectedName(noLibraryText());
@@ -167,6 +178,7 @@ void MaterialDepotWidget::loadLastSelectedLibrary()
 
 void MaterialDepotWidget::loadLibrary()
 {
+    const auto recordAtEnd = qScopeGuard([this] { recordSelection(); });
     const QString path = Prompt::openFileName(this, tr("加载库"), startFolder(), tr("Material Library (*.cot)"));
     if (path.isEmpty())
         return;
@@ -220,6 +232,7 @@ void MaterialDepotWidget::saveLibrary()
 
 void MaterialDepotWidget::saveLibraryAs()
 {
+    const auto recordAtEnd = qScopeGuard([this] { recordSelection(); });
     QString name = comboBox_depot->currentText();
     if (name == noLibraryText())
         name = tr("未命名库");
@@ -242,6 +255,7 @@ void MaterialDepotWidget::saveLibraryAs()
 
 void MaterialDepotWidget::newLibrary()
 {
+    const auto recordAtEnd = qScopeGuard([this] { recordSelection(); });
     if (m_treeModel->rowCount() > 0) {
         const auto answer = Prompt::message(this, QMessageBox::NoIcon, tr("新建库"), tr("当前库中有未保存的内容，是否先保存？"),
                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
@@ -335,6 +349,7 @@ void MaterialDepotWidget::on_comboBox_depot_currentIndexChanged(int index)
 {
     if (m_ignoreIndexChange || m_isRenaming || index < 0)
         return;
+    const auto recordAtEnd = qScopeGuard([this] { recordSelection(); });
     const QString text = comboBox_depot->itemText(index);
     // Choosing "<无库>" also asks: it empties the tree, the only copy.
     if (m_currentLibraryPath.isEmpty() && m_isDirty && !askToSaveUnsaved())
@@ -389,6 +404,7 @@ void MaterialDepotWidget::on_comboBox_depot_currentIndexChanged(int index)
 
 void MaterialDepotWidget::on_reloadBtn_clicked()
 {
+    const auto recordAtEnd = qScopeGuard([this] { recordSelection(); });
     if (comboBox_depot->currentText() == noLibraryText()) {
         showTipMessage(tr("当前未选中任何库！"));
         return;
@@ -448,6 +464,7 @@ void MaterialDepotWidget::endRenaming()
 void MaterialDepotWidget::on_renameBtn_clicked()
 {
     qDebug() << "正在重命名，当前状态 m_isRenaming =" << m_isRenaming;
+    const auto recordAtEnd = qScopeGuard([this] { recordSelection(); });
     if (!m_isRenaming) {
         const QString current = comboBox_depot->currentText();
         if (current == noLibraryText()) {
@@ -568,6 +585,7 @@ void MaterialDepotWidget::on_renameBtn_clicked()
 
 void MaterialDepotWidget::mergeLibrary()
 {
+    const auto recordAtEnd = qScopeGuard([this] { recordSelection(); });
     if (m_currentLibraryPath.isEmpty() || !QFileInfo::exists(m_currentLibraryPath)) {
         showTipMessage(tr("请先加载一个有效的库作为基准！"));
         return;

@@ -1,9 +1,12 @@
 #include "GeneralWidget/MaterialDepot/MaterialEntryRules.h"
 
+#include "CommonPropertyBar/LayerFiles.h"
 #include "GeneralWidget/MaterialDepot/MaterialLibraryFile.h"
 #include "canvas/items/ItemRecords.h"
 
 #include <QStandardItemModel>
+
+#include <cmath>
 
 namespace MaterialEntryRules {
 
@@ -11,6 +14,15 @@ namespace {
 // Scene units per millimetre.
 constexpr double sceneUnitsPerMm = 50.0;
 const QString mmSuffix = QStringLiteral(" mm");
+
+// Whole numbers stay whole in the library file ("800", not "800.0").
+QVariant entryRulesNumber(double value)
+{
+    const double whole = std::round(value);
+    if (value == whole && std::abs(whole) < 1e9)
+        return int(whole);
+    return value;
+}
 } // namespace
 
 QVariantMap defaultDescriptionParams(int materialSource)
@@ -30,6 +42,27 @@ QVariantMap defaultDescriptionParams(int materialSource)
             {QStringLiteral("Indentation"), 0},
             {QStringLiteral("FillMode"), 0},
             {QStringLiteral("FillPassTimes"), 1}};
+}
+
+QVariantMap layerDescriptionParams(const LayerParameters &layer)
+{
+    const int passes = int(std::lround(layer.numberMachining));
+    return {{QStringLiteral("MaterialSource"), layer.source},
+            {QStringLiteral("Frequence"), entryRulesNumber(layer.frequence)},
+            {QStringLiteral("Speed"), entryRulesNumber(layer.codingSpeed)},
+            {QStringLiteral("Power"), entryRulesNumber(layer.powerSpeed)},
+            {QStringLiteral("Pulse"), entryRulesNumber(layer.pulseWidth.toDouble())},
+            {QStringLiteral("Mode"), layer.type},
+            {QStringLiteral("LinePassTimes"), passes},
+            {QStringLiteral("IncisionOffset"), entryRulesNumber(layer.incisionOffset)},
+            {QStringLiteral("EnableFill"), layer.enableFill},
+            {QStringLiteral("FillType"), layer.fillType},
+            {QStringLiteral("FillSpace"), layer.fillSpace},
+            {QStringLiteral("FillAngle"), entryRulesNumber(layer.fillAngle)},
+            {QStringLiteral("Indentation"), entryRulesNumber(layer.indentation)},
+            {QStringLiteral("FillMode"), layer.fillMode},
+            {QStringLiteral("FillPassTimes"), passes},
+            {QStringLiteral("OutLine"), layer.outLine}};
 }
 
 QString thicknessText(double thickness)

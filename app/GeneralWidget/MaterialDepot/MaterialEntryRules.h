@@ -5,6 +5,7 @@
 #include <QString>
 
 class QStandardItem;
+struct LayerParameters;
 struct s_itemPropety;
 
 // What the panel's entry form and object import do to descriptions,
@@ -13,6 +14,10 @@ namespace MaterialEntryRules {
 
 // The 15 keys a new description starts with.
 QVariantMap defaultDescriptionParams(int materialSource);
+// A layer's parameters as a description keeps them: the reverse of
+// handing a description over to a layer. The layer's one pass count serves
+// line and fill alike.
+QVariantMap layerDescriptionParams(const LayerParameters &layer);
 // "1.50 mm": two decimals, fixed notation.
 QString thicknessText(double thickness);
 // True when the text is a thickness ("2 MM" counts); number set only when

@@ -366,5 +366,6 @@ void MaterialMatrixProcessWidget::mergeImportedPresets(const QString &path, cons
         if (current > separator)
             comboBox_preinstall->setCurrentIndex(userEntryIndex(currentText));
     }
-    on_comboBox_preinstall_currentIndexChanged(comboBox_preinstall->currentIndex());
+    // The import only adds presets: the form keeps what the operator set up,
+    // and an imported preset applies when it is chosen.
 }

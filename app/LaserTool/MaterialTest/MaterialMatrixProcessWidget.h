@@ -83,9 +83,9 @@ public:
     // Writes the page and the cutting settings as a user preset and selects
     // it; a blank name writes nothing.
     void savePreset(const QString &name);
-    // After an import from the exchange file at path: remembers its folder,
-    // merges names into the user presets (sorted, each once) and applies
-    // the current entry again.
+    // After an import from the exchange file at path: remembers its folder
+    // and merges names into the user presets (sorted, each once); the
+    // current entry stays current and the form keeps its values.
     void mergeImportedPresets(const QString &path, const QStringList &names);
 
 signals:

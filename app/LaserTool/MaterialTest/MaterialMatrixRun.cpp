@@ -80,12 +80,13 @@ bool MaterialMatrixProcessWidget::preRunCheck(const QString &title)
     const bool linked = m_comNetwork && m_comNetwork->isTelnetConnected();
     if (linked && DeviceStatusMap.value(QStringLiteral("status")).toString() != QLatin1String("Alarm"))
         return true;
-    Prompt::message(this, QMessageBox::Warning, title, tr("请先连接设备"), QMessageBox::Yes, QMessageBox::NoButton,
+    // A notice, not a question: its one button acknowledges it.
+    Prompt::message(this, QMessageBox::Warning, title, tr("请先连接设备"), QMessageBox::Ok, QMessageBox::NoButton,
                     [](QMessageBox &box) {
-                        if (QAbstractButton *yes = box.button(QMessageBox::Yes)) {
-                            yes->setText(MaterialMatrixProcessWidget::tr("是"));
-                            yes->setMinimumSize(40, 25);
-                            yes->setStyleSheet(QStringLiteral(
+                        if (QAbstractButton *ok = box.button(QMessageBox::Ok)) {
+                            ok->setText(MaterialMatrixProcessWidget::tr("确定"));
+                            ok->setMinimumSize(40, 25);
+                            ok->setStyleSheet(QStringLiteral(
                                 "QPushButton { background-color: #158cc5; color: white; border: none; "
                                 "border-radius: 3px; }"
                                 "QPushButton:hover { background-color: #106c96; }"));

@@ -1406,6 +1406,18 @@ Modell: %3</translation>
         <source>*.jpg *.png *.bmp</source>
         <translation>*.jpg *.png *.bmp</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>无法添加条形码或二维码：以下字体文件夹中没有字体文件。
+%1
+请放入字体文件后重新启动软件。</source>
+        <translation>Barcode oder 2D-Code kann nicht hinzugefügt werden: Diese Schriftordner enthalten keine Schriftdatei.
+%1
+Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -3208,6 +3220,10 @@ Aus der Liste entfernen?</translation>
         <source>毫米/秒</source>
         <translation>mm/s</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -3528,6 +3544,18 @@ Aus der Liste entfernen?</translation>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>Neue Ebene &quot;%1&quot; mit den Parametern erstellt!</translation>
+    </message>
+    <message>
+        <source>
+以下文件没有可读取的参数，未导出：%1</source>
+        <translation>
+Diese Dateien enthalten keine lesbaren Parameter und wurden nicht exportiert: %1</translation>
+    </message>
+    <message>
+        <source>
+其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
+        <translation>
+Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparameter) und wurden nicht exportiert.</translation>
     </message>
 </context>
 <context>

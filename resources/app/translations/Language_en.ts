@@ -1032,7 +1032,7 @@ Model: %3</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation>Cancle</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>光源</source>
@@ -1405,6 +1405,18 @@ Model: %3</translation>
     <message>
         <source>*.jpg *.png *.bmp</source>
         <translation>*.jpg *.png *.bmp</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>无法添加条形码或二维码：以下字体文件夹中没有字体文件。
+%1
+请放入字体文件后重新启动软件。</source>
+        <translation>Cannot add a barcode or 2D code: these font folders hold no font file.
+%1
+Put font files there and restart the software.</translation>
     </message>
 </context>
 <context>
@@ -3208,6 +3220,10 @@ Remove it from the list?</translation>
         <source>毫米/秒</source>
         <translation>mm/s</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -3529,6 +3545,18 @@ Remove it from the list?</translation>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>New layer &quot;%1&quot; created with the parameters!</translation>
     </message>
+    <message>
+        <source>
+以下文件没有可读取的参数，未导出：%1</source>
+        <translation>
+These files hold no readable parameters and were not exported: %1</translation>
+    </message>
+    <message>
+        <source>
+其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
+        <translation>
+The other %1 layers have never been saved (they use the default parameters) and were not exported.</translation>
+    </message>
 </context>
 <context>
     <name>MergeDepotWidget</name>
@@ -3566,7 +3594,7 @@ Remove it from the list?</translation>
     </message>
     <message>
         <source>Cancle</source>
-        <translation>Cancle</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>保存合并后的库</source>

@@ -1406,6 +1406,18 @@ Modelo: %3</translation>
         <source>*.jpg *.png *.bmp</source>
         <translation>*.jpg *.png *.bmp</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>无法添加条形码或二维码：以下字体文件夹中没有字体文件。
+%1
+请放入字体文件后重新启动软件。</source>
+        <translation>No se puede añadir un código de barras o código 2D: estas carpetas de fuentes no contienen ningún archivo de fuente.
+%1
+Coloque archivos de fuente en ellas y reinicie el software.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -3208,6 +3220,10 @@ Puede que el archivo esté en uso o no se pueda escribir.</translation>
         <source>毫米/秒</source>
         <translation>mm/s</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -3528,6 +3544,18 @@ No se pudo escribir la configuración de %1 capas; sus archivos no se han modifi
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>¡Nueva capa &quot;%1&quot; creada con los parámetros!</translation>
+    </message>
+    <message>
+        <source>
+以下文件没有可读取的参数，未导出：%1</source>
+        <translation>
+Estos archivos no contienen parámetros legibles y no se exportaron: %1</translation>
+    </message>
+    <message>
+        <source>
+其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
+        <translation>
+Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y no se exportaron.</translation>
     </message>
 </context>
 <context>

@@ -1406,6 +1406,18 @@ Modèle : %3</translation>
         <source>*.jpg *.png *.bmp</source>
         <translation>*.jpg *.png *.bmp</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>无法添加条形码或二维码：以下字体文件夹中没有字体文件。
+%1
+请放入字体文件后重新启动软件。</source>
+        <translation>Impossible d&apos;ajouter un code-barres ou un code 2D : ces dossiers de polices ne contiennent aucun fichier de police.
+%1
+Placez-y des fichiers de police et redémarrez le logiciel.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -3208,6 +3220,10 @@ La retirer de la liste ?</translation>
         <source>毫米/秒</source>
         <translation>mm/s</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -3528,6 +3544,18 @@ La retirer de la liste ?</translation>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>Nouveau calque &quot;%1&quot; créé avec les paramètres !</translation>
+    </message>
+    <message>
+        <source>
+以下文件没有可读取的参数，未导出：%1</source>
+        <translation>
+Ces fichiers ne contiennent aucun paramètre lisible et n&apos;ont pas été exportés : %1</translation>
+    </message>
+    <message>
+        <source>
+其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
+        <translation>
+Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les paramètres par défaut) et n&apos;ont pas été exportés.</translation>
     </message>
 </context>
 <context>

@@ -1406,6 +1406,18 @@ Modello: %3</translation>
         <source>*.jpg *.png *.bmp</source>
         <translation>*.jpg *.png *.bmp</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>无法添加条形码或二维码：以下字体文件夹中没有字体文件。
+%1
+请放入字体文件后重新启动软件。</source>
+        <translation>Impossibile aggiungere un codice a barre o un codice 2D: queste cartelle dei font non contengono alcun file di font.
+%1
+Inserire i file dei font e riavviare il software.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -3208,6 +3220,10 @@ Rimuoverla dall&apos;elenco?</translation>
         <source>毫米/秒</source>
         <translation>mm/s</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -3528,6 +3544,18 @@ Rimuoverla dall&apos;elenco?</translation>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>Nuovo livello &quot;%1&quot; creato con i parametri!</translation>
+    </message>
+    <message>
+        <source>
+以下文件没有可读取的参数，未导出：%1</source>
+        <translation>
+Questi file non contengono parametri leggibili e non sono stati esportati: %1</translation>
+    </message>
+    <message>
+        <source>
+其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
+        <translation>
+Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) e non sono stati esportati.</translation>
     </message>
 </context>
 <context>

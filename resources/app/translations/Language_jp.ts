@@ -1406,6 +1406,18 @@
         <source>*.jpg *.png *.bmp</source>
         <translation>*.jpg *.png *.bmp</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>无法添加条形码或二维码：以下字体文件夹中没有字体文件。
+%1
+请放入字体文件后重新启动软件。</source>
+        <translation>バーコードまたは2次元コードを追加できません：次のフォントフォルダーにフォントファイルがありません。
+%1
+フォントファイルを入れてからソフトウェアを再起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -3208,6 +3220,10 @@
         <source>毫米/秒</source>
         <translation>mm/s</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -3528,6 +3544,18 @@
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>新しいレイヤー &quot;%1&quot; を作成し、パラメータを割り当てました！</translation>
+    </message>
+    <message>
+        <source>
+以下文件没有可读取的参数，未导出：%1</source>
+        <translation>
+次のファイルには読み取れるパラメータがないため、エクスポートされませんでした：%1</translation>
+    </message>
+    <message>
+        <source>
+其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
+        <translation>
+残りの %1 個のレイヤーはパラメータが保存されていない（既定のパラメータを使用）ため、エクスポートされませんでした。</translation>
     </message>
 </context>
 <context>

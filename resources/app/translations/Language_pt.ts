@@ -1406,6 +1406,18 @@ Modelo: %3</translation>
         <source>*.jpg *.png *.bmp</source>
         <translation>*.jpg *.png *.bmp</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>无法添加条形码或二维码：以下字体文件夹中没有字体文件。
+%1
+请放入字体文件后重新启动软件。</source>
+        <translation>Não é possível adicionar um código de barras ou código 2D: estas pastas de fontes não contêm nenhum arquivo de fonte.
+%1
+Coloque arquivos de fonte nelas e reinicie o software.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -3208,6 +3220,10 @@ Removê-la da lista?</translation>
         <source>毫米/秒</source>
         <translation>mm/s</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -3528,6 +3544,18 @@ Removê-la da lista?</translation>
     <message>
         <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
         <translation>Nova camada &quot;%1&quot; criada com os parâmetros!</translation>
+    </message>
+    <message>
+        <source>
+以下文件没有可读取的参数，未导出：%1</source>
+        <translation>
+Estes arquivos não contêm parâmetros legíveis e não foram exportados: %1</translation>
+    </message>
+    <message>
+        <source>
+其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
+        <translation>
+As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não foram exportadas.</translation>
     </message>
 </context>
 <context>

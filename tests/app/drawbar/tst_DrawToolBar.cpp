@@ -10,6 +10,7 @@
 #include "TopCommonWindows/DrawToolBar.h"
 #include "TopCommonWindows/NewItemDefaults.h"
 
+#include "codes/CodeParams.h"
 #include "facade/Quarvel.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPolygonF>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -34,6 +36,7 @@
 #include "TestRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Collects the warnings written while it lives.
@@ -590,15 +593,18 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("shapeId");
-        QTest::newRow("text") << "actionFixText" << 9;
-        QTest::newRow("barcode") << "actionBarcode" << 11;
-        QTest::newRow("2D code") << "actionTdCode" << 10;
+        QTest::addColumn<QString>("font");
+        QTest::newRow("text") << "actionFixText" << 9 << "arial";
+        // "arial" names a TrueType font: a code's SHX text keeps its small font.
+        QTest::newRow("barcode") << "actionBarcode" << 11 << "romans.shx";
+        QTest::newRow("2D code") << "actionTdCode" << 10 << "romans.shx";
     }
 
     void textsAndCodesGetArial()
     {
         QFETCH(QString, action);
         QFETCH(int, shapeId);
+        QFETCH(QString, font);
         // The property bar shows the new object: with "arial.ttf" listed it
         // keeps the name (an unlisted TrueType font would give way to the
         // first one listed).
@@ -620,15 +626,115 @@ private slots:
         QTRY_COMPARE(added.count(), 1);
         QCOMPARE(added.at(0).at(0).toInt(), shapeId);
         QGraphicsItem *item = addedItem(added);
-        QString font;
+        QString fontpath;
         if (shapeId == 9)
-            font = facade->getTextParam(item)->fontpath;
+            fontpath = facade->getTextParam(item)->fontpath;
         else if (shapeId == 11)
-            font = facade->getBCParam(item)->textParam.fontpath;
+            fontpath = facade->getBCParam(item)->textParam.fontpath;
         else
-            font = facade->getQRParam(item)->textParam.fontpath;
+            fontpath = facade->getQRParam(item)->textParam.fontpath;
         // The item keeps the name resolved into the program's font folder.
-        QCOMPARE(QFileInfo(font).fileName(), QStringLiteral("arial"));
+        QCOMPARE(QFileInfo(fontpath).fileName(), font);
+    }
+
+    // A fresh install: the program's own font folders, as the build fills
+    // them, and the operator's clicks on the tool bar.
+    void freshInstallPlacesCodesInTheShippedFonts_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("shapeId");
+        QTest::newRow("barcode") << QStringLiteral("条形码") << 11;
+        QTest::newRow("2D code") << QStringLiteral("二维码") << 10;
+    }
+    void freshInstallPlacesCodesInTheShippedFonts()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, shapeId);
+        const QString shxFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/shxfont");
+        if (QDir(shxFolder).entryList({QStringLiteral("*.shx")}, QDir::Files).isEmpty())
+            QSKIP("no SHX font was built: install hershey-fonts-data");
+        TolvicWidget window;
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DrawToolBar *bar = window.drawToolBar();
+        Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
+        QSignalSpy added(bar, &DrawToolBar::addObjSignal);
+        Prompt::Answers noPrompt{QList<QVariant>()};
+        QTest::mouseClick(bar->button(button), Qt::LeftButton);
+        QTRY_COMPARE(added.count(), 1);
+        QCOMPARE(noPrompt.requests().size(), 0);
+        QCOMPARE(added.at(0).at(0).toInt(), shapeId);
+        QGraphicsItem *item = addedItem(added);
+        QVERIFY(item->scene());
+        QVERIFY(!item->sceneBoundingRect().isEmpty());
+
+        // The human-readable text, once shown, is drawn in the shipped
+        // stroke fonts, one text height high, as open strokes.
+        const QList<QPolygonF> symbol = facade->getItemPolygons(item);
+        s_codeTextParam text;
+        if (shapeId == 11) {
+            s_barCodeParam *p = facade->getBCParam(item);
+            p->textParam.enableText = true;
+            facade->setBCParam(item, p);
+            text = facade->getBCParam(item)->textParam;
+        } else {
+            qrCodeParam *p = facade->getQRParam(item);
+            p->textParam.enableText = true;
+            facade->setQRParam(item, p);
+            text = facade->getQRParam(item)->textParam;
+        }
+        QCOMPARE(text.type, 0);
+        QCOMPARE(QFileInfo(text.fontpath).fileName(), QStringLiteral("hershey_romans.shx"));
+        QCOMPARE(QFileInfo(text.fontzhpath).fileName(), QStringLiteral("hershey_jpn.shx"));
+        QVERIFY2(QFile::exists(text.fontpath), qPrintable(text.fontpath));
+        QRectF strokes;
+        int open = 0;
+        for (const QPolygonF &stroke : facade->getItemPolygons(item)) {
+            if (symbol.contains(stroke))
+                continue;
+            strokes |= stroke.boundingRect();
+            open += stroke.first() != stroke.last() ? 1 : 0;
+        }
+        QVERIFY2(open > 0, "no human-readable text drawn in strokes");
+        QVERIFY2(std::abs(strokes.height() - text.size) < 1, qPrintable(QString::number(strokes.height())));
+    }
+
+    // Without the fonts a code needs, the click says which folders are
+    // empty and places nothing.
+    void codesWithoutFontsSaySo_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("barcode") << QStringLiteral("条形码");
+        QTest::newRow("2D code") << QStringLiteral("二维码");
+    }
+    void codesWithoutFontsSaySo()
+    {
+        QFETCH(QString, button);
+        QTemporaryDir fonts;
+        QVERIFY(QDir(fonts.path()).mkpath(QStringLiteral("ttffont")));
+        QVERIFY(QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+                            fonts.filePath(QStringLiteral("ttffont/DejaVuSans.ttf"))));
+        FontListRules::setFontsRoot(fonts.path());
+        const auto restore = qScopeGuard([] { FontListRules::setFontsRoot(QString()); });
+        TolvicWidget window;
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DrawToolBar *bar = window.drawToolBar();
+        Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
+        const int before = itemCount(facade);
+        QSignalSpy added(bar, &DrawToolBar::addObjSignal);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QTest::mouseClick(bar->button(button), Qt::LeftButton);
+        QCOMPARE(answers.requests().size(), 1);
+        const QString message = answers.requests().first().text;
+        QVERIFY2(message.contains(QDir::toNativeSeparators(fonts.filePath(QStringLiteral("shxfont")))), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(fonts.filePath(QStringLiteral("shxzhfont")))), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("ttffont")), qPrintable(message));
+        QCoreApplication::processEvents();
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(itemCount(facade), before);
     }
 
     void droppedFilesAddOneItemEach()

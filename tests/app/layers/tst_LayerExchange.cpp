@@ -63,7 +63,8 @@ private slots:
             QCOMPARE(answers.requests().at(0).kind, Prompt::Kind::SaveFile);
             QCOMPARE(answers.requests().at(0).title, QStringLiteral("导出图层配置"));
             QCOMPARE(answers.requests().at(1).text,
-                     QStringLiteral("成功导出 2 个图层配置到：\n") + dir.filePath("layers.json"));
+                     QStringLiteral("成功导出 2 个图层配置到：\n") + dir.filePath("layers.json")
+                         + QStringLiteral("\n其余 254 个图层没有保存过参数（使用默认参数），未导出。"));
         }
         QFile exported(dir.filePath("layers.json"));
         QVERIFY(exported.open(QIODevice::ReadOnly));
@@ -116,6 +117,41 @@ private slots:
         QVERIFY(!result.ok);
         QCOMPARE(result.message, QStringLiteral("当前没有可导出的图层配置！"));
         QVERIFY(!QFile::exists(dir.filePath("x.json")));
+    }
+
+    // The export names what the file will not carry: files without a
+    // setting (an import would pass them over) and the table's layers that
+    // have no file of their own.
+    void exportNamesWhatItLeavesOut()
+    {
+        writeKeys("Steel.ini", {{"SerialNumber", 2}, {"PowerSpeed", 75}});
+        writeKeys("Wood.ini", {{"SerialNumber", 9}});
+        // Two files of one row make one layer of the table.
+        writeKeys("Wood2.ini", {{"SerialNumber", 9}});
+        QFile empty(layerPath("Empty.ini"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QTemporaryDir dir;
+        const LayerExchange::Result result = LayerExchange::exportTo(dir.filePath("x.json"));
+        QVERIFY(result.ok);
+        QCOMPARE(result.leftOut, QStringList{"Empty.ini"});
+        QCOMPARE(result.defaultLayers, 254);
+        QCOMPARE(result.message, QStringLiteral("成功导出 3 个图层配置到：\n") + dir.filePath("x.json")
+                                     + QStringLiteral("\n其余 254 个图层没有保存过参数（使用默认参数），未导出。"
+                                                      "\n以下文件没有可读取的参数，未导出：Empty.ini"));
+        QFile exported(dir.filePath("x.json"));
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(exported.readAll()).object().keys(),
+                 (QStringList{"Steel.ini", "Wood.ini", "Wood2.ini"}));
+
+        // Nothing left to carry: refused, and still told why.
+        QFile::remove(layerPath("Steel.ini"));
+        QFile::remove(layerPath("Wood.ini"));
+        QFile::remove(layerPath("Wood2.ini"));
+        const LayerExchange::Result none = LayerExchange::exportTo(dir.filePath("y.json"));
+        QVERIFY(!none.ok);
+        QCOMPARE(none.message, QStringLiteral("当前没有可导出的图层配置！\n以下文件没有可读取的参数，未导出：Empty.ini"));
+        QVERIFY(!QFile::exists(dir.filePath("y.json")));
     }
 
     void importRefusesBadFiles_data()

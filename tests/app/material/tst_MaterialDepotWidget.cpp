@@ -190,6 +190,40 @@ private slots:
         QCOMPARE(outline(*next.treeModel()), QStringList({"Alu", "  2.00 mm", "    mark"}));
     }
 
+    // The entry chosen last, in either panel, is the one both panels and
+    // the next start open on. The main window builds the layer window (with
+    // its own panel) first and destroys it last.
+    void lastChosenLibraryIsRestored()
+    {
+        const QString a = writeLibrary("a.cot", {"Steel/1.00 mm/cut"});
+        const QString b = writeLibrary("b.cot", {"Alu/2.00 mm/mark"});
+        setHistory({a, b}, "a");
+        {
+            auto layers = std::make_unique<MaterialParWidget>();
+            auto tab = std::make_unique<MaterialDepotWidget>();
+            QCOMPARE(combo(*tab)->currentText(), QStringLiteral("a"));
+            combo(*tab)->setCurrentIndex(combo(*tab)->findText("b"));
+            QCOMPARE(tab->currentLibraryPath(), b);
+            // The layer window's own panel opens on the tab's choice.
+            button(*layers, "ImportMParamsBtn")->click();
+            auto *own = layers->findChild<MaterialDepotWidget *>();
+            QCOMPARE(combo(*own)->currentText(), QStringLiteral("b"));
+            QCOMPARE(own->currentLibraryPath(), b);
+            QCOMPARE(outline(*own->treeModel()), QStringList({"Alu", "  2.00 mm", "    mark"}));
+            own->close();
+            // A choice the layer window never saw survives its panel.
+            combo(*tab)->setCurrentIndex(combo(*tab)->findText("a"));
+            tab.reset();
+            layers.reset();
+        }
+        MaterialDepotWidget next;
+        QCOMPARE(combo(next)->currentText(), QStringLiteral("a"));
+        QCOMPARE(next.currentLibraryPath(), a);
+        // Unlinking is a choice too: the next start opens on no library.
+        combo(next)->setCurrentIndex(0);
+        QCOMPARE(MaterialLibraryHistory::lastSelectedName(QString()), QStringLiteral("<无库>"));
+    }
+
     void equalBaseNamesActOnTheFirst()
     {
         const QString first = writeLibrary("one/lib.cot", {"First/T/D"});
@@ -518,6 +552,85 @@ private slots:
         QCOMPARE(item->data(MaterialLibraryFile::IconPathRole).toString(), MaterialLibraryFile::lineIconPath());
         QCOMPARE(tree(panel)->currentIndex(), item->index());
         QVERIFY(panel.isDirty());
+    }
+
+    // "从层\n新建" files the current layer's parameters under the new
+    // description, in the layer window's own panel and in the main window's
+    // (which finds the layer window by name); handing the description back
+    // to another layer writes the same values.
+    void newFromLayerTakesTheCurrentLayer_data()
+    {
+        QTest::addColumn<bool>("ownPanel");
+        QTest::newRow("layer window's panel") << true;
+        QTest::newRow("main window's panel") << false;
+    }
+    void newFromLayerTakesTheCurrentLayer()
+    {
+        QFETCH(bool, ownPanel);
+        LayerParameters layer;
+        layer.serialNumber = 3;
+        layer.numberMachining = 2;
+        layer.codingSpeed = 800;
+        layer.powerSpeed = 45;
+        layer.frequence = 40;
+        layer.pulseWidth = QStringLiteral("120");
+        layer.source = 2;
+        layer.type = 1;
+        layer.enableFill = true;
+        layer.outLine = true;
+        layer.fillSpace = 0.05;
+        layer.fillAngle = 45;
+        layer.fillMode = 2;
+        layer.color = Qt::red;
+        QVERIFY(LayerFiles::write(LayerFiles::pathFor("Steel45"), layer));
+        MaterialParWidget layers;
+        layers.InitTablePenName();
+        layers.findChild<QTableWidget *>("tableWidget")->setCurrentCell(3, 0);
+        QCOMPARE(layers.currentFileName(), QStringLiteral("Steel45"));
+        if (!ownPanel)
+            ObjectRegistry::registerObject(&layers, QStringLiteral("MaterialParWidget"));
+        std::unique_ptr<MaterialDepotWidget> mainPanel;
+        if (!ownPanel)
+            mainPanel = std::make_unique<MaterialDepotWidget>();
+        MaterialDepotWidget &panel = ownPanel ? *layers.findChild<MaterialDepotWidget *>() : *mainPanel;
+
+        button(panel, "CreateFromLayerBtn")->click();
+        QCOMPARE(panel.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 1);
+        addEntry(panel, "Steel", 1, "from layer");
+        const QVariantMap map = panel.getItemCuttingParams(itemAt(panel, 0, 0, 0)).dataMap;
+        QCOMPARE(map.value("Power").toDouble(), 45.0);
+        QCOMPARE(map.value("Speed").toDouble(), 800.0);
+        QCOMPARE(map.value("LinePassTimes").toInt(), 2);
+        QCOMPARE(map.value("FillPassTimes").toInt(), 2);
+        QCOMPARE(map.value("MaterialSource").toInt(), 2);
+        QCOMPARE(map.value("Frequence").toDouble(), 40.0);
+        QCOMPARE(map.value("Pulse").toDouble(), 120.0);
+        QCOMPARE(map.value("Mode").toInt(), 1);
+        QCOMPARE(map.value("FillAngle").toDouble(), 45.0);
+        QCOMPARE(map.value("FillMode").toInt(), 2);
+        QCOMPARE(itemAt(panel, 0, 0, 0)->data(MaterialLibraryFile::IconPathRole).toString(),
+                 MaterialLibraryFile::fillIconPath());
+
+        // A plain new entry afterwards starts from the defaults again.
+        addEntry(panel, "Steel", 1, "plain");
+        QCOMPARE(panel.getItemCuttingParams(itemAt(panel, 0, 0, 1)).dataMap.value("Power").toInt(), 25);
+
+        // Back into a layer: the hand-over writes what the layer held.
+        layers.findChild<QTableWidget *>("tableWidget")->setCurrentCell(4, 0);
+        {
+            Prompt::Answers ok({QVariant::fromValue(QMessageBox::Ok)});
+            layers.onAllocateParams(map, QStringLiteral("Copy"));
+        }
+        const LayerParameters copy = LayerFiles::read(LayerFiles::pathFor("Copy"));
+        QCOMPARE(copy.powerSpeed, layer.powerSpeed);
+        QCOMPARE(copy.codingSpeed, layer.codingSpeed);
+        QCOMPARE(copy.numberMachining, layer.numberMachining);
+        QCOMPARE(copy.source, layer.source);
+        QCOMPARE(copy.type, layer.type);
+        QCOMPARE(copy.frequence, layer.frequence);
+        QCOMPARE(copy.pulseWidth, layer.pulseWidth);
+        QCOMPARE(copy.fillSpace, layer.fillSpace);
+        QCOMPARE(copy.outLine, layer.outLine);
     }
 
     void blankTextsAreRefused_data()

@@ -375,23 +375,20 @@ private slots:
         QCOMPARE(userEntries(&page), expected);
     }
 
-    // The merge sorts what saving appended and applies the current entry
-    // again: the empty entry's range, a built-in's values, or a user preset
-    // that stays current.
-    void mergeReappliesCurrent_data()
+    // The merge sorts what saving appended; whatever entry is current (the
+    // empty one, a built-in or a user preset), it stays current and the
+    // form keeps the values the operator set: an import never overwrites
+    // the form behind the operator's back.
+    void mergeKeepsTheForm_data()
     {
         QTest::addColumn<QString>("current");
-        QTest::addColumn<int>("vNum");
-        QTest::addColumn<double>("vMin");
-        QTest::newRow("empty entry") << QString() << 3 << 600.0;
-        QTest::newRow("built-in") << QStringLiteral("CO₂ - Cut test") << 10 << 300.0;
-        QTest::newRow("user preset") << QStringLiteral("mine") << 4 << 700.0;
+        QTest::newRow("empty entry") << QString();
+        QTest::newRow("built-in") << QStringLiteral("CO₂ - Cut test");
+        QTest::newRow("user preset") << QStringLiteral("mine");
     }
-    void mergeReappliesCurrent()
+    void mergeKeepsTheForm()
     {
         QFETCH(QString, current);
-        QFETCH(int, vNum);
-        QFETCH(double, vMin);
         writePreset("mine.ini", "[%General]\nDisplayName=mine\n[Vertical]\nNum=4\nMinValue=700\nMaxValue=900\n"
                                 "[Horizontal]\nParameterIndex=1\n");
         MaterialMatrixProcessWidget page;
@@ -400,14 +397,24 @@ private slots:
         combo->setCurrentIndex(combo->findText(current));
         QCOMPARE(combo->currentText(), current);
         page.findChild<QSpinBox *>("spinBox_vNum")->setValue(3);
-        page.findChild<QDoubleSpinBox *>("doubleSpinBox_vMinValue")->setValue(1000);
+        page.findChild<QDoubleSpinBox *>("doubleSpinBox_vMinValue")->setValue(500);
+        page.findChild<QDoubleSpinBox *>("doubleSpinBox_vMaxValue")->setValue(1500);
 
         QTemporaryDir source;
+        Prompt::Answers none({});
         page.mergeImportedPresets(source.filePath("in.pelk"), {"imported", "a"});
+        QCOMPARE(none.requests().size(), 0);
         QCOMPARE(userEntries(&page), (QStringList{"a", "imported", "later", "mine"}));
         QCOMPARE(combo->currentText(), current);
-        QCOMPARE(page.findChild<QSpinBox *>("spinBox_vNum")->value(), vNum);
-        QCOMPARE(page.findChild<QDoubleSpinBox *>("doubleSpinBox_vMinValue")->value(), vMin);
+        QCOMPARE(page.findChild<QSpinBox *>("spinBox_vNum")->value(), 3);
+        QCOMPARE(page.findChild<QDoubleSpinBox *>("doubleSpinBox_vMinValue")->value(), 500.0);
+        QCOMPARE(page.findChild<QDoubleSpinBox *>("doubleSpinBox_vMaxValue")->value(), 1500.0);
+        // An imported preset applies when the operator chooses it.
+        writePreset("imported.ini", "[%General]\nDisplayName=imported\n[Vertical]\nNum=6\nMinValue=600\n"
+                                    "MaxValue=3000\n[Horizontal]\nParameterIndex=1\n");
+        combo->setCurrentIndex(combo->findText("imported"));
+        QCOMPARE(page.findChild<QSpinBox *>("spinBox_vNum")->value(), 6);
+        QCOMPARE(page.findChild<QDoubleSpinBox *>("doubleSpinBox_vMaxValue")->value(), 3000.0);
     }
 
     // A preset folder that cannot take files: the warning, no name reported

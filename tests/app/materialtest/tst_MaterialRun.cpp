@@ -88,11 +88,13 @@ private slots:
         MaterialMatrixProcessWidget page;
         QSignalSpy marks(&page, &MaterialMatrixProcessWidget::SendMarkSignal);
         {
-            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Yes)});
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
             click(page, qPrintable(button));
             QCOMPARE(answers.requests().size(), 1);
             QCOMPARE(answers.requests().first().title, title);
             QCOMPARE(answers.requests().first().text, QStringLiteral("请先连接设备"));
+            // A notice: acknowledged with OK, not answered with Yes.
+            QCOMPARE(answers.requests().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
         QCOMPARE(MarkingFlags::materialTestFrameActive, button == QLatin1String("StartBtn"));
         QVERIFY(!page.markRunStarted());

@@ -2,6 +2,7 @@
 #include "GeneralWidget/Prompt.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -89,6 +90,36 @@ private slots:
                                             QStringLiteral("real?"), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(seenText, QStringLiteral("real?"));
         QCOMPARE(answer, QMessageBox::No);
+    }
+
+    // A short text under a long title: the box is wide enough for the title
+    // and the frame's icon and buttons beside it, whatever the box's font.
+    void promptBoxShowsItsWholeTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("dressed");
+        QTest::newRow("plain") << QStringLiteral("Delete material test preset and its file") << false;
+        QTest::newRow("dressed") << QStringLiteral("Library could not be loaded from its file") << true;
+    }
+    void promptBoxShowsItsWholeTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, dressed);
+        int width = 0;
+        int need = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            width = box->width();
+            need = qMax(box->fontMetrics().horizontalAdvance(title),
+                        QFontMetrics(QApplication::font()).horizontalAdvance(title));
+            box->button(QMessageBox::Ok)->click();
+        });
+        const auto dress = [](QMessageBox &box) { box.setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 10)); };
+        Prompt::message(nullptr, QMessageBox::Information, title, QStringLiteral("Done."), QMessageBox::Ok,
+                        QMessageBox::NoButton, dressed ? std::function<void(QMessageBox &)>(dress) : nullptr);
+        QVERIFY(need > 0);
+        QVERIFY2(width >= need + 100, qPrintable(QStringLiteral("%1 < %2 + 100").arg(width).arg(need)));
     }
 
     void menuPlacement_data()
