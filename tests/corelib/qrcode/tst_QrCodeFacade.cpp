@@ -2,6 +2,7 @@
 
 #include "canvas/items/CanvasItemCast.h"
 #include "codes/GraphicsQRcode.h"
+#include "codes/QrSymbolBuild.h"
 #include "facade/MarkItemAdapter.h"
 #include "facade/FacadeValues.h"
 #include "markdata/MarkDataHeader.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <cmath>
 #include <memory>
 
 #include "../barcode/CodeMarkingSupport.h"
@@ -173,6 +175,101 @@ private slots:
                 const QPointF p = from + (to - from) * t;
                 QVERIFY2(modules.intersects(QRectF(p - QPointF(tolerance, tolerance), QSizeF(2 * tolerance, 2 * tolerance))), qPrintable(QStringLiteral("hatch line %1 at %2,%3")
                                                              .arg(i).arg(p.x()).arg(p.y())));
+            }
+        }
+    }
+
+    // Every module the grid holds dark is marked, every light one is not:
+    // the hatch lines of the marked words, read back row by row, cover the
+    // centres of exactly the dark modules, the bottom row and the right
+    // column included.
+    void marksEveryDarkModuleOfTheGrid_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("version 1") << "hello";
+        QTest::newRow("version 3") << "https://veltrane.example/lot/2026-12-15/000042";
+    }
+    void marksEveryDarkModuleOfTheGrid()
+    {
+        QFETCH(QString, text);
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+        setFonts(*c.facade, true, true, true);
+        c.facade->addQRToScene(text);
+        GraphicsQRcode *code = onlyCode(c.scene);
+        QVERIFY(code);
+        // Off the field centre, so that the words tell which way y runs.
+        code->setPos(Centre + QPointF(0, 1500));
+        const QrModuleGrid grid = QrSymbolBuild::encode(*code->getQrCodeParam());
+        QVERIFY(!grid.refused());
+        const QRectF box = code->bakedPath.boundingRect().translated(code->scenePos());
+        const double module = box.width() / grid.columns;
+        QVERIFY(qAbs(box.height() / grid.rows - module) < 1e-6);
+
+        QSignalSpy marked(c.facade.get(), &Quarvel::genMDataFinish);
+        c.facade->genMarkData(CodeMarking::flatParams(), {code}, true);
+        QVERIFY(marked.wait(20000));
+        const QList<CodeMarking::Stroke> strokes =
+            CodeMarking::strokes(c.facade->getMarkData().mid(MarkDataHeader::BlockSize));
+        CodeMarking::FieldMapping mapping;
+        double ySum = 0;
+        int moves = 0;
+        for (const CodeMarking::Stroke &s : strokes) {
+            if (s.op == QLatin1String("MOVE")) {
+                ySum += s.at.y();
+                ++moves;
+            }
+        }
+        QVERIFY(moves > 0);
+        mapping.yUp = ySum / moves < 32768;
+
+        // The marked segments (from wherever the beam stood to the end of a
+        // move), as ranges along the module rows and columns they run in:
+        // the hatch runs along one of them, its bows across.
+        QList<QList<QPair<double, double>>> alongRows(grid.rows);
+        QList<QList<QPair<double, double>>> alongColumns(grid.columns);
+        // A line on the edge between two modules tells nothing about either.
+        const auto indexOf = [module](double offset, int count) {
+            const int i = int(std::floor(offset / module));
+            const double inside = offset - i * module;
+            return i >= 0 && i < count && inside > 1.0 && inside < module - 1.0 ? i : -1;
+        };
+        for (qsizetype i = 1; i < strokes.size(); ++i) {
+            if (strokes.at(i).op != QLatin1String("MOVE"))
+                continue;
+            const QPointF from = mapping.toScene(strokes.at(i - 1).at.x(), strokes.at(i - 1).at.y());
+            const QPointF to = mapping.toScene(strokes.at(i).at.x(), strokes.at(i).at.y());
+            QVERIFY2(box.adjusted(-1, -1, 1, 1).contains(from) && box.adjusted(-1, -1, 1, 1).contains(to),
+                     qPrintable(QStringLiteral("segment %1 leaves the symbol").arg(i)));
+            if (qAbs(from.y() - to.y()) < 1.0) {
+                const int row = indexOf(to.y() - box.top(), grid.rows);
+                if (row >= 0)
+                    alongRows[row].append(qMakePair(qMin(from.x(), to.x()), qMax(from.x(), to.x())));
+            } else if (qAbs(from.x() - to.x()) < 1.0) {
+                const int column = indexOf(to.x() - box.left(), grid.columns);
+                if (column >= 0)
+                    alongColumns[column].append(qMakePair(qMin(from.y(), to.y()), qMax(from.y(), to.y())));
+            }
+        }
+        const auto crosses = [](const QList<QPair<double, double>> &ranges, double at) {
+            for (const QPair<double, double> &range : ranges) {
+                if (range.first < at && at < range.second)
+                    return true;
+            }
+            return false;
+        };
+        for (int r = 0; r < grid.rows; ++r) {
+            for (int col = 0; col < grid.columns; ++col) {
+                const QPointF centre = box.topLeft() + QPointF(col + 0.5, r + 0.5) * module;
+                const bool covered = crosses(alongRows.at(r), centre.x()) || crosses(alongColumns.at(col), centre.y());
+                QVERIFY2(covered == grid.isDark(col, r),
+                         qPrintable(QStringLiteral("module row %1 column %2 of %3 x %4: %5 in the grid, %6 in the words")
+                                        .arg(r)
+                                        .arg(col)
+                                        .arg(grid.columns)
+                                        .arg(grid.rows)
+                                        .arg(grid.isDark(col, r) ? "dark" : "light")
+                                        .arg(covered ? "marked" : "not marked")));
             }
         }
     }
