@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <optional>
+
 #include "TestRegistry.h"
 
 // The operator's road on a fresh install: the real main window, only mouse
@@ -25,7 +27,8 @@ struct Shown
 };
 
 // One marked object of a job as the controller received it: the extent of
-// its moves in galvo units and the settings words before them.
+// its marked lines in galvo units (where each move starts as well as where
+// it ends) and the settings words before them.
 struct JobObject
 {
     double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
@@ -37,24 +40,31 @@ struct JobObject
 
 QList<JobObject> objectsOf(const ControllerSimulator::DecodedJob &job)
 {
-    static const QRegularExpression point(QStringLiteral("^MOVE (-?\\d+),(-?\\d+) v=(\\d+)"));
+    static const QRegularExpression point(QStringLiteral("^(JUMP|MOVE) (-?\\d+),(-?\\d+) v=(\\d+)"));
     static const QRegularExpression operand(QStringLiteral("^(SPEED|PERIOD) (\\d+)"));
     QList<JobObject> objects;
     JobObject settings; // words of segments that mark nothing apply to the next
+    // Where the beam stands: a move marks from there. Hatch lines that all
+    // run one way start with a jump, so their ends alone miss one side.
+    std::optional<QPointF> beam;
     for (const QStringList &segment : job.segments) {
         JobObject o = settings;
         for (const QString &line : segment) {
             const QRegularExpressionMatch m = point.match(line);
             if (m.hasMatch()) {
-                ++o.moves;
-                const double x = m.captured(1).toDouble();
-                const double y = m.captured(2).toDouble();
-                o.minX = qMin(o.minX, x);
-                o.maxX = qMax(o.maxX, x);
-                o.minY = qMin(o.minY, y);
-                o.maxY = qMax(o.maxY, y);
-                if (!o.powers.contains(m.captured(3).toInt()))
-                    o.powers << m.captured(3).toInt();
+                const QPointF at(m.captured(2).toDouble(), m.captured(3).toDouble());
+                if (m.captured(1) == QLatin1String("MOVE")) {
+                    ++o.moves;
+                    for (const QPointF &p : beam ? QList<QPointF>{*beam, at} : QList<QPointF>{at}) {
+                        o.minX = qMin(o.minX, p.x());
+                        o.maxX = qMax(o.maxX, p.x());
+                        o.minY = qMin(o.minY, p.y());
+                        o.maxY = qMax(o.maxY, p.y());
+                    }
+                    if (!o.powers.contains(m.captured(4).toInt()))
+                        o.powers << m.captured(4).toInt();
+                }
+                beam = at;
                 continue;
             }
             const QRegularExpressionMatch s = operand.match(line);
@@ -265,19 +275,16 @@ private slots:
                                       .arg(s.y)
                                       .arg(s.width)
                                       .arg(s.height);
-            // Hatched shapes are marked a line's width inside their outline.
             QVERIFY2(qAbs(mm((o.minX + o.maxX) / 2) - work / 2.0 - s.x) < 0.05, qPrintable(where));
-            // Found by this road and not mended yet: the 2D code's marked
-            // lines end one module (0.95 mm of 20) short of the bottom of
-            // the code the property bar shows.
-            const char *codeShort = "2D code marked one module row short of its bottom";
-            if (i == 1)
-                QEXPECT_FAIL("", codeShort, Continue);
             QVERIFY2(qAbs(mm((o.minY + o.maxY) / 2) - work / 2.0 - s.y) < 0.05, qPrintable(where));
-            QVERIFY2(qAbs(mm(o.maxX - o.minX) - s.width) < 0.15, qPrintable(where));
-            if (i == 1)
-                QEXPECT_FAIL("", codeShort, Continue);
-            QVERIFY2(qAbs(mm(o.maxY - o.minY) - s.height) < 0.15, qPrintable(where));
+            // Never wider or taller than shown; a hatch ends up to one line
+            // distance (0.1 mm) short of the far side of its outline, since
+            // its first line lies on the near side.
+            const auto sizeFits = [](double marked, double shown) {
+                return marked - shown < 0.05 && shown - marked < 0.15;
+            };
+            QVERIFY2(sizeFits(mm(o.maxX - o.minX), s.width), qPrintable(where));
+            QVERIFY2(sizeFits(mm(o.maxY - o.minY), s.height), qPrintable(where));
             // The panel's values, as the words carry them.
             QCOMPARE(o.speeds, QList<quint64>{speedWord(speed, work)});
             QCOMPARE(o.periods, QList<quint64>{periodWord(frequency)});
