@@ -7,6 +7,7 @@
 
 #include "PeakMemory.h"
 #include "imported/GraphicsImgShape.h"
+#include "imported/ImageAdjustment.h"
 #include "imported/RasterProcessing.h"
 
 #include <QApplication>
@@ -116,6 +117,33 @@ int main(int argc, char **argv)
     const qint64 adjustPixels = qint64(800) * 600 * 3 * rounds;
     report("adjustments of 800 x 600", adjustPixels, timer.elapsed());
     std::printf("slowest round of three adjustments %lld ms\n", slowest);
+
+    // The same picture stretched on the canvas as an operator places it
+    // (five times its pixel size), where each adjustment used to rebuild
+    // the shown picture at the placed size.
+    picture.stretch(5, 5, 5, picture.opposite(5));
+    picture.updateCoordinate(true);
+    qint64 slowestPlaced = 0;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer one;
+        one.start();
+        adjust.constrast = 1.0 + 0.05 * (i + 1);
+        picture.setImageParam(adjust);
+        slowestPlaced = qMax(slowestPlaced, one.elapsed());
+        one.start();
+        adjust.bReversal = !adjust.bReversal;
+        picture.setImageParam(adjust);
+        slowestPlaced = qMax(slowestPlaced, one.elapsed());
+    }
+    std::printf("placed %.0f x %.0f units: slowest single adjustment %lld ms (shown picture %d x %d)\n",
+                picture.width, picture.height, slowestPlaced, picture.displayImage().width(),
+                picture.displayImage().height());
+    // What one adjustment cost when the shown picture had the placed size.
+    const QImage source = testImage(800).copy(0, 0, 800, 600);
+    timer.start();
+    const QImage atPlacedSize = ImageAdjustment::displayImage(source, QTransform::fromScale(5, 5), adjust, true);
+    std::printf("the same adjustment at the placed size (%d x %d): %lld ms\n", atPlacedSize.width(),
+                atPlacedSize.height(), timer.elapsed());
     std::printf("peak memory %.1f MB\n", peakMemoryMB());
     return 0;
 }

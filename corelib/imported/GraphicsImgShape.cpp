@@ -130,12 +130,16 @@ void GraphicsImgShape::rebuildSourceImage()
                                            : RasterProcessing::addRectBorder(m_baseImage, border, border);
     }
     setImageOutline();
-    m_displayImage = ImageAdjustment::transformed(m_sourceImage, m_transform, Qt::FastTransformation);
+    m_displayImage = ImageAdjustment::transformed(m_sourceImage,
+                                                  ImageAdjustment::shownTransform(m_sourceImage, m_transform),
+                                                  Qt::FastTransformation);
+    m_displayReduced = true;
 }
 
 QImage GraphicsImgShape::refreshDisplayImage()
 {
     m_displayImage = ImageAdjustment::displayImage(m_sourceImage, m_transform, m_param);
+    m_displayReduced = true;
     update();
     return m_displayImage;
 }
@@ -148,6 +152,7 @@ QImage GraphicsImgShape::processedImage()
                                                              markParam.BLUE_LIGHT, m_dots,
                                                              dotsBuilt);
     m_displayImage = processed.copy();
+    m_displayReduced = false;
     update();
     return processed;
 }
@@ -155,6 +160,7 @@ QImage GraphicsImgShape::processedImage()
 void GraphicsImgShape::takeGenerationResult(const QImage &processed, const ImageDotData *dots)
 {
     m_displayImage = processed;
+    m_displayReduced = false;
     if (dots)
         m_dots = *dots;
     update();
@@ -221,7 +227,10 @@ bool GraphicsImgShape::cropByPath(const QPainterPath &path, bool &ok, bool resto
         setImageOutline();
         return true;
     }
-    QImage cropped = RasterProcessing::cropImageToPath(m_displayImage, path, ok);
+    // The path is in the pixels of the picture at its full placed size.
+    const QImage shown =
+        m_displayReduced ? ImageAdjustment::displayImage(m_sourceImage, m_transform, m_param, true) : m_displayImage;
+    QImage cropped = RasterProcessing::cropImageToPath(shown, path, ok);
     if (!ok)
         return false;
     if (cropped.isNull()) {
@@ -243,6 +252,7 @@ bool GraphicsImgShape::cropByPath(const QPainterPath &path, bool &ok, bool resto
     // The display image already carried the transform.
     m_transform.reset();
     m_displayImage = m_sourceImage;
+    m_displayReduced = false;
     setImageOutline();
 
     QPainterPath closed = path;
@@ -300,6 +310,7 @@ QGraphicsItem *GraphicsImgShape::duplicate() const
     copy->m_sourceImage = m_sourceImage;
     copy->m_rawImage = m_rawImage;
     copy->m_displayImage = m_displayImage;
+    copy->m_displayReduced = m_displayReduced;
     copy->m_imgPath = m_imgPath;
     copy->m_param = m_param;
     copy->m_dots = m_dots;

@@ -102,6 +102,9 @@ private:
     QImage m_sourceImage;
     QImage m_baseImage;
     QImage m_displayImage;
+    // The display image is the adjusted picture at no more than its source
+    // size rather than at its placed size.
+    bool m_displayReduced = false;
     QImage m_rawImage;
     QString m_imgPath;
     QPainterPath m_cropPath; // local coordinates, centred on the origin

@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <cmath>
+
 namespace ImageAdjustment {
 
 bool paintsImage(int imgMode)
@@ -59,9 +61,23 @@ QImage finish(const QImage &adjusted, const s_imageParam &param)
     return image;
 }
 
-QImage displayImage(const QImage &source, const QTransform &transform, const s_imageParam &param)
+QTransform shownTransform(const QImage &source, const QTransform &transform)
 {
-    const QImage shown = transformed(source, transform, Qt::FastTransformation);
+    if (source.isNull() || transform.isIdentity())
+        return transform;
+    const QRectF box = QImage::trueMatrix(transform, source.width(), source.height()).mapRect(QRectF(source.rect()));
+    const double shown = box.width() * box.height();
+    const double held = double(source.width()) * double(source.height());
+    if (!(shown > held))
+        return transform;
+    const double k = std::sqrt(held / shown);
+    return transform * QTransform::fromScale(k, k);
+}
+
+QImage displayImage(const QImage &source, const QTransform &transform, const s_imageParam &param, bool full)
+{
+    const QImage shown =
+        transformed(source, full ? transform : shownTransform(source, transform), Qt::FastTransformation);
     if (shown.isNull())
         return shown;
     return finish(RasterProcessing::imageBrightnessContrast(shown, param.constrast, param.brightness), param);

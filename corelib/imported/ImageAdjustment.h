@@ -29,8 +29,17 @@ QImage transformed(const QImage &source, const QTransform &transform, Qt::Transf
 // Inversion, grey range and, for mode 2, black and white, in that order.
 QImage finish(const QImage &adjusted, const s_imageParam &param);
 
+// The item transform scaled down, where it enlarges the picture, so that
+// the result holds no more pixels than the source: the canvas draws the
+// picture into the item's box at any size.
+QTransform shownTransform(const QImage &source, const QTransform &transform);
+
 // What the canvas shows: the transformed source, adjusted, never dithered.
-QImage displayImage(const QImage &source, const QTransform &transform, const s_imageParam &param);
+// Unless full, no larger than the source (see shownTransform): an
+// 800 x 600 picture placed 100 mm wide would otherwise be rebuilt from some
+// 19 million pixels on every adjustment the operator makes.
+QImage displayImage(const QImage &source, const QTransform &transform, const s_imageParam &param,
+                    bool full = false);
 
 // What a bitmap run marks. Dot modes replace dots, built before inversion
 // and the grey range (the generator applies the reversal to dots itself);

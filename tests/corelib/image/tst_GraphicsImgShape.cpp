@@ -178,6 +178,35 @@ private slots:
         QCOMPARE(shape->displayImage(), processed);
     }
 
+    // A picture placed five times its pixel size is adjusted and shown from
+    // its own pixels, not from a copy blown up to the placed size; a crop
+    // still cuts the picture at its placed size.
+    void stretchedPictureIsAdjustedAtItsSourceSize()
+    {
+        auto shape = load(fixture(QStringLiteral("stretched.png"), halves(20, 10)));
+        shape->stretch(5, 5, 5, shape->opposite(5));
+        shape->updateCoordinate(true);
+        QCOMPARE(shape->width, 100.0);
+        s_imageParam p = shape->imageParam();
+        p.imgMode = 0;
+        p.bReversal = true;
+        shape->setImageParam(p);
+        const QImage shown = shape->displayImage();
+        QVERIFY2(shown.width() <= 20 && shown.height() <= 10,
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+        // Red and blue inverted, as the canvas paints them at the placed size.
+        const QImage canvas = painted(*shape);
+        const QPointF corner = -shape->boundingRect().topLeft() - QPointF(50, 25);
+        QCOMPARE(QColor(canvas.pixel((corner + QPointF(10, 25)).toPoint())), QColor(0, 255, 255));
+        QCOMPARE(QColor(canvas.pixel((corner + QPointF(90, 25)).toPoint())), QColor(255, 255, 0));
+
+        bool ok = false;
+        QVERIFY(shape->cropByPath(rect(0, 0, 60, 50), ok, false));
+        QVERIFY(ok);
+        m_cropFiles << shape->imagePath();
+        QCOMPARE(shape->sourceImage().size(), QSize(60, 50));
+    }
+
     void cropOutsideTheImageChangesNothing()
     {
         auto shape = load(fixture(QStringLiteral("outside.png")));
