@@ -1581,12 +1581,9 @@ void TolvicWidget::on_actioncorrection_triggered()
             Qt::UniqueConnection);
     connect(this, &TolvicWidget::updateVisCorSymbol, page, &AreaMirrorCorrect::judgeIsVisCorMirror,
             Qt::UniqueConnection);
-    connect(page, &QObject::destroyed, this, [this, page] {
-        qInfo() << "矫正窗口销毁，已断开所有信号槽连接";
-        disconnect(page, nullptr, nullptr, nullptr);
-        disconnect(m_connectPanel.get(), nullptr, page, nullptr);
-        disconnect(this, nullptr, page, nullptr);
-    });
+    // Its connections end with it. Disconnecting by hand here ran when the
+    // page went down with the main window, whose panel was already gone.
+    connect(page, &QObject::destroyed, this, [] { qInfo() << "矫正窗口销毁，已断开所有信号槽连接"; });
     page->show();
 }
 

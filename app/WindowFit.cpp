@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 WindowFit::WindowFit(QObject *parent) : QObject(parent) {}
@@ -26,12 +27,20 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
     // The frame (title bar, borders) must fit too; its size is known once
     // the window has one, and counts as nothing before.
     const QRect available = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    if (!available.isValid() || available.contains(frame))
-        return false;
     const QRect inner = window->geometry();
-    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                           frame.bottom() - inner.bottom());
-    window->setGeometry(ScreenFit::fitted(frame, available).marginsRemoved(margins));
+    const QRect frame = window->frameGeometry();
+    QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                     frame.bottom() - inner.bottom());
+    if (margins.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint)) {
+        // Not framed yet: a window fitted without its title bar ends that
+        // much taller than the screen once the window manager adds it.
+        const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+        const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+        margins = QMargins(border, title + border, border, border);
+    }
+    const QRect framed = inner.marginsAdded(margins);
+    if (!available.isValid() || available.contains(framed))
+        return false;
+    window->setGeometry(ScreenFit::fitted(framed, available).marginsRemoved(margins));
     return false;
 }

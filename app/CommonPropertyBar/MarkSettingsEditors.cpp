@@ -183,9 +183,13 @@ void MarkSettingsWidget::InitControlState()
         delete edit->validator();
         edit->setValidator(new QRegularExpressionValidator(pattern, edit));
     };
+    // A greyscale image takes a power range, "20-80", typed key by key.
+    const QRegularExpression powerRange(
+        QStringLiteral("^(?:[0-9]+(?:\\.[0-9]{1,2})?|\\.[0-9]{1,2})?(?:-(?:[0-9]+(?:\\.[0-9]{1,2})?)?)?$"));
     install(ui.MarkNumberLineEdit, whole);
-    for (QLineEdit *edit : {ui.pluseLineEdit, ui.frequencyLineEdit, m_powerEdit, ui.SpeedEdit, ui.lineEdit})
+    for (QLineEdit *edit : {ui.pluseLineEdit, ui.frequencyLineEdit, ui.SpeedEdit, ui.lineEdit})
         install(edit, decimal);
+    install(m_powerEdit, powerRange);
     install(ui.thicklessLineEdit, signedDecimal);
 }
 
@@ -399,14 +403,14 @@ void MarkSettingsWidget::onPowerTextChanged(const QString &text)
         qInfo() << "当前是灰度模式，处理Lower-Upper格式";
         const PowerTextRules::RangeText read = PowerTextRules::readRange(
             text, m_powerEdit->cursorPosition(), m_powerSlider->lowerValue(), m_powerSlider->upperValue());
+        // Rewriting the text on every key made a range untypable: "20-8"
+        // read as 20-20, and the next "0" went after it. The text is tidied
+        // when it is confirmed.
+        m_powerTyping = true;
         m_powerSlider->setLowerValueOnly(read.lower);
         m_powerSlider->setUpperValueOnly(read.upper);
-        {
-            const QSignalBlocker blocker(m_powerEdit);
-            m_powerEdit->setText(read.text);
-        }
-        m_powerEdit->setCursorPosition(read.cursor);
-        qInfo() << "新光标位置：" << read.cursor << "新文本：" << read.text;
+        m_powerTyping = false;
+        qInfo() << "功率范围输入：" << text << "读作" << read.text;
         return;
     }
     bool ok = false;
@@ -424,6 +428,14 @@ void MarkSettingsWidget::onPowerEditingFinished()
     const QString text = m_powerEdit->text();
     qInfo() << "功率编辑栏释放，输入值:" << text << "dashIndex:" << text.indexOf(QLatin1Char('-')) << "功率编辑栏释放";
     const PowerTextRules::Confirmed confirmed = PowerTextRules::confirm(text);
+    if (!confirmed.ok && hasSelection()) {
+        // A range left half typed shows what the sliders took from it.
+        Entry entry;
+        if (firstEntry(entry) && twoHandleGreyscale(entry))
+            m_powerEdit->setText(
+                QStringLiteral("%1-%2").arg(m_powerSlider->lowerValue()).arg(m_powerSlider->upperValue()));
+        return;
+    }
     if (!confirmed.ok || !hasSelection())
         return;
     if (confirmed.hasUpper)
@@ -443,10 +455,13 @@ void MarkSettingsWidget::onPowerLowerChanged(int lower)
     Entry entry;
     if (!firstEntry(entry))
         return;
-    if (twoHandleGreyscale(entry))
-        m_powerEdit->setText(QStringLiteral("%1-%2").arg(lower).arg(m_powerSlider->upperValue()));
-    else
-        m_powerEdit->setText(QString::number(lower));
+    // While the operator types, the text stays as typed.
+    if (!m_powerTyping) {
+        if (twoHandleGreyscale(entry))
+            m_powerEdit->setText(QStringLiteral("%1-%2").arg(lower).arg(m_powerSlider->upperValue()));
+        else
+            m_powerEdit->setText(QString::number(lower));
+    }
     writeToSelection([lower](MARK_PARAM &param) { param.POWER_MIN = lower; });
 }
 
@@ -459,7 +474,8 @@ void MarkSettingsWidget::onPowerUpperChanged(int upper)
         m_powerEdit->setText(QString::number(m_powerSlider->lowerValue()));
         return;
     }
-    m_powerEdit->setText(QStringLiteral("%1-%2").arg(m_powerSlider->lowerValue()).arg(upper));
+    if (!m_powerTyping)
+        m_powerEdit->setText(QStringLiteral("%1-%2").arg(m_powerSlider->lowerValue()).arg(upper));
     MARK_PARAM param = entry.record.markParam;
     param.POWER_MAX = upper;
     m_quarvel->setBaseParam(entry.item, param);

@@ -173,6 +173,15 @@ private:
     QList<QGraphicsItem *> chosenObjects() const;
     bool anyToMark(const QList<QGraphicsItem *> &items) const;
     bool refusedForCodes(const QList<QGraphicsItem *> &items);
+    // Refusals that speak before anything is sent: no command link; codes
+    // that cannot be built, a lens mapping that collapses the job onto the
+    // field centre, coordinates the words cannot hold. Objects beyond the
+    // field are the operator's choice. markData and previewData say which
+    // data the request will make.
+    bool refusedWithoutLink(bool mark);
+    bool refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
+    bool refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
+    bool refusedForField(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
     bool roadBusy(const char *request) const;
     void afterShot(const std::function<void()> &step);
     void dropPendingRun();
@@ -257,6 +266,9 @@ private:
     MaterialParWidget *m_materialPar = nullptr;
     RangeSlider *m_powerSlider = nullptr;
     QLineEdit *m_powerEdit = nullptr;
+    // The operator is typing a power range: the sliders follow the text,
+    // the text is left as typed until it is confirmed.
+    bool m_powerTyping = false;
     QButtonGroup *m_lightGroup = nullptr;
     QButtonGroup *m_printGroup = nullptr;
     ThicknessRetry *m_thicknessRetry = nullptr;

@@ -4,6 +4,7 @@
 // through the connection panel, which takes every finished generation.
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 
+#include "CommonPropertyBar/JobPreflight.h"
 #include "CommonPropertyBar/MarkRoadRules.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "Device/ComNetwork.h"
@@ -23,6 +24,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 using MarkRoadRules::Family;
 
@@ -130,6 +134,108 @@ bool MarkSettingsWidget::refusedForCodes(const QList<QGraphicsItem *> &items)
     return true;
 }
 
+bool MarkSettingsWidget::refusedWithoutLink(bool mark)
+{
+    if (commandLinkUp())
+        return false;
+    qWarning() << (mark ? "开始加工" : "开始预览") << "：设备未连接，未发送任何数据";
+    ConnectDevicesWidget::pendingRequest = NoRequest;
+    Prompt::message(this, QMessageBox::Warning, mark ? tr("开始失败") : tr("走边框失败"), tr("请先连接设备"),
+                    QMessageBox::Ok);
+    return true;
+}
+
+bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData)
+{
+    return refusedForCodes(items) || refusedForLens(items, markData, previewData)
+        || refusedForField(items, markData, previewData);
+}
+
+bool MarkSettingsWidget::refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData)
+{
+    if (!m_quarvel || items.isEmpty())
+        return false;
+    QList<int> sources;
+    if (previewData)
+        sources.append(JobPreflight::PreviewSource);
+    if (markData) {
+        for (QGraphicsItem *item : items) {
+            QList<QGraphicsItem *> shapes = m_quarvel->getGroupSingleItems(item);
+            if (shapes.isEmpty())
+                shapes.append(item);
+            for (QGraphicsItem *shape : std::as_const(shapes)) {
+                const int source = m_quarvel->getBaseParam(shape).BLUE_LIGHT;
+                if (!sources.contains(source))
+                    sources.append(source);
+            }
+        }
+    }
+    const QStringList missing = JobPreflight::missingLensScales(CommonApi::GlobaDevParam, sources);
+    if (missing.isEmpty())
+        return false;
+    qWarning() << "镜头比例缺失，不发送数据：" << missing;
+    ConnectDevicesWidget::pendingRequest = NoRequest;
+    QString text = tr("控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。\n"
+                      "请在“设置 > 矫正”中设置后再试。")
+                       .arg(missing.join(QStringLiteral("、")));
+    if (JobPreflight::laserTypeMissing(CommonApi::GlobaDevParam))
+        text += QLatin1Char('\n') + tr("控制器也没有报告激光器类型（$LATY），请在“设置 > 激光器”中设置。");
+    text += QLatin1Char('\n') + tr("未发送任何数据。");
+    Prompt::message(this, QMessageBox::Warning, tr("警告"), text, QMessageBox::Ok);
+    return true;
+}
+
+bool MarkSettingsWidget::refusedForField(const QList<QGraphicsItem *> &items, bool markData, bool previewData)
+{
+    if (!m_quarvel || items.isEmpty())
+        return false;
+    const double fieldWidth = m_quarvel->galvoFieldWidth();
+    JobPreflight::FieldReach reach;
+    for (bool preview : {false, true}) {
+        if (preview ? !previewData : !markData)
+            continue;
+        const JobPreflight::FieldReach one = JobPreflight::fieldReach(m_quarvel->galvoExtents(items, preview), fieldWidth);
+        for (int index : one.unencodable) {
+            if (!reach.unencodable.contains(index))
+                reach.unencodable.append(index);
+        }
+        reach.beyond = qMax(reach.beyond, one.beyond);
+        reach.excessMm = qMax(reach.excessMm, one.excessMm);
+    }
+    if (!reach.unencodable.isEmpty()) {
+        std::sort(reach.unencodable.begin(), reach.unencodable.end());
+        // Named by their place in the object list, as the operator sees it.
+        ObjListWidget *list = objList();
+        const QList<QGraphicsItem *> rows = list ? list->getAllItems() : items;
+        QStringList names;
+        for (int index : std::as_const(reach.unencodable)) {
+            const qsizetype row = rows.indexOf(items.at(index));
+            names.append(tr("第%1个对象").arg((row >= 0 ? row : index) + 1));
+        }
+        qWarning() << "坐标超出数据格式范围，不发送数据：" << names;
+        ConnectDevicesWidget::pendingRequest = NoRequest;
+        Prompt::message(this, QMessageBox::Warning, tr("警告"),
+                        tr("以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：") + QLatin1Char('\n')
+                            + names.join(QLatin1Char('\n')),
+                        QMessageBox::Ok);
+        return true;
+    }
+    if (reach.beyond == 0)
+        return false;
+    qWarning() << reach.beyond << "个对象超出打标范围" << reach.excessMm << "mm";
+    const QMessageBox::StandardButton answer = Prompt::message(
+        this, QMessageBox::Question, tr("超出打标范围"),
+        tr("%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。\n是否继续？")
+            .arg(reach.beyond)
+            .arg(reach.excessMm, 0, 'f', 2),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        return false;
+    qInfo() << "超出打标范围，操作员取消";
+    ConnectDevicesWidget::pendingRequest = NoRequest;
+    return true;
+}
+
 bool MarkSettingsWidget::roadBusy(const char *request) const
 {
     if (!m_expandingColours)
@@ -206,12 +312,31 @@ void MarkSettingsWidget::applyDeviceFreqPulse(const QList<QGraphicsItem *> &item
 {
     if (!m_quarvel || !MarkRoadRules::usesDeviceFreqPulse(m_quarvel->getLaserSources()))
         return;
+    // A controller that does not report a value leaves the objects' own:
+    // a frequency of 0 would mark at the period of 1 kHz.
+    const bool frequencyKnown = frequency > 0.0 && std::isfinite(frequency);
+    const bool pulseKnown = pulseWidth > 0.0 && std::isfinite(pulseWidth);
+    if (!frequencyKnown)
+        qWarning() << "设备频率（$L203）无效，保留对象自己的频率：" << frequency;
+    if (!pulseKnown)
+        qWarning() << "设备脉宽（$L204）无效，保留对象自己的脉宽：" << pulseWidth;
+    bool changed = false;
     for (QGraphicsItem *item : items) {
         MARK_PARAM param = m_quarvel->getBaseParam(item);
-        param.FREQ = frequency;
-        param.PLUSE = pulseWidth;
+        const MARK_PARAM before = param;
+        if (frequencyKnown)
+            param.FREQ = frequency;
+        if (pulseKnown)
+            param.PLUSE = pulseWidth;
+        if (param.FREQ == before.FREQ && param.PLUSE == before.PLUSE)
+            continue;
         m_quarvel->setBaseParam(item, param);
+        changed = true;
     }
+    // The panel shows what the objects now hold, never an older value.
+    Entry entry;
+    if (changed && firstEntry(entry))
+        showObjMarkParam();
 }
 
 bool MarkSettingsWidget::generateWork(const s_genDataParam &param, const QList<QGraphicsItem *> &items)
@@ -383,6 +508,8 @@ void MarkSettingsWidget::SendLaserDate()
         emit SendVisionMarkSignal();
         return;
     }
+    if (refusedWithoutLink(true))
+        return;
     qInfo() << "开始加工";
     if (m_quarvel && currentModeNumber() == MarkModeRules::Expand) {
         // Expand marking traces images without their outline; the change
@@ -410,9 +537,8 @@ void MarkSettingsWidget::SendLaserDate()
     const Family board = family();
     if (board == Family::None)
         return;
-    // Codes that cannot be built stop the job before the controller hears
-    // of it.
-    if (refusedForCodes(chosenObjects()))
+    // A job that cannot be right stops before the controller hears of it.
+    if (refusedForJob(chosenObjects(), true, board == Family::VkB))
         return;
     if (board == Family::VkB) {
         qInfo() << "切换数据类型为2";
@@ -444,10 +570,14 @@ void MarkSettingsWidget::SendPreviewDate()
 {
     if (roadBusy("SendPreviewDate"))
         return;
+    if (refusedWithoutLink(false))
+        return;
     qInfo() << "开始预览";
     setPendingRequest(PreviewRequest, "[SendPreviewDate] 设置 pending 状态为 Preview");
     const Family board = family();
     if (board == Family::VkB) {
+        if (SystemSwitches::autoSend && refusedForJob(chosenObjects(), false, true))
+            return;
         if (currentModeNumber() != MarkModeRules::Plane) {
             qInfo() << "批量模式，点开始预览";
             MarkingFlags::batchPreviewActive = true;
@@ -462,7 +592,7 @@ void MarkSettingsWidget::SendPreviewDate()
     }
     if (board != Family::VkA)
         return;
-    if (refusedForCodes(chosenObjects()))
+    if (refusedForJob(chosenObjects(), false, true))
         return;
     qInfo() << "直径" << SystemSwitches::diameter;
     if (m_link)
@@ -501,7 +631,7 @@ void MarkSettingsWidget::MarkCircle(QGraphicsItem *item)
 
 void MarkSettingsWidget::onMaterialFrame(QList<QGraphicsItem *> itemList)
 {
-    if (!m_quarvel || roadBusy("onMaterialFrame") || refusedForCodes(itemList))
+    if (!m_quarvel || roadBusy("onMaterialFrame") || refusedForJob(itemList, false, true))
         return;
     m_dataType = PreviewData;
     m_quarvel->genPreviewProject(roadParam(), itemList, SystemSwitches::redOutline);
@@ -509,7 +639,7 @@ void MarkSettingsWidget::onMaterialFrame(QList<QGraphicsItem *> itemList)
 
 void MarkSettingsWidget::onMaterialMark(QList<QGraphicsItem *> itemList)
 {
-    if (!m_quarvel || roadBusy("onMaterialMark") || refusedForCodes(itemList))
+    if (!m_quarvel || roadBusy("onMaterialMark") || refusedForJob(itemList, true, family() == Family::VkB))
         return;
     const s_genDataParam param = roadParam();
     m_dataType = MarkData;

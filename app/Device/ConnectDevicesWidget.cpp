@@ -99,6 +99,19 @@ void ConnectDevicesWidget::setLabel(const QString &text)
     ui->label->setText(text);
 }
 
+void ConnectDevicesWidget::fitDeviceBox()
+{
+    // The device names are read whole ("VK-B_123456"): the box grows to
+    // its longest entry rather than cut the last letter.
+    QComboBox *box = ui->DevicesComboBox;
+    box->ensurePolished();
+    const int needed = box->minimumSizeHint().width();
+    if (box->maximumWidth() < needed)
+        box->setMaximumWidth(needed);
+    if (box->minimumWidth() < needed)
+        box->setMinimumWidth(needed);
+}
+
 // ---------------------------------------------------------------------------
 // Settings initialisation
 
@@ -194,6 +207,7 @@ void ConnectDevicesWidget::onFoundDevice(const dev_info &device)
     qInfo() << "设备名" << text << "m_deviceList个数" << m_deviceList.size();
     const QSignalBlocker blocker(ui->DevicesComboBox);
     ui->DevicesComboBox->addItem(QIcon(), text, QVariant::fromValue(entry));
+    fitDeviceBox();
 }
 
 void ConnectDevicesWidget::on_ConnectionMethodCB_currentIndexChanged(int index)
@@ -276,6 +290,7 @@ void ConnectDevicesWidget::onUsbDeviceNamed(const QString &itemText)
 {
     ui->DevicesComboBox->clear();
     ui->DevicesComboBox->addItem(QIcon(), itemText);
+    fitDeviceBox();
 }
 
 void ConnectDevicesWidget::onLinkLostDuringJob()
@@ -478,6 +493,10 @@ void ConnectDevicesWidget::updateStyleSheet()
     sheet += QStringLiteral("QPushButton#ConnectBtn:pressed{border:0px;border-radius:%1px;background:#106c96;color:white;}")
                  .arg(R);
     setStyleSheet(sheet);
+    // The line's own font, descenders included ("_", "y"), sets its height.
+    ui->label->ensurePolished();
+    ui->label->setMinimumHeight(ui->label->fontMetrics().height() + 2);
+    fitDeviceBox();
 
     if (!property("baseArrowSize").isValid())
         setProperty("baseArrowSize", QSize(18, 20));

@@ -117,6 +117,7 @@ private:
     void connectSession();
 
     void setLabel(const QString &text);
+    void fitDeviceBox();
 
     Ui::ConnectDevicesWidget *ui;
     ControllerSession *m_session = nullptr;

@@ -177,6 +177,8 @@ void ControllerSession::handleReply(QString reply)
         qInfo() << "json数据不为空";
         ConnectedDevice = ControllerReplies::deviceFromJson(document.object());
         qInfo() << "保存全局设备信息";
+        // A new connection: its missing login key is told once more.
+        m_loginKeyMissingTold = false;
         if (m_link)
             m_link->sendTelnet(QByteArrayLiteral("$$A\n"));
         return;
@@ -186,8 +188,19 @@ void ControllerSession::handleReply(QString reply)
     // carries the controller's key: it is never logged.
     if (Quarvel *quarvel = RegisteredComponents::facade()) {
         const QByteArray login = quarvel->grblLogin(ConnectedDevice.ID);
-        if (!login.isEmpty() && m_link)
+        if (!login.isEmpty() && m_link) {
             m_link->sendTelnet(login);
+        } else if (login.isEmpty() && !ConnectedDevice.ID.isEmpty() && !m_loginKeyMissingTold) {
+            // Connected, but the controller never hears a login: the site's
+            // key is missing, and the operator must know why it refuses.
+            // Told after this reply's own lines ("USB连接成功"), which would
+            // cover it.
+            m_loginKeyMissingTold = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] { emit statusMessage(SessionTexts::tr("已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录")); },
+                Qt::QueuedConnection);
+        }
     }
 
     QMap<QString, QString> codes = ControllerReplies::collectCodes(body);
@@ -628,6 +641,7 @@ void ControllerSession::retryMarkSend(QTimer *timer)
 
 void ControllerSession::onTcpError()
 {
+    m_loginKeyMissingTold = false;
     if (connectionMethod() == 1)
         emit statusMessage(SessionTexts::tr("网络已断开，请重新连接"));
     checkRunningJob(true);
@@ -635,6 +649,7 @@ void ControllerSession::onTcpError()
 
 void ControllerSession::onSerialPortError()
 {
+    m_loginKeyMissingTold = false;
     emit statusMessage(SessionTexts::tr("USB连接已断开，请重新连接"));
     checkRunningJob(false);
 }

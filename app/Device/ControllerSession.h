@@ -141,4 +141,6 @@ private:
     bool m_timingRunning = false;
     int32_t m_previewRetries = 0;
     int32_t m_markRetries = 0;
+    // The missing login key was told for this connection.
+    bool m_loginKeyMissingTold = false;
 };

@@ -824,6 +824,13 @@ void MarkColoursWidget::on_RecoloringBtn_clicked()
         Prompt::message(this, QMessageBox::Warning, tr("警告"), tr("无法获取原始图像"), QMessageBox::Ok);
         return;
     }
+    // Without library colours no contour can be matched: the run would
+    // clear every assignment and give nothing back.
+    if (m_colourParams.isEmpty()) {
+        Prompt::message(this, QMessageBox::Warning, tr("警告"), tr("颜色库为空，请先在颜色库中添加颜色"),
+                        QMessageBox::Ok);
+        return;
+    }
     const auto dress = [this](QMessageBox &box) {
         MarkColoursDialogs::dressQuestion(box, tr("确定重新配色"), tr("取消"));
     };

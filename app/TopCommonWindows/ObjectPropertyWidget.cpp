@@ -44,8 +44,10 @@ ObjectPropertyWidget::ObjectPropertyWidget(QWidget *parent)
     m_anchor = SystemSwitches::azimuth;
     m_strideLabel->hide();
     m_stride->hide();
-    if (m_facade)
+    if (m_facade) {
         connect(m_facade, &Quarvel::itemSelected, this, &ObjectPropertyWidget::onSelectionChanged);
+        connect(m_facade, &Quarvel::itemEdited, this, &ObjectPropertyWidget::onItemEdited);
+    }
     refreshEditState();
 
     m_angle->setDecimals(3);
@@ -168,6 +170,20 @@ void ObjectPropertyWidget::onSelectionChanged()
     if (!m_facade->selectedItems().isEmpty())
         refreshObjFields();
     refreshEditState();
+}
+
+void ObjectPropertyWidget::onItemEdited(QGraphicsItem *item)
+{
+    // A text or code that took new parameters has a new size; the fields
+    // show it unless the operator is typing into one of them.
+    if (m_updating || !m_facade || !m_facade->selectedItems().contains(item))
+        return;
+    for (QWidget *field : {static_cast<QWidget *>(m_x), static_cast<QWidget *>(m_y),
+                           static_cast<QWidget *>(m_width), static_cast<QWidget *>(m_height)}) {
+        if (field->hasFocus())
+            return;
+    }
+    refreshObjFields();
 }
 
 void ObjectPropertyWidget::refreshObjFields()

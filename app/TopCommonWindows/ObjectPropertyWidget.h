@@ -54,6 +54,7 @@ private slots:
 private:
     void buildForm();
     void onSelectionChanged();
+    void onItemEdited(QGraphicsItem *item);
     void refreshObjFields();
     void chooseAnchor(int anchor);
     void moveAlong(bool alongX, const QString &text);

@@ -1,6 +1,9 @@
 // Raster processing of a 4000 x 4000 picture: the dithering into dots in
 // each dot mode, the image a bitmap run marks, and the contour tracing of
-// its file. Prints pixels per second of each and the peak memory.
+// its file; then the operator's adjustments (contrast, brightness, invert)
+// of an 800 x 600 picture on the canvas, each of which the window waits
+// for. Prints pixels per second of each, the slowest adjustment in
+// milliseconds and the peak memory.
 
 #include "PeakMemory.h"
 #include "imported/GraphicsImgShape.h"
@@ -89,6 +92,30 @@ int main(int argc, char **argv)
     const QPainterPath contours = RasterProcessing::imageToContourPath(file, 128);
     report("imageToContourPath", pixels, timer.elapsed());
     std::printf("contour sub-paths %lld\n", qint64(contours.toSubpathPolygons().size()));
+    // An adjustment the operator makes rebuilds the picture the canvas
+    // shows; the window is held while it runs.
+    const QString small = dir.filePath(QStringLiteral("adjust.png"));
+    if (!testImage(800).copy(0, 0, 800, 600).save(small))
+        return 1;
+    GraphicsImgShape picture(small, true);
+    s_imageParam adjust = picture.imageParam();
+    qint64 slowest = 0;
+    const int rounds = 10;
+    timer.start();
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer one;
+        one.start();
+        adjust.constrast = 1.0 + 0.05 * (i + 1);
+        picture.setImageParam(adjust);
+        adjust.brightness = 3 * (i + 1);
+        picture.setImageParam(adjust);
+        adjust.bReversal = !adjust.bReversal;
+        picture.setImageParam(adjust);
+        slowest = qMax(slowest, one.elapsed());
+    }
+    const qint64 adjustPixels = qint64(800) * 600 * 3 * rounds;
+    report("adjustments of 800 x 600", adjustPixels, timer.elapsed());
+    std::printf("slowest round of three adjustments %lld ms\n", slowest);
     std::printf("peak memory %.1f MB\n", peakMemoryMB());
     return 0;
 }

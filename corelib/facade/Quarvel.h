@@ -17,6 +17,7 @@
 #include <QPair>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -109,6 +110,14 @@ public:
     // "text: error" of every code among the items (groups descended) whose
     // last build failed, in item order; empty when all can be marked.
     QStringList markingErrors(QList<QGraphicsItem *> items) const;
+    // Where each item (groups as a whole) would land in galvo units, 0 to
+    // 65535 across the field: its bounding box through the scale set of the
+    // lens and of its laser source (the pointer's source for preview data),
+    // mirrored as the run mirrors. A box that does not map to finite numbers
+    // gives a rectangle with non-finite sides.
+    QList<QRectF> galvoExtents(QList<QGraphicsItem *> items, bool preview) const;
+    // The field width a run maps into, in millimetres ("$130", 110 unset).
+    double galvoFieldWidth() const;
     // Requests are queued and run one at a time in the order made; each is
     // taken whole when it is made, so later edits do not reach it. A done
     // run ends in the finish signal of its kind; a failed or cancelled one
@@ -336,6 +345,9 @@ signals:
     void itemSelected();
     void itemTapAndHold();
     void itemAdded(QGraphicsItem *item);
+    // A text, barcode or 2D code took new parameters: its size and position
+    // may have changed without any move of the operator's.
+    void itemEdited(QGraphicsItem *item);
     void arrayItemSelectd(QList<QPair<int, int>> cells);
     void genMDataProgress(int pct);
     void genMDataFinish();

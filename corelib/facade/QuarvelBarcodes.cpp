@@ -53,8 +53,10 @@ s_barCodeParam *Quarvel::getBCParam(QGraphicsItem *item)
 void Quarvel::setBCParam(QGraphicsItem *item, s_barCodeParam *param)
 {
     GraphicsBarcode *barcode = barcodeOf(item);
-    if (barcode && param)
+    if (barcode && param) {
         barcode->setBarCodeParam(*param);
+        emit itemEdited(item);
+    }
 }
 
 QImage Quarvel::getBarcodeImage(QString text, QSize size)

@@ -53,6 +53,8 @@ qrCodeParam *Quarvel::getQRParam(QGraphicsItem *item)
 void Quarvel::setQRParam(QGraphicsItem *item, qrCodeParam *param)
 {
     GraphicsQRcode *code = qrCodeOf(item);
-    if (code && param)
+    if (code && param) {
         code->setQrCodeParam(*param);
+        emit itemEdited(item);
+    }
 }

@@ -22,13 +22,14 @@ constexpr double SceneUnitsPerMillimetre = 50.0;
 // Changes a text's record in place and rebuilds the text; any other item
 // is left alone.
 template<typename Change>
-void changeText(QGraphicsItem *item, Change &&change)
+void changeText(Quarvel *facade, QGraphicsItem *item, Change &&change)
 {
     GraphicsTextItem *text = textOf(item);
     if (!text)
         return;
     change(*text->getTextParam());
     text->rebuild();
+    emit facade->itemEdited(item);
 }
 
 } // namespace
@@ -62,23 +63,25 @@ s_textParam *Quarvel::getTextParam(QGraphicsItem *item)
 void Quarvel::setTextParam(QGraphicsItem *item, s_textParam *param)
 {
     GraphicsTextItem *text = textOf(item);
-    if (text && param)
+    if (text && param) {
         text->setTextParam(*param);
+        emit itemEdited(item);
+    }
 }
 
 void Quarvel::setTextBold(QGraphicsItem *item, bool on)
 {
-    changeText(item, [on](s_textParam &p) { p.bBold = on; });
+    changeText(this, item, [on](s_textParam &p) { p.bBold = on; });
 }
 
 void Quarvel::setTextItalic(QGraphicsItem *item, bool on)
 {
-    changeText(item, [on](s_textParam &p) { p.bItalic = on; });
+    changeText(this, item, [on](s_textParam &p) { p.bItalic = on; });
 }
 
 void Quarvel::setTextNomal(QGraphicsItem *item)
 {
-    changeText(item, [](s_textParam &p) {
+    changeText(this, item, [](s_textParam &p) {
         p.bItalic = false;
         p.bBold = false;
     });
@@ -86,17 +89,17 @@ void Quarvel::setTextNomal(QGraphicsItem *item)
 
 void Quarvel::setTextMulAlign(QGraphicsItem *item, int direction)
 {
-    changeText(item, [direction](s_textParam &p) { p.direction = direction; });
+    changeText(this, item, [direction](s_textParam &p) { p.direction = direction; });
 }
 
 void Quarvel::setTextRowMargin(QGraphicsItem *item, double spacing)
 {
-    changeText(item, [spacing](s_textParam &p) { p.row_margin = spacing * SceneUnitsPerMillimetre; });
+    changeText(this, item, [spacing](s_textParam &p) { p.row_margin = spacing * SceneUnitsPerMillimetre; });
 }
 
 void Quarvel::setTextColMargin(QGraphicsItem *item, double spacing)
 {
-    changeText(item, [spacing](s_textParam &p) { p.col_margin = spacing * SceneUnitsPerMillimetre; });
+    changeText(this, item, [spacing](s_textParam &p) { p.col_margin = spacing * SceneUnitsPerMillimetre; });
 }
 
 QList<double> Quarvel::getTextPosList(QGraphicsItem *item)

@@ -121,6 +121,11 @@ public:
             return 0.0;
         // hypot(d, 0) is |d| exactly; hatch lines and image rows mostly run
         // along one axis and spare the library call.
+        // A speed the controller did not report (0) gives no travel time:
+        // the estimate keeps the move's fixed part rather than turning
+        // infinite, which the job header cannot carry.
+        if (!(rate > 0.0) || !std::isfinite(rate))
+            return 10.12 / 1e6;
         const double d = dy == 0.0 ? qAbs(dx) : dx == 0.0 ? qAbs(dy) : std::hypot(dx, dy);
         return (d / rate + 10.12) / 1e6;
     }

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 QByteArray MarkDataHeader::compactJson(const QJsonObject &object)
@@ -28,7 +29,8 @@ QJsonObject MarkDataHeader::jobDescription(int cycle, int mode, double diam, dou
                                            const QJsonArray &data)
 {
     QJsonObject o = jobDescription(cycle, mode, diam, data);
-    o.insert(QStringLiteral("time"), time);
+    // JSON has no infinity: such an estimate would be read back as null.
+    o.insert(QStringLiteral("time"), std::isfinite(time) ? time : 0.0);
     return o;
 }
 

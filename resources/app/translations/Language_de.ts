@@ -870,6 +870,10 @@ Modell: %3</translation>
         <source>USB连接失败</source>
         <translation>USB-Verbindung fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
+        <translation>Verbunden, aber der Anmeldeschlüssel des Standorts (LoginKey) ist nicht gesetzt: keine Anmeldung an der Steuerung</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -2309,6 +2313,10 @@ Fortfahren?</translation>
         <source>设置高亮轮廓颜色</source>
         <translation>Hervorhebungsfarbe</translation>
     </message>
+    <message>
+        <source>颜色库为空，请先在颜色库中添加颜色</source>
+        <translation>Die Farbbibliothek ist leer; fügen Sie zuerst Farben hinzu</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2575,6 +2583,50 @@ Fortfahren?</translation>
     <message>
         <source>批量填充</source>
         <translation>Stapelfüllung</translation>
+    </message>
+    <message>
+        <source>开始失败</source>
+        <translation>Start fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>Rahmen abfahren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Verbinden Sie zuerst das Gerät</translation>
+    </message>
+    <message>
+        <source>控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。
+请在“设置 &gt; 矫正”中设置后再试。</source>
+        <translation>Die Steuerung meldet keinen Galvo-Maßstab für die aktuelle Linse und Laserquelle (%1): Alle Punkte lägen in der Feldmitte.
+Stellen Sie ihn unter „Einstellungen &gt; Korrektur“ ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
+        <translation>Die Steuerung meldet auch keinen Lasertyp ($LATY); stellen Sie ihn unter „Einstellungen &gt; Laser“ ein.</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>第%1个对象</source>
+        <translation>Objekt %1</translation>
+    </message>
+    <message>
+        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
+        <translation>Diese Objekte haben Koordinaten jenseits dessen, was die Markierdaten fassen; es wurde nichts gesendet:</translation>
+    </message>
+    <message>
+        <source>超出打标范围</source>
+        <translation>Außerhalb des Markierfelds</translation>
+    </message>
+    <message>
+        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
+是否继续？</source>
+        <translation>%1 Objekt(e) reichen bis zu %2 mm über das Markierfeld des Galvos hinaus; die Teile außerhalb werden nicht dort markiert, wo die Zeichenfläche sie zeigt.
+Fortfahren?</translation>
     </message>
 </context>
 <context>

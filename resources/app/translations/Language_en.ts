@@ -870,6 +870,10 @@ Model: %3</translation>
         <source>USB连接失败</source>
         <translation>USB connection failed</translation>
     </message>
+    <message>
+        <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
+        <translation>Connected, but the site&apos;s login key (LoginKey) is not set: not logged in to the controller</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -2309,6 +2313,10 @@ Continue?</translation>
         <source>设置高亮轮廓颜色</source>
         <translation>Highlight colour</translation>
     </message>
+    <message>
+        <source>颜色库为空，请先在颜色库中添加颜色</source>
+        <translation>The colour library is empty; add colours to it first</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2575,6 +2583,50 @@ Continue?</translation>
     <message>
         <source>批量填充</source>
         <translation>Batch fill</translation>
+    </message>
+    <message>
+        <source>开始失败</source>
+        <translation>Start failed</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>Frame tracing failed</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Connect the device first</translation>
+    </message>
+    <message>
+        <source>控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。
+请在“设置 &gt; 矫正”中设置后再试。</source>
+        <translation>The controller reports no galvo scale for the current lens and laser source (%1): every point would land on the field centre.
+Set it in “Settings &gt; Correction” and try again.</translation>
+    </message>
+    <message>
+        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
+        <translation>The controller reports no laser type ($LATY) either; set it in “Settings &gt; Laser”.</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>第%1个对象</source>
+        <translation>Object %1</translation>
+    </message>
+    <message>
+        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
+        <translation>These objects have coordinates beyond what the marking data can hold; nothing was sent:</translation>
+    </message>
+    <message>
+        <source>超出打标范围</source>
+        <translation>Beyond the marking field</translation>
+    </message>
+    <message>
+        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
+是否继续？</source>
+        <translation>%1 object(s) reach beyond the galvo&apos;s marking field, by up to %2 mm; the parts beyond it will not be marked where the canvas shows them.
+Continue?</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Modelo: %3</translation>
         <source>USB连接失败</source>
         <translation>Error de conexión USB</translation>
     </message>
+    <message>
+        <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
+        <translation>Conectado, pero la clave de acceso del sitio (LoginKey) no está configurada: sin acceso al controlador</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -2309,6 +2313,10 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>设置高亮轮廓颜色</source>
         <translation>Color del resaltado</translation>
     </message>
+    <message>
+        <source>颜色库为空，请先在颜色库中添加颜色</source>
+        <translation>La biblioteca de colores está vacía; añada colores primero</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2575,6 +2583,50 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     <message>
         <source>批量填充</source>
         <translation>Relleno por lotes</translation>
+    </message>
+    <message>
+        <source>开始失败</source>
+        <translation>Error al iniciar</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>Error al trazar el marco</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Conecte primero el dispositivo</translation>
+    </message>
+    <message>
+        <source>控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。
+请在“设置 &gt; 矫正”中设置后再试。</source>
+        <translation>El controlador no informa la escala del galvo para la lente y la fuente láser actuales (%1): todos los puntos caerían en el centro del campo.
+Defínala en “Configuración &gt; Corrección” y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
+        <translation>El controlador tampoco informa el tipo de láser ($LATY); defínalo en “Configuración &gt; Láser”.</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>No se envió nada.</translation>
+    </message>
+    <message>
+        <source>第%1个对象</source>
+        <translation>Objeto %1</translation>
+    </message>
+    <message>
+        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
+        <translation>Estos objetos tienen coordenadas fuera de lo que admiten los datos de marcado; no se envió nada:</translation>
+    </message>
+    <message>
+        <source>超出打标范围</source>
+        <translation>Fuera del campo de marcado</translation>
+    </message>
+    <message>
+        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
+是否继续？</source>
+        <translation>%1 objeto(s) sobrepasan el campo de marcado del galvo hasta %2 mm; las partes fuera de él no se marcarán donde las muestra el lienzo.
+¿Continuar?</translation>
     </message>
 </context>
 <context>

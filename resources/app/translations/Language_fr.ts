@@ -870,6 +870,10 @@ Modèle : %3</translation>
         <source>USB连接失败</source>
         <translation>Échec de la connexion USB</translation>
     </message>
+    <message>
+        <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
+        <translation>Connecté, mais la clé de connexion du site (LoginKey) n&apos;est pas définie : pas de connexion au contrôleur</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -2309,6 +2313,10 @@ Continuer ?</translation>
         <source>设置高亮轮廓颜色</source>
         <translation>Couleur de surbrillance</translation>
     </message>
+    <message>
+        <source>颜色库为空，请先在颜色库中添加颜色</source>
+        <translation>La bibliothèque de couleurs est vide ; ajoutez-y d&apos;abord des couleurs</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2575,6 +2583,50 @@ Continuer ?</translation>
     <message>
         <source>批量填充</source>
         <translation>Remplissage par lot</translation>
+    </message>
+    <message>
+        <source>开始失败</source>
+        <translation>Échec du démarrage</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>Échec du tracé du cadre</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Connectez d&apos;abord l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。
+请在“设置 &gt; 矫正”中设置后再试。</source>
+        <translation>Le contrôleur n&apos;indique aucune échelle de galvo pour la lentille et la source laser actuelles (%1) : tous les points tomberaient au centre du champ.
+Réglez-la dans « Paramètres &gt; Correction » puis réessayez.</translation>
+    </message>
+    <message>
+        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
+        <translation>Le contrôleur n&apos;indique pas non plus le type de laser ($LATY) ; réglez-le dans « Paramètres &gt; Laser ».</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>第%1个对象</source>
+        <translation>Objet %1</translation>
+    </message>
+    <message>
+        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
+        <translation>Ces objets ont des coordonnées au-delà de ce que les données de marquage peuvent contenir ; rien n&apos;a été envoyé :</translation>
+    </message>
+    <message>
+        <source>超出打标范围</source>
+        <translation>Hors du champ de marquage</translation>
+    </message>
+    <message>
+        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
+是否继续？</source>
+        <translation>%1 objet(s) dépassent le champ de marquage du galvo, jusqu&apos;à %2 mm ; les parties au-delà ne seront pas marquées là où le canevas les montre.
+Continuer ?</translation>
     </message>
 </context>
 <context>

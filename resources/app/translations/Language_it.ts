@@ -870,6 +870,10 @@ Modello: %3</translation>
         <source>USB连接失败</source>
         <translation>Connessione USB non riuscita</translation>
     </message>
+    <message>
+        <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
+        <translation>Connesso, ma la chiave di accesso del sito (LoginKey) non è impostata: nessun accesso al controller</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -2309,6 +2313,10 @@ Continuare?</translation>
         <source>设置高亮轮廓颜色</source>
         <translation>Colore evidenziazione</translation>
     </message>
+    <message>
+        <source>颜色库为空，请先在颜色库中添加颜色</source>
+        <translation>La libreria colori è vuota; aggiungere prima dei colori</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2575,6 +2583,50 @@ Continuare?</translation>
     <message>
         <source>批量填充</source>
         <translation>Riempimento in serie</translation>
+    </message>
+    <message>
+        <source>开始失败</source>
+        <translation>Avvio non riuscito</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>Tracciatura cornice non riuscita</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Collegare prima il dispositivo</translation>
+    </message>
+    <message>
+        <source>控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。
+请在“设置 &gt; 矫正”中设置后再试。</source>
+        <translation>Il controller non riporta la scala del galvo per la lente e la sorgente laser attuali (%1): tutti i punti cadrebbero al centro del campo.
+Impostarla in “Impostazioni &gt; Correzione” e riprovare.</translation>
+    </message>
+    <message>
+        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
+        <translation>Il controller non riporta nemmeno il tipo di laser ($LATY); impostarlo in “Impostazioni &gt; Laser”.</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>第%1个对象</source>
+        <translation>Oggetto %1</translation>
+    </message>
+    <message>
+        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
+        <translation>Questi oggetti hanno coordinate oltre quanto i dati di marcatura possono contenere; non è stato inviato nulla:</translation>
+    </message>
+    <message>
+        <source>超出打标范围</source>
+        <translation>Fuori dal campo di marcatura</translation>
+    </message>
+    <message>
+        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
+是否继续？</source>
+        <translation>%1 oggetto/i superano il campo di marcatura del galvo fino a %2 mm; le parti oltre non saranno marcate dove le mostra l&apos;area di disegno.
+Continuare?</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@
         <source>USB连接失败</source>
         <translation>USB接続に失敗しました</translation>
     </message>
+    <message>
+        <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
+        <translation>接続しましたが、サイトのログインキー（LoginKey）が未設定のため、コントローラーにログインしていません</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -2309,6 +2313,10 @@
         <source>设置高亮轮廓颜色</source>
         <translation>強調輪郭の色</translation>
     </message>
+    <message>
+        <source>颜色库为空，请先在颜色库中添加颜色</source>
+        <translation>カラーライブラリが空です。先に色を追加してください</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2575,6 +2583,50 @@
     <message>
         <source>批量填充</source>
         <translation>一括ハッチング</translation>
+    </message>
+    <message>
+        <source>开始失败</source>
+        <translation>開始に失敗しました</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>枠トレースに失敗しました</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>先にデバイスを接続してください</translation>
+    </message>
+    <message>
+        <source>控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。
+请在“设置 &gt; 矫正”中设置后再试。</source>
+        <translation>コントローラーが現在のレンズとレーザー光源のガルボ倍率（%1）を報告していません。すべての点がフィールド中心に集まります。
+「設定 &gt; 補正」で設定してから再試行してください。</translation>
+    </message>
+    <message>
+        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
+        <translation>コントローラーはレーザー種類（$LATY）も報告していません。「設定 &gt; レーザー」で設定してください。</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>何も送信されていません。</translation>
+    </message>
+    <message>
+        <source>第%1个对象</source>
+        <translation>オブジェクト %1</translation>
+    </message>
+    <message>
+        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
+        <translation>次のオブジェクトの座標はマーキングデータで表せる範囲を超えています。何も送信されていません：</translation>
+    </message>
+    <message>
+        <source>超出打标范围</source>
+        <translation>マーキング範囲外</translation>
+    </message>
+    <message>
+        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
+是否继续？</source>
+        <translation>%1 個のオブジェクトがガルボのマーキング範囲を最大 %2 mm 超えています。範囲外の部分はキャンバス上の位置にはマーキングされません。
+続行しますか？</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Modelo: %3</translation>
         <source>USB连接失败</source>
         <translation>Falha na conexão USB</translation>
     </message>
+    <message>
+        <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
+        <translation>Conectado, mas a chave de login do local (LoginKey) não está definida: sem login no controlador</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -2309,6 +2313,10 @@ Continuar?</translation>
         <source>设置高亮轮廓颜色</source>
         <translation>Cor do destaque</translation>
     </message>
+    <message>
+        <source>颜色库为空，请先在颜色库中添加颜色</source>
+        <translation>A biblioteca de cores está vazia; adicione cores primeiro</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -2575,6 +2583,50 @@ Continuar?</translation>
     <message>
         <source>批量填充</source>
         <translation>Preenchimento em lote</translation>
+    </message>
+    <message>
+        <source>开始失败</source>
+        <translation>Falha ao iniciar</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>Falha ao traçar a moldura</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Conecte primeiro o dispositivo</translation>
+    </message>
+    <message>
+        <source>控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。
+请在“设置 &gt; 矫正”中设置后再试。</source>
+        <translation>O controlador não informa a escala do galvo para a lente e a fonte laser atuais (%1): todos os pontos cairiam no centro do campo.
+Defina-a em “Configurações &gt; Correção” e tente novamente.</translation>
+    </message>
+    <message>
+        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
+        <translation>O controlador também não informa o tipo de laser ($LATY); defina-o em “Configurações &gt; Laser”.</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>第%1个对象</source>
+        <translation>Objeto %1</translation>
+    </message>
+    <message>
+        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
+        <translation>Estes objetos têm coordenadas além do que os dados de marcação podem conter; nada foi enviado:</translation>
+    </message>
+    <message>
+        <source>超出打标范围</source>
+        <translation>Fora do campo de marcação</translation>
+    </message>
+    <message>
+        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
+是否继续？</source>
+        <translation>%1 objeto(s) ultrapassam o campo de marcação do galvo em até %2 mm; as partes além dele não serão marcadas onde a tela as mostra.
+Continuar?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QGraphicsPathItem>
 #include <QRunnable>
 #include <QStandardPaths>
@@ -163,6 +164,28 @@ private slots:
         QVERIFY(!page.progressDialog()->isVisible());
         QCoreApplication::processEvents();
         QCOMPARE(coloured.count(), 1);
+    }
+
+    // With no colour in the library nothing could be matched: the operator
+    // is told, and the contours keep their colours.
+    void recolouringWithAnEmptyLibrarySays()
+    {
+        Canvas c;
+        QGraphicsItem *item = c.addPicture(threeSquares(), QStringLiteral("emptylibrary"));
+        QCOMPARE(c.facade->getCIMGContours(item, true).size(), 3);
+        c.facade->setCIMGParam(item, {2, 2, 2});
+        MarkColoursWidget page;
+        QVERIFY(openOn(page, c, item));
+        page.loadParamByIndex(QDir::temp().filePath(QStringLiteral("no-such-colour-library.ini")), false);
+        QVERIFY(page.colourParams().isEmpty());
+        QSignalSpy coloured(&page, &MarkColoursWidget::colouringFinished);
+        Prompt::Answers answers({int(QMessageBox::Ok)});
+        page.on_RecoloringBtn_clicked();
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, QStringLiteral("颜色库为空，请先在颜色库中添加颜色"));
+        QCoreApplication::processEvents();
+        QCOMPARE(coloured.count(), 0);
+        QCOMPARE(page.contourColourIndex(), (QMap<int, int>{{0, 2}, {1, 2}, {2, 2}}));
     }
 
     // The tasks of the first opening are still queued when the page opens

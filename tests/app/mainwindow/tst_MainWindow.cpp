@@ -4,6 +4,7 @@
 #include "Device/ConfigSettings.h"
 #include "Device/ConnectDevicesWidget.h"
 #include "GeneralWidget/MarkTipDialog.h"
+#include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
@@ -249,8 +250,11 @@ private slots:
             connect(b, &QPushButton::clicked, this, [&clicked, b] { clicked += b->objectName(); });
         }
         QVERIFY(window.findChild<QPushButton *>(button)->isEnabled());
+        // Without a controller a preview or start is refused in a message.
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         QTest::keyClick(&window, Qt::Key(key));
         QCOMPARE(clicked, button);
+        QCOMPARE(answers.requests().size(), key == Qt::Key_Escape ? 0 : 1);
     }
 
     void autoSendLaysOutTheButtons()

@@ -103,25 +103,28 @@ private slots:
     void init() { resetDeviceState(); }
     void cleanup() { resetDeviceState(); }
 
+    // The sliders and the image follow the text as it is typed; the text
+    // itself stays as typed until it is confirmed, and is tidied then.
     void twoHandlePowerTexts_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("cursor");
         QTest::addColumn<int>("lower");
         QTest::addColumn<int>("upper");
-        QTest::newRow("emptied") << "" << "0-100" << 0 << 0 << 100;
-        QTest::newRow("no dash") << "70" << "70-100" << 2 << 70 << 100;
-        QTest::newRow("upper above 100") << "60-150" << "60-100" << 6 << 60 << 100;
-        QTest::newRow("no lower") << "-50" << "0-50" << 4 << 0 << 50;
+        QTest::addColumn<bool>("keys"); // typed key by key into a selected field
+        QTest::newRow("emptied") << "" << "0-100" << 0 << 100 << false;
+        QTest::newRow("no dash") << "70" << "70-100" << 70 << 100 << false;
+        QTest::newRow("upper above 100") << "60-150" << "60-100" << 60 << 100 << false;
+        QTest::newRow("no lower") << "-50" << "0-50" << 0 << 50 << false;
+        QTest::newRow("a range typed key by key") << "20-80" << "20-80" << 20 << 80 << true;
     }
     void twoHandlePowerTexts()
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        QFETCH(int, cursor);
         QFETCH(int, lower);
         QFETCH(int, upper);
+        QFETCH(bool, keys);
         QTemporaryDir folder;
         PanelWindow w;
         QGraphicsItem *image = addImage(w, folder, 0, false);
@@ -134,11 +137,19 @@ private slots:
         QLineEdit *edit = w.panel()->powerEdit();
         QCOMPARE(edit->text(), QStringLiteral("60-100"));
         QCOMPARE(w.panel()->powerSlider()->options(), int(RangeSlider::DoubleHandles));
-        edit->setText(typed);
-        QCOMPARE(edit->text(), shown);
-        QCOMPARE(edit->cursorPosition(), cursor);
+        if (keys) {
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+        } else {
+            edit->setText(typed);
+        }
+        QCOMPARE(edit->text(), typed);
         QCOMPARE(w.panel()->powerSlider()->lowerValue(), lower);
         QCOMPARE(w.panel()->powerSlider()->upperValue(), upper);
+        QCOMPARE(w.param(image).POWER_MIN, double(lower));
+        QCOMPARE(w.param(image).POWER_MAX, double(upper));
+        emit edit->editingFinished();
+        QCOMPARE(edit->text(), shown);
         QCOMPARE(w.param(image).POWER_MIN, double(lower));
         QCOMPARE(w.param(image).POWER_MAX, double(upper));
     }

@@ -13,6 +13,7 @@
 #include <QUdpSocket>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -215,7 +216,21 @@ void ControllerSimulator::handleCommand(const QByteArray &line)
     else if (line == "$AI")
         reply = QJsonDocument(m_deviceInfo).toJson(QJsonDocument::Compact) + "\r\nok\r\n";
     else if (line == "$$A") {
-        for (const auto &entry : std::as_const(m_parameters))
+        QList<QPair<QString, QString>> dump = m_parameters;
+        if (m_reportsCalibration) {
+            QStringList codes{QStringLiteral("$LATY")};
+            for (int first : {7, 27}) {
+                for (int code = first; code < first + 6; ++code)
+                    codes.append(QStringLiteral("$CF%1").arg(code, 2, 10, QLatin1Char('0')));
+            }
+            for (const QString &code : std::as_const(codes)) {
+                const bool given = std::any_of(dump.cbegin(), dump.cend(),
+                                               [&code](const auto &entry) { return entry.first == code; });
+                if (!given)
+                    dump.append({code, QStringLiteral("1")});
+            }
+        }
+        for (const auto &entry : std::as_const(dump))
             reply += entry.first.toUtf8() + '=' + entry.second.toUtf8() + "\r\n";
         reply += "ok\r\n";
     } else if (line == "?")

@@ -91,6 +91,12 @@ public:
     void setDiscoveryAnswer(const QByteArray &datagram) { m_discoveryAnswer = datagram; }
     void setParameters(const QList<QPair<QString, QString>> &parameters) { m_parameters = parameters; }
     QList<QPair<QString, QString>> parameters() const { return m_parameters; }
+    // A controller set up on site: its dump also reports the galvo scale
+    // sets of both lenses ("$CF07" to "$CF12", "$CF27" to "$CF32", all 1)
+    // and the laser type ("$LATY" 1), unless the parameters give them. Off,
+    // the dump is a fresh controller's, which reports neither.
+    void setReportsCalibration(bool on) { m_reportsCalibration = on; }
+    bool reportsCalibration() const { return m_reportsCalibration; }
     // The status line's fields; "$FS=<height>" moves the lifting axis, so
     // later status lines report that height as z.
     void setStatus(const QString &state, double x, double y, double z, int fm, const QString &error);
@@ -177,6 +183,7 @@ private:
     QJsonObject m_deviceInfo;
     QByteArray m_discoveryAnswer;
     QList<QPair<QString, QString>> m_parameters;
+    bool m_reportsCalibration = false;
     QByteArray m_statusLine;
     struct StatusFields
     {

@@ -1,0 +1,442 @@
+#include "RoadFixture.h"
+
+#include "GeneralWidget/Prompt.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "TestRegistry.h"
+
+// The operator's road on a fresh install: the real main window, only mouse
+// and keyboard on its widgets, the simulated controller as the machine. A
+// job is right where it arrives, or refused before anything is sent.
+namespace {
+
+// What the property bar shows for the selected object, in millimetres.
+struct Shown
+{
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
+// One marked object of a job as the controller received it: the extent of
+// its moves in galvo units and the settings words before them.
+struct JobObject
+{
+    double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
+    int moves = 0;
+    // Distinct values of the speed, pulse period and laser power words.
+    QList<quint64> speeds, periods;
+    QList<int> powers;
+};
+
+QList<JobObject> objectsOf(const ControllerSimulator::DecodedJob &job)
+{
+    static const QRegularExpression point(QStringLiteral("^MOVE (-?\\d+),(-?\\d+) v=(\\d+)"));
+    static const QRegularExpression operand(QStringLiteral("^(SPEED|PERIOD) (\\d+)"));
+    QList<JobObject> objects;
+    JobObject settings; // words of segments that mark nothing apply to the next
+    for (const QStringList &segment : job.segments) {
+        JobObject o = settings;
+        for (const QString &line : segment) {
+            const QRegularExpressionMatch m = point.match(line);
+            if (m.hasMatch()) {
+                ++o.moves;
+                const double x = m.captured(1).toDouble();
+                const double y = m.captured(2).toDouble();
+                o.minX = qMin(o.minX, x);
+                o.maxX = qMax(o.maxX, x);
+                o.minY = qMin(o.minY, y);
+                o.maxY = qMax(o.maxY, y);
+                if (!o.powers.contains(m.captured(3).toInt()))
+                    o.powers << m.captured(3).toInt();
+                continue;
+            }
+            const QRegularExpressionMatch s = operand.match(line);
+            if (s.hasMatch()) {
+                QList<quint64> &values = s.captured(1) == QLatin1String("SPEED") ? o.speeds : o.periods;
+                if (!values.contains(s.captured(2).toULongLong()))
+                    values << s.captured(2).toULongLong();
+            }
+        }
+        if (o.moves > 0) {
+            objects << o;
+            settings = JobObject();
+        } else {
+            settings = o;
+        }
+    }
+    return objects;
+}
+
+// The words a job carries for the panel's values, as the controller reads
+// them: the pulse period in 10 ns steps less one, and the speed as galvo
+// units per 10 us with 20 fraction bits (scale 1, the work area W in mm).
+quint64 periodWord(double kHz)
+{
+    return quint64(100000.0 / kHz - 1.0);
+}
+quint64 speedWord(double mmPerSecond, int workArea)
+{
+    return quint64(1048576.0 * 10.0 * (65535.0 / workArea / 1e6 * double(float(mmPerSecond))));
+}
+
+enum Fault {
+    NoFault,
+    NoLink,
+    NoLensScale,
+    BeyondField,
+    VastDrawing,
+    UnencodableCode,
+    DeviceFrequency,
+    EscWhileMarking
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class TestOperatorRoad : public QObject
+{
+    Q_OBJECT
+
+    // The fixture canvas of every case: a text and an imported drawing
+    // (and the 2D code once the tool places one), side by side, with the
+    // panel's power, speed and frequency.
+    static constexpr double power = 40;
+    static constexpr double speed = 800;
+    static constexpr double frequency = 45;
+
+    std::unique_ptr<RoadWindow> m_w;
+
+    TolvicWidget &window() { return m_w->window; }
+    template<typename T>
+    T *named(const char *name)
+    {
+        T *child = window().findChild<T *>(QLatin1String(name));
+        if (!child)
+            qWarning() << "no widget named" << name;
+        return child;
+    }
+    QToolButton *toolButton(const QString &text)
+    {
+        for (QToolButton *b : window().findChildren<QToolButton *>()) {
+            if (b->text() == text && b->isVisible())
+                return b;
+        }
+        return nullptr;
+    }
+    // Clicks into the field, replaces its text as typed and confirms it.
+    void type(QLineEdit *edit, const QString &text)
+    {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        CustomListWidget *rows = m_w->rows();
+        const QRect rect = rows->visualItemRect(rows->item(row));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, modifiers, rect.center());
+    }
+    Shown shown()
+    {
+        Shown s;
+        s.x = named<QLineEdit>("XpLineEdit")->text().toDouble();
+        s.y = named<QLineEdit>("YpLineEdit")->text().toDouble();
+        s.width = named<QLineEdit>("WidthlineEdit")->text().toDouble();
+        s.height = named<QLineEdit>("HeightLineEdit")->text().toDouble();
+        return s;
+    }
+    // Places the selected object's centre where the operator types it.
+    void moveSelectedTo(double x, double y)
+    {
+        type(named<QLineEdit>("XpLineEdit"), QString::number(x));
+        type(named<QLineEdit>("YpLineEdit"), QString::number(y));
+    }
+    // Clicks the connection panel's button with the USB method chosen.
+    bool connectByButton()
+    {
+        QSignalSpy dumped(window().connectPanel(), &ConnectDevicesWidget::sendUpdateMarkSettingWidget);
+        QTest::mouseClick(named<QPushButton>("ConnectBtn"), Qt::LeftButton);
+        return (!dumped.isEmpty() || dumped.wait(10000)) && m_w->settle();
+    }
+    bool press(Qt::Key key) { return m_w->press(key); }
+
+    // The fixture canvas: a text, a 2D code in the shipped stroke font and
+    // the drawing, each placed through the tool bar and moved by the
+    // property bar.
+    void buildCanvas(const QString &drawing)
+    {
+        QVERIFY(press(Qt::Key_Escape)); // shows the window
+        QTest::mouseClick(toolButton(QStringLiteral("文本")), Qt::LeftButton);
+        QTRY_COMPARE(m_w->rows()->count(), 1);
+        moveSelectedTo(-15, -10);
+        QTest::mouseClick(toolButton(QStringLiteral("二维码")), Qt::LeftButton);
+        QTRY_COMPARE(m_w->rows()->count(), 2);
+        clickRow(1);
+        moveSelectedTo(18, -12);
+        {
+            Prompt::Answers file({QVariant(QString::fromLatin1(TEST_DATA_DIR) + QLatin1Char('/') + drawing)});
+            QTest::mouseClick(toolButton(QStringLiteral("图片")), Qt::LeftButton);
+        }
+        QTRY_COMPARE(m_w->rows()->count(), 3);
+        moveSelectedTo(12, 15);
+        // Everything selected takes the panel's values.
+        clickRow(0);
+        for (int row = 1; row < m_w->rows()->count(); ++row)
+            clickRow(row, Qt::ControlModifier);
+        auto *powerEdit = named<QLineEdit>("powerLineEdit");
+        type(powerEdit, QString::number(power));
+        type(m_w->panel()->form().SpeedEdit, QString::number(speed));
+        type(m_w->panel()->form().frequencyLineEdit, QString::number(frequency));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<Fault>();
+    }
+    void init()
+    {
+        resetRoadState();
+        simulator().setReportsCalibration(true);
+        m_w = std::make_unique<RoadWindow>();
+    }
+    void cleanup()
+    {
+        m_w.reset();
+        simulator().setReportsCalibration(false);
+        resetRoadState();
+    }
+
+    // From an empty canvas to a job whose every object lies where the
+    // property bar shows it, with the panel's power, speed and frequency.
+    void everyObjectWhereTheBarShowsIt()
+    {
+        buildCanvas(QStringLiteral("plate.dxf"));
+        if (QTest::currentTestFailed())
+            return;
+        QList<Shown> bar;
+        for (int row = 0; row < m_w->rows()->count(); ++row) {
+            clickRow(row);
+            bar << shown();
+        }
+        QVERIFY(connectByButton());
+        // The site's login key is not set: the panel says so.
+        QLabel *connection = window().connectPanel()->findChild<QLabel *>(QStringLiteral("label"));
+        QTRY_VERIFY2(connection->text().contains(QLatin1String("LoginKey")), qPrintable(connection->text()));
+
+        QVERIFY(press(Qt::Key_F1));
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SF"), 10000);
+        w().tip()->hide();
+        simulator().clearRecords();
+        QVERIFY(press(Qt::Key_F2));
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SM"), 10000);
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(2), true);
+        QVERIFY(job.ok);
+        QVERIFY(job.header.value(QStringLiteral("time")).isDouble());
+        QVERIFY(job.header.value(QStringLiteral("time")).toDouble() > 0);
+        const QList<JobObject> objects = objectsOf(job);
+        QCOMPARE(objects.size(), bar.size());
+
+        const double field = w().facade()->galvoFieldWidth();
+        const int work = w().facade()->getSceneSize();
+        const auto mm = [field](double galvo) { return galvo * field / 65535.0; };
+        for (qsizetype i = 0; i < objects.size(); ++i) {
+            const JobObject &o = objects.at(i);
+            const Shown &s = bar.at(i);
+            const QString where = QStringLiteral("object %1: job %2,%3 %4x%5, bar %6,%7 %8x%9")
+                                      .arg(i)
+                                      .arg(mm((o.minX + o.maxX) / 2) - work / 2.0)
+                                      .arg(mm((o.minY + o.maxY) / 2) - work / 2.0)
+                                      .arg(mm(o.maxX - o.minX))
+                                      .arg(mm(o.maxY - o.minY))
+                                      .arg(s.x)
+                                      .arg(s.y)
+                                      .arg(s.width)
+                                      .arg(s.height);
+            // Hatched shapes are marked a line's width inside their outline.
+            QVERIFY2(qAbs(mm((o.minX + o.maxX) / 2) - work / 2.0 - s.x) < 0.05, qPrintable(where));
+            // Found by this road and not mended yet: the 2D code's marked
+            // lines end one module (0.95 mm of 20) short of the bottom of
+            // the code the property bar shows.
+            const char *codeShort = "2D code marked one module row short of its bottom";
+            if (i == 1)
+                QEXPECT_FAIL("", codeShort, Continue);
+            QVERIFY2(qAbs(mm((o.minY + o.maxY) / 2) - work / 2.0 - s.y) < 0.05, qPrintable(where));
+            QVERIFY2(qAbs(mm(o.maxX - o.minX) - s.width) < 0.15, qPrintable(where));
+            if (i == 1)
+                QEXPECT_FAIL("", codeShort, Continue);
+            QVERIFY2(qAbs(mm(o.maxY - o.minY) - s.height) < 0.15, qPrintable(where));
+            // The panel's values, as the words carry them.
+            QCOMPARE(o.speeds, QList<quint64>{speedWord(speed, work)});
+            QCOMPARE(o.periods, QList<quint64>{periodWord(frequency)});
+            // One power for every object, as the panel set it for all.
+            QCOMPARE(o.powers.size(), 1);
+            QCOMPARE(o.powers, objects.first().powers);
+        }
+    }
+
+    void fault_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text"); // part of the message
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("start without a connection")
+            << NoLink << int(Qt::Key_F2) << "开始失败" << "请先连接设备" << int(QMessageBox::Ok) << false;
+        QTest::newRow("preview without a connection")
+            << NoLink << int(Qt::Key_F1) << "走边框失败" << "请先连接设备" << int(QMessageBox::Ok) << false;
+        QTest::newRow("dump without the lens scale")
+            << NoLensScale << int(Qt::Key_F2) << "警告" << "$CF07/$CF08" << int(QMessageBox::Ok) << false;
+        QTest::newRow("preview without the lens scale")
+            << NoLensScale << int(Qt::Key_F1) << "警告" << "$CF11/$CF12" << int(QMessageBox::Ok) << false;
+        QTest::newRow("beyond the field, not going on")
+            << BeyondField << int(Qt::Key_F2) << "超出打标范围" << "2个对象" << int(QMessageBox::No) << false;
+        QTest::newRow("beyond the field, going on")
+            << BeyondField << int(Qt::Key_F2) << "超出打标范围" << "2个对象" << int(QMessageBox::Yes) << true;
+        QTest::newRow("a drawing no word can hold")
+            << VastDrawing << int(Qt::Key_F2) << "警告" << "第3个对象" << int(QMessageBox::Ok) << false;
+        QTest::newRow("a 2D code that cannot encode")
+            << UnencodableCode << int(Qt::Key_F2) << "警告" << "以下条码无法生成" << int(QMessageBox::Ok) << false;
+        QTest::newRow("a controller without frequency or laser type")
+            << DeviceFrequency << int(Qt::Key_F2) << QString() << QString() << 0 << true;
+        QTest::newRow("Esc while marking") << EscWhileMarking << int(Qt::Key_F2) << QString() << QString() << 0
+                                           << true;
+    }
+    void fault()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(int, key);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(int, answer);
+        QFETCH(bool, sent);
+        buildCanvas(fault == VastDrawing ? QStringLiteral("vast.dxf") : QStringLiteral("plate.dxf"));
+        if (QTest::currentTestFailed())
+            return;
+        if (fault == NoLensScale)
+            simulator().setReportsCalibration(false);
+        if (fault == DeviceFrequency)
+            simulator().setParameters(simulator().parameters() + QList<QPair<QString, QString>>{{"$LATY", "0"}});
+        if (fault != NoLink)
+            QVERIFY(connectByButton());
+        if (fault == BeyondField) {
+            clickRow(0);
+            moveSelectedTo(-60, 0);
+            clickRow(2);
+            moveSelectedTo(60, 0);
+            simulator().clearRecords();
+        }
+        if (fault == UnencodableCode) {
+            // 5000 characters pasted into the code's text: more than a QR
+            // code holds.
+            clickRow(1);
+            auto *text = named<QTextEdit>("CodeTextEdit");
+            QTRY_VERIFY(text->isVisible());
+            QApplication::clipboard()->setText(QString(5000, QLatin1Char('q')));
+            QTest::mouseClick(text->viewport(), Qt::LeftButton);
+            QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(text->toPlainText().size(), 5000);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not encoded|无法生成")));
+        }
+        if (fault == EscWhileMarking)
+            simulator().setReplyScript("$SM", {{30, statusLine("Run")}});
+
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::StandardButton(answer))});
+            QVERIFY(press(Qt::Key(key)));
+            if (title.isEmpty()) {
+                QVERIFY(answers.requests().isEmpty());
+            } else {
+                QCOMPARE(answers.requests().size(), 1);
+                QCOMPARE(answers.requests().first().title, title);
+                QVERIFY2(answers.requests().first().text.contains(text),
+                         qPrintable(answers.requests().first().text));
+            }
+        }
+        if (!sent) {
+            QTest::qWait(400); // past the static board's lead
+            QVERIFY(simulator().receivedFiles().isEmpty());
+            if (fault != NoLink) {
+                for (const QByteArray &line : m_w->sentLines())
+                    QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+            }
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SM"), 10000);
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(2), true);
+        QVERIFY(job.ok);
+        const QList<JobObject> objects = objectsOf(job);
+        QCOMPARE(objects.size(), 3);
+        if (fault == DeviceFrequency) {
+            // The controller reported no frequency: the objects keep the
+            // panel's, and the panel still shows it.
+            for (const JobObject &o : objects)
+                QCOMPARE(o.periods, QList<quint64>{periodWord(frequency)});
+            QCOMPARE(m_w->panel()->form().frequencyLineEdit->text().toDouble(), frequency);
+            clickRow(0);
+            QCOMPARE(m_w->panel()->form().frequencyLineEdit->text().toDouble(), frequency);
+        }
+        if (fault == EscWhileMarking) {
+            // The marking tip is in front while the job runs: Esc there.
+            QTRY_VERIFY(m_w->tip()->isVisible());
+            QApplication::setActiveWindow(m_w->tip());
+            QVERIFY(QTest::qWaitForWindowActive(m_w->tip()));
+            QTest::keyClick(QApplication::activeWindow(), Qt::Key_Escape);
+            QTRY_VERIFY(simulator().commandLines().contains(QByteArray(1, '\x18')));
+        }
+        m_w->tip()->hide();
+    }
+
+    // The screens an operator meets, at 1366 x 768: each fits, and the
+    // pictures are kept for a look with VELTRANE_GRAB_DIR=<dir>.
+    void screensAt1366x768()
+    {
+        buildCanvas(QStringLiteral("plate.dxf"));
+        if (QTest::currentTestFailed())
+            return;
+        window().resize(1366, 768);
+        QVERIFY(connectByButton());
+        QVERIFY(press(Qt::Key_F2));
+        QTRY_VERIFY_WITH_TIMEOUT(m_w->tip()->isVisible(), 10000);
+        grab(m_w->tip(), QStringLiteral("marking-dialog"));
+        // The job's estimate is shown, as its header carries it.
+        QVERIFY(!m_w->tip()->findChild<QLabel *>(QStringLiteral("label_Estimated_Time"))->text().isEmpty());
+        m_w->tip()->hide();
+        grab(&window(), QStringLiteral("main-window"));
+        auto *devices = window().connectPanel()->findChild<QComboBox *>(QStringLiteral("DevicesComboBox"));
+        QVERIFY2(devices->width() >= devices->sizeHint().width(), qPrintable(devices->currentText()));
+        window().findChild<QAction *>(QStringLiteral("actioncorrection"))->trigger();
+        QWidget *correction = nullptr;
+        QTRY_VERIFY((correction = QApplication::activeWindow()) && correction != &window());
+        grab(correction, QStringLiteral("correction-window"));
+        // Frame included.
+        const QRect available = correction->screen()->availableGeometry();
+        QVERIFY2(available.contains(correction->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 px tall at %2 on %3 px")
+                                .arg(correction->frameGeometry().height())
+                                .arg(correction->frameGeometry().y())
+                                .arg(available.height())));
+        correction->close();
+    }
+
+private:
+    RoadWindow &w() { return *m_w; }
+};
+
+VELTRANE_TEST(TestOperatorRoad)
+#include "tst_OperatorRoad.moc"
