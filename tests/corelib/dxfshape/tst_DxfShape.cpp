@@ -97,8 +97,10 @@ private slots:
         QTest::newRow("suffix in capitals") << "part.DXF" << rect << QSizeF(200, 100) << QString();
         QTest::newRow("suffix in mixed case") << "part.Dxf" << rect << QSizeF(200, 100) << QString();
         QTest::newRow("DWG in mixed case") << "part.Dwg" << rect << QSizeF(0, 0) << "DWG";
-        QTest::newRow("binary DXF") << "binary.dxf" << QByteArray("AutoCAD Binary DXF\r\n\x1a\0", 22) + rect
-                                    << QSizeF(0, 0) << "binary";
+        QTest::newRow("binary DXF") << "binary.dxf" << DxfFixtures::binaryDocument(rect) << QSizeF(200, 100)
+                                    << QString();
+        QTest::newRow("binary DXF cut off") << "binary-cut.dxf" << DxfFixtures::binaryDocument(rect).left(200)
+                                            << QSizeF(0, 0) << "ends inside";
         QTest::newRow("cut off") << "cut.dxf" << rect.left(rect.size() / 2) << QSizeF(0, 0) << "*";
         QTest::newRow("missing") << "missing.dxf" << QByteArray() << QSizeF(0, 0) << "cannot open";
     }
