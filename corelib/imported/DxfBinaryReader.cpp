@@ -121,11 +121,13 @@ bool DxfBinaryReader::toText(const QByteArray &binary, qint64 maxTextBytes)
 
         QByteArray value;
         auto need = [&](qsizetype bytes) { return size - at >= bytes; };
-        const QString cut = QStringLiteral("the drawing ends inside the value of group %1 at byte %2").arg(code).arg(groupStart);
+        const auto cut = [code, groupStart] {
+            return QStringLiteral("the drawing ends inside the value of group %1 at byte %2").arg(code).arg(groupStart);
+        };
         switch (binaryValueType(code)) {
         case BinaryValue::Double: {
             if (!need(8))
-                return fail(cut);
+                return fail(cut());
             const quint64 bits = littleEndian<quint64>(data + at);
             double v = 0.0;
             std::memcpy(&v, &bits, sizeof v);
@@ -138,33 +140,33 @@ bool DxfBinaryReader::toText(const QByteArray &binary, qint64 maxTextBytes)
         }
         case BinaryValue::Int16:
             if (!need(2))
-                return fail(cut);
+                return fail(cut());
             appendNumber(value, littleEndian<qint16>(data + at));
             at += 2;
             break;
         case BinaryValue::Int32:
             if (!need(4))
-                return fail(cut);
+                return fail(cut());
             appendNumber(value, littleEndian<qint32>(data + at));
             at += 4;
             break;
         case BinaryValue::Int64:
             if (!need(8))
-                return fail(cut);
+                return fail(cut());
             appendNumber(value, littleEndian<qint64>(data + at));
             at += 8;
             break;
         case BinaryValue::Byte:
             if (!need(1))
-                return fail(cut);
+                return fail(cut());
             appendNumber(value, int((unsigned char)data[at++]));
             break;
         case BinaryValue::Chunk: {
             if (!need(1))
-                return fail(cut);
+                return fail(cut());
             const int length = (unsigned char)data[at++];
             if (!need(length))
-                return fail(cut);
+                return fail(cut());
             // ASCII drawings carry binary chunks as hexadecimal digits.
             value = QByteArray(data + at, length).toHex().toUpper();
             at += length;
@@ -173,7 +175,7 @@ bool DxfBinaryReader::toText(const QByteArray &binary, qint64 maxTextBytes)
         case BinaryValue::String: {
             const void *end = std::memchr(data + at, '\0', size_t(size - at));
             if (!end)
-                return fail(cut);
+                return fail(cut());
             const qsizetype length = static_cast<const char *>(end) - (data + at);
             value = QByteArray(data + at, length);
             at += length + 1;
