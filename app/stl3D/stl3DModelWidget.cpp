@@ -55,7 +55,7 @@ constexpr int BarOffsetFromCentre = 200;
 constexpr int BarOffsetFromTop = 40;
 
 // The settings key of the folder the last model came from.
-const char *const SystemGroup = "System";
+const char *const ModelWidgetSystemGroup = "System";
 const char *const ModelFolderKey = "Engraving3D";
 
 void hideAll(std::initializer_list<QWidget *> widgets)
@@ -269,7 +269,7 @@ void stl3DModelWidget::initDensityToolTips()
 void stl3DModelWidget::on_openReliefFileBtn_clicked()
 {
     auto *settings = ObjectRegistry::find<ConfigSettings>(QStringLiteral("ConfigSettings"));
-    QString folder = settings ? settings->value(QLatin1String(SystemGroup), QLatin1String(ModelFolderKey)).toString()
+    QString folder = settings ? settings->value(QLatin1String(ModelWidgetSystemGroup), QLatin1String(ModelFolderKey)).toString()
                               : QString();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -283,7 +283,7 @@ void stl3DModelWidget::on_openReliefFileBtn_clicked()
 
     ui->lineEdit_ReliefFile->setText(path);
     if (settings) {
-        settings->setValue(QLatin1String(SystemGroup), QLatin1String(ModelFolderKey),
+        settings->setValue(QLatin1String(ModelWidgetSystemGroup), QLatin1String(ModelFolderKey),
                            QFileInfo(path).absolutePath());
         settings->sync();
     }
