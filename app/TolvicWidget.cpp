@@ -1331,11 +1331,13 @@ void TolvicWidget::sendPatternJob(const QList<QGraphicsItem *> &items, int minPo
             // Like every mark request: the panel delivers only the data of
             // the latest request.
             ConnectDevicesWidget::pendingRequest = 2;
+            m_markSettings->expectPatternRun();
             m_quarvel->genMarkProject(param, live, false);
         });
     }
     if (DeviceModel::isVkB()) {
         ConnectDevicesWidget::pendingRequest = 2;
+        m_markSettings->expectPatternRun();
         m_quarvel->genMarkData(param, items, false);
     }
 }

@@ -567,7 +567,9 @@ void AreaMirrorCorrect::lineEditClicked()
     // field's own command by the field handler. "$130" follows it, so the
     // canvas takes the new work area when the map is handed over.
     auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (!edit || !DeviceParamFields::linkUp())
+    // Only with the field's own command: an unchanged or refused range
+    // sends neither.
+    if (!edit || !DeviceParamFields::wouldSend(edit))
         return;
     for (const LensCodes &codes : lensCodes) {
         if (edit->objectName() != fieldName(codes.range))

@@ -298,6 +298,9 @@ private slots:
         QTest::newRow("VK-B") << QStringLiteral("VK-B") << false << 2u;
     }
 
+    // A pattern job is started, not only delivered: the "VK-A" board had
+    // its start before the data, a "VK-B" board gets "$SM" after them, and
+    // the marking dialog shows the run on both.
     void canvasPatternJobReachesTheController()
     {
         QFETCH(QString, model);
@@ -323,8 +326,12 @@ private slots:
         QVERIFY(!m_simulator.receivedFiles().first().data.isEmpty());
         const QList<QByteArray> expected = startCommand
             ? QList<QByteArray>{"$SM=0,0", "file " + QByteArray::number(packetType)}
-            : QList<QByteArray>{"file " + QByteArray::number(packetType)};
-        QCOMPARE(events.mid(0, expected.size()), expected);
+            : QList<QByteArray>{"file " + QByteArray::number(packetType), "$SM"};
+        QTRY_VERIFY_WITH_TIMEOUT(events.size() >= expected.size(), 5000);
+        QTest::qWait(200);
+        QCOMPARE(events, expected);
+        QTRY_VERIFY(m_window->markTipDialog()->isVisible());
+        m_window->markTipDialog()->hide();
     }
 
     void failedRunOfTheFacadeSendsNothing_data()
