@@ -314,6 +314,7 @@ void MainWindow::connectRelays()
     connect(wizard, &CameraMirrorCorrection::sendLightEnable, this, &MainWindow::SendEnableLight);
     connect(wizard, &CameraMirrorCorrection::sendLightOpen, this, &MainWindow::SendOpenLight);
     connect(wizard, &CameraMirrorCorrection::sendFocus, this, &MainWindow::SendFocusSignal);
+    connect(wizard, &CameraMirrorCorrection::correctionClosed, this, &MainWindow::correctionWindowClosed);
     connect(m_mirrorPanel, &MirrorParamWidget::sendMarkTestImg, this, [this](int size) { emit SendTestRect(size, false); });
     connect(m_mirrorPanel, &MirrorParamWidget::sendXY, this, &MainWindow::SendMirrorXY);
     connect(m_mirrorPanel, &MirrorParamWidget::sendX, this, &MainWindow::SendMirrorX);

@@ -189,6 +189,8 @@ signals:
     void SendOpenLight(bool symbol);
     void SendFocusSignal();
     void windowHidden();
+    // The correction wizard or the visual correction window has closed.
+    void correctionWindowClosed();
     void SendSaveModelSignal(QString FilePath, MatchResult ModelPos);
     void SendReadModelSignal(QString FilePath);
     void SendEnabledSignal();

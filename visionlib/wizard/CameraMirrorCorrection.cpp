@@ -257,6 +257,9 @@ void CameraMirrorCorrection::closeEvent(QCloseEvent *event)
     forgetRunningTask();
     stopCamera();
     QWidget::closeEvent(event);
+    // Also when only the correction window was open (Back and Done close
+    // the wizard with it).
+    emit correctionClosed();
 }
 
 void CameraMirrorCorrection::forgetRunningTask()

@@ -10,6 +10,7 @@
 #include "TestPatterns.h"
 #include "TolvicWidget.h"
 #include "facade/Quarvel.h"
+#include "widgets/VisionPrompt.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -332,6 +333,33 @@ private slots:
         QCOMPARE(events, expected);
         QTRY_VERIFY(m_window->markTipDialog()->isVisible());
         m_window->markTipDialog()->hide();
+    }
+
+    // Opening the correction moved the guide light aside ("$VO=1"); each
+    // way of closing it brings the light back, once.
+    void guideLightReturnsWhenTheCorrectionCloses_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Back") << QStringLiteral("CancleBtn");
+        QTest::newRow("Done") << QStringLiteral("FinishBtn");
+        QTest::newRow("window closed") << QString();
+    }
+    void guideLightReturnsWhenTheCorrectionCloses()
+    {
+        QFETCH(QString, button);
+        connectLink();
+        VisionPrompt::Answers quiet([](QDialog *) { return int(QDialog::Rejected); });
+        QVERIFY(QMetaObject::invokeMethod(m_window->cameraWindow(), "OpenMirrorCorrectionWidget"));
+        auto *correction = qobject_cast<QWidget *>(cameraChild("VisualCorrection"));
+        QVERIFY(correction);
+        QTRY_VERIFY(correction->isVisible());
+        QCOMPARE(linesAfter(), QList<QByteArray>{});
+        if (button.isEmpty())
+            correction->close();
+        else
+            correction->findChild<QPushButton *>(button)->click();
+        QTRY_VERIFY(!correction->isVisible());
+        QCOMPARE(linesAfter(), QList<QByteArray>{"$VO=0"});
     }
 
     void failedRunOfTheFacadeSendsNothing_data()
