@@ -847,8 +847,18 @@ int AreaMirrorCorrect::devicePower(int table, int percent) const
     return mapping->getOriginalPower(table, percent);
 }
 
+bool AreaMirrorCorrect::refusedUnlinked()
+{
+    if (DeviceParamFields::linkUp())
+        return false;
+    Prompt::message(this, QMessageBox::Information, tr("提示"), tr(unlinkedText), QMessageBox::Ok);
+    return true;
+}
+
 void AreaMirrorCorrect::on_btnSend0Dot_clicked()
 {
+    if (refusedUnlinked())
+        return;
     Quarvel *quarvel = RegisteredComponents::facade();
     const FieldLensMarks::Dot dot = FieldLensMarks::dot(lightIndex(), m_size->text(), m_power->text(),
                                                         m_exposure->text(), m_frequency->text(), m_pulse->text());
@@ -863,6 +873,8 @@ void AreaMirrorCorrect::on_btnSend0Dot_clicked()
 
 void AreaMirrorCorrect::on_btnSend0Rect_clicked()
 {
+    if (refusedUnlinked())
+        return;
     Quarvel *quarvel = RegisteredComponents::facade();
     const FieldLensMarks::Trace rect = FieldLensMarks::trace(lightIndex(), m_size->text(), m_power->text(),
                                                              m_speed->text(), m_frequency->text(), m_pulse->text());
@@ -877,6 +889,8 @@ void AreaMirrorCorrect::on_btnSend0Rect_clicked()
 
 void AreaMirrorCorrect::on_btnSend0Text_clicked()
 {
+    if (refusedUnlinked())
+        return;
     Quarvel *quarvel = RegisteredComponents::facade();
     const FieldLensMarks::Trace text = FieldLensMarks::trace(lightIndex(), m_size->text(), m_power->text(),
                                                              m_speed->text(), m_frequency->text(), m_pulse->text());

@@ -367,6 +367,26 @@ private slots:
         QCOMPARE(lens().sentLines(), linesOf(expected));
     }
 
+    // The G-code marks go straight to the controller: without it each
+    // button says so and nothing is generated.
+    void testMarksNeedTheController_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Dot") << "btnSend0Dot";
+        QTest::newRow("Rectangle") << "btnSend0Rect";
+        QTest::newRow("Text") << "btnSend0Text";
+    }
+    void testMarksNeedTheController()
+    {
+        QFETCH(QString, button);
+        FieldLens::setParams({{"$130", "100"}, {"$LATY", "257"}});
+        AreaMirrorCorrect page(0);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        page.findChild<QPushButton *>(button)->click();
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, QStringLiteral("激光器未连接，请检查后重试!"));
+    }
+
     void guideLightTab()
     {
         FieldLens::setParams({{"$L302", "30"}, {"$L300", "500"}, {"$LATY", "2"}});
