@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -360,6 +362,47 @@ private slots:
             correction->findChild<QPushButton *>(button)->click();
         QTRY_VERIFY(!correction->isVisible());
         QCOMPARE(linesAfter(), QList<QByteArray>{"$VO=0"});
+    }
+
+    // An open drop-down list shows which entry is chosen: the current
+    // entry stands out from its own background (it was white on white).
+    void comboPopupsShowTheirCurrentEntry_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("Marking mode") << QStringLiteral("panel");
+        QTest::newRow("Points") << QStringLiteral("correction");
+    }
+    void comboPopupsShowTheirCurrentEntry()
+    {
+        QFETCH(QString, where);
+        QComboBox *combo = nullptr;
+        QWidget *window = nullptr;
+        if (where == QLatin1String("panel")) {
+            combo = m_window->markSettings()->findChild<QComboBox *>(QStringLiteral("comboBox"));
+            window = m_window.get();
+        } else {
+            window = qobject_cast<QWidget *>(cameraChild("VisualCorrection"));
+            QVERIFY(window);
+            combo = window->findChild<QComboBox *>(QStringLiteral("comboBox_pointCount"));
+        }
+        QVERIFY(combo && combo->count() > 1);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        combo->setCurrentIndex(1);
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        const QImage image = combo->view()->viewport()->grab().toImage();
+        const QRect entry = combo->view()->visualRect(combo->view()->currentIndex()) & image.rect();
+        combo->hidePopup();
+        window->hide();
+        QVERIFY(!entry.isEmpty());
+        const QColor background = image.pixelColor(entry.right() - 2, entry.center().y());
+        int standing = 0;
+        for (int x = entry.left() + 2; x < entry.right() - 2; ++x) {
+            for (int y = entry.top() + 2; y < entry.bottom() - 2; ++y)
+                standing += qAbs(image.pixelColor(x, y).lightness() - background.lightness()) > 80 ? 1 : 0;
+        }
+        QVERIFY2(standing > 20, qPrintable(QStringLiteral("%1 pixels of text on %2").arg(standing).arg(background.name())));
     }
 
     void failedRunOfTheFacadeSendsNothing_data()
