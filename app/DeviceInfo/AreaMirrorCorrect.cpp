@@ -519,16 +519,18 @@ void AreaMirrorCorrect::IsSingleBlue()
         }
         return false;
     };
-    int hidden = -1;
-    if (!holdsAny({1, 2, 4}))
-        hidden = 0;
-    else if (!holdsAny({0, 3, 5, 7}))
-        hidden = 1;
-    if (hidden < 0)
+    // Marks are made with the first source unless the operator picks the
+    // second, so its scales stay on offer even when its type is not set;
+    // the tab then says so instead of passing for another source.
+    if (!holdsAny({1, 2, 4})) {
+        for (QTabWidget *tabs : {m_tabs0, m_tabs1})
+            tabs->setTabText(0, tr("光源类型未设置"));
+    }
+    if (holdsAny({0, 3, 5, 7}))
         return;
     // The tab bar moves a hidden current tab on to the next one.
     for (QTabWidget *tabs : {m_tabs0, m_tabs1})
-        tabs->setTabVisible(hidden, false);
+        tabs->setTabVisible(1, false);
 }
 
 void AreaMirrorCorrect::IsDoubleMirror()

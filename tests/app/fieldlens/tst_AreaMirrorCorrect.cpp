@@ -262,7 +262,10 @@ private slots:
     {
         QTest::addColumn<QString>("laty");
         QTest::addColumn<QStringList>("visible");
-        QTest::newRow("no source") << "0" << QStringList{"蓝光", "指引光"};
+        // Marking uses the first source's scales while its type is unset:
+        // its tab stays and says that the type is missing.
+        QTest::newRow("no source") << "0" << QStringList{"光源类型未设置", "指引光"};
+        QTest::newRow("first source Null, blue") << "256" << QStringList{"光源类型未设置", "蓝光", "指引光"};
         QTest::newRow("MOPA and blue") << "258" << QStringList{"MOPA", "蓝光", "指引光"};
         QTest::newRow("fibre alone") << "1" << QStringList{"光纤", "指引光"};
         QTest::newRow("UV and CO2") << "516" << QStringList{"UV", "CO₂", "指引光"};
@@ -281,6 +284,8 @@ private slots:
                     titles << tabs->tabText(i);
             }
             QCOMPARE(titles, visible);
+            // The page opens on the scales that marking uses.
+            QCOMPARE(tabs->currentIndex(), 0);
         }
     }
 
