@@ -240,7 +240,20 @@ void AreaMirrorCorrect::buildForm()
 
     auto *area = new QGroupBox;
     area->setObjectName(QStringLiteral("groupBox_2"));
-    auto *rows = new QVBoxLayout(area);
+    // Scrolled like the test column: on a 1366x768 screen the page must fit
+    // with its buttons in reach.
+    auto *areaOuter = new QVBoxLayout(area);
+    auto *areaScroll = new QScrollArea;
+    areaScroll->setObjectName(QStringLiteral("scrollArea_2"));
+    areaScroll->setWidgetResizable(true);
+    areaScroll->setFrameShape(QFrame::NoFrame);
+    auto *areaContents = new QWidget;
+    areaContents->setObjectName(QStringLiteral("scrollAreaWidgetContents_2"));
+    areaContents->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2 { border: none; background-color: #ffffff; }"));
+    areaScroll->setWidget(areaContents);
+    areaOuter->addWidget(areaScroll);
+    auto *rows = new QVBoxLayout(areaContents);
     rows->setSpacing(10);
 
     auto *lensRow = new QHBoxLayout;

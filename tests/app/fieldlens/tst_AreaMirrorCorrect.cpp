@@ -392,6 +392,30 @@ private slots:
         QCOMPARE(answers.requests().first().text, QStringLiteral("激光器未连接，请检查后重试!"));
     }
 
+    // On a 1366x768 screen, less a 40-pixel task bar and a title bar, the
+    // page can be made small enough to fit, in its fullest form (two
+    // lenses, the camera group, every light).
+    void fitsA1366x768Screen()
+    {
+        FieldLens::setParams({{"$LATY", "257"}, {"$FUN0", "72"}, {"$FRTY", "1"}});
+        AreaMirrorCorrect page(0);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QSize least = page.minimumSizeHint().expandedTo(page.minimumSize());
+        QVERIFY2(least.height() <= 768 - 40 - 32 && least.width() <= 1366,
+                 qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+        page.resize(qMin(page.width(), 1366), 768 - 40 - 32);
+        QTest::qWait(50);
+        // Every button of the page can still be reached: none is squeezed
+        // to nothing.
+        for (QPushButton *button : page.findChildren<QPushButton *>()) {
+            if (button->isVisibleTo(&page))
+                QVERIFY2(button->height() >= 20, qPrintable(button->objectName()));
+        }
+        if (!qEnvironmentVariableIsEmpty("VELTRANE_GRAB_DIR"))
+            page.grab().save(qEnvironmentVariable("VELTRANE_GRAB_DIR") + QStringLiteral("/area-correction.png"));
+    }
+
     void guideLightTab()
     {
         FieldLens::setParams({{"$L302", "30"}, {"$L300", "500"}, {"$LATY", "2"}});
