@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>¡El archivo de configuración tiene errores!</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Tipo de fuente no definido</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -869,6 +873,18 @@ Modelo: %3</translation>
     <message>
         <source>USB连接失败</source>
         <translation>Error de conexión USB</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Firmware enviado. El dispositivo se está actualizando; no lo apague.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>No se pudo enviar el firmware. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>El archivo seleccionado es un archivo de texto, no una imagen de firmware.</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1307,17 @@ Modelo: %3</translation>
     <message>
         <source>设置</source>
         <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: «%2» está fuera del rango permitido %3; no se ha enviado.</translation>
     </message>
 </context>
 <context>
@@ -2657,6 +2684,10 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>El láser no está conectado; ¡compruébelo e inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Orden de enfoque automático enviada; el dispositivo está enfocando.</translation>
     </message>
 </context>
 <context>

@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>Le fichier de configuration contient des erreurs !</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Type de source non défini</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -869,6 +873,18 @@ Modèle : %3</translation>
     <message>
         <source>USB连接失败</source>
         <translation>Échec de la connexion USB</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Micrologiciel envoyé. L&apos;appareil se met à jour ; ne le mettez pas hors tension.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>Échec de l&apos;envoi du micrologiciel. Vérifiez la connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>Le fichier choisi est un fichier texte, pas une image de micrologiciel.</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1307,17 @@ Modèle : %3</translation>
     <message>
         <source>设置</source>
         <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1 : « %2 » est hors de la plage autorisée %3 ; non envoyé.</translation>
     </message>
 </context>
 <context>
@@ -2657,6 +2684,10 @@ Continuer ?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Le laser n&apos;est pas connecté ; vérifiez-le et réessayez !</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Commande d&apos;autofocus envoyée ; l&apos;appareil fait la mise au point.</translation>
     </message>
 </context>
 <context>

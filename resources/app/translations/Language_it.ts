@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>Il file impostazioni contiene errori!</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Tipo di sorgente non impostato</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -869,6 +873,18 @@ Modello: %3</translation>
     <message>
         <source>USB连接失败</source>
         <translation>Connessione USB non riuscita</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Firmware inviato. Il dispositivo si sta aggiornando; non spegnerlo.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>Invio del firmware non riuscito. Controllare la connessione e riprovare.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>Il file selezionato è un file di testo, non un&apos;immagine firmware.</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1307,17 @@ Modello: %3</translation>
     <message>
         <source>设置</source>
         <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: &quot;%2&quot; è fuori dall&apos;intervallo consentito %3; non inviato.</translation>
     </message>
 </context>
 <context>
@@ -2657,6 +2684,10 @@ Continuare?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Il laser non è connesso; verificarlo e riprovare!</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Comando di messa a fuoco automatica inviato; il dispositivo sta mettendo a fuoco.</translation>
     </message>
 </context>
 <context>
