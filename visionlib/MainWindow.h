@@ -244,6 +244,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // A correction window was opened and has not yet been reported closed.
+    bool m_correctionOpen = false;
     QImage createEmptyImage();
     cv::Mat GetCorresChannelMat(cv::Mat image);
     cv::Mat adaptiveMaskFromGray(const cv::Mat &gray);

@@ -70,7 +70,8 @@ signals:
     void sendStandardRectAngle(QPainterPath path);
     void sendFinishVisCor(bool visCor);
     // The wizard or its correction window has closed: the guide light,
-    // moved aside for the camera, may go back.
+    // moved aside for the camera, may go back. May come more than once for
+    // one closing.
     void correctionClosed();
     void sendClearParams();
     void sendDirectionCoefficient(std::vector<double> cB_x, std::vector<double> cB_y);
