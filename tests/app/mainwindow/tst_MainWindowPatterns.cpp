@@ -392,6 +392,8 @@ private slots:
         combo->showPopup();
         QTRY_VERIFY(combo->view()->isVisible());
         const QImage image = combo->view()->viewport()->grab().toImage();
+        if (!qEnvironmentVariableIsEmpty("VELTRANE_GRAB_DIR"))
+            image.save(qEnvironmentVariable("VELTRANE_GRAB_DIR") + QStringLiteral("/combo-%1.png").arg(where));
         const QRect entry = combo->view()->visualRect(combo->view()->currentIndex()) & image.rect();
         combo->hidePopup();
         window->hide();
