@@ -803,8 +803,6 @@ void TolvicWidget::buildCentralLayout()
 void TolvicWidget::applyStyleSheet()
 {
     setStyleSheet(StyleSheets::load(QStringLiteral("MainWidget")));
-    // Combo popups of every window, the camera library's included.
-    qApp->setStyleSheet(StyleSheets::load(QStringLiteral("ComboPopups")));
 }
 
 void TolvicWidget::saveSplitterStates()

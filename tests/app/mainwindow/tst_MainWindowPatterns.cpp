@@ -6,6 +6,7 @@
 #include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
 #include "Device/RegisteredComponents.h"
+#include "StyleSheets.h"
 #include "SystemSwitches.h"
 #include "TestPatterns.h"
 #include "TolvicWidget.h"
@@ -123,8 +124,13 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // As the program starts: before any window exists.
+        StyleSheets::applyProgramWide();
         QVERIFY(m_simulator.start());
     }
+
+    // The other test classes of this program run without the sheet.
+    void cleanupTestCase() { qApp->setStyleSheet(QString()); }
 
     void init()
     {
