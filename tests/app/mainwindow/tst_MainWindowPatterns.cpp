@@ -10,6 +10,7 @@
 #include "SystemSwitches.h"
 #include "TestPatterns.h"
 #include "TolvicWidget.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "facade/Quarvel.h"
 #include "widgets/VisionPrompt.h"
 
