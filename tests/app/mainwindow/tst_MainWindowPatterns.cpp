@@ -12,7 +12,6 @@
 #include "TolvicWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "facade/Quarvel.h"
-#include "widgets/VisionPrompt.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -357,7 +356,13 @@ private slots:
     {
         QFETCH(QString, button);
         connectLink();
-        VisionPrompt::Answers quiet([](QDialog *) { return int(QDialog::Rejected); });
+        // A camera notice the library may show meanwhile is dismissed.
+        QTimer dismiss;
+        connect(&dismiss, &QTimer::timeout, this, [] {
+            if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                modal->reject();
+        });
+        dismiss.start(20);
         QVERIFY(QMetaObject::invokeMethod(m_window->cameraWindow(), "OpenMirrorCorrectionWidget"));
         auto *correction = qobject_cast<QWidget *>(cameraChild("VisualCorrection"));
         QVERIFY(correction);
