@@ -1130,6 +1130,9 @@ bool AreaMirrorCorrect::importControlStates(const QString &path, QWidget *contai
                 continue;
             }
             edit->setText(record.text);
+            // The file goes to the controller whole, also the values the
+            // page already shows.
+            edit->setModified(true);
             emit edit->editingFinished();
         }
         // Radio buttons are not applied: the lens follows from the buttons

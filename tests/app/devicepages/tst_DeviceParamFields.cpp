@@ -127,7 +127,8 @@ private slots:
         QCOMPARE(pages().exchange.quarvel->getSceneSize(), pushed ? 150 : 110);
         // Only a value out of its range is refused on screen; the field then
         // shows what the controller holds.
-        const bool refused = linkUp && field == "pulses_M502" && text != "800" && !text.contains('\r');
+        const bool refused = linkUp && field == "pulses_M502" && text != "800" && !text.contains('\r')
+            && !DeviceParamRanges::accepts(QStringLiteral("M502"), text);
         QCOMPARE(answers.requests().size(), refused ? 1 : 0);
         if (refused) {
             QVERIFY2(answers.requests().first().text.contains("$M502"), qPrintable(answers.requests().first().text));
