@@ -115,8 +115,6 @@ std::optional<DeviceParamRanges::Range> DeviceParamRanges::rangeOf(const QString
         return delayMicroseconds;
     if (code == QLatin1String("FLP1")) // ms
         return Range{0.0, 999.0, false};
-    if (code == QLatin1String("FM01") || code == QLatin1String("FM11")) // field size, mm
-        return Range{0.0, 10000.0, true};
     return std::nullopt;
 }
 
