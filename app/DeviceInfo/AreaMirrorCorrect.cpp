@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStackedWidget>
@@ -219,6 +220,12 @@ AreaMirrorCorrect::AreaMirrorCorrect(int lens, QWidget *parent)
     connectCameraWindow();
     CameraParamQueue::instance().addPage(this);
     QMetaObject::connectSlotsByName(this);
+    // The settings column scrolls up and down only: as wide as its rows.
+    if (auto *areaScroll = findChild<QScrollArea *>(QStringLiteral("scrollArea_2"))) {
+        areaScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        areaScroll->setMinimumWidth(areaScroll->widget()->minimumSizeHint().width()
+                                    + areaScroll->verticalScrollBar()->sizeHint().width());
+    }
     resize(736, 895);
 }
 

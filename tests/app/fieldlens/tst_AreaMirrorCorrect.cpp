@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QMetaMethod>
@@ -412,6 +414,9 @@ private slots:
             if (button->isVisibleTo(&page))
                 QVERIFY2(button->height() >= 20, qPrintable(button->objectName()));
         }
+        // Only the height scrolls: no row is cut at the side.
+        for (QScrollArea *scroll : page.findChildren<QScrollArea *>())
+            QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(scroll->objectName()));
         if (!qEnvironmentVariableIsEmpty("VELTRANE_GRAB_DIR"))
             page.grab().save(qEnvironmentVariable("VELTRANE_GRAB_DIR") + QStringLiteral("/area-correction.png"));
     }
