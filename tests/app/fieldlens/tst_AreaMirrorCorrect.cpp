@@ -399,7 +399,8 @@ private slots:
     // lenses, the camera group, every light).
     void fitsA1366x768Screen()
     {
-        FieldLens::setParams({{"$LATY", "257"}, {"$FUN0", "72"}, {"$FRTY", "1"}});
+        // The first source unset gives the longest tab title.
+        FieldLens::setParams({{"$LATY", "256"}, {"$FUN0", "72"}, {"$FRTY", "1"}});
         AreaMirrorCorrect page(0);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
