@@ -13,74 +13,74 @@ constexpr double deviceRangesMaxMicroseconds = 999999.0;
 // digits is caught.
 constexpr double deviceRangesMaxSpeed = 100000.0;
 
-using Range = DeviceParamRanges::Range;
+using RangesEntry = DeviceParamRanges::Range;
 
-const Range positiveSpeed{0.0, deviceRangesMaxSpeed, true};
-const Range positive{0.0, 1e9, true};
-const Range percent{0.0, 100.0, false};
-const Range delayMicroseconds{0.0, deviceRangesMaxMicroseconds, false};
+const RangesEntry rangesPositiveSpeed{0.0, deviceRangesMaxSpeed, true};
+const RangesEntry rangesPositive{0.0, 1e9, true};
+const RangesEntry rangesPercent{0.0, 100.0, false};
+const RangesEntry rangesDelayMicroseconds{0.0, deviceRangesMaxMicroseconds, false};
 // The laser may be switched on ahead of the mirrors: a negative on-delay.
-const Range leadingDelayMicroseconds{-deviceRangesMaxMicroseconds, deviceRangesMaxMicroseconds, false};
+const RangesEntry rangesLeadingDelayMicroseconds{-deviceRangesMaxMicroseconds, deviceRangesMaxMicroseconds, false};
 
-std::optional<Range> laserRange(int field)
+std::optional<RangesEntry> rangesOfLaser(int field)
 {
     switch (field) {
     case 0: // mark or guide speed; the page holds it to 10000 as it is typed
-        return Range{0.0, 10000.0, true};
+        return RangesEntry{0.0, 10000.0, true};
     case 1: // jump speed
-        return positiveSpeed;
+        return rangesPositiveSpeed;
     case 2: // power
-        return percent;
+        return rangesPercent;
     case 3: // frequency, kHz
     case 4: // pulse width, ns
-        return positive;
+        return rangesPositive;
     case 5: // jump delay
     case 6: // dot delay
     case 8: // corner delay
     case 10: // laser-off delay
-        return delayMicroseconds;
+        return rangesDelayMicroseconds;
     case 9: // laser-on delay
-        return leadingDelayMicroseconds;
+        return rangesLeadingDelayMicroseconds;
     default:
         return std::nullopt;
     }
 }
 
 // The roller (3), plate-grab (4) and extended-range (5) axes share one table.
-std::optional<Range> motorRange(int field)
+std::optional<RangesEntry> rangesOfMotor(int field)
 {
     switch (field) {
     case 2: // pulses per revolution
     case 3: // lead
     case 4: // reduction ratio
-        return positive;
+        return rangesPositive;
     case 7: case 8: case 9: case 10: // motor speeds, acceleration
     case 11: case 12: case 13: // galvo speeds, acceleration
-        return positiveSpeed;
+        return rangesPositiveSpeed;
     case 14: // run current
     case 15: // idle current
-        return percent;
+        return rangesPercent;
     case 16: // motor run delay
-        return delayMicroseconds;
+        return rangesDelayMicroseconds;
     default:
         return std::nullopt;
     }
 }
 
-std::optional<Range> liftRange(int field)
+std::optional<RangesEntry> rangesOfLift(int field)
 {
     switch (field) {
     case 1: // lead
     case 7: // pulses per revolution
     case 9: // reduction ratio
-        return positive;
+        return rangesPositive;
     case 3: case 4: case 5: // homing, automatic and manual speeds
     case 12: case 13: case 22: case 23: // start speeds, accelerations
-        return positiveSpeed;
+        return rangesPositiveSpeed;
     case 24: // homing timeout, s
-        return Range{0.0, 3600.0, false};
+        return RangesEntry{0.0, 3600.0, false};
     case 25: // run current
-        return percent;
+        return rangesPercent;
     default:
         return std::nullopt;
     }
@@ -106,15 +106,15 @@ std::optional<DeviceParamRanges::Range> DeviceParamRanges::rangeOf(const QString
         const int group = match.captured(2).toInt();
         const int field = match.captured(3).toInt();
         if (match.captured(1) == QLatin1String("L"))
-            return group <= 3 ? laserRange(field) : std::nullopt;
+            return group <= 3 ? rangesOfLaser(field) : std::nullopt;
         if (group == 1)
             return std::nullopt;
-        return group == 2 ? liftRange(field) : motorRange(field);
+        return group == 2 ? rangesOfLift(field) : rangesOfMotor(field);
     }
     if (code == QLatin1String("FLP0"))
-        return delayMicroseconds;
+        return rangesDelayMicroseconds;
     if (code == QLatin1String("FLP1")) // ms
-        return Range{0.0, 999.0, false};
+        return RangesEntry{0.0, 999.0, false};
     return std::nullopt;
 }
 
