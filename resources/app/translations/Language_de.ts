@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>Die Einstellungsdatei enthält Fehler!</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Quellentyp nicht festgelegt</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -873,6 +877,18 @@ Modell: %3</translation>
     <message>
         <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
         <translation>Verbunden, aber der Anmeldeschlüssel des Standorts (LoginKey) ist nicht gesetzt: keine Anmeldung an der Steuerung</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Firmware gesendet. Das Gerät aktualisiert sich; bitte nicht ausschalten.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>Senden der Firmware fehlgeschlagen. Verbindung prüfen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>Die gewählte Datei ist eine Textdatei, kein Firmware-Abbild.</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2725,10 @@ Fortfahren?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Der Laser ist nicht verbunden; prüfen Sie ihn und versuchen Sie es erneut!</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Autofokus-Befehl gesendet; das Gerät fokussiert.</translation>
     </message>
 </context>
 <context>
@@ -6965,6 +6985,17 @@ Standard: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Fokus</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: „%2“ liegt außerhalb des zulässigen Bereichs %3; nicht gesendet.</translation>
     </message>
 </context>
 </TS>

@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>The settings file has errors!</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Source type not set</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -873,6 +877,18 @@ Model: %3</translation>
     <message>
         <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
         <translation>Connected, but the site&apos;s login key (LoginKey) is not set: not logged in to the controller</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Firmware sent. The device is updating; do not switch it off.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>Sending the firmware failed. Check the connection and try again.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>The selected file is a text file, not a firmware image.</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2725,10 @@ Continue?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>The laser is not connected; check it and try again!</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Autofocus command sent; the device is focusing.</translation>
     </message>
 </context>
 <context>
@@ -6965,6 +6985,17 @@ Default: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Focus</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: &quot;%2&quot; is outside the allowed range %3; not sent.</translation>
     </message>
 </context>
 </TS>

@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>¡El archivo de configuración tiene errores!</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Tipo de fuente no definido</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -873,6 +877,18 @@ Modelo: %3</translation>
     <message>
         <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
         <translation>Conectado, pero la clave de acceso del sitio (LoginKey) no está configurada: sin acceso al controlador</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Firmware enviado. El dispositivo se está actualizando; no lo apague.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>No se pudo enviar el firmware. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>El archivo seleccionado es un archivo de texto, no una imagen de firmware.</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2725,10 @@ Defínala en “Configuración &gt; Corrección” y vuelva a intentarlo.</trans
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>El láser no está conectado; ¡compruébelo e inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Orden de enfoque automático enviada; el dispositivo está enfocando.</translation>
     </message>
 </context>
 <context>
@@ -6965,6 +6985,17 @@ Predeterminado: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Enfoque</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: «%2» está fuera del rango permitido %3; no se ha enviado.</translation>
     </message>
 </context>
 </TS>

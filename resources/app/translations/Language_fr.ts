@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>Le fichier de configuration contient des erreurs !</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Type de source non défini</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -873,6 +877,18 @@ Modèle : %3</translation>
     <message>
         <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
         <translation>Connecté, mais la clé de connexion du site (LoginKey) n&apos;est pas définie : pas de connexion au contrôleur</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Micrologiciel envoyé. L&apos;appareil se met à jour ; ne le mettez pas hors tension.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>Échec de l&apos;envoi du micrologiciel. Vérifiez la connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>Le fichier choisi est un fichier texte, pas une image de micrologiciel.</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2725,10 @@ Continuer ?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Le laser n&apos;est pas connecté ; vérifiez-le et réessayez !</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Commande d&apos;autofocus envoyée ; l&apos;appareil fait la mise au point.</translation>
     </message>
 </context>
 <context>
@@ -6965,6 +6985,17 @@ Par défaut : %3</translation>
     <message>
         <source>对焦</source>
         <translation>Mise au point</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1 : « %2 » est hors de la plage autorisée %3 ; non envoyé.</translation>
     </message>
 </context>
 </TS>

@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>Il file impostazioni contiene errori!</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Tipo di sorgente non impostato</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -873,6 +877,18 @@ Modello: %3</translation>
     <message>
         <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
         <translation>Connesso, ma la chiave di accesso del sito (LoginKey) non è impostata: nessun accesso al controller</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Firmware inviato. Il dispositivo si sta aggiornando; non spegnerlo.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>Invio del firmware non riuscito. Controllare la connessione e riprovare.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>Il file selezionato è un file di testo, non un&apos;immagine firmware.</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2725,10 @@ Continuare?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Il laser non è connesso; verificarlo e riprovare!</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Comando di messa a fuoco automatica inviato; il dispositivo sta mettendo a fuoco.</translation>
     </message>
 </context>
 <context>
@@ -6965,6 +6985,17 @@ Predefinito: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Fuoco</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: &quot;%2&quot; è fuori dall&apos;intervallo consentito %3; non inviato.</translation>
     </message>
 </context>
 </TS>

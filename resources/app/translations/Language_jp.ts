@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>設定ファイルにエラーがあります！</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>光源タイプ未設定</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -873,6 +877,18 @@
     <message>
         <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
         <translation>接続しましたが、サイトのログインキー（LoginKey）が未設定のため、コントローラーにログインしていません</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>ファームウェアを送信しました。デバイスを更新中です。電源を切らないでください。</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>ファームウェアの送信に失敗しました。接続を確認して再試行してください。</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>選択したファイルはテキストファイルで、ファームウェアイメージではありません。</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2725,10 @@
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>レーザーが接続されていません。確認して再試行してください！</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>オートフォーカス指令を送信しました。デバイスがフォーカス中です。</translation>
     </message>
 </context>
 <context>
@@ -6965,6 +6985,17 @@
     <message>
         <source>对焦</source>
         <translation>フォーカス</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1：「%2」は許容範囲 %3 の外です。送信しませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>O arquivo de configuração contém erros!</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Tipo de fonte não definido</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -873,6 +877,18 @@ Modelo: %3</translation>
     <message>
         <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
         <translation>Conectado, mas a chave de login do local (LoginKey) não está definida: sem login no controlador</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Firmware enviado. O dispositivo está a atualizar; não o desligue.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>Falha ao enviar o firmware. Verifique a ligação e tente novamente.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>O ficheiro selecionado é um ficheiro de texto, não uma imagem de firmware.</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2725,10 @@ Continuar?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>O laser não está conectado; verifique e tente novamente!</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Comando de focagem automática enviado; o dispositivo está a focar.</translation>
     </message>
 </context>
 <context>
@@ -6965,6 +6985,17 @@ Padrão: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Foco</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: &quot;%2&quot; está fora do intervalo permitido %3; não enviado.</translation>
     </message>
 </context>
 </TS>
