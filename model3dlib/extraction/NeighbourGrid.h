@@ -41,7 +41,8 @@ public:
     void nearest(const QVector3D &position, int k, std::vector<Neighbour> &found) const;
 
     // Searches for every indexed point from `begin` to `end` (slots, in
-    // bucket order), handing `take` each slot and its k nearest. Points of
+    // bucket order), handing `take` each slot and its k nearest; `take`
+    // returns false to end the searches there. Points of
     // one cell share the gathering of the 27 cells around it; the few whose
     // neighbours may lie farther out get a full search.
     template<typename Take>
@@ -121,7 +122,8 @@ void NeighbourGrid::nearestOfSlots(size_t begin, size_t end, int k, Take take) c
             const QVector3D &position = m_positions[slot];
             if (!nearestAmong(position, cell, candidates, k, found))
                 nearest(position, k, found);
-            take(slot, found);
+            if (!take(slot, found))
+                return;
         }
     }
 }

@@ -14,7 +14,7 @@
 namespace {
 // Samples one thread takes at a time: small enough that the calling thread
 // reports progress several times a second, large enough to cost no locking.
-constexpr size_t ThickeningBlock = 4096;
+constexpr size_t ThickeningBlock = 2048;
 
 // The weighted direction from the neighbours found, nearest first.
 template<typename Neighbours, typename PositionOf, typename DistanceOf>
@@ -90,7 +90,7 @@ std::vector<QVector3D> neighbourOffsetDirections(const std::vector<QVector3D> &p
                 [&](size_t slot, const std::vector<NeighbourGrid::Neighbour> &found) {
                     if (stopped.load(std::memory_order_relaxed) || algoStopRequested.load()) {
                         stopped.store(true);
-                        return;
+                        return false;
                     }
                     const size_t i = grid.indexAt(slot);
                     directions[i] = thickeningDirection(
@@ -101,6 +101,7 @@ std::vector<QVector3D> neighbourOffsetDirections(const std::vector<QVector3D> &p
                         [](const std::vector<NeighbourGrid::Neighbour> &at, size_t n) {
                             return at[n].distanceSquared;
                         });
+                    return true;
                 });
             if (stopped.load())
                 return;

@@ -240,16 +240,20 @@ private slots:
         // Every point once through the batched search, and through the
         // single one, which also takes points that are not in the cloud.
         std::vector<int> batched(positions.size(), 0);
+        QStringList wrong;
         grid.nearestOfSlots(0, grid.size(), k, [&](size_t slot, const std::vector<NeighbourGrid::Neighbour> &near) {
             const uint32_t index = grid.indexAt(slot);
             ++batched[index];
             const std::vector<float> expected = bruteForceDistances(positions, positions[index], k);
-            QCOMPARE(near.size(), expected.size());
-            for (size_t n = 0; n < near.size(); ++n) {
-                QCOMPARE(near[n].distanceSquared, expected[n]);
-                QCOMPARE((positions[near[n].index] - positions[index]).lengthSquared(), expected[n]);
-            }
+            bool same = near.size() == expected.size();
+            for (size_t n = 0; same && n < near.size(); ++n)
+                same = near[n].distanceSquared == expected[n]
+                       && (positions[near[n].index] - positions[index]).lengthSquared() == expected[n];
+            if (!same)
+                wrong.append(QString::number(index));
+            return true;
         });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char(' '))));
         QVERIFY(std::all_of(batched.begin(), batched.end(), [](int count) { return count == 1; }));
         const QList<QVector3D> queries{positions.front() + QVector3D(0.01f, -0.02f, 0.03f), QVector3D(-50, 3, 2),
                                        QVector3D(1e6f, 1e6f, 1e6f)};
