@@ -60,11 +60,18 @@ float NeighbourGrid::surfaceCellEdge(const std::vector<QVector3D> &positions)
     return float(2.0 * spacing);
 }
 
-bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdge)
+bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdge,
+                          const std::function<void(double)> &progress)
 {
     *this = NeighbourGrid();
     if (positions.empty())
         return true;
+    // Four passes over the points: extent, counts, placing, runs.
+    const double total = 4.0 * double(positions.size());
+    const auto passed = [&progress, total](int pass, size_t i) {
+        if (progress && i % (16 * NeighbourGridStopStride) == 0)
+            progress((double(pass) * total / 4.0 + double(i)) / total);
+    };
 
     // Non-finite positions join the edge cells; they never come out nearer.
     QVector3D low(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
@@ -74,6 +81,7 @@ bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdg
     for (size_t i = 0; i < positions.size(); ++i) {
         if (i % NeighbourGridStopStride == 0 && algoStopRequested.load())
             return false;
+        passed(0, i);
         const QVector3D &p = positions[i];
         if (!neighbourGridFinite(p))
             continue;
@@ -124,6 +132,7 @@ bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdg
             *this = NeighbourGrid();
             return false;
         }
+        passed(1, i);
         const Place place = placeOf(cellOf(positions[i]));
         placeOfPoint[i] = place;
         ++m_bucketStarts[size_t(place.bucket) + 1];
@@ -139,6 +148,7 @@ bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdg
             *this = NeighbourGrid();
             return false;
         }
+        passed(2, i);
         const uint32_t slot = next[placeOfPoint[i].bucket]++;
         m_positions[slot] = positions[i];
         m_indices[slot] = uint32_t(i);
@@ -154,6 +164,7 @@ bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdg
             *this = NeighbourGrid();
             return false;
         }
+        passed(3, size_t(double(b) * double(positions.size()) / double(m_bucketStarts.size())));
         const uint32_t first = m_bucketStarts[b];
         const uint32_t last = m_bucketStarts[b + 1];
         bool mixed = false;

@@ -5,6 +5,7 @@
 #include <QVector3D>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Exact k-nearest searches over a fixed set of surface samples, through a
@@ -33,7 +34,10 @@ public:
     // positive finite number, or one too small for the cloud's extent, is
     // replaced by one that fits. Polls the stop request while it sorts;
     // false when a stop came first (the grid is then empty).
-    bool build(const std::vector<QVector3D> &positions, float cellEdge);
+    // `progress` is told the share of the indexing done (0 to 1) every
+    // million points or so, from the calling thread.
+    bool build(const std::vector<QVector3D> &positions, float cellEdge,
+               const std::function<void(double done)> &progress = {});
 
     // The k nearest positions to `position` (itself included when indexed),
     // nearest first, written over `found`. Exact: a ring of cells farther out

@@ -70,8 +70,12 @@ std::vector<QVector3D> neighbourOffsetDirections(const std::vector<QVector3D> &p
     std::vector<QVector3D> directions;
     if (positions.empty())
         return directions;
+    // The index takes about a tenth of the stage, the searches the rest.
     NeighbourGrid grid;
-    if (!grid.build(positions, cellEdge))
+    if (!grid.build(positions, cellEdge, [&progress](double done) {
+            if (progress)
+                progress(0.1 * done);
+        }))
         return directions;
     directions.resize(positions.size());
 
@@ -107,7 +111,7 @@ std::vector<QVector3D> neighbourOffsetDirections(const std::vector<QVector3D> &p
                 return;
             const size_t done = ++blocksDone;
             if (reporting && progress)
-                progress(double(done) / double(blocks));
+                progress(0.1 + 0.9 * double(done) / double(blocks));
         }
     };
     const int helpers
