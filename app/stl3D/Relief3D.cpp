@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -87,7 +88,12 @@ Relief3D::Relief3D(QWidget *parent)
     domain->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     ui->viewLayout_2->setContentsMargins(0, 0, 0, 0);
     ui->viewLayout_2->setSpacing(0);
-    ui->viewLayout_2->addWidget(domain, 1);
+    // The view with a line under it; the form's view layout runs across.
+    auto *viewColumn = new QVBoxLayout;
+    viewColumn->setContentsMargins(0, 0, 0, 0);
+    viewColumn->setSpacing(0);
+    viewColumn->addWidget(domain, 1);
+    ui->viewLayout_2->addLayout(viewColumn, 1);
     domain->menuBar()->hide();
     domain->statusBar()->hide();
     domain->show();
@@ -99,7 +105,7 @@ Relief3D::Relief3D(QWidget *parent)
     m_fitNote->setWordWrap(true);
     m_fitNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_fitNote->hide();
-    ui->viewLayout_2->addWidget(m_fitNote, 0);
+    viewColumn->addWidget(m_fitNote, 0);
 
     operationBar = new Quick3DOperationBar(this);
     operationBar->setDomain(domain);

@@ -151,7 +151,12 @@ void stl3DModelWidget::init3DView()
     m_domain->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     ui->viewLayout->setContentsMargins(0, 0, 0, 0);
     ui->viewLayout->setSpacing(0);
-    ui->viewLayout->addWidget(m_domain, 1);
+    // The view with a line under it; the form's view layout runs across.
+    auto *viewColumn = new QVBoxLayout;
+    viewColumn->setContentsMargins(0, 0, 0, 0);
+    viewColumn->setSpacing(0);
+    viewColumn->addWidget(m_domain, 1);
+    ui->viewLayout->addLayout(viewColumn, 1);
     m_domain->show();
 
     // The view decides the slicing direction: the page says which one a
@@ -165,7 +170,7 @@ void stl3DModelWidget::init3DView()
     bold.setBold(true);
     m_orientationLabel->setFixedHeight(QFontMetrics(bold).height() + 8);
     m_orientationLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    ui->viewLayout->addWidget(m_orientationLabel, 0);
+    viewColumn->addWidget(m_orientationLabel, 0);
     connect(m_domain, &Domain::viewTurnedByHand, this, [this] {
         if (!m_viewTurnedByHand) {
             m_viewTurnedByHand = true;

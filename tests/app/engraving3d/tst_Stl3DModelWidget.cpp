@@ -599,6 +599,12 @@ private slots:
         open(page, EngravingModels::writeRedCube(QDir(m_dir->path()), 20));
         auto *label = child<QLabel>(&page, "label_markOrientation");
         QVERIFY(label->isVisible());
+        // A line across the foot of the view, wide enough to be read.
+        const QRect viewArea(page.domain()->mapTo(&page, QPoint(0, 0)), page.domain()->size());
+        const QRect labelArea(label->mapTo(&page, QPoint(0, 0)), label->size());
+        QCOMPARE(labelArea.width(), viewArea.width());
+        QCOMPARE(labelArea.top(), viewArea.bottom() + 1);
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) < labelArea.width());
         QCOMPARE(label->text(), QStringLiteral("标刻方向：上视图"));
         QCOMPARE(page.markOrientationText(), label->text());
 
