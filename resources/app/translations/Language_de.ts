@@ -1438,6 +1438,10 @@ Modell: %3</translation>
 %1
 Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
     </message>
+    <message>
+        <source>3DMark</source>
+        <translation>3D-Gravur</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -5012,6 +5016,22 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
         <source>对焦</source>
         <translation>Fokus</translation>
     </message>
+    <message>
+        <source>模型最长边 %1 mm，已按比例 %2 缩放到 %3 mm；如需原尺寸，请把模型比例改为 1</source>
+        <translation>Die längste Seite des Modells (%1 mm) wurde mit %2 auf %3 mm skaliert; für die Originalgröße den Modellmaßstab auf 1 setzen</translation>
+    </message>
+    <message>
+        <source>请先加载模型或图像</source>
+        <translation>Bitte zuerst ein Modell oder Bild laden</translation>
+    </message>
+    <message>
+        <source>模型大小比例不对</source>
+        <translation>Der Modellmaßstab ist keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>请先加载图像</source>
+        <translation>Bitte zuerst ein Bild laden</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6399,10 +6419,6 @@ Standard: %3</translation>
         <translation>Senden der Daten fehlgeschlagen</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Kein Gerät verbunden</translation>
-    </message>
-    <message>
         <source>没有提取到轮廓</source>
         <translation>Es wurden keine Konturen extrahiert</translation>
     </message>
@@ -6985,6 +7001,54 @@ Standard: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 muss zwischen %2 und %3 liegen</translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation>Bitte zuerst die Geräteverbindung prüfen!</translation>
+    </message>
+    <message>
+        <source>控制器未上报Z轴升降参数（%1），无法计算层间移动</source>
+        <translation>Die Steuerung hat keine Z-Hubparameter gemeldet (%1); die Bewegungen zwischen den Schichten lassen sich nicht berechnen</translation>
+    </message>
+    <message>
+        <source>请先加载模型</source>
+        <translation>Bitte zuerst ein Modell laden</translation>
+    </message>
+    <message>
+        <source>后视图</source>
+        <translation>Rückansicht</translation>
+    </message>
+    <message>
+        <source>前视图</source>
+        <translation>Vorderansicht</translation>
+    </message>
+    <message>
+        <source>左视图</source>
+        <translation>Linksansicht</translation>
+    </message>
+    <message>
+        <source>右视图</source>
+        <translation>Rechtsansicht</translation>
+    </message>
+    <message>
+        <source>底视图</source>
+        <translation>Untenansicht</translation>
+    </message>
+    <message>
+        <source>上视图</source>
+        <translation>Draufsicht</translation>
+    </message>
+    <message>
+        <source>标刻方向：%1</source>
+        <translation>Markierrichtung: %1</translation>
+    </message>
+    <message>
+        <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
+        <translation>schräg geschnitten entlang der gezogenen Ansicht; zum Geraderichten eine Ansichtstaste klicken</translation>
     </message>
 </context>
 <context>

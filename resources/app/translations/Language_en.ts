@@ -1438,6 +1438,10 @@ Model: %3</translation>
 %1
 Put font files there and restart the software.</translation>
     </message>
+    <message>
+        <source>3DMark</source>
+        <translation>3D Mark</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -5012,6 +5016,22 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
         <source>对焦</source>
         <translation>Focus</translation>
     </message>
+    <message>
+        <source>模型最长边 %1 mm，已按比例 %2 缩放到 %3 mm；如需原尺寸，请把模型比例改为 1</source>
+        <translation>The model&apos;s longest side of %1 mm was scaled by %2 to %3 mm; for its own size set the model scale to 1</translation>
+    </message>
+    <message>
+        <source>请先加载模型或图像</source>
+        <translation>Please load a model or an image first</translation>
+    </message>
+    <message>
+        <source>模型大小比例不对</source>
+        <translation>The model scale is not a valid number</translation>
+    </message>
+    <message>
+        <source>请先加载图像</source>
+        <translation>Please load an image first</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6399,10 +6419,6 @@ Default: %3</translation>
         <translation>Sending data failed</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>No device connected</translation>
-    </message>
-    <message>
         <source>没有提取到轮廓</source>
         <translation>No contours found</translation>
     </message>
@@ -6985,6 +7001,54 @@ Default: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Focus</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 must be between %2 and %3</translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation>Please check the device connection first!</translation>
+    </message>
+    <message>
+        <source>控制器未上报Z轴升降参数（%1），无法计算层间移动</source>
+        <translation>The controller reported no Z lift parameters (%1); the moves between layers cannot be worked out</translation>
+    </message>
+    <message>
+        <source>请先加载模型</source>
+        <translation>Please load a model first</translation>
+    </message>
+    <message>
+        <source>后视图</source>
+        <translation>back view</translation>
+    </message>
+    <message>
+        <source>前视图</source>
+        <translation>front view</translation>
+    </message>
+    <message>
+        <source>左视图</source>
+        <translation>left view</translation>
+    </message>
+    <message>
+        <source>右视图</source>
+        <translation>right view</translation>
+    </message>
+    <message>
+        <source>底视图</source>
+        <translation>bottom view</translation>
+    </message>
+    <message>
+        <source>上视图</source>
+        <translation>top view</translation>
+    </message>
+    <message>
+        <source>标刻方向：%1</source>
+        <translation>Marking direction: %1</translation>
+    </message>
+    <message>
+        <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
+        <translation>sliced tilted, along the dragged view; click a view button to straighten it</translation>
     </message>
 </context>
 <context>

@@ -1438,6 +1438,10 @@ Modelo: %3</translation>
 %1
 Coloque archivos de fuente en ellas y reinicie el software.</translation>
     </message>
+    <message>
+        <source>3DMark</source>
+        <translation>Grabado 3D</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -5012,6 +5016,22 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
         <source>对焦</source>
         <translation>Enfoque</translation>
     </message>
+    <message>
+        <source>模型最长边 %1 mm，已按比例 %2 缩放到 %3 mm；如需原尺寸，请把模型比例改为 1</source>
+        <translation>El lado más largo del modelo (%1 mm) se escaló por %2 a %3 mm; para su tamaño original ponga la escala del modelo en 1</translation>
+    </message>
+    <message>
+        <source>请先加载模型或图像</source>
+        <translation>Cargue primero un modelo o una imagen</translation>
+    </message>
+    <message>
+        <source>模型大小比例不对</source>
+        <translation>La escala del modelo no es un número válido</translation>
+    </message>
+    <message>
+        <source>请先加载图像</source>
+        <translation>Cargue primero una imagen</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6399,10 +6419,6 @@ Predeterminado: %3</translation>
         <translation>Error al enviar los datos</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Ningún dispositivo conectado</translation>
-    </message>
-    <message>
         <source>没有提取到轮廓</source>
         <translation>No se extrajo ningún contorno</translation>
     </message>
@@ -6985,6 +7001,54 @@ Predeterminado: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 debe estar entre %2 y %3</translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation>¡Compruebe primero la conexión del dispositivo!</translation>
+    </message>
+    <message>
+        <source>控制器未上报Z轴升降参数（%1），无法计算层间移动</source>
+        <translation>El controlador no informó los parámetros de elevación Z (%1); no se pueden calcular los movimientos entre capas</translation>
+    </message>
+    <message>
+        <source>请先加载模型</source>
+        <translation>Cargue primero un modelo</translation>
+    </message>
+    <message>
+        <source>后视图</source>
+        <translation>vista trasera</translation>
+    </message>
+    <message>
+        <source>前视图</source>
+        <translation>vista frontal</translation>
+    </message>
+    <message>
+        <source>左视图</source>
+        <translation>vista izquierda</translation>
+    </message>
+    <message>
+        <source>右视图</source>
+        <translation>vista derecha</translation>
+    </message>
+    <message>
+        <source>底视图</source>
+        <translation>vista inferior</translation>
+    </message>
+    <message>
+        <source>上视图</source>
+        <translation>vista superior</translation>
+    </message>
+    <message>
+        <source>标刻方向：%1</source>
+        <translation>Dirección de marcado: %1</translation>
+    </message>
+    <message>
+        <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
+        <translation>cortes inclinados según la vista arrastrada; pulse un botón de vista para enderezarla</translation>
     </message>
 </context>
 <context>

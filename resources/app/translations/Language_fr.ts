@@ -1438,6 +1438,10 @@ Modèle : %3</translation>
 %1
 Placez-y des fichiers de police et redémarrez le logiciel.</translation>
     </message>
+    <message>
+        <source>3DMark</source>
+        <translation>Gravure 3D</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -5012,6 +5016,22 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
         <source>对焦</source>
         <translation>Mise au point</translation>
     </message>
+    <message>
+        <source>模型最长边 %1 mm，已按比例 %2 缩放到 %3 mm；如需原尺寸，请把模型比例改为 1</source>
+        <translation>Le plus grand côté du modèle (%1 mm) a été mis à l&apos;échelle %2, soit %3 mm ; pour sa taille d&apos;origine, mettez l&apos;échelle du modèle à 1</translation>
+    </message>
+    <message>
+        <source>请先加载模型或图像</source>
+        <translation>Veuillez d&apos;abord charger un modèle ou une image</translation>
+    </message>
+    <message>
+        <source>模型大小比例不对</source>
+        <translation>L&apos;échelle du modèle n&apos;est pas un nombre valide</translation>
+    </message>
+    <message>
+        <source>请先加载图像</source>
+        <translation>Veuillez d&apos;abord charger une image</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6399,10 +6419,6 @@ Par défaut : %3</translation>
         <translation>Échec de l&apos;envoi des données</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Aucun appareil connecté</translation>
-    </message>
-    <message>
         <source>没有提取到轮廓</source>
         <translation>Aucun contour extrait</translation>
     </message>
@@ -6985,6 +7001,54 @@ Par défaut : %3</translation>
     <message>
         <source>对焦</source>
         <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 doit être compris entre %2 et %3</translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation>Veuillez d&apos;abord vérifier la connexion de l&apos;appareil !</translation>
+    </message>
+    <message>
+        <source>控制器未上报Z轴升降参数（%1），无法计算层间移动</source>
+        <translation>Le contrôleur n&apos;a pas transmis les paramètres de levée Z (%1) ; les déplacements entre couches ne peuvent pas être calculés</translation>
+    </message>
+    <message>
+        <source>请先加载模型</source>
+        <translation>Veuillez d&apos;abord charger un modèle</translation>
+    </message>
+    <message>
+        <source>后视图</source>
+        <translation>vue arrière</translation>
+    </message>
+    <message>
+        <source>前视图</source>
+        <translation>vue de face</translation>
+    </message>
+    <message>
+        <source>左视图</source>
+        <translation>vue de gauche</translation>
+    </message>
+    <message>
+        <source>右视图</source>
+        <translation>vue de droite</translation>
+    </message>
+    <message>
+        <source>底视图</source>
+        <translation>vue de dessous</translation>
+    </message>
+    <message>
+        <source>上视图</source>
+        <translation>vue de dessus</translation>
+    </message>
+    <message>
+        <source>标刻方向：%1</source>
+        <translation>Direction de marquage : %1</translation>
+    </message>
+    <message>
+        <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
+        <translation>tranches inclinées selon la vue déplacée ; cliquez sur un bouton de vue pour la redresser</translation>
     </message>
 </context>
 <context>

@@ -1438,6 +1438,10 @@ Modelo: %3</translation>
 %1
 Coloque arquivos de fonte nelas e reinicie o software.</translation>
     </message>
+    <message>
+        <source>3DMark</source>
+        <translation>Gravação 3D</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -5012,6 +5016,22 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
         <source>对焦</source>
         <translation>Foco</translation>
     </message>
+    <message>
+        <source>模型最长边 %1 mm，已按比例 %2 缩放到 %3 mm；如需原尺寸，请把模型比例改为 1</source>
+        <translation>O lado mais longo do modelo (%1 mm) foi escalado por %2 para %3 mm; para o tamanho original defina a escala do modelo como 1</translation>
+    </message>
+    <message>
+        <source>请先加载模型或图像</source>
+        <translation>Carregue primeiro um modelo ou uma imagem</translation>
+    </message>
+    <message>
+        <source>模型大小比例不对</source>
+        <translation>A escala do modelo não é um número válido</translation>
+    </message>
+    <message>
+        <source>请先加载图像</source>
+        <translation>Carregue primeiro uma imagem</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6399,10 +6419,6 @@ Padrão: %3</translation>
         <translation>Falha ao enviar os dados</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Nenhum dispositivo conectado</translation>
-    </message>
-    <message>
         <source>没有提取到轮廓</source>
         <translation>Nenhum contorno extraído</translation>
     </message>
@@ -6985,6 +7001,54 @@ Padrão: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Foco</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 deve estar entre %2 e %3</translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation>Verifique primeiro a ligação do dispositivo!</translation>
+    </message>
+    <message>
+        <source>控制器未上报Z轴升降参数（%1），无法计算层间移动</source>
+        <translation>O controlador não informou os parâmetros de elevação Z (%1); não é possível calcular os movimentos entre camadas</translation>
+    </message>
+    <message>
+        <source>请先加载模型</source>
+        <translation>Carregue primeiro um modelo</translation>
+    </message>
+    <message>
+        <source>后视图</source>
+        <translation>vista traseira</translation>
+    </message>
+    <message>
+        <source>前视图</source>
+        <translation>vista frontal</translation>
+    </message>
+    <message>
+        <source>左视图</source>
+        <translation>vista esquerda</translation>
+    </message>
+    <message>
+        <source>右视图</source>
+        <translation>vista direita</translation>
+    </message>
+    <message>
+        <source>底视图</source>
+        <translation>vista inferior</translation>
+    </message>
+    <message>
+        <source>上视图</source>
+        <translation>vista superior</translation>
+    </message>
+    <message>
+        <source>标刻方向：%1</source>
+        <translation>Direção de marcação: %1</translation>
+    </message>
+    <message>
+        <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
+        <translation>fatias inclinadas pela vista arrastada; clique num botão de vista para a endireitar</translation>
     </message>
 </context>
 <context>
