@@ -1314,6 +1314,17 @@ Modell: %3</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: „%2“ liegt außerhalb des zulässigen Bereichs %3; nicht gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
@@ -7049,17 +7060,6 @@ Standard: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>schräg geschnitten entlang der gezogenen Ansicht; zum Geraderichten eine Ansichtstaste klicken</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceParamFields</name>
-    <message>
-        <source>提示</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
-        <translation>%1: „%2“ liegt außerhalb des zulässigen Bereichs %3; nicht gesendet.</translation>
     </message>
 </context>
 </TS>

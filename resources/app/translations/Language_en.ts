@@ -1314,6 +1314,17 @@ Model: %3</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: &quot;%2&quot; is outside the allowed range %3; not sent.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
@@ -7049,17 +7060,6 @@ Default: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>sliced tilted, along the dragged view; click a view button to straighten it</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceParamFields</name>
-    <message>
-        <source>提示</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
-        <translation>%1: &quot;%2&quot; is outside the allowed range %3; not sent.</translation>
     </message>
 </context>
 </TS>

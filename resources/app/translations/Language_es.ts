@@ -1314,6 +1314,17 @@ Modelo: %3</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: «%2» está fuera del rango permitido %3; no se ha enviado.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
@@ -7049,17 +7060,6 @@ Predeterminado: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>cortes inclinados según la vista arrastrada; pulse un botón de vista para enderezarla</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceParamFields</name>
-    <message>
-        <source>提示</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
-        <translation>%1: «%2» está fuera del rango permitido %3; no se ha enviado.</translation>
     </message>
 </context>
 </TS>

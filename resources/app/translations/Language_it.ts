@@ -1314,6 +1314,17 @@ Modello: %3</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: &quot;%2&quot; è fuori dall&apos;intervallo consentito %3; non inviato.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
@@ -7049,17 +7060,6 @@ Predefinito: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>sezioni inclinate secondo la vista trascinata; fare clic su un pulsante di vista per raddrizzarla</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceParamFields</name>
-    <message>
-        <source>提示</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
-        <translation>%1: &quot;%2&quot; è fuori dall&apos;intervallo consentito %3; non inviato.</translation>
     </message>
 </context>
 </TS>

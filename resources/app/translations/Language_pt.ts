@@ -1314,6 +1314,17 @@ Modelo: %3</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: &quot;%2&quot; está fora do intervalo permitido %3; não enviado.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
@@ -7049,17 +7060,6 @@ Padrão: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>fatias inclinadas pela vista arrastada; clique num botão de vista para a endireitar</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceParamFields</name>
-    <message>
-        <source>提示</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
-        <translation>%1: &quot;%2&quot; está fora do intervalo permitido %3; não enviado.</translation>
     </message>
 </context>
 </TS>
