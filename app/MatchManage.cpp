@@ -433,8 +433,15 @@ void MatchManage::onOpenLight(bool open)
 
 void MatchManage::onFocus()
 {
-    if (linkUp())
-        sendCommand(QStringLiteral("$FA\n"));
+    // The camera windows' focus buttons have no other answer than this one.
+    if (!linkUp()) {
+        Prompt::message(this, QMessageBox::Information, tr("提示"), tr("激光器未连接，请检查后重试!"),
+                        QMessageBox::Ok);
+        return;
+    }
+    sendCommand(QStringLiteral("$FA\n"));
+    Prompt::message(this, QMessageBox::Information, tr("提示"), tr("已发送自动对焦指令，设备正在对焦"),
+                    QMessageBox::Ok);
 }
 
 // --- Device values ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "PowerEventMonitor.h"
 
+#include "LogindWatcher.h"
+
 #include <QDebug>
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,12 +25,26 @@ PowerEventMonitor::PowerEventMonitor()
         for (QScreen *screen : screens)
             watchScreen(screen);
     }
+    watchLogind(QDBusConnection::systemBus());
     qDebug() << "[PowerEventMonitor] 电源事件监听器已创建";
 }
 
 PowerEventMonitor::~PowerEventMonitor()
 {
     qDebug() << "[PowerEventMonitor] 电源事件监听器已销毁";
+}
+
+void PowerEventMonitor::watchLogind(const QDBusConnection &bus)
+{
+    delete m_logind;
+    m_logind = new LogindWatcher(bus, this);
+    connect(m_logind, &LogindWatcher::sleepSignal, this, [this](bool start) {
+        if (start)
+            handleSuspend();
+        else
+            handleResume();
+    });
+    connect(m_logind, &LogindWatcher::lockSignal, this, &PowerEventMonitor::handleSessionLocked);
 }
 
 void PowerEventMonitor::watchScreen(QScreen *screen)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QVariant>
 
+class LogindWatcher;
 class QScreen;
 
 // Process-wide observer of power, session and display notices, turned into
@@ -13,8 +15,9 @@ class QScreen;
 // On this platform the display notices come from the screens the window
 // system reports (a screen added or removed, the primary screen or a screen
 // geometry changed), each of which counts as a display change. Sleep and
-// resume, session lock and monitor power have no source here; the handlers
-// below take them from whichever source a platform layer provides.
+// resume and the session's lock come from systemd-logind (LogindWatcher).
+// Monitor power has no source here; handleDisplayPower takes it from
+// whichever source a platform layer provides.
 class PowerEventMonitor : public QObject
 {
     Q_OBJECT
@@ -25,6 +28,11 @@ public:
     bool isSleeping() const { return m_sleeping; }
     QDateTime sleepTime() const { return m_sleepTime; }
     QDateTime resumeTime() const { return m_resumeTime; }
+
+    // Takes sleep, resume and session lock from the logind on bus, in place
+    // of the one watched before; instance() watches the system bus.
+    void watchLogind(const QDBusConnection &bus);
+    LogindWatcher *logindWatcher() const { return m_logind; }
 
 signals:
     void systemAboutToSleep();
@@ -51,4 +59,5 @@ private:
     bool m_sleeping = false;
     QDateTime m_sleepTime;
     QDateTime m_resumeTime;
+    LogindWatcher *m_logind = nullptr;
 };

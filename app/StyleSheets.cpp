@@ -1,5 +1,6 @@
 #include "StyleSheets.h"
 
+#include <QApplication>
 #include <QFile>
 
 QString StyleSheets::load(const QString &name)
@@ -8,4 +9,9 @@ QString StyleSheets::load(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+void StyleSheets::applyProgramWide()
+{
+    qApp->setStyleSheet(load(QStringLiteral("ComboPopups")));
 }

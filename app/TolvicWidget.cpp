@@ -956,6 +956,7 @@ void TolvicWidget::wireCameraWindow()
     connect(camera, &MainWindow::SendText, this, &TolvicWidget::onDrawText);
     connect(camera, &MainWindow::SendCorrectImg, this, &TolvicWidget::onSetBackGoundImg);
     connect(camera, &MainWindow::windowHidden, this, &TolvicWidget::onCameraWindowHidden);
+    connect(camera, &MainWindow::correctionWindowClosed, this, &TolvicWidget::onCorrectionWindowClosed);
     connect(camera, &MainWindow::SendTestRect, this, &TolvicWidget::onDrawTestRectangle);
     connect(camera, &MainWindow::TestGrid, this, &TolvicWidget::onDrawTestGrid);
     connect(camera, &MainWindow::SendStandardRect, this, &TolvicWidget::onDrawStandardRectangle);
@@ -992,6 +993,16 @@ void TolvicWidget::onCameraWindowHidden()
     const QString command = QStringLiteral("$VO=%1\n").arg(0);
     m_comNetwork->sendTelnet(command.toUtf8());
     qInfo() << "设置模版窗口关闭，把蓝光移回中心send cmd : " << command;
+}
+
+void TolvicWidget::onCorrectionWindowClosed()
+{
+    // Opening the correction moved the guide light aside for the camera.
+    if (!m_comNetwork || !m_comNetwork->isTelnetConnected())
+        return;
+    const QString command = QStringLiteral("$VO=%1\n").arg(0);
+    m_comNetwork->sendTelnet(command.toUtf8());
+    qInfo() << "矫正窗口关闭，把蓝光移回中心send cmd : " << command;
 }
 
 void TolvicWidget::receiveOpen3DMarkWidget()
@@ -1331,11 +1342,13 @@ void TolvicWidget::sendPatternJob(const QList<QGraphicsItem *> &items, int minPo
             // Like every mark request: the panel delivers only the data of
             // the latest request.
             ConnectDevicesWidget::pendingRequest = 2;
+            m_markSettings->expectPatternRun();
             m_quarvel->genMarkProject(param, live, false);
         });
     }
     if (DeviceModel::isVkB()) {
         ConnectDevicesWidget::pendingRequest = 2;
+        m_markSettings->expectPatternRun();
         m_quarvel->genMarkData(param, items, false);
     }
 }

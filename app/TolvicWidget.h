@@ -161,6 +161,7 @@ public slots:
     void onReceiveResultImg(QImage img);
     // The camera window was hidden: the guide light goes back to the centre.
     void onCameraWindowHidden();
+    void onCorrectionWindowClosed();
     // The drawing tool bar's 3D button: the engraving page maximised, with
     // the sources of the device connected now.
     void receiveOpen3DMarkWidget();

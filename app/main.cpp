@@ -4,6 +4,7 @@
 #include "FontFallback.h"
 #include "GeneralWidget/MaterialDepot/CuttingParams.h"
 #include "LaserApplication.h"
+#include "StyleSheets.h"
 #include "LogHandler.h"
 #include "TerminationSignals.h"
 #include "TolvicWidget.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     qRegisterMetaType<CuttingParams>("CuttingParams");
 
     applyTranslation(&app);
+    StyleSheets::applyProgramWide();
 
     TolvicWidget window;
     app.setWidget(&window);

@@ -1,7 +1,7 @@
 # Every outside library comes from Debian's packages (scripts/install-deps.sh).
 find_package(Qt6 6.4 REQUIRED COMPONENTS
   Core Gui Widgets Network SerialPort Svg Multimedia OpenGL OpenGLWidgets
-  Concurrent Core5Compat Test LinguistTools)
+  Concurrent Core5Compat DBus Test LinguistTools)
 
 # OpenCV by module: highgui is never linked, its Debian build pulls in Qt 5.
 find_package(OpenCV 4 REQUIRED COMPONENTS

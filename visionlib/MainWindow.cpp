@@ -314,6 +314,13 @@ void MainWindow::connectRelays()
     connect(wizard, &CameraMirrorCorrection::sendLightEnable, this, &MainWindow::SendEnableLight);
     connect(wizard, &CameraMirrorCorrection::sendLightOpen, this, &MainWindow::SendOpenLight);
     connect(wizard, &CameraMirrorCorrection::sendFocus, this, &MainWindow::SendFocusSignal);
+    connect(wizard, &CameraMirrorCorrection::correctionClosed, this, [this] {
+        // Once per opening.
+        if (!m_correctionOpen)
+            return;
+        m_correctionOpen = false;
+        emit correctionWindowClosed();
+    });
     connect(m_mirrorPanel, &MirrorParamWidget::sendMarkTestImg, this, [this](int size) { emit SendTestRect(size, false); });
     connect(m_mirrorPanel, &MirrorParamWidget::sendXY, this, &MainWindow::SendMirrorXY);
     connect(m_mirrorPanel, &MirrorParamWidget::sendX, this, &MainWindow::SendMirrorX);
@@ -652,6 +659,7 @@ bool MainWindow::SetTemplateMat()
 
 void MainWindow::OpenCorrectionWidget()
 {
+    m_correctionOpen = true;
     if (m_wizard->isMinimized()) {
         qDebug() << "最小化";
         m_wizard->showNormal();
@@ -684,6 +692,7 @@ void MainWindow::OpenMirrorCorrectionWidget()
     auto *correction = ObjectRegistry::find<VisualCorrection>(QStringLiteral("VisualCorrection"));
     if (!correction)
         return;
+    m_correctionOpen = true;
     correction->restartCamera();
     correction->showFieldMirrorSize();
     correction->setStandaloneMode(true);

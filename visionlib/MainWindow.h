@@ -189,6 +189,8 @@ signals:
     void SendOpenLight(bool symbol);
     void SendFocusSignal();
     void windowHidden();
+    // The correction wizard or the visual correction window has closed.
+    void correctionWindowClosed();
     void SendSaveModelSignal(QString FilePath, MatchResult ModelPos);
     void SendReadModelSignal(QString FilePath);
     void SendEnabledSignal();
@@ -242,6 +244,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // A correction window was opened and has not yet been reported closed.
+    bool m_correctionOpen = false;
     QImage createEmptyImage();
     cv::Mat GetCorresChannelMat(cv::Mat image);
     cv::Mat adaptiveMaskFromGray(const cv::Mat &gray);

@@ -155,6 +155,10 @@ public slots:
 public:
     LaserProgressDialog *progressDialog() const { return m_progressDialog; }
     int dataType() const { return m_dataType; }
+    // A test pattern of the camera window is about to go out as mark data:
+    // when its transfer ends, a "VK-B" controller gets its start command
+    // and the marking dialog opens, on either family.
+    void expectPatternRun();
 
     // Colour images replaced by their colour-layer objects, in list order.
     QList<QGraphicsItem *> dealColorImg(const QList<QGraphicsItem *> &list);
@@ -285,6 +289,8 @@ private:
     // pass; a stop clears both so nothing follows it.
     bool m_markPassPending = false;
     bool m_markCommandPending = false;
+    // A test pattern's mark data are on their way (expectPatternRun).
+    bool m_patternRunPending = false;
     // The 300 ms shots of "VK-A" starts still to run.
     QList<QPointer<QTimer>> m_pendingShots;
     // Colour-image expansion waits in a local event loop meanwhile.

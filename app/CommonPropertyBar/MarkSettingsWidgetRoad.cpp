@@ -34,7 +34,7 @@ namespace {
 enum Request { NoRequest = 0, PreviewRequest = 1, MarkRequest = 2 };
 enum DataType { PreviewData = 1, MarkData = 2 };
 // File packet types as the connection panel reports them sent.
-enum SentType { StaticPreviewSent = 1, MarkPassSent = 2, PreviewPassSent = 7 };
+enum SentType { StaticMarkSent = 0, StaticPreviewSent = 1, MarkPassSent = 2, PreviewPassSent = 7 };
 
 // The controller's stop: ends a running job or preview at once.
 const char stopByte = '\x18';
@@ -70,6 +70,8 @@ void MarkSettingsWidget::initRoad()
         connect(m_quarvel, &Quarvel::genMDataFinish, this, &MarkSettingsWidget::onGenerationFinished);
         // A failed run ends the wait as well: nothing is coming.
         connect(m_quarvel, &Quarvel::genMDataFailed, this, &MarkSettingsWidget::onGenerationFinished);
+        // A pattern whose data never come must not start a later transfer.
+        connect(m_quarvel, &Quarvel::genMDataFailed, this, [this] { m_patternRunPending = false; });
     }
     if (MarkTipDialog *tip = tipDialog()) {
         connect(tip, &MarkTipDialog::markSignal, this, &MarkSettingsWidget::onTipMark);
@@ -269,7 +271,13 @@ void MarkSettingsWidget::dropPendingRun()
     m_pendingShots.clear();
     m_markPassPending = false;
     m_markCommandPending = false;
+    m_patternRunPending = false;
     m_circlePreview = false;
+}
+
+void MarkSettingsWidget::expectPatternRun()
+{
+    m_patternRunPending = true;
 }
 
 void MarkSettingsWidget::setPendingRequest(int kind, const char *log)
@@ -763,6 +771,18 @@ void MarkSettingsWidget::onSendFinished(int type)
     }
     if (MarkingFlags::staticPreview && type == StaticPreviewSent)
         startPreviewGeneration();
+
+    // A test pattern is started whatever the marking switches say: nobody
+    // else would start it. The "VK-A" board had its start before the data.
+    if (m_patternRunPending && (type == MarkPassSent || type == StaticMarkSent)) {
+        m_patternRunPending = false;
+        if (family() == Family::VkB) {
+            qInfo() << "测试图形数据发送完成，发送打标指令";
+            sendCommand(QStringLiteral("$SM\n"));
+        }
+        PopupMarkTipWidget();
+        return;
+    }
 
     if (!SystemSwitches::autoSend) {
         if (type == PreviewPassSent && m_deviceRan)

@@ -567,7 +567,7 @@ void ConnectDevicesWidget::sendFirmwareFile(const QString &path)
 
     const QString prefix = FirmwareFiles::prefixFor(ConnectedDevice);
     const QString name = QFileInfo(path).fileName();
-    const QString refusal = FirmwareFiles::refusal(path, bytes.size(), prefix);
+    const QString refusal = FirmwareFiles::refusal(path, bytes, prefix);
     if (!refusal.isEmpty()) {
         qWarning() << "固件文件被拒绝:" << name << refusal;
         QMessageBox::warning(this, tr("升级固件"), refusal);
@@ -581,7 +581,31 @@ void ConnectDevicesWidget::sendFirmwareFile(const QString &path)
         != QMessageBox::Yes)
         return;
 
-    m_session->sendFirmware(bytes);
+    if (!m_firmwareWired) {
+        m_firmwareWired = true;
+        connect(m_link, &ComNetwork::sendFinish, this, [this](int type) {
+            if (type == int(FilePacketType::FirmwareFile))
+                reportFirmware(true);
+        });
+        connect(m_link, &ComNetwork::tcpError, this, [this] { reportFirmware(false); });
+    }
+    m_firmwarePending = true;
+    if (!m_session->sendFirmware(bytes))
+        reportFirmware(false);
+}
+
+void ConnectDevicesWidget::reportFirmware(bool delivered)
+{
+    if (!m_firmwarePending)
+        return;
+    m_firmwarePending = false;
+    if (delivered) {
+        qInfo() << "固件传输完成";
+        QMessageBox::information(this, tr("升级固件"), tr("固件已发送，设备正在升级，请勿断电"));
+    } else {
+        qWarning() << "固件传输失败";
+        QMessageBox::warning(this, tr("升级固件"), tr("固件发送失败，请检查连接后重试"));
+    }
 }
 
 void ConnectDevicesWidget::checkFirmwareReconnect(QTimer *timer)

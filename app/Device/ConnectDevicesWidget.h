@@ -133,4 +133,8 @@ private:
     bool m_lostBoxShown = false;
     bool m_baseSizesRecorded = false;
     int32_t m_firmwareChecks = 0;
+    // A firmware image is on its way; its end or the link's loss is told.
+    bool m_firmwarePending = false;
+    bool m_firmwareWired = false;
+    void reportFirmware(bool delivered);
 };

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace {
 struct FirmwareTexts
@@ -58,13 +59,31 @@ QString FirmwareFiles::preselect(const QString &folder, const QString &prefix)
     return dir.filePath(files.first());
 }
 
-QString FirmwareFiles::refusal(const QString &path, qint64 size, const QString &prefix)
+QString FirmwareFiles::refusal(const QString &path, const QByteArray &image, const QString &prefix)
 {
-    if (size <= 0)
+    if (image.isEmpty())
         return FirmwareTexts::tr("固件文件为空");
     if (prefix.isEmpty())
         return FirmwareTexts::tr("未连接设备或设备型号未知，无法确认固件型号");
     if (!QFileInfo(path).fileName().startsWith(prefix, Qt::CaseInsensitive))
         return FirmwareTexts::tr("固件文件名与设备型号（%1）不符").arg(prefix);
+    if (isText(image))
+        return FirmwareTexts::tr("所选文件是文本文件，不是固件映像");
     return QString();
+}
+
+bool FirmwareFiles::isText(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return false;
+    for (const QChar c : text) {
+        if (c.unicode() == 0)
+            return false;
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n')
+            && c != QLatin1Char('\r') && c != QLatin1Char('\f'))
+            return false;
+    }
+    return true;
 }

@@ -58,6 +58,7 @@ AmplifyWidget::AmplifyWidget(QWidget *parent)
     connect(m_step, &QLineEdit::editingFinished, this, &AmplifyWidget::commitStep);
     finishSetup({QStringLiteral("M502"), QStringLiteral("M514"), QStringLiteral("M515"), QStringLiteral("M516")});
     m_step->setText(stepText(CommonApi::GlobaDevParam.value(QLatin1Char('$') + stepCode())));
+    DeviceParamFields::markSent(m_step);
     afterCommit(QStringLiteral("M509"), &AxisPage::SendMotorMaxSpeedValue);
 
     {
@@ -133,6 +134,9 @@ void AmplifyWidget::buildForm()
 
 void AmplifyWidget::commitStep()
 {
+    // Once per change, like the field's own command.
+    if (!DeviceParamFields::isUnsent(m_step))
+        return;
     bool ok = false;
     const double value = m_step->text().toDouble(&ok);
     if (!ok || !std::isfinite(value))

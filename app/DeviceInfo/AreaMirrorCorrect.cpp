@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStackedWidget>
@@ -219,6 +220,12 @@ AreaMirrorCorrect::AreaMirrorCorrect(int lens, QWidget *parent)
     connectCameraWindow();
     CameraParamQueue::instance().addPage(this);
     QMetaObject::connectSlotsByName(this);
+    // The settings column scrolls up and down only: as wide as its rows.
+    if (auto *areaScroll = findChild<QScrollArea *>(QStringLiteral("scrollArea_2"))) {
+        areaScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        areaScroll->setMinimumWidth(areaScroll->widget()->minimumSizeHint().width()
+                                    + areaScroll->verticalScrollBar()->sizeHint().width());
+    }
     resize(736, 895);
 }
 
@@ -240,7 +247,20 @@ void AreaMirrorCorrect::buildForm()
 
     auto *area = new QGroupBox;
     area->setObjectName(QStringLiteral("groupBox_2"));
-    auto *rows = new QVBoxLayout(area);
+    // Scrolled like the test column: on a 1366x768 screen the page must fit
+    // with its buttons in reach.
+    auto *areaOuter = new QVBoxLayout(area);
+    auto *areaScroll = new QScrollArea;
+    areaScroll->setObjectName(QStringLiteral("scrollArea_2"));
+    areaScroll->setWidgetResizable(true);
+    areaScroll->setFrameShape(QFrame::NoFrame);
+    auto *areaContents = new QWidget;
+    areaContents->setObjectName(QStringLiteral("scrollAreaWidgetContents_2"));
+    areaContents->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2 { border: none; background-color: #ffffff; }"));
+    areaScroll->setWidget(areaContents);
+    areaOuter->addWidget(areaScroll);
+    auto *rows = new QVBoxLayout(areaContents);
     rows->setSpacing(10);
 
     auto *lensRow = new QHBoxLayout;
@@ -519,16 +539,18 @@ void AreaMirrorCorrect::IsSingleBlue()
         }
         return false;
     };
-    int hidden = -1;
-    if (!holdsAny({1, 2, 4}))
-        hidden = 0;
-    else if (!holdsAny({0, 3, 5, 7}))
-        hidden = 1;
-    if (hidden < 0)
+    // Marks are made with the first source unless the operator picks the
+    // second, so its scales stay on offer even when its type is not set;
+    // the tab then says so instead of passing for another source.
+    if (!holdsAny({1, 2, 4})) {
+        for (QTabWidget *tabs : {m_tabs0, m_tabs1})
+            tabs->setTabText(0, tr("光源类型未设置"));
+    }
+    if (holdsAny({0, 3, 5, 7}))
         return;
     // The tab bar moves a hidden current tab on to the next one.
     for (QTabWidget *tabs : {m_tabs0, m_tabs1})
-        tabs->setTabVisible(hidden, false);
+        tabs->setTabVisible(1, false);
 }
 
 void AreaMirrorCorrect::IsDoubleMirror()
@@ -567,7 +589,9 @@ void AreaMirrorCorrect::lineEditClicked()
     // field's own command by the field handler. "$130" follows it, so the
     // canvas takes the new work area when the map is handed over.
     auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (!edit || !DeviceParamFields::linkUp())
+    // Only with the field's own command: an unchanged or refused range
+    // sends neither.
+    if (!edit || !DeviceParamFields::wouldSend(edit))
         return;
     for (const LensCodes &codes : lensCodes) {
         if (edit->objectName() != fieldName(codes.range))
@@ -845,8 +869,18 @@ int AreaMirrorCorrect::devicePower(int table, int percent) const
     return mapping->getOriginalPower(table, percent);
 }
 
+bool AreaMirrorCorrect::refusedUnlinked()
+{
+    if (DeviceParamFields::linkUp())
+        return false;
+    Prompt::message(this, QMessageBox::Information, tr("提示"), tr(unlinkedText), QMessageBox::Ok);
+    return true;
+}
+
 void AreaMirrorCorrect::on_btnSend0Dot_clicked()
 {
+    if (refusedUnlinked())
+        return;
     Quarvel *quarvel = RegisteredComponents::facade();
     const FieldLensMarks::Dot dot = FieldLensMarks::dot(lightIndex(), m_size->text(), m_power->text(),
                                                         m_exposure->text(), m_frequency->text(), m_pulse->text());
@@ -861,6 +895,8 @@ void AreaMirrorCorrect::on_btnSend0Dot_clicked()
 
 void AreaMirrorCorrect::on_btnSend0Rect_clicked()
 {
+    if (refusedUnlinked())
+        return;
     Quarvel *quarvel = RegisteredComponents::facade();
     const FieldLensMarks::Trace rect = FieldLensMarks::trace(lightIndex(), m_size->text(), m_power->text(),
                                                              m_speed->text(), m_frequency->text(), m_pulse->text());
@@ -875,6 +911,8 @@ void AreaMirrorCorrect::on_btnSend0Rect_clicked()
 
 void AreaMirrorCorrect::on_btnSend0Text_clicked()
 {
+    if (refusedUnlinked())
+        return;
     Quarvel *quarvel = RegisteredComponents::facade();
     const FieldLensMarks::Trace text = FieldLensMarks::trace(lightIndex(), m_size->text(), m_power->text(),
                                                              m_speed->text(), m_frequency->text(), m_pulse->text());
@@ -1099,6 +1137,9 @@ bool AreaMirrorCorrect::importControlStates(const QString &path, QWidget *contai
                 continue;
             }
             edit->setText(record.text);
+            // The file goes to the controller whole, also the values the
+            // page already shows.
+            edit->setModified(true);
             emit edit->editingFinished();
         }
         // Radio buttons are not applied: the lens follows from the buttons

@@ -105,6 +105,9 @@ private:
     int lightIndex() const;
     QTabWidget *currentTabs() const;
     int devicePower(int table, int percent) const;
+    // A test mark needs the controller: says so and is true while the
+    // command link is down.
+    bool refusedUnlinked();
     void sendGuideLight(int position);
     // Hands the active lens's work range to the camera window; true for
     // the second lens.

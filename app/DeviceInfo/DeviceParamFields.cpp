@@ -3,12 +3,17 @@
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "Device/RegisteredComponents.h"
+#include "DeviceParamRanges.h"
+#include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QDebug>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -30,6 +35,38 @@ bool holdsControlCharacter(const QString &text)
             return true;
     }
     return false;
+}
+
+// The text a field last sent, or was filled with: what the controller holds.
+const char *const deviceFieldsSentText = "deviceParamSentText";
+
+// The label beside a field in its page's grid or form, for messages; empty
+// when the field has none.
+QString deviceFieldsLabel(const QLineEdit *edit)
+{
+    QWidget *parent = edit->parentWidget();
+    if (!parent || !parent->layout())
+        return {};
+    if (auto *form = qobject_cast<QFormLayout *>(parent->layout())) {
+        if (auto *label = qobject_cast<QLabel *>(form->labelForField(const_cast<QLineEdit *>(edit))))
+            return label->text();
+    }
+    const QList<QGridLayout *> grids = parent->findChildren<QGridLayout *>() << qobject_cast<QGridLayout *>(parent->layout());
+    for (QGridLayout *grid : grids) {
+        if (!grid)
+            continue;
+        const int index = grid->indexOf(const_cast<QLineEdit *>(edit));
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        for (int left = column - 1; left >= 0; --left) {
+            QLayoutItem *item = grid->itemAtPosition(row, left);
+            if (auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr)
+                return label->text();
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -56,12 +93,9 @@ QList<QLineEdit *> DeviceParamFields::fillAndWire(const QVariantMap &source, con
         if (!code.isEmpty()) {
             const QVariant stored = source.value(QLatin1Char('$') + code);
             edit->setText(display ? display(code, stored) : stored.toString());
+            edit->setProperty(deviceFieldsSentText, edit->text());
         }
-        connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
-            if (!m_resending)
-                m_selfFinished = edit;
-            commit(edit);
-        });
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { commit(edit); });
     }
     return edits;
 }
@@ -73,19 +107,47 @@ void DeviceParamFields::enableFocusResend()
 
 void DeviceParamFields::onFocusChanged(QWidget *old, QWidget *now)
 {
-    // Only this page's fields: other windows' line edits have commits of
-    // their own that must not run again.
-    auto *edit = qobject_cast<QLineEdit *>(old);
-    if (edit && m_page && m_page->isAncestorOf(edit)) {
-        if (m_selfFinished != edit || edit->isModified()) {
-            m_resending = true;
-            emit edit->editingFinished();
-            m_resending = false;
-        }
-        edit->setModified(false);
-    }
     Q_UNUSED(now)
-    m_selfFinished = nullptr;
+    // Only this page's fields: other windows' line edits have commits of
+    // their own that must not run again. A field whose change went out
+    // already (Return, or the toolkit's own signal) is left alone.
+    auto *edit = qobject_cast<QLineEdit *>(old);
+    if (edit && m_page && m_page->isAncestorOf(edit) && edit->property(deviceFieldsSentText).isValid()
+        && isUnsent(edit))
+        emit edit->editingFinished();
+}
+
+bool DeviceParamFields::isUnsent(const QLineEdit *edit)
+{
+    return edit->isModified() || edit->text() != edit->property(deviceFieldsSentText).toString();
+}
+
+void DeviceParamFields::markSent(QLineEdit *edit)
+{
+    edit->setProperty(deviceFieldsSentText, edit->text());
+    edit->setModified(false);
+}
+
+bool DeviceParamFields::wouldSend(const QLineEdit *edit)
+{
+    const QString code = codeOf(edit->objectName());
+    return !code.isEmpty() && isUnsent(edit) && linkUp() && !holdsControlCharacter(edit->text())
+        && DeviceParamRanges::accepts(code, edit->text());
+}
+
+void DeviceParamFields::refuse(QLineEdit *edit, const QString &code, const QString &text)
+{
+    QString name = deviceFieldsLabel(edit);
+    if (name.isEmpty())
+        name = QLatin1Char('$') + code;
+    const QString range = DeviceParamRanges::rangeOf(code)->text();
+    qWarning().noquote() << m_logPrefix << "refused:" << code << text << "range" << range;
+    // Back to what the controller holds before the box takes the focus, so
+    // the focus change does not offer the value again.
+    edit->setText(edit->property(deviceFieldsSentText).toString());
+    edit->setModified(false);
+    Prompt::message(m_page, QMessageBox::Warning, tr("提示"),
+                    tr("%1：“%2”不在允许范围 %3 内，未发送").arg(name, text, range), QMessageBox::Ok);
 }
 
 bool DeviceParamFields::commit(QLineEdit *edit)
@@ -95,11 +157,19 @@ bool DeviceParamFields::commit(QLineEdit *edit)
     const QString code = codeOf(edit->objectName());
     if (code.isEmpty())
         return false;
+    if (!isUnsent(edit))
+        return false;
     if (!linkUp() || holdsControlCharacter(text))
         return false;
+    if (!DeviceParamRanges::accepts(code, text)) {
+        refuse(edit, code, text);
+        return false;
+    }
     const QString command = QStringLiteral("$%1=%2\n").arg(code, text);
     qDebug().noquote() << m_logPrefix + QStringLiteral("send cmd : ") + command;
     sendLine(command.toUtf8());
+    edit->setProperty(deviceFieldsSentText, text);
+    edit->setModified(false);
     if (!text.contains(QLatin1Char('='))) {
         CommonApi::GlobaDevParam.insert(QLatin1Char('$') + code, text);
         RegisteredComponents::pushDevParams(CommonApi::GlobaDevParam);

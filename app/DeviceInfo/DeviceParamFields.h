@@ -43,14 +43,27 @@ public:
     // connects its editingFinished to commit, so filling sends nothing.
     QList<QLineEdit *> fillAndWire(const QVariantMap &source, const Display &display = {});
 
-    // Sends a field of this page whenever the focus leaves it: once when its
-    // text is unchanged, twice (its own signal and the re-send) when it was
-    // edited, whether or not the toolkit signals an unchanged field itself.
+    // Sends a field of this page when the focus leaves it with a change
+    // that has not gone out yet (the toolkit does not signal every focus
+    // loss of an edited field).
     void enableFocusResend();
 
-    // The field handler; false when nothing was sent. A text holding "=" is
-    // sent but not recorded: it would not read back as one value.
+    // The field handler; false when nothing was sent. A field goes out once
+    // per change: a text already sent, or the one it was filled with, is
+    // not sent again. A value outside its parameter's range
+    // (DeviceParamRanges) is refused on screen and the field goes back to
+    // what was last sent. A text holding "=" is sent but not recorded: it
+    // would not read back as one value.
     bool commit(QLineEdit *edit);
+    // Whether the field holds a change that has not gone out yet.
+    static bool isUnsent(const QLineEdit *edit);
+    // The field's text is what the controller holds (a page that shows a
+    // value in its own format after filling).
+    static void markSent(QLineEdit *edit);
+    // Whether finishing the field now would send it: a parameter field,
+    // changed, the link up and the value within its range. Handlers that
+    // send a companion setting before the field's own ask this first.
+    static bool wouldSend(const QLineEdit *edit);
 
     static bool linkUp();
     // "$code=value\n" while the link is up and the value holds no control
@@ -89,8 +102,6 @@ private:
 
     QPointer<QWidget> m_page;
     QString m_logPrefix;
-    // The field that sent itself on this focus loss, and whether the
-    // re-send is running (so it is not taken for the field's own signal).
-    QPointer<QLineEdit> m_selfFinished;
-    bool m_resending = false;
+    // Says on screen why a field's value was not sent.
+    void refuse(QLineEdit *edit, const QString &code, const QString &text);
 };

@@ -269,6 +269,7 @@ void PortWidget::updateShow()
         loadSILConfig();
     }
     m_filling = false;
+    m_confirmed = controlParams();
 }
 
 void PortWidget::onComboBoxCurrentIndexChanged(int index)
@@ -343,7 +344,35 @@ void PortWidget::sendSILValue(int row)
 void PortWidget::updateUIFromDeviceParams()
 {
     qDebug() << "开始从板卡参数同步UI...";
-    const QVariantMap &params = CommonApi::GlobaDevParam;
+    showParams(CommonApi::GlobaDevParam);
+    qDebug() << "板卡参数同步UI完成。";
+}
+
+QVariantMap PortWidget::controlParams() const
+{
+    QVariantMap params;
+    for (int n = 0; n < InputCount; ++n) {
+        params.insert(QStringLiteral("$IPF%1").arg(two(n)),
+                      QString::number(inputFunctionCodes.value(inputCombo(n)->currentData().toInt())));
+        params.insert(QStringLiteral("$IPI%1").arg(two(n)), QString::number(invertBox(n)->isChecked() ? 1 : 0));
+    }
+    for (int n = 0; n < OutputCount; ++n) {
+        params.insert(QStringLiteral("$OPF%1").arg(two(n)),
+                      QString::number(outputFunctionCodes.value(outputCombo(n)->currentData().toInt())));
+    }
+    for (int row = 0; row < LightRows; ++row) {
+        const std::optional<quint32> ms = IoPortFunctions::signalLightInterval(intervalField(row)->text());
+        if (!ms)
+            continue;
+        params.insert(QStringLiteral("$SIL%1").arg(two(row)),
+                      uint(IoPortFunctions::packSignalLight(
+                          {lamp(1, row)->isChecked(), lamp(2, row)->isChecked(), lamp(3, row)->isChecked(), *ms})));
+    }
+    return params;
+}
+
+void PortWidget::showParams(const QVariantMap &params)
+{
     for (int n = 0; n < InputCount; ++n) {
         const QString functionKey = QStringLiteral("$IPF%1").arg(two(n));
         if (params.contains(functionKey)) {
@@ -375,7 +404,6 @@ void PortWidget::updateUIFromDeviceParams()
         lamp(3, row)->setChecked(light.led3);
         intervalField(row)->setText(QString::number(light.interval));
     }
-    qDebug() << "板卡参数同步UI完成。";
 }
 
 void PortWidget::loadPortConfig()
@@ -429,10 +457,27 @@ void PortWidget::on_OKBtn_clicked()
 {
     savePortConfig();
     saveSILConfig();
+    m_confirmed = controlParams();
     close();
 }
 
 void PortWidget::on_CancleBtn_clicked()
 {
+    // Every change went to the controller when it was made; Cancel gives
+    // it back the values it held when the page opened, and the page shows
+    // them again for its next opening.
+    const QVariantMap now = controlParams();
+    for (auto it = m_confirmed.cbegin(); it != m_confirmed.cend(); ++it) {
+        if (now.value(it.key()).toString() == it.value().toString())
+            continue;
+        const QString code = it.key().mid(1);
+        if (code.startsWith(QLatin1String("SIL")))
+            DeviceParamFields::sendSetting(code, it.value().toString(), QVariant(it.value().toUInt()));
+        else
+            DeviceParamFields::sendSetting(code, it.value().toString());
+    }
+    m_filling = true;
+    showParams(m_confirmed);
+    m_filling = false;
     close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QVariantMap>
 #include <QWidget>
 
 class QCheckBox;
@@ -43,6 +44,12 @@ private:
     void initFunctionLists();
     void connectSILControls();
     void updateUIFromDeviceParams();
+    // Sets the controls to the "$IPF", "$IPI", "$OPF" and "$SIL" entries
+    // of params; absent entries leave their controls alone.
+    void showParams(const QVariantMap &params);
+    // What the controls stand for, as the device-parameter entries they
+    // write ("$IPF01" to "2").
+    QVariantMap controlParams() const;
     void sendPortCmd(const QString &code, int value);
     void sendSILValue(int row);
     void loadPortConfig();
@@ -61,4 +68,7 @@ private:
     QMap<int, int> outputFunctionCodes;
     // Set while the page fills itself: filling is showing, not choosing.
     bool m_filling = false;
+    // What the controller held when the page was filled or last confirmed:
+    // changes go out at once, so Cancel sends these back.
+    QVariantMap m_confirmed;
 };

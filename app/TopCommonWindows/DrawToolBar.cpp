@@ -152,7 +152,7 @@ void DrawToolBar::InitLayout()
     m_libraryButton = addButton(tr("素材"));
     m_libraryButton->setObjectName(QStringLiteral("ResLibraryBtn"));
     m_delayButton = addButton(tr("延时器"));
-    m_threeDButton = addButton(QStringLiteral("3DMark"));
+    m_threeDButton = addButton(tr("3DMark"));
     m_colourButton = addButton(tr("打彩"));
 
     m_line = new QFrame(this);

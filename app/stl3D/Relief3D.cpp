@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -87,10 +88,24 @@ Relief3D::Relief3D(QWidget *parent)
     domain->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     ui->viewLayout_2->setContentsMargins(0, 0, 0, 0);
     ui->viewLayout_2->setSpacing(0);
-    ui->viewLayout_2->addWidget(domain, 1);
+    // The view with a line under it; the form's view layout runs across.
+    auto *viewColumn = new QVBoxLayout;
+    viewColumn->setContentsMargins(0, 0, 0, 0);
+    viewColumn->setSpacing(0);
+    viewColumn->addWidget(domain, 1);
+    ui->viewLayout_2->addLayout(viewColumn, 1);
     domain->menuBar()->hide();
     domain->statusBar()->hide();
     domain->show();
+    // A model is brought to a fixed size on opening; the page says so, or
+    // its own size would seem lost.
+    m_fitNote = new QLabel(this);
+    m_fitNote->setObjectName(QStringLiteral("label_fitNote"));
+    m_fitNote->setContentsMargins(8, 4, 8, 4);
+    m_fitNote->setWordWrap(true);
+    m_fitNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_fitNote->hide();
+    viewColumn->addWidget(m_fitNote, 0);
 
     operationBar = new Quick3DOperationBar(this);
     operationBar->setDomain(domain);
@@ -541,10 +556,16 @@ void Relief3D::on_openReliefFileBtn_2_clicked()
 double Relief3D::fitModel()
 {
     const QVector3D unit = domain->getModelSize(1.0f);
-    const double scale = ReliefScaleRules::fitScale(std::max({unit.x(), unit.y(), unit.z()}));
+    const double largest = std::max({unit.x(), unit.y(), unit.z()});
+    const double scale = ReliefScaleRules::fitScale(largest);
     domain->uniformScale(float(scale));
     domain->emboss();
     ui->lineEdit_ModelSize->setText(QString::number(scale, 'f', 2));
+    m_fitNote->setText(tr("模型最长边 %1 mm，已按比例 %2 缩放到 %3 mm；如需原尺寸，请把模型比例改为 1")
+                           .arg(largest, 0, 'f', 2)
+                           .arg(scale, 0, 'f', 2)
+                           .arg(largest * scale, 0, 'f', 2));
+    m_fitNote->show();
     return scale;
 }
 
@@ -657,6 +678,7 @@ void Relief3D::setSourceMode(bool isImage, const QString &path)
     if (isImage) {
         ui->groupBox_2->hide();
         ui->stackedWidget->setCurrentIndex(1);
+        m_fitNote->hide();
         ui->ImgModeComboBox->show();
         ui->ImgModeComboBox->setCurrentIndex(0);
         isModel = 0;

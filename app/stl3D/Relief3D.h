@@ -20,6 +20,7 @@ class MarkTipDialog;
 class PluseFrequencyMap;
 class QGraphicsItem;
 class QGraphicsView;
+class QLabel;
 class QRegularExpressionValidator;
 class QTimer;
 class QWheelEvent;
@@ -172,7 +173,11 @@ private:
     void afterStartCommand(const std::function<void()> &step);
     // A new run owns the marking signals; kind 1 marks, 0 previews.
     void beginRun(int kind);
+    QLabel *m_fitNote = nullptr; // how an opened model was sized
     bool checkCommandLink();
+    // Nothing to mark says so, as every refusal does.
+    bool checkSourceLoaded();
+    void refuseRun(const QString &refusal);
     void startReconnectWait();
     void stopReconnectWait();
     void rememberFolder(const QString &key, const QString &file);

@@ -150,6 +150,20 @@ void Relief3D::afterStartCommand(const std::function<void()> &step)
     });
 }
 
+bool Relief3D::checkSourceLoaded()
+{
+    if (sourceLoaded)
+        return true;
+    refuseRun(tr("请先加载模型或图像"));
+    return false;
+}
+
+void Relief3D::refuseRun(const QString &refusal)
+{
+    qDebug() << "浮雕拒绝运行：" << refusal;
+    Prompt::message(this, QMessageBox::Information, tr("提示"), refusal, QMessageBox::Ok);
+}
+
 bool Relief3D::checkCommandLink()
 {
     if (comNetwork && comNetwork->isTelnetConnected())
@@ -301,12 +315,13 @@ QByteArray Relief3D::MarkDataByteConcate() const
 
 void Relief3D::on_markBtn_2_clicked()
 {
-    if (!checkCommandLink() || !sourceLoaded || !laserLib)
+    if (!checkCommandLink() || !checkSourceLoaded() || !laserLib)
         return;
     if (isModel != 0) {
         const std::optional<double> scale = finiteNumber(ui->lineEdit_ModelSize->text());
         if (!scale) {
             qDebug() << "模型大小比例不对";
+            refuseRun(tr("模型大小比例不对"));
             return;
         }
         beginRun(1);
@@ -329,6 +344,7 @@ void Relief3D::on_markBtn_2_clicked()
     } else {
         if (reliefFilePath.isEmpty()) {
             qDebug() << "请先加载图像";
+            refuseRun(tr("请先加载图像"));
             return;
         }
         beginRun(1);
@@ -551,12 +567,13 @@ void Relief3D::onReliefDeviceReply(const QString &line)
 
 void Relief3D::on_previewBtn_2_clicked()
 {
-    if (!checkCommandLink() || !sourceLoaded || !laserLib)
+    if (!checkCommandLink() || !checkSourceLoaded() || !laserLib)
         return;
     const std::optional<double> scale = finiteNumber(ui->lineEdit_ModelSize->text());
     qDebug() << "缩放比例：" << ui->lineEdit_ModelSize->text();
     if (!scale) {
         qDebug() << "模型大小比例不对";
+        refuseRun(tr("模型大小比例不对"));
         return;
     }
     for (QGraphicsItem *item : std::exchange(markItems, {}))
@@ -598,6 +615,7 @@ void Relief3D::on_previewBtn_2_clicked()
     } else {
         if (reliefFilePath.isEmpty()) {
             qDebug() << "请先加载图像";
+            refuseRun(tr("请先加载图像"));
             return;
         }
         beginRun(0);

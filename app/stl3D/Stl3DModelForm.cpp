@@ -20,7 +20,7 @@
 
 namespace {
 
-const char *const pageStyle =
+const char *const modelFormStyle =
     "QScrollArea#scrollArea, QScrollArea::viewport, QWidget#stl3DModelWidget, QStackedWidget#stackedWidget {"
     " background-color: #ffffff; }\n"
     "QWidget#scrollAreaWidgetContents { background-color: transparent; }\n"
@@ -61,7 +61,7 @@ const char *const pageStyle =
     "QTextEdit { background: #F8F8F8; border: 1px solid #E0E0E0; }\n";
 
 template<typename T>
-T *named(QWidget *parent, const char *name)
+T *modelFormNamed(QWidget *parent, const char *name)
 {
     auto *w = new T(parent);
     w->setObjectName(QLatin1String(name));
@@ -71,7 +71,7 @@ T *named(QWidget *parent, const char *name)
 template<typename T>
 T *tall(QWidget *parent, const char *name, int minimumHeight)
 {
-    T *w = named<T>(parent, name);
+    T *w = modelFormNamed<T>(parent, name);
     w->setMinimumHeight(minimumHeight);
     return w;
 }
@@ -95,8 +95,8 @@ QHBoxLayout *header(QWidget *parent, const char *layoutName, QLabel *&title, con
     auto *row = new QHBoxLayout;
     row->setObjectName(QLatin1String(layoutName));
     row->setSpacing(0);
-    title = named<QLabel>(parent, titleName);
-    rule = named<QFrame>(parent, ruleName);
+    title = modelFormNamed<QLabel>(parent, titleName);
+    rule = modelFormNamed<QFrame>(parent, ruleName);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
     row->addWidget(title, titleStretch);
@@ -119,7 +119,7 @@ void Stl3DModelForm::setupUi(QWidget *host)
         host->setObjectName(QStringLiteral("stl3DModelWidget"));
     host->resize(1248, 833);
     host->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
-    host->setStyleSheet(QLatin1String(pageStyle));
+    host->setStyleSheet(QLatin1String(modelFormStyle));
 
     gridLayout_9 = new QGridLayout(host);
     gridLayout_9->setObjectName(QStringLiteral("gridLayout_9"));
@@ -127,65 +127,65 @@ void Stl3DModelForm::setupUi(QWidget *host)
     viewLayout->setObjectName(QStringLiteral("viewLayout"));
     gridLayout_9->addLayout(viewLayout, 0, 0);
 
-    scrollArea = named<QScrollArea>(host, "scrollArea");
+    scrollArea = modelFormNamed<QScrollArea>(host, "scrollArea");
     scrollArea->setMinimumSize(0, 0);
     scrollArea->setMaximumWidth(500);
     scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = named<QWidget>(nullptr, "scrollAreaWidgetContents");
+    scrollAreaWidgetContents = modelFormNamed<QWidget>(nullptr, "scrollAreaWidgetContents");
     scrollAreaWidgetContents->setGeometry(0, 0, 495, 918);
     gridLayout_5 = new QGridLayout(scrollAreaWidgetContents);
     gridLayout_5->setObjectName(QStringLiteral("gridLayout_5"));
     const QMargins styleMargins = gridLayout_5->contentsMargins();
     gridLayout_5->setContentsMargins(9, 9, 0, styleMargins.bottom());
-    stackedWidget = named<QStackedWidget>(scrollAreaWidgetContents, "stackedWidget");
+    stackedWidget = modelFormNamed<QStackedWidget>(scrollAreaWidgetContents, "stackedWidget");
     gridLayout_5->addWidget(stackedWidget, 1, 0);
 
-    page = named<QWidget>(nullptr, "page");
+    page = modelFormNamed<QWidget>(nullptr, "page");
     gridLayout_19 = new QGridLayout(page);
     gridLayout_19->setObjectName(QStringLiteral("gridLayout_19"));
     gridLayout_19->setContentsMargins(0, 0, 9, 0);
 
     // File, source and Z move.
     gridLayout_4 = gridNamed("gridLayout_4");
-    label = named<QLabel>(page, "label");
+    label = modelFormNamed<QLabel>(page, "label");
     label->setMinimumWidth(100);
     gridLayout_4->addWidget(label, 0, 0);
     horizontalLayout_2 = new QHBoxLayout;
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     lineEdit_ReliefFile = tall<QLineEdit>(page, "lineEdit_ReliefFile", 28);
-    openReliefFileBtn = named<QPushButton>(page, "openReliefFileBtn");
+    openReliefFileBtn = modelFormNamed<QPushButton>(page, "openReliefFileBtn");
     openReliefFileBtn->setMinimumSize(41, 28);
     openReliefFileBtn->setMaximumWidth(30);
     horizontalLayout_2->addWidget(lineEdit_ReliefFile);
     horizontalLayout_2->addWidget(openReliefFileBtn);
     gridLayout_4->addLayout(horizontalLayout_2, 0, 1, 1, 3);
-    label_37 = named<QLabel>(page, "label_37");
+    label_37 = modelFormNamed<QLabel>(page, "label_37");
     gridLayout_4->addWidget(label_37, 1, 0);
     comboBox_LayserSource = tall<QComboBox>(page, "comboBox_LayserSource", 25);
     gridLayout_4->addWidget(comboBox_LayserSource, 1, 1, 1, 3);
-    checkBox_textureImage = named<QCheckBox>(page, "checkBox_textureImage");
+    checkBox_textureImage = modelFormNamed<QCheckBox>(page, "checkBox_textureImage");
     checkBox_textureImage->setChecked(true);
     gridLayout_4->addWidget(checkBox_textureImage, 2, 0);
     lineEdit_textureImage = tall<QLineEdit>(page, "lineEdit_textureImage", 28);
     gridLayout_4->addWidget(lineEdit_textureImage, 2, 1, 1, 3);
-    label_2 = named<QLabel>(page, "label_2");
+    label_2 = modelFormNamed<QLabel>(page, "label_2");
     label_2->setMinimumWidth(100);
     gridLayout_4->addWidget(label_2, 3, 0);
     lineEdit_ZaxisHeight = tall<QLineEdit>(page, "lineEdit_ZaxisHeight", 28);
     gridLayout_4->addWidget(lineEdit_ZaxisHeight, 3, 1);
-    upwardBtn = named<QPushButton>(page, "upwardBtn");
+    upwardBtn = modelFormNamed<QPushButton>(page, "upwardBtn");
     upwardBtn->setMinimumSize(61, 28);
     gridLayout_4->addWidget(upwardBtn, 3, 2);
-    downwardBtn = named<QPushButton>(page, "downwardBtn");
+    downwardBtn = modelFormNamed<QPushButton>(page, "downwardBtn");
     downwardBtn->setMinimumSize(61, 28);
     gridLayout_4->addWidget(downwardBtn, 3, 3);
-    label_44 = named<QLabel>(page, "label_44");
+    label_44 = modelFormNamed<QLabel>(page, "label_44");
     gridLayout_4->addWidget(label_44, 4, 0);
     ImgToRefileBtn = tall<QPushButton>(page, "ImgToRefileBtn", 28);
     gridLayout_4->addWidget(ImgToRefileBtn, 4, 1, 1, 3);
     gridLayout_19->addLayout(gridLayout_4, 0, 0, 1, 2);
 
-    checkBox_ReturnOldPos = named<QCheckBox>(page, "checkBox_ReturnOldPos");
+    checkBox_ReturnOldPos = modelFormNamed<QCheckBox>(page, "checkBox_ReturnOldPos");
     checkBox_ReturnOldPos->setCheckable(true);
     checkBox_ReturnOldPos->setChecked(true);
     gridLayout_19->addWidget(checkBox_ReturnOldPos, 1, 0, 1, 2);
@@ -198,10 +198,10 @@ void Stl3DModelForm::setupUi(QWidget *host)
     const char *rotationNames[] = {"doubleSpinBox_spinX", "doubleSpinBox_spinY", "doubleSpinBox_spinZ"};
     const char *translationNames[] = {"doubleSpinBox_skewX", "doubleSpinBox_skewY", "doubleSpinBox_skewZ"};
     const char *sizeNames[] = {"doubleSpinBox_ModelXSize", "doubleSpinBox_ModelYSize", "doubleSpinBox_ModelZSize"};
-    label_18 = named<QLabel>(page, "label_18");
-    label_19 = named<QLabel>(page, "label_19");
-    label_20 = named<QLabel>(page, "label_20");
-    label_21 = named<QLabel>(page, "label_21");
+    label_18 = modelFormNamed<QLabel>(page, "label_18");
+    label_19 = modelFormNamed<QLabel>(page, "label_19");
+    label_20 = modelFormNamed<QLabel>(page, "label_20");
+    label_21 = modelFormNamed<QLabel>(page, "label_21");
     for (int i = 0; i < 3; ++i) {
         rotation[i] = doubleBox(page, rotationNames[i], -3600, 3600, 2, 1, 0);
         translation[i] = doubleBox(page, translationNames[i], -500, 500, 2, 1, 0);
@@ -233,15 +233,15 @@ void Stl3DModelForm::setupUi(QWidget *host)
 
     // Point cloud: kept for the form's shape; the page hides it.
     gridLayout_2 = gridNamed("gridLayout_2");
-    label_13 = named<QLabel>(page, "label_13");
+    label_13 = modelFormNamed<QLabel>(page, "label_13");
     doubleSpinBox_XYSpacing = tall<QDoubleSpinBox>(page, "doubleSpinBox_XYSpacing", 28);
-    label_14 = named<QLabel>(page, "label_14");
+    label_14 = modelFormNamed<QLabel>(page, "label_14");
     doubleSpinBox_XYMaxSpacing = tall<QDoubleSpinBox>(page, "doubleSpinBox_XYMaxSpacing", 28);
-    label_15 = named<QLabel>(page, "label_15");
+    label_15 = modelFormNamed<QLabel>(page, "label_15");
     doubleSpinBox_ZSpacing = tall<QDoubleSpinBox>(page, "doubleSpinBox_ZSpacing", 28);
-    label_16 = named<QLabel>(page, "label_16");
+    label_16 = modelFormNamed<QLabel>(page, "label_16");
     spinBox_plieNumber = tall<QSpinBox>(page, "spinBox_plieNumber", 28);
-    label_17 = named<QLabel>(page, "label_17");
+    label_17 = modelFormNamed<QLabel>(page, "label_17");
     spinBox_markNumber = tall<QSpinBox>(page, "spinBox_markNumber", 28);
     spinBox_markNumber->setValue(1);
     gridLayout_2->addWidget(label_13, 0, 0);
@@ -259,26 +259,26 @@ void Stl3DModelForm::setupUi(QWidget *host)
     // Slicing: labels in columns 1 and 4, fields in 2 and 5.
     gridLayout_8 = gridNamed("gridLayout_8");
     gridLayout_8->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    label_10 = named<QLabel>(page, "label_10");
+    label_10 = modelFormNamed<QLabel>(page, "label_10");
     doubleSpinBox_stride = doubleBox(page, "doubleSpinBox_stride", 0.0001, 0.1, 4, 0.001, 0.001);
-    label_24 = named<QLabel>(page, "label_24");
+    label_24 = modelFormNamed<QLabel>(page, "label_24");
     doubleSpinBox_ditherCoefficient =
         doubleBox(page, "doubleSpinBox_ditherCoefficient", 0.0001, 5, 4, 0.0001, 0.01);
-    label_23 = named<QLabel>(page, "label_23");
+    label_23 = modelFormNamed<QLabel>(page, "label_23");
     doubleSpinBox_refractiveIndex = doubleBox(page, "doubleSpinBox_refractiveIndex", 0, 1, 2, 0.01, 0.65);
     doubleSpinBox_refractiveIndex->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    label_25 = named<QLabel>(page, "label_25");
+    label_25 = modelFormNamed<QLabel>(page, "label_25");
     doubleSpinBox_mergeCoefficient =
         doubleBox(page, "doubleSpinBox_mergeCoefficient", 0.000001, 5, 6, 0.0001, 0.006);
-    label_26 = named<QLabel>(page, "label_26");
+    label_26 = modelFormNamed<QLabel>(page, "label_26");
     doubleSpinBox_stlDensity = tall<QDoubleSpinBox>(page, "doubleSpinBox_stlDensity", 28);
-    label_27 = named<QLabel>(page, "label_27");
+    label_27 = modelFormNamed<QLabel>(page, "label_27");
     spinBox_stlLayer = tall<QSpinBox>(page, "spinBox_stlLayer", 28);
     spinBox_stlLayer->setRange(1, 3);
     spinBox_stlLayer->setValue(1);
-    label_28 = named<QLabel>(page, "label_28");
+    label_28 = modelFormNamed<QLabel>(page, "label_28");
     doubleSpinBox_objDensity = tall<QDoubleSpinBox>(page, "doubleSpinBox_objDensity", 28);
-    label_29 = named<QLabel>(page, "label_29");
+    label_29 = modelFormNamed<QLabel>(page, "label_29");
     doubleSpinBox_objSparse = tall<QDoubleSpinBox>(page, "doubleSpinBox_objSparse", 28);
     const QList<QList<QWidget *>> slicingRows = {
         {label_10, doubleSpinBox_stride, label_24, doubleSpinBox_ditherCoefficient},
@@ -299,7 +299,7 @@ void Stl3DModelForm::setupUi(QWidget *host)
     gridLayout_19->addLayout(horizontalLayout_4, 6, 0, 1, 2);
 
     gridLayout_3 = gridNamed("gridLayout_3");
-    label_11 = named<QLabel>(page, "label_11");
+    label_11 = modelFormNamed<QLabel>(page, "label_11");
     doubleSpinBox_CrystalXSize = doubleBox(page, "doubleSpinBox_CrystalXSize", 0, 500, 3, 1, 0);
     doubleSpinBox_CrystalYSize = doubleBox(page, "doubleSpinBox_CrystalYSize", 0, 500, 3, 1, 0);
     doubleSpinBox_CrystalZSize = doubleBox(page, "doubleSpinBox_CrystalZSize", 0, 500, 3, 1, 0);
@@ -311,16 +311,16 @@ void Stl3DModelForm::setupUi(QWidget *host)
 
     horizontalLayout_5 = header(page, "horizontalLayout_5", label_6, "label_6", line_2, "line_2", 1);
     gridLayout_19->addLayout(horizontalLayout_5, 8, 0, 1, 2);
-    checkBox_hideCrystal = named<QCheckBox>(page, "checkBox_hideCrystal");
+    checkBox_hideCrystal = modelFormNamed<QCheckBox>(page, "checkBox_hideCrystal");
     gridLayout_19->addWidget(checkBox_hideCrystal, 9, 0);
     horizontalLayout_6 = header(page, "horizontalLayout_6", label_5, "label_5", line, "line", 0);
     gridLayout_19->addLayout(horizontalLayout_6, 10, 0, 1, 2);
 
     horizontalLayout_7 = new QHBoxLayout;
     horizontalLayout_7->setObjectName(QStringLiteral("horizontalLayout_7"));
-    label_3 = named<QLabel>(page, "label_3");
+    label_3 = modelFormNamed<QLabel>(page, "label_3");
     doubleSpinBox_axisDepth = tall<QDoubleSpinBox>(page, "doubleSpinBox_axisDepth", 28);
-    label_4 = named<QLabel>(page, "label_4");
+    label_4 = modelFormNamed<QLabel>(page, "label_4");
     doubleSpinBox_correctDepth = tall<QDoubleSpinBox>(page, "doubleSpinBox_correctDepth", 28);
     horizontalLayout_7->addWidget(label_3);
     horizontalLayout_7->addWidget(doubleSpinBox_axisDepth);
@@ -351,9 +351,9 @@ void Stl3DModelForm::setupUi(QWidget *host)
     };
     int row = 0;
     for (const LaserRow &r : laserRows) {
-        r.label = named<QLabel>(page, r.labelName);
+        r.label = modelFormNamed<QLabel>(page, r.labelName);
         gridLayout_6->addWidget(r.label, row, 0);
-        r.slider = named<QSlider>(page, r.sliderName);
+        r.slider = modelFormNamed<QSlider>(page, r.sliderName);
         r.slider->setOrientation(Qt::Horizontal);
         r.slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         r.slider->setRange(r.minimum, r.maximum);
@@ -381,7 +381,7 @@ void Stl3DModelForm::setupUi(QWidget *host)
 
     stackedWidget->addWidget(page);
 
-    page_2 = named<QWidget>(nullptr, "page_2");
+    page_2 = modelFormNamed<QWidget>(nullptr, "page_2");
     orderPanelLayout = new QVBoxLayout(page_2);
     orderPanelLayout->setObjectName(QStringLiteral("orderPanelLayout"));
     orderPanelLayout->setContentsMargins(0, 0, 0, 0);
@@ -397,7 +397,7 @@ void Stl3DModelForm::setupUi(QWidget *host)
 
 namespace {
 // The form's texts belong to the 3D engraving page's catalogue.
-struct Texts
+struct ModelFormTexts
 {
     Q_DECLARE_TR_FUNCTIONS(stl3DModelWidget)
 };
@@ -405,55 +405,55 @@ struct Texts
 
 void Stl3DModelForm::retranslateUi(QWidget *host)
 {
-    host->setWindowTitle(Texts::tr("Form"));
-    label->setText(Texts::tr("内雕文件："));
-    openReliefFileBtn->setText(Texts::tr("..."));
-    label_37->setText(Texts::tr("光源"));
-    checkBox_textureImage->setText(Texts::tr("纹理图像"));
-    label_2->setText(Texts::tr("移动z轴(mm)"));
-    lineEdit_ZaxisHeight->setText(Texts::tr("1.0"));
-    upwardBtn->setText(Texts::tr("上移"));
-    downwardBtn->setText(Texts::tr("下移"));
-    label_44->setText(Texts::tr("图像转换"));
-    ImgToRefileBtn->setText(Texts::tr("图片转2.5D图"));
-    checkBox_ReturnOldPos->setText(Texts::tr("标刻完成恢复轴位置"));
-    label_18->setText(Texts::tr("旋转XYZ(°)"));
-    label_19->setText(Texts::tr("位移XYZ(mm)"));
-    label_20->setText(Texts::tr("等比缩放"));
-    label_21->setText(Texts::tr("模型尺寸(mm)"));
-    label_12->setText(Texts::tr("点云"));
-    label_13->setText(Texts::tr("XY间距(mm)"));
-    label_14->setText(Texts::tr("XY最大间距(mm)"));
-    label_15->setText(Texts::tr("Z间距(mm)"));
-    label_16->setText(Texts::tr("层数"));
-    label_17->setText(Texts::tr("标刻次数"));
-    label_10->setText(Texts::tr("层间距："));
-    doubleSpinBox_stride->setToolTip(Texts::tr("0.1~0.0001"));
-    label_24->setText(Texts::tr("抖动系数："));
+    host->setWindowTitle(ModelFormTexts::tr("Form"));
+    label->setText(ModelFormTexts::tr("内雕文件："));
+    openReliefFileBtn->setText(ModelFormTexts::tr("..."));
+    label_37->setText(ModelFormTexts::tr("光源"));
+    checkBox_textureImage->setText(ModelFormTexts::tr("纹理图像"));
+    label_2->setText(ModelFormTexts::tr("移动z轴(mm)"));
+    lineEdit_ZaxisHeight->setText(ModelFormTexts::tr("1.0"));
+    upwardBtn->setText(ModelFormTexts::tr("上移"));
+    downwardBtn->setText(ModelFormTexts::tr("下移"));
+    label_44->setText(ModelFormTexts::tr("图像转换"));
+    ImgToRefileBtn->setText(ModelFormTexts::tr("图片转2.5D图"));
+    checkBox_ReturnOldPos->setText(ModelFormTexts::tr("标刻完成恢复轴位置"));
+    label_18->setText(ModelFormTexts::tr("旋转XYZ(°)"));
+    label_19->setText(ModelFormTexts::tr("位移XYZ(mm)"));
+    label_20->setText(ModelFormTexts::tr("等比缩放"));
+    label_21->setText(ModelFormTexts::tr("模型尺寸(mm)"));
+    label_12->setText(ModelFormTexts::tr("点云"));
+    label_13->setText(ModelFormTexts::tr("XY间距(mm)"));
+    label_14->setText(ModelFormTexts::tr("XY最大间距(mm)"));
+    label_15->setText(ModelFormTexts::tr("Z间距(mm)"));
+    label_16->setText(ModelFormTexts::tr("层数"));
+    label_17->setText(ModelFormTexts::tr("标刻次数"));
+    label_10->setText(ModelFormTexts::tr("层间距："));
+    doubleSpinBox_stride->setToolTip(ModelFormTexts::tr("0.1~0.0001"));
+    label_24->setText(ModelFormTexts::tr("抖动系数："));
     doubleSpinBox_ditherCoefficient->setToolTip(
-        Texts::tr("<html><head/><body><p>0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型</p></"
+        ModelFormTexts::tr("<html><head/><body><p>0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型</p></"
                   "body></html>"));
-    label_23->setText(Texts::tr("折射率："));
-    label_25->setText(Texts::tr("合层并系数："));
+    label_23->setText(ModelFormTexts::tr("折射率："));
+    label_25->setText(ModelFormTexts::tr("合层并系数："));
     doubleSpinBox_mergeCoefficient->setToolTip(
-        Texts::tr("<html><head/><body><p>0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型</p></"
+        ModelFormTexts::tr("<html><head/><body><p>0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型</p></"
                   "body></html>"));
-    label_26->setText(Texts::tr("模型稠密度:"));
-    label_27->setText(Texts::tr("加厚层数:"));
-    label_28->setText(Texts::tr("模型稠密度:"));
-    label_29->setText(Texts::tr("模型稀疏度:"));
-    label_7->setText(Texts::tr("水晶"));
-    label_11->setText(Texts::tr("尺寸XYZ(mm)"));
-    label_6->setText(Texts::tr("显示"));
-    checkBox_hideCrystal->setText(Texts::tr("隐藏水晶显示"));
-    label_5->setText(Texts::tr("标刻"));
-    label_3->setText(Texts::tr("轴深度(mm)"));
-    label_4->setText(Texts::tr("校正深度(mm)"));
-    label_9->setText(Texts::tr("频率(kHz)"));
-    label_8->setText(Texts::tr("功率(%)"));
-    label_22->setText(Texts::tr("打点延时"));
-    previewBtn->setText(Texts::tr("预览"));
-    markBtn->setText(Texts::tr("标刻"));
-    stopBtn->setText(Texts::tr("停止"));
-    focusBtn->setText(Texts::tr("对焦"));
+    label_26->setText(ModelFormTexts::tr("模型稠密度:"));
+    label_27->setText(ModelFormTexts::tr("加厚层数:"));
+    label_28->setText(ModelFormTexts::tr("模型稠密度:"));
+    label_29->setText(ModelFormTexts::tr("模型稀疏度:"));
+    label_7->setText(ModelFormTexts::tr("水晶"));
+    label_11->setText(ModelFormTexts::tr("尺寸XYZ(mm)"));
+    label_6->setText(ModelFormTexts::tr("显示"));
+    checkBox_hideCrystal->setText(ModelFormTexts::tr("隐藏水晶显示"));
+    label_5->setText(ModelFormTexts::tr("标刻"));
+    label_3->setText(ModelFormTexts::tr("轴深度(mm)"));
+    label_4->setText(ModelFormTexts::tr("校正深度(mm)"));
+    label_9->setText(ModelFormTexts::tr("频率(kHz)"));
+    label_8->setText(ModelFormTexts::tr("功率(%)"));
+    label_22->setText(ModelFormTexts::tr("打点延时"));
+    previewBtn->setText(ModelFormTexts::tr("预览"));
+    markBtn->setText(ModelFormTexts::tr("标刻"));
+    stopBtn->setText(ModelFormTexts::tr("停止"));
+    focusBtn->setText(ModelFormTexts::tr("对焦"));
 }

@@ -26,7 +26,9 @@
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -55,7 +57,7 @@ constexpr int BarOffsetFromCentre = 200;
 constexpr int BarOffsetFromTop = 40;
 
 // The settings key of the folder the last model came from.
-const char *const SystemGroup = "System";
+const char *const ModelWidgetSystemGroup = "System";
 const char *const ModelFolderKey = "Engraving3D";
 
 void hideAll(std::initializer_list<QWidget *> widgets)
@@ -149,8 +151,59 @@ void stl3DModelWidget::init3DView()
     m_domain->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     ui->viewLayout->setContentsMargins(0, 0, 0, 0);
     ui->viewLayout->setSpacing(0);
-    ui->viewLayout->addWidget(m_domain, 1);
+    // The view with a line under it; the form's view layout runs across.
+    auto *viewColumn = new QVBoxLayout;
+    viewColumn->setContentsMargins(0, 0, 0, 0);
+    viewColumn->setSpacing(0);
+    viewColumn->addWidget(m_domain, 1);
+    ui->viewLayout->addLayout(viewColumn, 1);
     m_domain->show();
+
+    // The view decides the slicing direction: the page says which one a
+    // mark will use, so a look around never changes a job unnoticed.
+    m_orientationLabel = new QLabel(this);
+    m_orientationLabel->setObjectName(QStringLiteral("label_markOrientation"));
+    m_orientationLabel->setContentsMargins(8, 4, 8, 4);
+    // One line of fixed height: a text that changed the view's size would
+    // change the picture it describes.
+    QFont bold = m_orientationLabel->font();
+    bold.setBold(true);
+    m_orientationLabel->setFixedHeight(QFontMetrics(bold).height() + 8);
+    m_orientationLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    viewColumn->addWidget(m_orientationLabel, 0);
+    connect(m_domain, &Domain::viewTurnedByHand, this, [this] {
+        if (!m_viewTurnedByHand) {
+            m_viewTurnedByHand = true;
+            showMarkOrientation();
+        }
+    });
+    showMarkOrientation();
+}
+
+void stl3DModelWidget::showMarkOrientation()
+{
+    QString view;
+    switch (m_operationBar ? m_operationBar->getViewDirection() : 5) {
+    case 1: view = tr("后视图"); break;
+    case 2: view = tr("前视图"); break;
+    case 3: view = tr("左视图"); break;
+    case 4: view = tr("右视图"); break;
+    case 6: view = tr("底视图"); break;
+    default: view = tr("上视图"); break;
+    }
+    if (m_viewTurnedByHand) {
+        m_orientationLabel->setText(
+            tr("标刻方向：%1").arg(tr("按拖动后的视角倾斜切片，点击视图按钮恢复正视")));
+        m_orientationLabel->setStyleSheet(QStringLiteral("QLabel { color: #b35c00; font-weight: bold; }"));
+    } else {
+        m_orientationLabel->setText(tr("标刻方向：%1").arg(view));
+        m_orientationLabel->setStyleSheet(QString());
+    }
+}
+
+QString stl3DModelWidget::markOrientationText() const
+{
+    return m_orientationLabel->text();
 }
 
 void stl3DModelWidget::initQuick3DOperationBar()
@@ -269,7 +322,7 @@ void stl3DModelWidget::initDensityToolTips()
 void stl3DModelWidget::on_openReliefFileBtn_clicked()
 {
     auto *settings = ObjectRegistry::find<ConfigSettings>(QStringLiteral("ConfigSettings"));
-    QString folder = settings ? settings->value(QLatin1String(SystemGroup), QLatin1String(ModelFolderKey)).toString()
+    QString folder = settings ? settings->value(QLatin1String(ModelWidgetSystemGroup), QLatin1String(ModelFolderKey)).toString()
                               : QString();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -283,7 +336,7 @@ void stl3DModelWidget::on_openReliefFileBtn_clicked()
 
     ui->lineEdit_ReliefFile->setText(path);
     if (settings) {
-        settings->setValue(QLatin1String(SystemGroup), QLatin1String(ModelFolderKey),
+        settings->setValue(QLatin1String(ModelWidgetSystemGroup), QLatin1String(ModelFolderKey),
                            QFileInfo(path).absolutePath());
         settings->sync();
     }
@@ -314,6 +367,8 @@ void stl3DModelWidget::on_openReliefFileBtn_clicked()
     m_operationBar->show();
     m_operationBar->raise();
     m_operationBar->resetViewButtons();
+    m_viewTurnedByHand = false;
+    showMarkOrientation();
     raise();
     activateWindow();
 }
@@ -389,6 +444,9 @@ void stl3DModelWidget::on_doubleSpinBox_ModelZSize_editingFinished()
 
 void stl3DModelWidget::onViewChanged()
 {
+    // A preset puts the view, and the slicing, straight again.
+    m_viewTurnedByHand = false;
+    showMarkOrientation();
     showModelSize(m_domain->getModelSize(float(ui->doubleSpinBox_ScaleModel->value())));
     qDebug() << "视角变换，更新模型尺寸";
 }
@@ -542,9 +600,21 @@ void stl3DModelWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (m_modelLoaded) {
+        placeOperationBar();
         m_operationBar->show();
         m_operationBar->setMovePanelVisible(true);
         m_operationBar->raise();
+        // The page's window is mapped only after this event: the bar, a
+        // window of its own, is put over it again once it is, or a reopened
+        // page comes up without its view presets.
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible() || !m_modelLoaded)
+                return;
+            placeOperationBar();
+            m_operationBar->updateMovePanelPosition();
+            m_operationBar->show();
+            m_operationBar->raise();
+        });
     } else {
         m_operationBar->hide();
         m_operationBar->setMovePanelVisible(false);

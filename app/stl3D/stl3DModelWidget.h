@@ -13,11 +13,13 @@ class QGraphicsItem;
 class Domain;
 class LaserProgressDialog;
 class QDoubleSpinBox;
+class QLabel;
 class QLineEdit;
 class QSlider;
 class QVector3D;
 class Quarvel;
 struct s_genDataParam;
+struct EngraveRunState;
 class Quick3DOperationBar;
 struct Stl3DModelForm;
 
@@ -45,6 +47,8 @@ public:
     LaserProgressDialog *progressDialog() const { return m_progressDialog; }
     // The slice item of the latest extraction; null before the first.
     QGraphicsItem *engraveItem() const { return m_engraveItem; }
+    // Which way a mark will slice, as the page shows it under the view.
+    QString markOrientationText() const;
     // The estimate handed to that item, in seconds.
     double estimatedTime() const { return m_estimatedTime; }
 
@@ -123,6 +127,9 @@ private:
     void sendOverNetwork();
     // Ends a run that cannot go on: the dialog says why and offers only
     // closing, and the status poll runs again.
+    EngraveRunState runState() const;
+    void showMarkOrientation();
+    bool refused(const QString &refusal);
     void failRun(const QString &title);
     void startMarkingTip();
     void setItemParam();
@@ -154,6 +161,8 @@ private:
     LaserProgressDialog *m_progressDialog = nullptr; // the runs' busy dialog
     // A file was opened; never false again (the next file replaces it).
     bool m_modelLoaded = false;
+    bool m_viewTurnedByHand = false; // the view was dragged off its preset
+    QLabel *m_orientationLabel = nullptr;
 
     int m_runKind = 1;          // 1 a mark request, 0 a preview request
     bool m_markCmdSent = false; // the board runs the job; its next line ends the run

@@ -12,6 +12,8 @@
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
 #include "facade/Quarvel.h"
+#include "GeneralWidget/Prompt.h"
+#include "stl3D/EngraveRunChecks.h"
 #include "stl3D/LinkReconnectWait.h"
 #include "stl3D/MarkTipSteps.h"
 #include "stl3D/Quick3DOperationBar.h"
@@ -117,9 +119,36 @@ s_genDataParam stl3DModelWidget::genParam() const
 
 // --- Requests ---------------------------------------------------------------------------
 
+EngraveRunState stl3DModelWidget::runState() const
+{
+    EngraveRunState state;
+    state.linkUp = m_comNetwork && m_comNetwork->isTelnetConnected();
+    state.deviceParams = CommonApi::GlobaDevParam;
+    state.modelLoaded = m_modelLoaded;
+    state.frequency = ui->lineEdit_frequency->text();
+    state.frequencyCaption = ui->label_9->text();
+    state.power = ui->lineEdit_power->text();
+    state.powerCaption = ui->label_8->text();
+    state.dotDelay = ui->lineEdit_dotDelay->text();
+    state.dotDelayCaption = ui->label_22->text();
+    return state;
+}
+
+// A refused run says why in a box and starts nothing.
+bool stl3DModelWidget::refused(const QString &refusal)
+{
+    if (refusal.isEmpty())
+        return false;
+    qDebug() << "3D内雕拒绝运行：" << refusal;
+    Prompt::message(this, QMessageBox::Warning, tr("提示"), refusal, QMessageBox::Ok);
+    return true;
+}
+
 void stl3DModelWidget::on_markBtn_clicked()
 {
-    if (!m_modelLoaded)
+    // Everything that can stop the run is settled before the extraction,
+    // which takes seconds on a large model.
+    if (refused(EngraveRunChecks::forMark(runState()).text))
         return;
     MarkingFlags::engraving3DActive = true;
     m_runKind = 1;
@@ -153,7 +182,7 @@ void stl3DModelWidget::on_markBtn_clicked()
 
 void stl3DModelWidget::on_previewBtn_clicked()
 {
-    if (!m_modelLoaded || !m_laserLib)
+    if (refused(EngraveRunChecks::forPreview(runState()).text) || !m_laserLib)
         return;
     MarkingFlags::engraving3DActive = true;
     m_runKind = 0;
@@ -224,10 +253,11 @@ void stl3DModelWidget::onAllContours(const QList<QList<QList<QPointF>>> &layers,
     qDebug() << "生成3D对象，打印当前导程M201:" << reported.lead;
     qDebug() << "生成3D对象，打印当前脉冲数M207:" << reported.pulses;
     m_estimatedTime = 0.0;
-    // Without the lift's speeds there is no device to mark on.
+    // Checked before the extraction too; the controller may have been
+    // changed while it ran.
     if (!reported.reported()) {
         qDebug() << "未连接设备";
-        failRun(tr("未连接设备"));
+        failRun(EngraveRunChecks::forMark(runState()).text);
         return;
     }
     const ZMotorParams motor = reported.withFallbacks();
@@ -497,6 +527,8 @@ void stl3DModelWidget::failRun(const QString &title)
     MarkingFlags::engraving3DActive = false;
     m_markCmdSent = false;
     m_reconnectWait->stop();
+    // The percentage of the work before is no part of a failure.
+    m_progressDialog->setPercentText(QString());
     m_progressDialog->showWithTitle(title, true);
 }
 

@@ -5,8 +5,11 @@
 // Every measurement runs in a child process of its own, so its peak memory
 // is its own.
 //
+// The operator's models (a 20 mm cube, a 9 mm hemisphere) run first, at the
+// page's default density, beside the goal for one extraction.
+//
 //   bench_extraction [largest triangle count, default 1000000]
-//                    [extraction | slicing | ordering | relief: that part only]
+//                    [models | extraction | slicing | ordering | relief: that part only]
 
 #include "BestOf.h"
 #include "InChild.h"
@@ -94,6 +97,57 @@ extractionParams modelParams(long long triangles, bool textured)
     return params;
 }
 
+Triangle facet(const QVector3D &a, const QVector3D &b, const QVector3D &c)
+{
+    Triangle triangle;
+    triangle.vertex1 = a;
+    triangle.vertex2 = b;
+    triangle.vertex3 = c;
+    triangle.normal = QVector3D::normal(a, b, c);
+    return triangle;
+}
+
+// A closed cube of twelve triangles, one corner at the origin.
+QList<Triangle> cube(float edge)
+{
+    QList<Triangle> list;
+    const auto corner = [edge](int i) {
+        return QVector3D(i & 1 ? edge : 0.0f, i & 2 ? edge : 0.0f, i & 4 ? edge : 0.0f);
+    };
+    const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                             {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto &face : faces) {
+        list.append(facet(corner(face[0]), corner(face[1]), corner(face[2])));
+        list.append(facet(corner(face[0]), corner(face[2]), corner(face[3])));
+    }
+    return list;
+}
+
+// A closed hemisphere (dome on a flat disc) of 3,600 triangles: 30 rings of
+// 60 segments and the disc as a fan.
+QList<Triangle> hemisphere(float radius)
+{
+    constexpr int rings = 30;
+    constexpr int segments = 60;
+    const auto point = [radius](int ring, int segment) {
+        const double polar = 0.5 * kPi * ring / rings;
+        const double azimuth = 2.0 * kPi * segment / segments;
+        return QVector3D(float(radius * std::sin(polar) * std::cos(azimuth)),
+                         float(radius * std::sin(polar) * std::sin(azimuth)),
+                         float(radius * std::cos(polar)));
+    };
+    QList<Triangle> list;
+    for (int s = 0; s < segments; ++s) {
+        list.append(facet(point(0, 0), point(1, s), point(1, s + 1)));
+        for (int r = 1; r < rings; ++r) {
+            list.append(facet(point(r, s), point(r + 1, s), point(r + 1, s + 1)));
+            list.append(facet(point(r, s), point(r + 1, s + 1), point(r, s + 1)));
+        }
+        list.append(facet(QVector3D(0, 0, 0), point(rings, s + 1), point(rings, s)));
+    }
+    return list;
+}
+
 qsizetype pointCount(const PlaneLayers &layers)
 {
     qsizetype count = 0;
@@ -148,6 +202,30 @@ bool untextured(long long triangles)
                 clock.between(90, 100), total, total * 1e6 / double(params.triangles.size()),
                 (long long)clock.points, (long long)clock.layers, double(clock.points) / total,
                 peakMemoryMB());
+    return true;
+}
+
+// One operator's model through the whole untextured task, as the 3D page
+// runs it: default density and thickening, the straight top view.
+bool model(const char *name, const QList<Triangle> &triangles)
+{
+    extractionParams params;
+    params.triangles = triangles;
+    params.planeNormal = QVector3D(0, 0, 1);
+    params.axisU = QVector3D(1, 0, 0);
+    params.axisV = QVector3D(0, 1, 0);
+    StageClock clock;
+    untexturedExtractionTask(params, 1.0f, clock.report());
+    const double total = clock.between(5, 100);
+    double longestSilence = 0.0;
+    for (qsizetype i = 1; i < clock.seconds.size(); ++i)
+        longestSilence = std::max(longestSilence, clock.seconds.at(i) - clock.seconds.at(i - 1));
+    std::printf("%s: %.1f s, peak %.0f MB  (goal for a 20 mm cube: 5 s, 1024 MB)\n"
+                "    sample %.2f s, thicken %.2f s, slice+order %.2f s; %lld points in %lld layers; "
+                "longest wait between progress reports %.2f s\n",
+                name, total, peakMemoryMB(), clock.between(5, 40), clock.between(40, 80),
+                clock.between(90, 100), (long long)clock.points, (long long)clock.layers,
+                longestSilence);
     return true;
 }
 
@@ -321,6 +399,10 @@ int main(int argc, char *argv[])
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const auto wanted = [&only](const char *part) { return only.isEmpty() || only == part; };
     bool ok = true;
+    if (wanted("models")) {
+        ok = inChild([]() { return model("cube 20 mm", cube(20.0f)); }) && ok;
+        ok = inChild([]() { return model("hemisphere 9 mm across", hemisphere(4.5f)); }) && ok;
+    }
     for (long long triangles = 10000; wanted("extraction") && triangles <= largest; triangles *= 10) {
         ok = inChild([triangles]() { return untextured(triangles); }) && ok;
         ok = inChild([triangles]() { return textured(triangles); }) && ok;

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString flagText(bool on)
+QString codeFlagText(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -36,7 +36,7 @@ void writeCodeSize(QXmlStreamWriter *xml, const Record &param)
     xml->writeAttribute(QStringLiteral("LRWidth"), number(param.LRWidth));
     xml->writeAttribute(QStringLiteral("TBWidth"), number(param.TBWidth));
     xml->writeAttribute(QStringLiteral("bothWhite"), number(param.bothWhite));
-    xml->writeAttribute(QStringLiteral("reverse"), flagText(param.reverse));
+    xml->writeAttribute(QStringLiteral("reverse"), codeFlagText(param.reverse));
 }
 
 template <typename Record>
@@ -66,7 +66,7 @@ void writeTextParam(QXmlStreamWriter *xml, const s_codeTextParam &t)
     xml->writeAttribute(QStringLiteral("width_ratio"), number(t.width_ratio));
     xml->writeAttribute(QStringLiteral("x_offset"), number(t.x_offset));
     xml->writeAttribute(QStringLiteral("y_offset"), number(t.y_offset));
-    xml->writeAttribute(QStringLiteral("enableText"), flagText(t.enableText));
+    xml->writeAttribute(QStringLiteral("enableText"), codeFlagText(t.enableText));
     xml->writeEndElement();
 }
 
@@ -127,7 +127,7 @@ void CodeParamXml::write(QXmlStreamWriter *xml, const qrCodeParam &param)
     xml->writeAttribute(QStringLiteral("version"), ItemXml::integer(param.version));
     xml->writeAttribute(QStringLiteral("level"), ItemXml::integer(param.level));
     writeCodeSize(xml, param);
-    xml->writeAttribute(QStringLiteral("bGS1"), flagText(param.bGS1));
+    xml->writeAttribute(QStringLiteral("bGS1"), codeFlagText(param.bGS1));
     xml->writeAttribute(QStringLiteral("header"), param.header);
     writeChildren(xml, param.varText, param.textParam, VarTextXml::FilePathPlace::Last);
 }

@@ -49,7 +49,7 @@ bool stopWhileScanning(GenerationFeedback *feedback, qsizetype done, double expe
     return feedback->stopped();
 }
 
-struct Texts
+struct FillTexts
 {
     Q_DECLARE_TR_FUNCTIONS(FillPolygonDry)
 };
@@ -78,7 +78,7 @@ bool withinSegmentLimit(double segments, GenerationFeedback *feedback)
     const qint64 limit = FillPolygonDry::segmentLimit();
     if (segments <= double(limit))
         return true;
-    return refuseFill(feedback, Texts::tr("the fill needs %1 lines, more than the %2 allowed per item")
+    return refuseFill(feedback, FillTexts::tr("the fill needs %1 lines, more than the %2 allowed per item")
                                     .arg(segments, 0, 'g', 4)
                                     .arg(limit));
 }
@@ -88,7 +88,7 @@ bool clipperCanTake(const QList<QPolygonF> &polygons, double scale, GenerationFe
     for (const QPolygonF &polygon : polygons) {
         for (const QPointF &p : polygon) {
             if (!(std::fabs(p.x() * scale) < kClipperRange) || !(std::fabs(p.y() * scale) < kClipperRange))
-                return refuseFill(feedback, Texts::tr("the outline has coordinates beyond the range of the "
+                return refuseFill(feedback, FillTexts::tr("the outline has coordinates beyond the range of the "
                                                      "clipping library"));
         }
     }
@@ -97,7 +97,7 @@ bool clipperCanTake(const QList<QPolygonF> &polygons, double scale, GenerationFe
 
 bool clipperFailed(GenerationFeedback *feedback, const std::exception &e)
 {
-    return refuseFill(feedback, Texts::tr("the clipping library refused the outline: %1")
+    return refuseFill(feedback, FillTexts::tr("the clipping library refused the outline: %1")
                                     .arg(QString::fromLocal8Bit(e.what())));
 }
 

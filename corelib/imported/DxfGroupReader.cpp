@@ -1,5 +1,7 @@
 #include "imported/DxfGroupReader.h"
 
+#include "imported/DxfBinaryReader.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -54,7 +56,7 @@ bool startsEntity(const DxfGroup &group)
 
 DxfGroupReader::Format DxfGroupReader::detect(const QByteArray &head)
 {
-    if (head.startsWith("AutoCAD Binary DXF"))
+    if (head.startsWith(QByteArray(DxfBinaryReader::Sentinel, DxfBinaryReader::SentinelBytes)))
         return Format::Binary;
     // DWG files open with their version string: "AC1015", "AC1.50", ...
     if (head.size() >= 6 && head.startsWith("AC")) {
@@ -83,6 +85,24 @@ std::string_view DxfGroupReader::keep(std::string text)
 }
 
 bool DxfGroupReader::parse(const QByteArray &bytes)
+{
+    m_binary = bytes.startsWith(QByteArray(DxfBinaryReader::Sentinel, DxfBinaryReader::SentinelBytes));
+    m_droppedEntities = 0;
+    if (!m_binary)
+        return parseText(bytes);
+    // The binary groups become ASCII ones, under the same size limit.
+    DxfBinaryReader binary;
+    const bool whole = binary.toText(bytes, MaxFileBytes);
+    m_droppedEntities = binary.droppedEntities();
+    parseText(binary.text());
+    if (!whole) {
+        m_error = binary.error();
+        m_complete = false;
+    }
+    return m_error.isEmpty();
+}
+
+bool DxfGroupReader::parseText(const QByteArray &bytes)
 {
     m_bytes = bytes;
     m_groups.clear();

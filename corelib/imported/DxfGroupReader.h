@@ -36,8 +36,9 @@ public:
     // What the first bytes of a file say it is.
     static Format detect(const QByteArray &head);
 
-    // Splits and bounds the groups. False with a reason when the text stops
-    // being a sequence of groups; the groups before that point are kept.
+    // Splits and bounds the groups of an ASCII or binary drawing. False with
+    // a reason when the bytes stop being a sequence of groups; the groups
+    // before that point are kept.
     bool parse(const QByteArray &bytes);
 
     const std::vector<DxfGroup> &groups() const { return m_groups; }
@@ -46,8 +47,13 @@ public:
     QString error() const { return m_error; }
     // Values that were cut to MaxValueBytes.
     int cutValues() const { return m_cutValues; }
+    // Whether the drawing was binary, and how many of its entities were left
+    // out for a non-finite number.
+    bool binary() const { return m_binary; }
+    int droppedEntities() const { return m_droppedEntities; }
 
 private:
+    bool parseText(const QByteArray &bytes);
     void boundCounts();
     void boundEntity(size_t begin, size_t end, std::vector<DxfGroup> &out);
     std::string_view keep(std::string text);
@@ -58,5 +64,7 @@ private:
     std::deque<std::string> m_ownValues;
     bool m_complete = false;
     int m_cutValues = 0;
+    bool m_binary = false;
+    int m_droppedEntities = 0;
     QString m_error;
 };

@@ -47,7 +47,7 @@ void forNeighbourCells(const Grid &grid, qint32 gx, qint32 gy, Visit visit)
     }
 }
 
-double distance(const QPointF &a, const QPointF &b)
+double weldDistance(const QPointF &a, const QPointF &b)
 {
     return std::hypot(b.x() - a.x(), b.y() - a.y());
 }
@@ -86,7 +86,7 @@ DxfWelder::Candidate DxfWelder::candidate(int a, int b) const
     const QPointF da = endpointDirection(m_contours, a);
     const QPointF db = endpointDirection(m_contours, b);
     const double score = -(da.x() * db.x() + da.y() * db.y());
-    return {score, distance(endPoint(a), endPoint(b)), a, b};
+    return {score, weldDistance(endPoint(a), endPoint(b)), a, b};
 }
 
 void DxfWelder::weld(QPainterPath &out, Bridging bridging)
@@ -128,7 +128,7 @@ void DxfWelder::mergeNearEnds()
         const QPointF p = endPoint(e);
         forNeighbourCells(grid, cellIndex(p.x(), 2.0), cellIndex(p.y(), 2.0), [&](const std::vector<int> &cell) {
             for (int f : cell) {
-                if (f <= e || distance(p, endPoint(f)) > MergeDistance)
+                if (f <= e || weldDistance(p, endPoint(f)) > MergeDistance)
                     continue;
                 const int ra = findRoot(e);
                 const int rb = findRoot(f);
@@ -211,7 +211,7 @@ void DxfWelder::bridgeGaps(Bridging bridging)
     auto consider = [&](int k, int m) {
         const int a = free[size_t(k)];
         const int b = free[size_t(m)];
-        if (a / 2 == b / 2 || distance(endPoint(a), endPoint(b)) > BridgeDistance)
+        if (a / 2 == b / 2 || weldDistance(endPoint(a), endPoint(b)) > BridgeDistance)
             return;
         if (records.size() >= MaxBridgeRecords) {
             tooMany = true;

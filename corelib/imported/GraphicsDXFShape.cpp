@@ -12,7 +12,61 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
 #include <cstdio>
+
+namespace {
+
+// Whether every point of the subpath [begin, end) lies within the canvas
+// extent, control points included.
+bool dxfSubpathWithinExtent(const QPainterPath &path, int begin, int end)
+{
+    for (int i = begin; i < end; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (!(std::abs(e.x) <= ItemXml::extentLimit && std::abs(e.y) <= ItemXml::extentLimit))
+            return false;
+    }
+    return true;
+}
+
+// The subpaths of drawing within the canvas extent, curves kept as they are;
+// how many were left out goes to left.
+QPainterPath dxfOutlinesWithinExtent(const QPainterPath &drawing, int &left)
+{
+    left = 0;
+    if (ItemXml::withinExtent(drawing.boundingRect()))
+        return drawing;
+    QPainterPath kept;
+    kept.setFillRule(drawing.fillRule());
+    const int count = drawing.elementCount();
+    int begin = 0;
+    while (begin < count) {
+        int end = begin + 1;
+        while (end < count && !drawing.elementAt(end).isMoveTo())
+            ++end;
+        if (!dxfSubpathWithinExtent(drawing, begin, end)) {
+            ++left;
+        } else {
+            const QPainterPath::Element first = drawing.elementAt(begin);
+            kept.moveTo(first.x, first.y);
+            for (int i = begin + 1; i < end; ++i) {
+                const QPainterPath::Element e = drawing.elementAt(i);
+                if (e.isCurveTo() && i + 2 < end) {
+                    const QPainterPath::Element c2 = drawing.elementAt(i + 1);
+                    const QPainterPath::Element to = drawing.elementAt(i + 2);
+                    kept.cubicTo(e.x, e.y, c2.x, c2.y, to.x, to.y);
+                    i += 2;
+                } else {
+                    kept.lineTo(e.x, e.y);
+                }
+            }
+        }
+        begin = end;
+    }
+    return kept;
+}
+
+} // namespace
 
 GraphicsDXFShape::GraphicsDXFShape(const QString &path, bool build, QGraphicsItem *parent)
     : GraphicsBaseShape(parent, QRect(QPoint(-200, -200), QPoint(200, 200)))
@@ -43,6 +97,16 @@ QPainterPath GraphicsDXFShape::readOutline()
         return {};
     }
     m_readError.clear();
+    // Outlines past the canvas extent cannot be filled or marked: they are
+    // refused, and the rest of the drawing stays.
+    int left = 0;
+    drawing = dxfOutlinesWithinExtent(drawing, left);
+    if (left > 0) {
+        qWarning().noquote() << "Drawing of" << dxfPath << "reaches beyond" << ItemXml::extentLimit << "units:" << left
+                             << "outlines left out";
+        if (drawing.isEmpty())
+            m_readError = QStringLiteral("every outline reaches beyond %1 units").arg(ItemXml::extentLimit);
+    }
     // The drawing's y axis points up, the canvas's down.
     return QTransform::fromScale(1, -1).map(drawing);
 }

@@ -15,13 +15,22 @@ public:
     {
         if (state.state() & QPaintEngine::DirtyTransform)
             m_transform = state.transform();
+        if (state.state() & QPaintEngine::DirtyPen)
+            m_penless = state.pen().style() == Qt::NoPen;
+        if (state.state() & QPaintEngine::DirtyBrush)
+            m_brushless = state.brush().style() == Qt::NoBrush;
     }
 
-    // Qt Svg paints a filled and stroked shape in two passes: one outline.
+    // Qt Svg paints a shape in two passes, its fill without a pen and then
+    // its stroke without a brush: the stroke pass of the outline just filled
+    // is the same outline. Another element on the same outline is kept.
     void drawPath(const QPainterPath &path) override
     {
         QPainterPath mapped = m_transform.map(path);
-        if (m_paths.isEmpty() || m_paths.constLast() != mapped)
+        const bool strokePass = !m_penless && m_brushless;
+        const bool secondPass = strokePass && m_lastWasFillPass && !m_paths.isEmpty() && m_paths.constLast() == mapped;
+        m_lastWasFillPass = m_penless;
+        if (!secondPass)
             m_paths.append(std::move(mapped));
     }
 
@@ -45,6 +54,9 @@ public:
 
 private:
     QTransform m_transform;
+    bool m_penless = false;
+    bool m_brushless = false;
+    bool m_lastWasFillPass = false;
 };
 
 PathRecordingDevice::PathRecordingDevice() : m_engine(std::make_unique<PathRecordingEngine>()) {}

@@ -97,7 +97,8 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
     const QString suffix = (dot < 0 ? path : path.mid(dot + 1)).toUpper();
     cData = std::make_unique<dx_ifaceData>();
 
-    // Debian has no DWG reader and the DXF library reads ASCII only.
+    // Debian has no DWG reader; binary drawings are turned into ASCII groups
+    // for the DXF library, which reads ASCII only.
     if (suffix == QLatin1String("DWG"))
         return fail(path, QStringLiteral("DWG drawings cannot be read"));
     if (suffix != QLatin1String("DXF"))
@@ -111,8 +112,6 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
     const QByteArray bytes = file.readAll();
 
     switch (DxfGroupReader::detect(bytes.left(4096))) {
-    case DxfGroupReader::Format::Binary:
-        return fail(path, QStringLiteral("binary DXF is not supported"));
     case DxfGroupReader::Format::Dwg:
         return fail(path, QStringLiteral("DWG drawings cannot be read"));
     case DxfGroupReader::Format::Empty:
@@ -120,11 +119,17 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
     case DxfGroupReader::Format::Unknown:
         return fail(path, QStringLiteral("not a DXF drawing"));
     case DxfGroupReader::Format::Ascii:
+    case DxfGroupReader::Format::Binary:
         break;
     }
 
     DxfGroupReader groups;
     const bool whole = groups.parse(bytes);
+    if (groups.binary())
+        qDebug().noquote() << "[dx_iface::readDrawing] binary drawing:" << path;
+    if (groups.droppedEntities() > 0)
+        qDebug().noquote() << "[dx_iface::readDrawing] entities with non-finite numbers left out:"
+                           << groups.droppedEntities();
     if (groups.cutValues() > 0)
         qDebug().noquote() << "[dx_iface::readDrawing] values longer than" << DxfGroupReader::MaxValueBytes
                            << "bytes cut:" << groups.cutValues();

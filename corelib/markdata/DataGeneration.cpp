@@ -129,6 +129,12 @@ void DataGeneration::applySourceParams(int source)
 {
     const QString p = source == 1 ? QStringLiteral("$L1") : QStringLiteral("$L2");
     m_jumpSpeed = GenerationEnvironment::devDouble(p + QStringLiteral("01"));
+    // A controller that reports no jump speed for this source (a 3D or
+    // relief item on the second source of a one-source board) would make
+    // every jump take forever and the estimate infinite: the speed the run
+    // starts with stands in. Only the estimate reads it.
+    if (!(m_jumpSpeed > 0.0) || !std::isfinite(m_jumpSpeed))
+        m_jumpSpeed = 1000.0;
     m_jumpDelay = GenerationEnvironment::devDouble(p + QStringLiteral("05")) / 1e6;
     m_cornerDelay = GenerationEnvironment::devDouble(p + QStringLiteral("08")) / 1e6;
     const double laserOn = GenerationEnvironment::devDouble(p + QStringLiteral("09"));

@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <QTextCodec>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -60,19 +62,48 @@ bool openRegularFile(const QString &path, QFile &file, QString &error)
 #endif
 }
 
-bool readText(QFile &file, QString &text, QString &error)
+bool readBytes(QFile &file, QByteArray &bytes, QString &error)
 {
     if (file.size() > VarTextDataFile::maxTextBytes) {
         error = Texts::tr("%1 is larger than %2 bytes.").arg(file.fileName()).arg(VarTextDataFile::maxTextBytes);
         return false;
     }
     // Read to the end rather than trusting the size: the file may grow.
-    const QByteArray bytes = file.read(VarTextDataFile::maxTextBytes + 1);
+    bytes = file.read(VarTextDataFile::maxTextBytes + 1);
     if (bytes.size() > VarTextDataFile::maxTextBytes) {
         error = Texts::tr("%1 is larger than %2 bytes.").arg(file.fileName()).arg(VarTextDataFile::maxTextBytes);
         return false;
     }
-    text = QString::fromUtf8(bytes);
+    return true;
+}
+
+// CSV files from Chinese spreadsheets are GBK. A file that starts with the
+// UTF-8 byte order mark, or is valid UTF-8 throughout, is read as UTF-8: a
+// GBK file of Chinese text is almost never valid UTF-8, and most files
+// written today are UTF-8.
+bool decodeCsvBytes(const QByteArray &bytes, const QString &path, QString &text, QString &error)
+{
+    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    if (bytes.startsWith(byteOrderMark)) {
+        text = QString::fromUtf8(bytes.constData() + byteOrderMark.size(), bytes.size() - byteOrderMark.size());
+        qInfo().noquote() << "[readVarTextDataFile]" << path << "read as UTF-8 (byte order mark)";
+        return true;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        text = std::move(decoded);
+        qInfo().noquote() << "[readVarTextDataFile]" << path << "read as UTF-8";
+        return true;
+    }
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    if (!gbk) {
+        qWarning().noquote() << "Unsupported codec: GBK";
+        error = Texts::tr("%1 is not UTF-8 and the GBK codec is unavailable.").arg(path);
+        return false;
+    }
+    text = gbk->toUnicode(bytes);
+    qInfo().noquote() << "[readVarTextDataFile]" << path << "read as GBK";
     return true;
 }
 
@@ -211,14 +242,19 @@ void readVarTextDataFile(const QString &path, QList<QString> &rows, QString &fil
             cells = reader.cells();
         return done(reader.errorString());
     }
-    QString text;
-    if (!readText(file, text, reason))
+    QByteArray bytes;
+    if (!readBytes(file, bytes, reason))
         return done(reason);
+    QString text;
     if (lower.contains(QLatin1String(".csv"))) {
+        if (!decodeCsvBytes(bytes, path, text, reason))
+            return done(reason);
         if (!readCsvCells(text, cells, reason))
             return done(Texts::tr("%1: %2").arg(path, reason));
-    } else if (!readTextRows(text, rows, reason)) {
-        return done(Texts::tr("%1: %2").arg(path, reason));
+    } else {
+        text = QString::fromUtf8(bytes);
+        if (!readTextRows(text, rows, reason))
+            return done(Texts::tr("%1: %2").arg(path, reason));
     }
     done(QString());
 }

@@ -1,10 +1,52 @@
 #include "extraction/PointThickening.h"
 
 #include "algo/AlgoStop.h"
+#include "extraction/NeighbourGrid.h"
+
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
+
+namespace {
+// Samples one thread takes at a time: small enough that the calling thread
+// reports progress several times a second, large enough to cost no locking.
+constexpr size_t ThickeningBlock = 2048;
+
+// The weighted direction from the neighbours found, nearest first.
+template<typename Neighbours, typename PositionOf, typename DistanceOf>
+QVector3D thickeningDirection(const QVector3D &position, const Neighbours &found, size_t count,
+                              PositionOf positionOf, DistanceOf distanceOf)
+{
+    QVector3D sum;
+    for (size_t i = 0; i < count; ++i) {
+        const float weight = 1.0f / (distanceOf(found, i) + 1e-6f);
+        sum += (positionOf(found, i) - position) * weight;
+    }
+    if (sum.lengthSquared() < 1e-12f)
+        return QVector3D(0.0f, 0.0f, 1.0f);
+    const float length = sum.length();
+    if (std::abs(length - 1.0f) > 1e-5f && length > 1e-5f)
+        sum /= length;
+    return sum;
+}
+
+// Signed steps along the direction, in append order, for a layer count.
+std::vector<float> thickeningSteps(int layerCount)
+{
+    std::vector<float> steps;
+    if (layerCount >= 3)
+        steps.push_back(1.0f);
+    if (layerCount >= 2)
+        steps.push_back(0.0f);
+    if (layerCount >= 1)
+        steps.push_back(-1.0f);
+    return steps;
+}
+} // namespace
 
 QVector3D neighbourOffsetDirection(const PointCloudIndex &index, const PointCloud &positions,
                                    const QVector3D &position, int k)
@@ -15,17 +57,90 @@ QVector3D neighbourOffsetDirection(const PointCloudIndex &index, const PointClou
     std::vector<float> distances(static_cast<size_t>(k));
     const float query[3] = {position.x(), position.y(), position.z()};
     const size_t found = index.knnSearch(query, size_t(k), indices.data(), distances.data());
-    QVector3D sum;
-    for (size_t i = 0; i < found; ++i) {
-        const float weight = 1.0f / (distances[i] + 1e-6f);
-        sum += (positions.points[indices[i]] - position) * weight;
+    return thickeningDirection(
+        position, indices, found,
+        [&positions](const std::vector<uint32_t> &at, size_t i) { return positions.points[at[i]]; },
+        [&distances](const std::vector<uint32_t> &, size_t i) { return distances[i]; });
+}
+
+std::vector<QVector3D> neighbourOffsetDirections(const std::vector<QVector3D> &positions, int k,
+                                                 float cellEdge,
+                                                 const ThickeningProgress &progress)
+{
+    std::vector<QVector3D> directions;
+    if (positions.empty())
+        return directions;
+    // The index takes about a tenth of the stage, the searches the rest.
+    NeighbourGrid grid;
+    if (!grid.build(positions, cellEdge, [&progress](double done) {
+            if (progress)
+                progress(0.1 * done);
+        }))
+        return directions;
+    directions.resize(positions.size());
+
+    const size_t blocks = (positions.size() + ThickeningBlock - 1) / ThickeningBlock;
+    std::atomic<size_t> nextBlock {0};
+    std::atomic<size_t> blocksDone {0};
+    std::atomic<bool> stopped {false};
+    // Each block writes only the directions of its own samples, so the
+    // result does not depend on how the blocks fall to the threads.
+    const auto work = [&](bool reporting) {
+        for (size_t block = nextBlock++; block < blocks; block = nextBlock++) {
+            const size_t end = std::min(positions.size(), (block + 1) * ThickeningBlock);
+            // In the grid's order, so neighbouring searches share cells.
+            grid.nearestOfSlots(
+                block * ThickeningBlock, end, k,
+                [&](size_t slot, const std::vector<NeighbourGrid::Neighbour> &found) {
+                    if (stopped.load(std::memory_order_relaxed) || algoStopRequested.load()) {
+                        stopped.store(true);
+                        return false;
+                    }
+                    const size_t i = grid.indexAt(slot);
+                    directions[i] = thickeningDirection(
+                        positions[i], found, found.size(),
+                        [&positions](const std::vector<NeighbourGrid::Neighbour> &at, size_t n) {
+                            return positions[at[n].index];
+                        },
+                        [](const std::vector<NeighbourGrid::Neighbour> &at, size_t n) {
+                            return at[n].distanceSquared;
+                        });
+                    return true;
+                });
+            if (stopped.load())
+                return;
+            const size_t done = ++blocksDone;
+            if (reporting && progress)
+                progress(0.1 + 0.9 * double(done) / double(blocks));
+        }
+    };
+    const int helpers
+        = int(std::min<size_t>(blocks, size_t(std::max(1, QThread::idealThreadCount())))) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(std::max(helpers, 0)));
+    for (int i = 0; i < helpers; ++i)
+        threads.emplace_back(work, false);
+    work(true);
+    for (std::thread &thread : threads)
+        thread.join();
+    if (stopped.load() || algoStopRequested.load())
+        return {};
+    return directions;
+}
+
+float thickeningOffset(const std::vector<QVector3D> &positions)
+{
+    QVector3D low(1e9f, 1e9f, 1e9f);
+    QVector3D high(-1e9f, -1e9f, -1e9f);
+    for (const QVector3D &position : positions) {
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = std::min(low[axis], position[axis]);
+            high[axis] = std::max(high[axis], position[axis]);
+        }
     }
-    if (sum.lengthSquared() < 1e-12f)
-        return QVector3D(0.0f, 0.0f, 1.0f);
-    const float length = sum.length();
-    if (std::abs(length - 1.0f) > 1e-5f && length > 1e-5f)
-        sum /= length;
-    return sum;
+    const QVector3D extent = high - low;
+    const float smallest = std::min({extent.x(), extent.y(), extent.z()});
+    return smallest > 0.0f ? smallest / 1000.0f : 1e-6f;
 }
 
 QList<Vertex> thickenPointCloud(const QList<Vertex> &samples, int k, int layerCount)
@@ -34,40 +149,51 @@ QList<Vertex> thickenPointCloud(const QList<Vertex> &samples, int k, int layerCo
     if (samples.isEmpty())
         return shell;
 
-    PointCloud cloud;
-    cloud.points.reserve(size_t(samples.size()));
-    QVector3D low(1e9f, 1e9f, 1e9f);
-    QVector3D high(-1e9f, -1e9f, -1e9f);
-    for (const Vertex &sample : samples) {
-        cloud.points.push_back(sample.position);
-        for (int axis = 0; axis < 3; ++axis) {
-            low[axis] = std::min(low[axis], sample.position[axis]);
-            high[axis] = std::max(high[axis], sample.position[axis]);
-        }
-    }
-    const PointCloudIndex index(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+    std::vector<QVector3D> positions;
+    positions.reserve(size_t(samples.size()));
+    for (const Vertex &sample : samples)
+        positions.push_back(sample.position);
+    const std::vector<QVector3D> directions = neighbourOffsetDirections(positions, k);
+    if (directions.empty())
+        return shell;
+    const float offset = thickeningOffset(positions);
+    const std::vector<float> steps = thickeningSteps(layerCount);
 
-    const QVector3D extent = high - low;
-    const float smallest = std::min({extent.x(), extent.y(), extent.z()});
-    const float offset = smallest > 0.0f ? smallest / 1000.0f : 1e-6f;
-
-    shell.reserve(samples.size() * std::max(std::min(layerCount, 3), 1));
-    for (const Vertex &sample : samples) {
+    shell.reserve(samples.size() * qsizetype(std::max<size_t>(steps.size(), 1)));
+    for (qsizetype i = 0; i < samples.size(); ++i) {
         if (algoStopRequested.load())
             return {};
-        const QVector3D direction = neighbourOffsetDirection(index, cloud, sample.position, k);
-        const auto appendAt = [&](float along) {
+        const Vertex &sample = samples.at(i);
+        const QVector3D &direction = directions[size_t(i)];
+        for (const float step : steps) {
             Vertex copy = sample;
-            copy.position = sample.position + along * direction;
+            copy.position = sample.position + step * offset * direction;
             copy.normal = direction;
             shell.append(std::move(copy));
-        };
-        if (layerCount >= 3)
-            appendAt(offset);
-        if (layerCount >= 2)
-            appendAt(0.0f);
-        if (layerCount >= 1)
-            appendAt(-offset);
+        }
+    }
+    return shell;
+}
+
+std::vector<QVector3D> thickenPositions(const std::vector<QVector3D> &samples, int k,
+                                        int layerCount, float cellEdge,
+                                        const ThickeningProgress &progress)
+{
+    std::vector<QVector3D> shell;
+    const std::vector<float> steps = thickeningSteps(layerCount);
+    if (samples.empty())
+        return shell;
+    const std::vector<QVector3D> directions
+        = neighbourOffsetDirections(samples, k, cellEdge, progress);
+    if (directions.empty())
+        return shell;
+    const float offset = thickeningOffset(samples);
+    shell.reserve(samples.size() * steps.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (i % ThickeningBlock == 0 && algoStopRequested.load())
+            return {};
+        for (const float step : steps)
+            shell.push_back(samples[i] + step * offset * directions[i]);
     }
     return shell;
 }

@@ -8,22 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
 
 namespace {
 using DepthPoint = std::pair<float, int>;
-
-// NaN depths sort last so the comparison stays a strict weak order.
-bool depthLess(const DepthPoint &a, const DepthPoint &b)
-{
-    if (a.first != a.first)
-        return false;
-    if (b.first != b.first)
-        return true;
-    return a.first < b.first;
-}
 
 QVector3D referencePoint(const LayerStack &layers)
 {
@@ -62,17 +53,71 @@ bool collectPoints(const LayerStack &layers, std::vector<const Vertex *> &vertic
     return true;
 }
 
-// (depth, index) of every position, sorted by depth; false on a stop.
-bool sortedDepths(const std::vector<QVector3D> &positions, const QVector3D &normal,
-                  std::vector<DepthPoint> &pairs)
+// Points handled between two looks at the stop request.
+constexpr size_t SlicingStopStride = 65536;
+
+// A depth as an unsigned key in the same order: negative floats flipped
+// whole, positive ones above them, NaN (either sign) after everything.
+uint32_t depthKey(float depth)
 {
-    pairs.reserve(positions.size());
-    for (size_t i = 0; i < positions.size(); ++i) {
-        if (algoStopRequested.load())
+    if (depth != depth)
+        return 0xffffffffu;
+    uint32_t bits;
+    std::memcpy(&bits, &depth, sizeof bits);
+    return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+}
+
+// (depth, index) of every position, sorted by depth; false on a stop. A
+// radix sort in three passes of eleven bits: millions of points sort in a
+// fraction of a second, and every pass can be left at a stop request. It is
+// stable, so equal depths keep the points' order.
+bool sortedDepths(const std::vector<QVector3D> &positions, const QVector3D &normal,
+                  std::vector<DepthPoint> &pairs,
+                  const std::function<void(double)> &progress = {})
+{
+    // Five passes over the points: keys, three digits, pairs.
+    const auto passDone = [&progress](int pass) {
+        if (progress)
+            progress(double(pass) / 5.0);
+    };
+    const size_t count = positions.size();
+    std::vector<std::pair<uint32_t, int>> keyed(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (i % SlicingStopStride == 0 && algoStopRequested.load())
             return false;
-        pairs.emplace_back(QVector3D::dotProduct(positions[i], normal), static_cast<int>(i));
+        keyed[i] = {depthKey(QVector3D::dotProduct(positions[i], normal)), static_cast<int>(i)};
     }
-    std::sort(pairs.begin(), pairs.end(), depthLess);
+    passDone(1);
+    std::vector<std::pair<uint32_t, int>> scratch(count);
+    constexpr int Bits = 11;
+    constexpr uint32_t Radix = 1u << Bits;
+    for (int shift = 0; shift < 32; shift += Bits) {
+        std::vector<size_t> starts(Radix + 1, 0);
+        for (size_t i = 0; i < count; ++i) {
+            if (i % SlicingStopStride == 0 && algoStopRequested.load())
+                return false;
+            ++starts[((keyed[i].first >> shift) & (Radix - 1)) + 1];
+        }
+        if (std::find(starts.begin(), starts.end(), count) != starts.end())
+            continue; // one digit for every key: the pass would change nothing
+        for (uint32_t d = 1; d <= Radix; ++d)
+            starts[d] += starts[d - 1];
+        for (size_t i = 0; i < count; ++i) {
+            if (i % SlicingStopStride == 0 && algoStopRequested.load())
+                return false;
+            scratch[starts[(keyed[i].first >> shift) & (Radix - 1)]++] = keyed[i];
+        }
+        keyed.swap(scratch);
+        passDone(2 + shift / Bits);
+    }
+    scratch = {};
+    pairs.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (i % SlicingStopStride == 0 && algoStopRequested.load())
+            return false;
+        const int index = keyed[i].second;
+        pairs[i] = {QVector3D::dotProduct(positions[static_cast<size_t>(index)], normal), index};
+    }
     return true;
 }
 
@@ -190,10 +235,15 @@ bool sliceIntoQuantizedLayers(LayerStack &layers, const QVector3D &normal, QList
 
 bool clusteredLayerPaths(const std::vector<QVector3D> &positions, const QVector3D &normal,
                          const QVector3D &firstAxis, const QVector3D &secondAxis,
-                         float mergeTolerance, const QVector3D &reference, LayerPaths &paths)
+                         float mergeTolerance, const QVector3D &reference, LayerPaths &paths,
+                         const std::function<void(double)> &progress)
 {
+    // The sort takes about a fifth of the time, the layers the rest.
     std::vector<DepthPoint> pairs;
-    if (!sortedDepths(positions, normal, pairs))
+    if (!sortedDepths(positions, normal, pairs, [&progress](double done) {
+            if (progress)
+                progress(0.2 * done);
+        }))
         return false;
     paths = LayerPaths();
     if (pairs.empty())
@@ -204,9 +254,14 @@ bool clusteredLayerPaths(const std::vector<QVector3D> &positions, const QVector3
     std::vector<int> current;
     current.push_back(pairs.front().second);
     float mean = pairs.front().first;
+    size_t nextReport = SlicingStopStride;
     for (size_t i = 1; i < pairs.size(); ++i) {
         if (algoStopRequested.load())
             return false;
+        if (progress && i >= nextReport) {
+            nextReport = i + SlicingStopStride;
+            progress(0.2 + 0.8 * double(i) / double(pairs.size()));
+        }
         const float depth = pairs[i].first;
         if (std::abs(depth - mean) <= mergeTolerance) {
             current.push_back(pairs[i].second);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QVector3D>
 
+#include <functional>
 #include <vector>
 
 // Every point of a stack in layer, group and point order, with where each
@@ -65,11 +66,13 @@ struct SOLVANE_EXPORT LayerPaths
 // The two slicings on bare positions, the first path starting nearest the
 // reference; the stack versions copy each vertex once, into its place. False
 // on a stop request or, for the quantised one, a thickness that is not
-// positive and finite.
+// positive and finite. The clustered one tells `progress` the share of the
+// points placed (0 to 1) as it goes, from the calling thread.
 SOLVANE_EXPORT bool clusteredLayerPaths(const std::vector<QVector3D> &positions,
                                         const QVector3D &normal, const QVector3D &firstAxis,
                                         const QVector3D &secondAxis, float mergeTolerance,
-                                        const QVector3D &reference, LayerPaths &paths);
+                                        const QVector3D &reference, LayerPaths &paths,
+                                        const std::function<void(double done)> &progress = {});
 SOLVANE_EXPORT bool quantizedLayerPaths(const std::vector<QVector3D> &positions,
                                         const QVector3D &normal, const QVector3D &firstAxis,
                                         const QVector3D &secondAxis, float thickness,

@@ -94,6 +94,7 @@ void ModelDisplayer::mouseMoveEvent(QMouseEvent *event)
     d->camera->arcballRotate(position - d->lastMousePosition);
     d->lastMousePosition = position;
     update();
+    emit cameraTurnedByHand();
 }
 
 void ModelDisplayer::mouseReleaseEvent(QMouseEvent *event)

@@ -55,6 +55,11 @@ public:
     // False when a shader program failed and the view shows only its background.
     bool isReady() const;
 
+signals:
+    // The operator turned the camera by dragging: the view, and so the
+    // slicing direction of an extraction, is off any preset.
+    void cameraTurnedByHand();
+
 public slots:
     void setPureColor(const QVector3D &pure_color);
     void showProcessedPointCloud(const QList<QList<Vertex>> &pointCloud);

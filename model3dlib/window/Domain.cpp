@@ -249,6 +249,7 @@ void Domain::initConnections()
     ReliefReconstructPipeline *pipeline = d->reliefPipeline.get();
 
     connect(d->colorPalette.get(), &ModelColorPalette::colorConfirmed, view, &ModelDisplayer::setPureColor);
+    connect(view, &ModelDisplayer::cameraTurnedByHand, this, &Domain::viewTurnedByHand);
     connect(d->snapShotDialog.get(), &QDialog::accepted, this, [this] {
         SnapShotSettingDialog *dialog = d->snapShotDialog.get();
         if (!dialog || !d->displayer)

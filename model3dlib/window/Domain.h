@@ -69,6 +69,9 @@ signals:
     void sendAllContours(const QList<QList<QList<QPointF>>> &all_contours, float stride,
                          const QList<float> &spaces);
     void sendAlgoProgress(int value);
+    // A drag turned the view; extractions slice along the view as it is
+    // now, no longer along the preset last chosen.
+    void viewTurnedByHand();
 
 private slots:
     void on_actionOpenFile_triggered();

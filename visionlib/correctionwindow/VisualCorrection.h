@@ -195,7 +195,7 @@ private:
     cv::Mat awaitRotatedFrame();
     // Typed points 1 … 9 in millimetres; false after telling the operator.
     bool readTypedPoints(QList<QPointF> *points);
-    enum class EditPoint { Missing, NotANumber, Read };
+    enum class EditPoint { Missing, EmptyX, EmptyY, NotANumber, Read };
     // Point k (1 … 9) of the coordinate edits, single precision.
     EditPoint readEditPoint(int k, float *x, float *y) const;
     // The nine clicked points, sorted and in mm, into the edits; false

@@ -70,6 +70,11 @@ bool VisualCorrection::readTypedPoints(QList<QPointF> *points)
         const EditPoint read = readEditPoint(i, &x, &y);
         if (read == EditPoint::Missing)
             continue;
+        if (read == EditPoint::EmptyX || read == EditPoint::EmptyY) {
+            tell(tr("点%1的%2坐标为空，请输入数值").arg(i)
+                     .arg(read == EditPoint::EmptyX ? QStringLiteral("X") : QStringLiteral("Y")));
+            return false;
+        }
         if (read == EditPoint::NotANumber) {
             tell(tr("点%1坐标格式错误，请输入有效数字").arg(i));
             return false;

@@ -186,7 +186,7 @@ VisualCorrection::Points VisualCorrection::readPointsFromEdits()
         const EditPoint read = readEditPoint(k, &x, &y);
         if (read == EditPoint::Missing)
             continue;
-        if (read == EditPoint::NotANumber) {
+        if (read != EditPoint::Read) {
             qWarning().noquote() << QStringLiteral("点%1坐标格式错误").arg(k);
             return {};
         }
@@ -205,6 +205,10 @@ VisualCorrection::EditPoint VisualCorrection::readEditPoint(int k, float *x, flo
     auto *editY = findChild<QLineEdit *>(QStringLiteral("lineEdit_Y%1").arg(k));
     if (!editX || !editY)
         return EditPoint::Missing;
+    if (editX->text().trimmed().isEmpty())
+        return EditPoint::EmptyX;
+    if (editY->text().trimmed().isEmpty())
+        return EditPoint::EmptyY;
     if (!PointFileReader::parseFiniteFloat(editX->text(), x) || !PointFileReader::parseFiniteFloat(editY->text(), y))
         return EditPoint::NotANumber;
     return EditPoint::Read;
@@ -226,8 +230,13 @@ void VisualCorrection::on_MarkTestRectBtn_clicked()
     int S = 0;
     if (!readFieldSize(&S))
         return;
-    if (m_gridSize == 3)
-        emit TestRectangle(S, true);
+    // The test rectangle belongs to the nine-point correction; larger grids
+    // mark theirs with the grid button.
+    if (m_gridSize != 3) {
+        tell(tr("点数请先选择为3x3"));
+        return;
+    }
+    emit TestRectangle(S, true);
 }
 
 QPainterPath VisualCorrection::circlePattern(double factor)

@@ -136,6 +136,9 @@ void CameraMirrorCorrection::connectCorrectionWindow()
     connect(visualCorrection, &VisualCorrection::m_close, this, [this] {
         visualCorrection->close();
         close();
+        // Also when the wizard itself was never shown (the correction
+        // window opened alone).
+        emit correctionClosed();
     });
     connect(visualCorrection, &VisualCorrection::TestRectangle, this, &CameraMirrorCorrection::sendTestRectAngle);
     connect(visualCorrection, &VisualCorrection::TestGrid, this, &CameraMirrorCorrection::TestGrid);
@@ -257,6 +260,7 @@ void CameraMirrorCorrection::closeEvent(QCloseEvent *event)
     forgetRunningTask();
     stopCamera();
     QWidget::closeEvent(event);
+    emit correctionClosed();
 }
 
 void CameraMirrorCorrection::forgetRunningTask()

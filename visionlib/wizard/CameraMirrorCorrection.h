@@ -69,6 +69,10 @@ signals:
     void TestGrid(int FieldSize, int type);
     void sendStandardRectAngle(QPainterPath path);
     void sendFinishVisCor(bool visCor);
+    // The wizard or its correction window has closed: the guide light,
+    // moved aside for the camera, may go back. May come more than once for
+    // one closing.
+    void correctionClosed();
     void sendClearParams();
     void sendDirectionCoefficient(std::vector<double> cB_x, std::vector<double> cB_y);
     void sendParams(std::vector<double> cB_x, std::vector<double> cB_y);

@@ -940,6 +940,10 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 is not UTF-8 and the GBK codec is unavailable.</source>
+        <translation>%1 no está en UTF-8 y el códec GBK no está disponible.</translation>
+    </message>
 </context>
 <context>
     <name>VectorFileImporter</name>

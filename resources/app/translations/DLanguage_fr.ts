@@ -940,6 +940,10 @@
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>%1 is not UTF-8 and the GBK codec is unavailable.</source>
+        <translation>%1 n&apos;est pas en UTF-8 et le codec GBK n&apos;est pas disponible.</translation>
+    </message>
 </context>
 <context>
     <name>VectorFileImporter</name>

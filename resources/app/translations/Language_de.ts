@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>Die Einstellungsdatei enthält Fehler!</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Quellentyp nicht festgelegt</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -873,6 +877,18 @@ Modell: %3</translation>
     <message>
         <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
         <translation>Verbunden, aber der Anmeldeschlüssel des Standorts (LoginKey) ist nicht gesetzt: keine Anmeldung an der Steuerung</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Firmware gesendet. Das Gerät aktualisiert sich; bitte nicht ausschalten.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>Senden der Firmware fehlgeschlagen. Verbindung prüfen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>Die gewählte Datei ist eine Textdatei, kein Firmware-Abbild.</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1314,17 @@ Modell: %3</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: „%2“ liegt außerhalb des zulässigen Bereichs %3; nicht gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
@@ -1421,6 +1448,10 @@ Modell: %3</translation>
         <translation>Barcode oder 2D-Code kann nicht hinzugefügt werden: Diese Schriftordner enthalten keine Schriftdatei.
 %1
 Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
+    </message>
+    <message>
+        <source>3DMark</source>
+        <translation>3D-Gravur</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2740,10 @@ Fortfahren?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Der Laser ist nicht verbunden; prüfen Sie ihn und versuchen Sie es erneut!</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Autofokus-Befehl gesendet; das Gerät fokussiert.</translation>
     </message>
 </context>
 <context>
@@ -4992,6 +5027,22 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
         <source>对焦</source>
         <translation>Fokus</translation>
     </message>
+    <message>
+        <source>模型最长边 %1 mm，已按比例 %2 缩放到 %3 mm；如需原尺寸，请把模型比例改为 1</source>
+        <translation>Die längste Seite des Modells (%1 mm) wurde mit %2 auf %3 mm skaliert; für die Originalgröße den Modellmaßstab auf 1 setzen</translation>
+    </message>
+    <message>
+        <source>请先加载模型或图像</source>
+        <translation>Bitte zuerst ein Modell oder Bild laden</translation>
+    </message>
+    <message>
+        <source>模型大小比例不对</source>
+        <translation>Der Modellmaßstab ist keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>请先加载图像</source>
+        <translation>Bitte zuerst ein Bild laden</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6379,10 +6430,6 @@ Standard: %3</translation>
         <translation>Senden der Daten fehlgeschlagen</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Kein Gerät verbunden</translation>
-    </message>
-    <message>
         <source>没有提取到轮廓</source>
         <translation>Es wurden keine Konturen extrahiert</translation>
     </message>
@@ -6965,6 +7012,54 @@ Standard: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 muss zwischen %2 und %3 liegen</translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation>Bitte zuerst die Geräteverbindung prüfen!</translation>
+    </message>
+    <message>
+        <source>控制器未上报Z轴升降参数（%1），无法计算层间移动</source>
+        <translation>Die Steuerung hat keine Z-Hubparameter gemeldet (%1); die Bewegungen zwischen den Schichten lassen sich nicht berechnen</translation>
+    </message>
+    <message>
+        <source>请先加载模型</source>
+        <translation>Bitte zuerst ein Modell laden</translation>
+    </message>
+    <message>
+        <source>后视图</source>
+        <translation>Rückansicht</translation>
+    </message>
+    <message>
+        <source>前视图</source>
+        <translation>Vorderansicht</translation>
+    </message>
+    <message>
+        <source>左视图</source>
+        <translation>Linksansicht</translation>
+    </message>
+    <message>
+        <source>右视图</source>
+        <translation>Rechtsansicht</translation>
+    </message>
+    <message>
+        <source>底视图</source>
+        <translation>Untenansicht</translation>
+    </message>
+    <message>
+        <source>上视图</source>
+        <translation>Draufsicht</translation>
+    </message>
+    <message>
+        <source>标刻方向：%1</source>
+        <translation>Markierrichtung: %1</translation>
+    </message>
+    <message>
+        <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
+        <translation>schräg geschnitten entlang der gezogenen Ansicht; zum Geraderichten eine Ansichtstaste klicken</translation>
     </message>
 </context>
 </TS>

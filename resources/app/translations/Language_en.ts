@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>The settings file has errors!</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Source type not set</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -873,6 +877,18 @@ Model: %3</translation>
     <message>
         <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
         <translation>Connected, but the site&apos;s login key (LoginKey) is not set: not logged in to the controller</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Firmware sent. The device is updating; do not switch it off.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>Sending the firmware failed. Check the connection and try again.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>The selected file is a text file, not a firmware image.</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1314,17 @@ Model: %3</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: &quot;%2&quot; is outside the allowed range %3; not sent.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
@@ -1421,6 +1448,10 @@ Model: %3</translation>
         <translation>Cannot add a barcode or 2D code: these font folders hold no font file.
 %1
 Put font files there and restart the software.</translation>
+    </message>
+    <message>
+        <source>3DMark</source>
+        <translation>3D Mark</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2740,10 @@ Continue?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>The laser is not connected; check it and try again!</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Autofocus command sent; the device is focusing.</translation>
     </message>
 </context>
 <context>
@@ -4992,6 +5027,22 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
         <source>对焦</source>
         <translation>Focus</translation>
     </message>
+    <message>
+        <source>模型最长边 %1 mm，已按比例 %2 缩放到 %3 mm；如需原尺寸，请把模型比例改为 1</source>
+        <translation>The model&apos;s longest side of %1 mm was scaled by %2 to %3 mm; for its own size set the model scale to 1</translation>
+    </message>
+    <message>
+        <source>请先加载模型或图像</source>
+        <translation>Please load a model or an image first</translation>
+    </message>
+    <message>
+        <source>模型大小比例不对</source>
+        <translation>The model scale is not a valid number</translation>
+    </message>
+    <message>
+        <source>请先加载图像</source>
+        <translation>Please load an image first</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6379,10 +6430,6 @@ Default: %3</translation>
         <translation>Sending data failed</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>No device connected</translation>
-    </message>
-    <message>
         <source>没有提取到轮廓</source>
         <translation>No contours found</translation>
     </message>
@@ -6965,6 +7012,54 @@ Default: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Focus</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 must be between %2 and %3</translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation>Please check the device connection first!</translation>
+    </message>
+    <message>
+        <source>控制器未上报Z轴升降参数（%1），无法计算层间移动</source>
+        <translation>The controller reported no Z lift parameters (%1); the moves between layers cannot be worked out</translation>
+    </message>
+    <message>
+        <source>请先加载模型</source>
+        <translation>Please load a model first</translation>
+    </message>
+    <message>
+        <source>后视图</source>
+        <translation>back view</translation>
+    </message>
+    <message>
+        <source>前视图</source>
+        <translation>front view</translation>
+    </message>
+    <message>
+        <source>左视图</source>
+        <translation>left view</translation>
+    </message>
+    <message>
+        <source>右视图</source>
+        <translation>right view</translation>
+    </message>
+    <message>
+        <source>底视图</source>
+        <translation>bottom view</translation>
+    </message>
+    <message>
+        <source>上视图</source>
+        <translation>top view</translation>
+    </message>
+    <message>
+        <source>标刻方向：%1</source>
+        <translation>Marking direction: %1</translation>
+    </message>
+    <message>
+        <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
+        <translation>sliced tilted, along the dragged view; click a view button to straighten it</translation>
     </message>
 </context>
 </TS>

@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>¡El archivo de configuración tiene errores!</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Tipo de fuente no definido</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -873,6 +877,18 @@ Modelo: %3</translation>
     <message>
         <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
         <translation>Conectado, pero la clave de acceso del sitio (LoginKey) no está configurada: sin acceso al controlador</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Firmware enviado. El dispositivo se está actualizando; no lo apague.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>No se pudo enviar el firmware. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>El archivo seleccionado es un archivo de texto, no una imagen de firmware.</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1314,17 @@ Modelo: %3</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: «%2» está fuera del rango permitido %3; no se ha enviado.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
@@ -1421,6 +1448,10 @@ Modelo: %3</translation>
         <translation>No se puede añadir un código de barras o código 2D: estas carpetas de fuentes no contienen ningún archivo de fuente.
 %1
 Coloque archivos de fuente en ellas y reinicie el software.</translation>
+    </message>
+    <message>
+        <source>3DMark</source>
+        <translation>Grabado 3D</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2740,10 @@ Defínala en “Configuración &gt; Corrección” y vuelva a intentarlo.</trans
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>El láser no está conectado; ¡compruébelo e inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Orden de enfoque automático enviada; el dispositivo está enfocando.</translation>
     </message>
 </context>
 <context>
@@ -4992,6 +5027,22 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
         <source>对焦</source>
         <translation>Enfoque</translation>
     </message>
+    <message>
+        <source>模型最长边 %1 mm，已按比例 %2 缩放到 %3 mm；如需原尺寸，请把模型比例改为 1</source>
+        <translation>El lado más largo del modelo (%1 mm) se escaló por %2 a %3 mm; para su tamaño original ponga la escala del modelo en 1</translation>
+    </message>
+    <message>
+        <source>请先加载模型或图像</source>
+        <translation>Cargue primero un modelo o una imagen</translation>
+    </message>
+    <message>
+        <source>模型大小比例不对</source>
+        <translation>La escala del modelo no es un número válido</translation>
+    </message>
+    <message>
+        <source>请先加载图像</source>
+        <translation>Cargue primero una imagen</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6379,10 +6430,6 @@ Predeterminado: %3</translation>
         <translation>Error al enviar los datos</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Ningún dispositivo conectado</translation>
-    </message>
-    <message>
         <source>没有提取到轮廓</source>
         <translation>No se extrajo ningún contorno</translation>
     </message>
@@ -6965,6 +7012,54 @@ Predeterminado: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 debe estar entre %2 y %3</translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation>¡Compruebe primero la conexión del dispositivo!</translation>
+    </message>
+    <message>
+        <source>控制器未上报Z轴升降参数（%1），无法计算层间移动</source>
+        <translation>El controlador no informó los parámetros de elevación Z (%1); no se pueden calcular los movimientos entre capas</translation>
+    </message>
+    <message>
+        <source>请先加载模型</source>
+        <translation>Cargue primero un modelo</translation>
+    </message>
+    <message>
+        <source>后视图</source>
+        <translation>vista trasera</translation>
+    </message>
+    <message>
+        <source>前视图</source>
+        <translation>vista frontal</translation>
+    </message>
+    <message>
+        <source>左视图</source>
+        <translation>vista izquierda</translation>
+    </message>
+    <message>
+        <source>右视图</source>
+        <translation>vista derecha</translation>
+    </message>
+    <message>
+        <source>底视图</source>
+        <translation>vista inferior</translation>
+    </message>
+    <message>
+        <source>上视图</source>
+        <translation>vista superior</translation>
+    </message>
+    <message>
+        <source>标刻方向：%1</source>
+        <translation>Dirección de marcado: %1</translation>
+    </message>
+    <message>
+        <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
+        <translation>cortes inclinados según la vista arrastrada; pulse un botón de vista para enderezarla</translation>
     </message>
 </context>
 </TS>

@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>Le fichier de configuration contient des erreurs !</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Type de source non défini</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -873,6 +877,18 @@ Modèle : %3</translation>
     <message>
         <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
         <translation>Connecté, mais la clé de connexion du site (LoginKey) n&apos;est pas définie : pas de connexion au contrôleur</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Micrologiciel envoyé. L&apos;appareil se met à jour ; ne le mettez pas hors tension.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>Échec de l&apos;envoi du micrologiciel. Vérifiez la connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>Le fichier choisi est un fichier texte, pas une image de micrologiciel.</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1314,17 @@ Modèle : %3</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1 : « %2 » est hors de la plage autorisée %3 ; non envoyé.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
@@ -1421,6 +1448,10 @@ Modèle : %3</translation>
         <translation>Impossible d&apos;ajouter un code-barres ou un code 2D : ces dossiers de polices ne contiennent aucun fichier de police.
 %1
 Placez-y des fichiers de police et redémarrez le logiciel.</translation>
+    </message>
+    <message>
+        <source>3DMark</source>
+        <translation>Gravure 3D</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2740,10 @@ Continuer ?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Le laser n&apos;est pas connecté ; vérifiez-le et réessayez !</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Commande d&apos;autofocus envoyée ; l&apos;appareil fait la mise au point.</translation>
     </message>
 </context>
 <context>
@@ -4992,6 +5027,22 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
         <source>对焦</source>
         <translation>Mise au point</translation>
     </message>
+    <message>
+        <source>模型最长边 %1 mm，已按比例 %2 缩放到 %3 mm；如需原尺寸，请把模型比例改为 1</source>
+        <translation>Le plus grand côté du modèle (%1 mm) a été mis à l&apos;échelle %2, soit %3 mm ; pour sa taille d&apos;origine, mettez l&apos;échelle du modèle à 1</translation>
+    </message>
+    <message>
+        <source>请先加载模型或图像</source>
+        <translation>Veuillez d&apos;abord charger un modèle ou une image</translation>
+    </message>
+    <message>
+        <source>模型大小比例不对</source>
+        <translation>L&apos;échelle du modèle n&apos;est pas un nombre valide</translation>
+    </message>
+    <message>
+        <source>请先加载图像</source>
+        <translation>Veuillez d&apos;abord charger une image</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6379,10 +6430,6 @@ Par défaut : %3</translation>
         <translation>Échec de l&apos;envoi des données</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Aucun appareil connecté</translation>
-    </message>
-    <message>
         <source>没有提取到轮廓</source>
         <translation>Aucun contour extrait</translation>
     </message>
@@ -6965,6 +7012,54 @@ Par défaut : %3</translation>
     <message>
         <source>对焦</source>
         <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 doit être compris entre %2 et %3</translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation>Veuillez d&apos;abord vérifier la connexion de l&apos;appareil !</translation>
+    </message>
+    <message>
+        <source>控制器未上报Z轴升降参数（%1），无法计算层间移动</source>
+        <translation>Le contrôleur n&apos;a pas transmis les paramètres de levée Z (%1) ; les déplacements entre couches ne peuvent pas être calculés</translation>
+    </message>
+    <message>
+        <source>请先加载模型</source>
+        <translation>Veuillez d&apos;abord charger un modèle</translation>
+    </message>
+    <message>
+        <source>后视图</source>
+        <translation>vue arrière</translation>
+    </message>
+    <message>
+        <source>前视图</source>
+        <translation>vue de face</translation>
+    </message>
+    <message>
+        <source>左视图</source>
+        <translation>vue de gauche</translation>
+    </message>
+    <message>
+        <source>右视图</source>
+        <translation>vue de droite</translation>
+    </message>
+    <message>
+        <source>底视图</source>
+        <translation>vue de dessous</translation>
+    </message>
+    <message>
+        <source>上视图</source>
+        <translation>vue de dessus</translation>
+    </message>
+    <message>
+        <source>标刻方向：%1</source>
+        <translation>Direction de marquage : %1</translation>
+    </message>
+    <message>
+        <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
+        <translation>tranches inclinées selon la vue déplacée ; cliquez sur un bouton de vue pour la redresser</translation>
     </message>
 </context>
 </TS>

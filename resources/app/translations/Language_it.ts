@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>Il file impostazioni contiene errori!</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Tipo di sorgente non impostato</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -873,6 +877,18 @@ Modello: %3</translation>
     <message>
         <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
         <translation>Connesso, ma la chiave di accesso del sito (LoginKey) non è impostata: nessun accesso al controller</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Firmware inviato. Il dispositivo si sta aggiornando; non spegnerlo.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>Invio del firmware non riuscito. Controllare la connessione e riprovare.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>Il file selezionato è un file di testo, non un&apos;immagine firmware.</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1314,17 @@ Modello: %3</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: &quot;%2&quot; è fuori dall&apos;intervallo consentito %3; non inviato.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
@@ -1421,6 +1448,10 @@ Modello: %3</translation>
         <translation>Impossibile aggiungere un codice a barre o un codice 2D: queste cartelle dei font non contengono alcun file di font.
 %1
 Inserire i file dei font e riavviare il software.</translation>
+    </message>
+    <message>
+        <source>3DMark</source>
+        <translation>Incisione 3D</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2740,10 @@ Continuare?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Il laser non è connesso; verificarlo e riprovare!</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Comando di messa a fuoco automatica inviato; il dispositivo sta mettendo a fuoco.</translation>
     </message>
 </context>
 <context>
@@ -4992,6 +5027,22 @@ Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l
         <source>对焦</source>
         <translation>Fuoco</translation>
     </message>
+    <message>
+        <source>模型最长边 %1 mm，已按比例 %2 缩放到 %3 mm；如需原尺寸，请把模型比例改为 1</source>
+        <translation>Il lato più lungo del modello (%1 mm) è stato scalato di %2 a %3 mm; per la dimensione originale impostare la scala del modello a 1</translation>
+    </message>
+    <message>
+        <source>请先加载模型或图像</source>
+        <translation>Caricare prima un modello o un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>模型大小比例不对</source>
+        <translation>La scala del modello non è un numero valido</translation>
+    </message>
+    <message>
+        <source>请先加载图像</source>
+        <translation>Caricare prima un&apos;immagine</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6379,10 +6430,6 @@ Predefinito: %3</translation>
         <translation>Invio dati non riuscito</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Nessun dispositivo connesso</translation>
-    </message>
-    <message>
         <source>没有提取到轮廓</source>
         <translation>Nessun contorno estratto</translation>
     </message>
@@ -6965,6 +7012,54 @@ Predefinito: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Fuoco</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 deve essere compreso tra %2 e %3</translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation>Verificare prima la connessione del dispositivo!</translation>
+    </message>
+    <message>
+        <source>控制器未上报Z轴升降参数（%1），无法计算层间移动</source>
+        <translation>Il controller non ha comunicato i parametri di sollevamento Z (%1); i movimenti tra gli strati non possono essere calcolati</translation>
+    </message>
+    <message>
+        <source>请先加载模型</source>
+        <translation>Caricare prima un modello</translation>
+    </message>
+    <message>
+        <source>后视图</source>
+        <translation>vista posteriore</translation>
+    </message>
+    <message>
+        <source>前视图</source>
+        <translation>vista frontale</translation>
+    </message>
+    <message>
+        <source>左视图</source>
+        <translation>vista sinistra</translation>
+    </message>
+    <message>
+        <source>右视图</source>
+        <translation>vista destra</translation>
+    </message>
+    <message>
+        <source>底视图</source>
+        <translation>vista dal basso</translation>
+    </message>
+    <message>
+        <source>上视图</source>
+        <translation>vista dall&apos;alto</translation>
+    </message>
+    <message>
+        <source>标刻方向：%1</source>
+        <translation>Direzione di marcatura: %1</translation>
+    </message>
+    <message>
+        <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
+        <translation>sezioni inclinate secondo la vista trascinata; fare clic su un pulsante di vista per raddrizzarla</translation>
     </message>
 </context>
 </TS>

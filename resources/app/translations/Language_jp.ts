@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>設定ファイルにエラーがあります！</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>光源タイプ未設定</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -873,6 +877,18 @@
     <message>
         <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
         <translation>接続しましたが、サイトのログインキー（LoginKey）が未設定のため、コントローラーにログインしていません</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>ファームウェアを送信しました。デバイスを更新中です。電源を切らないでください。</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>ファームウェアの送信に失敗しました。接続を確認して再試行してください。</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>選択したファイルはテキストファイルで、ファームウェアイメージではありません。</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1314,17 @@
     </message>
 </context>
 <context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1：「%2」は許容範囲 %3 の外です。送信しませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
@@ -1421,6 +1448,10 @@
         <translation>バーコードまたは2次元コードを追加できません：次のフォントフォルダーにフォントファイルがありません。
 %1
 フォントファイルを入れてからソフトウェアを再起動してください。</translation>
+    </message>
+    <message>
+        <source>3DMark</source>
+        <translation>3D彫刻</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2740,10 @@
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>レーザーが接続されていません。確認して再試行してください！</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>オートフォーカス指令を送信しました。デバイスがフォーカス中です。</translation>
     </message>
 </context>
 <context>
@@ -4992,6 +5027,22 @@
         <source>对焦</source>
         <translation>フォーカス</translation>
     </message>
+    <message>
+        <source>模型最长边 %1 mm，已按比例 %2 缩放到 %3 mm；如需原尺寸，请把模型比例改为 1</source>
+        <translation>モデルの最長辺 %1 mm を倍率 %2 で %3 mm に拡縮しました。元の寸法にするにはモデル倍率を 1 にしてください</translation>
+    </message>
+    <message>
+        <source>请先加载模型或图像</source>
+        <translation>先にモデルまたは画像を読み込んでください</translation>
+    </message>
+    <message>
+        <source>模型大小比例不对</source>
+        <translation>モデル倍率が正しい数値ではありません</translation>
+    </message>
+    <message>
+        <source>请先加载图像</source>
+        <translation>先に画像を読み込んでください</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6379,10 +6430,6 @@
         <translation>データ送信に失敗しました</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>デバイス未接続</translation>
-    </message>
-    <message>
         <source>没有提取到轮廓</source>
         <translation>輪郭が抽出されませんでした</translation>
     </message>
@@ -6965,6 +7012,54 @@
     <message>
         <source>对焦</source>
         <translation>フォーカス</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 は %2 ～ %3 の範囲で入力してください</translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation>先にデバイスの接続を確認してください！</translation>
+    </message>
+    <message>
+        <source>控制器未上报Z轴升降参数（%1），无法计算层间移动</source>
+        <translation>コントローラーが Z 軸昇降パラメーター（%1）を報告していないため、層間の移動を計算できません</translation>
+    </message>
+    <message>
+        <source>请先加载模型</source>
+        <translation>先にモデルを読み込んでください</translation>
+    </message>
+    <message>
+        <source>后视图</source>
+        <translation>背面図</translation>
+    </message>
+    <message>
+        <source>前视图</source>
+        <translation>正面図</translation>
+    </message>
+    <message>
+        <source>左视图</source>
+        <translation>左側面図</translation>
+    </message>
+    <message>
+        <source>右视图</source>
+        <translation>右側面図</translation>
+    </message>
+    <message>
+        <source>底视图</source>
+        <translation>底面図</translation>
+    </message>
+    <message>
+        <source>上视图</source>
+        <translation>上面図</translation>
+    </message>
+    <message>
+        <source>标刻方向：%1</source>
+        <translation>マーキング方向：%1</translation>
+    </message>
+    <message>
+        <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
+        <translation>ドラッグした視点に沿って傾いてスライスします。表示ボタンをクリックすると正面に戻ります</translation>
     </message>
 </context>
 </TS>

@@ -575,6 +575,10 @@
         <source>配置文件有错误!</source>
         <translation>O arquivo de configuração contém erros!</translation>
     </message>
+    <message>
+        <source>光源类型未设置</source>
+        <translation>Tipo de fonte não definido</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -873,6 +877,18 @@ Modelo: %3</translation>
     <message>
         <source>已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录</source>
         <translation>Conectado, mas a chave de login do local (LoginKey) não está definida: sem login no controlador</translation>
+    </message>
+    <message>
+        <source>固件已发送，设备正在升级，请勿断电</source>
+        <translation>Firmware enviado. O dispositivo está a atualizar; não o desligue.</translation>
+    </message>
+    <message>
+        <source>固件发送失败，请检查连接后重试</source>
+        <translation>Falha ao enviar o firmware. Verifique a ligação e tente novamente.</translation>
+    </message>
+    <message>
+        <source>所选文件是文本文件，不是固件映像</source>
+        <translation>O ficheiro selecionado é um ficheiro de texto, não uma imagem de firmware.</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1314,17 @@ Modelo: %3</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParamFields</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内，未发送</source>
+        <translation>%1: &quot;%2&quot; está fora do intervalo permitido %3; não enviado.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
@@ -1421,6 +1448,10 @@ Modelo: %3</translation>
         <translation>Não é possível adicionar um código de barras ou código 2D: estas pastas de fontes não contêm nenhum arquivo de fonte.
 %1
 Coloque arquivos de fonte nelas e reinicie o software.</translation>
+    </message>
+    <message>
+        <source>3DMark</source>
+        <translation>Gravação 3D</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2740,10 @@ Continuar?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>O laser não está conectado; verifique e tente novamente!</translation>
+    </message>
+    <message>
+        <source>已发送自动对焦指令，设备正在对焦</source>
+        <translation>Comando de focagem automática enviado; o dispositivo está a focar.</translation>
     </message>
 </context>
 <context>
@@ -4992,6 +5027,22 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
         <source>对焦</source>
         <translation>Foco</translation>
     </message>
+    <message>
+        <source>模型最长边 %1 mm，已按比例 %2 缩放到 %3 mm；如需原尺寸，请把模型比例改为 1</source>
+        <translation>O lado mais longo do modelo (%1 mm) foi escalado por %2 para %3 mm; para o tamanho original defina a escala do modelo como 1</translation>
+    </message>
+    <message>
+        <source>请先加载模型或图像</source>
+        <translation>Carregue primeiro um modelo ou uma imagem</translation>
+    </message>
+    <message>
+        <source>模型大小比例不对</source>
+        <translation>A escala do modelo não é um número válido</translation>
+    </message>
+    <message>
+        <source>请先加载图像</source>
+        <translation>Carregue primeiro uma imagem</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6379,10 +6430,6 @@ Padrão: %3</translation>
         <translation>Falha ao enviar os dados</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Nenhum dispositivo conectado</translation>
-    </message>
-    <message>
         <source>没有提取到轮廓</source>
         <translation>Nenhum contorno extraído</translation>
     </message>
@@ -6965,6 +7012,54 @@ Padrão: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Foco</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 deve estar entre %2 e %3</translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation>Verifique primeiro a ligação do dispositivo!</translation>
+    </message>
+    <message>
+        <source>控制器未上报Z轴升降参数（%1），无法计算层间移动</source>
+        <translation>O controlador não informou os parâmetros de elevação Z (%1); não é possível calcular os movimentos entre camadas</translation>
+    </message>
+    <message>
+        <source>请先加载模型</source>
+        <translation>Carregue primeiro um modelo</translation>
+    </message>
+    <message>
+        <source>后视图</source>
+        <translation>vista traseira</translation>
+    </message>
+    <message>
+        <source>前视图</source>
+        <translation>vista frontal</translation>
+    </message>
+    <message>
+        <source>左视图</source>
+        <translation>vista esquerda</translation>
+    </message>
+    <message>
+        <source>右视图</source>
+        <translation>vista direita</translation>
+    </message>
+    <message>
+        <source>底视图</source>
+        <translation>vista inferior</translation>
+    </message>
+    <message>
+        <source>上视图</source>
+        <translation>vista superior</translation>
+    </message>
+    <message>
+        <source>标刻方向：%1</source>
+        <translation>Direção de marcação: %1</translation>
+    </message>
+    <message>
+        <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
+        <translation>fatias inclinadas pela vista arrastada; clique num botão de vista para a endireitar</translation>
     </message>
 </context>
 </TS>

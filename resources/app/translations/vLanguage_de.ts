@@ -1383,5 +1383,9 @@ Pfad: %1</translation>
         <source>保存过程出错: </source>
         <translation>Fehler beim Speichern: </translation>
     </message>
+    <message>
+        <source>点%1的%2坐标为空，请输入数值</source>
+        <translation>Die %2-Koordinate von Punkt %1 ist leer; bitte eine Zahl eingeben.</translation>
+    </message>
 </context>
 </TS>

@@ -1383,5 +1383,9 @@ Path: %1</translation>
         <source>保存过程出错: </source>
         <translation>Error while saving: </translation>
     </message>
+    <message>
+        <source>点%1的%2坐标为空，请输入数值</source>
+        <translation>The %2 coordinate of point %1 is empty; enter a number.</translation>
+    </message>
 </context>
 </TS>

@@ -1383,5 +1383,9 @@ Chemin : %1</translation>
         <source>保存过程出错: </source>
         <translation>Erreur lors de l&apos;enregistrement : </translation>
     </message>
+    <message>
+        <source>点%1的%2坐标为空，请输入数值</source>
+        <translation>La coordonnée %2 du point %1 est vide ; saisissez un nombre.</translation>
+    </message>
 </context>
 </TS>

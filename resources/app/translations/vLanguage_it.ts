@@ -1383,5 +1383,9 @@ Percorso: %1</translation>
         <source>保存过程出错: </source>
         <translation>Errore durante il salvataggio: </translation>
     </message>
+    <message>
+        <source>点%1的%2坐标为空，请输入数值</source>
+        <translation>La coordinata %2 del punto %1 è vuota; inserire un numero.</translation>
+    </message>
 </context>
 </TS>

@@ -1383,5 +1383,9 @@
         <source>保存过程出错: </source>
         <translation>保存中にエラーが発生しました: </translation>
     </message>
+    <message>
+        <source>点%1的%2坐标为空，请输入数值</source>
+        <translation>点%1の%2座標が空です。数値を入力してください。</translation>
+    </message>
 </context>
 </TS>

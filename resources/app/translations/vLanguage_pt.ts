@@ -1383,5 +1383,9 @@ Caminho: %1</translation>
         <source>保存过程出错: </source>
         <translation>Erro ao salvar: </translation>
     </message>
+    <message>
+        <source>点%1的%2坐标为空，请输入数值</source>
+        <translation>A coordenada %2 do ponto %1 está vazia; introduza um número.</translation>
+    </message>
 </context>
 </TS>

@@ -1383,5 +1383,9 @@ Ruta: %1</translation>
         <source>保存过程出错: </source>
         <translation>Error al guardar: </translation>
     </message>
+    <message>
+        <source>点%1的%2坐标为空，请输入数值</source>
+        <translation>La coordenada %2 del punto %1 está vacía; introduzca un número.</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "AxisPagesFixture.h"
 
+#include "GeneralWidget/Prompt.h"
+
 #include "Device/ConfigSettings.h"
 #include "Device/DeviceState.h"
 #include "DeviceInfo/AmplifyWidget.h"
@@ -126,26 +128,38 @@ private slots:
             QVERIFY2(!page.field(code)->isHidden(), code);
     }
 
+    // A field goes out as typed when its value is one the parameter can
+    // have; a refused value is named on screen and nothing goes out.
     void fieldCommits_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("empty start speed") << "M507" << "" << QByteArray("$M507=");
-        QTest::newRow("as typed") << "M503" << "12." << QByteArray("$M503=12.");
-        QTest::newRow("lone minus") << "M510" << "-" << QByteArray("$M510=-");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("empty start speed, nothing changed") << "M507" << "" << QList<QByteArray>{} << QVariant()
+                                                            << false;
+        QTest::newRow("as typed") << "M503" << "12." << QList<QByteArray>{"$M503=12."} << QVariant("12.") << false;
+        QTest::newRow("lone minus") << "M510" << "-" << QList<QByteArray>{} << QVariant() << true;
+        QTest::newRow("zero acceleration") << "M510" << "0" << QList<QByteArray>{} << QVariant() << true;
+        QTest::newRow("run current 100 %") << "M514" << "100" << QList<QByteArray>{"$M514=100"} << QVariant("100")
+                                           << false;
     }
     void fieldCommits()
     {
         QFETCH(QString, code);
         QFETCH(QString, text);
-        QFETCH(QByteArray, sent);
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QVariant, stored);
+        QFETCH(bool, refused);
         QVERIFY(pages().connect());
         AmplifyWidget page;
         pages().clearSent();
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         commit(page.field(code), text);
-        QCOMPARE(pages().sentLines(), QList<QByteArray>{sent});
-        QCOMPARE(CommonApi::GlobaDevParam.value("$" + code), QVariant(text));
+        QCOMPARE(pages().sentLines(), sent);
+        QCOMPARE(CommonApi::GlobaDevParam.value("$" + code), stored);
+        QCOMPARE(answers.requests().size(), refused ? 1 : 0);
     }
 
     void stepOfTheSecondLens()

@@ -3,6 +3,7 @@
 #include "Device/DeviceState.h"
 #include "DeviceInfo/GrabPlateWidget.h"
 #include "DeviceInfo/RollerAxis.h"
+#include "GeneralWidget/Prompt.h"
 #include "SystemSwitches.h"
 #include "canvas/scene/DrawScene.h"
 #include "facade/Quarvel.h"
@@ -114,17 +115,21 @@ private slots:
         QVERIFY(pages().sentLines().isEmpty());
     }
 
+    // The lead goes out as typed when it is a length above 0; anything
+    // else is named on screen and not sent.
     void rollerSendsAsTyped_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("trailing point") << "12.";
-        QTest::newRow("negative") << "-3";
-        QTest::newRow("lone minus") << "-";
-        QTest::newRow("lone point") << ".";
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("trailing point") << "12." << true;
+        QTest::newRow("negative") << "-3" << false;
+        QTest::newRow("lone minus") << "-" << false;
+        QTest::newRow("lone point") << "." << false;
     }
     void rollerSendsAsTyped()
     {
         QFETCH(QString, text);
+        QFETCH(bool, accepted);
         QVERIFY(pages().connect());
         RollerAxis page;
         pages().clearSent();
@@ -132,8 +137,11 @@ private slots:
         lead->clear();
         QTest::keyClicks(lead, text);
         QCOMPARE(lead->text(), text);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         emit lead->editingFinished();
-        QCOMPARE(pages().sentLines(), QList<QByteArray>{"$M303=" + text.toUtf8()});
+        QCOMPARE(pages().sentLines(),
+                 accepted ? QList<QByteArray>{"$M303=" + text.toUtf8()} : QList<QByteArray>{});
+        QCOMPARE(answers.requests().size(), accepted ? 0 : 1);
     }
 
     void rollerValidatorStopsASeventhDecimal()

@@ -3,6 +3,7 @@
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "DeviceInfo/ZAxisWidget.h"
+#include "GeneralWidget/Prompt.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -38,6 +39,35 @@ private slots:
         QCOMPARE(page.field("M206")->text(), shown);
         // Showing the height commits nothing.
         QCOMPARE(CommonApi::GlobaDevParam.value("$M206"), QVariant("9"));
+    }
+
+    // The run current is a share of the driver's current.
+    void runCurrentWithinItsRange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("150 %") << "150" << false;
+        QTest::newRow("-1 %") << "-1" << false;
+        QTest::newRow("80 %") << "80" << true;
+    }
+    void runCurrentWithinItsRange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam = {{"$M225", "50"}};
+        ZAxisWidget page;
+        pages().sentLines();
+        pages().clearSent();
+        QLineEdit *edit = page.field("M225");
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QList<QByteArray> sent = pages().sentLines();
+        QCOMPARE(sent.contains("$M225=" + typed.toUtf8()), accepted);
+        QCOMPARE(answers.requests().size(), accepted ? 0 : 1);
+        QCOMPARE(CommonApi::GlobaDevParam.value("$M225").toString(), accepted ? typed : QStringLiteral("50"));
     }
 
     void statusQueryOnlyWithTheLinkUp()

@@ -389,8 +389,24 @@ private slots:
         QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$LT01")).toString(), QStringLiteral("70"));
         emit w.camera()->SendOpenLight(true);
         QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$VL")).toString(), QStringLiteral("1"));
-        emit w.camera()->SendFocusSignal();
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            emit w.camera()->SendFocusSignal();
+            // The focus run is announced, not left silent.
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().text, QStringLiteral("已发送自动对焦指令，设备正在对焦"));
+        }
         QCOMPARE(w.runLines(), (QList<QByteArray> {"$LT00=7", "$LT00=6", "$LT01=70", "$VL=1", "$FA"}));
+    }
+
+    // Without the controller the focus button says so and sends nothing.
+    void focusWithoutTheController()
+    {
+        BatchWindow w;
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        emit w.camera()->SendFocusSignal();
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, QStringLiteral("激光器未连接，请检查后重试!"));
     }
 
     // The template file: the camera window's announcements append and read

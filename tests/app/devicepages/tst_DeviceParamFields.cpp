@@ -3,6 +3,8 @@
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "DeviceInfo/DeviceParamFields.h"
+#include "DeviceInfo/DeviceParamRanges.h"
+#include "GeneralWidget/Prompt.h"
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>
@@ -22,7 +24,7 @@ public:
     FieldPage()
     {
         auto *layout = new QVBoxLayout(this);
-        for (const char *name : {"pulses_M502", "plain", "two_under_scores"}) {
+        for (const char *name : {"pulses_M502", "plain", "two_under_scores", "free_Q7"}) {
             auto *edit = new QLineEdit;
             edit->setObjectName(QLatin1String(name));
             layout->addWidget(edit);
@@ -74,9 +76,18 @@ private slots:
         QTest::addColumn<bool>("pushed");
         QTest::newRow("value") << "pulses_M502" << "1600" << true << QList<QByteArray>{"$M502=1600"}
                                << QVariant("1600") << true;
-        QTest::newRow("emptied") << "pulses_M502" << "" << true << QList<QByteArray>{"$M502="} << QVariant("") << true;
-        QTest::newRow("text with =") << "pulses_M502" << "1=2" << true << QList<QByteArray>{"$M502=1=2"}
-                                     << QVariant("800") << false;
+        // A parameter without a range takes any text.
+        QTest::newRow("emptied, no range") << "free_Q7" << "" << true << QList<QByteArray>{"$Q7="} << QVariant("")
+                                           << true;
+        QTest::newRow("text with =, no range") << "free_Q7" << "1=2" << true << QList<QByteArray>{"$Q7=1=2"}
+                                               << QVariant("800") << false;
+        // Pulses per revolution must be a number above 0.
+        QTest::newRow("emptied, ranged") << "pulses_M502" << "" << true << QList<QByteArray>{} << QVariant("800")
+                                         << false;
+        QTest::newRow("text with =, ranged") << "pulses_M502" << "1=2" << true << QList<QByteArray>{}
+                                             << QVariant("800") << false;
+        QTest::newRow("unchanged") << "pulses_M502" << "800" << true << QList<QByteArray>{} << QVariant("800")
+                                   << false;
         QTest::newRow("line break inside") << "pulses_M502" << "16\r\n$M503=1" << true << QList<QByteArray>{}
                                            << QVariant("800") << false;
         QTest::newRow("link down") << "pulses_M502" << "1600" << false << QList<QByteArray>{} << QVariant("800")
@@ -95,7 +106,7 @@ private slots:
         QFETCH(bool, pushed);
         if (linkUp)
             QVERIFY(pages().connect());
-        CommonApi::GlobaDevParam = {{"$M502", "800"}, {"$130", "150"}};
+        CommonApi::GlobaDevParam = {{"$M502", "800"}, {"$Q7", "800"}, {"$130", "150"}};
         pages().exchange.quarvel->setSceneSize(110);
 
         FieldPage page;
@@ -104,26 +115,45 @@ private slots:
         QCOMPARE(page.edit("plain")->property("noinput"), QVariant(true));
         QLineEdit *edit = page.findChild<QLineEdit *>(field);
         edit->setText(text);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        emit edit->editingFinished();
+        // A second signal of the same change sends nothing more.
         emit edit->editingFinished();
 
         QCOMPARE(pages().sentLines(), sent);
-        QCOMPARE(CommonApi::GlobaDevParam.value("$M502"), stored);
+        const QString code = DeviceParamFields::codeOf(field);
+        QCOMPARE(CommonApi::GlobaDevParam.value(QLatin1Char('$') + (code.isEmpty() ? QStringLiteral("M502") : code)),
+                 stored);
         QCOMPARE(pages().exchange.quarvel->getSceneSize(), pushed ? 150 : 110);
+        // Only a value out of its range is refused on screen; the field then
+        // shows what the controller holds.
+        const bool refused = linkUp && field == "pulses_M502" && text != "800" && !text.contains('\r')
+            && !DeviceParamRanges::accepts(QStringLiteral("M502"), text);
+        QCOMPARE(answers.requests().size(), refused ? 1 : 0);
+        if (refused) {
+            QVERIFY2(answers.requests().first().text.contains("$M502"), qPrintable(answers.requests().first().text));
+            QCOMPARE(edit->text(), QStringLiteral("800"));
+        }
     }
 
-    // Leaving a field re-sends it: once when unchanged, twice when edited
-    // (its own signal, then the re-send). Another window's line edit
-    // losing the focus re-runs nothing here.
+    // A field goes out once per change: leaving it unchanged sends
+    // nothing, leaving it edited sends it once, and Return followed by
+    // leaving it sends it once. Another window's line edit losing the focus
+    // re-runs nothing here.
     void focusResend_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pressReturn");
         QTest::addColumn<QList<QByteArray>>("sent");
-        QTest::newRow("unchanged") << "" << QList<QByteArray>{"$M502=1600"};
-        QTest::newRow("edited") << "5" << QList<QByteArray>{"$M502=16005", "$M502=16005"};
+        QTest::newRow("unchanged") << "" << false << QList<QByteArray>{};
+        QTest::newRow("edited") << "5" << false << QList<QByteArray>{"$M502=16005"};
+        QTest::newRow("edited, Return, then left") << "5" << true << QList<QByteArray>{"$M502=16005"};
+        QTest::newRow("unchanged, Return, then left") << "" << true << QList<QByteArray>{};
     }
     void focusResend()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, pressReturn);
         QFETCH(QList<QByteArray>, sent);
         QVERIFY(pages().connect());
         CommonApi::GlobaDevParam = {{"$M502", "1600"}};
@@ -138,6 +168,13 @@ private slots:
         QTRY_VERIFY(field->hasFocus());
         QTest::keyClick(field, Qt::Key_End);
         QTest::keyClicks(field, typed);
+        if (pressReturn)
+            QTest::keyClick(field, Qt::Key_Return);
+        page.edit("plain")->setFocus();
+        QTRY_VERIFY(page.edit("plain")->hasFocus());
+        // Back and away again: the change went out already.
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
         page.edit("plain")->setFocus();
         QTRY_VERIFY(page.edit("plain")->hasFocus());
         QCOMPARE(pages().sentLines(), sent);

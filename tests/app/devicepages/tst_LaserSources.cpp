@@ -1,5 +1,7 @@
 #include "DevicePagesFixture.h"
 
+#include "GeneralWidget/Prompt.h"
+
 #include "Device/ConfigSettings.h"
 #include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
@@ -180,23 +182,26 @@ private slots:
                  QVariant(QString::fromLatin1(last.mid(equals + 1))));
     }
 
-    // Speed fields are clamped as they are typed; others are not.
+    // Speed fields are clamped as they are typed; others are not. A speed
+    // clamped to 0 is still no speed and goes nowhere.
     void speedClamp_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("guide speed too high") << "line_L300" << "12000" << "10000.0";
-        QTest::newRow("guide speed negative") << "line_L300" << "-3" << "0.0";
-        QTest::newRow("jump speed has no range") << "line_L101" << "25000" << "25000";
-        QTest::newRow("lone minus left alone") << "line_L300" << "-" << "-";
-        QTest::newRow("seventh decimal refused") << "line_L105" << "0.1234567" << "0.123456";
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("guide speed too high") << "line_L300" << "12000" << "10000.0" << true;
+        QTest::newRow("guide speed negative") << "line_L300" << "-3" << "0.0" << false;
+        QTest::newRow("jump speed not clamped") << "line_L101" << "25000" << "25000" << true;
+        QTest::newRow("lone minus left alone") << "line_L300" << "-" << "-" << false;
+        QTest::newRow("seventh decimal refused") << "line_L105" << "0.1234567" << "0.123456" << true;
     }
     void speedClamp()
     {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(bool, sent);
         QVERIFY(pages().connect());
         LaserSources page;
         pages().sentLines();
@@ -204,9 +209,60 @@ private slots:
         QLineEdit *edit = page.findChild<QLineEdit *>(field);
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), shown);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         QTest::keyClick(edit, Qt::Key_Return);
         const QByteArray line = QStringLiteral("$%1=%2").arg(field.mid(5), shown).toUtf8();
-        QCOMPARE(pages().sentLines(), QList<QByteArray>{line});
+        QCOMPARE(pages().sentLines(), sent ? QList<QByteArray>{line} : QList<QByteArray>{});
+        QCOMPARE(answers.requests().size(), sent ? 0 : 1);
+    }
+
+    // Each field takes the values its parameter can have; a refused value
+    // is named on screen, nothing reaches the controller and the field shows
+    // the controller's value again.
+    void valuesOutOfRangeAreRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("jump speed negative") << "line_L101" << "-5" << "跳转速度(mm/s)" << false;
+        QTest::newRow("jump speed 0") << "line_L101" << "0" << "跳转速度(mm/s)" << false;
+        QTest::newRow("jump speed") << "line_L101" << "3000" << "" << true;
+        QTest::newRow("jump delay of 100 s") << "line_L105" << "99999999" << "跳转延时(μs)" << false;
+        QTest::newRow("negative corner delay") << "line_L208" << "-1" << "拐点延时(μs)" << false;
+        QTest::newRow("laser-on ahead of the mirrors") << "line_L109" << "-50" << "" << true;
+        QTest::newRow("guide power above 100 %") << "line_L302" << "150" << "功率(%)" << false;
+        QTest::newRow("guide power 100 %") << "line_L302" << "100" << "" << true;
+        QTest::newRow("frequency 0") << "line_L203" << "0" << "频率(kHz)" << false;
+    }
+    void valuesOutOfRangeAreRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, label);
+        QFETCH(bool, accepted);
+        QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam = {{"$L101", "4000"}, {"$L105", "180"}, {"$L208", "10"}, {"$L109", "30"},
+                                    {"$L302", "20"}, {"$L203", "30"}};
+        LaserSources page;
+        pages().sentLines();
+        pages().exchange.simulator.clearRecords();
+        const QString code = field.mid(5);
+        const QString before = CommonApi::GlobaDevParam.value(QLatin1Char('$') + code).toString();
+        QLineEdit *edit = page.findChild<QLineEdit *>(field);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QByteArray line = QStringLiteral("$%1=%2").arg(code, typed).toUtf8();
+        QCOMPARE(pages().sentLines(), accepted ? QList<QByteArray>{line} : QList<QByteArray>{});
+        QCOMPARE(CommonApi::GlobaDevParam.value(QLatin1Char('$') + code).toString(), accepted ? typed : before);
+        QCOMPARE(answers.requests().size(), accepted ? 0 : 1);
+        if (!accepted) {
+            const QString text = answers.requests().first().text;
+            QVERIFY2(text.contains(label) && text.contains(typed), qPrintable(text));
+            QCOMPARE(edit->text(), before);
+        }
     }
 
     void closingStoresTheTab()

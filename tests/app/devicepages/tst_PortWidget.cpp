@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+
 #include "TestRegistry.h"
 
 class TestPortWidget : public QObject
@@ -173,6 +175,48 @@ private slots:
         }
         QCOMPARE(pages().sentLines(), sent);
         QCOMPARE(CommonApi::GlobaDevParam.value(key), stored);
+    }
+
+    // Changes go out as they are made; Cancel sends the controller the
+    // values it held when the page opened and shows them again, OK keeps
+    // the new ones.
+    void cancelGivesTheOldValuesBack_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("Cancel") << true;
+        QTest::newRow("OK") << false;
+    }
+    void cancelGivesTheOldValuesBack()
+    {
+        QFETCH(bool, cancel);
+        QVERIFY(pages().connect());
+        ConnectedDevice.DevModel = QStringLiteral("VK-B200");
+        CommonApi::GlobaDevParam = {{"$IPF02", "1"}, {"$IPI01", "0"}, {"$SIL05", "3"}};
+        PortWidget page;
+        pages().sentLines();
+        pages().exchange.simulator.clearRecords();
+        page.findChild<QCheckBox *>("checkBox_Invert_1")->click();
+        auto *input = page.findChild<QComboBox *>("comboBox_IN2");
+        input->setCurrentIndex(input->findData(4));
+        page.findChild<QCheckBox *>("checkBox_LED3_SIL05")->click();
+        QCOMPARE(pages().sentLines(), (QList<QByteArray>{"$IPI01=1", "$IPF02=4", "$SIL05=7"}));
+        pages().exchange.simulator.clearRecords();
+
+        page.findChild<QPushButton *>(cancel ? "CancleBtn" : "OKBtn")->click();
+        if (cancel) {
+            QList<QByteArray> back = pages().sentLines();
+            std::sort(back.begin(), back.end());
+            QCOMPARE(back, (QList<QByteArray>{"$IPF02=1", "$IPI01=0", "$SIL05=3"}));
+            QCOMPARE(CommonApi::GlobaDevParam.value("$IPI01"), QVariant("0"));
+            QCOMPARE(CommonApi::GlobaDevParam.value("$IPF02"), QVariant("1"));
+            QCOMPARE(CommonApi::GlobaDevParam.value("$SIL05").toUInt(), 3u);
+            QVERIFY(!page.findChild<QCheckBox *>("checkBox_Invert_1")->isChecked());
+            QCOMPARE(input->currentData().toInt(), 1);
+            QVERIFY(!page.findChild<QCheckBox *>("checkBox_LED3_SIL05")->isChecked());
+        } else {
+            QCOMPARE(pages().sentLines(), QList<QByteArray>{});
+            QCOMPARE(CommonApi::GlobaDevParam.value("$IPI01"), QVariant("1"));
+        }
     }
 
     void nothingGoesOutWithTheLinkDown()

@@ -586,6 +586,59 @@ private slots:
         QVERIFY(bar->isHidden());
     }
 
+    // The view decides which way a mark slices. The page names it under the
+    // view; a drag meant only to look around is shown as a tilted slicing,
+    // a preset button puts it straight again, and the bar with its presets
+    // is there each time the page is opened again.
+    void pageShowsTheOrientationAMarkUses()
+    {
+        stl3DModelWidget page;
+        page.setGeometry(40, 40, 1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        open(page, EngravingModels::writeRedCube(QDir(m_dir->path()), 20));
+        auto *label = child<QLabel>(&page, "label_markOrientation");
+        QVERIFY(label->isVisible());
+        // A line across the foot of the view, wide enough to be read.
+        const QRect viewArea(page.domain()->mapTo(&page, QPoint(0, 0)), page.domain()->size());
+        const QRect labelArea(label->mapTo(&page, QPoint(0, 0)), label->size());
+        QCOMPARE(labelArea.width(), viewArea.width());
+        QCOMPARE(labelArea.top(), viewArea.bottom() + 1);
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) < labelArea.width());
+        QCOMPARE(label->text(), QStringLiteral("标刻方向：上视图"));
+        QCOMPARE(page.markOrientationText(), label->text());
+
+        auto *view = qobject_cast<ModelDisplayer *>(page.domain()->centralWidget());
+        QVERIFY(view);
+        Quick3DOperationBar *bar = page.operationBar();
+        child<QPushButton>(bar, "View3DTopBtn")->click();
+        const QImage straight = viewPicture(page);
+        const QPoint centre = view->rect().center();
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseMove(view, centre + QPoint(5, 0));
+        QTest::mouseMove(view, centre + QPoint(80, 40));
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, centre + QPoint(80, 40));
+        QVERIFY(viewPicture(page) != straight);
+        QVERIFY2(label->text().contains(QStringLiteral("拖动")), qPrintable(label->text()));
+
+        child<QPushButton>(bar, "View3DLeftBtn")->click();
+        QCOMPARE(label->text(), QStringLiteral("标刻方向：左视图"));
+        child<QPushButton>(bar, "View3DTopBtn")->click();
+        QCOMPARE(label->text(), QStringLiteral("标刻方向：上视图"));
+        QCOMPARE(viewPicture(page), straight);
+
+        // Closed and opened again, as the main window's 3D button does.
+        page.close();
+        QVERIFY(bar->isHidden());
+        page.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(bar->isVisible());
+        const QPoint viewTopLeft = page.domain()->mapToGlobal(QPoint(0, 0));
+        QTRY_COMPARE(bar->pos(), viewTopLeft + QPoint(page.domain()->width() / 2 - 200, 40));
+        QVERIFY(child<QPushButton>(bar, "View3DTopBtn")->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("标刻方向：上视图"));
+    }
+
     void orderPanelGoesOnTheSecondPage()
     {
         stl3DModelWidget page;

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QMetaMethod>
@@ -262,7 +264,10 @@ private slots:
     {
         QTest::addColumn<QString>("laty");
         QTest::addColumn<QStringList>("visible");
-        QTest::newRow("no source") << "0" << QStringList{"蓝光", "指引光"};
+        // Marking uses the first source's scales while its type is unset:
+        // its tab stays and says that the type is missing.
+        QTest::newRow("no source") << "0" << QStringList{"光源类型未设置", "指引光"};
+        QTest::newRow("first source Null, blue") << "256" << QStringList{"光源类型未设置", "蓝光", "指引光"};
         QTest::newRow("MOPA and blue") << "258" << QStringList{"MOPA", "蓝光", "指引光"};
         QTest::newRow("fibre alone") << "1" << QStringList{"光纤", "指引光"};
         QTest::newRow("UV and CO2") << "516" << QStringList{"UV", "CO₂", "指引光"};
@@ -281,6 +286,8 @@ private slots:
                     titles << tabs->tabText(i);
             }
             QCOMPARE(titles, visible);
+            // The page opens on the scales that marking uses.
+            QCOMPARE(tabs->currentIndex(), 0);
         }
     }
 
@@ -365,6 +372,54 @@ private slots:
         const int device = lens().powerMapping->getOriginalPower(tab == 0 ? 1 : 0, percent);
         const QByteArray expected = lens().exchange.quarvel->genGRBLDot(tab, 50, device, 1000, dwell, 40, 200);
         QCOMPARE(lens().sentLines(), linesOf(expected));
+    }
+
+    // The G-code marks go straight to the controller: without it each
+    // button says so and nothing is generated.
+    void testMarksNeedTheController_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Dot") << "btnSend0Dot";
+        QTest::newRow("Rectangle") << "btnSend0Rect";
+        QTest::newRow("Text") << "btnSend0Text";
+    }
+    void testMarksNeedTheController()
+    {
+        QFETCH(QString, button);
+        FieldLens::setParams({{"$130", "100"}, {"$LATY", "257"}});
+        AreaMirrorCorrect page(0);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        page.findChild<QPushButton *>(button)->click();
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, QStringLiteral("激光器未连接，请检查后重试!"));
+    }
+
+    // On a 1366x768 screen, less a 40-pixel task bar and a title bar, the
+    // page can be made small enough to fit, in its fullest form (two
+    // lenses, the camera group, every light).
+    void fitsA1366x768Screen()
+    {
+        // The first source unset gives the longest tab title.
+        FieldLens::setParams({{"$LATY", "256"}, {"$FUN0", "72"}, {"$FRTY", "1"}});
+        AreaMirrorCorrect page(0);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QSize least = page.minimumSizeHint().expandedTo(page.minimumSize());
+        QVERIFY2(least.height() <= 768 - 40 - 32 && least.width() <= 1366,
+                 qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+        page.resize(qMin(page.width(), 1366), 768 - 40 - 32);
+        QTest::qWait(50);
+        // Every button of the page can still be reached: none is squeezed
+        // to nothing.
+        for (QPushButton *button : page.findChildren<QPushButton *>()) {
+            if (button->isVisibleTo(&page))
+                QVERIFY2(button->height() >= 20, qPrintable(button->objectName()));
+        }
+        // Only the height scrolls: no row is cut at the side.
+        for (QScrollArea *scroll : page.findChildren<QScrollArea *>())
+            QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(scroll->objectName()));
+        if (!qEnvironmentVariableIsEmpty("VELTRANE_GRAB_DIR"))
+            page.grab().save(qEnvironmentVariable("VELTRANE_GRAB_DIR") + QStringLiteral("/area-correction.png"));
     }
 
     void guideLightTab()

@@ -6,9 +6,11 @@
 #include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
 #include "Device/RegisteredComponents.h"
+#include "StyleSheets.h"
 #include "SystemSwitches.h"
 #include "TestPatterns.h"
 #include "TolvicWidget.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "facade/Quarvel.h"
 
 #include <QDir>
@@ -18,6 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,8 +124,13 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // As the program starts: before any window exists.
+        StyleSheets::applyProgramWide();
         QVERIFY(m_simulator.start());
     }
+
+    // The other test classes of this program run without the sheet.
+    void cleanupTestCase() { qApp->setStyleSheet(QString()); }
 
     void init()
     {
@@ -298,6 +307,9 @@ private slots:
         QTest::newRow("VK-B") << QStringLiteral("VK-B") << false << 2u;
     }
 
+    // A pattern job is started, not only delivered: the "VK-A" board had
+    // its start before the data, a "VK-B" board gets "$SM" after them, and
+    // the marking dialog shows the run on both.
     void canvasPatternJobReachesTheController()
     {
         QFETCH(QString, model);
@@ -323,8 +335,88 @@ private slots:
         QVERIFY(!m_simulator.receivedFiles().first().data.isEmpty());
         const QList<QByteArray> expected = startCommand
             ? QList<QByteArray>{"$SM=0,0", "file " + QByteArray::number(packetType)}
-            : QList<QByteArray>{"file " + QByteArray::number(packetType)};
-        QCOMPARE(events.mid(0, expected.size()), expected);
+            : QList<QByteArray>{"file " + QByteArray::number(packetType), "$SM"};
+        QTRY_VERIFY_WITH_TIMEOUT(events.size() >= expected.size(), 5000);
+        QTest::qWait(200);
+        QCOMPARE(events, expected);
+        QTRY_VERIFY(m_window->markTipDialog()->isVisible());
+        m_window->markTipDialog()->hide();
+    }
+
+    // Opening the correction moved the guide light aside ("$VO=1"); each
+    // way of closing it brings the light back, once.
+    void guideLightReturnsWhenTheCorrectionCloses_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Back") << QStringLiteral("CancleBtn");
+        QTest::newRow("Done") << QStringLiteral("FinishBtn");
+        QTest::newRow("window closed") << QString();
+    }
+    void guideLightReturnsWhenTheCorrectionCloses()
+    {
+        QFETCH(QString, button);
+        connectLink();
+        // A camera notice the library may show meanwhile is dismissed.
+        QTimer dismiss;
+        connect(&dismiss, &QTimer::timeout, this, [] {
+            if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                modal->reject();
+        });
+        dismiss.start(20);
+        QVERIFY(QMetaObject::invokeMethod(m_window->cameraWindow(), "OpenMirrorCorrectionWidget"));
+        auto *correction = qobject_cast<QWidget *>(cameraChild("VisualCorrection"));
+        QVERIFY(correction);
+        QTRY_VERIFY(correction->isVisible());
+        QCOMPARE(linesAfter(), QList<QByteArray>{});
+        if (button.isEmpty())
+            correction->close();
+        else
+            correction->findChild<QPushButton *>(button)->click();
+        QTRY_VERIFY(!correction->isVisible());
+        QCOMPARE(linesAfter(), QList<QByteArray>{"$VO=0"});
+    }
+
+    // An open drop-down list shows which entry is chosen: the current
+    // entry stands out from its own background (it was white on white).
+    void comboPopupsShowTheirCurrentEntry_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("Marking mode") << QStringLiteral("panel");
+        QTest::newRow("Points") << QStringLiteral("correction");
+    }
+    void comboPopupsShowTheirCurrentEntry()
+    {
+        QFETCH(QString, where);
+        QComboBox *combo = nullptr;
+        QWidget *window = nullptr;
+        if (where == QLatin1String("panel")) {
+            combo = m_window->markSettings()->findChild<QComboBox *>(QStringLiteral("comboBox"));
+            window = m_window.get();
+        } else {
+            window = qobject_cast<QWidget *>(cameraChild("VisualCorrection"));
+            QVERIFY(window);
+            combo = window->findChild<QComboBox *>(QStringLiteral("comboBox_pointCount"));
+        }
+        QVERIFY(combo && combo->count() > 1);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        combo->setCurrentIndex(1);
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        const QImage image = combo->view()->viewport()->grab().toImage();
+        if (!qEnvironmentVariableIsEmpty("VELTRANE_GRAB_DIR"))
+            image.save(qEnvironmentVariable("VELTRANE_GRAB_DIR") + QStringLiteral("/combo-%1.png").arg(where));
+        const QRect entry = combo->view()->visualRect(combo->view()->currentIndex()) & image.rect();
+        combo->hidePopup();
+        window->hide();
+        QVERIFY(!entry.isEmpty());
+        const QColor background = image.pixelColor(entry.right() - 2, entry.center().y());
+        int standing = 0;
+        for (int x = entry.left() + 2; x < entry.right() - 2; ++x) {
+            for (int y = entry.top() + 2; y < entry.bottom() - 2; ++y)
+                standing += qAbs(image.pixelColor(x, y).lightness() - background.lightness()) > 80 ? 1 : 0;
+        }
+        QVERIFY2(standing > 20, qPrintable(QStringLiteral("%1 pixels of text on %2").arg(standing).arg(background.name())));
     }
 
     void failedRunOfTheFacadeSendsNothing_data()

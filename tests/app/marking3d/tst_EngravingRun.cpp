@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -201,6 +202,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(e.w.tip()->isVisible(), 60000);
         QTRY_COMPARE(log.events, exchange);
         QCOMPARE(e.w.tipText(), QStringLiteral("正在标刻..."));
+        // The estimate is shown, and holds at least the lift's own moves.
+        const QString estimate = e.w.tip()->findChild<QLabel *>(QStringLiteral("label_Estimated_Time"))->text();
+        QVERIFY2(!estimate.isEmpty(), "no estimated time shown");
+        QVERIFY(e.page()->estimatedTime() > 0.0);
         QCOMPARE(e.w.tip()->pauseButton()->isVisible(), pauseOffered);
         QVERIFY(!e.w.tip()->markButton()->isVisible());
         QVERIFY(!e.page()->progressDialog()->isVisible());
@@ -228,6 +233,73 @@ private slots:
         QTRY_VERIFY(!MarkingFlags::engraving3DActive);
         QCOMPARE(e.w.tipText(), QStringLiteral("正在标刻..."));
         QVERIFY(e.pollRunsAgain());
+    }
+
+    // Everything that can refuse a run is checked before the extraction, in
+    // the order an operator puts it right; each refusal says its cause in
+    // a box, starts no extraction and sends nothing.
+    void refusalsComeBeforeExtraction_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<QVariantMap>("lift");
+        QTest::addColumn<bool>("model");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("refusal");
+        const QVariantMap noSpeeds{{"$M201", "5"}, {"$M207", "51200"}, {"$M204", "10"}};
+        QTest::newRow("no link comes first") << false << QVariantMap{} << false << "" << "" << QByteArray("markBtn")
+                                             << "请先检查设备连接!";
+        QTest::newRow("no lift reported") << true << QVariantMap{} << true << "" << "" << QByteArray("markBtn")
+                                          << "控制器未上报Z轴升降参数（$M201, $M207, $M212, $M213, $M204），无法计算层间移动";
+        QTest::newRow("lift without its speeds, no model") << true << noSpeeds << false << "" << ""
+                                                           << QByteArray("markBtn")
+                                                           << "控制器未上报Z轴升降参数（$M212, $M213），无法计算层间移动";
+        QTest::newRow("no model") << true << TypicalLift << false << "" << "" << QByteArray("markBtn")
+                                  << "请先加载模型";
+        QTest::newRow("frequency above its range") << true << TypicalLift << true << "lineEdit_frequency" << "5000"
+                                                   << QByteArray("markBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
+        QTest::newRow("power no number") << true << TypicalLift << true << "lineEdit_power" << "abc"
+                                         << QByteArray("markBtn") << "功率(%) 应在 0 ~ 100 之间";
+        QTest::newRow("dot delay negative") << true << TypicalLift << true << "lineEdit_dotDelay" << "-1"
+                                            << QByteArray("markBtn") << "打点延时 应在 0 ~ 2000 之间";
+        QTest::newRow("preview without a model") << true << QVariantMap{} << false << "" << "" << QByteArray("previewBtn")
+                                                 << "请先加载模型";
+        QTest::newRow("preview without a link") << false << TypicalLift << true << "" << "" << QByteArray("previewBtn")
+                                                << "请先检查设备连接!";
+    }
+    void refusalsComeBeforeExtraction()
+    {
+        QFETCH(bool, linked);
+        QFETCH(QVariantMap, lift);
+        QFETCH(bool, model);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, button);
+        QFETCH(QString, refusal);
+
+        EngravingPage e;
+        if (linked)
+            QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+        reportLift(lift);
+        if (model)
+            QVERIFY(e.open(CubeModel));
+        if (!field.isEmpty())
+            e.child<QLineEdit>(field.toLatin1().constData())->setText(value);
+        ExchangeLog log;
+        QSignalSpy progress(e.page()->domain(), &Domain::sendAlgoProgress);
+        QSignalSpy layers(e.page()->domain(), &Domain::sendAllContours);
+
+        Prompt::Answers answers({QMessageBox::Ok});
+        e.click(button.constData());
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, refusal);
+        QVERIFY(!MarkingFlags::engraving3DActive);
+        QVERIFY(!e.page()->progressDialog()->isVisible());
+        // An extraction would report its first stage at once.
+        QVERIFY(!progress.wait(300));
+        QCOMPARE(layers.count(), 0);
+        QVERIFY(log.events.isEmpty());
     }
 
     void previewRun_data()
@@ -400,7 +472,8 @@ private slots:
         QTest::addColumn<QVariantMap>("lift");
         QTest::addColumn<bool>("noLayers");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no lift reported") << "VK-B" << QVariantMap{} << false << "未连接设备";
+        QTest::newRow("no lift reported") << "VK-B" << QVariantMap{} << false
+                                          << "控制器未上报Z轴升降参数（$M201, $M207, $M212, $M213, $M204），无法计算层间移动";
         QTest::newRow("no layers extracted") << "VK-B" << TypicalLift << true << "没有提取到轮廓";
         QTest::newRow("board of no known family") << "VK-C" << TypicalLift << false << "数据发送失败";
     }

@@ -2,6 +2,7 @@
 #include "RoadFixture.h"
 
 #include "Device/FileTransfer.h"
+#include "GeneralWidget/Prompt.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/ReliefRunRules.h"
 #include "window/ModelPrompt.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -363,6 +365,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SM"), 20000);
         QVERIFY(rig.w.tip()->isVisible());
         QCOMPARE(rig.w.tipText(), QStringLiteral("正在标刻..."));
+        QVERIFY2(!rig.w.tip()->findChild<QLabel *>(QStringLiteral("label_Estimated_Time"))->text().isEmpty(),
+                 "no estimated time shown");
         QVERIFY(rig.w.tip()->pauseButton()->isVisible());
         QVERIFY(!rig.w.tip()->markButton()->isVisible());
         QVERIFY(rig.w.reply(statusLine("Frame")));
@@ -431,6 +435,27 @@ private slots:
         rig.click("downwardBtn_2");
         rig.click("focusBtn_2");
         QCOMPARE(withoutLogins(rig.w.sentLines()), lines);
+    }
+
+    // With nothing to mark the buttons say so and start nothing.
+    void nothingLoadedSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::newRow("mark") << QByteArray("markBtn_2");
+        QTest::newRow("preview") << QByteArray("previewBtn_2");
+    }
+    void nothingLoadedSaysSo()
+    {
+        QFETCH(QByteArray, button);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        Prompt::Answers answers({QMessageBox::Ok});
+        rig.click(button.constData());
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, QStringLiteral("请先加载模型或图像"));
+        QVERIFY(!MarkingFlags::relief3DActive);
+        QVERIFY(!rig.progress()->isVisible());
+        QVERIFY(simulator().receivedFiles().isEmpty());
     }
 
     // A device of neither family gets nothing; the run ends as a failure

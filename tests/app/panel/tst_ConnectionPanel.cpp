@@ -315,10 +315,12 @@ private slots:
         const QString dir = FirmwareFiles::folder();
         QVERIFY(!dir.isEmpty());
         const QStringList names{QStringLiteral("VK-AN_2.zz"), QStringLiteral("VK-AN_1.zz"), QStringLiteral("VK-Bq_1.zz")};
+        // Images as a controller takes them: machine code, not text.
+        const auto image = [](const QString &name) { return name.toUtf8().repeated(5000).replace('_', '\0'); };
         for (const QString &name : names) {
             QFile file(dir + QLatin1Char('/') + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(name.toUtf8().repeated(5000));
+            file.write(image(name));
         }
         auto cleanup = qScopeGuard([&] {
             for (const QString &name : names)
@@ -347,9 +349,16 @@ private slots:
         QVERIFY2(question.contains(QLatin1String("VK-AN_1.zz")) && question.contains(QLatin1String("50000"))
                      && question.contains(QLatin1String("VK-AN")),
                  qPrintable(question));
+        // The end of the transfer is told on screen.
+        QString outcome;
+        answerNextModal("QMessageBox", [&](QWidget *box) {
+            outcome = qobject_cast<QMessageBox *>(box)->text();
+            pressButton(box, QMessageBox::Ok);
+        });
         QVERIFY(files.wait(5000));
         QCOMPARE(files.last().at(0).toUInt(), 5u);
-        QCOMPARE(files.last().at(1).toByteArray(), QByteArray("VK-AN_1.zz").repeated(5000));
+        QCOMPARE(files.last().at(1).toByteArray(), image(QStringLiteral("VK-AN_1.zz")));
+        QTRY_COMPARE_WITH_TIMEOUT(outcome, QStringLiteral("固件已发送，设备正在升级，请勿断电"), 5000);
     }
 
     void firmwareRefusals_data()
@@ -360,6 +369,8 @@ private slots:
         QTest::newRow("other family") << "VK-A" << "VK-Bq_1.zz" << 100;
         QTest::newRow("empty file") << "VK-A" << "VK-AN_9.zz" << 0;
         QTest::newRow("unknown model") << "XY" << "VK-AN_9.zz" << 100;
+        // The right name on a text file: a note or listing saved as ".zz".
+        QTest::newRow("text file") << "VK-A" << "VK-AN_9.zz" << -100;
     }
     void firmwareRefusals()
     {
@@ -370,7 +381,9 @@ private slots:
         const QString path = dir.filePath(name);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(size, 'f'));
+        // A negative size stands for that many bytes of text.
+        file.write(size < 0 ? QByteArray("version 2.1\r\nnotes: ").leftJustified(-size, 'x')
+                            : QByteArray(size, '\xf3'));
         file.close();
         ConnectedDevice.DevModel = devModel;
         QVERIFY(fixture().connectNetwork());
@@ -383,6 +396,8 @@ private slots:
         });
         panel.sendFirmwareFile(path);
         QVERIFY(!shown.isEmpty());
+        if (size < 0)
+            QCOMPARE(shown, QStringLiteral("所选文件是文本文件，不是固件映像"));
         QVERIFY(!files.wait(200));
     }
 

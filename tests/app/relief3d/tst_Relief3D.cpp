@@ -403,9 +403,15 @@ private slots:
         QTest::addColumn<int>("slider");
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("height");
-        QTest::newRow("200 x 100 x 50") << QVector3D(200, 100, 50) << "0.20" << -80 << "40.00" << "20.00";
-        QTest::newRow("tiny") << QVector3D(0.1f, 0.05f, 0.02f) << "100.00" << 99 << "10.00" << "5.00";
-        QTest::newRow("huge") << QVector3D(100000, 50000, 10) << "0.01" << -99 << "1000.00" << "500.00";
+        QTest::addColumn<QString>("note");
+        QTest::newRow("200 x 100 x 50") << QVector3D(200, 100, 50) << "0.20" << -80 << "40.00" << "20.00"
+                                        << "模型最长边 200.00 mm，已按比例 0.20 缩放到 40.00 mm；如需原尺寸，请把模型比例改为 1";
+        QTest::newRow("30 mm") << QVector3D(30, 20, 10) << "1.33" << 0 << "40.00" << "26.67"
+                               << "模型最长边 30.00 mm，已按比例 1.33 缩放到 40.00 mm；如需原尺寸，请把模型比例改为 1";
+        QTest::newRow("tiny") << QVector3D(0.1f, 0.05f, 0.02f) << "100.00" << 99 << "10.00" << "5.00"
+                              << "模型最长边 0.10 mm，已按比例 100.00 缩放到 10.00 mm；如需原尺寸，请把模型比例改为 1";
+        QTest::newRow("huge") << QVector3D(100000, 50000, 10) << "0.01" << -99 << "1000.00" << "500.00"
+                              << "模型最长边 100000.00 mm，已按比例 0.01 缩放到 1000.00 mm；如需原尺寸，请把模型比例改为 1";
     }
     void modelFitsFortyMillimetres()
     {
@@ -414,6 +420,7 @@ private slots:
         QFETCH(int, slider);
         QFETCH(QString, width);
         QFETCH(QString, height);
+        QFETCH(QString, note);
         Relief3D &page = newPage();
         ReliefControls c(page);
         const QList<Prompt::Request> asked = c.open(box(size.x(), size.y(), size.z()));
@@ -426,6 +433,11 @@ private slots:
         QCOMPARE(c.text("lineEdit_width"), width);
         QCOMPARE(c.text("lineEdit_height"), height);
         QCOMPARE(page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 0);
+        // The fit is no secret: the page says what it did and how to undo it.
+        auto *fitNote = page.findChild<QLabel *>(QStringLiteral("label_fitNote"));
+        QVERIFY(fitNote);
+        QVERIFY(!fitNote->isHidden());
+        QCOMPARE(fitNote->text(), note);
     }
 
     void typedWidthScalesTheModel_data()

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 // Small drawings for the DXF tests: ASCII DXF text built group by group, and
 // entity records built in memory.
@@ -56,6 +58,44 @@ inline QByteArray insertText(const QByteArray &name, QPointF at, double degrees 
 {
     return group(0, "INSERT") + group(8, "0") + group(2, name) + group(10, at.x()) + group(20, at.y())
            + group(30, 0.0) + group(50, degrees);
+}
+
+// The same drawing as binary DXF, written here from the groups of an ASCII
+// one: two-byte little-endian codes (one byte as R12 writes them), then the
+// value typed by its code. Only the codes the fixtures use are typed; every
+// other value is written as a string.
+inline QByteArray binaryDocument(const QByteArray &ascii, bool wideCodes = true)
+{
+    QByteArray out("AutoCAD Binary DXF\r\n\x1a\0", 22);
+    auto little = [&out](quint64 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((value >> (8 * i)) & 0xff));
+    };
+    const QList<QByteArray> lines = ascii.split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        const int code = lines[i].trimmed().toInt();
+        const QByteArray value = lines[i + 1];
+        if (wideCodes)
+            little(quint64(code), 2);
+        else if (code >= 255)
+            out.append(char(0xff)), little(quint64(code), 2);
+        else
+            out.append(char(code));
+        if (code >= 10 && code <= 59) {
+            const double d = std::strtod(value.constData(), nullptr);
+            quint64 bits = 0;
+            std::memcpy(&bits, &d, sizeof d);
+            little(bits, 8);
+        } else if (code >= 60 && code <= 79) {
+            little(quint64(quint16(qint16(value.trimmed().toInt()))), 2);
+        } else if (code >= 90 && code <= 99) {
+            little(quint64(quint32(qint32(value.trimmed().toLongLong()))), 4);
+        } else {
+            out.append(value);
+            out.append('\0');
+        }
+    }
+    return out;
 }
 
 inline bool writeFile(const QString &path, const QByteArray &bytes)

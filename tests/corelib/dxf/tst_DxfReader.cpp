@@ -100,7 +100,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         QTest::newRow("DWG under a DXF name") << QByteArray("AC1015\0\0\0\0\0\x01", 12) << "DWG drawings cannot be read";
-        QTest::newRow("binary DXF") << QByteArray("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION", 30) << "binary DXF is not supported";
+        QTest::newRow("binary DXF cut inside a string") << QByteArray("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION", 30)
+                                                        << "the drawing ends inside the value of group 0 at byte 22";
         QTest::newRow("empty file") << QByteArray() << "the drawing is empty";
         QTest::newRow("plain text") << QByteArray("hello world\n") << "not a DXF drawing";
         QTest::newRow("no entities") << document(QByteArray()) << "the drawing holds no entities";
@@ -269,6 +270,95 @@ private slots:
                             && QPolygonF(s.points).boundingRect() == QRectF(0, 0, 1000, 500));
         }
         QVERIFY(rectangle);
+    }
+
+    // Binary drawings written by an outside writer read as their ASCII twins:
+    // the same entities, texts and outline.
+    void binaryTwinsDrawTheSame_data()
+    {
+        QTest::addColumn<QString>("ascii");
+        QTest::addColumn<QString>("binary");
+        QTest::newRow("R12, one-byte codes") << dataFile("ezdxf_r12.dxf") << dataFile("ezdxf_r12_bin.dxf");
+        QTest::newRow("R2000 ANSI_1252") << dataFile("ezdxf_r2000.dxf") << dataFile("ezdxf_r2000_bin.dxf");
+        QTest::newRow("R2018 UTF-8") << dataFile("ezdxf_r2018.dxf") << dataFile("ezdxf_r2018_bin.dxf");
+    }
+    void binaryTwinsDrawTheSame()
+    {
+        QFETCH(QString, ascii);
+        QFETCH(QString, binary);
+        dx_iface text;
+        QPainterPath textOut;
+        QVERIFY2(text.readDrawing(ascii, textOut), qPrintable(text.lastError()));
+        dx_iface bin;
+        QPainterPath binOut;
+        QVERIFY2(bin.readDrawing(binary, binOut), qPrintable(bin.lastError()));
+
+        const std::vector<DxfEntity> &a = text.data()->mBlock.ent;
+        const std::vector<DxfEntity> &b = bin.data()->mBlock.ent;
+        QCOMPARE(kinds(b), kinds(a));
+        for (size_t i = 0; i < a.size(); ++i) {
+            QCOMPARE(b[i].text, a[i].text);
+            QCOMPARE(b[i].basePoint, a[i].basePoint);
+            QCOMPARE(b[i].vertices.size(), a[i].vertices.size());
+        }
+        QCOMPARE(bin.data()->blocks.size(), text.data()->blocks.size());
+        QVERIFY(!binOut.isEmpty());
+        QCOMPARE(binOut, textOut);
+    }
+
+    // A binary drawing meets the bounds an ASCII one does, and breaks off
+    // with a reason where its stream does.
+    void hostileBinaryDrawings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("reason");
+        const QByteArray twoLines = lineText(QPointF(0, 0), QPointF(1, 0)) + lineText(QPointF(3, 0), QPointF(4, 0));
+        const QByteArray nanLine = group(0, "LINE") + group(8, "0") + group(10, "nan") + group(20, "0")
+                                   + group(11, "1") + group(21, "inf");
+        QTest::newRow("non-finite coordinates") << binaryDocument(document(twoLines + nanLine + twoLines)) << true
+                                                << 4 << QString();
+        QTest::newRow("one-byte codes") << binaryDocument(document(twoLines), false) << true << 2 << QString();
+        const QByteArray vertices = group(0, "LWPOLYLINE") + group(8, "0") + group(90, "2000000000")
+                                    + group(10, 0.0) + group(20, 0.0) + group(10, 1.0) + group(20, 0.0);
+        QTest::newRow("vertex count beyond its vertices") << binaryDocument(document(vertices + twoLines)) << true
+                                                          << 2 << QString();
+        QTest::newRow("value longer than a line buffer")
+            << binaryDocument(document(group(0, "TEXT") + group(10, 0.0) + group(20, 0.0) + group(40, 1.0)
+                                       + group(1, QByteArray(5000, 'x')) + twoLines))
+            << true << 2 << QString();
+        QByteArray broken = binaryDocument(document(twoLines + group(0, "TEXT") + group(10, 0.0) + group(20, 0.0)
+                                                    + group(40, 1.0) + group(1, "ab") + twoLines));
+        broken.replace(QByteArray("ab\0", 3), QByteArray("a\nb\0", 4));
+        QTest::newRow("line break inside a string") << broken << true << 4 << QString();
+        const QByteArray whole = binaryDocument(document(twoLines + lineText(QPointF(7, 0), QPointF(8, 0))));
+        // The last line's end point: code 11 and the first bytes of its double.
+        const qsizetype lastEnd = whole.lastIndexOf(QByteArray("\x0b\0", 2));
+        QTest::newRow("cut inside a double") << whole.left(lastEnd + 5) << false << 2
+                                             << QStringLiteral("the drawing ends inside the value of group 11 at byte %1")
+                                                    .arg(lastEnd);
+        QTest::newRow("cut inside a group code") << whole.left(lastEnd + 1) << false << 2
+                                                 << QStringLiteral("the drawing ends inside a group code at byte %1")
+                                                        .arg(lastEnd);
+    }
+    void hostileBinaryDrawings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, read);
+        QFETCH(int, lines);
+        QFETCH(QString, reason);
+        const QString path = write(QStringLiteral("hostile-binary.dxf"), bytes);
+        dx_iface iface;
+        QPainterPath out;
+        QCOMPARE(iface.readDrawing(path, out), read);
+        QCOMPARE(iface.lastError(), reason);
+        QCOMPARE(kinds(iface.data()->mBlock.ent).count(DxfEntity::Line), lines);
+        for (const DxfEntity &e : iface.data()->mBlock.ent) {
+            QVERIFY(std::isfinite(e.basePoint.x()) && std::isfinite(e.basePoint.y()));
+            QVERIFY(std::isfinite(e.secPoint.x()) && std::isfinite(e.secPoint.y()));
+        }
+        QCOMPARE(out.isEmpty(), !read);
     }
 
     void textDecoding_data()

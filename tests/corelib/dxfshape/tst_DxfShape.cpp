@@ -1,5 +1,7 @@
 #include "DxfShapeTestSupport.h"
 
+#include "canvas/items/ItemXml.h"
+
 #include "UnitHelpers.h"
 #include "canvas/scene/CanvasValues.h"
 
@@ -97,8 +99,10 @@ private slots:
         QTest::newRow("suffix in capitals") << "part.DXF" << rect << QSizeF(200, 100) << QString();
         QTest::newRow("suffix in mixed case") << "part.Dxf" << rect << QSizeF(200, 100) << QString();
         QTest::newRow("DWG in mixed case") << "part.Dwg" << rect << QSizeF(0, 0) << "DWG";
-        QTest::newRow("binary DXF") << "binary.dxf" << QByteArray("AutoCAD Binary DXF\r\n\x1a\0", 22) + rect
-                                    << QSizeF(0, 0) << "binary";
+        QTest::newRow("binary DXF") << "binary.dxf" << DxfFixtures::binaryDocument(rect) << QSizeF(200, 100)
+                                    << QString();
+        QTest::newRow("binary DXF cut off") << "binary-cut.dxf" << DxfFixtures::binaryDocument(rect).left(200)
+                                            << QSizeF(0, 0) << "ends inside";
         QTest::newRow("cut off") << "cut.dxf" << rect.left(rect.size() / 2) << QSizeF(0, 0) << "*";
         QTest::newRow("missing") << "missing.dxf" << QByteArray() << QSizeF(0, 0) << "cannot open";
     }
@@ -139,6 +143,40 @@ private slots:
             QVERIFY(DxfFixtures::near(shape.bakedPath.boundingRect().center(), QPointF(), 1e-9));
         QVERIFY(samePolygons(shape.m_polygons, bakedOutline(shape)));
         QVERIFY(samePolygons(shape.cellPolygons, shape.m_polygons));
+    }
+
+    // An outline past the canvas extent is refused with a warning naming the
+    // file; the drawing's other outlines stay.
+    void outlinesBeyondTheCanvasAreLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("entities");
+        QTest::addColumn<QSizeF>("size");
+        const QByteArray rect = rectangle(QRectF(10, 20, 4, 2));
+        const QByteArray rectEntities = rect.mid(rect.indexOf("0\nLINE"), rect.lastIndexOf("0\nENDSEC") - rect.indexOf("0\nLINE"));
+        const QByteArray far = lineText(QPointF(0, 0), QPointF(1e300, 0));
+        const QByteArray farCircle = group(0, "CIRCLE") + group(8, "0") + group(10, 0.0) + group(20, 0.0)
+                                     + group(40, 1e12);
+        QTest::newRow("a line of 1e300 mm beside a rectangle") << rectEntities + far << QSizeF(200, 100);
+        QTest::newRow("a circle of radius 1e12 mm beside a rectangle") << farCircle + rectEntities << QSizeF(200, 100);
+        QTest::newRow("nothing but the far line") << far << QSizeF(0, 0);
+    }
+    void outlinesBeyondTheCanvasAreLeftOut()
+    {
+        QFETCH(QByteArray, entities);
+        QFETCH(QSizeF, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("far.dxf"));
+        QVERIFY(DxfFixtures::writeFile(path, DxfFixtures::document(entities)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Drawing of %1 reaches beyond .* 1 outlines left out$")
+                                                    .arg(QRegularExpression::escape(path))));
+        StdoutCapture output;
+        const GraphicsDXFShape shape(path, true);
+        QCOMPARE(QSizeF(shape.width, shape.height), size);
+        QCOMPARE(shape.readError().isEmpty(), !size.isEmpty());
+        for (const QPolygonF &polygon : shape.m_polygons)
+            QVERIFY(ItemXml::withinExtent(polygon));
+        QCOMPARE(shape.m_polygons.isEmpty(), size.isEmpty());
     }
 
     // The drawing's y axis points up; the canvas's down.

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 #include "TestRegistry.h"
 
 using PowerMap = QMap<int, double>;
@@ -166,6 +168,32 @@ private slots:
         QCOMPARE(gen.cornerDelay(), 40e-6);
         QCOMPARE(gen.laserOnLead(), lead);
         QCOMPARE(gen.laserOffDelay(), 60e-6);
+    }
+
+    // A source the controller reports no jump speed for keeps the run's
+    // own 1000 mm/s, so a jump costs a finite time and the estimate stays
+    // a number.
+    void unreportedJumpSpeedKeepsTheEstimateFinite_data()
+    {
+        QTest::addColumn<QVariant>("reported");
+        QTest::newRow("absent") << QVariant();
+        QTest::newRow("zero") << QVariant(0.0);
+        QTest::newRow("negative") << QVariant(-5.0);
+    }
+
+    void unreportedJumpSpeedKeepsTheEstimateFinite()
+    {
+        QFETCH(QVariant, reported);
+        auto device = MarkTest::flatDevice();
+        device.remove(QStringLiteral("$L201"));
+        if (reported.isValid())
+            device.insert(QStringLiteral("$L201"), reported);
+        GenerationEnvironment::setDeviceParams(device);
+        DataGeneration gen;
+        gen.applySourceParams(2);
+        QCOMPARE(gen.jumpSpeed(), 1000.0);
+        const double t = gen.moveTime(QPointF(0, 0), QPointF(1000, 0), gen.jumpSpeed());
+        QVERIFY(std::isfinite(t) && t > 0.0);
     }
 
     void runSettings_data()

@@ -104,6 +104,15 @@ private slots:
                                           << Cells{{0, {{0, ""}, {1, ""}, {2, ""}}}};
         QTest::newRow("quote inside a field kept") << "q.csv" << QByteArray("ab\"c,\"d\"e\n") << "excel"
                                                   << QStringList() << Cells{{0, {{0, "ab\"c"}, {1, "de"}}}};
+        // 中文 and 名称 in GBK; neither is valid UTF-8.
+        QTest::newRow("GBK from a Chinese spreadsheet")
+            << "gbk.csv" << QByteArray("\xd6\xd0\xce\xc4,\"a,b\"\r\n\xc3\xfb\xb3\xc6,x\r\n") << "excel" << QStringList()
+            << Cells{{0, {{0, QStringLiteral("中文")}, {1, "a,b"}}}, {1, {{0, QStringLiteral("名称")}, {1, "x"}}}};
+        QTest::newRow("UTF-8 throughout") << "utf8.csv" << QByteArray("中文,Grüße\n") << "excel" << QStringList()
+                                         << Cells{{0, {{0, QStringLiteral("中文")}, {1, QStringLiteral("Grüße")}}}};
+        QTest::newRow("UTF-8 after a byte order mark")
+            << "bom.csv" << QByteArray("\xef\xbb\xbf\"中文\",b\n") << "excel" << QStringList()
+            << Cells{{0, {{0, QStringLiteral("中文")}, {1, "b"}}}};
         QTest::newRow("other suffix: no kind, text rows") << "list.dat" << QByteArray("A\n") << ""
                                                          << QStringList{"A"} << Cells();
     }
@@ -122,6 +131,25 @@ private slots:
         QCOMPARE(read.kind, kind);
         QCOMPARE(read.rows, rows);
         QCOMPARE(read.cells, cells);
+    }
+
+    // The log says how a CSV file was decoded.
+    void csvDecodingIsLogged_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("decoding");
+        QTest::newRow("GBK") << QByteArray("\xd6\xd0\xce\xc4\n") << "GBK";
+        QTest::newRow("UTF-8") << QByteArray("中文\n") << "UTF-8";
+        QTest::newRow("plain ASCII") << QByteArray("a,b\n") << "UTF-8";
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf" "a\n") << "UTF-8 (byte order mark)";
+    }
+    void csvDecodingIsLogged()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, decoding);
+        const QString path = writeFile(m_dir, QStringLiteral("logged.csv"), content);
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("[readVarTextDataFile] %1 read as %2").arg(path, decoding)));
+        QVERIFY(readFile(path).error.isEmpty());
     }
 
     void workbookActiveSheet()

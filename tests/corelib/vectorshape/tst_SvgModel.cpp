@@ -129,6 +129,37 @@ private slots:
         QCOMPARE(polygons.at(1).constFirst(), QPointF(0, 50));
     }
 
+    // A shape painted with fill and stroke is one outline; distinct elements
+    // on the same outline are each kept.
+    void sameOutlineOfDistinctElements_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("outlines");
+        const QByteArray rect = "<rect x=\"10\" y=\"10\" width=\"80\" height=\"80\"";
+        QTest::newRow("filled and stroked once") << rect + " stroke=\"black\"/>" << 1;
+        QTest::newRow("two filled") << rect + "/>" + rect + "/>" << 2;
+        QTest::newRow("two filled and stroked") << rect + " stroke=\"black\"/>" + rect + " stroke=\"black\"/>" << 2;
+        QTest::newRow("two stroked only") << rect + " fill=\"none\" stroke=\"red\"/>" + rect
+                                                 + " fill=\"none\" stroke=\"red\"/>"
+                                          << 2;
+        QTest::newRow("filled, then filled and stroked") << rect + "/>" + rect + " stroke=\"black\"/>" << 2;
+        QTest::newRow("three paths, one point apart")
+            << QByteArray("<path d=\"M0 0 L9 0\" stroke=\"black\"/><path d=\"M0 0 L9 0\" stroke=\"black\"/>"
+                          "<path d=\"M0 1 L9 1\" stroke=\"black\"/>")
+            << 3;
+        QTest::newRow("nested svg landing on the outer rectangle")
+            << rect + " stroke=\"black\"/><svg x=\"10\" y=\"10\" width=\"80\" height=\"80\" viewBox=\"0 0 160 160\">"
+                      "<rect width=\"160\" height=\"160\" stroke=\"black\"/></svg>"
+                      "<rect x=\"20\" y=\"20\" width=\"10\" height=\"10\"/>"
+            << 3;
+    }
+    void sameOutlineOfDistinctElements()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, outlines);
+        QCOMPARE(polygonsOf(svg(body)).size(), outlines);
+    }
+
     void malformedXmlKeepsWhatCameBefore()
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^flattenNestedSVGs XML error:")));

@@ -1,4 +1,4 @@
-// A DXF drawing as a user opens it: split into groups, parsed by the DXF
+// A DXF drawing as a user opens it, ASCII or binary: split into groups, parsed by the DXF
 // library into a store and welded into an outline. Texts are left out of the
 // outline: drawing glyphs needs a GUI application the fuzz run does not have.
 #include "imported/DxfGroupReader.h"
@@ -29,13 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     ensureFuzzApplication();
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (DxfGroupReader::detect(bytes.left(4096)) != DxfGroupReader::Format::Ascii)
+    const DxfGroupReader::Format format = DxfGroupReader::detect(bytes.left(4096));
+    if (format != DxfGroupReader::Format::Ascii && format != DxfGroupReader::Format::Binary)
         return 0;
     DxfGroupReader groups;
     groups.parse(bytes);
     // Every value fits the library's line buffer.
-    for (const DxfGroup &group : groups.groups())
+    // Every value fits the library's line buffer and, from a binary drawing,
+    // holds no line break that would split its group.
+    for (const DxfGroup &group : groups.groups()) {
         FUZZ_CHECK(group.value.size() <= size_t(DxfGroupReader::MaxValueBytes));
+        FUZZ_CHECK(!groups.binary() || group.value.find('\n') == std::string_view::npos);
+    }
 
     auto store = std::make_unique<dx_ifaceData>();
     QString error;

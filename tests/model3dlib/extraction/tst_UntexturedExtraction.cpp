@@ -1,7 +1,12 @@
 #include "algo/AlgoStop.h"
 #include "extraction/UntexturedExtractionTask.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
 
 #include "TestRegistry.h"
 
@@ -53,6 +58,30 @@ extractionParams unitSquare()
     params.untexturedDensity = 400.0f;
     params.untexturedThickenLayers = 1;
     params.mergeCoefficient = 0.001f;
+    return params;
+}
+
+// A closed cube of twelve triangles, as an STL holds it.
+extractionParams cube(float edge)
+{
+    extractionParams params;
+    const auto corner = [edge](int i) {
+        return QVector3D(i & 1 ? edge : 0.0f, i & 2 ? edge : 0.0f, i & 4 ? edge : 0.0f);
+    };
+    const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto &face : faces) {
+        for (const auto &corners : {std::array<int, 3>{face[0], face[1], face[2]}, std::array<int, 3>{face[0], face[2], face[3]}}) {
+            Triangle triangle;
+            triangle.vertex1 = corner(corners[0]);
+            triangle.vertex2 = corner(corners[1]);
+            triangle.vertex3 = corner(corners[2]);
+            triangle.normal = QVector3D::normal(triangle.vertex1, triangle.vertex2, triangle.vertex3);
+            params.triangles.append(triangle);
+        }
+    }
+    params.planeNormal = QVector3D(0, 0, 1);
+    params.axisU = QVector3D(1, 0, 0);
+    params.axisV = QVector3D(0, 1, 0);
     return params;
 }
 
@@ -140,6 +169,73 @@ private slots:
                     maxX = std::max(maxX, point.x());
         QVERIFY2(maxX > 0.95 * extent && maxX < 1.01 * extent, qPrintable(QString::number(maxX)));
         QCOMPARE(recorder.spaces.first().size(), layers.size() - 1);
+    }
+
+    // A stop asked for in the middle of any stage ends the run within 200 ms:
+    // every loop of sampling, the index, the searches on all threads, the
+    // depth sort and the layers looks at the flag.
+    void stopInTheMiddleOfAStage_data()
+    {
+        QTest::addColumn<int>("stageStart");
+        QTest::addColumn<int>("stageEnd");
+        QTest::newRow("sampling") << 5 << 40;
+        QTest::newRow("thickening") << 40 << 80;
+        QTest::newRow("slicing") << 90 << 100;
+    }
+
+    void stopInTheMiddleOfAStage()
+    {
+        QFETCH(int, stageStart);
+        QFETCH(int, stageEnd);
+        // A 12 mm cube at the page's default density: 2.8 million samples.
+        const extractionParams params = cube(12.0f);
+        QStringList stages;
+        QList<int> percents;
+        QElapsedTimer sinceStop;
+        qint64 stopToEndMs = -1;
+        int results = 0;
+        ExtractionReport report;
+        report.progress = [&](const QString &stage, int percent) {
+            stages.append(stage);
+            percents.append(percent);
+            if (!algoStopRequested.load() && percent > stageStart && percent < stageEnd) {
+                sinceStop.start();
+                algoStopRequested.store(true);
+            }
+            if (percent == 100)
+                stopToEndMs = sinceStop.isValid() ? sinceStop.elapsed() : -1;
+        };
+        report.contours = [&](const PlaneLayers &, float, const QList<float> &) { ++results; };
+        untexturedExtractionTask(params, 1.0f, report);
+        QVERIFY2(sinceStop.isValid(), qPrintable(QStringLiteral("no report inside the stage: %1").arg(
+                                          QString::number(percents.size()))));
+        QCOMPARE(stages.last(), QStringLiteral("任务已取消"));
+        QCOMPARE(results, 0);
+        QVERIFY2(stopToEndMs >= 0 && stopToEndMs < 200, qPrintable(QString::number(stopToEndMs)));
+    }
+
+    // Between its stage marks a long run reports how far it is, never
+    // going back.
+    void progressMovesWithinStages()
+    {
+        const extractionParams params = cube(10.0f);
+        QList<int> percents;
+        QStringList stages;
+        ExtractionReport report;
+        report.progress = [&](const QString &stage, int percent) {
+            stages.append(stage);
+            percents.append(percent);
+        };
+        report.contours = [](const PlaneLayers &, float, const QList<float> &) {};
+        untexturedExtractionTask(params, 1.0f, report);
+        QCOMPARE(stages.last(), QStringLiteral("完成"));
+        QVERIFY(std::is_sorted(percents.begin(), percents.end()));
+        for (int mark : {5, 40, 80, 90, 100})
+            QVERIFY2(percents.contains(mark), qPrintable(QString::number(mark)));
+        const auto within = std::count_if(percents.begin(), percents.end(), [](int percent) {
+            return percent != 5 && percent != 40 && percent != 80 && percent != 90 && percent != 100;
+        });
+        QVERIFY2(within > 0, qPrintable(QString::number(percents.size())));
     }
 
     void repeatedRunsGiveTheSameLayers()

@@ -1,4 +1,5 @@
 #include "algo/AlgoStop.h"
+#include "extraction/NeighbourGrid.h"
 #include "extraction/PointThickening.h"
 #include "extraction/SurfaceSampling.h"
 
@@ -47,6 +48,44 @@ QVector3D bruteForceDirection(const QList<Vertex> &cloud, const QVector3D &posit
     for (size_t i = 0; i < std::min(byDistance.size(), size_t(k)); ++i)
         sum += (byDistance[i].second - position) / (byDistance[i].first + 1e-6f);
     return sum.lengthSquared() < 1e-12f ? QVector3D(0, 0, 1) : sum.normalized();
+}
+
+std::vector<QVector3D> positionsOf(const QList<Vertex> &cloud)
+{
+    std::vector<QVector3D> positions;
+    for (const Vertex &vertex : cloud)
+        positions.push_back(vertex.position);
+    return positions;
+}
+
+// The samples of an axis-aligned box's six faces: whole faces share one
+// coordinate, which is where a k-d tree degrades and cell faces are met.
+QList<Vertex> boxSurface(quint32 seed, int count, float edge)
+{
+    QRandomGenerator random(seed);
+    QList<Vertex> points;
+    for (int i = 0; i < count; ++i) {
+        const float a = float(random.generateDouble()) * edge;
+        const float b = float(random.generateDouble()) * edge;
+        const float side = (i % 2) ? edge : 0.0f;
+        switch (i % 6 / 2) {
+        case 0: points.append(at(a, b, side)); break;
+        case 1: points.append(at(a, side, b)); break;
+        default: points.append(at(side, a, b)); break;
+        }
+    }
+    return points;
+}
+
+// The k smallest squared distances from the point to the cloud, ascending.
+std::vector<float> bruteForceDistances(const std::vector<QVector3D> &cloud, const QVector3D &point, int k)
+{
+    std::vector<float> distances;
+    for (const QVector3D &other : cloud)
+        distances.push_back((other - point).lengthSquared());
+    std::sort(distances.begin(), distances.end());
+    distances.resize(std::min(distances.size(), size_t(k)));
+    return distances;
 }
 } // namespace
 
@@ -167,11 +206,88 @@ private slots:
         }
     }
 
+    // The grid's searches are exact whatever the cell edge: too small an
+    // edge walks more rings, too large a one reads more points.
+    void gridMatchesBruteForce_data()
+    {
+        QTest::addColumn<QList<Vertex>>("cloud");
+        QTest::addColumn<float>("cellEdge");
+        QTest::addColumn<int>("k");
+        const QList<Vertex> box = boxSurface(3, 3000, 10.0f);
+        QTest::newRow("box faces, fitted cells") << box << 0.0f << 12;
+        QTest::newRow("box faces, tiny cells") << box << 0.01f << 12;
+        QTest::newRow("box faces, one cell") << box << 100.0f << 12;
+        QTest::newRow("random cloud") << PointFixtures::randomPoints(5, 2000, 5.0f, 5.0f) << 0.0f << 12;
+        QTest::newRow("fewer points than k") << PointFixtures::randomPoints(7, 5, 5.0f, 1.0f) << 0.3f << 12;
+        QTest::newRow("one flat row") << PointFixtures::grid(40, 1) << 0.0f << 12;
+        QList<Vertex> outlier = PointFixtures::randomPoints(9, 500, 1.0f, 1.0f);
+        outlier.append(at(400.0f, 0.0f, 0.0f));
+        QTest::newRow("far outlier") << outlier << 0.05f << 12;
+        QList<Vertex> twice = PointFixtures::grid(6, 6);
+        twice.append(PointFixtures::grid(6, 6));
+        QTest::newRow("every point twice") << twice << 0.0f << 5;
+    }
+
+    void gridMatchesBruteForce()
+    {
+        QFETCH(QList<Vertex>, cloud);
+        QFETCH(float, cellEdge);
+        QFETCH(int, k);
+        const std::vector<QVector3D> positions = positionsOf(cloud);
+        NeighbourGrid grid;
+        QVERIFY(grid.build(positions, cellEdge));
+        std::vector<NeighbourGrid::Neighbour> found;
+        // Every point once through the batched search, and through the
+        // single one, which also takes points that are not in the cloud.
+        std::vector<int> batched(positions.size(), 0);
+        QStringList wrong;
+        grid.nearestOfSlots(0, grid.size(), k, [&](size_t slot, const std::vector<NeighbourGrid::Neighbour> &near) {
+            const uint32_t index = grid.indexAt(slot);
+            ++batched[index];
+            const std::vector<float> expected = bruteForceDistances(positions, positions[index], k);
+            bool same = near.size() == expected.size();
+            for (size_t n = 0; same && n < near.size(); ++n)
+                same = near[n].distanceSquared == expected[n]
+                       && (positions[near[n].index] - positions[index]).lengthSquared() == expected[n];
+            if (!same)
+                wrong.append(QString::number(index));
+            return true;
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char(' '))));
+        QVERIFY(std::all_of(batched.begin(), batched.end(), [](int count) { return count == 1; }));
+        const QList<QVector3D> queries{positions.front() + QVector3D(0.01f, -0.02f, 0.03f), QVector3D(-50, 3, 2),
+                                       QVector3D(1e6f, 1e6f, 1e6f)};
+        for (const QVector3D &query : queries) {
+            grid.nearest(query, k, found);
+            const std::vector<float> expected = bruteForceDistances(positions, query, k);
+            QCOMPARE(found.size(), expected.size());
+            for (size_t n = 0; n < found.size(); ++n)
+                QCOMPARE(found[n].distanceSquared, expected[n]);
+        }
+    }
+
+    // The extraction's bare positions are the samples and shell of the
+    // vertex functions, point for point.
+    void positionsMatchTheVertexPath()
+    {
+        const QList<Triangle> faces = rowOfTriangles(4, 2.0f);
+        const QList<Vertex> samples = sampleMeshSurface(faces, 0.05f);
+        const std::vector<QVector3D> positions = sampleSurfacePositions(faces, 0.05f);
+        QCOMPARE(positionsOf(samples), positions);
+        for (int layers : {1, 2, 3}) {
+            const QList<Vertex> shell = thickenPointCloud(samples, 12, layers);
+            QCOMPARE(positionsOf(shell), thickenPositions(positions, 12, layers, 0.1f));
+        }
+    }
+
     void stopEndsBothStages()
     {
         algoStopRequested.store(true);
         QVERIFY(sampleMeshSurface(rowOfTriangles(3, 1.0f), 0.1f).isEmpty());
         QVERIFY(thickenPointCloud(PointFixtures::grid(5, 5), 12, 3).isEmpty());
+        QVERIFY(thickenPositions(positionsOf(PointFixtures::grid(5, 5)), 12, 3).empty());
+        NeighbourGrid grid;
+        QVERIFY(!grid.build(positionsOf(PointFixtures::grid(5, 5)), 0.0f));
     }
 };
 

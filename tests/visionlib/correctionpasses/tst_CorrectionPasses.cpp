@@ -267,6 +267,11 @@ private slots:
                                     << QStringLiteral("场镜大小格式有误");
         QTest::newRow("5x5 grid") << QStringLiteral("lineEdit_X1") << QStringLiteral("1") << 5
                                   << QStringLiteral("点数请先选择为3x3");
+        // An empty field is named, not called a wrong number.
+        QTest::newRow("empty X") << QStringLiteral("lineEdit_X4") << QString() << 3
+                                 << QStringLiteral("点4的X坐标为空，请输入数值");
+        QTest::newRow("blank Y") << QStringLiteral("lineEdit_Y2") << QStringLiteral("  ") << 3
+                                 << QStringLiteral("点2的Y坐标为空，请输入数值");
     }
     void typedPointErrors()
     {
@@ -481,12 +486,15 @@ private slots:
         QTest::newRow("test rectangle 3x3") << QStringLiteral("MarkTestRectBtn") << 3
                                             << QStringLiteral("rectangle 100 1");
         QTest::newRow("test rectangle 7x7") << QStringLiteral("MarkTestRectBtn") << 7 << QString();
+        QTest::newRow("test rectangle 5x5") << QStringLiteral("MarkTestRectBtn") << 5 << QString();
     }
+    // A button that marks nothing says why.
     void testMarks()
     {
         QFETCH(QString, button);
         QFETCH(int, side);
         QFETCH(QString, emitted);
+        MessageLog messages;
         VisualCorrection window;
         QStringList seen;
         connect(&window, &VisualCorrection::TestRectangle, &window,
@@ -496,6 +504,7 @@ private slots:
         chooseGrid(&window, side);
         click(&window, qPrintable(button));
         QCOMPARE(seen, emitted.isEmpty() ? QStringList() : QStringList{emitted});
+        QCOMPARE(messages.texts, emitted.isEmpty() ? QStringList{QStringLiteral("点数请先选择为3x3")} : QStringList());
     }
 
     // The circle pattern: the correction cleared first, then ring-filled

@@ -66,7 +66,7 @@ private slots:
                               "SendText", "SendR81Points", "SendCorrectImg", "SendCorrectSuccess", "SendSearchMat",
                               "SendMatchResultMat", "SendMatchResult", "SendModelPos", "SendWriteCPSignal",
                               "SendOpenMotorSignal", "SendVisionStartSignal", "SendResultImg", "SendFlipLight",
-                              "SendEnableLight", "SendOpenLight", "SendFocusSignal", "windowHidden",
+                              "SendEnableLight", "SendOpenLight", "SendFocusSignal", "windowHidden", "correctionWindowClosed",
                               "SendSaveModelSignal", "SendReadModelSignal", "SendEnabledSignal", "SendResultMat",
                               "SendOpenSuccessSignal", "SendCameraConnectedStatus", "SendMirrorXY", "SendMirrorX",
                               "SendMirrorY"}));

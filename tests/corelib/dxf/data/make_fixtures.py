@@ -8,6 +8,8 @@
 #   ezdxf_r2000.dxf  R2000, code page ANSI_1252: characters outside it are
 #                    written as \U+XXXX escapes
 #   ezdxf_r2018.dxf  R2018, UTF-8
+#   ezdxf_*_bin.dxf  the same drawings saved as binary DXF: one-byte group
+#                    codes for R12, two-byte codes from R2000 on
 import ezdxf
 
 TEXT = "Grüße"
@@ -43,3 +45,4 @@ for version, codepage, name in (("R12", "ANSI_1252", "ezdxf_r12.dxf"),
         doc.header["$DWGCODEPAGE"] = codepage
     fill(doc)
     doc.saveas(name)
+    doc.saveas(name.replace(".dxf", "_bin.dxf"), fmt="bin")

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The values a device parameter can physically take, by its code. The
+// controller takes whatever it is sent, so a speed of 0, a delay of minutes
+// or a current above 100 % would be stored and used; the pages refuse them
+// before they go out. Codes not listed take any text.
+class DeviceParamRanges
+{
+public:
+    struct Range
+    {
+        double low = 0.0;
+        double high = 0.0;
+        // Speeds, leads and ratios must be above their low end.
+        bool lowExcluded = false;
+
+        bool contains(double value) const
+        {
+            return (lowExcluded ? value > low : value >= low) && value <= high;
+        }
+        // "> 0 … 100000" or "0 … 100", the same in every language.
+        QString text() const;
+    };
+
+    static std::optional<Range> rangeOf(const QString &code);
+    // True when text may go out under code: any text for a code without a
+    // range, otherwise a finite number within it.
+    static bool accepts(const QString &code, const QString &text);
+};

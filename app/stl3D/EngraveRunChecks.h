@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+// What the engraving page knows when mark or preview is pressed.
+struct EngraveRunState
+{
+    bool linkUp = false; // the controller's command link
+    QVariantMap deviceParams; // what the controller reported ("$M201", ...)
+    bool modelLoaded = false;
+    // The laser fields as typed, with the captions the form shows for them.
+    QString frequency;
+    QString frequencyCaption;
+    QString power;
+    QString powerCaption;
+    QString dotDelay;
+    QString dotDelayCaption;
+};
+
+// Every reason the engraving page refuses a run, checked before any
+// extraction starts, in the order an operator has to put them right: the
+// link, the lift's parameters, a model, then the values typed.
+class EngraveRunChecks
+{
+public:
+    enum Cause { None, NoLink, NoLiftParams, NoModel, ParamOutOfRange };
+
+    struct Refusal
+    {
+        Cause cause = None;
+        QString text; // what the operator is told; empty for None
+    };
+
+    // A mark needs everything; a preview frames the model's footprint
+    // without the lift, so it skips the lift's parameters.
+    static Refusal forMark(const EngraveRunState &state);
+    static Refusal forPreview(const EngraveRunState &state);
+
+    // The lift codes the controller did not report (absent, empty, not a
+    // number or 0), in the order of the Z-axis page.
+    static QStringList missingLiftCodes(const QVariantMap &deviceParams);
+
+private:
+    static Refusal check(const EngraveRunState &state, bool needsLift);
+};
