@@ -652,8 +652,17 @@ bool DrawToolBar::addFileToScene(const QString &path)
         m_quarvel->addImgToScene(path);
     rememberFolder(path);
     const bool added = itemCount() > before;
-    if (!added)
+    if (!added) {
         qWarning() << "文件未添加任何对象:" << path;
+        // The reader's reason where it gave one; the operator sees why the
+        // canvas did not change.
+        QString reason = (suffix == QLatin1String("dxf") || suffix == QLatin1String("cad")) ? m_quarvel->dxfRefusal()
+                                                                                               : QString();
+        if (reason.isEmpty())
+            reason = tr("文件中没有可添加的对象");
+        Prompt::message(this, QMessageBox::Warning, tr("提示"),
+                        tr("未能添加文件 %1：%2").arg(QFileInfo(path).fileName(), reason), QMessageBox::Ok);
+    }
     return added;
 }
 

@@ -171,7 +171,8 @@ void stl3DModelWidget::init3DView()
     m_orientationLabel->setFixedHeight(QFontMetrics(bold).height() + 8);
     m_orientationLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     viewColumn->addWidget(m_orientationLabel, 0);
-    connect(m_domain, &Domain::viewTurnedByHand, this, [this] {
+    // The page owns the view: the handler never outlives it.
+    m_domain->onViewTurnedByHand([this] {
         if (!m_viewTurnedByHand) {
             m_viewTurnedByHand = true;
             showMarkOrientation();

@@ -334,6 +334,9 @@ public:
     // their folders ("ttffont", "shxfont", "shxzhfont"); codes are placed
     // only while none is, so a caller can say which fonts are missing.
     QStringList emptyCodeFontLists() const;
+    // Why the drawing last given to addDxfToScene was not placed (empty when
+    // it was), so a caller can say so.
+    QString dxfRefusal() const;
     void setDateTimeMaps(QMap<QString, QVariant> years, QMap<QString, QVariant> months, QMap<QString, QVariant> days,
                          QMap<QString, QVariant> weekDays, QMap<QString, QVariant> hours,
                          QMap<QString, QVariant> minutes, QMap<QString, QVariant> seconds);

@@ -11,6 +11,8 @@
 #include "canvas/items/GraphicsBaseShape.h"
 #include "canvas/items/GraphicsDelayShape.h"
 #include "canvas/items/GraphicsItem.h"
+#include "canvas/items/ItemRecords.h"
+#include "canvas/tools/FileTool.h"
 #include "canvas/tools/PolygonTool.h"
 #include "imported/GraphicsImgShape.h"
 #include "imported/ImageAdjustment.h"
@@ -193,6 +195,12 @@ void Quarvel::addDxfToScene(QString path)
     if (!path.isEmpty() && QFileInfo::exists(path)
         && suffixPasses(path, {QStringLiteral("dwg"), QStringLiteral("dxf")}))
         placeFile(13, path);
+}
+
+QString Quarvel::dxfRefusal() const
+{
+    const auto *tool = dynamic_cast<const FileTool *>(DrawTool::findTool(DxfShapeId));
+    return tool ? tool->refusal : QString();
 }
 
 void Quarvel::addShapeToScene(QString path)

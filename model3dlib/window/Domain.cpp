@@ -249,7 +249,10 @@ void Domain::initConnections()
     ReliefReconstructPipeline *pipeline = d->reliefPipeline.get();
 
     connect(d->colorPalette.get(), &ModelColorPalette::colorConfirmed, view, &ModelDisplayer::setPureColor);
-    connect(view, &ModelDisplayer::cameraTurnedByHand, this, &Domain::viewTurnedByHand);
+    connect(view, &ModelDisplayer::cameraTurnedByHand, this, [this] {
+        if (d->viewTurnedByHand)
+            d->viewTurnedByHand();
+    });
     connect(d->snapShotDialog.get(), &QDialog::accepted, this, [this] {
         SnapShotSettingDialog *dialog = d->snapShotDialog.get();
         if (!dialog || !d->displayer)
@@ -514,4 +517,9 @@ void Domain::on_actionShowOBBFrame_triggered()
     if (d->displayer)
         d->displayer->setObbVisible(obbFrameShown);
     d->ui->actionShowOBBFrame->setText(obbFrameShown ? tr("隐藏水晶框") : tr("显示水晶框"));
+}
+
+void Domain::onViewTurnedByHand(std::function<void()> handler)
+{
+    d->viewTurnedByHand = std::move(handler);
 }

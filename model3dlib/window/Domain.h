@@ -9,6 +9,8 @@
 #include <QPointF>
 #include <QVector3D>
 
+#include <functional>
+
 // The 3D window the library exports, and its whole boundary towards the
 // program: a host embeds it, drives it through the methods below and
 // listens to its two signals. Everything behind it (loader, view, camera,
@@ -62,6 +64,11 @@ public:
     void negativeZRotation();
     void positiveZRotation();
 
+    // Called when a drag turns the view: extractions then slice along the
+    // view as it is, no longer along the preset last chosen. A call, not a
+    // third signal, so the host's meta-object code keeps its places.
+    void onViewTurnedByHand(std::function<void()> handler);
+
     // Asks every running extraction and relief run to stop; never waits.
     void stopExecutingAlgo();
 
@@ -69,9 +76,6 @@ signals:
     void sendAllContours(const QList<QList<QList<QPointF>>> &all_contours, float stride,
                          const QList<float> &spaces);
     void sendAlgoProgress(int value);
-    // A drag turned the view; extractions slice along the view as it is
-    // now, no longer along the preset last chosen.
-    void viewTurnedByHand();
 
 private slots:
     void on_actionOpenFile_triggered();

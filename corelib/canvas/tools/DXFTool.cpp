@@ -2,6 +2,8 @@
 
 #include "imported/GraphicsDXFShape.h"
 
+#include <memory>
+
 namespace {
 DXFTool registeredDXFTool;
 }
@@ -10,5 +12,11 @@ DXFTool::DXFTool() : FileTool(DxfShapeId) {}
 
 QGraphicsItem *DXFTool::createItem()
 {
-    return new GraphicsDXFShape(takePath(), true);
+    auto shape = std::make_unique<GraphicsDXFShape>(takePath(), true);
+    // A drawing that reads as nothing is not placed as an empty object.
+    if (!shape->readError().isEmpty()) {
+        refusal = shape->readError();
+        return nullptr;
+    }
+    return shape.release();
 }

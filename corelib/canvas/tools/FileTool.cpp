@@ -5,5 +5,6 @@ FileTool::FileTool(int shapeId) : PlacingTool(shapeId) {}
 QString FileTool::takePath()
 {
     filePath = QString::fromUtf8(toolData);
+    refusal.clear();
     return filePath;
 }

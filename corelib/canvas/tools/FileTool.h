@@ -15,6 +15,8 @@ public:
 
     QString filePath;
     QByteArray toolData;
+    // Why the file last taken was not placed; empty when it was.
+    QString refusal;
 
 protected:
     ~FileTool() = default;

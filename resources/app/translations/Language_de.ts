@@ -1453,6 +1453,14 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
         <source>3DMark</source>
         <translation>3D-Gravur</translation>
     </message>
+    <message>
+        <source>文件中没有可添加的对象</source>
+        <translation>Die Datei enthält kein Objekt, das hinzugefügt werden kann</translation>
+    </message>
+    <message>
+        <source>未能添加文件 %1：%2</source>
+        <translation>Die Datei %1 konnte nicht hinzugefügt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -1453,6 +1453,14 @@ Put font files there and restart the software.</translation>
         <source>3DMark</source>
         <translation>3D Mark</translation>
     </message>
+    <message>
+        <source>文件中没有可添加的对象</source>
+        <translation>The file holds no object that can be added</translation>
+    </message>
+    <message>
+        <source>未能添加文件 %1：%2</source>
+        <translation>Could not add the file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -1453,6 +1453,14 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>3DMark</source>
         <translation>Grabado 3D</translation>
     </message>
+    <message>
+        <source>文件中没有可添加的对象</source>
+        <translation>El archivo no contiene ningún objeto que se pueda añadir</translation>
+    </message>
+    <message>
+        <source>未能添加文件 %1：%2</source>
+        <translation>No se pudo añadir el archivo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -1453,6 +1453,14 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
         <source>3DMark</source>
         <translation>Gravure 3D</translation>
     </message>
+    <message>
+        <source>文件中没有可添加的对象</source>
+        <translation>Le fichier ne contient aucun objet à ajouter</translation>
+    </message>
+    <message>
+        <source>未能添加文件 %1：%2</source>
+        <translation>Impossible d&apos;ajouter le fichier %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

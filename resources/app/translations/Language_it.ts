@@ -1453,6 +1453,14 @@ Inserire i file dei font e riavviare il software.</translation>
         <source>3DMark</source>
         <translation>Incisione 3D</translation>
     </message>
+    <message>
+        <source>文件中没有可添加的对象</source>
+        <translation>Il file non contiene oggetti da aggiungere</translation>
+    </message>
+    <message>
+        <source>未能添加文件 %1：%2</source>
+        <translation>Impossibile aggiungere il file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

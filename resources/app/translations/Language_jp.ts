@@ -1453,6 +1453,14 @@
         <source>3DMark</source>
         <translation>3D彫刻</translation>
     </message>
+    <message>
+        <source>文件中没有可添加的对象</source>
+        <translation>ファイルに追加できるオブジェクトがありません</translation>
+    </message>
+    <message>
+        <source>未能添加文件 %1：%2</source>
+        <translation>ファイル %1 を追加できませんでした：%2</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

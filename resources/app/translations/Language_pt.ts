@@ -1453,6 +1453,14 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
         <source>3DMark</source>
         <translation>Gravação 3D</translation>
     </message>
+    <message>
+        <source>文件中没有可添加的对象</source>
+        <translation>O arquivo não contém nenhum objeto que possa ser adicionado</translation>
+    </message>
+    <message>
+        <source>未能添加文件 %1：%2</source>
+        <translation>Não foi possível adicionar o arquivo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -355,13 +355,22 @@ private slots:
         QTest::addColumn<bool>("added");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<bool>("remembered");
-        QTest::newRow("upper-case suffix") << "Logo.PNG" << QByteArray("png") << true << QString() << true;
-        QTest::newRow("last suffix only") << "archive.tar.gz" << QByteArray("x") << false << "不支持的文件类型:" << false;
-        QTest::newRow("dwg refused") << "plan.dwg" << QByteArray("x") << false << "不支持的文件类型:" << false;
-        QTest::newRow("cad adds nothing") << "part.cad" << QByteArray("0\nEOF\n") << false << QString() << true;
+        QTest::addColumn<QString>("refusal"); // what the operator is told, when anything
+        QTest::newRow("upper-case suffix") << "Logo.PNG" << QByteArray("png") << true << QString() << true
+                                           << QString();
+        QTest::newRow("last suffix only") << "archive.tar.gz" << QByteArray("x") << false << "不支持的文件类型:" << false
+                                          << QString();
+        QTest::newRow("dwg refused") << "plan.dwg" << QByteArray("x") << false << "不支持的文件类型:" << false
+                                     << QString();
+        QTest::newRow("cad adds nothing") << "part.cad" << QByteArray("0\nEOF\n") << false << QString() << true
+                                          << "part.cad";
+        QTest::newRow("drawing beyond the canvas")
+            << "far.dxf"
+            << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1e+300\n21\n0\n0\nENDSEC\n0\nEOF\n")
+            << false << QString() << true << "every outline reaches beyond";
         QTest::newRow("G-code") << "path.nc" << QByteArray("G0 X0 Y0\nG1 X100 Y0\nG1 X100 Y50\n") << true
-                                << QString() << true;
-        QTest::newRow("unreadable") << "missing.png" << QByteArray() << false << "无法读取文件:" << false;
+                                << QString() << true << QString();
+        QTest::newRow("unreadable") << "missing.png" << QByteArray() << false << "无法读取文件:" << false << QString();
     }
 
     void importBySuffix()
@@ -371,6 +380,7 @@ private slots:
         QFETCH(bool, added);
         QFETCH(QString, warning);
         QFETCH(bool, remembered);
+        QFETCH(QString, refusal);
         QTemporaryDir folder;
         QString path = folder.filePath(name);
         if (content == "png") {
@@ -388,7 +398,12 @@ private slots:
         Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
         QSignalSpy announced(bar, &DrawToolBar::addObjSignal);
         Warnings warnings;
+        Prompt::Answers answers(refusal.isEmpty() ? QList<QVariant>()
+                                                  : QList<QVariant>{QVariant::fromValue(QMessageBox::Ok)});
         QCOMPARE(bar->addFileToScene(path), added);
+        QCOMPARE(answers.requests().size(), refusal.isEmpty() ? 0 : 1);
+        if (!refusal.isEmpty())
+            QVERIFY2(answers.requests().first().text.contains(refusal), qPrintable(answers.requests().first().text));
         QCOMPARE(itemCount(facade), added ? 1 : 0);
         // Every added item passed the new-item defaults.
         QCOMPARE(announced.count(), added ? 1 : 0);
