@@ -31,6 +31,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSlider>
+#include <QStyledItemDelegate>
 
 #include <cmath>
 
@@ -186,6 +187,13 @@ void MarkSettingsWidget::applyScreenScale(const QSize &available)
     const PanelScaling scaling = PanelScaling::forScreen(available);
     // The layer window's combo boxes are descendants too.
     for (QComboBox *combo : findChildren<QComboBox *>()) {
+        // The style's own menu-like rows ignore the list's item rules and
+        // take the box's white background and the white selection text:
+        // the current entry showed as an empty box (a one-mode list as an
+        // empty one-line box). A plain item delegate draws the rows by the
+        // list's rules.
+        if (!qobject_cast<QStyledItemDelegate *>(combo->itemDelegate()))
+            combo->setItemDelegate(new QStyledItemDelegate(combo));
         combo->view()->setStyleSheet(scaling.comboPopupStyle());
         combo->setFixedHeight(scaling.comboHeight);
     }
