@@ -62,11 +62,17 @@ TextElementsWidget::TextElementsWidget(QWidget *parent, const QString &mappingFi
         "QComboBox, QLineEdit{border: 1px solid gray; border-radius: 3px; padding-left: 4px; min-height: 22px;}"
         "QLineEdit:disabled{background-color: rgb(245, 245, 245); color: rgb(60, 60, 60);}"
         "QRadioButton::indicator:checked{background-color: #158cc5; border-radius: 6px;}"
-        "QStackedWidget QGroupBox{background-color: white; border: 1px solid gray; border-radius: 5px;"
-        " font-size: 20px; margin-top: 6px;}"
-        "QStackedWidget QGroupBox QLabel, QStackedWidget QGroupBox QCheckBox, QStackedWidget QGroupBox QLineEdit,"
-        " QStackedWidget QGroupBox QComboBox, QStackedWidget QGroupBox QRadioButton, QStackedWidget QGroupBox"
-        " QPushButton{font-size: 12px;}"
+        // Only the group boxes of this dialog's own pages: the dialog sits in
+        // the property bar's pages, and a rule for any stacked widget's
+        // group boxes also drew the "Type" box's title over its first kind.
+        "QWidget#TextElementsWidget QStackedWidget QGroupBox{background-color: white; border: 1px solid gray;"
+        " border-radius: 5px; font-size: 20px; margin-top: 6px;}"
+        "QWidget#TextElementsWidget QStackedWidget QGroupBox QLabel,"
+        " QWidget#TextElementsWidget QStackedWidget QGroupBox QCheckBox,"
+        " QWidget#TextElementsWidget QStackedWidget QGroupBox QLineEdit,"
+        " QWidget#TextElementsWidget QStackedWidget QGroupBox QComboBox,"
+        " QWidget#TextElementsWidget QStackedWidget QGroupBox QRadioButton,"
+        " QWidget#TextElementsWidget QStackedWidget QGroupBox QPushButton{font-size: 12px;}"
         "QListWidget#listWidget::item{height: 25px;}"
         "QPushButton#addBtn, QPushButton#deleteBtn, QPushButton#CustomMapBtn, QPushButton#OpenFileBtn,"
         " QPushButton#pushButton, QPushButton#OKBtn{background-color: #158cc5; color: white; border: none;"

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include "TestRegistry.h"
@@ -371,6 +373,39 @@ private slots:
         QSignalSpy applied(&window, &DateMappingTableWidget::updateTime);
         window.applyDateTimeMaps();
         QCOMPARE(applied.count(), 1);
+    }
+
+    // The "Type" title of the kinds stands above the first kind, whole,
+    // also where the dialog's parent sits in the property bar's pages (a
+    // stacked widget, whose page rules must not reach the title);
+    // VELTRANE_GRAB_DIR=<dir> keeps a picture of the dialog.
+    void typeTitleClearsTheFirstKind()
+    {
+        Canvas c;
+        QStackedWidget bar;
+        auto *page = new QWidget;
+        bar.addWidget(page);
+        TextElementsWidget editor(page, c.mappingFile());
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
+        if (!dir.isEmpty())
+            editor.grab().save(dir + QStringLiteral("/variable-text-dialog.png"));
+        auto *box = field<QGroupBox>(&editor, "groupBox");
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.lineWidth = 1;
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        QVERIFY(title.width() >= box->fontMetrics().horizontalAdvance(box->title()));
+        for (const char *name : {"FixTextRBtn", "SerialNumberRBtn"}) {
+            const QRect kind = field<QRadioButton>(&editor, name)->geometry();
+            QVERIFY2(title.bottom() < kind.top(),
+                     qPrintable(QStringLiteral("%1 at y %2, title down to %3").arg(QLatin1String(name)).arg(kind.top())
+                                    .arg(title.bottom())));
+        }
     }
 };
 
