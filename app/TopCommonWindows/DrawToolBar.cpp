@@ -652,16 +652,32 @@ bool DrawToolBar::addFileToScene(const QString &path)
         m_quarvel->addImgToScene(path);
     rememberFolder(path);
     const bool added = itemCount() > before;
+    const bool drawing = suffix == QLatin1String("dxf") || suffix == QLatin1String("cad");
+    // Outlines the reader left out, by cause: the operator learns that the
+    // canvas holds less than the file, or why it holds nothing of it.
+    const ImportLeftOut leftOut = drawing ? m_quarvel->dxfLeftOut() : ImportLeftOut();
+    QStringList causes;
+    if (leftOut.beyondExtent > 0)
+        causes << tr("%1 个轮廓超出坐标范围").arg(leftOut.beyondExtent);
+    if (leftOut.nonFinite > 0)
+        causes << tr("%1 个轮廓含有无效数值").arg(leftOut.nonFinite);
     if (!added) {
         qWarning() << "文件未添加任何对象:" << path;
         // The reader's reason where it gave one; the operator sees why the
         // canvas did not change.
-        QString reason = (suffix == QLatin1String("dxf") || suffix == QLatin1String("cad")) ? m_quarvel->dxfRefusal()
-                                                                                               : QString();
+        QString reason = !causes.isEmpty() ? causes.join(tr("；")) : drawing ? m_quarvel->dxfRefusal() : QString();
         if (reason.isEmpty())
             reason = tr("文件中没有可添加的对象");
         Prompt::message(this, QMessageBox::Warning, tr("提示"),
                         tr("未能添加文件 %1：%2").arg(QFileInfo(path).fileName(), reason), QMessageBox::Ok);
+    } else if (!causes.isEmpty()) {
+        qWarning() << "文件部分轮廓未添加:" << path << leftOut.beyondExtent << leftOut.nonFinite;
+        Prompt::message(this, QMessageBox::Warning, tr("提示"),
+                        tr("已添加文件 %1，其中 %2 个轮廓被略去：%3")
+                            .arg(QFileInfo(path).fileName())
+                            .arg(leftOut.total())
+                            .arg(causes.join(tr("；"))),
+                        QMessageBox::Ok);
     }
     return added;
 }

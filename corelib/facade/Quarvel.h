@@ -7,6 +7,7 @@
 #include "facade/GenDataParam.h"
 #include "imported/Image3DParam.h"
 #include "imported/ImageParam.h"
+#include "imported/ImportLeftOut.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -337,6 +338,8 @@ public:
     // Why the drawing last given to addDxfToScene was not placed (empty when
     // it was), so a caller can say so.
     QString dxfRefusal() const;
+    // What addDxfToScene last left out of its drawing, placed or not.
+    ImportLeftOut dxfLeftOut() const;
     void setDateTimeMaps(QMap<QString, QVariant> years, QMap<QString, QVariant> months, QMap<QString, QVariant> days,
                          QMap<QString, QVariant> weekDays, QMap<QString, QVariant> hours,
                          QMap<QString, QVariant> minutes, QMap<QString, QVariant> seconds);

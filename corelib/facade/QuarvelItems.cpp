@@ -192,6 +192,11 @@ void Quarvel::addCImgToScene(QString path)
 void Quarvel::addDxfToScene(QString path)
 {
     DrawTool::dropUnfinishedItems();
+    // A file the tool never reads must not carry the last drawing's report.
+    if (auto *tool = dynamic_cast<FileTool *>(DrawTool::findTool(DxfShapeId))) {
+        tool->refusal.clear();
+        tool->leftOut = {};
+    }
     if (!path.isEmpty() && QFileInfo::exists(path)
         && suffixPasses(path, {QStringLiteral("dwg"), QStringLiteral("dxf")}))
         placeFile(13, path);
@@ -201,6 +206,12 @@ QString Quarvel::dxfRefusal() const
 {
     const auto *tool = dynamic_cast<const FileTool *>(DrawTool::findTool(DxfShapeId));
     return tool ? tool->refusal : QString();
+}
+
+ImportLeftOut Quarvel::dxfLeftOut() const
+{
+    const auto *tool = dynamic_cast<const FileTool *>(DrawTool::findTool(DxfShapeId));
+    return tool ? tool->leftOut : ImportLeftOut();
 }
 
 void Quarvel::addShapeToScene(QString path)

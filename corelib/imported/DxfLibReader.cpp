@@ -395,7 +395,7 @@ private:
 
 } // namespace
 
-bool DxfLibReader::read(const DxfGroupReader &groups, dx_ifaceData &store, QString *error)
+bool DxfLibReader::read(const DxfGroupReader &groups, dx_ifaceData &store, QString *error, int *skipped)
 {
     std::string text;
     for (const DxfGroup &group : groups.groups()) {
@@ -425,5 +425,7 @@ bool DxfLibReader::read(const DxfGroupReader &groups, dx_ifaceData &store, QStri
     }
     if (collector.skippedEntities() > 0)
         qDebug() << "[DxfLibReader::read] entities with non-finite numbers left out:" << collector.skippedEntities();
+    if (skipped)
+        *skipped = collector.skippedEntities();
     return true;
 }

@@ -12,5 +12,7 @@ class DxfLibReader
 public:
     // Fills store in file order. False with a reason when the library gives
     // up (it throws on memory exhaustion); the store keeps what arrived.
-    static bool read(const DxfGroupReader &groups, dx_ifaceData &store, QString *error);
+    // skipped, when given, receives how many entities were left out for a
+    // non-finite number.
+    static bool read(const DxfGroupReader &groups, dx_ifaceData &store, QString *error, int *skipped = nullptr);
 };

@@ -85,8 +85,11 @@ QPainterPath GraphicsDXFShape::readOutline()
 {
     width = 0;
     height = 0;
+    m_leftOut = {};
     QPainterPath drawing;
-    if (!m_reader->readDrawing(dxfPath, drawing)) {
+    const bool read = m_reader->readDrawing(dxfPath, drawing);
+    m_leftOut.nonFinite = m_reader->leftOutNonFinite();
+    if (!read) {
         m_readError = m_reader->lastError();
         const QByteArray line = "Error reading file " + dxfPath.toUtf8() + '\n';
         std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
@@ -99,13 +102,19 @@ QPainterPath GraphicsDXFShape::readOutline()
     m_readError.clear();
     // Outlines past the canvas extent cannot be filled or marked: they are
     // refused, and the rest of the drawing stays.
-    int left = 0;
-    drawing = dxfOutlinesWithinExtent(drawing, left);
-    if (left > 0) {
-        qWarning().noquote() << "Drawing of" << dxfPath << "reaches beyond" << ItemXml::extentLimit << "units:" << left
-                             << "outlines left out";
-        if (drawing.isEmpty())
-            m_readError = QStringLiteral("every outline reaches beyond %1 units").arg(ItemXml::extentLimit);
+    drawing = dxfOutlinesWithinExtent(drawing, m_leftOut.beyondExtent);
+    if (m_leftOut.beyondExtent > 0)
+        qWarning().noquote() << "Drawing of" << dxfPath << "reaches beyond" << ItemXml::extentLimit << "units:"
+                             << m_leftOut.beyondExtent << "outlines left out";
+    // Nothing left is a drawing that reads as nothing, not an empty object.
+    if (drawing.isEmpty() && m_leftOut.any()) {
+        m_readError = m_leftOut.nonFinite == 0
+                          ? QStringLiteral("every outline reaches beyond %1 units").arg(ItemXml::extentLimit)
+                          : QStringLiteral("every outline was left out: %1 beyond %2 units, %3 with numbers that are "
+                                           "not finite")
+                                .arg(m_leftOut.beyondExtent)
+                                .arg(ItemXml::extentLimit)
+                                .arg(m_leftOut.nonFinite);
     }
     // The drawing's y axis points up, the canvas's down.
     return QTransform::fromScale(1, -1).map(drawing);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/items/GraphicsBaseShape.h"
+#include "imported/ImportLeftOut.h"
 
 #include <QString>
 
@@ -28,6 +29,8 @@ public:
     void reloadSourceFile();
     // Why the latest read failed; empty after a successful one.
     QString readError() const { return m_readError; }
+    // What the latest read left out of the drawing; the rest is the outline.
+    ImportLeftOut leftOut() const { return m_leftOut; }
 
     QString displayName() const override { return tr("DXF"); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -51,4 +54,5 @@ private:
 
     std::unique_ptr<dx_iface> m_reader;
     QString m_readError;
+    ImportLeftOut m_leftOut;
 };

@@ -93,6 +93,7 @@ bool dx_iface::fail(const QString &path, const QString &reason)
 bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
 {
     m_lastError.clear();
+    m_leftOutNonFinite = 0;
     const int dot = path.lastIndexOf(QLatin1Char('.'));
     const QString suffix = (dot < 0 ? path : path.mid(dot + 1)).toUpper();
     cData = std::make_unique<dx_ifaceData>();
@@ -136,7 +137,9 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
     // What arrived before a cut stays in the store, but a partial drawing
     // is not drawn.
     QString libraryError;
-    const bool read = DxfLibReader::read(groups, *cData, &libraryError);
+    int skipped = 0;
+    const bool read = DxfLibReader::read(groups, *cData, &libraryError, &skipped);
+    m_leftOutNonFinite = groups.droppedEntities() + skipped;
     if (!whole)
         return fail(path, groups.error());
     if (!read)
@@ -171,14 +174,18 @@ void dx_iface::appendFinite(const QPainterPath &drawn, QPainterPath &out)
         out.addPath(drawn);
         return;
     }
-    qWarning() << "DXF: outlines with coordinates out of range are left out";
+    int left = 0;
     for (const QPolygonF &polygon : drawn.toSubpathPolygons()) {
         bool keep = true;
         for (const QPointF &p : polygon)
             keep = keep && std::isfinite(p.x()) && std::isfinite(p.y());
         if (keep && !polygon.isEmpty())
             out.addPolygon(polygon);
+        else if (!keep)
+            ++left;
     }
+    qWarning() << "DXF: outlines with coordinates out of range are left out:" << left;
+    m_leftOutNonFinite += left;
 }
 
 void dx_iface::weldContours(const std::vector<DxfEntity> &entities, QPainterPath &out)

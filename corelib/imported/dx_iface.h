@@ -36,6 +36,9 @@ public:
     // The store of the latest read; null before the first.
     const dx_ifaceData *data() const { return cData.get(); }
     QString lastError() const { return m_lastError; }
+    // Entities and outlines of the latest read left out for a number that
+    // is not finite (as read, or after conversion to scene units).
+    int leftOutNonFinite() const { return m_leftOutNonFinite; }
 
     // Appends the outline of one entity to path.
     void entityToPath(const DxfEntity &e, QPainterPath &path);
@@ -60,12 +63,13 @@ public:
 
 private:
     void weldContours(const std::vector<DxfEntity> &entities, QPainterPath &out);
-    static void appendFinite(const QPainterPath &drawn, QPainterPath &out);
+    void appendFinite(const QPainterPath &drawn, QPainterPath &out);
     bool fail(const QString &path, const QString &reason);
     void bulgePolylineToPath(const DxfEntity &e, QPainterPath &path, bool light);
 
     std::unique_ptr<dx_ifaceData> cData;
     QString m_lastError;
+    int m_leftOutNonFinite = 0;
     // Blocks being drawn, so that a block inserting itself ends.
     QSet<QString> m_blocksInProgress;
     int m_insertDepth = 0;

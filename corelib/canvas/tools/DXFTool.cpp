@@ -13,6 +13,7 @@ DXFTool::DXFTool() : FileTool(DxfShapeId) {}
 QGraphicsItem *DXFTool::createItem()
 {
     auto shape = std::make_unique<GraphicsDXFShape>(takePath(), true);
+    leftOut = shape->leftOut();
     // A drawing that reads as nothing is not placed as an empty object.
     if (!shape->readError().isEmpty()) {
         refusal = shape->readError();

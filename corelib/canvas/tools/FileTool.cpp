@@ -6,5 +6,6 @@ QString FileTool::takePath()
 {
     filePath = QString::fromUtf8(toolData);
     refusal.clear();
+    leftOut = {};
     return filePath;
 }

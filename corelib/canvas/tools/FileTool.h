@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/tools/PlacingTool.h"
+#include "imported/ImportLeftOut.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +18,8 @@ public:
     QByteArray toolData;
     // Why the file last taken was not placed; empty when it was.
     QString refusal;
+    // What of the file last taken was left out, placed or not.
+    ImportLeftOut leftOut;
 
 protected:
     ~FileTool() = default;

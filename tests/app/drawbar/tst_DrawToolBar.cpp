@@ -367,7 +367,22 @@ private slots:
         QTest::newRow("drawing beyond the canvas")
             << "far.dxf"
             << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1e+300\n21\n0\n0\nENDSEC\n0\nEOF\n")
-            << false << QString() << true << "every outline reaches beyond";
+            << false << QString() << true << "far.dxf：1 个轮廓超出坐标范围";
+        // The rest of a drawing is placed; the operator is told how many of
+        // its outlines were left out, and why.
+        QTest::newRow("drawing partly beyond the canvas")
+            << "part-far.dxf"
+            << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                          "0\nLINE\n8\n0\n10\n50\n20\n50\n11\n1e+300\n21\n50\n"
+                          "0\nLINE\n8\n0\n10\n80\n20\n80\n11\n-1e+300\n21\n80\n0\nENDSEC\n0\nEOF\n")
+            << true << QString() << true << "已添加文件 part-far.dxf，其中 2 个轮廓被略去：2 个轮廓超出坐标范围";
+        QTest::newRow("drawing partly not finite")
+            << "part-inf.dxf"
+            << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                          "0\nLINE\n8\n0\n10\n50\n20\n50\n11\n1e+308\n21\n50\n"
+                          "0\nLINE\n8\n0\n10\n80\n20\n80\n11\n1e+300\n21\n80\n0\nENDSEC\n0\nEOF\n")
+            << true << QString() << true
+            << "其中 2 个轮廓被略去：1 个轮廓超出坐标范围；1 个轮廓含有无效数值";
         QTest::newRow("G-code") << "path.nc" << QByteArray("G0 X0 Y0\nG1 X100 Y0\nG1 X100 Y50\n") << true
                                 << QString() << true << QString();
         QTest::newRow("unreadable") << "missing.png" << QByteArray() << false << "无法读取文件:" << false << QString();

@@ -145,34 +145,52 @@ private slots:
         QVERIFY(samePolygons(shape.cellPolygons, shape.m_polygons));
     }
 
-    // An outline past the canvas extent is refused with a warning naming the
-    // file; the drawing's other outlines stay.
+    // An outline past the canvas extent, or one whose coordinates overflow
+    // on the way to scene units, is refused with a warning; the drawing's
+    // other outlines stay, and the shape tells how many were left out and
+    // why, so the import can say so.
     void outlinesBeyondTheCanvasAreLeftOut_data()
     {
         QTest::addColumn<QByteArray>("entities");
         QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<int>("beyond");
+        QTest::addColumn<int>("nonFinite");
         const QByteArray rect = rectangle(QRectF(10, 20, 4, 2));
         const QByteArray rectEntities = rect.mid(rect.indexOf("0\nLINE"), rect.lastIndexOf("0\nENDSEC") - rect.indexOf("0\nLINE"));
         const QByteArray far = lineText(QPointF(0, 0), QPointF(1e300, 0));
         const QByteArray farCircle = group(0, "CIRCLE") + group(8, "0") + group(10, 0.0) + group(20, 0.0)
                                      + group(40, 1e12);
-        QTest::newRow("a line of 1e300 mm beside a rectangle") << rectEntities + far << QSizeF(200, 100);
-        QTest::newRow("a circle of radius 1e12 mm beside a rectangle") << farCircle + rectEntities << QSizeF(200, 100);
-        QTest::newRow("nothing but the far line") << far << QSizeF(0, 0);
+        // 1e308 mm is finite; in scene units (50 per mm) it is not.
+        const QByteArray endless = lineText(QPointF(0, 50), QPointF(1e308, 50));
+        QTest::newRow("a line of 1e300 mm beside a rectangle") << rectEntities + far << QSizeF(200, 100) << 1 << 0;
+        QTest::newRow("a circle of radius 1e12 mm beside a rectangle")
+            << farCircle + rectEntities << QSizeF(200, 100) << 1 << 0;
+        QTest::newRow("nothing but the far line") << far << QSizeF(0, 0) << 1 << 0;
+        QTest::newRow("an overflowing line beside a rectangle") << rectEntities + endless << QSizeF(200, 100) << 0 << 1;
+        QTest::newRow("both beside a rectangle") << rectEntities + endless + far << QSizeF(200, 100) << 1 << 1;
+        QTest::newRow("nothing but the overflowing line") << endless << QSizeF(0, 0) << 0 << 1;
     }
     void outlinesBeyondTheCanvasAreLeftOut()
     {
         QFETCH(QByteArray, entities);
         QFETCH(QSizeF, size);
+        QFETCH(int, beyond);
+        QFETCH(int, nonFinite);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("far.dxf"));
         QVERIFY(DxfFixtures::writeFile(path, DxfFixtures::document(entities)));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^Drawing of %1 reaches beyond .* 1 outlines left out$")
-                                                    .arg(QRegularExpression::escape(path))));
+        if (beyond > 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Drawing of %1 reaches beyond .* %2 outlines left out$")
+                                                                      .arg(QRegularExpression::escape(path))
+                                                                      .arg(beyond)));
+        if (nonFinite > 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("out of range are left out: %1$").arg(nonFinite)));
         StdoutCapture output;
         const GraphicsDXFShape shape(path, true);
         QCOMPARE(QSizeF(shape.width, shape.height), size);
+        QCOMPARE(shape.leftOut().beyondExtent, beyond);
+        QCOMPARE(shape.leftOut().nonFinite, nonFinite);
+        // Nothing left is a refusal, not an empty shape.
         QCOMPARE(shape.readError().isEmpty(), !size.isEmpty());
         for (const QPolygonF &polygon : shape.m_polygons)
             QVERIFY(ItemXml::withinExtent(polygon));
