@@ -1,14 +1,22 @@
 #include "RoadFixture.h"
 
 #include "GeneralWidget/Prompt.h"
+#include "TopCommonWindows/DrawToolBar.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <optional>
@@ -417,7 +425,39 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         window().resize(1366, 768);
-        QVERIFY(connectByButton());
+        // A controller that offers every marking mode.
+        const auto saved = simulator().parameters();
+        simulator().setParameters(saved + QList<QPair<QString, QString>>{{"$FUN2", "14"}, {"$FUN0", "32"}});
+        const bool connected = connectByButton();
+        simulator().setParameters(saved);
+        QVERIFY(connected);
+        // The marking mode drop-down opens with the modes the controller
+        // offers, every row whole and readable inside the list.
+        QComboBox *modes = m_w->panel()->form().comboBox;
+        QCOMPARE(modes->count(), 5);
+        QTest::mouseClick(modes, Qt::LeftButton);
+        QAbstractItemView *list = modes->view();
+        QTRY_VERIFY(list->isVisible());
+        grab(list->window(), QStringLiteral("marking-mode-list"));
+        QCOMPARE(list->model()->rowCount(), modes->count());
+        const QImage rows = list->viewport()->grab().toImage();
+        for (int row = 0; row < modes->count(); ++row) {
+            const QRect rect = list->visualRect(list->model()->index(row, 0)) & rows.rect();
+            // Whole in height, and its text stands out from its background.
+            QVERIFY2(rect.height() >= list->fontMetrics().height(), qPrintable(modes->itemText(row)));
+            const QColor background = rows.pixelColor(rect.right() - 2, rect.center().y());
+            int text = 0;
+            for (int x = rect.left() + 2; x < rect.right() - 2; ++x) {
+                for (int y = rect.top() + 2; y < rect.bottom() - 2; ++y)
+                    text += qAbs(rows.pixelColor(x, y).lightness() - background.lightness()) > 80 ? 1 : 0;
+            }
+            QVERIFY2(text > 20, qPrintable(QStringLiteral("%1: %2 pixels of text on %3")
+                                               .arg(modes->itemText(row))
+                                               .arg(text)
+                                               .arg(background.name())));
+        }
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
         QVERIFY(press(Qt::Key_F2));
         QTRY_VERIFY_WITH_TIMEOUT(m_w->tip()->isVisible(), 10000);
         grab(m_w->tip(), QStringLiteral("marking-dialog"));
@@ -439,6 +479,60 @@ private slots:
                                 .arg(correction->frameGeometry().y())
                                 .arg(available.height())));
         correction->close();
+        // The variable-text dialog of the text, opened from its property page.
+        clickRow(0);
+        auto *variable = named<QCheckBox>("EnableTextCheckBox");
+        QTRY_VERIFY(variable->isVisible());
+        QTest::mouseClick(variable, Qt::LeftButton, {}, QPoint(8, variable->height() / 2));
+        QTRY_VERIFY(variable->isChecked());
+        QPushButton *add = nullptr;
+        for (QPushButton *b : window().findChildren<QPushButton *>(QStringLiteral("AddBtn"))) {
+            if (b->isVisible())
+                add = b;
+        }
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+        // The text's and the code's dialogs share the name.
+        QWidget *elements = add->parentWidget()->findChild<QWidget *>(QStringLiteral("TextElementsWidget"));
+        QVERIFY(elements);
+        QTRY_VERIFY(elements->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(elements));
+        grab(elements, QStringLiteral("variable-text-dialog"));
+        auto *serial = elements->findChild<QRadioButton *>(QStringLiteral("SerialNumberRBtn"));
+        QTest::mouseClick(serial, Qt::LeftButton, {}, QPoint(8, serial->height() / 2));
+        QTRY_VERIFY(serial->isChecked());
+        grab(elements, QStringLiteral("variable-text-serial"));
+        elements->close();
+
+        // A drawing partly beyond the coordinates the canvas holds: the rest
+        // is placed, and the real notice box says what was left out.
+        QTemporaryDir folder;
+        const QString drawing = folder.filePath(QStringLiteral("part-far.dxf"));
+        {
+            QFile file(drawing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                       "0\nLINE\n8\n0\n10\n50\n20\n50\n11\n1e+300\n21\n50\n0\nENDSEC\n0\nEOF\n");
+        }
+        QString notice;
+        QRect noticeFrame;
+        QTimer boxes;
+        connect(&boxes, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !notice.isEmpty())
+                return;
+            notice = box->text();
+            noticeFrame = box->frameGeometry();
+            grab(box, QStringLiteral("left-out-notice"));
+            box->accept();
+        });
+        boxes.start(20);
+        const int before = m_w->rows()->count();
+        QVERIFY(window().drawToolBar()->addFileToScene(drawing));
+        boxes.stop();
+        QTRY_COMPARE(m_w->rows()->count(), before + 1);
+        QVERIFY2(notice.contains(QStringLiteral("其中 1 个轮廓被略去：1 个轮廓超出坐标范围")), qPrintable(notice));
+        QVERIFY2(available.contains(noticeFrame), qPrintable(notice));
     }
 
 private:
