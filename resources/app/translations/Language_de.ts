@@ -1461,6 +1461,22 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
         <source>未能添加文件 %1：%2</source>
         <translation>Die Datei %1 konnte nicht hinzugefügt werden: %2</translation>
     </message>
+    <message>
+        <source>%1 个轮廓超出坐标范围</source>
+        <translation>%1 Kontur(en) außerhalb des Koordinatenbereichs</translation>
+    </message>
+    <message>
+        <source>%1 个轮廓含有无效数值</source>
+        <translation>%1 Kontur(en) mit ungültigen Zahlenwerten</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>已添加文件 %1，其中 %2 个轮廓被略去：%3</source>
+        <translation>Datei %1 hinzugefügt; %2 ihrer Konturen wurden ausgelassen: %3</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

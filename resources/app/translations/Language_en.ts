@@ -1461,6 +1461,22 @@ Put font files there and restart the software.</translation>
         <source>未能添加文件 %1：%2</source>
         <translation>Could not add the file %1: %2</translation>
     </message>
+    <message>
+        <source>%1 个轮廓超出坐标范围</source>
+        <translation>%1 outline(s) beyond the coordinate range</translation>
+    </message>
+    <message>
+        <source>%1 个轮廓含有无效数值</source>
+        <translation>%1 outline(s) with invalid numbers</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>已添加文件 %1，其中 %2 个轮廓被略去：%3</source>
+        <translation>Added the file %1; %2 of its outlines were left out: %3</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -1461,6 +1461,22 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>未能添加文件 %1：%2</source>
         <translation>No se pudo añadir el archivo %1: %2</translation>
     </message>
+    <message>
+        <source>%1 个轮廓超出坐标范围</source>
+        <translation>%1 contorno(s) fuera del rango de coordenadas</translation>
+    </message>
+    <message>
+        <source>%1 个轮廓含有无效数值</source>
+        <translation>%1 contorno(s) con valores numéricos no válidos</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>已添加文件 %1，其中 %2 个轮廓被略去：%3</source>
+        <translation>Se añadió el archivo %1; se omitieron %2 de sus contornos: %3</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -1461,6 +1461,22 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
         <source>未能添加文件 %1：%2</source>
         <translation>Impossible d&apos;ajouter le fichier %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 个轮廓超出坐标范围</source>
+        <translation>%1 contour(s) hors de la plage de coordonnées</translation>
+    </message>
+    <message>
+        <source>%1 个轮廓含有无效数值</source>
+        <translation>%1 contour(s) avec des valeurs numériques invalides</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>已添加文件 %1，其中 %2 个轮廓被略去：%3</source>
+        <translation>Fichier %1 ajouté ; %2 de ses contours ont été omis : %3</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -1461,6 +1461,22 @@ Inserire i file dei font e riavviare il software.</translation>
         <source>未能添加文件 %1：%2</source>
         <translation>Impossibile aggiungere il file %1: %2</translation>
     </message>
+    <message>
+        <source>%1 个轮廓超出坐标范围</source>
+        <translation>%1 contorni oltre l&apos;intervallo di coordinate</translation>
+    </message>
+    <message>
+        <source>%1 个轮廓含有无效数值</source>
+        <translation>%1 contorni con valori numerici non validi</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>已添加文件 %1，其中 %2 个轮廓被略去：%3</source>
+        <translation>File %1 aggiunto; %2 dei suoi contorni sono stati omessi: %3</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

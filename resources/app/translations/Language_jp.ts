@@ -1461,6 +1461,22 @@
         <source>未能添加文件 %1：%2</source>
         <translation>ファイル %1 を追加できませんでした：%2</translation>
     </message>
+    <message>
+        <source>%1 个轮廓超出坐标范围</source>
+        <translation>%1 個の輪郭が座標範囲を超えています</translation>
+    </message>
+    <message>
+        <source>%1 个轮廓含有无效数值</source>
+        <translation>%1 個の輪郭に無効な数値が含まれています</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>已添加文件 %1，其中 %2 个轮廓被略去：%3</source>
+        <translation>ファイル %1 を追加しました。そのうち %2 個の輪郭を省略しました：%3</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -1461,6 +1461,22 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
         <source>未能添加文件 %1：%2</source>
         <translation>Não foi possível adicionar o arquivo %1: %2</translation>
     </message>
+    <message>
+        <source>%1 个轮廓超出坐标范围</source>
+        <translation>%1 contorno(s) fora do intervalo de coordenadas</translation>
+    </message>
+    <message>
+        <source>%1 个轮廓含有无效数值</source>
+        <translation>%1 contorno(s) com valores numéricos inválidos</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>已添加文件 %1，其中 %2 个轮廓被略去：%3</source>
+        <translation>Arquivo %1 adicionado; %2 de seus contornos foram omitidos: %3</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
