@@ -293,6 +293,23 @@ private slots:
             };
             QVERIFY2(sizeFits(mm(o.maxX - o.minX), s.width), qPrintable(where));
             QVERIFY2(sizeFits(mm(o.maxY - o.minY), s.height), qPrintable(where));
+            // Edge by edge: both where the bar shows them, or, for a hatch,
+            // the near one there and the far one short by less than a line
+            // distance (the hatch rule puts the first line on the outline's
+            // near edge and steps on while inside it). A shift of the whole
+            // object is no hatch.
+            const auto edgesFit = [](double low, double high, double shownLow, double shownHigh) {
+                const double inLow = low - shownLow;
+                const double inHigh = shownHigh - high;
+                const auto exact = [](double d) { return qAbs(d) < 0.005; };
+                const auto hatchShort = [](double d) { return d > -0.005 && d < 0.1 + 0.005; };
+                return (exact(inLow) && hatchShort(inHigh)) || (exact(inHigh) && hatchShort(inLow));
+            };
+            QVERIFY2(edgesFit(mm(o.minX) - work / 2.0, mm(o.maxX) - work / 2.0, s.x - s.width / 2, s.x + s.width / 2),
+                     qPrintable(where));
+            QVERIFY2(edgesFit(mm(o.minY) - work / 2.0, mm(o.maxY) - work / 2.0, s.y - s.height / 2,
+                              s.y + s.height / 2),
+                     qPrintable(where));
             // The panel's values, as the words carry them.
             QCOMPARE(o.speeds, QList<quint64>{speedWord(speed, work)});
             QCOMPARE(o.periods, QList<quint64>{periodWord(frequency)});
