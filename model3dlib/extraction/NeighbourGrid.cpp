@@ -1,6 +1,7 @@
 #include "extraction/NeighbourGrid.h"
 
 #include "algo/AlgoStop.h"
+#include "algo/LargePages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,18 @@
 namespace {
 // Points handled between two looks at the stop request while indexing.
 constexpr size_t NeighbourGridStopStride = 65536;
+// Bits of a bucket or tag sorted in one pass of the index's radix sort.
+constexpr int NeighbourGridRadixBits = 11;
 // No axis gets more cells than this; cell coordinates stay far from overflow.
 constexpr double NeighbourGridMaxAxisCells = 1 << 20;
+
+// A point's place in the grid while the index sorts the points.
+struct NeighbourGridEntry
+{
+    uint32_t bucket;
+    uint32_t tag;
+    uint32_t index;
+};
 
 bool neighbourGridFinite(const QVector3D &p)
 {
@@ -19,7 +30,7 @@ bool neighbourGridFinite(const QVector3D &p)
 
 // Keeps the k nearest in `found`, nearest first.
 void neighbourGridInsert(std::vector<NeighbourGrid::Neighbour> &found, int k, uint32_t index,
-                         float distanceSquared)
+                         float distanceSquared, const QVector3D &position)
 {
     if (found.size() == size_t(k)) {
         if (!(distanceSquared < found.back().distanceSquared))
@@ -30,7 +41,7 @@ void neighbourGridInsert(std::vector<NeighbourGrid::Neighbour> &found, int k, ui
                                [](float d, const NeighbourGrid::Neighbour &n) {
                                    return d < n.distanceSquared;
                                });
-    found.insert(at, NeighbourGrid::Neighbour{index, distanceSquared});
+    found.insert(at, NeighbourGrid::Neighbour{index, distanceSquared, position});
 }
 } // namespace
 
@@ -66,7 +77,7 @@ bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdg
     *this = NeighbourGrid();
     if (positions.empty())
         return true;
-    // Four passes over the points: extent, counts, placing, runs.
+    // Four steps: extent, places, the sort, the copies.
     const double total = 4.0 * double(positions.size());
     const auto passed = [&progress, total](int pass, size_t i) {
         if (progress && i % (16 * NeighbourGridStopStride) == 0)
@@ -124,9 +135,15 @@ bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdg
     }
     m_bucketMask = buckets - 1;
 
-    // A counting sort by bucket: counts, starts, then each point in place.
-    std::vector<Place> placeOfPoint(positions.size());
-    m_bucketStarts.assign(size_t(buckets) + 1, 0);
+    // Each point's place, then a stable radix sort by bucket and, within a
+    // bucket, by tag, so every cell is one run in point order. A radix
+    // pass writes to a few thousand places at a time, where a counting
+    // sort straight into millions of buckets would miss the cache at every
+    // point.
+    std::vector<NeighbourGridEntry> entries;
+    reserveLargePages(entries, positions.size());
+    entries.resize(positions.size());
+    uint32_t largestTag = 0;
     for (size_t i = 0; i < positions.size(); ++i) {
         if (i % NeighbourGridStopStride == 0 && algoStopRequested.load()) {
             *this = NeighbourGrid();
@@ -134,61 +151,76 @@ bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdg
         }
         passed(1, i);
         const Place place = placeOf(cellOf(positions[i]));
-        placeOfPoint[i] = place;
-        ++m_bucketStarts[size_t(place.bucket) + 1];
+        entries[i] = NeighbourGridEntry{place.bucket, place.tag, uint32_t(i)};
+        largestTag = std::max(largestTag, place.tag);
     }
-    for (size_t b = 1; b < m_bucketStarts.size(); ++b)
-        m_bucketStarts[b] += m_bucketStarts[b - 1];
-    std::vector<uint32_t> next(m_bucketStarts.begin(), m_bucketStarts.end() - 1);
+    // Digits from the least significant: the tag's, then the bucket's.
+    struct Digit
+    {
+        bool tag;
+        int shift;
+        int bits;
+    };
+    std::vector<Digit> digits;
+    int tagBits = 0;
+    while (tagBits < 32 && (largestTag >> tagBits) != 0)
+        ++tagBits;
+    for (int shift = 0; shift < tagBits; shift += NeighbourGridRadixBits)
+        digits.push_back(Digit{true, shift, std::min(NeighbourGridRadixBits, tagBits - shift)});
+    for (int shift = 0; shift < m_bucketBits; shift += NeighbourGridRadixBits)
+        digits.push_back(
+            Digit{false, shift, std::min(NeighbourGridRadixBits, m_bucketBits - shift)});
+    std::vector<NeighbourGridEntry> scratch;
+    reserveLargePages(scratch, digits.empty() ? 0 : positions.size());
+    scratch.resize(digits.empty() ? 0 : positions.size());
+    std::vector<size_t> starts;
+    for (size_t d = 0; d < digits.size(); ++d) {
+        const Digit digit = digits[d];
+        const uint32_t mask = (1u << digit.bits) - 1;
+        const auto digitOf = [&digit, mask](const NeighbourGridEntry &entry) {
+            return ((digit.tag ? entry.tag : entry.bucket) >> digit.shift) & mask;
+        };
+        starts.assign(size_t(mask) + 2, 0);
+        for (const NeighbourGridEntry &entry : entries)
+            ++starts[size_t(digitOf(entry)) + 1];
+        for (size_t b = 1; b < starts.size(); ++b)
+            starts[b] += starts[b - 1];
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (i % NeighbourGridStopStride == 0 && algoStopRequested.load()) {
+                *this = NeighbourGrid();
+                return false;
+            }
+            scratch[starts[digitOf(entries[i])]++] = entries[i];
+        }
+        entries.swap(scratch);
+        if (progress)
+            progress((2.0 + double(d + 1) / double(digits.size())) / 4.0);
+    }
+    scratch = {};
+
+    // The copies in bucket order, and where each bucket starts.
+    reserveLargePages(m_positions, positions.size());
+    reserveLargePages(m_indices, positions.size());
+    reserveLargePages(m_tags, positions.size());
+    reserveLargePages(m_bucketStarts, size_t(buckets) + 1);
     m_positions.resize(positions.size());
     m_indices.resize(positions.size());
     m_tags.resize(positions.size());
-    for (size_t i = 0; i < positions.size(); ++i) {
-        if (i % NeighbourGridStopStride == 0 && algoStopRequested.load()) {
+    m_bucketStarts.assign(size_t(buckets) + 1, 0);
+    for (size_t slot = 0; slot < entries.size(); ++slot) {
+        if (slot % NeighbourGridStopStride == 0 && algoStopRequested.load()) {
             *this = NeighbourGrid();
             return false;
         }
-        passed(2, i);
-        const uint32_t slot = next[placeOfPoint[i].bucket]++;
-        m_positions[slot] = positions[i];
-        m_indices[slot] = uint32_t(i);
-        m_tags[slot] = placeOfPoint[i].tag;
+        passed(3, slot);
+        const NeighbourGridEntry &entry = entries[slot];
+        m_positions[slot] = positions[entry.index];
+        m_indices[slot] = entry.index;
+        m_tags[slot] = entry.tag;
+        ++m_bucketStarts[size_t(entry.bucket) + 1];
     }
-    placeOfPoint = {};
-    next = {};
-
-    // Cells that share a bucket become runs of their own, in point order.
-    std::vector<uint32_t> order;
-    for (size_t b = 0; b + 1 < m_bucketStarts.size(); ++b) {
-        if (b % NeighbourGridStopStride == 0 && algoStopRequested.load()) {
-            *this = NeighbourGrid();
-            return false;
-        }
-        passed(3, size_t(double(b) * double(positions.size()) / double(m_bucketStarts.size())));
-        const uint32_t first = m_bucketStarts[b];
-        const uint32_t last = m_bucketStarts[b + 1];
-        bool mixed = false;
-        for (uint32_t slot = first + 1; slot < last && !mixed; ++slot)
-            mixed = m_tags[slot] != m_tags[first];
-        if (!mixed)
-            continue;
-        order.resize(last - first);
-        for (uint32_t i = 0; i < order.size(); ++i)
-            order[i] = first + i;
-        std::stable_sort(order.begin(), order.end(),
-                         [this](uint32_t a, uint32_t c) { return m_tags[a] < m_tags[c]; });
-        std::vector<QVector3D> positionsRun;
-        std::vector<uint32_t> indicesRun;
-        std::vector<uint32_t> tagsRun;
-        for (const uint32_t slot : order) {
-            positionsRun.push_back(m_positions[slot]);
-            indicesRun.push_back(m_indices[slot]);
-            tagsRun.push_back(m_tags[slot]);
-        }
-        std::copy(positionsRun.begin(), positionsRun.end(), m_positions.begin() + first);
-        std::copy(indicesRun.begin(), indicesRun.end(), m_indices.begin() + first);
-        std::copy(tagsRun.begin(), tagsRun.end(), m_tags.begin() + first);
-    }
+    for (size_t b = 1; b < m_bucketStarts.size(); ++b)
+        m_bucketStarts[b] += m_bucketStarts[b - 1];
     return true;
 }
 
@@ -225,68 +257,157 @@ void NeighbourGrid::searchCell(const Cell &cell, const QVector3D &position, int 
         // Other cells may share the bucket.
         if (m_tags[slot] != place.tag)
             continue;
-        neighbourGridInsert(found, k, m_indices[slot], (m_positions[slot] - position).lengthSquared());
+        neighbourGridInsert(found, k, m_indices[slot], (m_positions[slot] - position).lengthSquared(),
+                            m_positions[slot]);
     }
 }
 
-void NeighbourGrid::gatherAround(const Cell &cell, std::vector<Candidate> &candidates) const
+void NeighbourGrid::Candidates::append(const QVector3D &position, uint32_t at)
+{
+    if (count == index.size()) {
+        const size_t grown = std::max<size_t>(64, 2 * count);
+        x.resize(grown);
+        y.resize(grown);
+        z.resize(grown);
+        index.resize(grown);
+    }
+    x[count] = position.x();
+    y[count] = position.y();
+    z[count] = position.z();
+    index[count] = at;
+    ++count;
+}
+
+void NeighbourGrid::Candidates::pad()
+{
+    const size_t padded = (count + CandidateBlock - 1) / CandidateBlock * CandidateBlock;
+    if (padded > index.size()) {
+        x.resize(padded);
+        y.resize(padded);
+        z.resize(padded);
+        index.resize(padded);
+    }
+    // Never read as neighbours; only their distances are computed.
+    std::fill(x.begin() + ptrdiff_t(count), x.begin() + ptrdiff_t(padded), 0.0f);
+    std::fill(y.begin() + ptrdiff_t(count), y.begin() + ptrdiff_t(padded), 0.0f);
+    std::fill(z.begin() + ptrdiff_t(count), z.begin() + ptrdiff_t(padded), 0.0f);
+}
+
+void NeighbourGrid::gatherCell(const Cell &cell, Candidates &candidates) const
+{
+    const Place place = placeOf(cell);
+    const uint32_t end = m_bucketStarts[size_t(place.bucket) + 1];
+    for (uint32_t slot = m_bucketStarts[place.bucket]; slot < end; ++slot) {
+        if (m_tags[slot] == place.tag)
+            candidates.append(m_positions[slot], m_indices[slot]);
+    }
+}
+
+void NeighbourGrid::gatherBlock(const Cell &cell, Candidates &candidates) const
 {
     candidates.clear();
-    for (int z = std::max(0, cell.z - 1); z <= std::min(m_cells.z - 1, cell.z + 1); ++z) {
-        for (int y = std::max(0, cell.y - 1); y <= std::min(m_cells.y - 1, cell.y + 1); ++y) {
-            for (int x = std::max(0, cell.x - 1); x <= std::min(m_cells.x - 1, cell.x + 1); ++x) {
-                const Place place = placeOf(Cell{x, y, z});
-                const uint32_t end = m_bucketStarts[size_t(place.bucket) + 1];
-                for (uint32_t slot = m_bucketStarts[place.bucket]; slot < end; ++slot) {
-                    if (m_tags[slot] == place.tag)
-                        candidates.push_back(Candidate{m_positions[slot], m_indices[slot]});
+    for (int z = std::max(0, cell.z - 1); z <= std::min(m_cells.z - 1, cell.z + 1); ++z)
+        for (int y = std::max(0, cell.y - 1); y <= std::min(m_cells.y - 1, cell.y + 1); ++y)
+            for (int x = std::max(0, cell.x - 1); x <= std::min(m_cells.x - 1, cell.x + 1); ++x)
+                gatherCell(Cell{x, y, z}, candidates);
+    candidates.pad();
+}
+
+void NeighbourGrid::gatherRings(const Cell &centre, int rings, Candidates &candidates) const
+{
+    candidates.clear();
+    // Cell by cell as nearest() walks them.
+    for (int ring = 0; ring <= rings; ++ring) {
+        const int x0 = std::max(0, centre.x - ring), x1 = std::min(m_cells.x - 1, centre.x + ring);
+        const int y0 = std::max(0, centre.y - ring), y1 = std::min(m_cells.y - 1, centre.y + ring);
+        const int z0 = std::max(0, centre.z - ring), z1 = std::min(m_cells.z - 1, centre.z + ring);
+        for (int x = x0; x <= x1; ++x) {
+            const bool xOnShell = x == centre.x - ring || x == centre.x + ring;
+            for (int y = y0; y <= y1; ++y) {
+                const bool onShell = xOnShell || y == centre.y - ring || y == centre.y + ring;
+                if (onShell) {
+                    for (int z = z0; z <= z1; ++z)
+                        gatherCell(Cell{x, y, z}, candidates);
+                } else {
+                    if (centre.z - ring >= 0)
+                        gatherCell(Cell{x, y, centre.z - ring}, candidates);
+                    if (ring > 0 && centre.z + ring < m_cells.z)
+                        gatherCell(Cell{x, y, centre.z + ring}, candidates);
                 }
             }
         }
     }
+    candidates.pad();
 }
 
-bool NeighbourGrid::nearestAmong(const QVector3D &position, const Cell &cell,
-                                 const std::vector<Candidate> &candidates, int k,
+bool NeighbourGrid::nearestAmong(const QVector3D &position, const Cell &cell, int ring,
+                                 const Candidates &candidates, SearchScratch &scratch, int k,
                                  std::vector<Neighbour> &found) const
 {
     found.clear();
     if (k <= 0)
         return true;
+    const size_t count = candidates.count;
+    const size_t padded = (count + CandidateBlock - 1) / CandidateBlock * CandidateBlock;
+    if (scratch.distances.size() < padded)
+        scratch.distances.resize(padded);
+    // All distances first, in blocks the compiler turns into vector
+    // arithmetic; the choice below then mostly reads one float each.
+    {
+        const float px = position.x(), py = position.y(), pz = position.z();
+        const float *xs = candidates.x.data();
+        const float *ys = candidates.y.data();
+        const float *zs = candidates.z.data();
+        float *out = scratch.distances.data();
+        for (size_t block = 0; block < padded; block += CandidateBlock) {
+            for (size_t i = block; i < block + CandidateBlock; ++i) {
+                const float dx = xs[i] - px;
+                const float dy = ys[i] - py;
+                const float dz = zs[i] - pz;
+                out[i] = dx * dx + dy * dy + dz * dz;
+            }
+        }
+    }
+    const float *distances = scratch.distances.data();
     // Kept nearest first in a fixed array: most candidates are turned away
     // by one comparison with the farthest kept.
-    constexpr int Kept = 32;
-    if (k > Kept) {
-        for (const Candidate &candidate : candidates)
-            neighbourGridInsert(found, k, candidate.index,
-                                (candidate.position - position).lengthSquared());
+    constexpr int MaxKept = 32;
+    if (k > MaxKept) {
+        for (size_t i = 0; i < count; ++i)
+            neighbourGridInsert(found, k, candidates.index[i], distances[i],
+                                QVector3D(candidates.x[i], candidates.y[i], candidates.z[i]));
     } else {
-        Neighbour kept[Kept];
-        int count = 0;
-        const float px = position.x(), py = position.y(), pz = position.z();
-        for (const Candidate &candidate : candidates) {
-            const float dx = candidate.position.x() - px;
-            const float dy = candidate.position.y() - py;
-            const float dz = candidate.position.z() - pz;
-            const float distanceSquared = dx * dx + dy * dy + dz * dz;
-            if (count == k) {
+        // Candidates by their place in the gathered arrays.
+        struct Kept
+        {
+            uint32_t candidate;
+            float distanceSquared;
+        } kept[MaxKept];
+        int held = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const float distanceSquared = distances[i];
+            if (held == k) {
                 if (!(distanceSquared < kept[k - 1].distanceSquared))
                     continue;
-                --count;
+                --held;
             } else if (distanceSquared != distanceSquared) {
                 continue; // a point that is no point is never among the nearest
             }
-            int at = count;
+            int at = held;
             while (at > 0 && distanceSquared < kept[at - 1].distanceSquared) {
                 kept[at] = kept[at - 1];
                 --at;
             }
-            kept[at] = Neighbour{candidate.index, distanceSquared};
-            ++count;
+            kept[at] = Kept{uint32_t(i), distanceSquared};
+            ++held;
         }
-        found.assign(kept, kept + count);
+        for (int n = 0; n < held; ++n) {
+            const uint32_t c = kept[n].candidate;
+            found.push_back(Neighbour{candidates.index[c], kept[n].distanceSquared,
+                                      QVector3D(candidates.x[c], candidates.y[c], candidates.z[c])});
+        }
     }
-    const double bound = unsearchedBound(position, cell, 1);
+    const double bound = unsearchedBound(position, cell, ring);
     if (std::isinf(bound))
         return true;
     return found.size() == size_t(k) && double(found.back().distanceSquared) <= bound * bound;

@@ -22,12 +22,14 @@
 class SOLVANE_EXPORT NeighbourGrid
 {
 public:
-    // A neighbour: its index in the list given to build, and its squared
-    // distance from the searched position.
+    // A neighbour: its index in the list given to build, its squared
+    // distance from the searched position, and its position (the index's
+    // copy, at hand where the caller's list would be read at random).
     struct Neighbour
     {
         uint32_t index;
         float distanceSquared;
+        QVector3D position;
     };
 
     // Indexes the positions with cells of the given edge; an edge that is no
@@ -46,9 +48,10 @@ public:
 
     // Searches for every indexed point from `begin` to `end` (slots, in
     // bucket order), handing `take` each slot and its k nearest; `take`
-    // returns false to end the searches there. Points of
-    // one cell share the gathering of the 27 cells around it; the few whose
-    // neighbours may lie farther out get a full search.
+    // returns false to end the searches there. Points of one cell share
+    // the gathering of the 27 cells around it, and of the 125 within two
+    // cells once one of them needs it; the few whose neighbours may lie
+    // farther out still get a full search.
     template<typename Take>
     void nearestOfSlots(size_t begin, size_t end, int k, Take take) const;
 
@@ -75,20 +78,45 @@ private:
         uint32_t bucket;
         uint32_t tag;
     };
-    struct Candidate
+    // The points of a block of cells, one array per coordinate so that the
+    // distances to all of them are computed side by side; the arrays are
+    // padded to whole blocks of CandidateBlock entries.
+    struct Candidates
     {
-        QVector3D position;
-        uint32_t index;
+        std::vector<float> x;
+        std::vector<float> y;
+        std::vector<float> z;
+        std::vector<uint32_t> index;
+        size_t count = 0;
+
+        void clear() { count = 0; }
+        void append(const QVector3D &position, uint32_t at);
+        void pad();
     };
+    // What one thread's searches reuse from point to point: the points
+    // around the current cell, within one ring and (once needed) two.
+    struct SearchScratch
+    {
+        Candidates block;
+        Candidates rings;
+        std::vector<float> distances;
+    };
+    static constexpr size_t CandidateBlock = 8;
     Cell cellOf(const QVector3D &position) const;
     Place placeOf(const Cell &cell) const;
     void searchCell(const Cell &cell, const QVector3D &position, int k,
                     std::vector<Neighbour> &found) const;
-    void gatherAround(const Cell &cell, std::vector<Candidate> &candidates) const;
-    // The k nearest among the candidates gathered around `cell`; false when
-    // a point outside those 27 cells might be nearer.
-    bool nearestAmong(const QVector3D &position, const Cell &cell,
-                      const std::vector<Candidate> &candidates, int k,
+    void gatherCell(const Cell &cell, Candidates &candidates) const;
+    // The 27 cells around `cell`, z slowest and x fastest.
+    void gatherBlock(const Cell &cell, Candidates &candidates) const;
+    // The cells within `rings` of `cell`, in the order nearest() searches
+    // them, so equally near points come out in the same order.
+    void gatherRings(const Cell &cell, int rings, Candidates &candidates) const;
+    // The k nearest among the candidates gathered within `ring` cells of
+    // `cell`, equally near ones in gathering order; false when a point
+    // farther out might be nearer.
+    bool nearestAmong(const QVector3D &position, const Cell &cell, int ring,
+                      const Candidates &candidates, SearchScratch &scratch, int k,
                       std::vector<Neighbour> &found) const;
     // The nearest an unsearched point can be once the cells within `ring`
     // of `cell` are searched; infinite when no cell is left.
@@ -109,7 +137,7 @@ private:
 template<typename Take>
 void NeighbourGrid::nearestOfSlots(size_t begin, size_t end, int k, Take take) const
 {
-    std::vector<Candidate> candidates;
+    SearchScratch scratch;
     std::vector<Neighbour> found;
     found.reserve(size_t(k > 0 ? k : 0) + 1);
     size_t slot = begin;
@@ -121,10 +149,21 @@ void NeighbourGrid::nearestOfSlots(size_t begin, size_t end, int k, Take take) c
         while (runEnd < end && m_tags[runEnd] == place.tag
                && runEnd < m_bucketStarts[size_t(place.bucket) + 1])
             ++runEnd;
-        gatherAround(cell, candidates);
+        gatherBlock(cell, scratch.block);
+        // A point near a face of the block may have neighbours beyond it:
+        // the next ring of cells is gathered once for the rest of the run.
+        bool ringsGathered = false;
         for (; slot < runEnd; ++slot) {
             const QVector3D &position = m_positions[slot];
-            if (!nearestAmong(position, cell, candidates, k, found))
+            bool exact = nearestAmong(position, cell, 1, scratch.block, scratch, k, found);
+            if (!exact) {
+                if (!ringsGathered) {
+                    gatherRings(cell, 2, scratch.rings);
+                    ringsGathered = true;
+                }
+                exact = nearestAmong(position, cell, 2, scratch.rings, scratch, k, found);
+            }
+            if (!exact)
                 nearest(position, k, found);
             if (!take(slot, found))
                 return;

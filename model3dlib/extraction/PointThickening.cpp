@@ -1,6 +1,7 @@
 #include "extraction/PointThickening.h"
 
 #include "algo/AlgoStop.h"
+#include "algo/LargePages.h"
 #include "extraction/NeighbourGrid.h"
 
 #include <QThread>
@@ -63,27 +64,29 @@ QVector3D neighbourOffsetDirection(const PointCloudIndex &index, const PointClou
         [&distances](const std::vector<uint32_t> &, size_t i) { return distances[i]; });
 }
 
-std::vector<QVector3D> neighbourOffsetDirections(const std::vector<QVector3D> &positions, int k,
-                                                 float cellEdge,
-                                                 const ThickeningProgress &progress)
+namespace {
+// neighbourOffsetDirection for every sample, handed to take(sample index,
+// sample position, direction) from whichever thread found it; false on a
+// stop.
+template<typename Take>
+bool forEachOffsetDirection(const std::vector<QVector3D> &positions, int k, float cellEdge,
+                            const ThickeningProgress &progress, Take take)
 {
-    std::vector<QVector3D> directions;
     if (positions.empty())
-        return directions;
+        return true;
     // The index takes about a tenth of the stage, the searches the rest.
     NeighbourGrid grid;
     if (!grid.build(positions, cellEdge, [&progress](double done) {
             if (progress)
                 progress(0.1 * done);
         }))
-        return directions;
-    directions.resize(positions.size());
+        return false;
 
     const size_t blocks = (positions.size() + ThickeningBlock - 1) / ThickeningBlock;
     std::atomic<size_t> nextBlock {0};
     std::atomic<size_t> blocksDone {0};
     std::atomic<bool> stopped {false};
-    // Each block writes only the directions of its own samples, so the
+    // Each block hands over only the directions of its own samples, so the
     // result does not depend on how the blocks fall to the threads.
     const auto work = [&](bool reporting) {
         for (size_t block = nextBlock++; block < blocks; block = nextBlock++) {
@@ -96,15 +99,17 @@ std::vector<QVector3D> neighbourOffsetDirections(const std::vector<QVector3D> &p
                         stopped.store(true);
                         return false;
                     }
-                    const size_t i = grid.indexAt(slot);
-                    directions[i] = thickeningDirection(
-                        positions[i], found, found.size(),
-                        [&positions](const std::vector<NeighbourGrid::Neighbour> &at, size_t n) {
-                            return positions[at[n].index];
-                        },
-                        [](const std::vector<NeighbourGrid::Neighbour> &at, size_t n) {
-                            return at[n].distanceSquared;
-                        });
+                    // The grid's copies of the positions, in the order searched.
+                    const QVector3D &position = grid.positionAt(slot);
+                    take(grid.indexAt(slot), position,
+                         thickeningDirection(
+                             position, found, found.size(),
+                             [](const std::vector<NeighbourGrid::Neighbour> &at, size_t n) {
+                                 return at[n].position;
+                             },
+                             [](const std::vector<NeighbourGrid::Neighbour> &at, size_t n) {
+                                 return at[n].distanceSquared;
+                             }));
                     return true;
                 });
             if (stopped.load())
@@ -123,7 +128,20 @@ std::vector<QVector3D> neighbourOffsetDirections(const std::vector<QVector3D> &p
     work(true);
     for (std::thread &thread : threads)
         thread.join();
-    if (stopped.load() || algoStopRequested.load())
+    return !stopped.load() && !algoStopRequested.load();
+}
+} // namespace
+
+std::vector<QVector3D> neighbourOffsetDirections(const std::vector<QVector3D> &positions, int k,
+                                                 float cellEdge,
+                                                 const ThickeningProgress &progress)
+{
+    std::vector<QVector3D> directions(positions.size());
+    if (!forEachOffsetDirection(positions, k, cellEdge, progress,
+                                [&directions](size_t i, const QVector3D &,
+                                              const QVector3D &direction) {
+                                    directions[i] = direction;
+                                }))
         return {};
     return directions;
 }
@@ -179,21 +197,33 @@ std::vector<QVector3D> thickenPositions(const std::vector<QVector3D> &samples, i
                                         int layerCount, float cellEdge,
                                         const ThickeningProgress &progress)
 {
-    std::vector<QVector3D> shell;
+    return thickenPositions(std::vector<QVector3D>(samples), k, layerCount, cellEdge, progress);
+}
+
+std::vector<QVector3D> thickenPositions(std::vector<QVector3D> &&samples, int k, int layerCount,
+                                        float cellEdge, const ThickeningProgress &progress)
+{
     const std::vector<float> steps = thickeningSteps(layerCount);
-    if (samples.empty())
-        return shell;
-    const std::vector<QVector3D> directions
-        = neighbourOffsetDirections(samples, k, cellEdge, progress);
-    if (directions.empty())
-        return shell;
+    if (samples.empty() || steps.empty())
+        return {};
+    // Each copy is written where its direction is found: no list of
+    // directions, and no pass over the samples after the searches. The
+    // searches read the index's own copies of the samples, so one copy per
+    // sample takes the sample's place rather than fresh memory.
     const float offset = thickeningOffset(samples);
-    shell.reserve(samples.size() * steps.size());
-    for (size_t i = 0; i < samples.size(); ++i) {
-        if (i % ThickeningBlock == 0 && algoStopRequested.load())
-            return {};
-        for (const float step : steps)
-            shell.push_back(samples[i] + step * offset * directions[i]);
+    std::vector<QVector3D> separate;
+    if (steps.size() > 1) {
+        reserveLargePages(separate, samples.size() * steps.size());
+        separate.resize(samples.size() * steps.size());
     }
-    return shell;
+    std::vector<QVector3D> &shell = steps.size() > 1 ? separate : samples;
+    if (!forEachOffsetDirection(samples, k, cellEdge, progress,
+                                [&](size_t i, const QVector3D &sample,
+                                    const QVector3D &direction) {
+                                    QVector3D *copies = shell.data() + i * steps.size();
+                                    for (const float step : steps)
+                                        *copies++ = sample + step * offset * direction;
+                                }))
+        return {};
+    return std::move(shell);
 }

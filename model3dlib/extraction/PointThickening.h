@@ -39,7 +39,11 @@ SOLVANE_EXPORT float thickeningOffset(const std::vector<QVector3D> &positions);
 SOLVANE_EXPORT QList<Vertex> thickenPointCloud(const QList<Vertex> &samples, int k,
                                                int layerCount);
 
-// thickenPointCloud on bare positions, the copies' positions alone.
+// thickenPointCloud on bare positions, the copies' positions alone. Given
+// the samples to keep, one copy per sample takes their place.
 SOLVANE_EXPORT std::vector<QVector3D>
 thickenPositions(const std::vector<QVector3D> &samples, int k, int layerCount,
                  float cellEdge = 0.0f, const ThickeningProgress &progress = {});
+SOLVANE_EXPORT std::vector<QVector3D>
+thickenPositions(std::vector<QVector3D> &&samples, int k, int layerCount, float cellEdge = 0.0f,
+                 const ThickeningProgress &progress = {});

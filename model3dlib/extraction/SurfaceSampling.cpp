@@ -1,6 +1,7 @@
 #include "extraction/SurfaceSampling.h"
 
 #include "algo/AlgoStop.h"
+#include "algo/LargePages.h"
 
 #include <cmath>
 
@@ -98,7 +99,7 @@ std::vector<QVector3D> sampleSurfacePositions(const QList<Triangle> &triangles, 
         expected += double(triangleArea(triangle.vertex1, triangle.vertex2, triangle.vertex3))
                     / (double(spacing) * double(spacing));
     if (expected > 0.0 && expected < 1e9)
-        samples.reserve(size_t(expected * 1.01) + 64);
+        reserveLargePages(samples, size_t(expected * 1.01) + 64);
     drawSurfaceSamples(
         triangles, spacing,
         [&samples](const QVector3D &position, const Triangle &) { samples.push_back(position); },

@@ -34,9 +34,8 @@ void untexturedExtractionTask(const extractionParams &params, float effectiveSca
     // Cells of two sample spacings hold about a dozen samples of a surface.
     const float cellEdge = std::isfinite(spacing) && spacing > 0.0f ? 2.0f * spacing : 0.0f;
     std::vector<QVector3D> shell
-        = thickenPositions(samples, 12, params.untexturedThickenLayers, cellEdge,
+        = thickenPositions(std::move(samples), 12, params.untexturedThickenLayers, cellEdge,
                            [&progress](double done) { progress.within(80, done); });
-    samples = std::vector<QVector3D>();
     progress.mark(UntexturedTexts::tr("提取进度: 3 / 4"), 80);
     progress.mark(UntexturedTexts::tr("提取进度: 4 / 4"), 90);
 

@@ -178,17 +178,21 @@ private slots:
     {
         QTest::addColumn<int>("stageStart");
         QTest::addColumn<int>("stageEnd");
-        QTest::newRow("sampling") << 5 << 40;
-        QTest::newRow("thickening") << 40 << 80;
-        QTest::newRow("slicing") << 90 << 100;
+        QTest::addColumn<float>("edge");
+        // Sampling is over in about a tenth of a second for the 12 mm cube,
+        // before its first report; a larger one is stopped within it.
+        QTest::newRow("sampling") << 5 << 40 << 30.0f;
+        QTest::newRow("thickening") << 40 << 80 << 12.0f;
+        QTest::newRow("slicing") << 90 << 100 << 12.0f;
     }
 
     void stopInTheMiddleOfAStage()
     {
         QFETCH(int, stageStart);
         QFETCH(int, stageEnd);
+        QFETCH(float, edge);
         // A 12 mm cube at the page's default density: 2.8 million samples.
-        const extractionParams params = cube(12.0f);
+        const extractionParams params = cube(edge);
         QStringList stages;
         QList<int> percents;
         QElapsedTimer sinceStop;
