@@ -1,13 +1,12 @@
 #include "slicing/LayerOrdering.h"
 
 #include "algo/AlgoStop.h"
-#include "slicing/LayerPointTree.h"
+#include "slicing/SparseLayerChain.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -60,15 +59,6 @@ void prefetchVertex(const Vertex *vertex)
     const char *bytes = reinterpret_cast<const char *>(vertex);
     for (size_t offset = 0; offset < sizeof(Vertex); offset += 64)
         __builtin_prefetch(bytes + offset);
-}
-
-// Finite and small enough that squared distances cannot overflow, so
-// comparing distances is exact and a split bounds the distances beyond it.
-bool searchableFast(const QVector3D &position)
-{
-    constexpr float limit = 1e18f;
-    return std::abs(position.x()) <= limit && std::abs(position.y()) <= limit
-           && std::abs(position.z()) <= limit;
 }
 
 std::vector<QVector3D> positionsOf(const QList<Vertex> &group)
@@ -167,6 +157,12 @@ QList<Vertex> orderSparseLayer(const QList<Vertex> &group, const QVector3D &refe
     return inOrder(group, sparseLayerOrder(positionsOf(group), reference));
 }
 
+bool denseLayerReversed(const QVector3D &first, const QVector3D &last, const QVector3D &reference)
+{
+    return reference != QVector3D(0.0f, 0.0f, 0.0f)
+           && (first - reference).lengthSquared() > (last - reference).lengthSquared();
+}
+
 std::vector<int> denseLayerOrder(const std::vector<QVector3D> &group, const QVector3D &secondAxis,
                                  const QVector3D &firstAxis, const QVector3D &reference)
 {
@@ -231,65 +227,14 @@ std::vector<int> denseLayerOrder(const std::vector<QVector3D> &group, const QVec
         ascending = !ascending;
     }
 
-    if (!path.empty() && reference != QVector3D(0.0f, 0.0f, 0.0f)) {
-        const float toFirst = (group[static_cast<size_t>(path.front())] - reference).lengthSquared();
-        const float toLast = (group[static_cast<size_t>(path.back())] - reference).lengthSquared();
-        if (toFirst > toLast)
-            std::reverse(path.begin(), path.end());
-    }
+    if (!path.empty()
+        && denseLayerReversed(group[static_cast<size_t>(path.front())],
+                              group[static_cast<size_t>(path.back())], reference))
+        std::reverse(path.begin(), path.end());
     return path;
 }
 
 std::vector<int> sparseLayerOrder(const std::vector<QVector3D> &group, const QVector3D &reference)
 {
-    std::vector<int> path;
-    if (group.size() <= 1) {
-        path.resize(group.size(), 0);
-        return path;
-    }
-
-    // The cycling tree has always decided the chain and still breaks its
-    // ties; where every distance is a plain finite number, a second tree
-    // split along the widest axis finds the nearest points quickly.
-    LayerPointTree cycling(group);
-    std::optional<LayerPointTree> widest;
-    if (std::all_of(group.begin(), group.end(), searchableFast))
-        widest.emplace(group, LayerPointTree::Split::WidestAxis);
-    LayerPointTree &marked = widest ? *widest : cycling;
-    std::vector<unsigned char> visited(group.size(), 0);
-    std::vector<int> ties;
-    const auto nearest = [&](const QVector3D &query) {
-        if (!widest || !searchableFast(query))
-            return cycling.nearestUnvisited(query, visited);
-        widest->nearestTies(query, visited, ties);
-        return cycling.firstFound(ties, query);
-    };
-    const auto take = [&](int point) {
-        path.push_back(point);
-        visited[static_cast<size_t>(point)] = 1;
-        marked.markVisited(point);
-    };
-
-    path.reserve(group.size());
-    int current = std::max(0, nearest(reference));
-    take(current);
-
-    size_t firstUnvisited = 0;
-    for (size_t step = 1; step < group.size(); ++step) {
-        if (algoStopRequested.load())
-            return {};
-        const int next = nearest(group[static_cast<size_t>(current)]);
-        if (next >= 0) {
-            current = next;
-        } else {
-            // NaN positions never compare nearer; take them in list order.
-            while (firstUnvisited < visited.size() && visited[firstUnvisited])
-                ++firstUnvisited;
-            if (firstUnvisited == visited.size())
-                break;
-            current = static_cast<int>(firstUnvisited);
-        }
-        take(current);
-    }
-    return path;
+    return SparseLayerChain(group).order(reference);
 }

@@ -55,5 +55,10 @@ SOLVANE_EXPORT std::vector<int> denseLayerOrder(const std::vector<QVector3D> &po
                                                 const QVector3D &secondAxis,
                                                 const QVector3D &firstAxis,
                                                 const QVector3D &reference);
+// Whether a dense layer's raster, from `first` to `last`, is run backwards
+// from the reference: when the reference (unless exactly the origin) lies
+// nearer its last point than its first.
+SOLVANE_EXPORT bool denseLayerReversed(const QVector3D &first, const QVector3D &last,
+                                       const QVector3D &reference);
 SOLVANE_EXPORT std::vector<int> sparseLayerOrder(const std::vector<QVector3D> &positions,
                                                  const QVector3D &reference);

@@ -1,7 +1,8 @@
 #include "slicing/LayerSlicing.h"
 
 #include "algo/AlgoStop.h"
-#include "slicing/LayerOrdering.h"
+#include "algo/LargePages.h"
+#include "slicing/LayerPathOrderer.h"
 
 #include <QDebug>
 #include <QtConcurrent/QtConcurrentMap>
@@ -67,57 +68,91 @@ uint32_t depthKey(float depth)
     return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
 }
 
+// The depth a key was made from; every NaN comes back as one NaN.
+float depthOfKey(uint32_t key)
+{
+    const uint32_t bits = (key & 0x80000000u) ? (key & 0x7fffffffu) : ~key;
+    float depth;
+    std::memcpy(&depth, &bits, sizeof depth);
+    return depth;
+}
+
 // (depth, index) of every position, sorted by depth; false on a stop. A
-// radix sort in three passes of eleven bits: millions of points sort in a
-// fraction of a second, and every pass can be left at a stop request. It is
-// stable, so equal depths keep the points' order.
+// radix sort in up to three passes of eleven bits, whose digit counts are
+// all taken in the one pass that makes the keys: millions of points sort
+// in a fraction of a second, and every pass can be left at a stop request.
+// It is stable, so equal depths keep the points' order. The last pass
+// writes the depths back from their keys, which hold them exactly, rather
+// than reading the positions again in sorted order.
 bool sortedDepths(const std::vector<QVector3D> &positions, const QVector3D &normal,
                   std::vector<DepthPoint> &pairs,
                   const std::function<void(double)> &progress = {})
 {
-    // Five passes over the points: keys, three digits, pairs.
+    // Four steps: keys and counts, then three digits.
     const auto passDone = [&progress](int pass) {
         if (progress)
-            progress(double(pass) / 5.0);
+            progress(double(pass) / 4.0);
     };
-    const size_t count = positions.size();
-    std::vector<std::pair<uint32_t, int>> keyed(count);
-    for (size_t i = 0; i < count; ++i) {
-        if (i % SlicingStopStride == 0 && algoStopRequested.load())
-            return false;
-        keyed[i] = {depthKey(QVector3D::dotProduct(positions[i], normal)), static_cast<int>(i)};
-    }
-    passDone(1);
-    std::vector<std::pair<uint32_t, int>> scratch(count);
     constexpr int Bits = 11;
     constexpr uint32_t Radix = 1u << Bits;
-    for (int shift = 0; shift < 32; shift += Bits) {
-        std::vector<size_t> starts(Radix + 1, 0);
-        for (size_t i = 0; i < count; ++i) {
-            if (i % SlicingStopStride == 0 && algoStopRequested.load())
-                return false;
-            ++starts[((keyed[i].first >> shift) & (Radix - 1)) + 1];
-        }
-        if (std::find(starts.begin(), starts.end(), count) != starts.end())
-            continue; // one digit for every key: the pass would change nothing
-        for (uint32_t d = 1; d <= Radix; ++d)
-            starts[d] += starts[d - 1];
-        for (size_t i = 0; i < count; ++i) {
-            if (i % SlicingStopStride == 0 && algoStopRequested.load())
-                return false;
-            scratch[starts[(keyed[i].first >> shift) & (Radix - 1)]++] = keyed[i];
-        }
-        keyed.swap(scratch);
-        passDone(2 + shift / Bits);
-    }
-    scratch = {};
-    pairs.resize(count);
+    constexpr int Digits = 3;
+    const size_t count = positions.size();
+    using Keyed = std::pair<uint32_t, int>;
+    std::vector<Keyed> keyed;
+    reserveLargePages(keyed, count);
+    keyed.resize(count);
+    std::vector<std::vector<size_t>> starts(Digits, std::vector<size_t>(Radix + 1, 0));
     for (size_t i = 0; i < count; ++i) {
         if (i % SlicingStopStride == 0 && algoStopRequested.load())
             return false;
-        const int index = keyed[i].second;
-        pairs[i] = {QVector3D::dotProduct(positions[static_cast<size_t>(index)], normal), index};
+        const uint32_t key = depthKey(QVector3D::dotProduct(positions[i], normal));
+        keyed[i] = {key, static_cast<int>(i)};
+        for (int digit = 0; digit < Digits; ++digit)
+            ++starts[size_t(digit)][((key >> (digit * Bits)) & (Radix - 1)) + 1];
     }
+    passDone(1);
+    // A digit that is the same for every key would move nothing.
+    std::vector<int> passes;
+    for (int digit = 0; digit < Digits; ++digit) {
+        std::vector<size_t> &digitStarts = starts[size_t(digit)];
+        if (std::find(digitStarts.begin(), digitStarts.end(), count) != digitStarts.end())
+            continue;
+        for (uint32_t d = 1; d <= Radix; ++d)
+            digitStarts[d] += digitStarts[d - 1];
+        passes.push_back(digit);
+    }
+    std::vector<Keyed> scratch;
+    reserveLargePages(scratch, passes.size() > 1 ? count : 0);
+    scratch.resize(passes.size() > 1 ? count : 0);
+    for (size_t pass = 0; pass + 1 < passes.size(); ++pass) {
+        const int shift = passes[pass] * Bits;
+        std::vector<size_t> &next = starts[size_t(passes[pass])];
+        for (size_t i = 0; i < count; ++i) {
+            if (i % SlicingStopStride == 0 && algoStopRequested.load())
+                return false;
+            scratch[next[(keyed[i].first >> shift) & (Radix - 1)]++] = keyed[i];
+        }
+        keyed.swap(scratch);
+        passDone(2 + int(pass));
+    }
+    scratch = {};
+    pairs.clear();
+    reserveLargePages(pairs, count);
+    pairs.resize(count);
+    if (passes.empty()) {
+        for (size_t i = 0; i < count; ++i)
+            pairs[i] = {depthOfKey(keyed[i].first), keyed[i].second};
+    } else {
+        const int shift = passes.back() * Bits;
+        std::vector<size_t> &next = starts[size_t(passes.back())];
+        for (size_t i = 0; i < count; ++i) {
+            if (i % SlicingStopStride == 0 && algoStopRequested.load())
+                return false;
+            pairs[next[(keyed[i].first >> shift) & (Radix - 1)]++]
+                = {depthOfKey(keyed[i].first), keyed[i].second};
+        }
+    }
+    passDone(4);
     return true;
 }
 
@@ -136,49 +171,6 @@ LayerStack stackAlong(const std::vector<const Vertex *> &vertices, const LayerPa
     return stack;
 }
 
-// Orders the points of one plane and appends its path; the end of the path
-// becomes the start reference of the next plane.
-class LayerCloser
-{
-public:
-    LayerCloser(const std::vector<QVector3D> &positions, const QVector3D &firstAxis,
-                const QVector3D &secondAxis, const QVector3D &reference)
-        : m_positions(positions)
-        , m_firstAxis(firstAxis)
-        , m_secondAxis(secondAxis)
-        , m_reference(reference)
-    {}
-
-    void close(const std::vector<int> &points, float depth)
-    {
-        m_plane.clear();
-        for (const int index : points)
-            m_plane.push_back(m_positions[static_cast<size_t>(index)]);
-        const LayerOccupancy occupancy = analyseLayerOccupancy(m_plane, m_firstAxis, m_secondAxis,
-                                                               LayerOccupancyParams());
-        const std::vector<int> order
-            = occupancy.dense ? denseLayerOrder(m_plane, m_secondAxis, m_firstAxis, m_reference)
-                              : sparseLayerOrder(m_plane, m_reference);
-        std::vector<int> path;
-        path.reserve(order.size());
-        for (const int local : order)
-            path.push_back(points[static_cast<size_t>(local)]);
-        if (!path.empty())
-            m_reference = m_positions[static_cast<size_t>(path.back())];
-        paths.push_back(std::move(path));
-        depths.push_back(depth);
-    }
-
-    std::vector<std::vector<int>> paths;
-    std::vector<float> depths;
-
-private:
-    const std::vector<QVector3D> &m_positions;
-    std::vector<QVector3D> m_plane;
-    QVector3D m_firstAxis;
-    QVector3D m_secondAxis;
-    QVector3D m_reference;
-};
 } // namespace
 
 void scaleAndSlice(LayerStack &layers, const QVector3D &normal, QList<float> &spaces,
@@ -238,7 +230,7 @@ bool clusteredLayerPaths(const std::vector<QVector3D> &positions, const QVector3
                          float mergeTolerance, const QVector3D &reference, LayerPaths &paths,
                          const std::function<void(double)> &progress)
 {
-    // The sort takes about a fifth of the time, the layers the rest.
+    // The sort takes about a fifth of the time, the layers' order the rest.
     std::vector<DepthPoint> pairs;
     if (!sortedDepths(positions, normal, pairs, [&progress](double done) {
             if (progress)
@@ -250,35 +242,37 @@ bool clusteredLayerPaths(const std::vector<QVector3D> &positions, const QVector3
         return true;
     qDebug() << "Total points to process:" << pairs.size();
 
-    LayerCloser closer(positions, firstAxis, secondAxis, reference);
-    std::vector<int> current;
-    current.push_back(pairs.front().second);
+    // Where each layer starts, and its mean depth.
+    std::vector<size_t> starts{0};
+    std::vector<float> depths;
     float mean = pairs.front().first;
-    size_t nextReport = SlicingStopStride;
+    size_t inLayer = 1;
     for (size_t i = 1; i < pairs.size(); ++i) {
-        if (algoStopRequested.load())
+        if (i % SlicingStopStride == 0 && algoStopRequested.load())
             return false;
-        if (progress && i >= nextReport) {
-            nextReport = i + SlicingStopStride;
-            progress(0.2 + 0.8 * double(i) / double(pairs.size()));
-        }
         const float depth = pairs[i].first;
         if (std::abs(depth - mean) <= mergeTolerance) {
-            current.push_back(pairs[i].second);
-            const float k = static_cast<float>(current.size());
+            ++inLayer;
+            const float k = static_cast<float>(inLayer);
             mean = ((k - 1.0f) * mean + depth) / k;
         } else {
-            closer.close(current, mean);
-            current.clear();
-            current.push_back(pairs[i].second);
+            depths.push_back(mean);
+            starts.push_back(i);
+            inLayer = 1;
             mean = depth;
         }
     }
-    closer.close(current, mean);
+    depths.push_back(mean);
+    starts.push_back(pairs.size());
 
-    paths.layers = std::move(closer.paths);
-    for (size_t i = 1; i < closer.depths.size(); ++i)
-        paths.spaces.append(closer.depths[i] - closer.depths[i - 1]);
+    const LayerPathOrderer orderer(positions, pairs, starts, firstAxis, secondAxis);
+    if (!orderer.order(reference, paths.layers, [&progress](double done) {
+            if (progress)
+                progress(0.2 + 0.8 * done);
+        }))
+        return false;
+    for (size_t i = 1; i < depths.size(); ++i)
+        paths.spaces.append(depths[i] - depths[i - 1]);
     qDebug() << "Job3 completed. Total slices:" << paths.layers.size();
     return true;
 }
@@ -301,23 +295,22 @@ bool quantizedLayerPaths(const std::vector<QVector3D> &positions, const QVector3
 
     const float low = pairs.front().first;
     const float high = pairs.back().first;
-    LayerCloser closer(positions, firstAxis, secondAxis, reference);
-    std::vector<int> current;
+    std::vector<size_t> starts;
+    std::vector<float> depths;
+    size_t begin = 0;
     double depthSum = 0.0;
-    const auto closeCurrent = [&]() {
-        closer.close(current, static_cast<float>(depthSum / static_cast<double>(current.size())));
-        current.clear();
-        depthSum = 0.0;
-    };
-
     float boundary = low + thickness;
-    for (const DepthPoint &pair : pairs) {
+    for (size_t i = 0; i < pairs.size(); ++i) {
         if (algoStopRequested.load())
             return false;
-        const float depth = pair.first;
+        const float depth = pairs[i].first;
         while (depth >= boundary) {
-            if (!current.empty())
-                closeCurrent();
+            if (i > begin) {
+                starts.push_back(begin);
+                depths.push_back(static_cast<float>(depthSum / static_cast<double>(i - begin)));
+                begin = i;
+                depthSum = 0.0;
+            }
             // Jump over long runs of empty bins at once; step singly near the
             // point so a depth on a boundary still opens the next bin.
             const double emptyBins = std::floor((static_cast<double>(depth) - boundary) / thickness);
@@ -331,15 +324,19 @@ bool quantizedLayerPaths(const std::vector<QVector3D> &positions, const QVector3
             if (boundary > high + 2.0f * thickness)
                 break;
         }
-        current.push_back(pair.second);
         depthSum += static_cast<double>(depth);
     }
-    if (!current.empty())
-        closeCurrent();
+    if (pairs.size() > begin) {
+        starts.push_back(begin);
+        depths.push_back(static_cast<float>(depthSum / static_cast<double>(pairs.size() - begin)));
+    }
+    starts.push_back(pairs.size());
 
-    paths.layers = std::move(closer.paths);
-    for (size_t i = 1; i < closer.depths.size(); ++i)
-        paths.spaces.append(std::max(0.0f, closer.depths[i] - closer.depths[i - 1]));
+    const LayerPathOrderer orderer(positions, pairs, starts, firstAxis, secondAxis);
+    if (!orderer.order(reference, paths.layers, {}))
+        return false;
+    for (size_t i = 1; i < depths.size(); ++i)
+        paths.spaces.append(std::max(0.0f, depths[i] - depths[i - 1]));
     qDebug() << "Job3 (Quantized) completed. Total slices:" << paths.layers.size()
              << "Layer Thickness:" << thickness;
     return true;
@@ -384,6 +381,7 @@ PlaneLayers projectPathsToPlane(const std::vector<QVector3D> &positions, const L
         const std::vector<int> &path = paths.layers[index];
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(path.size()));
+        adviseLargePages(points.data(), size_t(points.capacity()) * sizeof(QPointF));
         for (const int point : path) {
             const QVector3D &position = positions[static_cast<size_t>(point)];
             points.append(QPointF(QVector3D::dotProduct(position, firstAxis),

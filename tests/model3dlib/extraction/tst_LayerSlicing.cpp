@@ -1,12 +1,17 @@
 #include "algo/AlgoStop.h"
+#include "slicing/LayerOrdering.h"
 #include "slicing/LayerSlicing.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <QVector2D>
 
 #include "PointFixtures.h"
 #include "TestRegistry.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 using PointFixtures::at;
 
@@ -213,6 +218,81 @@ private slots:
         const QVector3D start = layers[1][0].first().position;
         QCOMPARE(QVector2D(start.x(), start.y()), QVector2D(end.x(), end.y()));
         compareSpaces(gaps, {5.0f});
+    }
+
+    // Layers are ordered ahead on other threads; the paths are still the
+    // ones a layer-by-layer order gives, each starting where the one
+    // before ended. Dense grids and sparse rings in over a hundred layers.
+    void preparedLayersChainAsOneByOne_data()
+    {
+        QTest::addColumn<bool>("quantized");
+        QTest::newRow("clustered") << false;
+        QTest::newRow("quantized") << true;
+    }
+
+    void preparedLayersChainAsOneByOne()
+    {
+        QFETCH(bool, quantized);
+        QRandomGenerator random(94);
+        std::vector<QVector3D> positions;
+        // The walls of a 10 x 10 box, 0.5 deep, and a dense floor and lid.
+        for (int i = 0; i < 60000; ++i) {
+            const float along = float(random.generateDouble()) * 40.0f;
+            const float depth = float(random.generateDouble()) * 0.5f + 0.25f;
+            const int wall = int(along / 10.0f);
+            const float at = along - 10.0f * float(wall);
+            const QVector2D corner[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+            const QVector2D step[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+            const QVector2D p = corner[wall % 4] + step[wall % 4] * at;
+            positions.emplace_back(p.x(), p.y(), depth);
+        }
+        for (const float depth : {0.0f, 1.0f})
+            for (int row = 0; row < 60; ++row)
+                for (int column = 0; column < 60; ++column)
+                    positions.emplace_back(float(column) / 6.0f, float(row) / 6.0f, depth);
+        const QVector3D reference = positions.front();
+        LayerPaths paths;
+        if (quantized)
+            QVERIFY(quantizedLayerPaths(positions, normalZ, sliceAxisX, sliceAxisY, 0.004f,
+                                        reference, paths));
+        else
+            QVERIFY(clusteredLayerPaths(positions, normalZ, sliceAxisX, sliceAxisY, 0.002f,
+                                        reference, paths));
+        QVERIFY2(paths.layers.size() > 100, qPrintable(QString::number(paths.layers.size())));
+
+        QVector3D start = reference;
+        std::vector<int> seen(positions.size(), 0);
+        int dense = 0;
+        for (size_t layer = 0; layer < paths.layers.size(); ++layer) {
+            // The layer's points as the slicing hands them over: by depth,
+            // equal depths in input order.
+            std::vector<int> points = paths.layers[layer];
+            for (const int point : points)
+                ++seen[size_t(point)];
+            std::sort(points.begin(), points.end(), [&positions](int a, int b) {
+                const float da = positions[size_t(a)].z();
+                const float db = positions[size_t(b)].z();
+                return da < db || (da == db && a < b);
+            });
+            std::vector<QVector3D> plane;
+            for (const int point : points)
+                plane.push_back(positions[size_t(point)]);
+            const bool isDense = analyseLayerOccupancy(plane, sliceAxisX, sliceAxisY,
+                                                       LayerOccupancyParams())
+                                     .dense;
+            dense += isDense ? 1 : 0;
+            const std::vector<int> local = isDense
+                                               ? denseLayerOrder(plane, sliceAxisY, sliceAxisX, start)
+                                               : sparseLayerOrder(plane, start);
+            std::vector<int> expected;
+            for (const int i : local)
+                expected.push_back(points[size_t(i)]);
+            QVERIFY2(paths.layers[layer] == expected, qPrintable(QString::number(layer)));
+            start = positions[size_t(expected.back())];
+        }
+        // The floor and the lid; the walls are rings.
+        QCOMPARE(dense, 2);
+        QVERIFY(std::all_of(seen.begin(), seen.end(), [](int count) { return count == 1; }));
     }
 
     void projectionAndFlattening()
