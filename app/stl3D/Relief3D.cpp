@@ -7,6 +7,7 @@
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
 #include "stl3D/DomainTurn.h"
+#include "stl3D/PageWindowFlags.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/Relief3DForm.h"
 #include "stl3D/ReliefLaserRules.h"
@@ -74,7 +75,7 @@ Relief3D::Relief3D(QWidget *parent)
     ui->setupUi(this);
     laserLib = qobject_cast<Quarvel *>(ObjectRegistry::findObject(QStringLiteral("Quarvel")));
 
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(pageWindowFlags());
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(tr("3D浮雕"));
 

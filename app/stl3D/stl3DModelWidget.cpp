@@ -13,6 +13,7 @@
 #include "stl3D/LaserParamRanges.h"
 #include "stl3D/LaserSourceList.h"
 #include "stl3D/ModelScaleRules.h"
+#include "stl3D/PageWindowFlags.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/ReliefOrderPanel.h"
 #include "stl3D/Stl3DModelForm.h"
@@ -76,7 +77,7 @@ stl3DModelWidget::stl3DModelWidget(QWidget *parent)
     m_laserLib = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
     m_comNetwork = ObjectRegistry::find<ComNetwork>(QStringLiteral("ComNetwork"));
 
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(pageWindowFlags());
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(tr("3D内雕"));
     ui->scrollArea->setAutoFillBackground(false);

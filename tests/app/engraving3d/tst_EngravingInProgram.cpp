@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include "TestRegistry.h"
 
@@ -50,6 +51,10 @@ private slots:
 
         QVERIFY(page->isVisible());
         QVERIFY(page->isMaximized());
+        // A window of its own, which minimises without the main window.
+        QCOMPARE(page->windowHandle()->type(), Qt::Window);
+        QVERIFY(page->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QCOMPARE(page->windowModality(), Qt::ApplicationModal);
         auto *sources = page->findChild<QComboBox *>(QStringLiteral("comboBox_LayserSource"));
         QCOMPARE(sources->count(), 1);
         QCOMPARE(sources->itemText(0), QStringLiteral("UV(紫外)"));
