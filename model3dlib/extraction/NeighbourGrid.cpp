@@ -3,9 +3,12 @@
 #include "algo/AlgoStop.h"
 #include "algo/LargePages.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace {
 // Points handled between two looks at the stop request while indexing.
@@ -22,6 +25,23 @@ struct NeighbourGridEntry
     uint32_t tag;
     uint32_t index;
 };
+
+// Runs work(part) for every part, the first on the calling thread and
+// each other one on a thread of its own; false when any part was stopped.
+template<typename Work>
+bool neighbourGridInParts(size_t parts, Work work)
+{
+    std::vector<char> whole(parts, 1);
+    std::vector<std::thread> threads;
+    threads.reserve(parts > 0 ? parts - 1 : 0);
+    for (size_t part = 1; part < parts; ++part)
+        threads.emplace_back([&work, &whole, part]() { whole[part] = work(part) ? 1 : 0; });
+    if (parts > 0)
+        whole[0] = work(0) ? 1 : 0;
+    for (std::thread &thread : threads)
+        thread.join();
+    return std::all_of(whole.begin(), whole.end(), [](char ok) { return ok != 0; });
+}
 
 bool neighbourGridFinite(const QVector3D &p)
 {
@@ -139,21 +159,35 @@ bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdg
     // bucket, by tag, so every cell is one run in point order. A radix
     // pass writes to a few thousand places at a time, where a counting
     // sort straight into millions of buckets would miss the cache at every
-    // point.
+    // point. Every pass shares the points among the cores in fixed parts,
+    // so the order does not depend on the threads.
+    const size_t count = positions.size();
+    const size_t parts = std::clamp<size_t>(count / NeighbourGridStopStride, 1,
+                                            size_t(std::max(1, QThread::idealThreadCount())));
+    const auto partBegin = [count, parts](size_t part) { return count * part / parts; };
     std::vector<NeighbourGridEntry> entries;
-    reserveLargePages(entries, positions.size());
-    entries.resize(positions.size());
-    uint32_t largestTag = 0;
-    for (size_t i = 0; i < positions.size(); ++i) {
-        if (i % NeighbourGridStopStride == 0 && algoStopRequested.load()) {
-            *this = NeighbourGrid();
-            return false;
+    reserveLargePages(entries, count);
+    entries.resize(count);
+    std::vector<uint32_t> largestTags(parts, 0);
+    bool whole = neighbourGridInParts(parts, [&](size_t part) {
+        uint32_t largest = 0;
+        for (size_t i = partBegin(part); i < partBegin(part + 1); ++i) {
+            if (i % NeighbourGridStopStride == 0 && algoStopRequested.load())
+                return false;
+            if (part == 0)
+                passed(1, i * parts);
+            const Place place = placeOf(cellOf(positions[i]));
+            entries[i] = NeighbourGridEntry{place.bucket, place.tag, uint32_t(i)};
+            largest = std::max(largest, place.tag);
         }
-        passed(1, i);
-        const Place place = placeOf(cellOf(positions[i]));
-        entries[i] = NeighbourGridEntry{place.bucket, place.tag, uint32_t(i)};
-        largestTag = std::max(largestTag, place.tag);
+        largestTags[part] = largest;
+        return true;
+    });
+    if (!whole) {
+        *this = NeighbourGrid();
+        return false;
     }
+    const uint32_t largestTag = *std::max_element(largestTags.begin(), largestTags.end());
     // Digits from the least significant: the tag's, then the bucket's.
     struct Digit
     {
@@ -171,26 +205,51 @@ bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdg
         digits.push_back(
             Digit{false, shift, std::min(NeighbourGridRadixBits, m_bucketBits - shift)});
     std::vector<NeighbourGridEntry> scratch;
-    reserveLargePages(scratch, digits.empty() ? 0 : positions.size());
-    scratch.resize(digits.empty() ? 0 : positions.size());
-    std::vector<size_t> starts;
+    reserveLargePages(scratch, digits.empty() ? 0 : count);
+    scratch.resize(digits.empty() ? 0 : count);
+    // Per part, how many of its entries have each digit, then where its
+    // entries of each digit go.
+    std::vector<std::vector<size_t>> starts(parts);
     for (size_t d = 0; d < digits.size(); ++d) {
         const Digit digit = digits[d];
         const uint32_t mask = (1u << digit.bits) - 1;
         const auto digitOf = [&digit, mask](const NeighbourGridEntry &entry) {
             return ((digit.tag ? entry.tag : entry.bucket) >> digit.shift) & mask;
         };
-        starts.assign(size_t(mask) + 2, 0);
-        for (const NeighbourGridEntry &entry : entries)
-            ++starts[size_t(digitOf(entry)) + 1];
-        for (size_t b = 1; b < starts.size(); ++b)
-            starts[b] += starts[b - 1];
-        for (size_t i = 0; i < entries.size(); ++i) {
-            if (i % NeighbourGridStopStride == 0 && algoStopRequested.load()) {
-                *this = NeighbourGrid();
-                return false;
+        whole = neighbourGridInParts(parts, [&](size_t part) {
+            std::vector<size_t> &partStarts = starts[part];
+            partStarts.assign(size_t(mask) + 1, 0);
+            for (size_t i = partBegin(part); i < partBegin(part + 1); ++i) {
+                if (i % NeighbourGridStopStride == 0 && algoStopRequested.load())
+                    return false;
+                ++partStarts[digitOf(entries[i])];
             }
-            scratch[starts[digitOf(entries[i])]++] = entries[i];
+            return true;
+        });
+        if (!whole) {
+            *this = NeighbourGrid();
+            return false;
+        }
+        size_t next = 0;
+        for (size_t value = 0; value <= mask; ++value) {
+            for (size_t part = 0; part < parts; ++part) {
+                const size_t inPart = starts[part][value];
+                starts[part][value] = next;
+                next += inPart;
+            }
+        }
+        whole = neighbourGridInParts(parts, [&](size_t part) {
+            std::vector<size_t> &partStarts = starts[part];
+            for (size_t i = partBegin(part); i < partBegin(part + 1); ++i) {
+                if (i % NeighbourGridStopStride == 0 && algoStopRequested.load())
+                    return false;
+                scratch[partStarts[digitOf(entries[i])]++] = entries[i];
+            }
+            return true;
+        });
+        if (!whole) {
+            *this = NeighbourGrid();
+            return false;
         }
         entries.swap(scratch);
         if (progress)
@@ -198,29 +257,38 @@ bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdg
     }
     scratch = {};
 
-    // The copies in bucket order, and where each bucket starts.
-    reserveLargePages(m_positions, positions.size());
-    reserveLargePages(m_indices, positions.size());
-    reserveLargePages(m_tags, positions.size());
+    // The copies in bucket order, and where each bucket starts: a bucket
+    // starts at its first slot, an empty one where the next one does.
+    reserveLargePages(m_positions, count);
+    reserveLargePages(m_indices, count);
+    reserveLargePages(m_tags, count);
     reserveLargePages(m_bucketStarts, size_t(buckets) + 1);
-    m_positions.resize(positions.size());
-    m_indices.resize(positions.size());
-    m_tags.resize(positions.size());
-    m_bucketStarts.assign(size_t(buckets) + 1, 0);
-    for (size_t slot = 0; slot < entries.size(); ++slot) {
-        if (slot % NeighbourGridStopStride == 0 && algoStopRequested.load()) {
-            *this = NeighbourGrid();
-            return false;
+    m_positions.resize(count);
+    m_indices.resize(count);
+    m_tags.resize(count);
+    m_bucketStarts.resize(size_t(buckets) + 1);
+    whole = neighbourGridInParts(parts, [&](size_t part) {
+        for (size_t slot = partBegin(part); slot < partBegin(part + 1); ++slot) {
+            if (slot % NeighbourGridStopStride == 0 && algoStopRequested.load())
+                return false;
+            if (part == 0)
+                passed(3, slot * parts);
+            const NeighbourGridEntry &entry = entries[slot];
+            m_positions[slot] = positions[entry.index];
+            m_indices[slot] = entry.index;
+            m_tags[slot] = entry.tag;
+            const size_t first = slot == 0 ? 0 : size_t(entries[slot - 1].bucket) + 1;
+            for (size_t bucket = first; bucket <= entry.bucket; ++bucket)
+                m_bucketStarts[bucket] = uint32_t(slot);
         }
-        passed(3, slot);
-        const NeighbourGridEntry &entry = entries[slot];
-        m_positions[slot] = positions[entry.index];
-        m_indices[slot] = entry.index;
-        m_tags[slot] = entry.tag;
-        ++m_bucketStarts[size_t(entry.bucket) + 1];
+        return true;
+    });
+    if (!whole) {
+        *this = NeighbourGrid();
+        return false;
     }
-    for (size_t b = 1; b < m_bucketStarts.size(); ++b)
-        m_bucketStarts[b] += m_bucketStarts[b - 1];
+    for (size_t bucket = size_t(entries.back().bucket) + 1; bucket <= buckets; ++bucket)
+        m_bucketStarts[bucket] = uint32_t(count);
     return true;
 }
 
