@@ -1,12 +1,12 @@
 #include "slicing/LayerOrdering.h"
 
 #include "algo/AlgoStop.h"
+#include "algo/LargePages.h"
 #include "slicing/SparseLayerChain.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <vector>
 
 namespace {
@@ -173,14 +173,8 @@ std::vector<int> denseLayerOrder(const std::vector<QVector3D> &group, const QVec
     struct Entry
     {
         float s;
-        float t;
         int index;
     };
-    std::vector<Entry> entries;
-    entries.reserve(group.size());
-    for (size_t i = 0; i < group.size(); ++i)
-        entries.push_back({QVector3D::dotProduct(group[i], secondAxis),
-                           QVector3D::dotProduct(group[i], firstAxis), static_cast<int>(i)});
     const PlaneBounds bounds = planeBounds(group, secondAxis, firstAxis);
     const float minT = bounds.minB;
     float rangeS = bounds.maxA - bounds.minA;
@@ -196,21 +190,62 @@ std::vector<int> denseLayerOrder(const std::vector<QVector3D> &group, const QVec
 
     // Band indices in 64 bits, clamped: a wide layer over few points must
     // not overflow the conversion.
-    std::map<qint64, std::vector<Entry>> bands;
     constexpr double maxBand = 9.0e18;
-    for (const Entry &entry : entries) {
-        const double index = std::trunc(static_cast<double>((entry.t - minT) / band));
-        const qint64 key = index >= 0.0 ? static_cast<qint64>(std::min(index, maxBand)) : 0;
-        bands[key].push_back(entry);
+    std::vector<qint64> keys;
+    reserveLargePages(keys, group.size());
+    qint64 lowKey = std::numeric_limits<qint64>::max();
+    qint64 highKey = 0;
+    for (const QVector3D &position : group) {
+        const float t = QVector3D::dotProduct(position, firstAxis);
+        const double index = std::trunc(static_cast<double>((t - minT) / band));
+        keys.push_back(index >= 0.0 ? static_cast<qint64>(std::min(index, maxBand)) : 0);
+        lowKey = std::min(lowKey, keys.back());
+        highKey = std::max(highKey, keys.back());
     }
+    // The points grouped by band in ascending order, each band in input
+    // order: counted into place when the bands are about as many as the
+    // points, sorted otherwise. bandEnds: where each non-empty band ends.
+    std::vector<Entry> grouped;
+    reserveLargePages(grouped, group.size());
+    grouped.resize(group.size());
+    std::vector<size_t> bandEnds;
+    const auto entryOf = [&group, &secondAxis](size_t i) {
+        return Entry{QVector3D::dotProduct(group[i], secondAxis), static_cast<int>(i)};
+    };
+    if (double(highKey) - double(lowKey) <= 4.0 * double(group.size()) + 1024.0) {
+        std::vector<size_t> starts(size_t(highKey - lowKey) + 2, 0);
+        for (const qint64 key : keys)
+            ++starts[size_t(key - lowKey) + 1];
+        for (size_t b = 1; b < starts.size(); ++b) {
+            starts[b] += starts[b - 1];
+            if (starts[b] != starts[b - 1])
+                bandEnds.push_back(starts[b]);
+        }
+        for (size_t i = 0; i < group.size(); ++i)
+            grouped[starts[size_t(keys[i] - lowKey)]++] = entryOf(i);
+    } else {
+        std::vector<int> order(group.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<int>(i);
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+        for (size_t i = 0; i < order.size(); ++i) {
+            grouped[i] = entryOf(size_t(order[i]));
+            if (i + 1 == order.size() || keys[size_t(order[i + 1])] != keys[size_t(order[i])])
+                bandEnds.push_back(i + 1);
+        }
+    }
+    keys = {};
 
-    path.reserve(group.size());
+    reserveLargePages(path, group.size());
     bool ascending = true;
-    for (auto &[index, bandEntries] : bands) {
-        Q_UNUSED(index);
+    size_t begin = 0;
+    for (const size_t end : bandEnds) {
         if (algoStopRequested.load())
             return {};
-        std::sort(bandEntries.begin(), bandEntries.end(), [](const Entry &a, const Entry &b) {
+        const auto first = grouped.begin() + ptrdiff_t(begin);
+        const auto last = grouped.begin() + ptrdiff_t(end);
+        std::sort(first, last, [](const Entry &a, const Entry &b) {
             if (a.s != a.s)
                 return false;
             if (b.s != b.s)
@@ -218,13 +253,14 @@ std::vector<int> denseLayerOrder(const std::vector<QVector3D> &group, const QVec
             return a.s < b.s;
         });
         if (ascending) {
-            for (const Entry &entry : bandEntries)
-                path.push_back(entry.index);
-        } else {
-            for (auto it = bandEntries.rbegin(); it != bandEntries.rend(); ++it)
+            for (auto it = first; it != last; ++it)
                 path.push_back(it->index);
+        } else {
+            for (auto it = last; it != first;)
+                path.push_back((--it)->index);
         }
         ascending = !ascending;
+        begin = end;
     }
 
     if (!path.empty()

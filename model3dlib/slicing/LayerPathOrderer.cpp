@@ -1,6 +1,7 @@
 #include "slicing/LayerPathOrderer.h"
 
 #include "algo/AlgoStop.h"
+#include "algo/LargePages.h"
 #include "slicing/LayerOrdering.h"
 #include "slicing/SparseLayerChain.h"
 
@@ -64,7 +65,7 @@ bool LayerPathOrderer::order(const QVector3D &startReference,
         const size_t begin = m_layerStarts[layer];
         const size_t end = m_layerStarts[layer + 1];
         std::vector<QVector3D> plane;
-        plane.reserve(end - begin);
+        reserveLargePages(plane, end - begin);
         for (size_t i = begin; i < end; ++i)
             plane.push_back(m_positions[static_cast<size_t>(m_points[i].second)]);
         PreparedLayerPath &out = prepared[layer];
@@ -107,11 +108,13 @@ bool LayerPathOrderer::order(const QVector3D &startReference,
     const size_t helpers = std::min<size_t>(layers, size_t(std::max(1, cores - 1)));
     const size_t lookahead = LayerPathLookahead * (helpers + 1);
     // The next layer to prepare, if one may be prepared now; with the lock.
-    const auto claim = [&]() -> std::optional<size_t> {
+    // The chaining thread takes no large layer: it would hold up the chains
+    // of the small ones prepared meanwhile.
+    const auto claim = [&](bool chaining) -> std::optional<size_t> {
         if (quit || queued == queue.size())
             return std::nullopt;
         const size_t layer = queue[queued];
-        if (!large(layer) && layer >= chained + lookahead)
+        if (large(layer) ? chaining : layer >= chained + lookahead)
             return std::nullopt;
         ++queued;
         return layer;
@@ -129,7 +132,7 @@ bool LayerPathOrderer::order(const QVector3D &startReference,
         for (;;) {
             std::optional<size_t> layer;
             changed.wait(lock, [&]() {
-                return quit || queued == queue.size() || (layer = claim()).has_value();
+                return quit || queued == queue.size() || (layer = claim(false)).has_value();
             });
             if (!layer)
                 return;
@@ -158,7 +161,7 @@ bool LayerPathOrderer::order(const QVector3D &startReference,
             // Waiting, this thread prepares what it may itself.
             std::unique_lock<std::mutex> lock(mutex);
             while (!prepared[layer].ready && !algoStopRequested.load()) {
-                if (const std::optional<size_t> next = claim())
+                if (const std::optional<size_t> next = claim(true))
                     prepareClaimed(lock, *next);
                 else
                     changed.wait_for(lock, LayerPathPoll);
