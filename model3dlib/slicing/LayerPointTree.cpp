@@ -4,6 +4,10 @@
 #include <limits>
 
 namespace {
+// Entries of the search's own stack: two per level of a tree far deeper
+// than median splits make.
+constexpr int LayerPointTreeStackDepth = 256;
+
 bool heapLess(const std::pair<float, int> &a, const std::pair<float, int> &b)
 {
     return a.first < b.first;
@@ -200,6 +204,70 @@ void LayerPointTree::nearestTies(const QVector3D &query, const std::vector<unsig
     // ties stay in.
     const auto farther = [&best, &ties](float split2) { return !ties.empty() && split2 > best; };
     walk(m_root, query, visited, offer, farther);
+}
+
+int LayerPointTree::nearestUnvisitedOrTie(const QVector3D &query,
+                                          const std::vector<unsigned char> &visited,
+                                          bool &tied) const
+{
+    tied = false;
+    if (visited.size() < m_nodeOfPoint.size() || m_root < 0)
+        return -1;
+    float best = 0.0f;
+    int found = -1;
+    // The walk of walk() without recursion: a node to enter, or the far
+    // side of a split, looked at once the near side is done (its split
+    // distance², negative to enter it unconditionally). Two arrays, not
+    // one of pairs: a pair read back whole from two fresh stores stalls.
+    // Median splits keep the depth under 32 for any count of points; each
+    // level leaves at most two entries.
+    int nodes[LayerPointTreeStackDepth];
+    float splits[LayerPointTreeStackDepth];
+    int top = 0;
+    nodes[top] = m_root;
+    splits[top++] = -1.0f;
+    while (top > 0) {
+        --top;
+        const int nodeIndex = nodes[top];
+        const float split2 = splits[top];
+        if (nodeIndex < 0)
+            continue;
+        if (split2 >= 0.0f && found >= 0 && split2 > best)
+            continue;
+        const Node &node = m_nodes[static_cast<size_t>(nodeIndex)];
+        if (node.unvisited <= 0)
+            continue;
+        if (!visited[static_cast<size_t>(node.point)]) {
+            const float d2 = (node.position - query).lengthSquared();
+            if (found < 0 || d2 < best) {
+                best = d2;
+                found = node.point;
+                tied = false;
+            } else if (d2 == best) {
+                tied = true;
+            }
+        }
+        const float split = node.position[node.axis];
+        const float diff = query[node.axis] - split;
+        const bool goRight = split <= query[node.axis];
+        if (top + 2 > LayerPointTreeStackDepth)
+            return nearestTiesFallback(query, visited, tied);
+        nodes[top] = goRight ? node.left : node.right;
+        splits[top++] = diff * diff;
+        nodes[top] = goRight ? node.right : node.left;
+        splits[top++] = -1.0f;
+    }
+    return found;
+}
+
+int LayerPointTree::nearestTiesFallback(const QVector3D &query,
+                                        const std::vector<unsigned char> &visited,
+                                        bool &tied) const
+{
+    std::vector<int> ties;
+    nearestTies(query, visited, ties);
+    tied = ties.size() > 1;
+    return ties.empty() ? -1 : ties.front();
 }
 
 int LayerPointTree::firstFound(const std::vector<int> &points, const QVector3D &query) const

@@ -39,6 +39,12 @@ public:
     void nearestTies(const QVector3D &query, const std::vector<unsigned char> &visited,
                      std::vector<int> &ties) const;
 
+    // nearestTies for the common case of one nearest point, without
+    // gathering: the nearest unvisited point (-1 for none) and whether
+    // another lies exactly as near. Walks the tree as nearestTies does.
+    int nearestUnvisitedOrTie(const QVector3D &query, const std::vector<unsigned char> &visited,
+                              bool &tied) const;
+
     // Of these distinct points, the one a search from the query walks past
     // first: with equal distances, the one nearestUnvisited would return.
     int firstFound(const std::vector<int> &points, const QVector3D &query) const;
@@ -73,6 +79,8 @@ private:
     int build(std::vector<Located> &points, int begin, int end, int depth, int parent,
               Split split);
     bool precedes(int a, int b, const QVector3D &query) const;
+    int nearestTiesFallback(const QVector3D &query, const std::vector<unsigned char> &visited,
+                            bool &tied) const;
     void search(int node, const QVector3D &query, const std::vector<unsigned char> &visited,
                 int k, std::vector<std::pair<float, int>> &heap) const;
     void searchOne(int node, const QVector3D &query, const std::vector<unsigned char> &visited,

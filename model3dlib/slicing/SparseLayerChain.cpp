@@ -50,9 +50,11 @@ std::vector<int> SparseLayerChain::order(const QVector3D &reference)
     const auto nearest = [&](const QVector3D &query) {
         if (!m_widest || !sparseChainSearchable(query))
             return cycling().nearestUnvisited(query, visited);
+        bool tied = false;
+        const int point = m_widest->nearestUnvisitedOrTie(query, visited, tied);
+        if (!tied)
+            return point;
         m_widest->nearestTies(query, visited, ties);
-        if (ties.size() <= 1)
-            return ties.empty() ? -1 : ties.front();
         return cycling().firstFound(ties, query);
     };
     const auto take = [&](int point) {
