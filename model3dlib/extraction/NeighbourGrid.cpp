@@ -423,10 +423,10 @@ bool NeighbourGrid::nearestAmong(const QVector3D &position, const Cell &cell, in
     // arithmetic; the choice below then mostly reads one float each.
     {
         const float px = position.x(), py = position.y(), pz = position.z();
-        const float *xs = candidates.x.data();
-        const float *ys = candidates.y.data();
-        const float *zs = candidates.z.data();
-        float *out = scratch.distances.data();
+        const float *__restrict xs = candidates.x.data();
+        const float *__restrict ys = candidates.y.data();
+        const float *__restrict zs = candidates.z.data();
+        float *__restrict out = scratch.distances.data();
         for (size_t block = 0; block < padded; block += CandidateBlock) {
             for (size_t i = block; i < block + CandidateBlock; ++i) {
                 const float dx = xs[i] - px;
@@ -445,33 +445,34 @@ bool NeighbourGrid::nearestAmong(const QVector3D &position, const Cell &cell, in
             neighbourGridInsert(found, k, candidates.index[i], distances[i],
                                 QVector3D(candidates.x[i], candidates.y[i], candidates.z[i]));
     } else {
-        // Candidates by their place in the gathered arrays.
-        struct Kept
-        {
-            uint32_t candidate;
-            float distanceSquared;
-        } kept[MaxKept];
+        // Candidates by their place in the gathered arrays, and their
+        // distances, in two arrays: an entry moved whole right after its
+        // two halves were written stalls the insertion at every step.
+        uint32_t keptCandidates[MaxKept];
+        float keptDistances[MaxKept];
         int held = 0;
         for (size_t i = 0; i < count; ++i) {
             const float distanceSquared = distances[i];
             if (held == k) {
-                if (!(distanceSquared < kept[k - 1].distanceSquared))
+                if (!(distanceSquared < keptDistances[k - 1]))
                     continue;
                 --held;
             } else if (distanceSquared != distanceSquared) {
                 continue; // a point that is no point is never among the nearest
             }
             int at = held;
-            while (at > 0 && distanceSquared < kept[at - 1].distanceSquared) {
-                kept[at] = kept[at - 1];
+            while (at > 0 && distanceSquared < keptDistances[at - 1]) {
+                keptDistances[at] = keptDistances[at - 1];
+                keptCandidates[at] = keptCandidates[at - 1];
                 --at;
             }
-            kept[at] = Kept{uint32_t(i), distanceSquared};
+            keptDistances[at] = distanceSquared;
+            keptCandidates[at] = uint32_t(i);
             ++held;
         }
         for (int n = 0; n < held; ++n) {
-            const uint32_t c = kept[n].candidate;
-            found.push_back(Neighbour{candidates.index[c], kept[n].distanceSquared,
+            const uint32_t c = keptCandidates[n];
+            found.push_back(Neighbour{candidates.index[c], keptDistances[n],
                                       QVector3D(candidates.x[c], candidates.y[c], candidates.z[c])});
         }
     }
