@@ -165,9 +165,7 @@ bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdg
     const size_t parts = std::clamp<size_t>(count / NeighbourGridStopStride, 1,
                                             size_t(std::max(1, QThread::idealThreadCount())));
     const auto partBegin = [count, parts](size_t part) { return count * part / parts; };
-    std::vector<NeighbourGridEntry> entries;
-    reserveLargePages(entries, count);
-    entries.resize(count);
+    LargeList<NeighbourGridEntry> entries(count);
     std::vector<uint32_t> largestTags(parts, 0);
     bool whole = neighbourGridInParts(parts, [&](size_t part) {
         uint32_t largest = 0;
@@ -204,9 +202,7 @@ bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdg
     for (int shift = 0; shift < m_bucketBits; shift += NeighbourGridRadixBits)
         digits.push_back(
             Digit{false, shift, std::min(NeighbourGridRadixBits, m_bucketBits - shift)});
-    std::vector<NeighbourGridEntry> scratch;
-    reserveLargePages(scratch, digits.empty() ? 0 : count);
-    scratch.resize(digits.empty() ? 0 : count);
+    LargeList<NeighbourGridEntry> scratch(digits.empty() ? 0 : count);
     // Per part, how many of its entries have each digit, then where its
     // entries of each digit go.
     std::vector<std::vector<size_t>> starts(parts);
@@ -259,10 +255,6 @@ bool NeighbourGrid::build(const std::vector<QVector3D> &positions, float cellEdg
 
     // The copies in bucket order, and where each bucket starts: a bucket
     // starts at its first slot, an empty one where the next one does.
-    reserveLargePages(m_positions, count);
-    reserveLargePages(m_indices, count);
-    reserveLargePages(m_tags, count);
-    reserveLargePages(m_bucketStarts, size_t(buckets) + 1);
     m_positions.resize(count);
     m_indices.resize(count);
     m_tags.resize(count);

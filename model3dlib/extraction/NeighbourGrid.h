@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SolvaneGlobal.h"
+#include "algo/LargePages.h"
 
 #include <QVector3D>
 
@@ -128,10 +129,10 @@ private:
     Cell m_cells {0, 0, 0}; // cells along each axis
     uint32_t m_bucketMask = 0;
     int m_bucketBits = 0;
-    std::vector<uint32_t> m_bucketStarts; // bucket count + 1 entries
-    std::vector<QVector3D> m_positions; // in bucket order
-    std::vector<uint32_t> m_indices; // original index of each, in bucket order
-    std::vector<uint32_t> m_tags; // cell tag of each, in bucket order
+    LargeList<uint32_t> m_bucketStarts; // bucket count + 1 entries
+    LargeList<QVector3D> m_positions; // in bucket order
+    LargeList<uint32_t> m_indices; // original index of each, in bucket order
+    LargeList<uint32_t> m_tags; // cell tag of each, in bucket order
 };
 
 template<typename Take>

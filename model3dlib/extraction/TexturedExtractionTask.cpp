@@ -1,6 +1,7 @@
 #include "extraction/TexturedExtractionTask.h"
 
 #include "algo/AlgoStop.h"
+#include "algo/LargePages.h"
 #include "extraction/SurfaceSampling.h"
 #include "slicing/LayerSlicing.h"
 
@@ -89,6 +90,7 @@ double expectedTexturedCount(float area, float weight, double sparsity, double d
 
 void texturedExtractionTask(const TexturedRun &run, const ExtractionReport &report)
 {
+    const LargeBlocksOfRun largeBlocks;
     const extractionParams &params = run.params;
     if (params.triangles.isEmpty())
         return;

@@ -1,6 +1,7 @@
 #include "extraction/UntexturedExtractionTask.h"
 
 #include "algo/AlgoStop.h"
+#include "algo/LargePages.h"
 #include "extraction/PointThickening.h"
 #include "extraction/StageProgress.h"
 #include "extraction/SurfaceSampling.h"
@@ -23,6 +24,7 @@ struct UntexturedTexts
 void untexturedExtractionTask(const extractionParams &params, float effectiveScale,
                               const ExtractionReport &report)
 {
+    const LargeBlocksOfRun largeBlocks;
     StageProgress progress(report);
     progress.mark(UntexturedTexts::tr("开始提取: 1 / 4"), 5);
     const float spacing

@@ -1,6 +1,7 @@
 #include "relief/ReliefReconstructTask.h"
 
 #include "algo/AlgoStop.h"
+#include "algo/LargePages.h"
 #include "relief/ReliefRaster.h"
 #include "slicing/LayerSlicing.h"
 
@@ -154,6 +155,7 @@ Vertex reliefVertex(const ReliefPoint &point, const ReliefReconstructParams &par
 
 void reliefReconstructTask(const ReliefReconstructParams &params, const ReliefReport &report)
 {
+    const LargeBlocksOfRun largeBlocks;
     std::vector<QVector3D> positions;
     {
         std::vector<ReliefPoint> points;

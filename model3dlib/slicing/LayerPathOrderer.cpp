@@ -41,7 +41,7 @@ constexpr std::chrono::milliseconds LayerPathPoll {10};
 } // namespace
 
 LayerPathOrderer::LayerPathOrderer(const std::vector<QVector3D> &positions,
-                                   const std::vector<std::pair<float, int>> &points,
+                                   const LargeList<std::pair<float, int>> &points,
                                    const std::vector<size_t> &layerStarts,
                                    const QVector3D &firstAxis, const QVector3D &secondAxis)
     : m_positions(positions)

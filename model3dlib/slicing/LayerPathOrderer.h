@@ -1,5 +1,7 @@
 #pragma once
 
+#include "algo/LargePages.h"
+
 #include <QVector3D>
 
 #include <functional>
@@ -19,7 +21,7 @@ public:
     // `points` holds (depth, index into positions) in layer order; layer i
     // is points[layerStarts[i]] up to points[layerStarts[i + 1]].
     LayerPathOrderer(const std::vector<QVector3D> &positions,
-                     const std::vector<std::pair<float, int>> &points,
+                     const LargeList<std::pair<float, int>> &points,
                      const std::vector<size_t> &layerStarts, const QVector3D &firstAxis,
                      const QVector3D &secondAxis);
 
@@ -31,7 +33,7 @@ public:
 
 private:
     const std::vector<QVector3D> &m_positions;
-    const std::vector<std::pair<float, int>> &m_points;
+    const LargeList<std::pair<float, int>> &m_points;
     const std::vector<size_t> &m_layerStarts;
     QVector3D m_firstAxis;
     QVector3D m_secondAxis;

@@ -85,7 +85,7 @@ float depthOfKey(uint32_t key)
 // writes the depths back from their keys, which hold them exactly, rather
 // than reading the positions again in sorted order.
 bool sortedDepths(const std::vector<QVector3D> &positions, const QVector3D &normal,
-                  std::vector<DepthPoint> &pairs,
+                  LargeList<DepthPoint> &pairs,
                   const std::function<void(double)> &progress = {})
 {
     // Four steps: keys and counts, then three digits.
@@ -98,9 +98,7 @@ bool sortedDepths(const std::vector<QVector3D> &positions, const QVector3D &norm
     constexpr int Digits = 3;
     const size_t count = positions.size();
     using Keyed = std::pair<uint32_t, int>;
-    std::vector<Keyed> keyed;
-    reserveLargePages(keyed, count);
-    keyed.resize(count);
+    LargeList<Keyed> keyed(count);
     std::vector<std::vector<size_t>> starts(Digits, std::vector<size_t>(Radix + 1, 0));
     for (size_t i = 0; i < count; ++i) {
         if (i % SlicingStopStride == 0 && algoStopRequested.load())
@@ -121,9 +119,7 @@ bool sortedDepths(const std::vector<QVector3D> &positions, const QVector3D &norm
             digitStarts[d] += digitStarts[d - 1];
         passes.push_back(digit);
     }
-    std::vector<Keyed> scratch;
-    reserveLargePages(scratch, passes.size() > 1 ? count : 0);
-    scratch.resize(passes.size() > 1 ? count : 0);
+    LargeList<Keyed> scratch(passes.size() > 1 ? count : 0);
     for (size_t pass = 0; pass + 1 < passes.size(); ++pass) {
         const int shift = passes[pass] * Bits;
         std::vector<size_t> &next = starts[size_t(passes[pass])];
@@ -136,8 +132,6 @@ bool sortedDepths(const std::vector<QVector3D> &positions, const QVector3D &norm
         passDone(2 + int(pass));
     }
     scratch = {};
-    pairs.clear();
-    reserveLargePages(pairs, count);
     pairs.resize(count);
     if (passes.empty()) {
         for (size_t i = 0; i < count; ++i)
@@ -231,7 +225,7 @@ bool clusteredLayerPaths(const std::vector<QVector3D> &positions, const QVector3
                          const std::function<void(double)> &progress)
 {
     // The sort takes about a fifth of the time, the layers' order the rest.
-    std::vector<DepthPoint> pairs;
+    LargeList<DepthPoint> pairs;
     if (!sortedDepths(positions, normal, pairs, [&progress](double done) {
             if (progress)
                 progress(0.2 * done);
@@ -285,7 +279,7 @@ bool quantizedLayerPaths(const std::vector<QVector3D> &positions, const QVector3
     if (!(thickness > 0.0f) || !std::isfinite(thickness))
         return false;
 
-    std::vector<DepthPoint> pairs;
+    LargeList<DepthPoint> pairs;
     if (!sortedDepths(positions, normal, pairs))
         return false;
     paths = LayerPaths();

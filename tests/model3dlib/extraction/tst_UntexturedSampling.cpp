@@ -1,4 +1,5 @@
 #include "algo/AlgoStop.h"
+#include "algo/LargePages.h"
 #include "extraction/NeighbourGrid.h"
 #include "extraction/PointThickening.h"
 #include "extraction/SurfaceSampling.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -278,6 +280,35 @@ private slots:
             const QList<Vertex> shell = thickenPointCloud(samples, 12, layers);
             QCOMPARE(positionsOf(shell), thickenPositions(positions, 12, layers, 0.1f));
         }
+    }
+
+    // A large list given back within a run lends its memory to the next
+    // one that fits, in whole large pages; a released run keeps none.
+    void largeBlocksAreReusedWithinARun()
+    {
+        releaseLargeBlocks();
+        const size_t large = size_t(16) << 20;
+        void *first = allocateLargeBlock(large);
+        QVERIFY(first);
+        QCOMPARE(reinterpret_cast<uintptr_t>(first) % (uintptr_t(2) << 20), uintptr_t(0));
+        static_cast<char *>(first)[large - 1] = 1;
+        freeLargeBlock(first, large);
+        void *smaller = allocateLargeBlock(large - (size_t(4) << 20));
+        QCOMPARE(smaller, first);
+        // Twice as large as asked for is too wasteful to lend.
+        void *small = allocateLargeBlock(size_t(5) << 20);
+        QVERIFY(small != first);
+        freeLargeBlock(small, size_t(5) << 20);
+        freeLargeBlock(smaller, large - (size_t(4) << 20));
+        releaseLargeBlocks();
+        {
+            LargeList<QVector3D> list(size_t(1) << 20, QVector3D(1, 2, 3));
+            QCOMPARE(list.back(), QVector3D(1, 2, 3));
+        }
+        // Lists under a few megabytes come from the ordinary heap.
+        LargeList<int> few(10, 7);
+        QCOMPARE(few.size(), size_t(10));
+        releaseLargeBlocks();
     }
 
     void stopEndsBothStages()
