@@ -60,6 +60,11 @@ void untexturedExtractionTask(const extractionParams &params, float effectiveSca
     const PlaneLayers layers = shell.empty()
                                    ? PlaneLayers{{{}}}
                                    : projectPathsToPlane(shell, paths, params.axisU, params.axisV);
+    // A stop during the projection still cancels: nothing is handed on.
+    if (algoStopRequested.load()) {
+        report.progress(UntexturedTexts::tr("任务已取消"), 100);
+        return;
+    }
     report.contours(layers, 0.0f, paths.spaces);
     report.progress(UntexturedTexts::tr("完成"), 100);
 }
