@@ -170,6 +170,9 @@ bool LayerPathOrderer::order(const QVector3D &startReference,
         if (algoStopRequested.load())
             return finish(false);
         PreparedLayerPath &layerPath = prepared[layer];
+        // Left unprepared by a stop that another run has cleared since.
+        if (!layerPath.dense && !layerPath.chain)
+            return finish(false);
         std::vector<int> path;
         if (layerPath.dense) {
             path = std::move(layerPath.raster);
