@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6opengl6-dev qt6-svg-dev qt6-multimedia-dev qt6-serialport-dev
   qt6-5compat-dev
-  libgl-dev libglx-dev libegl-dev mesa-utils libgl1-mesa-dri xvfb xauth
+  libgl-dev libglx-dev libegl-dev mesa-utils libgl1-mesa-dri xvfb xauth libxcb1-dev
   libopencv-dev libopencv-contrib-dev
   libassimp-dev libssl-dev libzint-dev libqrencode-dev libpolyclipping-dev
   libzstd-dev zlib1g-dev libnanoflann-dev libdxflib-dev libquazip1-qt6-dev libxlsxwriter-dev
