@@ -366,10 +366,27 @@ void NeighbourGrid::gatherCell(const Cell &cell, Candidates &candidates) const
 void NeighbourGrid::gatherBlock(const Cell &cell, Candidates &candidates) const
 {
     candidates.clear();
-    for (int z = std::max(0, cell.z - 1); z <= std::min(m_cells.z - 1, cell.z + 1); ++z)
-        for (int y = std::max(0, cell.y - 1); y <= std::min(m_cells.y - 1, cell.y + 1); ++y)
-            for (int x = std::max(0, cell.x - 1); x <= std::min(m_cells.x - 1, cell.x + 1); ++x)
-                gatherCell(Cell{x, y, z}, candidates);
+    const int x0 = std::max(0, cell.x - 1);
+    const int x1 = std::min(m_cells.x - 1, cell.x + 1);
+    for (int z = std::max(0, cell.z - 1); z <= std::min(m_cells.z - 1, cell.z + 1); ++z) {
+        for (int y = std::max(0, cell.y - 1); y <= std::min(m_cells.y - 1, cell.y + 1); ++y) {
+            // Cells along x follow one another in the buckets: unless the
+            // row wraps round the table, its points are one run of slots,
+            // cell after cell, told from other cells by the one tag.
+            const Place first = placeOf(Cell{x0, y, z});
+            const uint32_t lastBucket = first.bucket + uint32_t(x1 - x0);
+            if (lastBucket > m_bucketMask || lastBucket < first.bucket) {
+                for (int x = x0; x <= x1; ++x)
+                    gatherCell(Cell{x, y, z}, candidates);
+                continue;
+            }
+            const uint32_t end = m_bucketStarts[size_t(lastBucket) + 1];
+            for (uint32_t slot = m_bucketStarts[first.bucket]; slot < end; ++slot) {
+                if (m_tags[slot] == first.tag)
+                    candidates.append(m_positions[slot], m_indices[slot]);
+            }
+        }
+    }
     candidates.pad();
 }
 
