@@ -420,7 +420,10 @@ private slots:
         QFETCH(QString, entries);
         QFETCH(QString, linkedFile);
         const QString a = writeLibrary("a.cot", {"A/T/D"});
-        const QString b = writeLibrary("b.cot", {"B/T/D"});
+        // Not the size of a.cot: QSettings keeps what it read of a file until
+        // the file's size or time stamp changes, and a.cot renamed onto b.cot
+        // within the file system's clock tick would read as the old b.cot.
+        const QString b = writeLibrary("b.cot", {"Bb/T/D"});
         writeText(libraryPath("stray.cot"), "stray");
         setHistory({a, b}, "a");
         MaterialDepotWidget panel;
