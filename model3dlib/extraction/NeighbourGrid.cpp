@@ -63,6 +63,29 @@ void neighbourGridInsert(std::vector<NeighbourGrid::Neighbour> &found, int k, ui
                                });
     found.insert(at, NeighbourGrid::Neighbour{index, distanceSquared, position});
 }
+// Visits the cells of the shell `ring` cells out from `centre` (the centre
+// itself for ring 0) that lie inside a grid of `cells` cells, row by row.
+template<typename CellT, typename Visit>
+void forEachCellOfRing(const CellT &centre, int ring, const CellT &cells, Visit &&visit)
+{
+    const int x0 = std::max(0, centre.x - ring), x1 = std::min(cells.x - 1, centre.x + ring);
+    const int y0 = std::max(0, centre.y - ring), y1 = std::min(cells.y - 1, centre.y + ring);
+    const int z0 = std::max(0, centre.z - ring), z1 = std::min(cells.z - 1, centre.z + ring);
+    for (int x = x0; x <= x1; ++x) {
+        const bool xOnShell = x == centre.x - ring || x == centre.x + ring;
+        for (int y = y0; y <= y1; ++y) {
+            if (xOnShell || y == centre.y - ring || y == centre.y + ring) {
+                for (int z = z0; z <= z1; ++z)
+                    visit(CellT{x, y, z});
+            } else {
+                if (centre.z - ring >= 0)
+                    visit(CellT{x, y, centre.z - ring});
+                if (ring > 0 && centre.z + ring < cells.z)
+                    visit(CellT{x, y, centre.z + ring});
+            }
+        }
+    }
+}
 } // namespace
 
 float NeighbourGrid::surfaceCellEdge(const std::vector<QVector3D> &positions)
@@ -395,24 +418,7 @@ void NeighbourGrid::gatherRings(const Cell &centre, int rings, Candidates &candi
     candidates.clear();
     // Cell by cell as nearest() walks them.
     for (int ring = 0; ring <= rings; ++ring) {
-        const int x0 = std::max(0, centre.x - ring), x1 = std::min(m_cells.x - 1, centre.x + ring);
-        const int y0 = std::max(0, centre.y - ring), y1 = std::min(m_cells.y - 1, centre.y + ring);
-        const int z0 = std::max(0, centre.z - ring), z1 = std::min(m_cells.z - 1, centre.z + ring);
-        for (int x = x0; x <= x1; ++x) {
-            const bool xOnShell = x == centre.x - ring || x == centre.x + ring;
-            for (int y = y0; y <= y1; ++y) {
-                const bool onShell = xOnShell || y == centre.y - ring || y == centre.y + ring;
-                if (onShell) {
-                    for (int z = z0; z <= z1; ++z)
-                        gatherCell(Cell{x, y, z}, candidates);
-                } else {
-                    if (centre.z - ring >= 0)
-                        gatherCell(Cell{x, y, centre.z - ring}, candidates);
-                    if (ring > 0 && centre.z + ring < m_cells.z)
-                        gatherCell(Cell{x, y, centre.z + ring}, candidates);
-                }
-            }
-        }
+        forEachCellOfRing(centre, ring, m_cells, [&](const auto &cell) { gatherCell(cell, candidates); });
     }
     candidates.pad();
 }
@@ -523,24 +529,7 @@ void NeighbourGrid::nearest(const QVector3D &position, int k, std::vector<Neighb
         // A long walk through empty cells still answers a stop request.
         if (ring > 8 && algoStopRequested.load())
             return;
-        const int x0 = std::max(0, centre.x - ring), x1 = std::min(m_cells.x - 1, centre.x + ring);
-        const int y0 = std::max(0, centre.y - ring), y1 = std::min(m_cells.y - 1, centre.y + ring);
-        const int z0 = std::max(0, centre.z - ring), z1 = std::min(m_cells.z - 1, centre.z + ring);
-        for (int x = x0; x <= x1; ++x) {
-            const bool xOnShell = x == centre.x - ring || x == centre.x + ring;
-            for (int y = y0; y <= y1; ++y) {
-                const bool onShell = xOnShell || y == centre.y - ring || y == centre.y + ring;
-                if (onShell) {
-                    for (int z = z0; z <= z1; ++z)
-                        searchCell(Cell{x, y, z}, position, k, found);
-                } else {
-                    if (centre.z - ring >= 0)
-                        searchCell(Cell{x, y, centre.z - ring}, position, k, found);
-                    if (ring > 0 && centre.z + ring < m_cells.z)
-                        searchCell(Cell{x, y, centre.z + ring}, position, k, found);
-                }
-            }
-        }
+        forEachCellOfRing(centre, ring, m_cells, [&](const auto &cell) { searchCell(cell, position, k, found); });
         const double bound = unsearchedBound(position, centre, ring);
         if (std::isinf(bound))
             return;
