@@ -44,17 +44,22 @@ void answerFileDialog(const QString &path)
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        timer->stop();
-        timer->deleteLater();
         if (path.isEmpty()) {
             dialog->reject();
-            return;
+        } else {
+            if (QFileInfo(path).isDir())
+                dialog->setDirectory(path);
+            else
+                dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
         }
-        if (QFileInfo(path).isDir())
-            dialog->setDirectory(path);
-        else
-            dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
+        // A dialog whose folder is still being read may not take the choice
+        // yet (its selection is empty and accept() keeps it open): try again
+        // on the next tick until it has closed.
+        if (!dialog->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+        }
     });
     timer->start(10);
 }
