@@ -171,8 +171,7 @@ private slots:
         QTest::newRow("nothing but the overflowing line") << endless << QSizeF(0, 0) << 0 << 1;
         // A 30 mm line shares its end with the far one: only the far one
         // goes, so the drawing still spans the line and the circle.
-        const QByteArray lineAndCircle = lineText(QPointF(0, 0), QPointF(30, 0)) + group(0, "CIRCLE") + group(8, "0")
-            + group(10, 50.0) + group(20, 0.0) + group(40, 5.0);
+        const QByteArray lineAndCircle = lineText(QPointF(0, 0), QPointF(30, 0)) + circleText(QPointF(50, 0), 5);
         QTest::newRow("a line sharing its end with a far line, and a circle")
             << lineAndCircle + lineText(QPointF(0, 0), QPointF(1e300, 1e300)) << QSizeF(2750, 500) << 1 << 0;
         // Two far lines meeting at one point are two outlines left out, not

@@ -182,8 +182,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("far.dxf"));
-        const QByteArray entities = lineText(QPointF(0, 0), QPointF(30, 0)) + group(0, "CIRCLE") + group(8, "0")
-            + group(10, 50.0) + group(20, 0.0) + group(40, 5.0) + lineText(QPointF(0, 0), QPointF(1e300, 1e300));
+        const QByteArray entities = lineText(QPointF(0, 0), QPointF(30, 0)) + circleText(QPointF(50, 0), 5)
+            + lineText(QPointF(0, 0), QPointF(1e300, 1e300));
         QVERIFY(DxfFixtures::writeFile(path, DxfFixtures::document(entities)));
         FacadeTest::Canvas c;
         c.facade->setGlobaDevParam(FacadeTest::flatDevice());

@@ -137,9 +137,7 @@ struct Sources
         const QByteArray entities = DxfFixtures::lineText(QPointF(0, 0), QPointF(30, 0))
             + DxfFixtures::lineText(QPointF(30, 0), QPointF(30, 20))
             + DxfFixtures::lineText(QPointF(30, 20), QPointF(0, 20))
-            + DxfFixtures::lineText(QPointF(0, 20), QPointF(0, 0)) + DxfFixtures::group(0, "CIRCLE")
-            + DxfFixtures::group(8, "0") + DxfFixtures::group(10, 15.0) + DxfFixtures::group(20, 10.0)
-            + DxfFixtures::group(40, 6.0);
+            + DxfFixtures::lineText(QPointF(0, 20), QPointF(0, 0)) + DxfFixtures::circleText(QPointF(15, 10), 6);
         DxfFixtures::writeFile(drawing(), DxfFixtures::document(entities));
         DxfFixtures::writeFile(vectorFile(),
                                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40mm\" height=\"30mm\" "
