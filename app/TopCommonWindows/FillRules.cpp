@@ -62,24 +62,26 @@ bool usesLayerParams(int layer)
     return layer != 258 && layer != 259;
 }
 
-fillParam build(const FormValues &values)
+fillParam written(fillParam own, const FormValues &given, const FormValues &now, const QString &markingMode,
+                  const QVariantMap &deviceParams, int offeredModes)
 {
-    fillParam param;
-    param.fillLayer = QStringLiteral("1");
-    param.speed = 1000;
-    param.power = 30;
-    param.freq = 40;
-    param.pulse = 200;
-    param.enbaleindentOutline = false;
-    param.useCustom = false;
-    param.enableFill = values.enableFill;
-    param.enableOutline = values.enableOutline;
-    param.type = values.type;
-    param.dist = values.dist;
-    param.angle = values.angle;
-    param.indent = values.indent;
-    param.index = values.index;
-    return param;
+    own.angle = shownAngle(markingMode, deviceParams, own.angle);
+    own.index = shownModeIndex(own.index, offeredModes);
+    // The switches go together: the operator chose one pair of them.
+    if (now.enableFill != given.enableFill || now.enableOutline != given.enableOutline) {
+        own.enableFill = now.enableFill;
+        own.enableOutline = now.enableOutline;
+    }
+    // An edit left alone keeps the exact stored value, not its rounded text.
+    if (now.spacing != given.spacing)
+        own.dist = storedSpacing(now.spacing).value_or(own.dist);
+    if (now.angle != given.angle)
+        own.angle = now.angle.toDouble();
+    if (now.indent != given.indent)
+        own.indent = now.indent.toDouble() * sceneUnitsPerMm;
+    if (now.index != given.index)
+        own.index = now.index;
+    return own;
 }
 
 } // namespace FillRules

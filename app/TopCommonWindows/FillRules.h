@@ -38,19 +38,24 @@ std::optional<float> storedSpacing(const QString &text);
 // its own parameters, elsewhere with its layer's.
 bool usesLayerParams(int layer);
 
-// A fill setting with the dialog's fixed defaults (fill layer "1", speed
-// 1000, power 30, frequency 40, pulse 200, no indent outline, no custom
-// values) and the given own values.
+// What the dialog's controls hold: the two switches, the three edits'
+// texts and the fill-mode box's index.
 struct FormValues
 {
     bool enableFill = true;
     bool enableOutline = false;
-    int type = 1;
-    float dist = 0;
-    double angle = 0;
-    double indent = 0;
-    int index = 0;
+    QString spacing;
+    QString angle;
+    QString indent;
+    int index = -1;
 };
-fillParam build(const FormValues &values);
+
+// The setting OK writes over an object's own setting own: own as the dialog
+// shows it (the angle an axis mode forces, the first mode when its own is
+// not offered), with the value of every control that no longer holds what
+// it was given put in. What the dialog has no control for (type, custom
+// values, fill layer) stays as the object has it.
+fillParam written(fillParam own, const FormValues &given, const FormValues &now, const QString &markingMode,
+                  const QVariantMap &deviceParams, int offeredModes);
 
 } // namespace FillRules

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 FillWidget::FillWidget(QWidget *parent)
@@ -153,17 +154,18 @@ void FillWidget::showForSelection()
     const auto selected = m_facade->selectedItems();
     if (selected.isEmpty())
         return;
-    const fillParam first = m_facade->getFillParam().value(0);
     if (selected.first().id == ImageShapeId && SystemSwitches::mode == QStringLiteral("扩幅标刻")) {
         // Expanded-width marking cannot outline an image: the fill is
         // written now with the outline off and everything else unchanged.
-        const fillParam param = FillRules::build(
-            {first.enableFill, false, m_type, first.dist, first.angle, first.indent, first.index});
+        fillParam param = m_facade->getFillParam(selected.firstKey()).value(0);
+        param.enableOutline = false;
         m_facade->setFillParam(selected.firstKey(), param, true, 1);
         m_outlineBox->hide();
     } else {
         m_outlineBox->show();
     }
+    // The window opens on what the object has now, whoever changed it last.
+    updateFillParam();
 }
 
 void FillWidget::updateFillParam()
@@ -172,13 +174,27 @@ void FillWidget::updateFillParam()
     if (selected.isEmpty())
         return;
     const fillParam first = m_facade->getFillParam().value(0);
-    m_outlineBox->setChecked(first.enableOutline);
-    m_fillBox->setChecked(true);
+    {
+        // The boxes show the object's own choice, which may be both or
+        // neither; the pair is exclusive only for what the operator clicks.
+        const QSignalBlocker quietFill(m_fillBox);
+        const QSignalBlocker quietOutline(m_outlineBox);
+        m_fillBox->setChecked(first.enableFill);
+        m_outlineBox->setChecked(first.enableOutline);
+    }
+    m_enableFill = first.enableFill;
+    m_enableOutline = first.enableOutline;
     m_spacing->setText(FillRules::spacingText(first.dist));
     m_angle->setText(FillRules::angleText(
         FillRules::shownAngle(SystemSwitches::mode, CommonApi::GlobaDevParam, first.angle)));
     m_indent->setText(FillRules::indentText(first.indent));
     selectMode(first.index);
+    m_given = formValues();
+}
+
+FillRules::FormValues FillWidget::formValues() const
+{
+    return {m_enableFill, m_enableOutline, m_spacing->text(), m_angle->text(), m_indent->text(), m_index};
 }
 
 void FillWidget::refuseSpacing()
@@ -217,9 +233,11 @@ void FillWidget::on_OKBtn_clicked()
             m_facade->setUseLayer(item, useLayer);
             m_facade->setIndexLayer(item, layer);
         }
-        const fillParam param =
-            FillRules::build({m_enableFill, m_enableOutline, m_type, *spacing, m_angle->text().toDouble(),
-                              m_indent->text().toDouble() * FillRules::sceneUnitsPerMm, m_index});
+        // Only what the operator changed reaches the object: the rounding
+        // of the edits, or a switch or custom value the dialog has no
+        // control for, must not.
+        const fillParam param = FillRules::written(m_facade->getFillParam(item).value(0), m_given, formValues(),
+                                                   SystemSwitches::mode, CommonApi::GlobaDevParam, m_modeBox->count());
         m_facade->setFillParam(item, param, true, 1);
     }
     close();

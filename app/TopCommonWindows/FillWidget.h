@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TopCommonWindows/FillRules.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -8,10 +10,11 @@ class QLineEdit;
 class QPushButton;
 class Quarvel;
 
-// The hatch-fill window: fill or outline only, line spacing, angle, indent
-// and fill mode of the first selected object's first fill setting. Spacing
+// The hatch-fill window: hatch or outline, line spacing, angle, indent and
+// fill mode of the first selected object's first fill setting. Spacing
 // and indent show in millimetres and are stored in scene units. The form
-// follows every selection change; OK writes through the facade.
+// follows every selection change; OK writes through the facade what the
+// operator changed, the rest of the setting staying as the object has it.
 class FillWidget : public QWidget
 {
     Q_OBJECT
@@ -42,11 +45,17 @@ private:
     QStringList modeTexts(int count) const;
     void selectMode(int stored);
     void refuseSpacing();
+    FillRules::FormValues formValues() const;
 
     Quarvel *m_facade = nullptr;
-    // The boxes show fill on and outline off before either one changed.
+    // The boxes show fill on and outline off until an object is shown.
     bool m_enableFill = true;
     bool m_enableOutline = false;
+    // What the controls were given when the object was last shown: OK puts
+    // in only what differs from it.
+    FillRules::FormValues m_given;
+    // The type box offers the line fill alone and never changes: OK leaves
+    // the object's own type.
     int m_type = 1;
     int m_index = 0;
 

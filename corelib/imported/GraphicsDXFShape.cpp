@@ -12,61 +12,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <cmath>
 #include <cstdio>
-
-namespace {
-
-// Whether every point of the subpath [begin, end) lies within the canvas
-// extent, control points included.
-bool dxfSubpathWithinExtent(const QPainterPath &path, int begin, int end)
-{
-    for (int i = begin; i < end; ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (!(std::abs(e.x) <= ItemXml::extentLimit && std::abs(e.y) <= ItemXml::extentLimit))
-            return false;
-    }
-    return true;
-}
-
-// The subpaths of drawing within the canvas extent, curves kept as they are;
-// how many were left out goes to left.
-QPainterPath dxfOutlinesWithinExtent(const QPainterPath &drawing, int &left)
-{
-    left = 0;
-    if (ItemXml::withinExtent(drawing.boundingRect()))
-        return drawing;
-    QPainterPath kept;
-    kept.setFillRule(drawing.fillRule());
-    const int count = drawing.elementCount();
-    int begin = 0;
-    while (begin < count) {
-        int end = begin + 1;
-        while (end < count && !drawing.elementAt(end).isMoveTo())
-            ++end;
-        if (!dxfSubpathWithinExtent(drawing, begin, end)) {
-            ++left;
-        } else {
-            const QPainterPath::Element first = drawing.elementAt(begin);
-            kept.moveTo(first.x, first.y);
-            for (int i = begin + 1; i < end; ++i) {
-                const QPainterPath::Element e = drawing.elementAt(i);
-                if (e.isCurveTo() && i + 2 < end) {
-                    const QPainterPath::Element c2 = drawing.elementAt(i + 1);
-                    const QPainterPath::Element to = drawing.elementAt(i + 2);
-                    kept.cubicTo(e.x, e.y, c2.x, c2.y, to.x, to.y);
-                    i += 2;
-                } else {
-                    kept.lineTo(e.x, e.y);
-                }
-            }
-        }
-        begin = end;
-    }
-    return kept;
-}
-
-} // namespace
 
 GraphicsDXFShape::GraphicsDXFShape(const QString &path, bool build, QGraphicsItem *parent)
     : GraphicsBaseShape(parent, QRect(QPoint(-200, -200), QPoint(200, 200)))
@@ -88,7 +34,10 @@ QPainterPath GraphicsDXFShape::readOutline()
     m_leftOut = {};
     QPainterPath drawing;
     const bool read = m_reader->readDrawing(dxfPath, drawing);
+    // Entities past the canvas extent cannot be filled or marked: the reader
+    // leaves each out on its own, and the rest of the drawing stays.
     m_leftOut.nonFinite = m_reader->leftOutNonFinite();
+    m_leftOut.beyondExtent = m_reader->leftOutBeyondExtent();
     if (!read) {
         m_readError = m_reader->lastError();
         const QByteArray line = "Error reading file " + dxfPath.toUtf8() + '\n';
@@ -100,9 +49,6 @@ QPainterPath GraphicsDXFShape::readOutline()
         return {};
     }
     m_readError.clear();
-    // Outlines past the canvas extent cannot be filled or marked: they are
-    // refused, and the rest of the drawing stays.
-    drawing = dxfOutlinesWithinExtent(drawing, m_leftOut.beyondExtent);
     if (m_leftOut.beyondExtent > 0)
         qWarning().noquote() << "Drawing of" << dxfPath << "reaches beyond" << ItemXml::extentLimit << "units:"
                              << m_leftOut.beyondExtent << "outlines left out";

@@ -1,6 +1,7 @@
 #include "imported/dx_iface.h"
 
 #include "UnitHelpers.h"
+#include "canvas/items/ItemXml.h"
 #include "imported/DxfBSpline.h"
 #include "imported/DxfGroupReader.h"
 #include "imported/DxfLibReader.h"
@@ -94,6 +95,7 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
 {
     m_lastError.clear();
     m_leftOutNonFinite = 0;
+    m_leftOutBeyondExtent = 0;
     const int dot = path.lastIndexOf(QLatin1Char('.'));
     const QString suffix = (dot < 0 ? path : path.mid(dot + 1)).toUpper();
     cData = std::make_unique<dx_ifaceData>();
@@ -157,35 +159,46 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
 
 void dx_iface::addWeldedContours(const std::vector<DxfEntity> &entities, QPainterPath &out)
 {
-    QPainterPath drawn;
-    weldContours(entities, drawn);
-    appendFinite(drawn, out);
+    const int nonFiniteBefore = m_leftOutNonFinite;
+    weldContours(entities, out);
+    if (m_leftOutNonFinite > nonFiniteBefore)
+        qWarning() << "DXF: outlines with coordinates out of range are left out:"
+                   << m_leftOutNonFinite - nonFiniteBefore;
 }
 
-// Finite but huge coordinates can still overflow on the way (arc points,
-// bridging), and a path point that is not finite breaks every later step:
-// only the sub-paths whose points are all finite are kept.
-void dx_iface::appendFinite(const QPainterPath &drawn, QPainterPath &out)
+dx_iface::OutlineFit dx_iface::fitOf(const QPolygonF &points)
 {
-    bool finite = true;
-    for (int i = 0; i < drawn.elementCount() && finite; ++i)
-        finite = std::isfinite(drawn.elementAt(i).x) && std::isfinite(drawn.elementAt(i).y);
-    if (finite) {
-        out.addPath(drawn);
-        return;
+    OutlineFit fit = OutlineFit::Within;
+    for (const QPointF &p : points) {
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            return OutlineFit::NotFinite;
+        if (std::abs(p.x()) > ItemXml::extentLimit || std::abs(p.y()) > ItemXml::extentLimit)
+            fit = OutlineFit::Beyond;
     }
-    int left = 0;
-    for (const QPolygonF &polygon : drawn.toSubpathPolygons()) {
-        bool keep = true;
-        for (const QPointF &p : polygon)
-            keep = keep && std::isfinite(p.x()) && std::isfinite(p.y());
-        if (keep && !polygon.isEmpty())
-            out.addPolygon(polygon);
-        else if (!keep)
-            ++left;
+    return fit;
+}
+
+// Control points count as well: a curve stays inside their hull.
+dx_iface::OutlineFit dx_iface::fitOf(const QPainterPath &path)
+{
+    QPolygonF points;
+    points.reserve(path.elementCount());
+    for (int i = 0; i < path.elementCount(); ++i)
+        points << QPointF(path.elementAt(i).x, path.elementAt(i).y);
+    return fitOf(points);
+}
+
+// Each entity is judged on its own, before it can be welded to a neighbour
+// or joined to the lines before it: a far-off entity must not take the
+// good ones it touches with it.
+bool dx_iface::admit(OutlineFit fit)
+{
+    switch (fit) {
+    case OutlineFit::Within: return true;
+    case OutlineFit::Beyond: ++m_leftOutBeyondExtent; return false;
+    case OutlineFit::NotFinite: ++m_leftOutNonFinite; return false;
     }
-    qWarning() << "DXF: outlines with coordinates out of range are left out:" << left;
-    m_leftOutNonFinite += left;
+    return false;
 }
 
 void dx_iface::weldContours(const std::vector<DxfEntity> &entities, QPainterPath &out)
@@ -226,11 +239,15 @@ void dx_iface::weldContours(const std::vector<DxfEntity> &entities, QPainterPath
             }
             break;
         }
-        default:
-            entityToPath(e, out);
+        default: {
+            QPainterPath drawn;
+            entityToPath(e, drawn);
+            if (admit(fitOf(drawn)))
+                out.addPath(drawn);
             continue;
         }
-        if (contour.size() >= 2)
+        }
+        if (contour.size() >= 2 && admit(fitOf(contour)))
             contours.push_back(std::move(contour));
     }
     if (contours.empty())
@@ -361,7 +378,18 @@ void dx_iface::insertToPath(const DxfEntity &e, QPainterPath &path)
                                        << "entities through inserts, the rest not drawn";
                 break;
             }
-            entityToPath(child, blockPath);
+            if (child.kind == DxfEntity::Line) {
+                // Lines join the block's path end to end: judged by their
+                // own ends, they join only the lines that stay.
+                const QPolygonF ends{toScene(child.basePoint), toScene(child.secPoint)};
+                if (admit(fitOf(placed.map(ends))))
+                    lineToPath(child, blockPath);
+                continue;
+            }
+            QPainterPath drawn;
+            entityToPath(child, drawn);
+            if (admit(fitOf(placed.map(drawn))))
+                blockPath.addPath(drawn);
         }
         path.addPath(placed.map(blockPath));
     }

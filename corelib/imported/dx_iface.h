@@ -36,9 +36,12 @@ public:
     // The store of the latest read; null before the first.
     const dx_ifaceData *data() const { return cData.get(); }
     QString lastError() const { return m_lastError; }
-    // Entities and outlines of the latest read left out for a number that
-    // is not finite (as read, or after conversion to scene units).
+    // Entities of the latest read left out for a number that is not finite
+    // (as read, or after conversion to scene units).
     int leftOutNonFinite() const { return m_leftOutNonFinite; }
+    // Entities of the latest read left out for reaching beyond the
+    // coordinates the canvas can fill and mark (ItemXml::extentLimit).
+    int leftOutBeyondExtent() const { return m_leftOutBeyondExtent; }
 
     // Appends the outline of one entity to path.
     void entityToPath(const DxfEntity &e, QPainterPath &path);
@@ -58,18 +61,26 @@ public:
     void setData(std::unique_ptr<dx_ifaceData> data);
 
     // Welds the loose lines, arcs and splines of entities and converts the
-    // rest; appends both to out.
+    // rest; appends both to out. An entity whose outline is not finite or
+    // reaches beyond the canvas's coordinates is left out on its own, and
+    // counted, before anything is welded.
     void addWeldedContours(const std::vector<DxfEntity> &entities, QPainterPath &out);
 
 private:
     void weldContours(const std::vector<DxfEntity> &entities, QPainterPath &out);
-    void appendFinite(const QPainterPath &drawn, QPainterPath &out);
+    // Where one entity's outline falls against the canvas's coordinates;
+    // admit counts what it refuses by cause and tells whether to keep it.
+    enum class OutlineFit { Within, Beyond, NotFinite };
+    static OutlineFit fitOf(const QPolygonF &points);
+    static OutlineFit fitOf(const QPainterPath &path);
+    bool admit(OutlineFit fit);
     bool fail(const QString &path, const QString &reason);
     void bulgePolylineToPath(const DxfEntity &e, QPainterPath &path, bool light);
 
     std::unique_ptr<dx_ifaceData> cData;
     QString m_lastError;
     int m_leftOutNonFinite = 0;
+    int m_leftOutBeyondExtent = 0;
     // Blocks being drawn, so that a block inserting itself ends.
     QSet<QString> m_blocksInProgress;
     int m_insertDepth = 0;

@@ -17,8 +17,7 @@ QString flagText(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// The fill fields written both with an index and, for the first setting,
-// without one.
+// The seven fill fields written both with an index and without one.
 void readFillBasics(const QXmlStreamAttributes &a, const QString &suffix, fillParam &f)
 {
     const auto key = [&suffix](const char *name) { return QString::fromLatin1(name) + suffix; };
@@ -29,7 +28,6 @@ void readFillBasics(const QXmlStreamAttributes &a, const QString &suffix, fillPa
     f.enableOutline = flag(a, key("enableOutline"));
     f.indent = ItemXml::toDouble(a, key("indent"));
     f.index = ItemXml::toInt(a, key("index"));
-    f.useCustom = flag(a, key("useCustom"));
 }
 } // namespace
 
@@ -100,14 +98,19 @@ void ShapeXmlSections::writeFill(QXmlStreamWriter *xml, const GraphicsItem &item
         xml->writeAttribute(key("enbaleindentOutline"), flagText(f.enbaleindentOutline));
         xml->writeAttribute(key("fillLayer"), f.fillLayer);
     }
-    const fillParam first = item.fillParams.isEmpty() ? fillParam() : item.fillParams.constFirst();
-    xml->writeAttribute(QStringLiteral("dist"), number(first.dist));
-    xml->writeAttribute(QStringLiteral("type"), ItemXml::integer(first.type));
-    xml->writeAttribute(QStringLiteral("angle"), number(first.angle));
-    xml->writeAttribute(QStringLiteral("enableFill"), flagText(first.enableFill));
-    xml->writeAttribute(QStringLiteral("enableOutline"), flagText(first.enableOutline));
-    xml->writeAttribute(QStringLiteral("indent"), number(first.indent));
-    xml->writeAttribute(QStringLiteral("index"), ItemXml::integer(first.index));
+    // Without an index: the item's own fill record, whose switches decide
+    // whether its outline is marked. It is setting 0 with the switches the
+    // item was given, which need not be setting 0's (a list of fewer than
+    // three settings switches on what any of them has), so it is kept here
+    // and not worked out again on reading.
+    const fillParam &own = item.fillParam1;
+    xml->writeAttribute(QStringLiteral("dist"), number(own.dist));
+    xml->writeAttribute(QStringLiteral("type"), ItemXml::integer(own.type));
+    xml->writeAttribute(QStringLiteral("angle"), number(own.angle));
+    xml->writeAttribute(QStringLiteral("enableFill"), flagText(own.enableFill));
+    xml->writeAttribute(QStringLiteral("enableOutline"), flagText(own.enableOutline));
+    xml->writeAttribute(QStringLiteral("indent"), number(own.indent));
+    xml->writeAttribute(QStringLiteral("index"), ItemXml::integer(own.index));
     xml->writeEndElement();
 }
 
@@ -151,6 +154,7 @@ void ShapeXmlSections::readFill(QXmlStreamReader *xml, GraphicsItem &item)
         const auto key = [i](const char *name) { return QString::fromLatin1(name) + QString::number(i); };
         fillParam f;
         readFillBasics(a, QString::number(i), f);
+        f.useCustom = flag(a, key("useCustom"));
         f.speed = ItemXml::toDouble(a, key("speed"));
         f.power = ItemXml::toDouble(a, key("power"));
         f.freq = ItemXml::toDouble(a, key("freq"));
@@ -159,23 +163,24 @@ void ShapeXmlSections::readFill(QXmlStreamReader *xml, GraphicsItem &item)
         f.fillLayer = a.value(key("fillLayer")).toString();
         settings.append(f);
     }
-    if (settings.at(0).dist == 0) {
+    const bool singleFill = settings.at(0).dist == 0;
+    if (singleFill) {
         // The older single-fill form.
         fillParam &f = settings[0];
         readFillBasics(a, QString(), f);
+        f.useCustom = flag(a, QStringLiteral("useCustom"));
         settings[1] = f;
         settings[2] = f;
         settings[1].enableFill = false;
         settings[2].enableFill = false;
     }
     item.fillParams = settings;
+    // The item's own record as it was written; older writers put setting 0
+    // there, which is what their items had. Switching the outline on when
+    // any setting has it would mark outlines the item did not have.
     item.fillParam1 = settings.at(0);
-    item.fillParam1.enableOutline = false;
-    item.fillParam1.enableFill = false;
-    for (const fillParam &f : std::as_const(settings)) {
-        item.fillParam1.enableOutline = item.fillParam1.enableOutline || f.enableOutline;
-        item.fillParam1.enableFill = item.fillParam1.enableFill || f.enableFill;
-    }
+    if (!singleFill && a.hasAttribute(QStringLiteral("enableOutline")))
+        readFillBasics(a, QString(), item.fillParam1);
     item.fillParam2 = settings.at(1);
     item.fillParam3 = settings.at(2);
     xml->skipCurrentElement();

@@ -13,8 +13,9 @@ class QXmlStreamWriter;
 
 // The child sections every marking shape's project element shares:
 // "property" (placement flags and layer), "array" with its "array_offset"
-// table, and "fill" (the three fill settings). Each reader starts on its
-// section's start tag and leaves the stream on that section's end tag.
+// table, and "fill" (the three fill settings, numbered, and the item's own
+// fill record without a number). Each reader starts on its section's start
+// tag and leaves the stream on that section's end tag.
 class ShapeXmlSections
 {
     Q_DECLARE_TR_FUNCTIONS(ShapeXmlSections)

@@ -376,6 +376,13 @@ private slots:
                           "0\nLINE\n8\n0\n10\n50\n20\n50\n11\n1e+300\n21\n50\n"
                           "0\nLINE\n8\n0\n10\n80\n20\n80\n11\n-1e+300\n21\n80\n0\nENDSEC\n0\nEOF\n")
             << true << QString() << true << "已添加文件 part-far.dxf，其中 2 个轮廓被略去：2 个轮廓超出坐标范围";
+        // The far line shares its end with a good one: only it is left out.
+        QTest::newRow("drawing with a line meeting a far one")
+            << "meets-far.dxf"
+            << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n30\n21\n0\n"
+                          "0\nCIRCLE\n8\n0\n10\n50\n20\n0\n40\n5\n"
+                          "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1e+300\n21\n1e+300\n0\nENDSEC\n0\nEOF\n")
+            << true << QString() << true << "已添加文件 meets-far.dxf，其中 1 个轮廓被略去：1 个轮廓超出坐标范围";
         QTest::newRow("drawing partly not finite")
             << "part-inf.dxf"
             << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n"

@@ -244,12 +244,89 @@ private slots:
         QVERIFY(!FillRules::usesLayerParams(258));
         QVERIFY(!FillRules::usesLayerParams(259));
         QVERIFY(FillRules::usesLayerParams(3));
-        const fillParam p = FillRules::build({false, true, 1, 2.5f, 30, 10, 3});
-        QCOMPARE(p.fillLayer, QStringLiteral("1"));
-        QCOMPARE(p.speed, 1000.0);
-        QCOMPARE(p.pulse, 200.0);
-        QVERIFY(!p.enableFill && p.enableOutline);
-        QCOMPARE(p.index, 3);
+    }
+
+    // What OK writes: the object's own setting as the dialog shows it, with
+    // the controls the operator changed put in and nothing else.
+    void fillWrittenByOk_data()
+    {
+        QTest::addColumn<QString>("changed"); // the control the operator changed
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("enableFill");
+        QTest::addColumn<bool>("enableOutline");
+        QTest::addColumn<double>("dist");
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<double>("indent");
+        QTest::addColumn<int>("index");
+        const QString plane = QStringLiteral("平面标刻");
+        // The object: hatch only, spacing 2.345, angle 33.33333, indent
+        // 12.345, mode 4; the edits show 0.047, 33.3333 and 0.25.
+        QTest::newRow("nothing") << QString() << 5 << plane << true << false << 2.345 << 33.33333 << 12.345 << 4;
+        QTest::newRow("spacing") << "spacing" << 5 << plane << true << false << 10.0 << 33.33333 << 12.345 << 4;
+        QTest::newRow("switches") << "switches" << 5 << plane << false << true << 2.345 << 33.33333 << 12.345 << 4;
+        QTest::newRow("angle") << "angle" << 5 << plane << true << false << 2.345 << 45.0 << 12.345 << 4;
+        QTest::newRow("indent") << "indent" << 5 << plane << true << false << 2.345 << 33.33333 << 25.0 << 4;
+        QTest::newRow("mode") << "mode" << 5 << plane << true << false << 2.345 << 33.33333 << 12.345 << 1;
+        // Rules that force what the dialog shows hold without a change.
+        QTest::newRow("roller forces the angle")
+            << QString() << 5 << QStringLiteral("滚轴标刻") << true << false << 2.345 << 90.0 << 12.345 << 4;
+        QTest::newRow("mode not offered")
+            << QString() << 2 << plane << true << false << 2.345 << 33.33333 << 12.345 << 0;
+    }
+    void fillWrittenByOk()
+    {
+        QFETCH(QString, changed);
+        QFETCH(int, offered);
+        QFETCH(QString, mode);
+        QFETCH(bool, enableFill);
+        QFETCH(bool, enableOutline);
+        QFETCH(double, dist);
+        QFETCH(double, angle);
+        QFETCH(double, indent);
+        QFETCH(int, index);
+        const QVariantMap device{{QStringLiteral("$M301"), 2}};
+        fillParam own;
+        own.enableFill = true;
+        own.type = 0;
+        own.dist = 2.345f;
+        own.angle = 33.33333;
+        own.indent = 12.345;
+        own.index = 4;
+        own.useCustom = true;
+        own.speed = 1234;
+        own.fillLayer = QStringLiteral("3");
+        // What the dialog gives its controls for this object.
+        const FillRules::FormValues given{own.enableFill,
+                                          own.enableOutline,
+                                          FillRules::spacingText(own.dist),
+                                          FillRules::angleText(FillRules::shownAngle(mode, device, own.angle)),
+                                          FillRules::indentText(own.indent),
+                                          FillRules::shownModeIndex(own.index, offered)};
+        FillRules::FormValues now = given;
+        if (changed == QLatin1String("spacing"))
+            now.spacing = QStringLiteral("0.2");
+        else if (changed == QLatin1String("switches"))
+            now.enableFill = false, now.enableOutline = true;
+        else if (changed == QLatin1String("angle"))
+            now.angle = QStringLiteral("45");
+        else if (changed == QLatin1String("indent"))
+            now.indent = QStringLiteral("0.5");
+        else if (changed == QLatin1String("mode"))
+            now.index = 1;
+
+        const fillParam p = FillRules::written(own, given, now, mode, device, offered);
+        QCOMPARE(p.enableFill, enableFill);
+        QCOMPARE(p.enableOutline, enableOutline);
+        QCOMPARE(p.dist, float(dist));
+        QCOMPARE(p.angle, angle);
+        QCOMPARE(p.indent, indent);
+        QCOMPARE(p.index, index);
+        // No control of the dialog holds these.
+        QCOMPARE(p.type, 0);
+        QVERIFY(p.useCustom);
+        QCOMPARE(p.speed, 1234.0);
+        QCOMPARE(p.fillLayer, QStringLiteral("3"));
     }
 
     void arrayTablesKeepTheirCells()

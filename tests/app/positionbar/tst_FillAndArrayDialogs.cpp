@@ -179,9 +179,89 @@ private slots:
         const fillParam written = w.facade()->getFillParam(item).value(0);
         QVERIFY(!written.enableFill);
         QVERIFY(written.enableOutline);
-        // A selection change shows the fill box on again.
+        // A selection change shows the object's own choice: outline only.
         w.select(item);
-        QVERIFY(fillBox->isChecked() && !outlineBox->isChecked());
+        QVERIFY(!fillBox->isChecked() && outlineBox->isChecked());
+    }
+
+    // The dialog opens on the object's own fill and outline choice, and OK
+    // changes only what the operator changed: a new spacing leaves the
+    // switches, the exact angle and indent, the type and the custom values
+    // the dialog has no control for as the object has them; a clicked box
+    // changes the pair the exclusive way.
+    void okChangesOnlyWhatTheOperatorChanged_data()
+    {
+        QTest::addColumn<bool>("ownFill");
+        QTest::addColumn<bool>("ownOutline");
+        QTest::addColumn<QString>("clicked"); // the box the operator clicks, if any
+        QTest::addColumn<bool>("writtenFill");
+        QTest::addColumn<bool>("writtenOutline");
+        QTest::newRow("outline only") << false << true << QString() << false << true;
+        QTest::newRow("hatch only") << true << false << QString() << true << false;
+        QTest::newRow("hatch and outline") << true << true << QString() << true << true;
+        QTest::newRow("neither") << false << false << QString() << false << false;
+        QTest::newRow("outline only, fill clicked") << false << true << "EnableFillCheckBox" << true << false;
+        QTest::newRow("hatch and outline, outline clicked") << true << true << "OutLineCheckBox" << true << false;
+        QTest::newRow("neither, outline clicked") << false << false << "OutLineCheckBox" << false << true;
+    }
+    void okChangesOnlyWhatTheOperatorChanged()
+    {
+        QFETCH(bool, ownFill);
+        QFETCH(bool, ownOutline);
+        QFETCH(QString, clicked);
+        QFETCH(bool, writtenFill);
+        QFETCH(bool, writtenOutline);
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(10, 4);
+        // Values the edits show rounded: 12.345 units of indent show as
+        // 0.25 mm, 33.33333 degrees as 33.3333.
+        fillParam own = storedFill(5, 33.33333, 12.345, 2);
+        own.enableFill = ownFill;
+        own.enableOutline = ownOutline;
+        own.type = 0;
+        own.useCustom = true;
+        own.speed = 1234;
+        own.power = 55;
+        own.fillLayer = QStringLiteral("3");
+        w.facade()->setFillParam(item, own, true, 1);
+        w.select(item);
+        w.action("FillAction")->trigger();
+        QVERIFY(fill(w)->isVisible());
+        auto *fillBox = in<QCheckBox>(fill(w), "EnableFillCheckBox");
+        auto *outlineBox = in<QCheckBox>(fill(w), "OutLineCheckBox");
+        QCOMPARE(fillBox->isChecked(), ownFill);
+        QCOMPARE(outlineBox->isChecked(), ownOutline);
+        if (clicked.isEmpty())
+            keepPicture(fill(w),
+                        QStringLiteral("fill-dialog-%1.png")
+                            .arg(QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-')));
+
+        if (!clicked.isEmpty())
+            QTest::keyClick(in<QCheckBox>(fill(w), qPrintable(clicked)), Qt::Key_Space);
+        QLineEdit *spacing = in(fill(w), "FillSpaceLineEdit");
+        spacing->setFocus();
+        QTest::keyClick(spacing, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spacing, QStringLiteral("0.2"));
+        QCOMPARE(spacing->text(), QStringLiteral("0.2"));
+        QTest::mouseClick(in<QPushButton>(fill(w), "OKBtn"), Qt::LeftButton);
+        QVERIFY(!fill(w)->isVisible());
+
+        const fillParam written = w.facade()->getFillParam(item).value(0);
+        QCOMPARE(written.dist, 10.0f);
+        QCOMPARE(written.enableFill, writtenFill);
+        QCOMPARE(written.enableOutline, writtenOutline);
+        QCOMPARE(written.angle, own.angle);
+        QCOMPARE(written.indent, own.indent);
+        QCOMPARE(written.index, own.index);
+        QCOMPARE(written.type, own.type);
+        QCOMPARE(written.useCustom, own.useCustom);
+        QCOMPARE(written.speed, own.speed);
+        QCOMPARE(written.power, own.power);
+        QCOMPARE(written.fillLayer, own.fillLayer);
+        // What the object marks follows: its outline switch, and a hatch only
+        // where the fill is on.
+        QCOMPARE(w.record(item).fill.enableOutline, writtenOutline);
+        QCOMPARE(w.facade()->getItemFillPoints(item).isEmpty(), !writtenFill);
     }
 
     void codeOnAnOutlineLayerMarksWithItsOwnParameters_data()

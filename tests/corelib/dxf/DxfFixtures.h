@@ -48,6 +48,11 @@ inline QByteArray lineText(QPointF a, QPointF b)
            + group(11, b.x()) + group(21, b.y()) + group(31, 0.0);
 }
 
+inline QByteArray circleText(QPointF centre, double radius)
+{
+    return group(0, "CIRCLE") + group(8, "0") + group(10, centre.x()) + group(20, centre.y()) + group(40, radius);
+}
+
 inline QByteArray blockText(const QByteArray &name, const QByteArray &entities, QPointF base = {})
 {
     return group(0, "BLOCK") + group(8, "0") + group(2, name) + group(70, "0") + group(10, base.x())

@@ -212,6 +212,90 @@ private slots:
         QVERIFY(joined > 500);
     }
 
+    // An entity reaching beyond the coordinates the canvas can fill and
+    // mark, or overflowing on its way to scene units, is left out on its
+    // own before anything is welded: the good entities it touches stay, and
+    // the counts name only what was left out.
+    void farEntityIsLeftOutAlone_data()
+    {
+        QTest::addColumn<std::vector<DxfEntity>>("entities");
+        QTest::addColumn<std::vector<dx_ifaceBlock>>("blocks");
+        QTest::addColumn<QList<QPolygonF>>("kept"); // scene units
+        QTest::addColumn<int>("beyond");
+        QTest::addColumn<int>("nonFinite");
+        const DxfEntity good = line(QPointF(0, 0), QPointF(30, 0));
+        const DxfEntity far = line(QPointF(0, 0), QPointF(1e300, 1e300));
+        const QPolygonF goodKept{QPointF(0, 0), QPointF(1500, 0)};
+        QTest::newRow("a line sharing its end with a far line")
+            << std::vector<DxfEntity>{good, far} << std::vector<dx_ifaceBlock>{} << QList<QPolygonF>{goodKept} << 1
+            << 0;
+        QTest::newRow("the far line first") << std::vector<DxfEntity>{far, good} << std::vector<dx_ifaceBlock>{}
+                                            << QList<QPolygonF>{goodKept} << 1 << 0;
+        // 1e308 mm is finite; in scene units it is not.
+        QTest::newRow("a line sharing its end with an overflowing line")
+            << std::vector<DxfEntity>{good, line(QPointF(0, 0), QPointF(1e308, 0))} << std::vector<dx_ifaceBlock>{}
+            << QList<QPolygonF>{goodKept} << 0 << 1;
+        // An arc of a huge circle leaves the corner it starts at; the two
+        // lines of the corner still weld.
+        QTest::newRow("a far arc from the corner of two lines")
+            << std::vector<DxfEntity>{good, line(QPointF(30, 0), QPointF(30, 20)),
+                                      arc(QPointF(30, -1e12), 1e12, 90, 91)}
+            << std::vector<dx_ifaceBlock>{} << QList<QPolygonF>{{QPointF(0, 0), QPointF(1500, 0), QPointF(1500, 1000)}}
+            << 1 << 0;
+        DxfEntity farCircle;
+        farCircle.kind = DxfEntity::Circle;
+        farCircle.basePoint = QPointF(0, 1e12);
+        farCircle.radius = 1;
+        QTest::newRow("a far circle beside a line")
+            << std::vector<DxfEntity>{farCircle, good} << std::vector<dx_ifaceBlock>{} << QList<QPolygonF>{goodKept}
+            << 1 << 0;
+        // A block's lines are joined end to end as they are drawn, not welded.
+        dx_ifaceBlock block;
+        block.name = QStringLiteral("B");
+        block.ent = {good, line(QPointF(30, 0), QPointF(1e300, 0))};
+        QTest::newRow("a far line joined to a good one in a block")
+            << std::vector<DxfEntity>{insert("B", QPointF(0, 0))} << std::vector<dx_ifaceBlock>{block}
+            << QList<QPolygonF>{goodKept} << 1 << 0;
+        QTest::newRow("two far lines meeting at a point")
+            << std::vector<DxfEntity>{good, far, line(QPointF(0, 0), QPointF(-1e300, -1e300))}
+            << std::vector<dx_ifaceBlock>{} << QList<QPolygonF>{goodKept} << 2 << 0;
+        QTest::newRow("nothing far") << std::vector<DxfEntity>{good} << std::vector<dx_ifaceBlock>{}
+                                     << QList<QPolygonF>{goodKept} << 0 << 0;
+    }
+    void farEntityIsLeftOutAlone()
+    {
+        QFETCH(std::vector<DxfEntity>, entities);
+        QFETCH(std::vector<dx_ifaceBlock>, blocks);
+        QFETCH(QList<QPolygonF>, kept);
+        QFETCH(int, beyond);
+        QFETCH(int, nonFinite);
+        auto data = std::make_unique<dx_ifaceData>();
+        data->blocks = blocks;
+        dx_iface iface;
+        iface.setData(std::move(data));
+        if (nonFinite > 0)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("DXF: outlines with coordinates out of "
+                                                           "range are left out: %1")
+                                                .arg(nonFinite)));
+        QPainterPath out;
+        iface.addWeldedContours(entities, out);
+        const QList<Subpath> parts = subpaths(out);
+        QCOMPARE(parts.size(), kept.size());
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            QCOMPARE(parts[i].points.size(), kept[i].size());
+            for (qsizetype j = 0; j < kept[i].size(); ++j)
+                QVERIFY2(near(parts[i].points[j], kept[i][j], 1e-3),
+                         qPrintable(QStringLiteral("point %1 of outline %2: %3,%4")
+                                        .arg(j)
+                                        .arg(i)
+                                        .arg(parts[i].points[j].x())
+                                        .arg(parts[i].points[j].y())));
+        }
+        QCOMPARE(iface.leftOutBeyondExtent(), beyond);
+        QCOMPARE(iface.leftOutNonFinite(), nonFinite);
+    }
+
     void endpointDirections()
     {
         const std::vector<QPolygonF> contours{{QPointF(0, 0), QPointF(3, 4), QPointF(3, 8)}, {QPointF(1, 1), QPointF(1, 1)}};

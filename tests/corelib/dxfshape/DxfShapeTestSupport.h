@@ -14,6 +14,7 @@
 // has it; the shape reads them at 50 scene units per millimetre.
 namespace DxfShapeTest {
 
+using DxfFixtures::circleText;
 using DxfFixtures::group;
 using DxfFixtures::lineText;
 

@@ -169,6 +169,18 @@ private slots:
         QTest::newRow("an overflowing line beside a rectangle") << rectEntities + endless << QSizeF(200, 100) << 0 << 1;
         QTest::newRow("both beside a rectangle") << rectEntities + endless + far << QSizeF(200, 100) << 1 << 1;
         QTest::newRow("nothing but the overflowing line") << endless << QSizeF(0, 0) << 0 << 1;
+        // A 30 mm line shares its end with the far one: only the far one
+        // goes, so the drawing still spans the line and the circle.
+        const QByteArray lineAndCircle = lineText(QPointF(0, 0), QPointF(30, 0)) + circleText(QPointF(50, 0), 5);
+        QTest::newRow("a line sharing its end with a far line, and a circle")
+            << lineAndCircle + lineText(QPointF(0, 0), QPointF(1e300, 1e300)) << QSizeF(2750, 500) << 1 << 0;
+        // Two far lines meeting at one point are two outlines left out, not
+        // the one they would weld into.
+        QTest::newRow("two far lines meeting, beside a rectangle")
+            << rectEntities + lineText(QPointF(1e300, 0), QPointF(0, 0)) + lineText(QPointF(0, 0), QPointF(-1e300, 0))
+            << QSizeF(200, 100) << 2 << 0;
+        QTest::newRow("a line sharing its end with an overflowing line, and a circle")
+            << lineAndCircle + lineText(QPointF(0, 0), QPointF(1e308, 0)) << QSizeF(2750, 500) << 0 << 1;
     }
     void outlinesBeyondTheCanvasAreLeftOut()
     {
@@ -185,8 +197,13 @@ private slots:
                                                                       .arg(beyond)));
         if (nonFinite > 0)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("out of range are left out: %1$").arg(nonFinite)));
-        StdoutCapture output;
-        const GraphicsDXFShape shape(path, true);
+        std::unique_ptr<GraphicsDXFShape> read;
+        {
+            // Only the reading: a failure below must still reach the log.
+            StdoutCapture output;
+            read = std::make_unique<GraphicsDXFShape>(path, true);
+        }
+        const GraphicsDXFShape &shape = *read;
         QCOMPARE(QSizeF(shape.width, shape.height), size);
         QCOMPARE(shape.leftOut().beyondExtent, beyond);
         QCOMPARE(shape.leftOut().nonFinite, nonFinite);

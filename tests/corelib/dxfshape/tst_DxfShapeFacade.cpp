@@ -175,6 +175,56 @@ private slots:
         }
     }
 
+    // A 30 mm line, a circle, and a line from the 30 mm line's end to
+    // (1e300, 1e300) mm: only the far line is left out, the count the
+    // import's notice shows is that one line, and the job marks the rest.
+    void farLineLeavesItsNeighbourInTheJob()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("far.dxf"));
+        const QByteArray entities = lineText(QPointF(0, 0), QPointF(30, 0)) + circleText(QPointF(50, 0), 5)
+            + lineText(QPointF(0, 0), QPointF(1e300, 1e300));
+        QVERIFY(DxfFixtures::writeFile(path, DxfFixtures::document(entities)));
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("reaches beyond .* 1 outlines left out$")));
+        c.facade->addDxfToScene(path);
+        const QList<GraphicsDXFShape *> shapes = dxfShapes(*c.scene);
+        QCOMPARE(shapes.size(), 1);
+        QCOMPARE(c.facade->dxfLeftOut().beyondExtent, 1);
+        QCOMPARE(c.facade->dxfLeftOut().nonFinite, 0);
+        QCOMPARE(c.facade->dxfLeftOut().total(), 1);
+
+        QSignalSpy finished(c.facade.get(), &Quarvel::genMDataFinish);
+        c.facade->genMarkData(flatParams(), {shapes.first()}, true);
+        QVERIFY(finished.wait(20000));
+        const QList<Burn> marked = burns(c.facade->getMarkData());
+        // The drawing spans 0 ... 55 mm about its middle at 27.5 mm.
+        const QLineF line(Centre + QPointF(-1375, 0), Centre + QPointF(125, 0));
+        const QPointF circleCentre = Centre + QPointF(1125, 0);
+        const double tolerance = 1.0; // a galvo step is 0.08 units
+        bool lineMarked = false;
+        int onCircle = 0;
+        for (const Burn &b : marked) {
+            const bool alongLine =
+                (QLineF(b.from, line.p1()).length() <= tolerance && QLineF(b.to, line.p2()).length() <= tolerance)
+                || (QLineF(b.from, line.p2()).length() <= tolerance && QLineF(b.to, line.p1()).length() <= tolerance);
+            lineMarked = lineMarked || alongLine;
+            if (std::abs(QLineF(b.to, circleCentre).length() - 250) <= tolerance)
+                ++onCircle;
+            else
+                QVERIFY2(alongLine,
+                         qPrintable(QStringLiteral("burn %1,%2 to %3,%4 is neither line nor circle")
+                                        .arg(b.from.x())
+                                        .arg(b.from.y())
+                                        .arg(b.to.x())
+                                        .arg(b.to.y())));
+        }
+        QVERIFY(lineMarked);
+        QVERIFY(onCircle > 8);
+    }
+
     void canvasShowsTheSquareOutline()
     {
         QTemporaryDir dir;

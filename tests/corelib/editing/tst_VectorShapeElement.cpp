@@ -81,7 +81,9 @@ private slots:
         QCOMPARE(read.layerIndex, QStringLiteral("3"));
         QCOMPARE(read.markParam.SPEED, 777.0);
         QCOMPARE(read.fillParams.value(1).enableFill, true);
-        QCOMPARE(read.fillParam1.enableFill, true); // any setting fills
+        // The item's own record comes back as it was written.
+        QCOMPARE(read.fillParam1.enableFill, shape->fillParam1.enableFill);
+        QCOMPARE(read.fillParam1.enableOutline, shape->fillParam1.enableOutline);
         QCOMPARE(polygonsText(read.polygons()), polygonsText(shape->polygons()));
         QCOMPARE(read.property("round").toDouble(), id == 4 ? 0.25 : 0.0);
     }
@@ -119,6 +121,54 @@ private slots:
         QCOMPARE(read.commandList(), (QStringList{"IN", "", "SP1"}));
         QCOMPARE(read.width, 100.0);
         QCOMPARE(read.layerIndex, QStringLiteral("1"));
+    }
+
+    // The item's own fill record, whose switches decide whether its outline
+    // is marked, reads as written: older writers put setting 0 there, a
+    // record of fewer settings switches on what any of them had, and without
+    // the unnumbered attributes it is setting 0.
+    void ownFillRecordReadsAsWritten_data()
+    {
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<bool>("ownFill");
+        QTest::addColumn<bool>("ownOutline");
+        QTest::addColumn<bool>("firstOutline");
+        const QString settings = QStringLiteral(
+            R"(dist0="20" enableFill0="1" enableOutline0="0" dist1="20" enableFill1="0" enableOutline1="1" )"
+            R"(dist2="20" enableFill2="0" enableOutline2="1" )");
+        QTest::newRow("hatch only, the other settings outlined")
+            << settings + QStringLiteral(R"(dist="20" enableFill="1" enableOutline="0")") << true << false << false;
+        QTest::newRow("outlined by another setting")
+            << settings + QStringLiteral(R"(dist="20" enableFill="1" enableOutline="1")") << true << true << false;
+        QTest::newRow("no unnumbered attributes") << settings << true << false << false;
+        QTest::newRow("older single-fill form")
+            << QStringLiteral(R"(dist="20" enableFill="0" enableOutline="1")") << false << true << true;
+    }
+    void ownFillRecordReadsAsWritten()
+    {
+        QFETCH(QString, fill);
+        QFETCH(bool, ownFill);
+        QFETCH(bool, ownOutline);
+        QFETCH(bool, firstOutline);
+        const QString text =
+            QStringLiteral(
+                "<canvas><rect x=\"10\" y=\"20\" m_m11=\"1\" m_m22=\"1\" m_m33=\"1\"><fill %1/>"
+                "<param width=\"100\" height=\"100\" svgPath=\"\"><data1 len=\"1\"><data0 len=\"4\" x0=\"0\" "
+                "y0=\"0\" x1=\"100\" y1=\"0\" x2=\"100\" y2=\"100\" x3=\"0\" y3=\"100\"/></data1></param></rect>"
+                "</canvas>")
+                .arg(fill);
+        GraphicsPLTShape read(QString(), false, QPainterPath());
+        QVERIFY(loadElement(text, &read));
+        QCOMPARE(read.fillParam1.enableFill, ownFill);
+        QCOMPARE(read.fillParam1.enableOutline, ownOutline);
+        QCOMPARE(read.fillParams.value(0).enableOutline, firstOutline);
+        QCOMPARE(read.fillParam1.dist, 20.0f);
+        // Saved again, it reads the same.
+        GraphicsPLTShape again(QString(), false, QPainterPath());
+        QVERIFY(loadElement(saveElement(&read), &again));
+        QCOMPARE(again.fillParam1.enableFill, ownFill);
+        QCOMPARE(again.fillParam1.enableOutline, ownOutline);
+        QCOMPARE(again.fillParams.value(0).enableOutline, firstOutline);
     }
 
     void customFillLayersPaintInTheirColours()

@@ -1,0 +1,383 @@
+#include "../dxf/DxfFixtures.h"
+#include "../project/ProjectTestSupport.h"
+#include "../text/TextTestSupport.h"
+#include "FacadeTestSupport.h"
+
+#include "facade/GenDataParam.h"
+#include "markdata/MarkDataHeader.h"
+#include "markdata/MarkWord.h"
+#include "markdata/MarkWordDecoder.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include "TestRegistry.h"
+
+using FacadeTest::Centre;
+
+namespace {
+
+// What an operator places, each through the facade as the program does.
+enum class Kind { Rectangle, Ellipse, Polyline, Text, Barcode, Code2D, Picture, Drawing, VectorFile, Group };
+// How the placed item's fill settings are set.
+enum class Fills { Neither, HatchOnly, OutlineOnly, HatchAndOutline, ThreeDiffering, TwoGiven };
+
+struct KindRow
+{
+    const char *name;
+    Kind kind;
+    int shapeId; // what the facade reports of the placed item
+};
+constexpr KindRow kindRows[] = {
+    {"rectangle", Kind::Rectangle, RectShapeId},       {"ellipse", Kind::Ellipse, EllipseShapeId},
+    {"polyline", Kind::Polyline, PolylineShapeId},     {"text", Kind::Text, TextShapeId},
+    {"barcode", Kind::Barcode, BarcodeShapeId},        {"2D code", Kind::Code2D, QRCodeShapeId},
+    {"picture", Kind::Picture, ImageShapeId},          {"DXF drawing", Kind::Drawing, DxfShapeId},
+    {"SVG file", Kind::VectorFile, VectorFileShapeId}, {"group", Kind::Group, GroupShapeId}};
+
+struct FillsRow
+{
+    const char *name;
+    Fills fills;
+};
+constexpr FillsRow fillRows[] = {{"no fill, no outline", Fills::Neither},
+                                 {"hatch only", Fills::HatchOnly},
+                                 {"outline only", Fills::OutlineOnly},
+                                 {"hatch and outline", Fills::HatchAndOutline},
+                                 {"three fill settings differing", Fills::ThreeDiffering},
+                                 {"two fill settings given", Fills::TwoGiven}};
+
+fillParam fillSetting(bool hatch, bool outline, double angle = 0, float dist = 20, int index = 0)
+{
+    fillParam f;
+    f.enableFill = hatch;
+    f.enableOutline = outline;
+    f.type = 1;
+    f.dist = dist;
+    f.angle = angle;
+    f.index = index;
+    return f;
+}
+
+// The fills as the program sets them: the fill dialog and the layer
+// editors write setting 1; a list goes in whole.
+void applyFills(Quarvel &facade, QGraphicsItem *item, Fills fills)
+{
+    switch (fills) {
+    case Fills::Neither: facade.setFillParam(item, fillSetting(false, false), true, 1); break;
+    case Fills::HatchOnly: facade.setFillParam(item, fillSetting(true, false), true, 1); break;
+    case Fills::OutlineOnly: facade.setFillParam(item, fillSetting(false, true), true, 1); break;
+    case Fills::HatchAndOutline: facade.setFillParam(item, fillSetting(true, true, 45), true, 1); break;
+    case Fills::ThreeDiffering: {
+        fillParam second = fillSetting(true, true, 90, 30, 1);
+        second.useCustom = true;
+        second.speed = 700;
+        facade.setFillParams(item, {fillSetting(true, false, 0, 20, 0), second, fillSetting(false, true, 45, 25, 2)},
+                             true);
+        break;
+    }
+    case Fills::TwoGiven:
+        // A short list: the item's own record outlines when either does.
+        facade.setFillParams(item, {fillSetting(true, false, 0, 20), fillSetting(false, true, 60, 30)}, true);
+        break;
+    }
+}
+
+// Presses, moves and releases on the facade's view, as the drawing tools
+// meet a drag; a double click ends a polyline.
+struct Pointer
+{
+    QGraphicsView *view;
+
+    void send(QEvent::Type type, const QPointF &scenePoint, Qt::MouseButtons held) const
+    {
+        const QPoint at = view->mapFromScene(scenePoint);
+        QMouseEvent event(type, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+    void drag(const QPointF &from, const QPointF &to) const
+    {
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+    void click(const QPointF &at) const
+    {
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+};
+
+// The top-level items of the scene: shapes and groups.
+QList<QGraphicsItem *> topLevel(DrawScene *scene)
+{
+    QList<QGraphicsItem *> items;
+    for (QGraphicsItem *item : scene->items()) {
+        if (!item->parentItem() && (ItemSummary::isShape(item) || ItemSummary::isGroup(item)))
+            items.append(item);
+    }
+    return items;
+}
+
+// Files an operator imports: a drawing, a vector file and a picture.
+struct Sources
+{
+    Sources()
+    {
+        const QByteArray entities = DxfFixtures::lineText(QPointF(0, 0), QPointF(30, 0))
+            + DxfFixtures::lineText(QPointF(30, 0), QPointF(30, 20))
+            + DxfFixtures::lineText(QPointF(30, 20), QPointF(0, 20))
+            + DxfFixtures::lineText(QPointF(0, 20), QPointF(0, 0)) + DxfFixtures::circleText(QPointF(15, 10), 6);
+        DxfFixtures::writeFile(drawing(), DxfFixtures::document(entities));
+        DxfFixtures::writeFile(vectorFile(),
+                               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40mm\" height=\"30mm\" "
+                               "viewBox=\"0 0 40 30\"><path d=\"M2 2 L38 2 L38 28 Z\"/>"
+                               "<circle cx=\"12\" cy=\"18\" r=\"7\"/></svg>");
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.fillRect(QRect(10, 8, 30, 20), Qt::black);
+        painter.end();
+        image.save(picture(), "PNG");
+    }
+    QString drawing() const { return dir.filePath(QStringLiteral("part.dxf")); }
+    QString vectorFile() const { return dir.filePath(QStringLiteral("logo.svg")); }
+    QString picture() const { return dir.filePath(QStringLiteral("badge.png")); }
+    bool ready() const
+    {
+        return dir.isValid() && QFile::exists(drawing()) && QFile::exists(vectorFile()) && QFile::exists(picture());
+    }
+
+    QTemporaryDir dir;
+};
+
+// Places one item of the kind with the fills; null when nothing was placed.
+QGraphicsItem *place(FacadeTest::Canvas &c, Kind kind, Fills fills, const Sources &sources)
+{
+    const Pointer pointer{c.view.get()};
+    const QList<QGraphicsItem *> before = topLevel(c.scene);
+    const auto added = [&]() -> QGraphicsItem * {
+        for (QGraphicsItem *item : topLevel(c.scene)) {
+            if (!before.contains(item))
+                return item;
+        }
+        return nullptr;
+    };
+    switch (kind) {
+    case Kind::Rectangle:
+        c.facade->addRectToScene();
+        pointer.drag(Centre - QPointF(800, 400), Centre + QPointF(800, 400));
+        break;
+    case Kind::Ellipse:
+        c.facade->addEllipseToScene();
+        pointer.drag(Centre - QPointF(700, 500), Centre + QPointF(700, 500));
+        break;
+    case Kind::Polyline:
+        c.facade->addPLineToScene(false);
+        pointer.click(Centre + QPointF(-900, 600));
+        pointer.send(QEvent::MouseMove, Centre + QPointF(0, -700), Qt::NoButton);
+        pointer.click(Centre + QPointF(0, -700));
+        pointer.send(QEvent::MouseMove, Centre + QPointF(900, 500), Qt::NoButton);
+        pointer.send(QEvent::MouseButtonDblClick, Centre + QPointF(900, 500), Qt::LeftButton);
+        pointer.send(QEvent::MouseButtonRelease, Centre + QPointF(900, 500), Qt::NoButton);
+        break;
+    case Kind::Text: c.facade->addTextToScene(QStringLiteral("Lot 7")); break;
+    case Kind::Barcode: c.facade->addBCToScene(QStringLiteral("12345678")); break;
+    case Kind::Code2D: c.facade->addQRToScene(QStringLiteral("Veltrane 42")); break;
+    case Kind::Picture: c.facade->addImgToScene(sources.picture()); break;
+    case Kind::Drawing: c.facade->addDxfToScene(sources.drawing()); break;
+    case Kind::VectorFile: c.facade->addShapeToScene(sources.vectorFile()); break;
+    case Kind::Group: {
+        // A rectangle and an ellipse, each with the fills, grouped by the
+        // operator.
+        QGraphicsItem *rect = place(c, Kind::Rectangle, fills, sources);
+        c.facade->addEllipseToScene();
+        pointer.drag(Centre + QPointF(1000, 600), Centre + QPointF(2200, 1400));
+        QGraphicsItem *ellipse = nullptr;
+        for (QGraphicsItem *item : topLevel(c.scene))
+            ellipse = item != rect ? item : ellipse;
+        if (!rect || !ellipse)
+            return nullptr;
+        applyFills(*c.facade, ellipse, fills);
+        c.facade->setSelecteds({rect, ellipse}, true);
+        c.facade->sceneItemToGroup(true);
+        const QList<QGraphicsItem *> items = topLevel(c.scene);
+        return items.size() == 1 && ItemSummary::isGroup(items.first()) ? items.first() : nullptr;
+    }
+    }
+    QGraphicsItem *item = added();
+    if (item)
+        applyFills(*c.facade, item, fills);
+    return item;
+}
+
+// Mark data of the items, without the header block; empty when the run
+// did not finish.
+QList<quint64> markWords(Quarvel &facade, const QList<QGraphicsItem *> &items)
+{
+    QSignalSpy finished(&facade, &Quarvel::genMDataFinish);
+    QSignalSpy failed(&facade, &Quarvel::genMDataFailed);
+    s_genDataParam param;
+    param.mode = 0;
+    param.cycle = 1;
+    facade.genMarkData(param, items, false);
+    if (!QTest::qWaitFor([&] { return finished.count() + failed.count() > 0; }, 60000) || finished.isEmpty())
+        return {};
+    return MarkWordDecoder::fromBytes(facade.getMarkData().mid(MarkDataHeader::BlockSize));
+}
+
+bool isPoint(quint64 word)
+{
+    const int op = MarkWord::opcodeOf(word);
+    return op == MarkWord::Jump || op == MarkWord::MarkedMove || op == MarkWord::SecondMove;
+}
+
+// The strokes of a job: a jump and the marked moves after it, in galvo
+// units.
+QList<QPolygonF> strokes(const QList<quint64> &words)
+{
+    QList<QPolygonF> list;
+    QPointF pen;
+    bool open = false;
+    for (quint64 word : words) {
+        const QPointF at(MarkWord::xOf(word), MarkWord::yOf(word));
+        const int op = MarkWord::opcodeOf(word);
+        if (op == MarkWord::Jump) {
+            pen = at;
+            open = false;
+        } else if (op == MarkWord::MarkedMove) {
+            if (!open)
+                list.append(QPolygonF{pen});
+            list.last() << at;
+            pen = at;
+            open = true;
+        }
+    }
+    return list;
+}
+
+// Empty when the two jobs mark the same: the same strokes with every point
+// within one galvo unit, and the same words between them.
+QString jobDifference(const QList<quint64> &before, const QList<quint64> &after)
+{
+    const QList<QPolygonF> a = strokes(before);
+    const QList<QPolygonF> b = strokes(after);
+    if (a.size() != b.size())
+        return QStringLiteral("%1 strokes before saving, %2 after").arg(a.size()).arg(b.size());
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a.at(i).size() != b.at(i).size())
+            return QStringLiteral("stroke %1: %2 points before, %3 after")
+                .arg(i)
+                .arg(a.at(i).size())
+                .arg(b.at(i).size());
+        for (qsizetype j = 0; j < a.at(i).size(); ++j) {
+            const QPointF d = a.at(i).at(j) - b.at(i).at(j);
+            if (std::abs(d.x()) > 1 || std::abs(d.y()) > 1)
+                return QStringLiteral("stroke %1 point %2: %3,%4 before, %5,%6 after")
+                    .arg(i)
+                    .arg(j)
+                    .arg(a.at(i).at(j).x())
+                    .arg(a.at(i).at(j).y())
+                    .arg(b.at(i).at(j).x())
+                    .arg(b.at(i).at(j).y());
+        }
+    }
+    // Parameters, delays and the end of the job, word for word.
+    QList<quint64> otherBefore;
+    QList<quint64> otherAfter;
+    for (quint64 word : before) {
+        if (!isPoint(word))
+            otherBefore << word;
+    }
+    for (quint64 word : after) {
+        if (!isPoint(word))
+            otherAfter << word;
+    }
+    return MarkWordDecoder::diff(MarkWordDecoder::describe(otherBefore), MarkWordDecoder::describe(otherAfter));
+}
+
+} // namespace
+
+// A project saved and opened again through the facade marks what it marked
+// before, for every kind of item and every way of setting its fills.
+class TestFacadeRoundTrip : public QObject
+{
+    Q_OBJECT
+private:
+    ProjectTest::Sandbox m_box;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_box.dir.isValid());
+    }
+
+    void reopenedProjectMarksTheSame_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("fills");
+        QTest::addColumn<int>("shapeId");
+        for (const auto &k : kindRows) {
+            for (const auto &f : fillRows)
+                QTest::addRow("%s, %s", k.name, f.name) << int(k.kind) << int(f.fills) << k.shapeId;
+        }
+    }
+    void reopenedProjectMarksTheSame()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, fills);
+        QFETCH(int, shapeId);
+        const TextTest::FontsRoot fonts;
+        QVERIFY(fonts.ready());
+        const Sources sources;
+        QVERIFY(sources.ready());
+        const QString file = m_box.path(QStringLiteral("round-trip.pvkx"));
+
+        QList<quint64> before;
+        {
+            FacadeTest::Canvas c;
+            QUndoStack stack;
+            c.facade->setUndoStack(&stack);
+            c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+            c.facade->setFontsRootPath(fonts.dir.path());
+            c.facade->setTTFFonts({QStringLiteral("DejaVuSans.ttf")});
+            c.facade->setSHXSmallFonts({QStringLiteral("romans.shx")});
+            c.facade->setSHXBigFonts({QStringLiteral("gbcbig.shx")});
+            QGraphicsItem *item = place(c, Kind(kind), Fills(fills), sources);
+            QVERIFY(item);
+            QCOMPARE(c.facade->getItemPropety(item).id, shapeId);
+            before = markWords(*c.facade, {item});
+            QVERIFY(!before.isEmpty());
+            // What a code marks of its fills is the code's own business;
+            // the other kinds mark their hatch or their outline.
+            if (Fills(fills) != Fills::Neither && Kind(kind) != Kind::Barcode && Kind(kind) != Kind::Code2D)
+                QVERIFY(!strokes(before).isEmpty());
+            QVERIFY(c.facade->saveProject(file, {item}));
+        }
+
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+        c.facade->setFontsRootPath(fonts.dir.path());
+        QVERIFY2(c.facade->openProject(file), qPrintable(c.facade->projectOpenError()));
+        const QList<QGraphicsItem *> items = topLevel(c.scene);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(c.facade->getItemPropety(items.first()).id, shapeId);
+        const QList<quint64> after = markWords(*c.facade, items);
+        const QString difference = jobDifference(before, after);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+};
+
+VELTRANE_TEST(TestFacadeRoundTrip)
+#include "tst_FacadeRoundTrip.moc"
