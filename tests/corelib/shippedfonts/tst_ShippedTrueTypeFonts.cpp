@@ -1,7 +1,6 @@
-#include "../facade/FacadeTestSupport.h"
+#include "../barcode/CodeMarkingSupport.h"
 
 #include "markdata/MarkDataHeader.h"
-#include "markdata/MarkWordDecoder.h"
 #include "text/FontCoverage.h"
 #include "text/FontFamily.h"
 #include "text/GraphicsTextItem.h"
@@ -10,7 +9,6 @@
 #include <QFile>
 #include <QFont>
 #include <QRawFont>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -119,35 +117,21 @@ private slots:
                                     .arg(contours.at(i))));
 
         QSignalSpy finished(c.facade.get(), &Quarvel::genMDataFinish);
-        c.facade->genMarkData(flatParams(), {item}, true);
+        c.facade->genMarkData(CodeMarking::flatParams(), {item}, true);
         QVERIFY(finished.wait(20000));
         // Each outline is one line: a jump to its start, then marked moves.
-        static const QRegularExpression word(QStringLiteral("^(JUMP|MOVE) "));
         int lines = 0;
         QString previous;
-        for (const QString &w : MarkWordDecoder::describe(
-                 MarkWordDecoder::fromBytes(c.facade->getMarkData().mid(MarkDataHeader::BlockSize)))) {
-            const QRegularExpressionMatch m = word.match(w);
-            if (!m.hasMatch())
-                continue;
-            if (m.captured(1) == QLatin1String("MOVE") && previous == QLatin1String("JUMP"))
+        for (const CodeMarking::Stroke &stroke :
+             CodeMarking::strokes(c.facade->getMarkData().mid(MarkDataHeader::BlockSize))) {
+            if (stroke.op == QLatin1String("MOVE") && previous == QLatin1String("JUMP"))
                 ++lines;
-            previous = m.captured(1);
+            previous = stroke.op;
         }
         int expected = 0;
         for (int n : std::as_const(contours))
             expected += n;
         QCOMPARE(lines, expected);
-    }
-
-private:
-    static s_genDataParam flatParams()
-    {
-        s_genDataParam p;
-        p.mode = 0;
-        p.cycle = 1;
-        p.diam = 14.0;
-        return p;
     }
 };
 
