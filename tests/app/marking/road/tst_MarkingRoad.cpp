@@ -369,11 +369,29 @@ private slots:
             record.text = QStringLiteral("Cafe");
             w.facade()->setBCParam(item, &record);
         } else {
-            s_textParam *record = w.facade()->getTextParam(item);
-            record->type = 1;
-            record->fontpath = fonts->itemText(fonts->findText(QStringLiteral("wqy-microhei.ttf")));
-            w.facade()->setTextParam(item, record);
-            QCOMPARE(w.facade()->getTextParam(item)->text, QStringLiteral("张三,经理"));
+            // Picked on the text's page: TrueType as the kind, then the font
+            // typed into its list.
+            CustomListWidget *rows = w.rows();
+            QTRY_COMPARE(rows->count(), 2);
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(1)).center());
+            auto *kind = w.window.findChild<QComboBox *>(QStringLiteral("FontTypeComboBox"));
+            QVERIFY(kind);
+            QTRY_VERIFY(kind->isVisible());
+            if (kind->currentIndex() != 1) {
+                kind->setFocus();
+                QTest::keyClick(kind, Qt::Key_Down);
+            }
+            QTRY_VERIFY(fonts->isVisible());
+            fonts->setFocus();
+            QTest::keyClicks(fonts, QStringLiteral("wqy"));
+            const s_textParam *record = w.facade()->getTextParam(item);
+            QTRY_VERIFY2(record->type == 1 && record->fontpath.endsWith(QLatin1String("/wqy-microhei.ttf")),
+                         qPrintable(record->fontpath));
+            QCOMPARE(record->text, QStringLiteral("张三,经理"));
+            grab(&w.window,
+                 QStringLiteral("chinese-font-chosen-")
+                     + QString::fromUtf8(QTest::currentDataTag())
+                           .replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-")));
         }
         {
             Prompt::Answers answers({});
