@@ -596,8 +596,9 @@ void MarkSettingsWidget::SendLaserDate()
     m_progressDialog->showWithTitle(tr("生成激光数据"), true);
     m_progressDialog->setCancelVisible(true);
     afterShot([this] {
-        // The objects are chosen now, not at the key press; codes broken
-        // meanwhile end the start as a stop does.
+        // The objects are chosen now, not at the key press; codes broken or
+        // texts given characters their font lacks meanwhile end the start as
+        // a stop does.
         if (refusedForCodes(chosenObjects()) || refusedForFonts(chosenObjects())) {
             m_progressDialog->hideAndReset();
             stopWork();
