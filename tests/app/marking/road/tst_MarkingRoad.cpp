@@ -396,7 +396,14 @@ private slots:
         {
             Prompt::Answers answers({});
             QVERIFY(w.press(Qt::Key(key)));
-            QTRY_VERIFY_WITH_TIMEOUT(!simulator().receivedFiles().isEmpty(), 10000);
+            // The whole job, so that no transfer outlives the case: a
+            // network start sends a preview pass before the mark pass.
+            const bool mark = key == Qt::Key_F2;
+            const QList<uint32_t> job =
+                usb ? QList<uint32_t>{mark ? 0u : 1u} : (mark ? QList<uint32_t>{7, 2} : QList<uint32_t>{7});
+            QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), job, 10000);
+            if (mark && !usb)
+                QTRY_VERIFY(simulator().commandLines().contains("$SM"));
             QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
         }
         w.tip()->close();
