@@ -177,6 +177,10 @@ private:
     QList<QGraphicsItem *> chosenObjects() const;
     bool anyToMark(const QList<QGraphicsItem *> &items) const;
     bool refusedForCodes(const QList<QGraphicsItem *> &items);
+    // Texts and codes' human-readable lines holding characters their font
+    // lacks: named with the characters and the font, and nothing sent until
+    // the operator picks another font.
+    bool refusedForFonts(const QList<QGraphicsItem *> &items);
     // Refusals that speak before anything is sent: no command link; codes
     // that cannot be built, a lens mapping that collapses the job onto the
     // field centre, coordinates the words cannot hold. Objects beyond the

@@ -38,6 +38,8 @@ enum SentType { StaticMarkSent = 0, StaticPreviewSent = 1, MarkPassSent = 2, Pre
 
 // The controller's stop: ends a running job or preview at once.
 const char stopByte = '\x18';
+// Long texts are cut so that a message naming them stays readable.
+constexpr qsizetype ShownTextLength = 32;
 // The static board needs the start command ahead of its data.
 const int staticBoardLeadMs = 300;
 
@@ -136,6 +138,40 @@ bool MarkSettingsWidget::refusedForCodes(const QList<QGraphicsItem *> &items)
     return true;
 }
 
+bool MarkSettingsWidget::refusedForFonts(const QList<QGraphicsItem *> &items)
+{
+    if (!m_quarvel)
+        return false;
+    const QList<s_missingCharacters> missing = m_quarvel->missingCharacters(items);
+    if (missing.isEmpty())
+        return false;
+    // Named by their place in the object list, as the operator sees them.
+    ObjListWidget *list = objList();
+    const QList<QGraphicsItem *> rows = list ? list->getAllItems() : items;
+    QStringList lines;
+    for (const s_missingCharacters &one : missing) {
+        const qsizetype row = rows.indexOf(items.at(one.item));
+        QString text = one.text;
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (text.size() > ShownTextLength)
+            text = text.left(ShownTextLength) + QStringLiteral("...");
+        QStringList characters;
+        for (const char32_t c : one.characters.toUcs4())
+            characters.append(QString::fromUcs4(&c, 1));
+        lines.append(tr("%1“%2”：字体 %3 中没有 %4")
+                         .arg(tr("第%1个对象").arg((row >= 0 ? row : one.item) + 1), text, one.fonts,
+                              characters.join(QLatin1Char(' '))));
+    }
+    qWarning() << "字体缺少字符，不发送数据：" << lines;
+    ConnectDevicesWidget::pendingRequest = NoRequest;
+    Prompt::message(this, QMessageBox::Warning, tr("警告"),
+                    tr("以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：") + QLatin1Char('\n')
+                        + lines.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                        + tr("请为这些对象选择包含这些字符的字体后再试。"),
+                    QMessageBox::Ok);
+    return true;
+}
+
 bool MarkSettingsWidget::refusedWithoutLink(bool mark)
 {
     if (commandLinkUp())
@@ -149,7 +185,7 @@ bool MarkSettingsWidget::refusedWithoutLink(bool mark)
 
 bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData)
 {
-    return refusedForCodes(items) || refusedForLens(items, markData, previewData)
+    return refusedForCodes(items) || refusedForFonts(items) || refusedForLens(items, markData, previewData)
         || refusedForField(items, markData, previewData);
 }
 
@@ -392,7 +428,7 @@ bool MarkSettingsWidget::startWorkGeneration()
             Prompt::message(this, QMessageBox::Information, tr("提示"), tr("沒有对象进行加工"), QMessageBox::Ok);
             return false;
         }
-        if (!anyToMark(all) || refusedForCodes(all))
+        if (!anyToMark(all) || refusedForCodes(all) || refusedForFonts(all))
             return false;
         applyDeviceFreqPulse(all, frequency, pulseWidth);
         return generateWork(param, dealColorImg(all));
@@ -401,7 +437,7 @@ bool MarkSettingsWidget::startWorkGeneration()
     if (m_selectivedFlag) {
         qInfo() << "SelectivedFlag：" << m_selectivedFlag;
         const QList<QGraphicsItem *> selected = list->getSelectedItem();
-        if (refusedForCodes(selected))
+        if (refusedForCodes(selected) || refusedForFonts(selected))
             return false;
         const QList<QGraphicsItem *> items = dealColorImg(selected);
         if (entry.isTemporaryGroup())
@@ -422,7 +458,7 @@ bool MarkSettingsWidget::startWorkGeneration()
     }
 
     const QList<QGraphicsItem *> all = list->getAllItems();
-    if (refusedForCodes(all))
+    if (refusedForCodes(all) || refusedForFonts(all))
         return false;
     QList<QGraphicsItem *> items = dealColorImg(all);
     if (!anyToMark(items)) {
@@ -443,7 +479,7 @@ bool MarkSettingsWidget::startWorkGeneration()
 
 bool MarkSettingsWidget::generatePreview(const s_genDataParam &param, const QList<QGraphicsItem *> &items)
 {
-    if (items.isEmpty() || refusedForCodes(items))
+    if (items.isEmpty() || refusedForCodes(items) || refusedForFonts(items))
         return false;
     switch (family()) {
     case Family::VkA:
@@ -560,9 +596,10 @@ void MarkSettingsWidget::SendLaserDate()
     m_progressDialog->showWithTitle(tr("生成激光数据"), true);
     m_progressDialog->setCancelVisible(true);
     afterShot([this] {
-        // The objects are chosen now, not at the key press; codes broken
-        // meanwhile end the start as a stop does.
-        if (refusedForCodes(chosenObjects())) {
+        // The objects are chosen now, not at the key press; codes broken or
+        // texts given characters their font lacks meanwhile end the start as
+        // a stop does.
+        if (refusedForCodes(chosenObjects()) || refusedForFonts(chosenObjects())) {
             m_progressDialog->hideAndReset();
             stopWork();
             return;

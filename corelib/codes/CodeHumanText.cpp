@@ -45,13 +45,18 @@ QPainterPath CodeHumanText::scaledToSize(const QPainterPath &outline, const s_co
     return QTransform::fromScale(param.width_ratio, flipY ? -sy : sy).map(outline);
 }
 
-QPainterPath CodeHumanText::trueType(const s_codeTextParam &param, const QString &text)
+QFont CodeHumanText::trueTypeFont(const s_codeTextParam &param)
 {
     QFont font(fontFamilyForFile(param.fontpath));
     font.setPointSizeF(qMax(1, param.size));
     font.setLetterSpacing(QFont::AbsoluteSpacing, param.col_margin);
+    return font;
+}
+
+QPainterPath CodeHumanText::trueType(const s_codeTextParam &param, const QString &text)
+{
     QPainterPath path;
-    path.addText(0, 0, font, text);
+    path.addText(0, 0, trueTypeFont(param), text);
     return scaledToSize(path, param, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "codes/CodeParams.h"
 
+#include <QFont>
 #include <QPainterPath>
 #include <QString>
 
@@ -14,6 +15,8 @@ public:
     // TrueType: the font file's family at point size `size`, letter
     // spacing `col_margin`, scaled to `size` high.
     static QPainterPath trueType(const s_codeTextParam &param, const QString &text);
+    // The font trueType() draws with.
+    static QFont trueTypeFont(const s_codeTextParam &param);
     // SHX single-line glyphs from the two font files, `size` high, upright.
     static QPainterPath shx(const s_codeTextParam &param, const QString &text, const QString &normalFont,
                             const QString &bigFont);

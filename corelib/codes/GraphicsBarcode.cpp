@@ -8,6 +8,7 @@
 #include "codes/CodeParamXml.h"
 #include "facade/FacadeValues.h"
 #include "geometry/FillPolygonDry.h"
+#include "text/FontCoverage.h"
 #include "text/FontPathResolver.h"
 #include "text/VarTextShapeXml.h"
 #include "UnitHelpers.h"
@@ -274,6 +275,24 @@ void GraphicsBarcode::buildHumanText()
     const QRectF box = m_textPath.boundingRect();
     t.width = box.width();
     t.height = box.height();
+}
+
+s_missingCharacters GraphicsBarcode::missingCharacters() const
+{
+    const s_codeTextParam &t = m_record.textParam;
+    s_missingCharacters missing;
+    missing.text = m_record.text;
+    missing.fonts = FontCoverage::fontNames(t.fontpath);
+    if (!t.enableText)
+        return missing;
+    if (t.type == TrueTypeText)
+        missing.characters = FontCoverage::missingTrueType(CodeHumanText::trueTypeFont(t), m_record.text);
+    else if (t.type == ShxText || m_record.bartype == BarcodeRenderer::EanX)
+        // The renderer draws EAN digits in SHX unless they are TrueType.
+        missing.characters = FontCoverage::missingShx(t.fontpath, t.fontpath, m_record.text);
+    else
+        missing.characters = FontCoverage::missingDotMatrix(t.fontpath, m_record.text);
+    return missing;
 }
 
 QGraphicsItem *GraphicsBarcode::duplicate() const

@@ -2,6 +2,7 @@
 
 #include "canvas/items/GraphicsBaseShape.h"
 #include "codes/CodeParams.h"
+#include "text/MissingCharacters.h"
 #include "text/VarTextShape.h"
 
 #include <QPainterPath>
@@ -62,6 +63,9 @@ public:
     // Builds the human-readable text under the bars into textPath() and
     // measures it into the record's textParam.
     void buildHumanText();
+    // The characters of the human-readable text its font lacks, with the
+    // text and the font file's name; none while the text is not shown.
+    s_missingCharacters missingCharacters() const;
 
     // Reduces the overlapping rectangles PDF417, Data Matrix and Aztec
     // deliver (one from every dark module to its run's end) to the widest

@@ -7,6 +7,7 @@
 #include "codes/QrSymbolBuild.h"
 #include "facade/FacadeValues.h"
 #include "geometry/FillPolygonDry.h"
+#include "text/FontCoverage.h"
 #include "text/FontPathResolver.h"
 #include "text/VarTextShapeXml.h"
 #include "UnitHelpers.h"
@@ -99,6 +100,7 @@ void GraphicsQRcode::moveFontsToFolders()
 
 void GraphicsQRcode::clearMarking()
 {
+    m_textBuilt = false;
     m_polygons.clear();
     fillPoints.clear();
     m_subPathLayers.clear();
@@ -293,6 +295,7 @@ void GraphicsQRcode::buildColumnHatch(const QList<QPainterPath> &columnPaths, co
 void GraphicsQRcode::buildCodeText()
 {
     s_codeTextParam &t = m_record.textParam;
+    m_textBuilt = true;
     QPainterPath text;
     if (t.type == QrTrueTypeText)
         text = CodeHumanText::trueType(t, m_record.text);
@@ -303,6 +306,23 @@ void GraphicsQRcode::buildCodeText()
     const QRectF box = m_textPath.boundingRect();
     t.width = box.width();
     t.height = box.height();
+}
+
+s_missingCharacters GraphicsQRcode::missingCharacters() const
+{
+    const s_codeTextParam &t = m_record.textParam;
+    s_missingCharacters missing;
+    missing.text = m_record.text;
+    missing.fonts = FontCoverage::fontNames(t.fontpath);
+    if (!m_textBuilt)
+        return missing;
+    if (t.type == QrTrueTypeText) {
+        missing.characters = FontCoverage::missingTrueType(CodeHumanText::trueTypeFont(t), m_record.text);
+    } else if (isShx(t.type)) {
+        missing.characters = FontCoverage::missingShx(t.fontpath, t.fontzhpath, m_record.text);
+        missing.fonts = FontCoverage::fontNames(t.fontpath, t.fontzhpath);
+    }
+    return missing;
 }
 
 QGraphicsItem *GraphicsQRcode::duplicate() const

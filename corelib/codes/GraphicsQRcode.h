@@ -2,6 +2,7 @@
 
 #include "canvas/items/GraphicsBaseShape.h"
 #include "codes/CodeParams.h"
+#include "text/MissingCharacters.h"
 #include "text/VarTextShape.h"
 
 #include <QPainterPath>
@@ -39,6 +40,10 @@ public:
     QPainterPath textPath() const { return m_textPath; }
 
     void buildCodeText();
+    // The characters of the text under the symbol its font lacks, with the
+    // text and the font files' names; none when the last build left the
+    // text out.
+    s_missingCharacters missingCharacters() const;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QGraphicsItem *duplicate() const override;
@@ -81,6 +86,8 @@ private:
     qrCodeParam m_record;
     qrCodeParam *m_param = &m_record;
     QPainterPath m_textPath;
+    // The last build laid out the text under the symbol.
+    bool m_textBuilt = false;
     int m_symbolPolygonCount = -1;
     QString m_error;
 };

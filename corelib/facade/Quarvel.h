@@ -8,6 +8,7 @@
 #include "imported/Image3DParam.h"
 #include "imported/ImageParam.h"
 #include "imported/ImportLeftOut.h"
+#include "text/MissingCharacters.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -111,6 +112,11 @@ public:
     // "text: error" of every code among the items (groups descended) whose
     // last build failed, in item order; empty when all can be marked.
     QStringList markingErrors(QList<QGraphicsItem *> items) const;
+    // Every text and shown human-readable line of a code among the items
+    // (groups descended, shapes left out of the job skipped) holding
+    // characters its font has no glyph for, in item order; empty when every
+    // character can be marked in its own font.
+    QList<s_missingCharacters> missingCharacters(QList<QGraphicsItem *> items) const;
     // Where each item (groups as a whole) would land in galvo units, 0 to
     // 65535 across the field: its bounding box through the scale set of the
     // lens and of its laser source (the pointer's source for preview data),

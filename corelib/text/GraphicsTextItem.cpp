@@ -6,6 +6,7 @@
 #include "facade/FacadeValues.h"
 #include "text/ArabicShaping.h"
 #include "text/DotMatrixTextLayout.h"
+#include "text/FontCoverage.h"
 #include "text/FontFamily.h"
 #include "text/FontPathResolver.h"
 #include "text/ShxCodec.h"
@@ -104,33 +105,39 @@ void GraphicsTextItem::rebuild()
     }
 }
 
+QFont GraphicsTextItem::trueTypeGlyphFont() const
+{
+    QFont font;
+    font.setFamily(fontFamilyForFile(m_param.fontpath));
+    font.setBold(m_param.bBold);
+    font.setItalic(m_param.bItalic);
+    return font;
+}
+
+QString GraphicsTextItem::trueTypeText() const
+{
+    QTextCodec *codec = nullptr;
+    if (chooseShxCodec(m_param.text, codec, QString(), QString()) == 5)
+        return QString::fromUtf8(arabicDisplayText(m_param.text, true));
+    return m_param.text;
+}
+
 void GraphicsTextItem::buildTrueType()
 {
-    const QString family = fontFamilyForFile(m_param.fontpath);
-    QFont base;
-    if (m_param.size > 0)
-        base.setPointSize(m_param.size);
-    base.setLetterSpacing(QFont::AbsoluteSpacing, m_param.col_margin);
-    base.setFamily(family);
-    base.setBold(m_param.bBold);
-    base.setItalic(m_param.bItalic);
     // Glyphs drawn at the application's point size and scaled up by a whole
     // factor, so that the outline does not depend on the font's hinting at
     // each size.
-    QFont glyphFont;
-    glyphFont.setFamily(family);
-    glyphFont.setBold(m_param.bBold);
-    glyphFont.setItalic(m_param.bItalic);
+    const QFont glyphFont = trueTypeGlyphFont();
+    QFont base = glyphFont;
+    if (m_param.size > 0)
+        base.setPointSize(m_param.size);
+    base.setLetterSpacing(QFont::AbsoluteSpacing, m_param.col_margin);
     const int defaultSize = glyphFont.pointSize();
     const int q = defaultSize > 0 ? m_param.size / defaultSize : 0;
     const QTransform glyphScale = QTransform::fromScale(q, q);
     const QFontMetricsF metrics(base);
 
-    QString text = m_param.text;
-    QTextCodec *codec = nullptr;
-    if (chooseShxCodec(text, codec, QString(), QString()) == 5)
-        text = QString::fromUtf8(arabicDisplayText(text, true));
-    const QStringList lines = text.split(u'\n');
+    const QStringList lines = trueTypeText().split(u'\n');
 
     QList<QList<QPainterPath>> characters;
     QList<QPainterPath> linePaths;
@@ -242,6 +249,26 @@ void GraphicsTextItem::buildTrueType()
     const double coefficients[9] = {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
     std::copy(std::begin(coefficients), std::end(coefficients), matrix);
     update();
+}
+
+s_missingCharacters GraphicsTextItem::missingCharacters() const
+{
+    s_missingCharacters missing;
+    missing.text = m_param.text;
+    missing.fonts = FontCoverage::fontNames(m_param.fontpath);
+    switch (m_param.type) {
+    case 0:
+        missing.characters = FontCoverage::missingShx(m_param.fontpath, m_param.fontzhpath, m_param.text);
+        missing.fonts = FontCoverage::fontNames(m_param.fontpath, m_param.fontzhpath);
+        break;
+    case 1:
+        missing.characters =
+            FontCoverage::missingTrueType(trueTypeGlyphFont(), trueTypeText(), FontCoverage::Drawing::ByUtf16Unit);
+        break;
+    case 2: missing.characters = FontCoverage::missingDotMatrix(m_param.fontpath, m_param.text); break;
+    default: break;
+    }
+    return missing;
 }
 
 void GraphicsTextItem::combineCharacterLayers()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "canvas/items/GraphicsBaseShape.h"
+#include "text/MissingCharacters.h"
 #include "text/ShxTextRenderer.h"
 #include "text/TextParam.h"
 #include "text/VarTextShape.h"
 
+#include <QFont>
 #include <QList>
 #include <QMap>
 #include <QPolygonF>
@@ -54,6 +56,10 @@ public:
     QList<double> getTextPosList() const { return m_textPositions; }
     QList<QList<QPolygonF>> charOutlineFills() const { return m_charOutlineFills; }
 
+    // The characters of the text its font lacks, with the text and the
+    // font files' names; no characters when the font has them all.
+    s_missingCharacters missingCharacters() const;
+
     // Variable text. The parts advance only here, never while marking data
     // are generated: a job marks the text the last update left.
     // Steps every part; rebuilds only when the joined text changed.
@@ -77,6 +83,11 @@ private:
     void loadDataFileRows(s_fileRead &file);
 
     void startBuild();
+    // The family, weight and slant TrueType glyphs are drawn with, at the
+    // application's point size.
+    QFont trueTypeGlyphFont() const;
+    // The text as TrueType draws it: Arabic in its shaped display form.
+    QString trueTypeText() const;
     void buildTrueType();
     void finishStrokes(QList<QPolygonF> polygons);
     void combineCharacterLayers();

@@ -192,25 +192,21 @@ bool ShxFont::isLeadByte(uchar byte) const
                        [byte](const QPair<uchar, uchar> &r) { return r.first <= byte && byte <= r.second; });
 }
 
-void ShxFont::drawGlyph(IGlyphCallback *callback, int code)
+bool ShxFont::findRecord(int code, qint64 &offset, qint64 &length)
 {
-    if (kind == NotLoaded || m_depth >= MaxSubshapeDepth)
-        return;
-    if (m_depth == 0)
-        m_budget = GlyphWorkBudget;
-    ++m_depth;
     const int count = m_shapeCount;
     if (kind == Unifont) {
-        qint64 offset = m_indexOffset;
+        qint64 at = m_indexOffset;
         for (int passed = 0; passed < count && spend(1); ++passed) {
-            if (!has(offset, 4))
+            if (!has(at, 4))
                 break;
-            const int length = u16At(offset + 2);
-            if (u16At(offset) == code) {
-                runRecord(callback, offset + 4, length);
-                break;
+            const int recordLength = u16At(at + 2);
+            if (u16At(at) == code) {
+                offset = at + 4;
+                length = recordLength;
+                return true;
             }
-            offset += 4 + length;
+            at += 4 + recordLength;
         }
     } else if (kind == BigFont) {
         for (int i = 0; i < count && spend(1); ++i) {
@@ -218,23 +214,47 @@ void ShxFont::drawGlyph(IGlyphCallback *callback, int code)
             if (!has(entry, 8))
                 break;
             if (u16At(entry) == code) {
-                runRecord(callback, u32At(entry + 4), u16At(entry + 2));
-                break;
+                offset = u32At(entry + 4);
+                length = u16At(entry + 2);
+                return true;
             }
         }
-    } else {
-        qint64 offset = m_indexOffset + 4 * qint64(count);
+    } else if (kind != NotLoaded) {
+        qint64 at = m_indexOffset + 4 * qint64(count);
         for (int i = 0; i < count && spend(1); ++i) {
             const qint64 entry = m_indexOffset + 4 * qint64(i);
             if (!has(entry, 4))
                 break;
             if (u16At(entry) == code) {
-                runRecord(callback, offset, u16At(entry + 2));
-                break;
+                offset = at;
+                length = u16At(entry + 2);
+                return true;
             }
-            offset += u16At(entry + 2);
+            at += u16At(entry + 2);
         }
     }
+    return false;
+}
+
+bool ShxFont::hasGlyph(int code)
+{
+    m_budget = GlyphWorkBudget;
+    qint64 offset = 0;
+    qint64 length = 0;
+    return findRecord(code, offset, length);
+}
+
+void ShxFont::drawGlyph(IGlyphCallback *callback, int code)
+{
+    if (kind == NotLoaded || m_depth >= MaxSubshapeDepth)
+        return;
+    if (m_depth == 0)
+        m_budget = GlyphWorkBudget;
+    ++m_depth;
+    qint64 offset = 0;
+    qint64 length = 0;
+    if (findRecord(code, offset, length))
+        runRecord(callback, offset, length);
     --m_depth;
 }
 

@@ -29,6 +29,9 @@ public:
     bool isLeadByte(uchar byte) const;
 
     void drawGlyph(IGlyphCallback *callback, int code);
+    // Whether the font holds a glyph of that code (a shape number, or a
+    // big font's two-byte code).
+    bool hasGlyph(int code);
     void drawShapeBytes(IGlyphCallback *callback, const uchar *bytes, int length);
     void execShapeCode(IGlyphCallback *callback, const uchar *&cursor, int &remaining);
     void emitArc(IGlyphCallback *callback, double centreX, double centreY, double radius,
@@ -56,6 +59,8 @@ private:
     // Runs the shape bytes of the record at offset that holds a glyph name
     // and its commands, length bytes in all.
     void runRecord(IGlyphCallback *callback, qint64 offset, qint64 length);
+    // The record of a glyph: where its bytes start and how many there are.
+    bool findRecord(int code, qint64 &offset, qint64 &length);
 
     bool has(qint64 offset, qint64 count) const;
     int byteAt(qint64 offset) const;

@@ -188,17 +188,32 @@ struct RoadWindow
         facade()->setTTFFonts({QStringLiteral("arial.ttf")});
         facade()->setSHXSmallFonts({QStringLiteral("romans.shx")});
         facade()->setSHXBigFonts({QStringLiteral("gbcbig.shx")});
-        const QList<QGraphicsItem *> before = facade()->getGraphicsItems();
-        facade()->addQRToScene(QStringLiteral("hello"));
-        QGraphicsItem *code = nullptr;
-        for (QGraphicsItem *item : facade()->getGraphicsItems()) {
-            if (!before.contains(item))
-                code = item;
-        }
+        QGraphicsItem *code = added([this] { facade()->addQRToScene(QStringLiteral("hello")); });
         if (code)
             setQRText(code, text);
-        facade()->setSelected(nullptr, false);
         return code;
+    }
+    // A text in the program's first TrueType font, and a barcode; neither
+    // selected.
+    QGraphicsItem *addText(const QString &text)
+    {
+        return added([this, &text] { facade()->addTextToScene(text); });
+    }
+    QGraphicsItem *addCode(const QString &text)
+    {
+        return added([this, &text] { facade()->addBCToScene(text); });
+    }
+    QGraphicsItem *added(const std::function<void()> &place)
+    {
+        const QList<QGraphicsItem *> before = facade()->getGraphicsItems();
+        place();
+        QGraphicsItem *item = nullptr;
+        for (QGraphicsItem *one : facade()->getGraphicsItems()) {
+            if (!before.contains(one))
+                item = one;
+        }
+        facade()->setSelected(nullptr, false);
+        return item;
     }
     void setQRText(QGraphicsItem *code, const QString &text)
     {

@@ -1,8 +1,13 @@
 #include "RoadFixture.h"
 
 #include "GeneralWidget/Prompt.h"
+#include "codes/BarcodeRenderer.h"
+#include "text/VarTextDataFile.h"
 
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
 
 #include "TestRegistry.h"
 
@@ -242,6 +247,164 @@ private slots:
             QVERIFY(w.press(Qt::Key(key)));
             QTRY_VERIFY_WITH_TIMEOUT(!simulator().receivedFiles().isEmpty(), 10000);
             QVERIFY(answers.requests().isEmpty());
+        }
+        w.tip()->close();
+    }
+
+    // A text or a code's line holding characters its font lacks is named
+    // with them and its font before anything is sent, on Start and on the
+    // preview alike; in a font that has them the same object goes out.
+    void charactersAFontLacksAreNeverSent_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("named"); // the lacking characters and the font, in the message
+        QTest::newRow("fixed text, TrueType, start")
+            << "TrueType text" << false << int(Qt::Key_F2) << "“张三,经理”：字体 DejaVuSans.*中没有 张 三 经 理";
+        QTest::newRow("fixed text, TrueType, preview")
+            << "TrueType text" << false << int(Qt::Key_F1) << "“张三,经理”：字体 DejaVuSans.*中没有 张 三 经 理";
+        QTest::newRow("fixed text, SHX, static board start")
+            << "SHX text" << true << int(Qt::Key_F2)
+            << "“张三,经理”：字体 hershey_romans.shx, hershey_jpn.shx 中没有 张 经 理";
+        QTest::newRow("variable text from a data file, start")
+            << "data-file text" << false << int(Qt::Key_F2) << "“张三,经理”：字体 DejaVuSans.*中没有 张 三 经 理";
+        QTest::newRow("barcode's line, SHX, static board preview")
+            << "barcode" << true << int(Qt::Key_F1) << "“Café”：字体 hershey_romans.shx 中没有 é";
+    }
+    void charactersAFontLacksAreNeverSent()
+    {
+        QFETCH(QString, object);
+        QFETCH(bool, usb);
+        QFETCH(int, key);
+        QFETCH(QString, named);
+        RoadWindow w;
+        QVERIFY(usb ? w.connectUsb(QStringLiteral("VK-A")) : w.connectNetwork(QStringLiteral("VK-B")));
+        w.addRect(QRectF(-1500, -500, 1000, 1000));
+        // The program's own font lists, as the property bar found them.
+        auto *fonts = w.window.findChild<QComboBox *>(QStringLiteral("FontComboBox"));
+        QVERIFY(fonts);
+        QVERIFY2(fonts->findText(QStringLiteral("wqy-microhei.ttf")) >= 0, "the Chinese font is not offered");
+        QTemporaryDir folder;
+        QGraphicsItem *item = nullptr;
+        if (object == QLatin1String("barcode")) {
+            item = w.addCode(QStringLiteral("Café"));
+            s_barCodeParam record = *w.facade()->getBCParam(item);
+            record.bartype = BarcodeRenderer::Code128;
+            record.textParam.type = 0;
+            record.textParam.fontpath = QStringLiteral("hershey_romans.shx");
+            record.textParam.enableText = true;
+            w.facade()->setBCParam(item, &record);
+        } else {
+            item = w.addText(QStringLiteral("张三,经理"));
+            s_textParam *record = w.facade()->getTextParam(item);
+            if (object == QLatin1String("SHX text")) {
+                record->type = 0;
+                record->fontpath = QStringLiteral("hershey_romans.shx");
+                record->fontzhpath = QStringLiteral("hershey_jpn.shx");
+            } else if (object == QLatin1String("data-file text")) {
+                // The text's one part takes the rows of a data file, the
+                // first after its heading.
+                const QString data = folder.filePath(QStringLiteral("names.txt"));
+                QFile file(data);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("姓名,职务\n张三,经理\n李四,工程师\n");
+                file.close();
+                s_fileRead rows;
+                rows.filePath = data;
+                QMap<int, QMap<int, QString>> cells;
+                readVarTextDataFile(data, rows.rows, rows.fileType, cells);
+                record->text = QStringLiteral("X");
+                record->varTextData = s_varTextData();
+                record->varTextData.textList = {{{DataFile, QString()}}};
+                record->varTextData.fileread[0] = rows;
+            }
+            w.facade()->setTextParam(item, record);
+            if (object == QLatin1String("data-file text")) {
+                w.facade()->setVarText(item, true);
+                w.facade()->updateAllItems();
+            }
+            QCOMPARE(w.facade()->getTextParam(item)->text, QStringLiteral("张三,经理"));
+        }
+        w.facade()->setSelected(nullptr, false);
+        if (object == QLatin1String("TrueType text") && key == Qt::Key_F2) {
+            // The real box, read off the screen and closed as the operator
+            // closes it; VELTRANE_GRAB_DIR keeps its picture.
+            QString shown;
+            QRect frame;
+            QTimer boxes;
+            connect(&boxes, &QTimer::timeout, this, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box || !shown.isEmpty())
+                    return;
+                shown = box->text();
+                frame = box->frameGeometry();
+                grab(box, QStringLiteral("characters-a-font-lacks"));
+                box->accept();
+            });
+            boxes.start(20);
+            QVERIFY(w.press(Qt::Key(key)));
+            QTRY_VERIFY(!shown.isEmpty());
+            QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("第2个对象") + named)), qPrintable(shown));
+            QVERIFY2(w.window.screen()->availableGeometry().contains(frame), qPrintable(shown));
+        } else {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            QVERIFY(w.press(Qt::Key(key)));
+            QTest::qWait(400); // past the static board's 300 ms
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
+            const QString text = answers.requests().first().text;
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("第2个对象") + named)), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("未发送任何数据")), qPrintable(text));
+        }
+        for (const QByteArray &line : w.sentLines())
+            QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
+
+        // The operator's choice: the shipped Chinese font for the text, a
+        // text the stroke font holds for the code; then it goes out.
+        if (object == QLatin1String("barcode")) {
+            s_barCodeParam record = *w.facade()->getBCParam(item);
+            record.text = QStringLiteral("Cafe");
+            w.facade()->setBCParam(item, &record);
+        } else {
+            // Picked on the text's page: TrueType as the kind, then the font
+            // typed into its list.
+            CustomListWidget *rows = w.rows();
+            QTRY_COMPARE(rows->count(), 2);
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(1)).center());
+            auto *kind = w.window.findChild<QComboBox *>(QStringLiteral("FontTypeComboBox"));
+            QVERIFY(kind);
+            QTRY_VERIFY(kind->isVisible());
+            if (kind->currentIndex() != 1) {
+                kind->setFocus();
+                QTest::keyClick(kind, Qt::Key_Down);
+            }
+            QTRY_VERIFY(fonts->isVisible());
+            fonts->setFocus();
+            QTest::keyClicks(fonts, QStringLiteral("wqy"));
+            const s_textParam *record = w.facade()->getTextParam(item);
+            QTRY_VERIFY2(record->type == 1 && record->fontpath.endsWith(QLatin1String("/wqy-microhei.ttf")),
+                         qPrintable(record->fontpath));
+            QCOMPARE(record->text, QStringLiteral("张三,经理"));
+            grab(&w.window,
+                 QStringLiteral("chinese-font-chosen-")
+                     + QString::fromUtf8(QTest::currentDataTag())
+                           .replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-")));
+        }
+        {
+            Prompt::Answers answers({});
+            QVERIFY(w.press(Qt::Key(key)));
+            // The whole job, so that no transfer outlives the case: a
+            // network start sends a preview pass before the mark pass.
+            const bool mark = key == Qt::Key_F2;
+            const QList<uint32_t> job =
+                usb ? QList<uint32_t>{mark ? 0u : 1u} : (mark ? QList<uint32_t>{7, 2} : QList<uint32_t>{7});
+            QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), job, 10000);
+            if (mark && !usb)
+                QTRY_VERIFY(simulator().commandLines().contains("$SM"));
+            QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
         }
         w.tip()->close();
     }
