@@ -284,6 +284,7 @@ private slots:
         moveSelectedTo(-18, 20);
         const Shown code = shown();
         QCOMPARE(code.width, 12.0);
+        grab(&window(), QStringLiteral("placed-code-selected"));
         // The new code takes the panel's values like the others.
         typePanelValues();
         QList<Shown> bar;
