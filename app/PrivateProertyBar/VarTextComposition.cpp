@@ -120,9 +120,9 @@ bool VarTextComposition::removePart(s_varTextData &data, int row)
     return true;
 }
 
-int VarTextComposition::appendPart(s_varTextData &data, int kind, const QString &value)
+int VarTextComposition::appendPart(s_varTextData &data, int kind, const QString &value, int rowsShown)
 {
-    if (isPlainText(data)) {
+    if (rowsShown == 0 && isPlainText(data)) {
         qDebug() << "清空";
         data.textList.clear();
     }

@@ -34,8 +34,11 @@ public:
     static bool removePart(s_varTextData &data, int row);
 
     // Appends a part and returns its index, the key its element goes
-    // under. A plain text gives its place to the first part added.
-    static int appendPart(s_varTextData &data, int kind, const QString &value);
+    // under. A plain text gives its place to the first part added while the
+    // list shows no row (rowsShown 0). A single fixed part that the list
+    // shows is one the operator added: it stays, or the next part would
+    // silently drop it.
+    static int appendPart(s_varTextData &data, int kind, const QString &value, int rowsShown);
     // Replaces part index by {kind: value}; the element maps are the
     // caller's. False for an index without a part.
     static bool replacePart(s_varTextData &data, int index, int kind, const QString &value);

@@ -163,7 +163,8 @@ bool VariableTextWidget::addPart(int kind, const QString &value)
     if (!target.isValid())
         return false;
     s_varTextData data = target.data();
-    const int index = VarTextComposition::appendPart(data, kind, value);
+    // The row of this part is appended after it.
+    const int index = VarTextComposition::appendPart(data, kind, value, m_list->count());
     if (kind == SerialNumber) {
         s_serialText serial;
         data.serialList.insert(index, m_elementsWidget->getSerialParam(serial));

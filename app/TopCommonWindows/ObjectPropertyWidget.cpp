@@ -196,10 +196,8 @@ void ObjectPropertyWidget::refreshObjFields()
         {
             const QSignalBlocker bx(m_x);
             const QSignalBlocker by(m_y);
-            m_rememberedX = PositionRules::shownCoordinate(shown.x());
-            m_rememberedY = PositionRules::shownCoordinate(shown.y());
-            m_x->setText(QString::number(m_rememberedX, 'f', 3));
-            m_y->setText(QString::number(m_rememberedY, 'f', 3));
+            m_x->setText(QString::number(PositionRules::shownCoordinate(shown.x()), 'f', 3));
+            m_y->setText(QString::number(PositionRules::shownCoordinate(shown.y()), 'f', 3));
         }
         showSize(p.width, p.height);
         // Left unblocked: a changed lock is written to the first object.
@@ -317,13 +315,19 @@ void ObjectPropertyWidget::moveAlong(bool alongX, const QString &text)
     if (m_updating)
         return;
     const std::optional<double> value = PositionRules::readNumber(text);
-    if (!value || !PositionRules::isMove(*value, alongX ? m_rememberedX : m_rememberedY))
+    if (!value)
         return;
     const auto selected = m_facade->selectedItems();
     if (selected.isEmpty())
         return;
     const s_itemPropety &p = selected.first();
     const QPointF offset = PositionRules::anchorOffset(m_anchor, p.width, p.height);
+    // Compared with where the object is now, not with what the field last
+    // showed: the moves typed since then are not shown back, so 0 typed
+    // after 12 would otherwise count as no move when the object came from 0.
+    const QPointF now = p.pos + offset;
+    if (!PositionRules::isMove(*value, alongX ? now.x() : now.y()))
+        return;
     if (alongX) {
         const double centre = *value - offset.x();
         qDebug() << "--- [X Set] ---";

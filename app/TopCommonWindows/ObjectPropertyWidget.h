@@ -68,8 +68,6 @@ private:
     ConfigSettings *m_settings = nullptr;
     int m_anchor = 5;
     bool m_updating = false;
-    double m_rememberedX = 0;
-    double m_rememberedY = 0;
     double m_scale = 1.0;
     bool m_baseSizesRecorded = false;
 

@@ -12,6 +12,7 @@
 #include "canvas/items/GraphicsItemGroup.h"
 #include "canvas/commands/GroupedRotateCommand.h"
 #include "canvas/commands/ResizeShapeCommandScale.h"
+#include "canvas/commands/VarTextUpdateCommand.h"
 #include "facade/FacadeValues.h"
 
 #include <QDebug>
@@ -267,6 +268,9 @@ void Quarvel::refreshItems(bool timeOnly)
     const QList<QGraphicsItem *> items = m_scene->items(Qt::DescendingOrder);
     const QList<QGraphicsItem *> selected = m_scene->selectedItems();
     QList<GraphicsItemGroup *> groups;
+    // A full update is an edit of its own: undo brings back the texts,
+    // serial numbers and dates it replaced.
+    auto *update = timeOnly ? nullptr : new VarTextUpdateCommand(m_scene);
     for (QGraphicsItem *item : items) {
         if (item->type() == QGraphicsRectItem::Type)
             continue;
@@ -277,7 +281,7 @@ void Quarvel::refreshItems(bool timeOnly)
             if (timeOnly)
                 shape->updateTimeText();
             else
-                shape->updateVarText();
+                update->updateShape(shape);
         } else if (CanvasItemCast::isGroup(item)) {
             groups.append(static_cast<GraphicsItemGroup *>(item));
         }
@@ -289,6 +293,10 @@ void Quarvel::refreshItems(bool timeOnly)
         if (item->scene() == m_scene)
             item->setSelected(true);
     }
+    if (update && !update->isEmpty())
+        push(m_undoStack, update);
+    else
+        delete update;
     if (m_view)
         m_view->viewport()->update();
 }

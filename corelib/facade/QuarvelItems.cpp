@@ -89,13 +89,20 @@ void Quarvel::placeWithTool(int shapeId)
     DrawTool::currentShapeId = shapeId;
     // No real mouse input may come between the press and the release.
     m_view->setEnabled(false);
-    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMousePress);
-    event.setButton(Qt::LeftButton);
-    event.setButtons(Qt::LeftButton);
-    event.setScenePos(QPointF(canvasCentre(), canvasCentre()));
-    tool->mousePressEvent(&event, m_scene);
-    event.setButtons(Qt::NoButton);
-    tool->mouseReleaseEvent(&event, m_scene);
+    const QPointF centre(canvasCentre(), canvasCentre());
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setButton(Qt::LeftButton);
+    press.setButtons(Qt::LeftButton);
+    press.setScenePos(centre);
+    tool->mousePressEvent(&press, m_scene);
+    // A release of its own: the select tool hands it on to the scene, where
+    // a press would select whatever lies on top at the centre in place of
+    // the new item.
+    QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+    release.setButton(Qt::LeftButton);
+    release.setButtons(Qt::NoButton);
+    release.setScenePos(centre);
+    tool->mouseReleaseEvent(&release, m_scene);
     m_view->setEnabled(true);
 }
 

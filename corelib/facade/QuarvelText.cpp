@@ -17,7 +17,7 @@ GraphicsTextItem *textOf(QGraphicsItem *item)
                                          : nullptr;
 }
 
-constexpr double SceneUnitsPerMillimetre = 50.0;
+constexpr double TextUnitsPerMillimetre = 50.0;
 
 // Changes a text's record in place and rebuilds the text; any other item
 // is left alone.
@@ -94,12 +94,12 @@ void Quarvel::setTextMulAlign(QGraphicsItem *item, int direction)
 
 void Quarvel::setTextRowMargin(QGraphicsItem *item, double spacing)
 {
-    changeText(this, item, [spacing](s_textParam &p) { p.row_margin = spacing * SceneUnitsPerMillimetre; });
+    changeText(this, item, [spacing](s_textParam &p) { p.row_margin = spacing * TextUnitsPerMillimetre; });
 }
 
 void Quarvel::setTextColMargin(QGraphicsItem *item, double spacing)
 {
-    changeText(this, item, [spacing](s_textParam &p) { p.col_margin = spacing * SceneUnitsPerMillimetre; });
+    changeText(this, item, [spacing](s_textParam &p) { p.col_margin = spacing * TextUnitsPerMillimetre; });
 }
 
 QList<double> Quarvel::getTextPosList(QGraphicsItem *item)

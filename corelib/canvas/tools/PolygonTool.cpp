@@ -138,14 +138,14 @@ void PolygonTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *
         return;
     }
     if (!presetPoints.isEmpty())
-        finishWith(vectorCopy(item, item->displayPath), true, scene);
+        finishWith(vectorCopy(item, item->displayPath), scene);
 }
 
-void PolygonTool::finishWith(GraphicsPLTShape *shape, bool select, DrawScene *scene)
+void PolygonTool::finishWith(GraphicsPLTShape *shape, DrawScene *scene)
 {
     emit scene->itemAdded(shape);
-    if (select)
-        shape->setSelected(true);
+    scene->clearSelection();
+    shape->setSelected(true);
     if (item->scene())
         item->scene()->removeItem(item);
     delete item;
@@ -171,6 +171,8 @@ void PolygonTool::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event, DrawSce
         for (qsizetype i = 1; i < points.size(); ++i)
             path.lineTo(points.at(i));
     }
-    finishWith(vectorCopy(item, path), false, scene);
+    // The drawn item is the selection alone, as every placed one is: the
+    // next typed size or position is meant for it.
+    finishWith(vectorCopy(item, path), scene);
     finished = true;
 }

@@ -43,6 +43,7 @@ public:
 
 private:
     void reset(DrawScene *scene);
-    // Announces the vector shape that replaces the item and drops the item.
-    void finishWith(GraphicsPLTShape *shape, bool select, DrawScene *scene);
+    // Announces the vector shape that replaces the item, selected alone,
+    // and drops the item.
+    void finishWith(GraphicsPLTShape *shape, DrawScene *scene);
 };

@@ -9,6 +9,7 @@
 #include "TolvicWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
 #include "TopCommonWindows/NewItemDefaults.h"
+#include "TopCommonWindows/ObjectPropertyWidget.h"
 
 #include "codes/CodeParams.h"
 #include "facade/Quarvel.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -346,6 +348,100 @@ private slots:
             QCOMPARE(added.at(i).at(0).toInt(), 7);
             QCOMPARE(facade->getItemPropety(addedItem(added, i)).id, 7);
         }
+    }
+
+    // Every placing and drawing tool, from the real tool bar while another
+    // object is selected: the new item is the selection alone, the position
+    // bar shows it, and the width typed next changes it and nothing else.
+    void placedItemIsTheSelectionAlone_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("entry");       // of the drawing menu, or none
+        QTest::addColumn<QList<QPoint>>("drawn"); // canvas clicks that draw it, from the centre
+        QTest::addColumn<bool>("sized");
+        const QList<QPoint> none;
+        const QString draw = QStringLiteral("绘画");
+        QTest::newRow("text") << "文本" << QString() << none << true;
+        QTest::newRow("2D code") << "二维码" << QString() << none << true;
+        QTest::newRow("barcode") << "条形码" << QString() << none << true;
+        QTest::newRow("picture") << "图片" << QString() << none << true;
+        QTest::newRow("delay") << "延时器" << QString() << none << false;
+        QTest::newRow("line") << draw << "线" << none << true;
+        QTest::newRow("rectangle") << draw << "矩形" << none << true;
+        QTest::newRow("pentagon") << draw << "五边形" << none << true;
+        QTest::newRow("hexagon") << draw << "六边形" << none << true;
+        QTest::newRow("rounded rectangle") << draw << "圆角矩形" << QList<QPoint>{{-60, -40}, {60, 40}} << true;
+        QTest::newRow("circle") << draw << "圆" << QList<QPoint>{{-60, -40}, {60, 40}} << true;
+        QTest::newRow("polyline") << draw << "折线" << QList<QPoint>{{-60, -40}, {60, -40}, {60, 40}} << true;
+        QTest::newRow("bezier") << draw << "贝塞尔曲线" << QList<QPoint>{{-60, -40}, {0, 60}, {60, -40}} << true;
+    }
+    void placedItemIsTheSelectionAlone()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, entry);
+        QFETCH(QList<QPoint>, drawn);
+        QFETCH(bool, sized);
+        TolvicWidget window;
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Quarvel *facade = window.quarvel();
+        QPainterPath square;
+        square.addRect(QRectF(-2000, 1000, 500, 500));
+        QGraphicsItem *old = facade->addScenePathItem(square, true);
+        QVERIFY(old);
+        QCOMPARE(facade->selectedItems().keys(), QList<QGraphicsItem *>{old});
+        const s_itemPropety before = facade->getItemPropety(old);
+        QSignalSpy added(facade, &Quarvel::itemAdded);
+
+        {
+            Prompt::Answers file({QVariant(writePng(QStringLiteral("placed.png")))});
+            QToolButton *tool = window.drawToolBar()->button(button);
+            QVERIFY(tool);
+            QTest::mouseClick(tool, Qt::LeftButton);
+            if (!entry.isEmpty()) {
+                QMenu *menu = window.drawToolBar()->drawMenu();
+                QTRY_VERIFY(menu->isVisible());
+                QAction *action = actionNamed(menu, entry);
+                QVERIFY(action);
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            }
+        }
+        QWidget *canvas = window.canvasView()->viewport();
+        const QPoint centre = canvas->rect().center();
+        if (drawn.size() == 2) {
+            // Dragged from corner to corner.
+            QTest::mousePress(canvas, Qt::LeftButton, {}, centre + drawn.first());
+            QTest::mouseMove(canvas, centre + drawn.last());
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, centre + drawn.last());
+        } else if (!drawn.isEmpty()) {
+            // A click per point, the last one double: press, release, the
+            // double click and its release, as the window system sends them.
+            for (const QPoint &point : drawn) {
+                QTest::mouseMove(canvas, centre + point);
+                QTest::mouseClick(canvas, Qt::LeftButton, {}, centre + point);
+            }
+            QTest::mouseDClick(canvas, Qt::LeftButton, {}, centre + drawn.last());
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, centre + drawn.last());
+        }
+        QTRY_COMPARE(added.count(), 1);
+        QGraphicsItem *placed = added.first().first().value<QGraphicsItem *>();
+        QVERIFY(placed != old);
+        QCOMPARE(window.canvasView()->scene()->selectedItems(), QList<QGraphicsItem *>{placed});
+        QCOMPARE(facade->selectedItems().keys(), QList<QGraphicsItem *>{placed});
+        auto *width = window.objectPropertyWidget()->findChild<QLineEdit *>(QStringLiteral("WidthlineEdit"));
+        QTRY_COMPARE(width->text(), QString::number(facade->getItemPropety(placed).width, 'g', 6));
+        if (!sized)
+            return;
+        QTest::mouseClick(width, Qt::LeftButton);
+        QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(width, QStringLiteral("7"));
+        QTest::keyClick(width, Qt::Key_Return);
+        QCOMPARE(facade->getItemPropety(placed).width, 7.0);
+        const s_itemPropety after = facade->getItemPropety(old);
+        QCOMPARE(after.width, before.width);
+        QCOMPARE(after.height, before.height);
+        QCOMPARE(after.pos, before.pos);
     }
 
     void importBySuffix_data()

@@ -71,6 +71,55 @@ private slots:
         QCOMPARE(w.undoStack()->count(), x == 0.0 ? steps : steps + 1);
     }
 
+    // Typed key by key into the real field: a first value moves the object
+    // away, then 0 brings it back. The field never showed the first move
+    // back, so 0 must count against where the object is, not against what
+    // the field showed when the object was selected.
+    void typedZeroMovesTheObject_data()
+    {
+        QTest::addColumn<bool>("alongX");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QPointF>("centre"); // where 0 puts the centre, mm
+        QTest::newRow("X after 12") << true << 5 << "12" << QPointF(0, 0);
+        QTest::newRow("Y after -7.5") << false << 5 << "-7.5" << QPointF(0, 0);
+        // The top left corner is at 0 when selected: 0 puts it back there.
+        QTest::newRow("left edge after 20") << true << 1 << "20" << QPointF(5, 2);
+        QTest::newRow("top edge after 3") << false << 1 << "3" << QPointF(5, 2);
+    }
+    void typedZeroMovesTheObject()
+    {
+        QFETCH(bool, alongX);
+        QFETCH(int, anchor);
+        QFETCH(QString, first);
+        QFETCH(QPointF, centre);
+        PositionBarWindow w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QGraphicsItem *item = w.addRect(10, 4, centre.x(), centre.y());
+        w.field<QRadioButton>(qPrintable(QStringLiteral("radioButton_%1").arg(anchor)))->click();
+        QLineEdit *field = w.field(alongX ? "XpLineEdit" : "YpLineEdit");
+        QCOMPARE(field->text(), QStringLiteral("0.000"));
+        const auto typeInto = [field](const QString &text) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, text);
+        };
+        const auto along = [alongX](const QPointF &p) { return alongX ? p.x() : p.y(); };
+        const double start = along(w.record(item).pos);
+
+        typeInto(first);
+        QCOMPARE(along(w.record(item).pos), start + first.toDouble());
+        const int steps = w.undoStack()->count();
+        typeInto(QStringLiteral("0"));
+        QCOMPARE(field->text(), QStringLiteral("0"));
+        QCOMPARE(w.record(item).pos, centre);
+        QCOMPARE(w.undoStack()->count(), steps + 1);
+        // The other coordinate stayed.
+        QCOMPARE(alongX ? w.record(item).pos.y() : w.record(item).pos.x(), alongX ? centre.y() : centre.x());
+        w.field<QRadioButton>("radioButton_5")->click();
+    }
+
     void sizeEditsHandTheFacadeTheNewSize_data()
     {
         QTest::addColumn<bool>("locked");

@@ -212,8 +212,12 @@ class TestOperatorRoad : public QObject
         clickRow(0);
         for (int row = 1; row < m_w->rows()->count(); ++row)
             clickRow(row, Qt::ControlModifier);
-        auto *powerEdit = named<QLineEdit>("powerLineEdit");
-        type(powerEdit, QString::number(power));
+        typePanelValues();
+    }
+    // The panel's power, speed and frequency, typed for the selection.
+    void typePanelValues()
+    {
+        type(named<QLineEdit>("powerLineEdit"), QString::number(power));
         type(m_w->panel()->form().SpeedEdit, QString::number(speed));
         type(m_w->panel()->form().frequencyLineEdit, QString::number(frequency));
     }
@@ -260,63 +264,46 @@ private slots:
         simulator().clearRecords();
         QVERIFY(press(Qt::Key_F2));
         QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SM"), 10000);
-        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(2), true);
-        QVERIFY(job.ok);
-        QVERIFY(job.header.value(QStringLiteral("time")).isDouble());
-        QVERIFY(job.header.value(QStringLiteral("time")).toDouble() > 0);
-        const QList<JobObject> objects = objectsOf(job);
-        QCOMPARE(objects.size(), bar.size());
+        markedAsShown(bar);
+    }
 
-        const double field = w().facade()->galvoFieldWidth();
-        const int work = w().facade()->getSceneSize();
-        const auto mm = [field](double galvo) { return galvo * field / 65535.0; };
-        for (qsizetype i = 0; i < objects.size(); ++i) {
-            const JobObject &o = objects.at(i);
-            const Shown &s = bar.at(i);
-            const QString where = QStringLiteral("object %1: job %2,%3 %4x%5, bar %6,%7 %8x%9")
-                                      .arg(i)
-                                      .arg(mm((o.minX + o.maxX) / 2) - work / 2.0)
-                                      .arg(mm((o.minY + o.maxY) / 2) - work / 2.0)
-                                      .arg(mm(o.maxX - o.minX))
-                                      .arg(mm(o.maxY - o.minY))
-                                      .arg(s.x)
-                                      .arg(s.y)
-                                      .arg(s.width)
-                                      .arg(s.height);
-            QVERIFY2(qAbs(mm((o.minX + o.maxX) / 2) - work / 2.0 - s.x) < 0.05, qPrintable(where));
-            QVERIFY2(qAbs(mm((o.minY + o.maxY) / 2) - work / 2.0 - s.y) < 0.05, qPrintable(where));
-            // Never wider or taller than shown; a hatch ends up to one line
-            // distance (0.1 mm) short of the far side of its outline, since
-            // its first line lies on the near side.
-            const auto sizeFits = [](double marked, double shown) {
-                return marked - shown < 0.05 && shown - marked < 0.15;
-            };
-            QVERIFY2(sizeFits(mm(o.maxX - o.minX), s.width), qPrintable(where));
-            QVERIFY2(sizeFits(mm(o.maxY - o.minY), s.height), qPrintable(where));
-            // Edge by edge: both where the bar shows them, or, for a hatch,
-            // the near one there and the far one short by less than a line
-            // distance (the hatch rule puts the first line on the outline's
-            // near edge and steps on while inside it). A shift of the whole
-            // object is no hatch.
-            const auto edgesFit = [](double low, double high, double shownLow, double shownHigh) {
-                const double inLow = low - shownLow;
-                const double inHigh = shownHigh - high;
-                const auto exact = [](double d) { return qAbs(d) < 0.005; };
-                const auto hatchShort = [](double d) { return d > -0.005 && d < 0.1 + 0.005; };
-                return (exact(inLow) && hatchShort(inHigh)) || (exact(inHigh) && hatchShort(inLow));
-            };
-            QVERIFY2(edgesFit(mm(o.minX) - work / 2.0, mm(o.maxX) - work / 2.0, s.x - s.width / 2, s.x + s.width / 2),
-                     qPrintable(where));
-            QVERIFY2(edgesFit(mm(o.minY) - work / 2.0, mm(o.maxY) - work / 2.0, s.y - s.height / 2,
-                              s.y + s.height / 2),
-                     qPrintable(where));
-            // The panel's values, as the words carry them.
-            QCOMPARE(o.speeds, QList<quint64>{speedWord(speed, work)});
-            QCOMPARE(o.periods, QList<quint64>{periodWord(frequency)});
-            // One power for every object, as the panel set it for all.
-            QCOMPARE(o.powers.size(), 1);
-            QCOMPARE(o.powers, objects.first().powers);
+    // A 2D code placed while the drawing is selected is the selection
+    // alone: the width typed next reaches the code, on the canvas and in the
+    // job, and the drawing keeps its size.
+    void placedCodeTakesTheTypedWidth()
+    {
+        buildCanvas(QStringLiteral("plate.dxf"));
+        if (QTest::currentTestFailed())
+            return;
+        clickRow(2);
+        const Shown drawing = shown();
+        QTest::mouseClick(toolButton(QStringLiteral("二维码")), Qt::LeftButton);
+        QTRY_COMPARE(m_w->rows()->count(), 4);
+        QVERIFY(shown().width != 12);
+        type(named<QLineEdit>("WidthlineEdit"), QStringLiteral("12"));
+        moveSelectedTo(-18, 20);
+        const Shown code = shown();
+        QCOMPARE(code.width, 12.0);
+        grab(&window(), QStringLiteral("placed-code-selected"));
+        // The new code takes the panel's values like the others.
+        typePanelValues();
+        QList<Shown> bar;
+        for (int row = 0; row < m_w->rows()->count(); ++row) {
+            clickRow(row);
+            bar << shown();
         }
+        QCOMPARE(bar.at(2).x, drawing.x);
+        QCOMPARE(bar.at(2).y, drawing.y);
+        QCOMPARE(bar.at(2).width, drawing.width);
+        QCOMPARE(bar.at(2).height, drawing.height);
+        QCOMPARE(bar.at(3).width, 12.0);
+
+        QVERIFY(connectByButton());
+        simulator().clearRecords();
+        QVERIFY(press(Qt::Key_F2));
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SM"), 10000);
+        markedAsShown(bar);
+        w().tip()->hide();
     }
 
     void fault_data()
@@ -553,6 +540,69 @@ private slots:
     }
 
 private:
+    // The last job the controller received holds every object where the
+    // bar showed it, with the panel's power, speed and frequency.
+    void markedAsShown(const QList<Shown> &bar)
+    {
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(2), true);
+        QVERIFY(job.ok);
+        QVERIFY(job.header.value(QStringLiteral("time")).isDouble());
+        QVERIFY(job.header.value(QStringLiteral("time")).toDouble() > 0);
+        const QList<JobObject> objects = objectsOf(job);
+        QCOMPARE(objects.size(), bar.size());
+
+        const double field = w().facade()->galvoFieldWidth();
+        const int work = w().facade()->getSceneSize();
+        const auto mm = [field](double galvo) { return galvo * field / 65535.0; };
+        for (qsizetype i = 0; i < objects.size(); ++i) {
+            const JobObject &o = objects.at(i);
+            const Shown &s = bar.at(i);
+            const QString where = QStringLiteral("object %1: job %2,%3 %4x%5, bar %6,%7 %8x%9")
+                                      .arg(i)
+                                      .arg(mm((o.minX + o.maxX) / 2) - work / 2.0)
+                                      .arg(mm((o.minY + o.maxY) / 2) - work / 2.0)
+                                      .arg(mm(o.maxX - o.minX))
+                                      .arg(mm(o.maxY - o.minY))
+                                      .arg(s.x)
+                                      .arg(s.y)
+                                      .arg(s.width)
+                                      .arg(s.height);
+            QVERIFY2(qAbs(mm((o.minX + o.maxX) / 2) - work / 2.0 - s.x) < 0.05, qPrintable(where));
+            QVERIFY2(qAbs(mm((o.minY + o.maxY) / 2) - work / 2.0 - s.y) < 0.05, qPrintable(where));
+            // Never wider or taller than shown; a hatch ends up to one line
+            // distance (0.1 mm) short of the far side of its outline, since
+            // its first line lies on the near side.
+            const auto sizeFits = [](double marked, double shown) {
+                return marked - shown < 0.05 && shown - marked < 0.15;
+            };
+            QVERIFY2(sizeFits(mm(o.maxX - o.minX), s.width), qPrintable(where));
+            QVERIFY2(sizeFits(mm(o.maxY - o.minY), s.height), qPrintable(where));
+            // Edge by edge: both where the bar shows them, or, for a hatch,
+            // the near one there and the far one short by less than a line
+            // distance (the hatch rule puts the first line on the outline's
+            // near edge and steps on while inside it). A shift of the whole
+            // object is no hatch.
+            const auto edgesFit = [](double low, double high, double shownLow, double shownHigh) {
+                const double inLow = low - shownLow;
+                const double inHigh = shownHigh - high;
+                const auto exact = [](double d) { return qAbs(d) < 0.005; };
+                const auto hatchShort = [](double d) { return d > -0.005 && d < 0.1 + 0.005; };
+                return (exact(inLow) && hatchShort(inHigh)) || (exact(inHigh) && hatchShort(inLow));
+            };
+            QVERIFY2(edgesFit(mm(o.minX) - work / 2.0, mm(o.maxX) - work / 2.0, s.x - s.width / 2, s.x + s.width / 2),
+                     qPrintable(where));
+            QVERIFY2(edgesFit(mm(o.minY) - work / 2.0, mm(o.maxY) - work / 2.0, s.y - s.height / 2,
+                              s.y + s.height / 2),
+                     qPrintable(where));
+            // The panel's values, as the words carry them.
+            QCOMPARE(o.speeds, QList<quint64>{speedWord(speed, work)});
+            QCOMPARE(o.periods, QList<quint64>{periodWord(frequency)});
+            // One power for every object, as the panel set it for all.
+            QCOMPARE(o.powers.size(), 1);
+            QCOMPARE(o.powers, objects.first().powers);
+        }
+    }
+
     RoadWindow &w() { return *m_w; }
 };
 

@@ -140,23 +140,33 @@ private slots:
     void appendReplacesOnlyAPlainText_data()
     {
         QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<int>("rowsShown");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("index");
-        QTest::newRow("plain text") << QStringList{"0:HELLO"} << "parts[1:0000] serial{} date{} file{} rand{}" << 0;
-        QTest::newRow("one line break") << QStringList{"0:\n"} << "parts[1:0000] serial{} date{} file{} rand{}" << 0;
-        QTest::newRow("one serial part") << QStringList{"1:0001"}
+        QTest::newRow("plain text") << QStringList{"0:HELLO"} << 0 << "parts[1:0000] serial{} date{} file{} rand{}"
+                                    << 0;
+        QTest::newRow("one line break") << QStringList{"0:\n"} << 0 << "parts[1:0000] serial{} date{} file{} rand{}"
+                                        << 0;
+        // "SN-" was the first part added and shows as a row: the serial
+        // number follows it.
+        QTest::newRow("fixed part just added")
+            << QStringList{"0:SN-"} << 1 << "parts[0:SN- 1:0000] serial{} date{} file{} rand{}" << 1;
+        QTest::newRow("line break just added")
+            << QStringList{"0:\n"} << 1 << "parts[0:\n 1:0000] serial{} date{} file{} rand{}" << 1;
+        QTest::newRow("one serial part") << QStringList{"1:0001"} << 1
                                          << "parts[1:0001 1:0000] serial{} date{} file{} rand{}" << 1;
-        QTest::newRow("two parts") << QStringList{"0:A", "0:B"} << "parts[0:A 0:B 1:0000] serial{} date{} file{} rand{}"
-                                   << 2;
-        QTest::newRow("empty") << QStringList{} << "parts[1:0000] serial{} date{} file{} rand{}" << 0;
+        QTest::newRow("two parts") << QStringList{"0:A", "0:B"} << 2
+                                   << "parts[0:A 0:B 1:0000] serial{} date{} file{} rand{}" << 2;
+        QTest::newRow("empty") << QStringList{} << 0 << "parts[1:0000] serial{} date{} file{} rand{}" << 0;
     }
     void appendReplacesOnlyAPlainText()
     {
         QFETCH(QStringList, parts);
+        QFETCH(int, rowsShown);
         QFETCH(QString, after);
         QFETCH(int, index);
         s_varTextData data = make(parts);
-        QCOMPARE(VarTextComposition::appendPart(data, SerialNumber, QStringLiteral("0000")), index);
+        QCOMPARE(VarTextComposition::appendPart(data, SerialNumber, QStringLiteral("0000"), rowsShown), index);
         QCOMPARE(summary(data), after);
     }
 

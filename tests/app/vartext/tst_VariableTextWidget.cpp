@@ -3,6 +3,8 @@
 #include "PrivateProertyBar/VarTextComposition.h"
 #include "PrivateProertyBar/VariableTextWidget.h"
 #include "TopCommonWindows/ItemArrayDialog.h"
+#include "TopCommonWindows/ShortcutToolbar.h"
+#include "canvas/items/GraphicsItem.h"
 
 #include "VarTextFixture.h"
 
@@ -11,10 +13,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
 
 #include "TestRegistry.h"
 
@@ -45,6 +50,37 @@ void click(QWidget *panel, const char *button)
     QVERIFY(b);
     QVERIFY(b->isEnabled());
     b->click();
+}
+
+// The text the shape marks, as its record holds it.
+QString shapeText(Canvas &c, QGraphicsItem *item, int shapeId)
+{
+    if (shapeId == TextShapeId)
+        return c.facade->getTextParam(item)->text;
+    if (shapeId == QRCodeShapeId)
+        return c.facade->getQRParam(item)->text;
+    return c.facade->getBCParam(item)->text;
+}
+
+// Adds one element through the editor's page, as the operator does: Add,
+// the kind's button, the typed fields, OK.
+void addElement(VariableTextWidget &panel, const char *kindButton,
+                const QList<QPair<const char *, QString>> &typed = {})
+{
+    click(&panel, "AddBtn");
+    TextElementsWidget *editor = panel.elementsWidget();
+    QVERIFY(editor->isVisible());
+    auto *kind = editor->findChild<QRadioButton *>(QString::fromLatin1(kindButton));
+    QVERIFY(kind);
+    kind->click();
+    for (const auto &[name, text] : typed) {
+        auto *field = editor->findChild<QLineEdit *>(QString::fromLatin1(name));
+        QVERIFY(field);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    click(editor, "OKBtn");
+    QVERIFY(!editor->isVisible());
 }
 
 void addShapes()
@@ -189,6 +225,103 @@ private slots:
         QCOMPARE(c.parts(item, shapeId).textList, (Parts{{{1, "0000"}}, {{2, "2024"}}}));
         QCOMPARE(c.parts(item, shapeId).dateList.keys(), QList<int>{1});
         QCOMPARE(c.parts(item, shapeId).dateList.value(1).format, QStringLiteral("yyyy/MM/dd"));
+    }
+
+    // A fixed "SN-", a serial number and a date, added one after the other.
+    // Every update (the tool bar's; a finished job runs the same) steps the
+    // serial number, recomputes the date and keeps the fixed text; undo
+    // brings back the text and counters as they were, with the object still
+    // there, and redo the updated ones without stepping again.
+    void updateKeepsEveryElement_data()
+    {
+        QTest::addColumn<int>("shapeId");
+        QTest::addColumn<bool>("datesAdvance");
+        QTest::newRow("text") << int(TextShapeId) << true;
+        QTest::newRow("2D code") << int(QRCodeShapeId) << true;
+        // A barcode's dates follow the time refresh alone.
+        QTest::newRow("barcode") << int(BarcodeShapeId) << false;
+    }
+    void updateKeepsEveryElement()
+    {
+        QFETCH(int, shapeId);
+        QFETCH(bool, datesAdvance);
+        Canvas c;
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        ObjectRegistry::registerObject(&stack, QStringLiteral("QUndoStack"));
+        // Built first, so its undo and redo buttons follow the history.
+        ShortcutToolbar bar;
+        // The bar's button states hang on the stack's signals; in the program
+        // both live to the end, here the bar goes first.
+        const auto detach = qScopeGuard([&stack] { QObject::disconnect(&stack, nullptr, nullptr, nullptr); });
+        QGraphicsItem *item = c.add(shapeId);
+        QVERIFY(item);
+        c.facade->setVarText(item, true);
+        VariableTextWidget panel(nullptr, c.mappingFile());
+        // The date element was made on another day: an update shows today.
+        panel.elementsWidget()->setClock([] { return QDateTime(QDate(2020, 1, 2), QTime(9, 0)); });
+        panel.updateList();
+        const auto update = [&bar] { QTest::mouseClick(bar.button(ShortcutToolbar::ManualUpdate), Qt::LeftButton); };
+        const auto undo = [&bar] { QTest::mouseClick(bar.button(ShortcutToolbar::Undo), Qt::LeftButton); };
+        const auto redo = [&bar] { QTest::mouseClick(bar.button(ShortcutToolbar::Redo), Qt::LeftButton); };
+        const auto parts = [&] { return c.parts(item, shapeId).textList; };
+        const auto serial = [&] { return c.parts(item, shapeId).serialList.value(1).current; };
+
+        addElement(panel, "FixTextRBtn", {{"TextLineEdit", QStringLiteral("SN-")}});
+        addElement(panel, "SerialNumberRBtn", {{"CurrentSeqNumLineEdit", QStringLiteral("1")}});
+        addElement(panel, "DateRBtn");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(rowTexts(panel.listWidget()), (QStringList{"固定文本:SN-", "序列号:0001", "日期:2020/01/02"}));
+        const Parts added{{{0, "SN-"}}, {{1, "0001"}}, {{2, "2020/01/02"}}};
+        QCOMPARE(parts(), added);
+        const int edits = stack.count();
+
+        const QString dayBefore = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+        update();
+        const QString date = parts().value(2).value(2);
+        if (datesAdvance) {
+            QVERIFY2(date == dayBefore || date == QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")),
+                     qPrintable(date));
+        } else {
+            QCOMPARE(date, QStringLiteral("2020/01/02"));
+        }
+        const Parts first{{{0, "SN-"}}, {{1, "0002"}}, {{2, date}}};
+        QCOMPARE(parts(), first);
+        QCOMPARE(shapeText(c, item, shapeId), QStringLiteral("SN-0002") + date);
+        QCOMPARE(stack.count(), edits + 1);
+        const QPainterPath marked = static_cast<GraphicsItem *>(item)->bakedPath;
+        panel.updateList();
+        QCOMPARE(rowTexts(panel.listWidget()), (QStringList{"固定文本:SN-", "序列号:0002", "日期:" + date}));
+
+        update();
+        const Parts second{{{0, "SN-"}}, {{1, "0003"}}, {{2, parts().value(2).value(2)}}};
+        QCOMPARE(parts(), second);
+        QVERIFY(static_cast<GraphicsItem *>(item)->bakedPath != marked);
+
+        undo();
+        QVERIFY(item->scene());
+        QCOMPARE(parts(), first);
+        QCOMPARE(shapeText(c, item, shapeId), QStringLiteral("SN-0002") + date);
+        QCOMPARE(serial(), 2);
+        QVERIFY(static_cast<GraphicsItem *>(item)->bakedPath == marked);
+
+        redo();
+        QCOMPARE(parts(), second);
+        QCOMPARE(serial(), 3);
+        // The next update goes on from there, once.
+        update();
+        QCOMPARE(parts().value(1), (QMap<int, QString>{{1, "0004"}}));
+        QCOMPARE(parts().value(0), (QMap<int, QString>{{0, "SN-"}}));
+
+        // Back before the first update: the elements as added, the object
+        // on the canvas.
+        for (int i = 0; i < 3; ++i)
+            undo();
+        QCOMPARE(stack.index(), edits);
+        QVERIFY(item->scene());
+        QCOMPARE(parts(), added);
+        QCOMPARE(serial(), 1);
     }
 
     void lineBreakAndTimeRows()

@@ -5,6 +5,7 @@
 #include "text/VarTextEvaluator.h"
 
 #include <QTest>
+#include <QUndoStack>
 
 #include "TestRegistry.h"
 
@@ -74,6 +75,55 @@ private slots:
 
         c.facade->updateAllItems();
         QCOMPARE(text->getTextParam()->text, QStringLiteral("N3 2024-05-06"));
+    }
+
+    // Undo of an update puts back a grouped text as the update found it:
+    // its text, serial counter and received texts, and the group's outline
+    // with it; redo puts back the updated text without stepping again. A
+    // canvas without variable text records no step.
+    void undoingAnUpdateRestoresGroupedTexts()
+    {
+        FacadeTest::Canvas c;
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        GraphicsItem *other = c.addRectangle(FacadeTest::Centre);
+        c.facade->updateAllItems();
+        QCOMPARE(stack.count(), 0);
+
+        GraphicsTextItem *text = variableText(m_fonts.ttf());
+        s_varTextData &data = text->getTextParam()->varTextData;
+        data.textList.append({{ScanCode, "?"}});
+        data.serialList[1] = counter(8, 1);
+        text->m_netTexts = {"a", "b"};
+        text->varText = true;
+        c.scene->addItem(text);
+        GraphicsItemGroup *group = c.scene->createGroup({text});
+        group->setProperty("keep", true);
+        other->setSelected(true);
+
+        c.facade->updateAllItems();
+        QCOMPARE(text->getTextParam()->text, QStringLiteral("N9 2024-05-06a"));
+        const QRectF outline = group->sceneBoundingRect();
+        c.facade->updateAllItems();
+        QCOMPARE(text->getTextParam()->text, QStringLiteral("N10 2024-05-06b"));
+        QVERIFY(group->sceneBoundingRect().width() > outline.width());
+        QCOMPARE(stack.count(), 2);
+
+        stack.undo();
+        QCOMPARE(text->getTextParam()->text, QStringLiteral("N9 2024-05-06a"));
+        QCOMPARE(text->getTextParam()->varTextData.serialList[1].current, 9);
+        QCOMPARE(text->getTextParam()->varTextData.textList.value(1), (QMap<int, QString>{{SerialNumber, "9"}}));
+        QCOMPARE(text->m_netTexts, QList<QString>{"b"});
+        QCOMPARE(group->sceneBoundingRect(), outline);
+        QCOMPARE(text->parentItem(), group);
+        QCOMPARE(c.scene->selectedItems(), QList<QGraphicsItem *>{other});
+
+        stack.redo();
+        QCOMPARE(text->getTextParam()->text, QStringLiteral("N10 2024-05-06b"));
+        QCOMPARE(text->getTextParam()->varTextData.serialList[1].current, 10);
+        QVERIFY(text->m_netTexts.isEmpty());
+        c.facade->updateAllItems();
+        QCOMPARE(text->getTextParam()->varTextData.serialList[1].current, 11);
     }
 
     void updateTimeChangesOnlyDates()
