@@ -1,5 +1,6 @@
 #include "../facade/FacadeTestSupport.h"
 
+#include "UnitHelpers.h"
 #include "codes/BarcodeRenderer.h"
 #include "codes/GraphicsBarcode.h"
 
@@ -8,6 +9,8 @@
 
 #include "BarcodeTestSupport.h"
 #include "CodeMarkingSupport.h"
+#include "MarkedCodeReading.h"
+#include "OfferedCodes.h"
 #include "TestRegistry.h"
 
 using namespace BarcodeTest;
@@ -59,6 +62,59 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("code.png"));
         QVERIFY(image.save(file));
         QCOMPARE(decode(decoder, file), expected);
+    }
+
+    // Every symbology the barcode tool offers, placed as the tool places it
+    // and marked with its default hatch, reads again from the lines its mark
+    // words burn. 0.13 mm wide, as a real spot burns a 0.1 mm hatch, every
+    // reader that knows the kind reads it. Burnt exactly as drawn (as wide
+    // as the hatch distance) a bar keeps the whole default narrowing, 0.4 of
+    // a module: a 1-module bar is 0.6 module wide, a 1-module space 1.4, and
+    // each reader gives up some kinds there (zbar Code 39, ZXing EAN-8 and
+    // Code 93), so one reader has to read it.
+    void markedSymbolsDecode_data()
+    {
+        QTest::addColumn<int>("symbology");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<double>("lineWidth"); // mm
+        QTest::addColumn<bool>("everyReader");
+        for (const OfferedCodes::Case &code : OfferedCodes::barcodes()) {
+            for (double width : {0.1, 0.13}) {
+                QTest::addRow("%s, %.2f mm lines", qPrintable(code.name), width)
+                    << code.kind << code.text << code.read << QString::fromStdString(code.format) << width
+                    << (width > 0.1);
+            }
+        }
+    }
+    void markedSymbolsDecode()
+    {
+        QFETCH(int, symbology);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, expected);
+        QFETCH(QString, format);
+        QFETCH(double, lineWidth);
+        QFETCH(bool, everyReader);
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+        CodeMarking::setFonts(*c.facade, true, true, true);
+        // A new barcode is a Code 39; the bar then takes the kind and text.
+        c.facade->addBCToScene(QStringLiteral("NEW"));
+        auto *barcode = CodeMarking::onlyShape<GraphicsBarcode>(c.scene);
+        QVERIFY(barcode);
+        s_barCodeParam *p = c.facade->getBCParam(barcode);
+        p->bartype = symbology;
+        p->text = text;
+        c.facade->setBCParam(barcode, p);
+        QVERIFY2(barcode->errorString().isEmpty(), qPrintable(barcode->errorString()));
+        QCOMPARE(barcode->fillParams.first().dist, float(toSceneUnit(0.1)));
+        barcode->setPos(FacadeTest::Centre + QPointF(0, 1000));
+
+        const QImage picture = MarkedCodeReading::markedPicture(*c.facade, barcode, lineWidth);
+        QVERIFY(!picture.isNull());
+        const QString fault = MarkedCodeReading::readingFault(picture, format.toStdString(), expected, everyReader);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void facadePictureDecodes()
