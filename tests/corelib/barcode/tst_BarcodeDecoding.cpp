@@ -80,13 +80,26 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<double>("lineWidth"); // mm
         QTest::addColumn<bool>("everyReader");
+        QTest::addColumn<double>("turn");       // degrees
+        QTest::addColumn<double>("hatchAngle"); // degrees; 90 is the default
         for (const OfferedCodes::Case &code : OfferedCodes::barcodes()) {
             for (double width : {0.1, 0.13}) {
                 QTest::addRow("%s, %.2f mm lines", qPrintable(code.name), width)
                     << code.kind << code.text << code.read << QString::fromStdString(code.format) << width
-                    << (width > 0.1);
+                    << (width > 0.1) << 0.0 << 90.0;
             }
         }
+        // Turned a quarter, the bars lie across the default hatch. Turned by
+        // a few degrees, with the hatch turned along (the fill angle counts
+        // the other way round); a hatch left at a slant to the bars cannot
+        // follow their edges.
+        const OfferedCodes::Case code39 = OfferedCodes::barcodes().first();
+        QTest::addRow("%s turned 90 degrees, 0.13 mm lines", qPrintable(code39.name))
+            << code39.kind << code39.text << code39.read << QString::fromStdString(code39.format) << 0.13 << true
+            << 90.0 << 90.0;
+        QTest::addRow("%s and its hatch turned 10 degrees, 0.13 mm lines", qPrintable(code39.name))
+            << code39.kind << code39.text << code39.read << QString::fromStdString(code39.format) << 0.13 << true
+            << 10.0 << 80.0;
     }
     void markedSymbolsDecode()
     {
@@ -96,6 +109,8 @@ private slots:
         QFETCH(QString, format);
         QFETCH(double, lineWidth);
         QFETCH(bool, everyReader);
+        QFETCH(double, turn);
+        QFETCH(double, hatchAngle);
         FacadeTest::Canvas c;
         c.facade->setGlobaDevParam(FacadeTest::flatDevice());
         CodeMarking::setFonts(*c.facade, true, true, true);
@@ -109,6 +124,15 @@ private slots:
         c.facade->setBCParam(barcode, p);
         QVERIFY2(barcode->errorString().isEmpty(), qPrintable(barcode->errorString()));
         QCOMPARE(barcode->fillParams.first().dist, float(toSceneUnit(0.1)));
+        if (turn != 0.0) {
+            c.facade->setSelected(barcode, true);
+            c.facade->setItemRotate(turn);
+        }
+        if (hatchAngle != barcode->fillParams.first().angle) {
+            fillParam hatch = barcode->fillParams.first();
+            hatch.angle = hatchAngle;
+            c.facade->setFillParam(barcode, hatch, true, 1);
+        }
         barcode->setPos(FacadeTest::Centre + QPointF(0, 1000));
 
         const QImage picture = MarkedCodeReading::markedPicture(*c.facade, barcode, lineWidth);
