@@ -118,6 +118,26 @@ inline s_genDataParam flatParams()
     return p;
 }
 
+// How many marking moves the strokes hold, and the mean y word they end at.
+struct Moves
+{
+    int count = 0;
+    double meanY = 0;
+};
+inline Moves markingMoves(const QList<Stroke> &strokes)
+{
+    Moves moves;
+    double ySum = 0;
+    for (const Stroke &s : strokes) {
+        if (s.op == QLatin1String("MOVE")) {
+            ySum += s.at.y();
+            ++moves.count;
+        }
+    }
+    moves.meanY = moves.count > 0 ? ySum / moves.count : 0.0;
+    return moves;
+}
+
 // The lines an item's mark words burn, in scene units: every move, from
 // where the beam stood. The item lies off the field centre in y, so that
 // the words tell which way y runs. None when the generation failed.
@@ -128,18 +148,11 @@ inline QList<QLineF> markedLines(Quarvel &facade, QGraphicsItem *item)
     if (!marked.wait(20000))
         return {};
     const QList<Stroke> all = strokes(facade.getMarkData().mid(MarkDataHeader::BlockSize));
-    double ySum = 0;
-    int moves = 0;
-    for (const Stroke &s : all) {
-        if (s.op == QLatin1String("MOVE")) {
-            ySum += s.at.y();
-            ++moves;
-        }
-    }
-    if (moves == 0 || item->scenePos().y() == FacadeTest::Centre.y())
+    const Moves moves = markingMoves(all);
+    if (moves.count == 0 || item->scenePos().y() == FacadeTest::Centre.y())
         return {};
     FieldMapping mapping;
-    mapping.yUp = (ySum / moves < 32768) == (item->scenePos().y() > FacadeTest::Centre.y());
+    mapping.yUp = (moves.meanY < 32768) == (item->scenePos().y() > FacadeTest::Centre.y());
     QList<QLineF> lines;
     for (qsizetype i = 1; i < all.size(); ++i) {
         if (all.at(i).op == QLatin1String("MOVE"))

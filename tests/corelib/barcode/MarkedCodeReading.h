@@ -38,6 +38,17 @@ inline std::optional<zbar::zbar_symbol_type_t> zbarKind(const std::string &forma
     return std::nullopt;
 }
 
+// A canvas on the flat device with every font list, as the code tools
+// want it.
+struct Canvas : FacadeTest::Canvas
+{
+    Canvas()
+    {
+        facade->setGlobaDevParam(FacadeTest::flatDevice());
+        CodeMarking::setFonts(*facade, true, true, true);
+    }
+};
+
 // The lines an item's mark words burn, lineWidth mm wide, at 30 pixels per
 // millimetre with a quiet margin of 5 mm.
 inline QImage markedPicture(Quarvel &facade, QGraphicsItem *item, double lineWidth)
@@ -72,6 +83,18 @@ inline QString readingFault(const QImage &picture, const std::string &format, co
     const QString file = QDir::temp().filePath(QStringLiteral("veltrane-marked-%1.png").arg(name));
     picture.save(file);
     return said.join(QStringLiteral(", ")) + QStringLiteral("; picture in ") + file;
+}
+
+// The code placed 20 mm below the field centre, marked, burnt lineWidth mm
+// wide and read back (see readingFault).
+inline QString markedReadingFault(Quarvel &facade, QGraphicsItem *code, double lineWidth, const std::string &format,
+                                  const QByteArray &expected, bool everyReader)
+{
+    code->setPos(FacadeTest::Centre + QPointF(0, 1000));
+    const QImage picture = markedPicture(facade, code, lineWidth);
+    if (picture.isNull())
+        return QStringLiteral("nothing marked");
+    return readingFault(picture, format, expected, everyReader);
 }
 
 } // namespace MarkedCodeReading

@@ -111,9 +111,7 @@ private slots:
         QFETCH(bool, everyReader);
         QFETCH(double, turn);
         QFETCH(double, hatchAngle);
-        FacadeTest::Canvas c;
-        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
-        CodeMarking::setFonts(*c.facade, true, true, true);
+        MarkedCodeReading::Canvas c;
         // A new barcode is a Code 39; the bar then takes the kind and text.
         c.facade->addBCToScene(QStringLiteral("NEW"));
         auto *barcode = CodeMarking::onlyShape<GraphicsBarcode>(c.scene);
@@ -133,11 +131,9 @@ private slots:
             hatch.angle = hatchAngle;
             c.facade->setFillParam(barcode, hatch, true, 1);
         }
-        barcode->setPos(FacadeTest::Centre + QPointF(0, 1000));
 
-        const QImage picture = MarkedCodeReading::markedPicture(*c.facade, barcode, lineWidth);
-        QVERIFY(!picture.isNull());
-        const QString fault = MarkedCodeReading::readingFault(picture, format.toStdString(), expected, everyReader);
+        const QString fault = MarkedCodeReading::markedReadingFault(*c.facade, barcode, lineWidth, format.toStdString(),
+                                                                    expected, everyReader);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 

@@ -93,9 +93,7 @@ private slots:
         QFETCH(QByteArray, expected);
         QFETCH(QString, format);
         QFETCH(double, lineWidth);
-        FacadeTest::Canvas c;
-        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
-        CodeMarking::setFonts(*c.facade, true, true, true);
+        MarkedCodeReading::Canvas c;
         // A new 2D code is a QR Code; the bar then takes the kind and text.
         c.facade->addQRToScene(QStringLiteral("new"));
         auto *code = CodeMarking::onlyShape<GraphicsQRcode>(c.scene);
@@ -107,11 +105,9 @@ private slots:
         c.facade->setQRParam(code, p);
         QVERIFY2(code->errorString().isEmpty(), qPrintable(code->errorString()));
         QCOMPARE(code->fillParams.first().dist, float(toSceneUnit(0.1)));
-        code->setPos(FacadeTest::Centre + QPointF(0, 1000));
 
-        const QImage picture = MarkedCodeReading::markedPicture(*c.facade, code, lineWidth);
-        QVERIFY(!picture.isNull());
-        const QString fault = MarkedCodeReading::readingFault(picture, format.toStdString(), expected, true);
+        const QString fault =
+            MarkedCodeReading::markedReadingFault(*c.facade, code, lineWidth, format.toStdString(), expected, true);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
