@@ -66,12 +66,12 @@ private slots:
 
     // Every symbology the barcode tool offers, placed as the tool places it
     // and marked with its default hatch, reads again from the lines its mark
-    // words burn. 0.13 mm wide, as a real spot burns a 0.1 mm hatch, every
-    // reader that knows the kind reads it. Burnt exactly as drawn (as wide
+    // words burn. Burnt 0.13 mm wide, by a spot a little wider than the line
+    // distance, every reader that knows the kind reads it. Burnt exactly as drawn (as wide
     // as the hatch distance) a bar keeps the whole default narrowing, 0.4 of
     // a module: a 1-module bar is 0.6 module wide, a 1-module space 1.4, and
-    // each reader gives up some kinds there (zbar Code 39, ZXing EAN-8 and
-    // Code 93), so one reader has to read it.
+    // each reader gives up some kinds there (zbar Code 39; ZXing EAN-13,
+    // EAN-8 and Code 93), so one reader has to read it.
     void markedSymbolsDecode_data()
     {
         QTest::addColumn<int>("symbology");
