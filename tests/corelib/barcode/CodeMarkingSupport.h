@@ -12,6 +12,7 @@
 #include <QLineF>
 #include <QList>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "CodeMarkingSupport.h"
 #include "UnitHelpers.h"
@@ -16,8 +17,8 @@
 #include "ZxingDecode.h"
 
 // Marked codes read back by two independent readers. ZXing reads every kind
-// the code tools offer; zbar reads the linear codes and QR Code, and is the
-// stricter of the two about bar widths.
+// the code tools offer, zbar the linear codes and QR Code; bars off their
+// widths lose each of them different kinds.
 namespace MarkedCodeReading {
 
 // zbar's symbology for ZXing's name of one, if zbar reads it.
@@ -49,15 +50,6 @@ struct Canvas : FacadeTest::Canvas
     }
 };
 
-// The lines an item's mark words burn, lineWidth mm wide, at 30 pixels per
-// millimetre with a quiet margin of 5 mm.
-inline QImage markedPicture(Quarvel &facade, QGraphicsItem *item, double lineWidth)
-{
-    constexpr double pixelsPerMm = 30;
-    return CodeMarking::burnt(CodeMarking::markedLines(facade, item), toSceneUnit(lineWidth),
-                              pixelsPerMm / toSceneUnit(1.0), toSceneUnit(5.0));
-}
-
 // Empty when the picture reads as expected: by every reader that knows the
 // kind when everyReader is set, else by one of them at least; a reader that
 // reads anything else fails it either way. Otherwise what each reader read,
@@ -85,15 +77,19 @@ inline QString readingFault(const QImage &picture, const std::string &format, co
     return said.join(QStringLiteral(", ")) + QStringLiteral("; picture in ") + file;
 }
 
-// The code placed 20 mm below the field centre, marked, burnt lineWidth mm
-// wide and read back (see readingFault).
+// The code placed 20 mm below the field centre and marked, its lines burnt
+// lineWidth mm wide at 30 pixels per millimetre with a quiet margin of
+// 5 mm, and read back (see readingFault).
 inline QString markedReadingFault(Quarvel &facade, QGraphicsItem *code, double lineWidth, const std::string &format,
                                   const QByteArray &expected, bool everyReader)
 {
     code->setPos(FacadeTest::Centre + QPointF(0, 1000));
-    const QImage picture = markedPicture(facade, code, lineWidth);
-    if (picture.isNull())
+    const QList<QLineF> lines = CodeMarking::markedLines(facade, code);
+    if (lines.isEmpty())
         return QStringLiteral("nothing marked");
+    constexpr double pixelsPerMm = 30;
+    const QImage picture =
+        CodeMarking::burnt(lines, toSceneUnit(lineWidth), pixelsPerMm / toSceneUnit(1.0), toSceneUnit(5.0));
     return readingFault(picture, format, expected, everyReader);
 }
 
