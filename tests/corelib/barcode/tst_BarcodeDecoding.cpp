@@ -112,7 +112,7 @@ private slots:
         QFETCH(double, turn);
         QFETCH(double, hatchAngle);
         MarkedCodeReading::Canvas c;
-        // A new barcode is a Code 39; the bar then takes the kind and text.
+        // A new barcode is a Code 39; the property bar then sets its kind and text.
         c.facade->addBCToScene(QStringLiteral("NEW"));
         auto *barcode = CodeMarking::onlyShape<GraphicsBarcode>(c.scene);
         QVERIFY(barcode);

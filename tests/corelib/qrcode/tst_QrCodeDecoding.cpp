@@ -94,7 +94,7 @@ private slots:
         QFETCH(QString, format);
         QFETCH(double, lineWidth);
         MarkedCodeReading::Canvas c;
-        // A new 2D code is a QR Code; the bar then takes the kind and text.
+        // A new 2D code is a QR Code; the property bar then sets its kind and text.
         c.facade->addQRToScene(QStringLiteral("new"));
         auto *code = CodeMarking::onlyShape<GraphicsQRcode>(c.scene);
         QVERIFY(code);
