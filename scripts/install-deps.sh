@@ -14,7 +14,7 @@ PACKAGES=(
   libassimp-dev libssl-dev libzint-dev libqrencode-dev libpolyclipping-dev
   libzstd-dev zlib1g-dev libnanoflann-dev libdxflib-dev libquazip1-qt6-dev libxlsxwriter-dev
   fonts-noto-cjk fonts-dejavu-core fonts-wqy-microhei hershey-fonts-data
-  zbar-tools libzbar-dev zxing-cpp-tools dmtx-utils socat dbus-daemon
+  zbar-tools libzbar-dev zxing-cpp-tools libzxing-dev dmtx-utils socat dbus-daemon
   clang libclang-rt-14-dev
 )
 

@@ -72,6 +72,11 @@ public:
     // of each run, in one pass.
     static QList<QRectF> widestOfEachRun(const QList<QRectF> &rects);
 
+protected:
+    // The outline is the bars alone (reversed: the spaces and the quiet
+    // zone); a TrueType text is hatched apart.
+    qsizetype codeCellPolygonCount() const override { return m_polygons.size(); }
+
 private:
     VarTextShape varTextShape(s_barCodeParam &param);
     void moveFontsToFolders();

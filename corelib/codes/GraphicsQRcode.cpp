@@ -139,6 +139,12 @@ QTransform GraphicsQRcode::bakedTransform() const
     return m_transform * QTransform::fromTranslate(-c.x(), -c.y());
 }
 
+qsizetype GraphicsQRcode::codeCellPolygonCount() const
+{
+    const bool traced = fillParam1.type == 0 || fillParam1.type == 1;
+    return traced ? qMax(m_symbolPolygonCount, 0) : 0;
+}
+
 void GraphicsQRcode::storeOutlineSize()
 {
     const QRectF box = outline.boundingRect();

@@ -70,6 +70,11 @@ public:
     // Item units per module of a style-1 symbol: 21 modules make 20 mm.
     static double moduleScale();
 
+protected:
+    // The traced modules of styles 0 and 1; a TrueType text after them, and
+    // the figures of the other styles, are no modules to spread lines over.
+    qsizetype codeCellPolygonCount() const override;
+
 private:
     VarTextShape varTextShape(qrCodeParam &param);
     void moveFontsToFolders();

@@ -31,6 +31,9 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 // Crossings beyond this are the remains of degenerate edges, not geometry.
 constexpr double kCoordinateLimit = 6e8;
+// An edge that changes its height in the hatch frame by no more than this
+// runs along the lines; a quarter turn leaves some 1e-13 of a scene unit.
+constexpr double kAlongLineTolerance = 1e-6;
 constexpr double kMinPairLength = 1e-12;
 // The indent offset works on a grid of thousandths of a unit.
 constexpr double kIndentScale = 1000.0;
@@ -166,6 +169,19 @@ void appendPairs(std::vector<double> &xs, double y, QList<QPointF> &out)
     }
 }
 
+// Each pair of points from begin to end loses inset at both ends; a pair
+// shorter than twice the inset shrinks to its middle.
+void insetPairEnds(QPointF *begin, QPointF *end, double inset)
+{
+    for (QPointF *p = begin; p + 1 < end; p += 2) {
+        const double a = p[0].x();
+        const double b = p[1].x();
+        const double middle = (a + b) / 2;
+        p[0].setX(b - a > 2 * inset ? a + inset : middle);
+        p[1].setX(b - a > 2 * inset ? b - inset : middle);
+    }
+}
+
 bool reversesLine(int method, qsizetype index)
 {
     return (method == 1 || method == 2 || method == 5) && index % 2 == 0;
@@ -215,9 +231,10 @@ struct HatchRows
 };
 
 // Lines [from, to) of an ascending line list, with an active edge list in
-// place of a pass over every edge per line.
-void scanChunk(const std::vector<HatchEdge> &edges, const std::vector<double> &lines,
-               qsizetype from, qsizetype to, int method, HatchRows &rows, const GenerationFeedback *feedback)
+// place of a pass over every edge per line; every hatch line loses endInset
+// at both ends.
+void scanChunk(const std::vector<HatchEdge> &edges, const std::vector<double> &lines, qsizetype from, qsizetype to,
+               int method, double endInset, HatchRows &rows, const GenerationFeedback *feedback)
 {
     std::vector<size_t> active;
     std::vector<double> xs;
@@ -244,6 +261,8 @@ void scanChunk(const std::vector<HatchEdge> &edges, const std::vector<double> &l
         }
         const qsizetype rowStart = rows.points.size();
         appendPairs(xs, y, rows.points);
+        if (endInset > 0.0)
+            insetPairEnds(rows.points.data() + rowStart, rows.points.data() + rows.points.size(), endInset);
         if (reversesLine(method, i))
             std::reverse(rows.points.begin() + rowStart, rows.points.end());
         rows.rowEnds.push_back(rows.points.size());
@@ -553,7 +572,11 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
 
     // A distance of zero or less would never leave the band.
     std::vector<double> lines;
-    if (lineDistance > 0.0f) {
+    const bool inCells = m_placement == LinePlacement::CentredInCells;
+    if (lineDistance > 0.0f && inCells) {
+        if (!cellLines(polygons, double(lineDistance), lines))
+            return;
+    } else if (lineDistance > 0.0f) {
         const float shift = shiftStart ? lineDistance : 0.0f;
         double y = double(shift + bandStart) + 0.001;
         const double expected = expectedLines(y, double(bandEnd), double(lineDistance));
@@ -580,7 +603,8 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
         runParallel(tasks, [&](int c) {
             const qsizetype from = c * perTask;
             const qsizetype to = (c == tasks - 1) ? lineCount : (c + 1) * perTask;
-            scanChunk(edges, lines, from, to, method, chunks[size_t(c)], m_feedback);
+            scanChunk(edges, lines, from, to, method, inCells ? double(lineDistance) / 2 : 0.0, chunks[size_t(c)],
+                      m_feedback);
         });
         if (stopRequested(m_feedback))
             return;
@@ -636,6 +660,57 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
         });
     }
     points = std::move(out);
+}
+
+bool FillPolygonDry::cellLines(const QList<QPolygonF> &polygons, double lineDistance, std::vector<double> &lines) const
+{
+    // The cuts: both ends of the band and every edge along the lines.
+    std::vector<double> cuts;
+    double bandStart = DBL_MAX;
+    double bandEnd = -DBL_MAX;
+    forEachClosedEdge(polygons, [&](const QPointF &a, const QPointF &b) {
+        if (!std::isfinite(a.y()) || !std::isfinite(b.y()))
+            return;
+        bandStart = std::min(bandStart, a.y());
+        bandEnd = std::max(bandEnd, a.y());
+        if (std::fabs(b.y() - a.y()) <= kAlongLineTolerance && std::fabs(b.x() - a.x()) > kAlongLineTolerance)
+            cuts.push_back((a.y() + b.y()) / 2);
+    });
+    if (bandStart > bandEnd)
+        return true;
+    cuts.push_back(bandStart);
+    cuts.push_back(bandEnd);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return b - a <= kAlongLineTolerance; }),
+               cuts.end());
+
+    // Lines of a cut of width w: one through the middle when w is no more
+    // than the distance, else the fewest that stay within it.
+    const auto linesIn = [lineDistance](double w) {
+        return w <= lineDistance ? 1.0 : std::ceil((w - lineDistance) / lineDistance - 1e-9) + 1.0;
+    };
+    double expected = 0.0;
+    for (size_t i = 0; i + 1 < cuts.size(); ++i)
+        expected += linesIn(cuts[i + 1] - cuts[i]);
+    if (!withinSegmentLimit(expected, m_feedback))
+        return false;
+    lines.reserve(size_t(expected));
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const double low = cuts[i];
+        const double w = cuts[i + 1] - low;
+        const double count = linesIn(w);
+        if (count == 1.0) {
+            lines.push_back(low + w / 2);
+            continue;
+        }
+        const double pitch = (w - lineDistance) / (count - 1.0);
+        for (double k = 0; k < count; ++k) {
+            if (stopWhileScanning(m_feedback, qsizetype(lines.size()), expected))
+                return false;
+            lines.push_back(low + lineDistance / 2 + k * pitch);
+        }
+    }
+    return true;
 }
 
 QList<QPointF> FillPolygonDry::scanLineIntersections(double y, const QList<QPolygonF> &polygons,
@@ -894,14 +969,15 @@ int FillPolygonDry::truncateAngle(double angle)
     return int(whole);
 }
 
-void FillPolygonDry::scanFill(const QList<QPolygonF> &polygons, float lineDistance, double angle,
-                              int method, double indent, bool shiftStart, QList<QPointF> &points,
-                              QList<QPolygonF> &indentOutlines, GenerationFeedback *feedback)
+void FillPolygonDry::scanFill(const QList<QPolygonF> &polygons, float lineDistance, double angle, int method,
+                              double indent, bool shiftStart, QList<QPointF> &points, QList<QPolygonF> &indentOutlines,
+                              GenerationFeedback *feedback, LinePlacement placement)
 {
     points.clear();
     indentOutlines.clear();
     FillPolygonDry engine(indent);
     engine.setFeedback(feedback);
+    engine.setLinePlacement(placement);
     engine.listScanLineGetPoints(polygons, points, indentOutlines, lineDistance,
                                  truncateAngle(angle), method, shiftStart);
     // A fill that stopped half way delivers nothing.

@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QPolygonF>
 
+#include <vector>
+
 class GenerationFeedback;
 
 // Polygon fill engine: hatch lines clipped to polygons (even-odd rule),
@@ -37,6 +39,24 @@ public:
     static void setSegmentLimit(qint64 limit);
 
     void setFeedback(GenerationFeedback *feedback) { m_feedback = feedback; }
+
+    // Where listScanLineGetPoints lays its lines.
+    enum class LinePlacement {
+        // One line distance apart from the band start, each line running
+        // from outline to outline.
+        BandGrid,
+        // For barcode bars and 2D-code modules: the band is cut at every
+        // edge that runs along the lines, each cut spread with lines half a
+        // line distance inside both of its edges and no more than a line
+        // distance apart (one line through the middle of a cut narrower
+        // than that), and every line ends half a line distance inside the
+        // outline. Burnt as wide as the line distance, the hatch then
+        // covers each bar and module as drawn, whatever the outline's
+        // position against a grid. shiftStart is not read: no line lies on
+        // the outline.
+        CentredInCells,
+    };
+    void setLinePlacement(LinePlacement placement) { m_placement = placement; }
 
     // Hatch of the marking shapes, methods 0 to 4 (see the .cpp). The
     // polygons are treated as closed. When the indent is at least 0.005 the
@@ -79,12 +99,12 @@ public:
     static int truncateAngle(double angle);
 
     // One scan-line fill setting of a marking shape: an engine indented by
-    // indent hatches the polygons at the truncated angle. points and
-    // indentOutlines are replaced; indentOutlines stays empty when the
-    // indent is not applied.
-    static void scanFill(const QList<QPolygonF> &polygons, float lineDistance, double angle,
-                         int method, double indent, bool shiftStart, QList<QPointF> &points,
-                         QList<QPolygonF> &indentOutlines, GenerationFeedback *feedback = nullptr);
+    // indent hatches the polygons at the truncated angle, its lines laid as
+    // placement says. points and indentOutlines are replaced;
+    // indentOutlines stays empty when the indent is not applied.
+    static void scanFill(const QList<QPolygonF> &polygons, float lineDistance, double angle, int method, double indent,
+                         bool shiftStart, QList<QPointF> &points, QList<QPolygonF> &indentOutlines,
+                         GenerationFeedback *feedback = nullptr, LinePlacement placement = LinePlacement::BandGrid);
 
     // Concentric rings of a ring-fill setting, each offset from the
     // outline (whole scene units) by a multiple of ringDistance, at most
@@ -99,6 +119,9 @@ private:
                             QList<QPolygonF> &rings, const GenerationFeedback *feedback);
     QList<QPolygonF> rotateIntoFrame(const QList<QPolygonF> &polygons, int angle,
                                      float &bandStart, float &bandEnd);
+    // The lines of LinePlacement::CentredInCells, ascending, for polygons in
+    // the hatch frame; false when the fill stopped or was refused.
+    bool cellLines(const QList<QPolygonF> &polygons, double lineDistance, std::vector<double> &lines) const;
 
     ScanEdge m_edge;
     qint32 m_pointCount = 0;
@@ -106,4 +129,5 @@ private:
     double m_indent = 0.0;
     GenerationFeedback *m_feedback = nullptr;
     int m_threads = 0;
+    LinePlacement m_placement = LinePlacement::BandGrid;
 };

@@ -52,7 +52,7 @@ void GraphicsBaseShape::bakeTransform()
     mappedCornerPolygon.translate(-c.x(), -c.y());
     m_polygons = bakedPath.toSubpathPolygons();
 
-    generateFill();
+    generateFill(codeCellPolygonCount());
 
     localRect = bakedPath.boundingRect();
     width = std::abs(localRect.width()) < 1e-5 ? 0.0 : localRect.width();
@@ -98,8 +98,9 @@ bool GraphicsBaseShape::warnFillLeftOut(int position, const GenerationFeedback &
     return true;
 }
 
-void GraphicsBaseShape::generateFill()
+void GraphicsBaseShape::generateFill(qsizetype cellPolygons)
 {
+    qsizetype cells = std::clamp<qsizetype>(cellPolygons, 0, m_polygons.size());
     fillPoints.clear();
     m_subPathLayers.clear();
     indentOutlines.clear();
@@ -119,15 +120,28 @@ void GraphicsBaseShape::generateFill()
             if (FillPolygonDry::ringFill(m_polygons, setting.dist, workAreaUnits, rings, &feedback)) {
                 m_polygons = rings;
                 fillPoints.clear();
+                cells = 0; // rings are no bars or modules
             }
             warnFillLeftOut(int(i), feedback);
             continue;
         }
 
+        const QList<QPolygonF> cellPart = m_polygons.first(cells);
+        const QList<QPolygonF> plainPart = cells == 0 ? m_polygons : m_polygons.sliced(cells);
         QList<QPointF> points;
         QList<QPolygonF> indented;
-        FillPolygonDry::scanFill(m_polygons, setting.dist, setting.angle, setting.index, setting.indent,
-                                 setting.enableOutline, points, indented, &feedback);
+        if (!cellPart.isEmpty())
+            FillPolygonDry::scanFill(cellPart, setting.dist, setting.angle, setting.index, setting.indent,
+                                     setting.enableOutline, points, indented, &feedback,
+                                     FillPolygonDry::LinePlacement::CentredInCells);
+        if (!plainPart.isEmpty() && !feedback.failed()) {
+            QList<QPointF> plainPoints;
+            QList<QPolygonF> plainIndented;
+            FillPolygonDry::scanFill(plainPart, setting.dist, setting.angle, setting.index, setting.indent,
+                                     setting.enableOutline, plainPoints, plainIndented, &feedback);
+            points += plainPoints;
+            indented += plainIndented;
+        }
         if (warnFillLeftOut(int(i), feedback))
             continue;
         fillPoints += points;

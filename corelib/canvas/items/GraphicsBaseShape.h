@@ -25,8 +25,10 @@ public:
     // marking polygons and fillParams, in list order. A ring fill replaces
     // the marking polygons by its rings (widest first) and drops the hatch
     // of earlier settings. Call it on freshly baked polygons only: a second
-    // call would ring the rings.
-    void generateFill();
+    // call would ring the rings. The first cellPolygons marking polygons
+    // are barcode bars or 2D-code modules, whose hatch is laid out over
+    // each bar and module; the others get the plain hatch.
+    void generateFill(qsizetype cellPolygons = 0);
 
     // pulseFirst: "PLUSE" before "FREQ", as the vector-file element has it.
     void writeMarkParamXml(QXmlStreamWriter *xml, bool pulseFirst = false) const;
@@ -65,6 +67,9 @@ public:
     bool serialEvaluation = false;
 
 protected:
+    // How many of the polygons bakeTransform has just baked, from the
+    // first, are code bars or modules (see generateFill).
+    virtual qsizetype codeCellPolygonCount() const { return 0; }
     void rebuildAfterEdit(bool shear) override;
     // Logs a fill setting that failed and is left out; true when it failed.
     bool warnFillLeftOut(int position, const GenerationFeedback &feedback) const;

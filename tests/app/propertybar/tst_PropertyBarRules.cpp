@@ -6,12 +6,14 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <optional>
 
+#include "OfferedCodes.h"
 #include "TestRegistry.h"
 
 Q_DECLARE_METATYPE(std::optional<double>)
@@ -298,6 +300,30 @@ private slots:
         QCOMPARE(matrix.versions.at(2), QStringLiteral("8*32"));
         QCOMPARE(matrix.versions.size(), 7);
         QCOMPARE(matrix.levels, modes);
+    }
+
+    // Every kind the code lists offer, and Data Matrix's GS1 mode, is among
+    // the codes the decoding tests mark and read back.
+    void everyOfferedCodeIsReadBack()
+    {
+        QSet<int> barcodes;
+        for (const OfferedCodes::Case &code : OfferedCodes::barcodes())
+            barcodes << code.kind;
+        for (const CodePageRules::BarcodeEntry &entry : CodePageRules::barcodeList())
+            QVERIFY2(barcodes.contains(entry.symbology), qPrintable(entry.caption));
+
+        QSet<int> twoD;
+        bool gs1 = false;
+        for (const OfferedCodes::Case &code : OfferedCodes::twoDCodes()) {
+            twoD << code.kind;
+            gs1 = gs1 || (code.gs1 && code.kind == CodePageRules::DataMatrix);
+        }
+        const QStringList types = CodePageRules::twoDTypes();
+        for (int type = 0; type < types.size(); ++type)
+            QVERIFY2(twoD.contains(type), qPrintable(types.at(type)));
+        const QStringList modes{QStringLiteral("普通"), QStringLiteral("GS1")};
+        QVERIFY(CodePageRules::listsForType(CodePageRules::DataMatrix, modes).levels.contains(QStringLiteral("GS1")));
+        QVERIFY(gs1);
     }
 };
 

@@ -28,10 +28,12 @@
 // job is right where it arrives, or refused before anything is sent.
 namespace {
 
-// What the property bar shows for the selected object, in millimetres.
+// What the property bar shows for the selected object, in millimetres, and
+// whether that object is a barcode or 2D code.
 struct Shown
 {
     double x = 0, y = 0, width = 0, height = 0;
+    bool code = false;
 };
 
 // One marked object of a job as the controller received it: the extent of
@@ -172,6 +174,9 @@ class TestOperatorRoad : public QObject
         s.y = named<QLineEdit>("YpLineEdit")->text().toDouble();
         s.width = named<QLineEdit>("WidthlineEdit")->text().toDouble();
         s.height = named<QLineEdit>("HeightLineEdit")->text().toDouble();
+        const QMap<QGraphicsItem *, s_itemPropety> selected = w().facade()->selectedItems();
+        s.code =
+            selected.size() == 1 && (selected.first().id == QRCodeShapeId || selected.first().id == BarcodeShapeId);
         return s;
     }
     // Places the selected object's centre where the operator types it.
@@ -581,11 +586,16 @@ private:
             // the near one there and the far one short by less than a line
             // distance (the hatch rule puts the first line on the outline's
             // near edge and steps on while inside it). A shift of the whole
-            // object is no hatch.
-            const auto edgesFit = [](double low, double high, double shownLow, double shownHigh) {
+            // object is no hatch. A code's hatch lies half a line distance
+            // inside every edge, so that lines burnt as wide as the distance
+            // end on the modules' edges.
+            const bool code = s.code;
+            const auto edgesFit = [code](double low, double high, double shownLow, double shownHigh) {
                 const double inLow = low - shownLow;
                 const double inHigh = shownHigh - high;
                 const auto exact = [](double d) { return qAbs(d) < 0.005; };
+                if (code)
+                    return exact(inLow - 0.05) && exact(inHigh - 0.05);
                 const auto hatchShort = [](double d) { return d > -0.005 && d < 0.1 + 0.005; };
                 return (exact(inLow) && hatchShort(inHigh)) || (exact(inHigh) && hatchShort(inLow));
             };

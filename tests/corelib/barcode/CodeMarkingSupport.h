@@ -2,16 +2,21 @@
 
 #include "canvas/items/CanvasItemCast.h"
 #include "facade/GenDataParam.h"
+#include "markdata/MarkDataHeader.h"
 #include "markdata/MarkWordDecoder.h"
 
 #include <QByteArray>
 #include <QColor>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLineF>
 #include <QList>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -112,6 +117,77 @@ inline s_genDataParam flatParams()
     p.cycle = 1;
     p.diam = 14.0;
     return p;
+}
+
+// How many marking moves the strokes hold, and the mean y word they end at.
+struct Moves
+{
+    int count = 0;
+    double meanY = 0;
+};
+inline Moves markingMoves(const QList<Stroke> &strokes)
+{
+    Moves moves;
+    double ySum = 0;
+    for (const Stroke &s : strokes) {
+        if (s.op == QLatin1String("MOVE")) {
+            ySum += s.at.y();
+            ++moves.count;
+        }
+    }
+    moves.meanY = moves.count > 0 ? ySum / moves.count : 0.0;
+    return moves;
+}
+
+// The lines an item's mark words burn, in scene units: every move, from
+// where the beam stood. The item lies off the field centre in y, so that
+// the words tell which way y runs. None when the generation failed.
+inline QList<QLineF> markedLines(Quarvel &facade, QGraphicsItem *item)
+{
+    QSignalSpy marked(&facade, &Quarvel::genMDataFinish);
+    facade.genMarkData(flatParams(), {item}, true);
+    if (!marked.wait(20000))
+        return {};
+    const QList<Stroke> all = strokes(facade.getMarkData().mid(MarkDataHeader::BlockSize));
+    const Moves moves = markingMoves(all);
+    if (moves.count == 0 || item->scenePos().y() == FacadeTest::Centre.y())
+        return {};
+    FieldMapping mapping;
+    mapping.yUp = (moves.meanY < 32768) == (item->scenePos().y() > FacadeTest::Centre.y());
+    QList<QLineF> lines;
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        if (all.at(i).op == QLatin1String("MOVE"))
+            lines << QLineF(mapping.toScene(all.at(i - 1).at.x(), all.at(i - 1).at.y()),
+                            mapping.toScene(all.at(i).at.x(), all.at(i).at.y()));
+    }
+    return lines;
+}
+
+// The lines burnt lineWidth scene units wide with round ends, black on
+// white at pixelsPerUnit, with a quiet margin of margin units round them.
+inline QImage burnt(const QList<QLineF> &lines, double lineWidth, double pixelsPerUnit, double margin)
+{
+    QRectF box;
+    for (const QLineF &line : lines)
+        box |= QRectF(line.p1(), line.p2()).normalized().adjusted(-lineWidth, -lineWidth, lineWidth, lineWidth);
+    const QSize size(int(std::ceil((box.width() + 2 * margin) * pixelsPerUnit)),
+                     int(std::ceil((box.height() + 2 * margin) * pixelsPerUnit)));
+    QImage image(size, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixelsPerUnit, pixelsPerUnit);
+    painter.translate(QPointF(margin, margin) - box.topLeft());
+    // One path, so that lines burnt over each other leave no seam where
+    // their antialiased edges meet, as separately drawn lines would.
+    QPainterPath path;
+    for (const QLineF &line : lines) {
+        path.moveTo(line.p1());
+        path.lineTo(line.p2());
+    }
+    painter.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(path);
+    return image;
 }
 
 // How an item changed the canvas between two grabs of the view: pixels of

@@ -144,16 +144,9 @@ private slots:
         QVERIFY(marked.wait(20000));
         const QList<Stroke> markStrokes = strokes(c.facade->getMarkData().mid(MarkDataHeader::BlockSize));
         FieldMapping mapping;
-        double ySum = 0;
-        int moves = 0;
-        for (const Stroke &s : markStrokes) {
-            if (s.op == QLatin1String("MOVE")) {
-                ySum += s.at.y();
-                ++moves;
-            }
-        }
-        QCOMPARE(moves, barcode->fillPoints.size() / 2);
-        mapping.yUp = ySum / moves < 32768;
+        const CodeMarking::Moves moves = CodeMarking::markingMoves(markStrokes);
+        QCOMPARE(moves.count, barcode->fillPoints.size() / 2);
+        mapping.yUp = moves.meanY < 32768;
 
         const double tolerance = 1.5 / mapping.wordsPerUnit;
         for (qsizetype i = 1; i < markStrokes.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "codes/BarcodeRenderer.h"
 #include "codes/GraphicsBarcode.h"
 #include "facade/FacadeValues.h"
+#include "geometry/FillPolygonDry.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,24 @@ private slots:
         // The text is marked beside the bars: its polygons and its hatch.
         QVERIFY(shape.item.polygons().size() > 0);
         QVERIFY(shape.item.fillPoints.size() > plain.item.fillPoints.size() / 2);
+    }
+
+    // The bars' lines are spread over each bar; the text under them keeps
+    // the hatch of any other outline. The bars' hatch comes first.
+    void trueTypeTextKeepsThePlainHatch()
+    {
+        Shape shape(withText(BarcodeRenderer::Code128, QStringLiteral("HELLO"), 1, QStringLiteral("DejaVuSans.ttf")));
+        const GraphicsBarcode &item = shape.item;
+        QVERIFY(!item.polygons().isEmpty());
+        const fillParam &f = item.fillParams.first();
+        QList<QPointF> bars, text;
+        QList<QPolygonF> outlines;
+        FillPolygonDry::scanFill(item.bakedPath.toSubpathPolygons(), f.dist, f.angle, f.index, f.indent,
+                                 f.enableOutline, bars, outlines, nullptr,
+                                 FillPolygonDry::LinePlacement::CentredInCells);
+        FillPolygonDry::scanFill(item.polygons(), f.dist, f.angle, f.index, f.indent, f.enableOutline, text, outlines);
+        QVERIFY(!bars.isEmpty() && !text.isEmpty());
+        QCOMPARE(item.fillPoints, bars + text);
     }
 
     void shxTextIsUprightAndSizeHigh()

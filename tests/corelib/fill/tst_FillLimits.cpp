@@ -20,7 +20,7 @@ struct SegmentLimit
     ~SegmentLimit() { FillPolygonDry::setSegmentLimit(FillPolygonDry::DefaultSegmentLimit); }
 };
 
-enum class FillKind { Scan, Indented, Rows, Code, Rings };
+enum class FillKind { Scan, Indented, Cells, Rows, Code, Rings };
 
 // Runs one kind of fill of the polygons at the distance; the points (or the
 // rings' points) come back.
@@ -37,6 +37,10 @@ QList<QPointF> runFill(FillKind kind, const QList<QPolygonF> &polygons, float di
         break;
     case FillKind::Indented:
         FillPolygonDry::scanFill(polygons, distance, 0.0, 0, 1.0, false, points, outlines, &feedback);
+        break;
+    case FillKind::Cells:
+        FillPolygonDry::scanFill(polygons, distance, 0.0, 0, 0.0, false, points, outlines, &feedback,
+                                 FillPolygonDry::LinePlacement::CentredInCells);
         break;
     case FillKind::Rows:
         engine.scanLineRows(polygons, points, distance, 0, 0, 0);
@@ -74,6 +78,8 @@ private slots:
         QTest::newRow("scan, fine") << FillKind::Scan << 1.0f << false;
         QTest::newRow("scan, too fine") << FillKind::Scan << 0.01f << true;
         QTest::newRow("indented scan, too fine") << FillKind::Indented << 0.01f << true;
+        QTest::newRow("lines over cells, fine") << FillKind::Cells << 1.0f << false;
+        QTest::newRow("lines over cells, too fine") << FillKind::Cells << 0.01f << true;
         QTest::newRow("image rows, fine") << FillKind::Rows << 1.0f << false;
         QTest::newRow("image rows, too fine") << FillKind::Rows << 0.01f << true;
         QTest::newRow("code hatch, fine") << FillKind::Code << 1.0f << false;

@@ -1,3 +1,4 @@
+#include "UnitHelpers.h"
 #include "codes/GraphicsQRcode.h"
 #include "codes/QrSymbolBuild.h"
 
@@ -6,6 +7,8 @@
 
 #include "../barcode/BarcodeTestSupport.h"
 #include "../barcode/CodeMarkingSupport.h"
+#include "../barcode/MarkedCodeReading.h"
+#include "OfferedCodes.h"
 #include "TestRegistry.h"
 
 // The traced style-1 outlines, filled black on white with a quiet zone of
@@ -63,7 +66,53 @@ private slots:
         QCOMPARE(CodeMarking::decode(decoder, file, arguments), expected);
     }
 
-    // No packaged decoder reads Micro QR: its finder pattern is checked.
+    // Every kind the 2D-code tool offers, placed as the tool places it and
+    // marked with its default hatch, reads again from the lines its mark
+    // words burn, as wide as the hatch distance and 0.13 mm wide, by every
+    // reader that knows the kind.
+    void markedSymbolsDecode_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("gs1");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<double>("lineWidth"); // mm
+        for (const OfferedCodes::Case &code : OfferedCodes::twoDCodes()) {
+            for (double width : {0.1, 0.13}) {
+                QTest::addRow("%s, %.2f mm lines", qPrintable(code.name), width)
+                    << code.kind << code.gs1 << code.text << code.read << QString::fromStdString(code.format) << width;
+            }
+        }
+    }
+    void markedSymbolsDecode()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, gs1);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, expected);
+        QFETCH(QString, format);
+        QFETCH(double, lineWidth);
+        MarkedCodeReading::Canvas c;
+        // A new 2D code is a QR Code; the property bar then sets its kind and text.
+        c.facade->addQRToScene(QStringLiteral("new"));
+        auto *code = CodeMarking::onlyShape<GraphicsQRcode>(c.scene);
+        QVERIFY(code);
+        qrCodeParam *p = c.facade->getQRParam(code);
+        p->type = type;
+        p->bGS1 = gs1;
+        p->text = text;
+        c.facade->setQRParam(code, p);
+        QVERIFY2(code->errorString().isEmpty(), qPrintable(code->errorString()));
+        QCOMPARE(code->fillParams.first().dist, float(toSceneUnit(0.1)));
+
+        const QString fault =
+            MarkedCodeReading::markedReadingFault(*c.facade, code, lineWidth, format.toStdString(), expected, true);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // Micro QR is read by ZXing only (markedSymbolsDecode); its finder
+    // pattern is checked here against the grid itself.
     void microQrHasOneFinderPattern()
     {
         qrCodeParam p;

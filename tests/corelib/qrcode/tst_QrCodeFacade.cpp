@@ -153,18 +153,10 @@ private slots:
         const QList<CodeMarking::Stroke> strokes =
             CodeMarking::strokes(c.facade->getMarkData().mid(MarkDataHeader::BlockSize));
         CodeMarking::FieldMapping mapping;
-        double ySum = 0;
-        int moves = 0;
-        for (const CodeMarking::Stroke &s : strokes) {
-            if (s.op == QLatin1String("MOVE")) {
-                ySum += s.at.y();
-                ++moves;
-            }
-        }
-        QCOMPARE(moves, code->fillPoints.size() / 2);
-        mapping.yUp = ySum / moves < 32768;
-        // Words are whole numbers, and the engine starts its lines on the
-        // module edges.
+        const CodeMarking::Moves moves = CodeMarking::markingMoves(strokes);
+        QCOMPARE(moves.count, code->fillPoints.size() / 2);
+        mapping.yUp = moves.meanY < 32768;
+        // Words are whole numbers.
         const double tolerance = 1.5 / mapping.wordsPerUnit;
         for (qsizetype i = 1; i < strokes.size(); ++i) {
             if (strokes.at(i).op != QLatin1String("MOVE"))
@@ -212,16 +204,9 @@ private slots:
         const QList<CodeMarking::Stroke> strokes =
             CodeMarking::strokes(c.facade->getMarkData().mid(MarkDataHeader::BlockSize));
         CodeMarking::FieldMapping mapping;
-        double ySum = 0;
-        int moves = 0;
-        for (const CodeMarking::Stroke &s : strokes) {
-            if (s.op == QLatin1String("MOVE")) {
-                ySum += s.at.y();
-                ++moves;
-            }
-        }
-        QVERIFY(moves > 0);
-        mapping.yUp = ySum / moves < 32768;
+        const CodeMarking::Moves moves = CodeMarking::markingMoves(strokes);
+        QVERIFY(moves.count > 0);
+        mapping.yUp = moves.meanY < 32768;
 
         // The marked segments (from wherever the beam stood to the end of a
         // move), as ranges along the module rows and columns they run in:

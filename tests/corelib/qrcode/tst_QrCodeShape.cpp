@@ -1,8 +1,10 @@
 #include "codes/GraphicsQRcode.h"
 #include "facade/FacadeValues.h"
+#include "geometry/FillPolygonDry.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
@@ -211,6 +213,37 @@ private slots:
         QVERIFY(near(shape.getQrCodeParam()->textParam.height, text.height()));
         // Without an outline on the first fill record the strokes are the text's alone.
         QCOMPARE(shape.polygons().size(), shape.textPath().toSubpathPolygons().size());
+    }
+
+    // In style 1 a TrueType text joins the symbol's outline; the modules'
+    // lines are spread over each module, the text keeps the hatch of any
+    // other outline.
+    void trueTypeTextKeepsThePlainHatch()
+    {
+        const QString dejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        if (!QFile::exists(dejaVu))
+            QSKIP("DejaVuSans.ttf is missing: install fonts-dejavu-core");
+        QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("ttffont")));
+        QFile::copy(dejaVu, m_root.filePath(QStringLiteral("ttffont/DejaVuSans.ttf")));
+        fontsRootPath = m_root.path();
+        GraphicsQRcode shape(record(QStringLiteral("HELLO")));
+        qrCodeParam p = *shape.getQrCodeParam();
+        p.textParam.type = 1;
+        p.textParam.enableText = true;
+        p.textParam.fontpath = QStringLiteral("DejaVuSans.ttf");
+        shape.setQrCodeParam(p);
+        const int modules = shape.symbolPolygonCount();
+        QVERIFY(modules > 0 && shape.polygons().size() > modules);
+
+        const fillParam &f = shape.fillParams.first();
+        QList<QPointF> symbol, text;
+        QList<QPolygonF> outlines;
+        FillPolygonDry::scanFill(shape.polygons().first(modules), f.dist, f.angle, f.index, f.indent, f.enableOutline,
+                                 symbol, outlines, nullptr, FillPolygonDry::LinePlacement::CentredInCells);
+        FillPolygonDry::scanFill(shape.polygons().sliced(modules), f.dist, f.angle, f.index, f.indent, f.enableOutline,
+                                 text, outlines);
+        QVERIFY(!symbol.isEmpty() && !text.isEmpty());
+        QCOMPARE(shape.fillPoints, symbol + text);
     }
 
     void refusedTextMarksNothingUntilAGoodBuild_data()
