@@ -722,6 +722,32 @@ private slots:
         QCOMPARE(copy.outLine, layer.outLine);
     }
 
+    // "从层\n新建" opens an empty form: the texts of the entry made before
+    // are not carried into the new one (typing "Alu" after "Steel45" once
+    // gave a material "Steel45Alu").
+    void newFromLayerStartsEmpty()
+    {
+        MaterialDepotWidget panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        addEntry(panel, "Steel45", 1, "deep");
+        edit(panel, "lineEdit_Title")->setText("Foil");
+        {
+            Prompt::Answers prompts({int(QMessageBox::No)});
+            triggerMenu(panel, "新建库");
+        }
+        QCOMPARE(panel.treeModel()->rowCount(), 0);
+
+        QTest::mouseClick(button(panel, "CreateFromLayerBtn"), Qt::LeftButton);
+        QCOMPARE(panel.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 1);
+        for (const char *name : {"lineEdit_MaterialName", "lineEdit_Title", "lineEdit_Describe"})
+            QVERIFY2(edit(panel, name)->text().isEmpty(), name);
+        QTest::keyClicks(edit(panel, "lineEdit_MaterialName"), "Alu");
+        QTest::keyClicks(edit(panel, "lineEdit_Describe"), "light");
+        QTest::mouseClick(button(panel, "OKBtn"), Qt::LeftButton);
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"Alu", "  1.00 mm", "    light"}));
+    }
+
     void blankTextsAreRefused_data()
     {
         QTest::addColumn<QString>("material");
@@ -848,6 +874,9 @@ private slots:
         panel.on_editSpecificationBtn_clicked();
         panel.on_cancleBtn_clicked();
         panel.on_CreateFromLayerBtn_clicked();
+        // The new entry's form starts empty; its texts are typed anew.
+        edit(panel, "lineEdit_MaterialName")->setText("M");
+        edit(panel, "lineEdit_Title")->setText("T");
         edit(panel, "lineEdit_Describe")->setText("D3");
         panel.on_OKBtn_clicked();
         QCOMPARE(outline(*panel.treeModel()).mid(0, 5), QStringList({"M", "  T", "    D2", "    D1", "    D3"}));
