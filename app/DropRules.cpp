@@ -6,10 +6,14 @@
 
 bool DropRules::isSupportedFileSuffix(const QString &suffix)
 {
-    static const QStringList suffixes = {
-        QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("gif"),
-        QStringLiteral("bmp"), QStringLiteral("webp"), QStringLiteral("dxf"), QStringLiteral("cad"),
-        QStringLiteral("svg"), QStringLiteral("plt"), QStringLiteral("ai"), QStringLiteral("nc")};
+    // A DWG drawing is taken as well, though nothing here reads it: the
+    // drawing reader then tells the operator why, instead of the drop or the
+    // file dialog passing over it in silence.
+    static const QStringList suffixes = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                         QStringLiteral("gif"), QStringLiteral("bmp"),  QStringLiteral("webp"),
+                                         QStringLiteral("dxf"), QStringLiteral("cad"),  QStringLiteral("dwg"),
+                                         QStringLiteral("svg"), QStringLiteral("plt"),  QStringLiteral("ai"),
+                                         QStringLiteral("nc")};
     return suffixes.contains(suffix.toLower());
 }
 

@@ -9,7 +9,8 @@ class QUrl;
 class DropRules
 {
 public:
-    // Suffixes the drawing tool bar imports, compared in lower case.
+    // Suffixes the drawing tool bar takes, compared in lower case: the ones
+    // it imports, and "dwg", whose refusal it explains.
     static bool isSupportedFileSuffix(const QString &suffix);
     static bool isSupportedFile(const QString &path);
 

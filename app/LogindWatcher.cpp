@@ -81,9 +81,18 @@ void LogindWatcher::watchSession(const QString &path)
 
 void LogindWatcher::unavailable(const QString &reason)
 {
-    m_state = State::Unavailable;
-    qInfo().noquote() << "[LogindWatcher] systemd-logind is not reachable, sleep and session lock are not reported:"
-                      << reason;
+    // Without a bus this is found while the program is still being built,
+    // before the log file takes the messages: the notice waits for the
+    // event loop, so that the log says it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, reason] {
+            m_state = State::Unavailable;
+            qInfo().noquote()
+                << "[LogindWatcher] systemd-logind is not reachable, sleep and session lock are not reported:"
+                << reason;
+        },
+        Qt::QueuedConnection);
 }
 
 void LogindWatcher::onPrepareForSleep(bool start)

@@ -22,7 +22,8 @@ public:
         Asking,      // waiting for logind to name this process's session
         Watching,    // sleep and the session's lock are watched
         NoSession,   // logind answered, but this process has no session: sleep only
-        Unavailable, // no bus or no logind on it: nothing is reported
+        Unavailable, // no bus or no logind on it: nothing is reported; set from
+                     // the event loop, together with the one log line saying so
     };
     State state() const { return m_state; }
     // The object path of the watched session; empty until logind named it.

@@ -163,6 +163,12 @@ MaterialParWidget::MaterialParWidget(QWidget *parent)
     connect(m_enableFill, &QCheckBox::clicked, this, [this] { pairFillChecks(m_enableFill, m_outLine); });
     connect(m_outLine, &QCheckBox::clicked, this, [this] { pairFillChecks(m_outLine, m_enableFill); });
 
+    // The highlighted layer's own values, now that every control can take
+    // them: a form of defaults beside a saved layer would overwrite it on
+    // the first Save.
+    m_formReady = true;
+    showLayerRow(m_currentRow);
+
     ScreenScaleManager::instance()->registerWidget(this);
 }
 
@@ -459,6 +465,16 @@ void MaterialParWidget::fillDefaultRows()
 
 void MaterialParWidget::InitTablePenName()
 {
+    scanLayerFolder();
+    // The editor follows the table: the current row may have a file it did
+    // not have, or another one, and edits that were never saved are gone
+    // from the table too.
+    if (m_formReady && m_currentRow >= 0 && m_currentRow < LayerFiles::RowCount)
+        showLayerRow(m_currentRow);
+}
+
+void MaterialParWidget::scanLayerFolder()
+{
     const QSignalBlocker block(m_table);
     fillDefaultRows();
     for (const LayerRow &layer : LayerFiles::scan()) {
@@ -659,9 +675,13 @@ void MaterialParWidget::onItemSelectionChanged()
     const QList<QTableWidgetItem *> selected = m_table->selectedItems();
     if (!selected.isEmpty())
         row = selected.first()->row();
-    m_currentRow = row;
     qDebug() << "切换图层，当前图层行号：" << row;
+    showLayerRow(row);
+}
 
+void MaterialParWidget::showLayerRow(int row)
+{
+    m_currentRow = row;
     const QString name = rowName(row);
     for (const QString &fileName : LayerFiles::listFiles()) {
         const qsizetype dot = fileName.lastIndexOf(QStringLiteral(".ini"));

@@ -34,7 +34,8 @@ public:
     explicit MaterialParWidget(QWidget *parent = nullptr);
     ~MaterialParWidget() override;
 
-    // Rebuilds the table: default rows, then the layer files of the folder.
+    // Rebuilds the table: default rows, then the layer files of the folder;
+    // the editor then shows the current row's own values again.
     void InitTablePenName();
     // First row whose name is exactly name; 0 (layer index 2) when none.
     int findLayerRow(const QString &name) const;
@@ -102,6 +103,10 @@ private:
     QWidget *buildFillPage();
     QGridLayout *buildButtons();
     void fillDefaultRows();
+    void scanLayerFolder();
+    // Makes row the edited layer and shows its file's values, or the
+    // defaults of a layer never saved.
+    void showLayerRow(int row);
     void setCell(int row, int column, const QString &text);
     void setRowColor(int row, const QColor &color);
     QColor rowColor(int row) const;
@@ -147,6 +152,9 @@ private:
     QString m_currentFileName;
     int m_currentRow = 0;
     int m_currentSource = 1;
+    // Set once construction has filled every control: the editor can show a
+    // layer from then on.
+    bool m_formReady = false;
     QSize m_baseSize;
     bool m_scaled = false;
 };

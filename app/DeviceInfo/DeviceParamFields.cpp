@@ -40,9 +40,9 @@ bool holdsControlCharacter(const QString &text)
 // The text a field last sent, or was filled with: what the controller holds.
 const char *const deviceFieldsSentText = "deviceParamSentText";
 
-// The label beside a field in its page's grid or form, for messages; empty
-// when the field has none.
-QString deviceFieldsLabel(const QLineEdit *edit)
+} // namespace
+
+QString DeviceParamFields::labelOf(const QLineEdit *edit)
 {
     QWidget *parent = edit->parentWidget();
     if (!parent || !parent->layout())
@@ -68,8 +68,6 @@ QString deviceFieldsLabel(const QLineEdit *edit)
     }
     return {};
 }
-
-} // namespace
 
 DeviceParamFields::DeviceParamFields(QWidget *page, const QString &logPrefix)
     : QObject(page)
@@ -119,7 +117,12 @@ void DeviceParamFields::onFocusChanged(QWidget *old, QWidget *now)
 
 bool DeviceParamFields::isUnsent(const QLineEdit *edit)
 {
-    return edit->isModified() || edit->text() != edit->property(deviceFieldsSentText).toString();
+    return edit->isModified() || edit->text() != sentText(edit);
+}
+
+QString DeviceParamFields::sentText(const QLineEdit *edit)
+{
+    return edit->property(deviceFieldsSentText).toString();
 }
 
 void DeviceParamFields::markSent(QLineEdit *edit)
@@ -137,17 +140,23 @@ bool DeviceParamFields::wouldSend(const QLineEdit *edit)
 
 void DeviceParamFields::refuse(QLineEdit *edit, const QString &code, const QString &text)
 {
-    QString name = deviceFieldsLabel(edit);
+    QString name = labelOf(edit);
     if (name.isEmpty())
         name = QLatin1Char('$') + code;
-    const QString range = DeviceParamRanges::rangeOf(code)->text();
-    qWarning().noquote() << m_logPrefix << "refused:" << code << text << "range" << range;
+    const DeviceParamRanges::Range range = *DeviceParamRanges::rangeOf(code);
+    qWarning().noquote() << m_logPrefix << "refused:" << code << text << "range" << range.text();
+    refuseOutOfRange(m_page, edit, name, text, range);
+}
+
+void DeviceParamFields::refuseOutOfRange(QWidget *page, QLineEdit *edit, const QString &name, const QString &text,
+                                         const DeviceParamRanges::Range &range)
+{
     // Back to what the controller holds before the box takes the focus, so
     // the focus change does not offer the value again.
-    edit->setText(edit->property(deviceFieldsSentText).toString());
+    edit->setText(sentText(edit));
     edit->setModified(false);
-    Prompt::message(m_page, QMessageBox::Warning, tr("提示"),
-                    tr("%1：“%2”不在允许范围 %3 内，未发送").arg(name, text, range), QMessageBox::Ok);
+    Prompt::message(page, QMessageBox::Warning, tr("提示"),
+                    tr("%1：“%2”不在允许范围 %3 内，未发送").arg(name, text, range.text()), QMessageBox::Ok);
 }
 
 bool DeviceParamFields::commit(QLineEdit *edit)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeviceInfo/DeviceParamRanges.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -57,6 +59,8 @@ public:
     bool commit(QLineEdit *edit);
     // Whether the field holds a change that has not gone out yet.
     static bool isUnsent(const QLineEdit *edit);
+    // The text the field last sent, or was filled with.
+    static QString sentText(const QLineEdit *edit);
     // The field's text is what the controller holds (a page that shows a
     // value in its own format after filling).
     static void markSent(QLineEdit *edit);
@@ -90,6 +94,14 @@ public:
     // the map's value when nothing went out.
     static bool commitSwitch(QAbstractButton *box, const QString &code, bool checked);
     static bool commitSlider(QAbstractSlider *slider, const QString &code, int value);
+
+    // The label beside a field in its page's grid or form; empty when none.
+    static QString labelOf(const QLineEdit *edit);
+    // A value outside its range: the field goes back to what the controller
+    // holds, and a box on page says that text, for the value called name,
+    // was not sent.
+    static void refuseOutOfRange(QWidget *page, QLineEdit *edit, const QString &name, const QString &text,
+                                 const DeviceParamRanges::Range &range);
 
     // Signed decimals with at most six decimals; input methods off.
     static void installNumberValidator(QLineEdit *edit);

@@ -2,8 +2,9 @@
 
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
-#include "DeviceInfo/DeviceParamFields.h"
 #include "DeviceInfo/DevicePageStyle.h"
+#include "DeviceInfo/DeviceParamFields.h"
+#include "DeviceInfo/DeviceParamRanges.h"
 #include "DeviceInfo/IoPortFunctions.h"
 #include "ObjectRegistry.h"
 
@@ -14,10 +15,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -239,13 +240,25 @@ void PortWidget::initFunctionLists()
 
 void PortWidget::connectSILControls()
 {
+    // Digits only: a value above 65535 can then be finished like any other,
+    // and is refused on screen instead of standing unsent in the field.
+    static const QRegularExpression digits(QStringLiteral("[0-9]{0,5}"));
     for (int row = 0; row < LightRows; ++row) {
         for (int led = 1; led <= 3; ++led)
             connect(lamp(led, row), &QCheckBox::stateChanged, this, &PortWidget::onSILControlChanged);
         QLineEdit *interval = intervalField(row);
-        connect(interval, &QLineEdit::textChanged, this, &PortWidget::onSILControlChanged);
-        interval->setValidator(new QIntValidator(0, 65535, interval));
+        // One command when the operator is done with the field, not one per
+        // keystroke: "500" must not blink at 5 and 50 ms on the way.
+        connect(interval, &QLineEdit::editingFinished, this, &PortWidget::onSILControlChanged);
+        interval->setValidator(new QRegularExpressionValidator(digits, interval));
+        DeviceParamFields::markSent(interval);
     }
+}
+
+void PortWidget::markIntervalsSent()
+{
+    for (int row = 0; row < LightRows; ++row)
+        DeviceParamFields::markSent(intervalField(row));
 }
 
 void PortWidget::updateShow()
@@ -269,6 +282,7 @@ void PortWidget::updateShow()
         loadSILConfig();
     }
     m_filling = false;
+    markIntervalsSent();
     m_confirmed = controlParams();
 }
 
@@ -312,8 +326,31 @@ void PortWidget::onSILControlChanged()
         return;
     bool ok = false;
     const int row = name.mid(at + 4).toInt(&ok);
-    if (ok && row >= 0 && row < LightRows)
+    if (!ok || row < 0 || row >= LightRows)
+        return;
+    if (auto *interval = qobject_cast<QLineEdit *>(sender()))
+        commitInterval(row, interval);
+    else
         sendSILValue(row);
+}
+
+void PortWidget::commitInterval(int row, QLineEdit *interval)
+{
+    if (!DeviceParamFields::isUnsent(interval))
+        return;
+    const QString text = interval->text();
+    const std::optional<quint32> ms = IoPortFunctions::signalLightInterval(text);
+    if (!ms) {
+        qWarning() << "SIL" << row << "闪烁间隔超出范围，未发送:" << text;
+        const QString name = QStringLiteral("%1 %2").arg(DeviceParamFields::labelOf(interval), tr("闪烁间隔（ms）"));
+        DeviceParamFields::refuseOutOfRange(this, interval, name, text, DeviceParamRanges::signalLightInterval());
+        return;
+    }
+    // With the link down the field keeps the typed text, unsent.
+    if (!sendSILValue(row, *ms))
+        return;
+    interval->setText(QString::number(*ms));
+    DeviceParamFields::markSent(interval);
 }
 
 void PortWidget::sendPortCmd(const QString &code, int value)
@@ -322,23 +359,27 @@ void PortWidget::sendPortCmd(const QString &code, int value)
     qDebug().noquote() << QStringLiteral("cmd：$%1=%2").arg(code).arg(value);
 }
 
-void PortWidget::sendSILValue(int row)
+bool PortWidget::sendSILValue(int row, std::optional<quint32> interval)
 {
     QCheckBox *led1 = lamp(1, row);
     QCheckBox *led2 = lamp(2, row);
     QCheckBox *led3 = lamp(3, row);
-    QLineEdit *interval = intervalField(row);
-    if (!led1 || !led2 || !led3 || !interval) {
+    QLineEdit *field = intervalField(row);
+    if (!led1 || !led2 || !led3 || !field) {
         qWarning() << "SIL" << row << "控件缺失，跳过发送";
-        return;
+        return false;
     }
-    const std::optional<quint32> ms = IoPortFunctions::signalLightInterval(interval->text());
+    // A lamp change goes out with the interval the controller has, not
+    // with one still being typed.
+    const std::optional<quint32> ms =
+        interval ? interval : IoPortFunctions::signalLightInterval(DeviceParamFields::sentText(field));
     if (!ms) {
-        qWarning() << "SIL" << row << "闪烁间隔超出范围，未发送:" << interval->text();
-        return;
+        qWarning() << "SIL" << row << "闪烁间隔超出范围，未发送:" << DeviceParamFields::sentText(field);
+        return false;
     }
     const quint32 value = IoPortFunctions::packSignalLight({led1->isChecked(), led2->isChecked(), led3->isChecked(), *ms});
-    DeviceParamFields::sendSetting(QStringLiteral("SIL%1").arg(two(row)), QString::number(value), QVariant(uint(value)));
+    return DeviceParamFields::sendSetting(QStringLiteral("SIL%1").arg(two(row)), QString::number(value),
+                                          QVariant(uint(value)));
 }
 
 void PortWidget::updateUIFromDeviceParams()
@@ -361,7 +402,8 @@ QVariantMap PortWidget::controlParams() const
                       QString::number(outputFunctionCodes.value(outputCombo(n)->currentData().toInt())));
     }
     for (int row = 0; row < LightRows; ++row) {
-        const std::optional<quint32> ms = IoPortFunctions::signalLightInterval(intervalField(row)->text());
+        const std::optional<quint32> ms =
+            IoPortFunctions::signalLightInterval(DeviceParamFields::sentText(intervalField(row)));
         if (!ms)
             continue;
         params.insert(QStringLiteral("$SIL%1").arg(two(row)),
@@ -455,6 +497,10 @@ void PortWidget::saveSILConfig()
 
 void PortWidget::on_OKBtn_clicked()
 {
+    // An interval still being typed goes out first, so that the file keeps
+    // what the controller has.
+    for (int row = 0; row < LightRows; ++row)
+        commitInterval(row, intervalField(row));
     savePortConfig();
     saveSILConfig();
     m_confirmed = controlParams();
@@ -479,5 +525,6 @@ void PortWidget::on_CancleBtn_clicked()
     m_filling = true;
     showParams(m_confirmed);
     m_filling = false;
+    markIntervalsSent();
     close();
 }

@@ -4,6 +4,8 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -48,10 +50,17 @@ private:
     // of params; absent entries leave their controls alone.
     void showParams(const QVariantMap &params);
     // What the controls stand for, as the device-parameter entries they
-    // write ("$IPF01" to "2").
+    // write ("$IPF01" to "2"); intervals as last sent.
     QVariantMap controlParams() const;
     void sendPortCmd(const QString &code, int value);
-    void sendSILValue(int row);
+    // The row's word, with interval when given, else with the interval the
+    // controller has; false when nothing went out.
+    bool sendSILValue(int row, std::optional<quint32> interval = std::nullopt);
+    // A finished interval field: sent once, or refused on screen when it is
+    // beyond 65535.
+    void commitInterval(int row, QLineEdit *interval);
+    // The intervals shown are what the controller has (after filling).
+    void markIntervalsSent();
     void loadPortConfig();
     void loadSILConfig();
     void savePortConfig();

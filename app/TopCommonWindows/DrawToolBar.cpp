@@ -585,9 +585,9 @@ void DrawToolBar::printBitmap()
         qWarning() << "Quarvel 服务未初始化，无法添加图片";
         return;
     }
-    const QString file =
-        Prompt::openFileName(this, tr("打开图片"), startFolder(),
-                             QStringLiteral("*.jpg *.jpeg *.png *.bmp *.gif *.webp *.dxf *.cad *.svg *.plt *.ai *.nc"));
+    const QString file = Prompt::openFileName(
+        this, tr("打开图片"), startFolder(),
+        QStringLiteral("*.jpg *.jpeg *.png *.bmp *.gif *.webp *.dxf *.cad *.dwg *.svg *.plt *.ai *.nc"));
     if (!file.isEmpty())
         addFileToScene(file);
     m_grayReliefPending = false;
@@ -641,8 +641,10 @@ bool DrawToolBar::addFileToScene(const QString &path)
     }
     probe.close();
 
+    const bool drawing =
+        suffix == QLatin1String("dxf") || suffix == QLatin1String("cad") || suffix == QLatin1String("dwg");
     const int before = itemCount();
-    if (suffix == QLatin1String("dxf") || suffix == QLatin1String("cad"))
+    if (drawing)
         m_quarvel->addDxfToScene(path);
     else if (suffix == QLatin1String("svg") || suffix == QLatin1String("plt") || suffix == QLatin1String("ai"))
         m_quarvel->addShapeToScene(path);
@@ -652,7 +654,6 @@ bool DrawToolBar::addFileToScene(const QString &path)
         m_quarvel->addImgToScene(path);
     rememberFolder(path);
     const bool added = itemCount() > before;
-    const bool drawing = suffix == QLatin1String("dxf") || suffix == QLatin1String("cad");
     // Outlines the reader left out, by cause: the operator learns that the
     // canvas holds less than the file, or why it holds nothing of it.
     const ImportLeftOut leftOut = drawing ? m_quarvel->dxfLeftOut() : ImportLeftOut();

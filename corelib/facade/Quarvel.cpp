@@ -561,6 +561,7 @@ void Quarvel::genPreviewProject(s_genDataParam param, QList<QGraphicsItem *> ite
 
 void Quarvel::enqueue(GenerationJob &&job)
 {
+    ++m_generationRequests;
     m_jobs->waiting.enqueue(std::move(job));
     startNext();
 }

@@ -142,6 +142,10 @@ public:
     // Why the last run that did not finish failed or was cancelled; empty
     // once a run has finished.
     QString lastGenerationError() const { return m_lastGenerationError; }
+    // How many requests have been queued so far; each ends in one finish
+    // or failed signal of its kind. Read before and after a call, it tells
+    // whether the call asked for data (one without items asks for none).
+    quint64 generationRequests() const { return m_generationRequests; }
     // Cancels the running request and drops the waiting ones; each of them
     // reports through the failed signal of its kind, in request order.
     // Requests made afterwards run as usual.
@@ -414,6 +418,7 @@ private:
     // Shared with the running request's worker, which polls it.
     std::shared_ptr<GenerationFeedback> m_runFeedback;
     QString m_lastGenerationError;
+    quint64 m_generationRequests = 0;
     std::optional<QMap<QString, QVariant>> m_pendingDevParams;
     std::optional<QMap<int, double>> m_pendingSource1Map;
     std::optional<QMap<int, double>> m_pendingSource2Map;

@@ -1,11 +1,19 @@
 #include "imported/DxfBinaryReader.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
 
 namespace {
+
+// Why a drawing is refused reaches the operator's message box.
+struct DxfBinaryTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(DxfBinaryReader)
+};
 
 enum class BinaryValue { String, Double, Int16, Int32, Int64, Byte, Chunk };
 
@@ -72,7 +80,7 @@ bool DxfBinaryReader::toText(const QByteArray &binary, qint64 maxTextBytes)
     m_error.clear();
     m_dropped = 0;
     if (!binary.startsWith(QByteArray(Sentinel, SentinelBytes))) {
-        m_error = QStringLiteral("not a binary DXF drawing");
+        m_error = DxfBinaryTexts::tr("不是二进制 DXF 图纸");
         return false;
     }
     const char *data = binary.constData();
@@ -97,14 +105,14 @@ bool DxfBinaryReader::toText(const QByteArray &binary, qint64 maxTextBytes)
         int code = 0;
         if (wideCodes) {
             if (size - at < 2)
-                return fail(QStringLiteral("the drawing ends inside a group code at byte %1").arg(groupStart));
+                return fail(DxfBinaryTexts::tr("图纸在第 %1 字节的组码中途结束").arg(groupStart));
             code = littleEndian<quint16>(data + at);
             at += 2;
         } else {
             code = (unsigned char)data[at++];
             if (code == 255) {
                 if (size - at < 2)
-                    return fail(QStringLiteral("the drawing ends inside a group code at byte %1").arg(groupStart));
+                    return fail(DxfBinaryTexts::tr("图纸在第 %1 字节的组码中途结束").arg(groupStart));
                 code = littleEndian<quint16>(data + at);
                 at += 2;
             }
@@ -122,7 +130,7 @@ bool DxfBinaryReader::toText(const QByteArray &binary, qint64 maxTextBytes)
         QByteArray value;
         auto need = [&](qsizetype bytes) { return size - at >= bytes; };
         const auto cut = [code, groupStart] {
-            return QStringLiteral("the drawing ends inside the value of group %1 at byte %2").arg(code).arg(groupStart);
+            return DxfBinaryTexts::tr("图纸在第 %1 字节、组 %2 的值中途结束").arg(groupStart).arg(code);
         };
         switch (binaryValueType(code)) {
         case BinaryValue::Double: {
@@ -191,7 +199,7 @@ bool DxfBinaryReader::toText(const QByteArray &binary, qint64 maxTextBytes)
         m_text += value;
         m_text += '\n';
         if (m_text.size() > maxTextBytes)
-            return fail(QStringLiteral("the drawing is larger than %1 bytes as text").arg(maxTextBytes));
+            return fail(DxfBinaryTexts::tr("图纸转换为文本后大于 %1 字节").arg(maxTextBytes));
         if (code == 0 && value == "EOF")
             break;
     }

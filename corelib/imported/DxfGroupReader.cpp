@@ -2,6 +2,7 @@
 
 #include "imported/DxfBinaryReader.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -10,6 +11,12 @@
 #include <climits>
 
 namespace {
+
+// Why a drawing is refused reaches the operator's message box.
+struct DxfGroupTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(DxfGroupReader)
+};
 
 bool isSpace(char c)
 {
@@ -138,12 +145,12 @@ bool DxfGroupReader::parseText(const QByteArray &bytes)
             break; // a final empty line
         DxfGroup group;
         if (!parseCode(codeLine, group.code) || group.code < 0) {
-            m_error = QStringLiteral("line %1 is not a group code").arg(lineNumber);
+            m_error = DxfGroupTexts::tr("第 %1 行不是组码").arg(lineNumber);
             break;
         }
         std::string_view value;
         if (!nextLine(value)) {
-            m_error = QStringLiteral("the drawing ends inside a group at line %1").arg(lineNumber);
+            m_error = DxfGroupTexts::tr("图纸在第 %1 行的组中途结束").arg(lineNumber);
             break;
         }
         ++lineNumber;
@@ -158,7 +165,7 @@ bool DxfGroupReader::parseText(const QByteArray &bytes)
     m_complete = m_error.isEmpty() && !m_groups.empty() && m_groups.back().code == 0
                  && trimmed(m_groups.back().value) == "EOF";
     if (m_error.isEmpty() && !m_complete)
-        m_error = QStringLiteral("the drawing is cut off before its end");
+        m_error = DxfGroupTexts::tr("图纸文件不完整，在结尾之前被截断");
     boundCounts();
     return m_error.isEmpty();
 }

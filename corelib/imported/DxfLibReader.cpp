@@ -7,6 +7,7 @@
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <algorithm>
@@ -17,6 +18,12 @@
 #include <sstream>
 
 namespace {
+
+// Why a drawing is refused reaches the operator's message box.
+struct DxfLibTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(DxfLibReader)
+};
 
 constexpr double DegToRad = M_PI / 180.0;
 
@@ -420,7 +427,7 @@ bool DxfLibReader::read(const DxfGroupReader &groups, dx_ifaceData &store, QStri
         collector.finish();
     } catch (const std::exception &e) {
         if (error)
-            *error = QStringLiteral("the DXF library gave up: %1").arg(QString::fromLocal8Bit(e.what()));
+            *error = DxfLibTexts::tr("DXF 读取库无法读取该图纸：%1").arg(QString::fromLocal8Bit(e.what()));
         return false;
     }
     if (collector.skippedEntities() > 0)

@@ -8,6 +8,7 @@
 #include "imported/DxfWelder.h"
 #include "imported/dx_ifaceData.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFont>
@@ -18,6 +19,14 @@
 #include <cmath>
 
 namespace {
+
+// The reasons a drawing is refused reach the operator's message box.
+struct DxfIfaceTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(dx_iface)
+public:
+    static QString dwgRefused() { return tr("本软件无法读取 DWG 图纸，请在 CAD 软件中将其另存为 DXF 格式后再导入"); }
+};
 
 constexpr double RadToDeg = 180.0 / M_PI;
 
@@ -103,24 +112,21 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
     // Debian has no DWG reader; binary drawings are turned into ASCII groups
     // for the DXF library, which reads ASCII only.
     if (suffix == QLatin1String("DWG"))
-        return fail(path, QStringLiteral("DWG drawings cannot be read"));
+        return fail(path, DxfIfaceTexts::dwgRefused());
     if (suffix != QLatin1String("DXF"))
-        return fail(path, QStringLiteral("not a DXF drawing"));
+        return fail(path, DxfIfaceTexts::tr("不是 DXF 图纸"));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(path, QStringLiteral("cannot open the drawing"));
+        return fail(path, DxfIfaceTexts::tr("无法打开图纸文件"));
     if (file.size() > DxfGroupReader::MaxFileBytes)
-        return fail(path, QStringLiteral("the drawing is larger than %1 bytes").arg(DxfGroupReader::MaxFileBytes));
+        return fail(path, DxfIfaceTexts::tr("图纸文件大于 %1 字节").arg(DxfGroupReader::MaxFileBytes));
     const QByteArray bytes = file.readAll();
 
     switch (DxfGroupReader::detect(bytes.left(4096))) {
-    case DxfGroupReader::Format::Dwg:
-        return fail(path, QStringLiteral("DWG drawings cannot be read"));
-    case DxfGroupReader::Format::Empty:
-        return fail(path, QStringLiteral("the drawing is empty"));
-    case DxfGroupReader::Format::Unknown:
-        return fail(path, QStringLiteral("not a DXF drawing"));
+    case DxfGroupReader::Format::Dwg: return fail(path, DxfIfaceTexts::dwgRefused());
+    case DxfGroupReader::Format::Empty: return fail(path, DxfIfaceTexts::tr("图纸文件为空"));
+    case DxfGroupReader::Format::Unknown: return fail(path, DxfIfaceTexts::tr("不是 DXF 图纸"));
     case DxfGroupReader::Format::Ascii:
     case DxfGroupReader::Format::Binary:
         break;
@@ -151,7 +157,7 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
     for (const dx_ifaceBlock &block : cData->blocks)
         anyEntity = anyEntity || !block.ent.empty();
     if (!anyEntity)
-        return fail(path, QStringLiteral("the drawing holds no entities"));
+        return fail(path, DxfIfaceTexts::tr("图纸中没有图形"));
 
     addWeldedContours(cData->mBlock.ent, out);
     return true;

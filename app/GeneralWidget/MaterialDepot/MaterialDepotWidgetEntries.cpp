@@ -75,7 +75,14 @@ void MaterialDepotWidget::on_CreateFromLayerBtn_clicked()
     m_layerParams = layers ? MaterialEntryRules::layerDescriptionParams(layers->currentLayerParameters()) : QVariantMap();
     m_isEditingDescription = false;
     m_editedIndex = QPersistentModelIndex();
+    // A new entry starts with empty texts: what the form last held belongs
+    // to another entry, and typing after it would file the new one under a
+    // name such as "Steel45Alu".
+    lineEdit_MaterialName->clear();
+    lineEdit_Title->clear();
+    lineEdit_Describe->clear();
     stackedWidget->setCurrentIndex(1);
+    lineEdit_MaterialName->setFocus();
 }
 
 void MaterialDepotWidget::on_editSpecificationBtn_clicked()

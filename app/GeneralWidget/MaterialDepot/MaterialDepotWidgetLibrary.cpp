@@ -282,13 +282,10 @@ void MaterialDepotWidget::newLibrary()
             rememberPath(target);
             qDebug() << "文件名后缀" << QFileInfo(target).suffix().toLower();
             storeStartFolder(target);
-            const int index = addEntryQuietly(baseName(target));
-            m_isDirty = false;
-            selectEntryQuietly(index);
-            if (loadTreeFromFile(target))
-                m_currentLibraryPath = target;
+            // The saved library stays in the list; the operator asked for a
+            // new one, which follows below.
+            addEntryQuietly(baseName(target));
             sortLibraryComboBox();
-            return;
         }
         m_isDirty = false;
         m_treeModel->clear();
@@ -296,6 +293,7 @@ void MaterialDepotWidget::newLibrary()
     m_treeModel->clear();
     m_currentLibraryPath.clear();
     selectEntryQuietly(0);
+    setEntryButtonsEnabled(false);
 }
 
 // Asked when the user leaves an unlinked tree holding changes. True when the

@@ -148,6 +148,11 @@ private:
     void sendCommand(const QByteArray &bytes);
     void scheduleGeneration(Generation kind);
     void runGeneration();
+    // Shows the progress box for a start, unless nothing is under way: no
+    // generation waiting and no request made since requestsBefore.
+    void showRunProgress(quint64 requestsBefore);
+    // Every way out of a run closes the box: refused, failed, sent, closed.
+    void endRunProgress();
     void cancelPendingGeneration();
     // Applies one field to every item of the run: cells by their value,
     // texts and border by their target's value.

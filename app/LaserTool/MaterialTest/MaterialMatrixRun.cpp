@@ -68,8 +68,18 @@ void MaterialMatrixProcessWidget::connectRun()
                 m_progressDialog->hide();
         });
     }
-    if (m_quarvel)
+    if (m_quarvel) {
         connect(m_quarvel, &Quarvel::genMDataProgress, this, showPercent);
+        // A failed or cancelled generation ends the run: no data will come.
+        for (auto failed : {&Quarvel::genMDataFailed, &Quarvel::genPDataFailed})
+            connect(m_quarvel, failed, this, &MaterialMatrixProcessWidget::endRunProgress);
+        // Without automatic sending a "VK-B" run ends with its data: nothing
+        // is transferred after them.
+        connect(m_quarvel, &Quarvel::genMDataFinish, this, [this] {
+            if (DeviceModel::isVkB() && !SystemSwitches::autoSend)
+                endRunProgress();
+        });
+    }
     QObject *tip = ObjectRegistry::findObject(QStringLiteral("MarkTipDialog"));
     connectByName(tip, "confirmBtnClicked()", this, "onTipConfirmBtnClicked()");
     connectByName(tip, "markSignal()", this, "onTipMarkSignal()");
@@ -133,13 +143,39 @@ void MaterialMatrixProcessWidget::runGeneration()
     const QList<QGraphicsItem *> items = m_pendingItems;
     m_pendingKind = Generation::None;
     m_pendingItems.clear();
-    if (!m_quarvel)
+    if (!m_quarvel) {
+        endRunProgress();
         return;
+    }
+    const quint64 requestsBefore = m_quarvel->generationRequests();
     // The facade copies what it needs of the items when asked.
     if (kind == Generation::Preview)
         m_quarvel->genPreviewData(m_pendingParam, items, false);
     else if (kind == Generation::Mark)
         m_quarvel->genMarkProject(m_pendingParam, items, false);
+    if (m_quarvel->generationRequests() == requestsBefore)
+        endRunProgress();
+}
+
+void MaterialMatrixProcessWidget::showRunProgress(quint64 requestsBefore)
+{
+    // The box stands for a run under way: one waiting out its delay, or one
+    // whose data the facade was asked for. A run the marking panel refused
+    // (the operator answered No to its question) has neither, and a box
+    // shown for it would wait for data that never come.
+    const bool asked = m_quarvel && m_quarvel->generationRequests() != requestsBefore;
+    if (!generationPending() && !asked) {
+        qInfo() << "材料测试未生成数据，不显示进度";
+        return;
+    }
+    m_progressDialog->setPercentText(QStringLiteral("0%"));
+    m_progressDialog->showWithTitle(tr("正在生成数据"), false);
+}
+
+void MaterialMatrixProcessWidget::endRunProgress()
+{
+    if (m_progressDialog && m_progressDialog->isVisible())
+        m_progressDialog->hideAndReset();
 }
 
 void MaterialMatrixProcessWidget::on_BorderBtn_clicked()
@@ -163,6 +199,7 @@ void MaterialMatrixProcessWidget::on_StartBtn_clicked()
         return;
     m_markRunStarted = true;
     MarkingFlags::materialTestFrameActive = false;
+    const quint64 requestsBefore = m_quarvel ? m_quarvel->generationRequests() : 0;
     buildTestItems();
     setLayserSource();
     setFrequence();
@@ -178,7 +215,7 @@ void MaterialMatrixProcessWidget::on_StartBtn_clicked()
     }
     if (DeviceModel::isVkB())
         emit SendMarkSignal(runList());
-    m_progressDialog->showWithTitle(tr("正在生成数据"), false);
+    showRunProgress(requestsBefore);
 }
 
 void MaterialMatrixProcessWidget::on_PauseBtn_clicked()
@@ -232,6 +269,7 @@ void MaterialMatrixProcessWidget::closeEvent(QCloseEvent *event)
     // A request still waiting would outlive the items; and with the page gone
     // nothing else ends a border run's hold on the tip dialog's mark button.
     cancelPendingGeneration();
+    endRunProgress();
     MarkingFlags::materialTestFrameActive = false;
     QWidget::closeEvent(event);
 }

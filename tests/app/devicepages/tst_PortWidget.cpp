@@ -3,6 +3,7 @@
 #include "Device/DeviceState.h"
 #include "DeviceInfo/IoPortFunctions.h"
 #include "DeviceInfo/PortWidget.h"
+#include "GeneralWidget/Prompt.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -132,20 +133,12 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::newRow("output function") << "output" << QList<QByteArray>{"$OPF03=2"} << "$OPF03" << QVariant("2");
         QTest::newRow("input inversion") << "invert" << QList<QByteArray>{"$IPI07=1"} << "$IPI07" << QVariant("1");
-        QTest::newRow("interval typed") << "type 250"
-                                        << QList<QByteArray>{"$SIL00=0", "$SIL00=131072", "$SIL00=1638400",
-                                                             "$SIL00=16384000"}
-                                        << "$SIL00" << QVariant(16384000u);
+        // Typed and finished with Return: one command, not one per keystroke.
+        QTest::newRow("interval typed") << "type 250" << QList<QByteArray>{"$SIL00=16384000"} << "$SIL00"
+                                        << QVariant(16384000u);
         QTest::newRow("all lamps, longest interval")
-            << "all lamps"
-            << QList<QByteArray>{"$SIL03=1", "$SIL03=3", "$SIL03=7", "$SIL03=7", "$SIL03=393223", "$SIL03=4259847",
-                                 "$SIL03=42926087", "$SIL03=429457415", "$SIL03=4294901767"}
-            << "$SIL03" << QVariant(4294901767u);
-        // The validator lets "70000" stand while typing; it is not sent.
-        QTest::newRow("interval too long") << "type 70000"
-                                           << QList<QByteArray>{"$SIL00=0", "$SIL00=458752", "$SIL00=4587520",
-                                                                "$SIL00=45875200", "$SIL00=458752000"}
-                                           << "$SIL00" << QVariant(458752000u);
+            << "all lamps" << QList<QByteArray>{"$SIL03=1", "$SIL03=3", "$SIL03=7", "$SIL03=4294901767"} << "$SIL03"
+            << QVariant(4294901767u);
     }
     void changes()
     {
@@ -166,15 +159,129 @@ private slots:
             QLineEdit *interval = page.findChild<QLineEdit *>("lineEdit_Interval_SIL00");
             interval->clear();
             QTest::keyClicks(interval, change.mid(5));
+            QTest::keyClick(interval, Qt::Key_Return);
         } else {
             for (int led = 1; led <= 3; ++led)
                 page.findChild<QCheckBox *>(QStringLiteral("checkBox_LED%1_SIL03").arg(led))->click();
             QLineEdit *interval = page.findChild<QLineEdit *>("lineEdit_Interval_SIL03");
             interval->clear();
             QTest::keyClicks(interval, QStringLiteral("65535"));
+            QTest::keyClick(interval, Qt::Key_Return);
         }
         QCOMPARE(pages().sentLines(), sent);
         QCOMPARE(CommonApi::GlobaDevParam.value(key), stored);
+    }
+
+    // A blink interval goes out once, when the operator is done with the
+    // field (Return, or the focus leaving it), range-checked; the row holds
+    // LED1 and 300 ms at the start.
+    void intervalGoesOutWhenFinished_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("finish"); // "return", "leave", "return, leave", "lamp"
+        QTest::addColumn<bool>("linkUp");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<uint>("stored");
+        QTest::addColumn<QString>("refusal");
+        const uint start = 300u * 65536u + 1u;
+        QTest::newRow("typed, Return") << "500"
+                                       << "return" << true << QList<QByteArray>{"$SIL05=32768001"} << "500"
+                                       << 500u * 65536u + 1u << QString();
+        QTest::newRow("typed, focus leaves")
+            << "500"
+            << "leave" << true << QList<QByteArray>{"$SIL05=32768001"} << "500" << 500u * 65536u + 1u << QString();
+        QTest::newRow("typed, Return, focus leaves") << "500"
+                                                     << "return, leave" << true << QList<QByteArray>{"$SIL05=32768001"}
+                                                     << "500" << 500u * 65536u + 1u << QString();
+        QTest::newRow("unchanged, focus leaves")
+            << ""
+            << "leave" << true << QList<QByteArray>{} << "300" << start << QString();
+        // The click on a lamp ends the typing first: the interval goes out,
+        // then the lamp with it.
+        QTest::newRow("typed, lamp clicked")
+            << "500"
+            << "lamp" << true << QList<QByteArray>{"$SIL05=32768001", "$SIL05=32768003"} << "500" << 500u * 65536u + 3u
+            << QString();
+        QTest::newRow("longest") << "65535"
+                                 << "return" << true << QList<QByteArray>{"$SIL05=4294901761"} << "65535"
+                                 << 65535u * 65536u + 1u << QString();
+        // Five digits fit in the field but not in the word's 16 bits.
+        QTest::newRow("beyond 65535") << "70000"
+                                      << "return" << true << QList<QByteArray>{} << "300" << start
+                                      << "“70000”不在允许范围 0 … 65535 内，未发送";
+        QTest::newRow("beyond 65535, focus leaves")
+            << "99999"
+            << "leave" << true << QList<QByteArray>{} << "300" << start << "“99999”不在允许范围 0 … 65535 内，未发送";
+        QTest::newRow("sixth digit refused") << "123456"
+                                             << "return" << true << QList<QByteArray>{"$SIL05=809041921"} << "12345"
+                                             << 12345u * 65536u + 1u << QString();
+        QTest::newRow("emptied") << ""
+                                 << "empty, return" << true << QList<QByteArray>{"$SIL05=1"} << "0" << 1u << QString();
+        // Nothing goes out and the map keeps its value; the field keeps the
+        // typed text.
+        QTest::newRow("link down") << "500"
+                                   << "return" << false << QList<QByteArray>{} << "500" << start << QString();
+    }
+    void intervalGoesOutWhenFinished()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, finish);
+        QFETCH(bool, linkUp);
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QString, shown);
+        QFETCH(uint, stored);
+        QFETCH(QString, refusal);
+        if (linkUp)
+            QVERIFY(pages().connect());
+        ConnectedDevice.DevModel = QStringLiteral("VK-B200");
+        CommonApi::GlobaDevParam = {{"$SIL05", QString::number(300 * 65536 + 1)}};
+        {
+            // Without a controller the page shows its file.
+            QSettings file(PortWidget::configFilePath(), QSettings::IniFormat);
+            file.setValue("SIL/LED1_05", true);
+            file.setValue("SIL/Interval_05", "300");
+        }
+        PortWidget page;
+        page.tabWidget()->setTabVisible(1, true);
+        page.tabWidget()->setCurrentIndex(1);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        pages().sentLines();
+        pages().exchange.simulator.clearRecords();
+
+        QLineEdit *interval = page.findChild<QLineEdit *>("lineEdit_Interval_SIL05");
+        QCOMPARE(interval->text(), QStringLiteral("300"));
+        interval->setFocus();
+        QTRY_VERIFY(interval->hasFocus());
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        if (!typed.isEmpty() || finish.startsWith(QLatin1String("empty"))) {
+            QTest::keyClick(interval, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(interval, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(interval, typed);
+        if (finish.contains(QLatin1String("return")))
+            QTest::keyClick(interval, Qt::Key_Return);
+        if (finish.contains(QLatin1String("leave"))) {
+            QLineEdit *other = page.findChild<QLineEdit *>("lineEdit_Interval_SIL06");
+            other->setFocus();
+            QTRY_VERIFY(other->hasFocus());
+        }
+        if (finish == QLatin1String("lamp")) {
+            QCheckBox *led2 = page.findChild<QCheckBox *>("checkBox_LED2_SIL05");
+            QTest::mouseClick(led2, Qt::LeftButton, {}, QPoint(6, led2->height() / 2));
+            QVERIFY(led2->isChecked());
+        }
+
+        QCOMPARE(pages().sentLines(), sent);
+        QCOMPARE(interval->text(), shown);
+        QCOMPARE(CommonApi::GlobaDevParam.value("$SIL05").toUInt(), stored);
+        QCOMPARE(answers.requests().size(), refusal.isEmpty() ? 0 : 1);
+        if (!refusal.isEmpty()) {
+            const QString text = answers.requests().first().text;
+            QVERIFY2(text.contains(refusal) && text.contains(QStringLiteral("加工 闪烁间隔（ms）")), qPrintable(text));
+        }
     }
 
     // Changes go out as they are made; Cancel sends the controller the

@@ -456,8 +456,13 @@ private slots:
                                            << QString();
         QTest::newRow("last suffix only") << "archive.tar.gz" << QByteArray("x") << false << "不支持的文件类型:" << false
                                           << QString();
-        QTest::newRow("dwg refused") << "plan.dwg" << QByteArray("x") << false << "不支持的文件类型:" << false
-                                     << QString();
+        // No reader is packaged for DWG: the operator is told so, and what to do.
+        QTest::newRow("dwg said on screen")
+            << "plan.dwg" << QByteArray("AC1015\0\0\0\0\0\x01", 12) << false << "cannot be read" << true
+            << "plan.dwg：本软件无法读取 DWG 图纸，请在 CAD 软件中将其另存为 DXF 格式后再导入";
+        // The reader's reason reaches the message in the operator's language.
+        QTest::newRow("damaged drawing") << "damaged.dxf" << QByteArray("0\nSECTION\nX\nY\n") << false
+                                         << "cannot be read" << true << "damaged.dxf：第 3 行不是组码";
         QTest::newRow("cad adds nothing") << "part.cad" << QByteArray("0\nEOF\n") << false << QString() << true
                                           << "part.cad";
         QTest::newRow("drawing beyond the canvas")
@@ -870,28 +875,44 @@ private slots:
         QCOMPARE(itemCount(facade), before);
     }
 
-    void droppedFilesAddOneItemEach()
+    // Files dropped on the canvas are taken one by one: a picture and a
+    // G-code path add an item each; a DWG drawing is taken as well, and the
+    // window says why it adds nothing.
+    void droppedFilesAreTakenOneByOne()
     {
         const QString png = writePng(QStringLiteral("dropped.png"));
         const QString nc = writeText(QStringLiteral("dropped.nc"), "G1 X0 Y0\nG1 X80 Y40\n");
+        const QString dwg = writeText(QStringLiteral("dropped.dwg"), QByteArray("AC1018\0\0\0\0\0\x01", 12));
         TolvicWidget window;
         window.resize(1600, 900);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
         QWidget *viewport = window.canvasView()->viewport();
-        int expected = 0;
-        for (const QString &path : {png, nc}) {
+        const struct
+        {
+            QString path;
+            int items;
+            QString refusal;
+        } drops[] = {
+            {png, 1, QString()}, {nc, 2, QString()}, {dwg, 2, QStringLiteral("dropped.dwg：本软件无法读取 DWG 图纸")}};
+        for (const auto &dropped : drops) {
             QMimeData mime;
-            mime.setUrls({QUrl::fromLocalFile(path)});
+            mime.setUrls({QUrl::fromLocalFile(dropped.path)});
             // Outside a real drag the drop counts only after an entry.
             QDragEnterEvent enter(viewport->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(viewport, &enter);
             QVERIFY(enter.isAccepted());
+            Prompt::Answers answers(dropped.refusal.isEmpty() ? QList<QVariant>()
+                                                              : QList<QVariant>{QVariant::fromValue(QMessageBox::Ok)});
             QDropEvent drop(QPointF(viewport->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton,
                             Qt::NoModifier);
             QCoreApplication::sendEvent(viewport, &drop);
-            QCOMPARE(itemCount(facade), ++expected);
+            QCOMPARE(itemCount(facade), dropped.items);
+            QCOMPARE(answers.requests().size(), dropped.refusal.isEmpty() ? 0 : 1);
+            if (!dropped.refusal.isEmpty())
+                QVERIFY2(answers.requests().first().text.contains(dropped.refusal),
+                         qPrintable(answers.requests().first().text));
         }
     }
 

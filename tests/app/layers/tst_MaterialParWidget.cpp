@@ -387,6 +387,78 @@ private slots:
         QCOMPARE(window.currentRow(), 0);
     }
 
+    // After a restart the window opens on a saved layer as the marking panel
+    // opens it: the editor shows the highlighted layer's own values, and a
+    // Save from there writes them back unchanged. Edits closed away without
+    // saving are not offered again.
+    void openingShowsTheHighlightedLayer_data()
+    {
+        QTest::addColumn<QString>("asked"); // the marking panel's current layer
+        QTest::addColumn<bool>("editThenClose");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<double>>("shown"); // passes, speed, power
+        const QList<double> steel{2, 800, 45};
+        QTest::newRow("its name") << "Steel45" << false << 0 << steel;
+        QTest::newRow("a name no row has") << "Gone" << false << 0 << steel;
+        QTest::newRow("another saved layer") << "Brass" << false << 3 << QList<double>{3, 1500, 70};
+        QTest::newRow("reopened after unsaved edits") << "Steel45" << true << 0 << steel;
+        QTest::newRow("the default layer") << "默认" << false << 1 << QList<double>{1, 1000, 60};
+    }
+    void openingShowsTheHighlightedLayer()
+    {
+        QFETCH(QString, asked);
+        QFETCH(bool, editThenClose);
+        QFETCH(int, row);
+        QFETCH(QList<double>, shown);
+        writeKeys("Steel45.ini",
+                  {{"SerialNumber", 0},
+                   {"NumberMachining", 2},
+                   {"CodingSpeed", 800},
+                   {"PowerSpeed", 45},
+                   {"Frequence", 30},
+                   {"Source", 1}});
+        writeKeys("Brass.ini",
+                  {{"SerialNumber", 3},
+                   {"NumberMachining", 3},
+                   {"CodingSpeed", 1500},
+                   {"PowerSpeed", 70},
+                   {"Frequence", 30},
+                   {"Source", 1}});
+        MaterialParWidget window;
+        auto *passes = window.findChild<QDoubleSpinBox *>("NumberMachiningSpinBox");
+        auto *speed = window.findChild<QDoubleSpinBox *>("CodingSpeedSpinBox");
+        auto *power = window.findChild<QDoubleSpinBox *>("PowerSpinBox");
+        const auto open = [&] {
+            // As the marking panel's settings button does.
+            window.InitTablePenName();
+            window.updateDeviceModelLayout();
+            window.show();
+            window.showSelectedLaser(asked);
+        };
+        open();
+        if (editThenClose) {
+            power->setValue(99);
+            speed->setValue(123);
+            QCOMPARE(table(window)->item(0, 4)->text(), QStringLiteral("99.00"));
+            QVERIFY(window.close());
+            open();
+        }
+        QCOMPARE(table(window)->currentRow(), row);
+        QCOMPARE(window.currentRow(), row);
+        QCOMPARE((QList<double>{passes->value(), speed->value(), power->value()}), shown);
+        // The table row and the editor tell the same.
+        QCOMPARE(table(window)->item(row, 3)->text(), QString::number(shown[0]));
+        QCOMPARE(table(window)->item(row, 4)->text(), QString::number(shown[2], 'f', 2));
+
+        window.findChild<QPushButton *>("SaveBtn")->click();
+        const QString saved = LayerFiles::pathFor(window.currentFileName());
+        const LayerParameters written = LayerFiles::read(saved);
+        QCOMPARE((QList<double>{double(written.numberMachining), written.codingSpeed, written.powerSpeed}), shown);
+        QCOMPARE(written.serialNumber, row);
+        if (row == 0)
+            QCOMPARE(saved, LayerFiles::pathFor("Steel45"));
+    }
+
     void fillChecksStayPaired()
     {
         MaterialParWidget window;

@@ -441,7 +441,8 @@ private slots:
         QTest::newRow("upper-case PNG") << "file:///tmp/A.PNG" << true;
         QTest::newRow("svg") << "file:///tmp/a.svg" << true;
         QTest::newRow("project") << "file:///tmp/job.pvkx" << false;
-        QTest::newRow("dwg") << "file:///tmp/plan.dwg" << false;
+        // Taken, so that the window can say why it cannot read it.
+        QTest::newRow("dwg") << "file:///tmp/plan.dwg" << true;
         QTest::newRow("remote image") << "https://example.com/a.png" << false;
     }
 

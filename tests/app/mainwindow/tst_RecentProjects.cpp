@@ -89,7 +89,9 @@ private slots:
         QTest::newRow("nc") << "file:///tmp/g.nc" << "/tmp/g.nc" << true;
         QTest::newRow("txt") << "file:///tmp/b.txt" << "/tmp/b.txt" << false;
         QTest::newRow("project") << "file:///tmp/p.pvkx" << "/tmp/p.pvkx" << false;
-        QTest::newRow("dwg") << "file:///tmp/d.dwg" << "/tmp/d.dwg" << false;
+        // Taken so that the window can say why it cannot be read.
+        QTest::newRow("dwg") << "file:///tmp/d.dwg"
+                             << "/tmp/d.dwg" << true;
         QTest::newRow("web address") << "https://example.com/a.png" << "https://example.com/a.png" << true;
     }
 

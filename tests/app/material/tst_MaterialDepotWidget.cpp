@@ -14,8 +14,9 @@
 #include <QDoubleSpinBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QPainterPath>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -38,6 +39,20 @@ QComboBox *combo(MaterialDepotWidget &w) { return w.findChild<QComboBox *>("comb
 QTreeView *tree(MaterialDepotWidget &w) { return w.findChild<QTreeView *>("treeView"); }
 QLineEdit *edit(MaterialDepotWidget &w, const char *name) { return w.findChild<QLineEdit *>(name); }
 QPushButton *button(QWidget &w, const char *name) { return w.findChild<QPushButton *>(name); }
+
+// An entry of the library menu behind "管理库", triggered as a click on it does.
+void triggerMenu(MaterialDepotWidget &w, const QString &text)
+{
+    for (QMenu *menu : w.findChildren<QMenu *>()) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text) {
+                action->trigger();
+                return;
+            }
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
+}
 
 QStringList comboTexts(MaterialDepotWidget &w)
 {
@@ -454,6 +469,77 @@ private slots:
         QCOMPARE(QDir(dataRoot()).entryList({"*.replaced*"}, QDir::Files), QStringList());
     }
 
+    // "新建库" answered Yes saves the library, then starts a new, empty one,
+    // also right after "将库另存为"; No starts one without saving, Cancel or a
+    // cancelled file dialog leaves everything as it was.
+    void newLibrary_data()
+    {
+        QTest::addColumn<bool>("savedAsFirst");
+        QTest::addColumn<QList<QVariant>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("emptied");
+        QTest::addColumn<QString>("written"); // the library file holding the tree afterwards
+        const QVariant yes = int(QMessageBox::Yes);
+        QTest::newRow("after save as, Yes")
+            << true << QList<QVariant>{yes} << QStringList{"新建库"} << true << "lib.cot";
+        QTest::newRow("unsaved, Yes") << false << QList<QVariant>{yes, libraryPath("fresh")}
+                                      << QStringList{"新建库", "保存库"} << true << "fresh.cot";
+        QTest::newRow("unsaved, Yes, dialog cancelled")
+            << false << QList<QVariant>{yes, QString()} << QStringList{"新建库", "保存库"} << false << QString();
+        QTest::newRow("after save as, No")
+            << true << QList<QVariant>{int(QMessageBox::No)} << QStringList{"新建库"} << true << "lib.cot";
+        QTest::newRow("unsaved, No") << false << QList<QVariant>{int(QMessageBox::No)} << QStringList{"新建库"} << true
+                                     << QString();
+        QTest::newRow("after save as, Cancel")
+            << true << QList<QVariant>{int(QMessageBox::Cancel)} << QStringList{"新建库"} << false << "lib.cot";
+    }
+    void newLibrary()
+    {
+        QFETCH(bool, savedAsFirst);
+        QFETCH(QList<QVariant>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, emptied);
+        QFETCH(QString, written);
+        MaterialDepotWidget panel;
+        addEntry(panel, "Steel", 1, "cut");
+        if (savedAsFirst) {
+            Prompt::Answers saveAs({libraryPath("lib"), int(QMessageBox::Ok)});
+            triggerMenu(panel, "将库另存为");
+            QCOMPARE(titles(saveAs), QStringList({"另存为", "保存成功！"}));
+            QCOMPARE(panel.currentLibraryPath(), libraryPath("lib.cot"));
+        }
+        const QString before = panel.currentLibraryPath();
+        {
+            Prompt::Answers prompts(answers);
+            triggerMenu(panel, "新建库");
+            QCOMPARE(titles(prompts), asked);
+        }
+        if (emptied) {
+            QCOMPARE(panel.treeModel()->rowCount(), 0);
+            QCOMPARE(panel.currentLibraryPath(), QString());
+            QCOMPARE(combo(panel)->currentText(), QStringLiteral("<无库>"));
+            QVERIFY(!panel.isDirty());
+        } else {
+            QCOMPARE(outline(*panel.treeModel()), QStringList({"Steel", "  1.00 mm", "    cut"}));
+            QCOMPARE(panel.currentLibraryPath(), before);
+        }
+        if (!written.isEmpty()) {
+            const QList<LibraryEntry> entries = MaterialLibraryFile::readLibraryEntries(libraryPath(written));
+            QCOMPARE(entries.size(), 1);
+            QCOMPARE(entries[0].path, QStringLiteral("Steel > 1.00 mm > cut"));
+            // The saved library stays in the list, to be chosen again.
+            QVERIFY(panel.loadLibraryPaths().contains(libraryPath(written)));
+            QVERIFY(comboTexts(panel).contains(QFileInfo(written).completeBaseName()));
+        }
+        // A description added now belongs to the new library alone.
+        if (emptied) {
+            addEntry(panel, "Alu", 2, "mark");
+            QCOMPARE(outline(*panel.treeModel()), QStringList({"Alu", "  2.00 mm", "    mark"}));
+            if (!written.isEmpty())
+                QCOMPARE(MaterialLibraryFile::readLibraryEntries(libraryPath(written)).size(), 1);
+        }
+    }
+
     void failedSaveKeepsTreeAndLink()
     {
         // A folder named like a library: it exists, but nothing can write it.
@@ -636,6 +722,32 @@ private slots:
         QCOMPARE(copy.outLine, layer.outLine);
     }
 
+    // "从层\n新建" opens an empty form: the texts of the entry made before
+    // are not carried into the new one (typing "Alu" after "Steel45" once
+    // gave a material "Steel45Alu").
+    void newFromLayerStartsEmpty()
+    {
+        MaterialDepotWidget panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        addEntry(panel, "Steel45", 1, "deep");
+        edit(panel, "lineEdit_Title")->setText("Foil");
+        {
+            Prompt::Answers prompts({int(QMessageBox::No)});
+            triggerMenu(panel, "新建库");
+        }
+        QCOMPARE(panel.treeModel()->rowCount(), 0);
+
+        QTest::mouseClick(button(panel, "CreateFromLayerBtn"), Qt::LeftButton);
+        QCOMPARE(panel.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 1);
+        for (const char *name : {"lineEdit_MaterialName", "lineEdit_Title", "lineEdit_Describe"})
+            QVERIFY2(edit(panel, name)->text().isEmpty(), name);
+        QTest::keyClicks(edit(panel, "lineEdit_MaterialName"), "Alu");
+        QTest::keyClicks(edit(panel, "lineEdit_Describe"), "light");
+        QTest::mouseClick(button(panel, "OKBtn"), Qt::LeftButton);
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"Alu", "  1.00 mm", "    light"}));
+    }
+
     void blankTextsAreRefused_data()
     {
         QTest::addColumn<QString>("material");
@@ -762,6 +874,9 @@ private slots:
         panel.on_editSpecificationBtn_clicked();
         panel.on_cancleBtn_clicked();
         panel.on_CreateFromLayerBtn_clicked();
+        // The new entry's form starts empty; its texts are typed anew.
+        edit(panel, "lineEdit_MaterialName")->setText("M");
+        edit(panel, "lineEdit_Title")->setText("T");
         edit(panel, "lineEdit_Describe")->setText("D3");
         panel.on_OKBtn_clicked();
         QCOMPARE(outline(*panel.treeModel()).mid(0, 5), QStringList({"M", "  T", "    D2", "    D1", "    D3"}));

@@ -1,5 +1,6 @@
 #include "MaterialTestFixture.h"
 
+#include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "Device/ComNetwork.h"
 #include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
@@ -7,6 +8,7 @@
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 #include "MarkingFlags.h"
+#include "SystemSwitches.h"
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -43,6 +47,34 @@ QPushButton *cancelButtonOf(LaserProgressDialog *dialog)
     }
     return nullptr;
 }
+
+// The controller's device values a "VK-B" run needs: every laser source,
+// lens scales for every source of the first lens, and the field width.
+void useDevice(const QString &fieldMm, bool scales = true)
+{
+    QVariantMap params{{QStringLiteral("$LATY"), 0xF07}, {QStringLiteral("$130"), fieldMm}};
+    if (scales) {
+        for (int code = 7; code <= 12; ++code)
+            params.insert(QStringLiteral("$CF%1").arg(code, 2, 10, QLatin1Char('0')), QStringLiteral("1"));
+    }
+    CommonApi::GlobaDevParam = params;
+    fixture().exchange.quarvel->setGlobaDevParam(params);
+}
+
+// The marking panel a "VK-B" run goes through, wired to the page as the
+// main window wires them.
+struct MarkingPanel
+{
+    MarkSettingsWidget panel;
+
+    explicit MarkingPanel(MaterialMatrixProcessWidget &page)
+    {
+        QObject::connect(&page, &MaterialMatrixProcessWidget::SendMarkSignal, &panel,
+                         &MarkSettingsWidget::onMaterialMark);
+        QObject::connect(&page, &MaterialMatrixProcessWidget::SendFrameSignal, &panel,
+                         &MarkSettingsWidget::onMaterialFrame);
+    }
+};
 
 // Lines the controller got after the opening ones the test did not ask for.
 QList<QByteArray> runLines()
@@ -181,7 +213,11 @@ private slots:
     {
         QVERIFY(fixture().connectAs(QStringLiteral("VK-B")));
         QVERIFY(fixture().exchange.connectNetwork());
+        useDevice(QStringLiteral("110"));
+        SystemSwitches::autoSend = true;
+        const auto autoSendBack = qScopeGuard([] { SystemSwitches::autoSend = false; });
         MaterialMatrixProcessWidget page;
+        MarkingPanel panel(page);
         childNamed<QCheckBox>(&page, "checkBox_EnableText")->setChecked(true);
         childNamed<QCheckBox>(&page, "checkBox_EnableEdge")->setChecked(true);
         QSignalSpy marks(&page, &MaterialMatrixProcessWidget::SendMarkSignal);
@@ -205,7 +241,77 @@ private slots:
         QCOMPARE(page.progressDialog()->percentText(), QString::number(percent.last().first().toInt()) + QLatin1Char('%'));
         QVERIFY(fixture().exchange.link->sendFile(MarkDataB, QByteArray(512, 'm')));
         QTRY_VERIFY_WITH_TIMEOUT(page.progressDialog()->isHidden(), 5000);
+        // The marking panel starts the marking once the mark file is through.
+        QCOMPARE(runLines(), QList<QByteArray>{"$SM"});
+    }
+
+    // The progress box lives as long as the run it stands for. A start the
+    // marking panel refuses (the operator answers No to its question about
+    // the field, or acknowledges that the lens has no scales), or one that
+    // hands nothing over, never shows it; a run that does start shows it
+    // until it ends, here by its generation failing.
+    void progressBoxLivesWithTheRun_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("field"); // "$130", mm
+        QTest::addColumn<bool>("scales");
+        QTest::addColumn<QList<QVariant>>("answers");
+        QTest::addColumn<QString>("asked"); // the title of the panel's box, if any
+        QTest::addColumn<bool>("runs");
+        const QVariant yes = QVariant::fromValue(QMessageBox::Yes);
+        const QVariant no = QVariant::fromValue(QMessageBox::No);
+        const QVariant ok = QVariant::fromValue(QMessageBox::Ok);
+        QTest::newRow("beyond the field, No") << "VK-B"
+                                              << "5" << true << QList<QVariant>{no} << "超出打标范围" << false;
+        QTest::newRow("beyond the field, Yes") << "VK-B"
+                                               << "5" << true << QList<QVariant>{yes} << "超出打标范围" << true;
+        QTest::newRow("within the field") << "VK-B"
+                                          << "110" << true << QList<QVariant>{} << QString() << true;
+        QTest::newRow("lens without scales") << "VK-B"
+                                             << "110" << false << QList<QVariant>{ok} << "警告" << false;
+        QTest::newRow("controller of no known family") << "X-200"
+                                                       << "110" << true << QList<QVariant>{} << QString() << false;
+    }
+    void progressBoxLivesWithTheRun()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, field);
+        QFETCH(bool, scales);
+        QFETCH(QList<QVariant>, answers);
+        QFETCH(QString, asked);
+        QFETCH(bool, runs);
+        QVERIFY(fixture().connectAs(model));
+        useDevice(field, scales);
+        SystemSwitches::autoSend = true;
+        const auto autoSendBack = qScopeGuard([] { SystemSwitches::autoSend = false; });
+        Quarvel *quarvel = fixture().exchange.quarvel;
+        MaterialMatrixProcessWidget page;
+        MarkingPanel panel(page);
+        page.show();
+        LaserProgressDialog *dialog = page.progressDialog();
+        // What an earlier run left in the box is not shown again.
+        dialog->setPercentText(QStringLiteral("100%"));
+        const quint64 requestsBefore = quarvel->generationRequests();
+        QSignalSpy generated(quarvel, &Quarvel::genPDataFinish);
+
+        Prompt::Answers prompts(answers);
+        click(page, "StartBtn");
+        QCOMPARE(prompts.requests().size(), asked.isEmpty() ? 0 : 1);
+        if (!asked.isEmpty())
+            QCOMPARE(prompts.requests().first().title, asked);
+        QCOMPARE(quarvel->generationRequests() > requestsBefore, runs);
+        QCOMPARE(dialog->isVisible(), runs);
         QCOMPARE(runLines(), QList<QByteArray>());
+        if (!runs)
+            return;
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("正在生成数据"));
+        QVERIFY(dialog->percentText() != QStringLiteral("100%"));
+        // The facade's requests each end in a finish or a failure; a failure
+        // ends the run, and the box with it.
+        QTRY_VERIFY_WITH_TIMEOUT(!generated.isEmpty(), 10000);
+        QVERIFY(dialog->isVisible());
+        emit quarvel->genMDataFailed(QStringLiteral("the data could not be generated"));
+        QVERIFY(dialog->isHidden());
     }
 
     void vkBBorderRunList_data()

@@ -1,8 +1,9 @@
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,12 +26,15 @@ private:
         QString appData() const { return data() + QStringLiteral("/Veltrane"); }
     };
 
-    static void start(QProcess &process, const Home &home, const QString &program, const QStringList &arguments = {})
+    static void start(QProcess &process, const Home &home, const QString &program, const QStringList &arguments = {},
+                      const QMap<QString, QString> &extraEnvironment = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.data());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.config());
+        for (auto it = extraEnvironment.cbegin(); it != extraEnvironment.cend(); ++it)
+            env.insert(it.key(), it.value());
         process.setProcessEnvironment(env);
         process.start(program, arguments);
     }
@@ -158,6 +162,33 @@ private slots:
         QVERIFY2(waitForLine(process, output, "Veltrane started"), output.constData());
         QCOMPARE(process.state(), QProcess::Running);
         quit(process);
+    }
+
+    // Without a system bus the program runs as usual, and its log file (not
+    // only the console, which nobody reads) says once why sleep and the
+    // session lock go unnoticed.
+    void missingLogindIsSaidOnceInTheLogFile()
+    {
+        Home home;
+        QProcess process;
+        start(
+            process, home, QStringLiteral(TEST_BINARY_DIR "/Veltrane"), {},
+            {{QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=") + home.dir.filePath("no-bus")}});
+        QByteArray output;
+        QVERIFY2(waitForLine(process, output, "Veltrane started"), output.constData());
+        QVERIFY2(waitForLine(process, output, "systemd-logind is not reachable"), output.constData());
+        quit(process);
+
+        QByteArray log;
+        const QDir logs(home.appData() + QStringLiteral("/logs"));
+        for (const QString &name : logs.entryList({QStringLiteral("Veltrane__*.txt")}, QDir::Files)) {
+            QFile file(logs.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            log += file.readAll();
+        }
+        QCOMPARE(log.count("systemd-logind is not reachable, sleep and session lock are not reported: no system bus"),
+                 1);
+        QVERIFY2(log.contains("] [INFO ] [LogindWatcher.cpp: "), log.constData());
     }
 
     void crashWritesDump()

@@ -75,9 +75,10 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("upper-case suffix") << "part.DXF" << true << QString();
         QTest::newRow("lower-case suffix") << "part.dxf" << true << QString();
-        QTest::newRow("two suffixes ending in dwg") << ".b.dwg" << false << "DWG drawings cannot be read";
-        QTest::newRow("no dot") << "partdxf" << false << "not a DXF drawing";
-        QTest::newRow("other suffix") << "part.svg" << false << "not a DXF drawing";
+        QTest::newRow("two suffixes ending in dwg")
+            << ".b.dwg" << false << "本软件无法读取 DWG 图纸，请在 CAD 软件中将其另存为 DXF 格式后再导入";
+        QTest::newRow("no dot") << "partdxf" << false << "不是 DXF 图纸";
+        QTest::newRow("other suffix") << "part.svg" << false << "不是 DXF 图纸";
     }
     void fileNames()
     {
@@ -99,13 +100,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("DWG under a DXF name") << QByteArray("AC1015\0\0\0\0\0\x01", 12) << "DWG drawings cannot be read";
-        QTest::newRow("binary DXF cut inside a string") << QByteArray("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION", 30)
-                                                        << "the drawing ends inside the value of group 0 at byte 22";
-        QTest::newRow("empty file") << QByteArray() << "the drawing is empty";
-        QTest::newRow("plain text") << QByteArray("hello world\n") << "not a DXF drawing";
-        QTest::newRow("no entities") << document(QByteArray()) << "the drawing holds no entities";
-        QTest::newRow("bad group code") << QByteArray("0\nSECTION\nX\nY\n") << "line 3 is not a group code";
+        QTest::newRow("DWG under a DXF name") << QByteArray("AC1015\0\0\0\0\0\x01", 12)
+                                              << "本软件无法读取 DWG 图纸，请在 CAD 软件中将其另存为 DXF 格式后再导入";
+        QTest::newRow("binary DXF cut inside a string")
+            << QByteArray("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION", 30) << "图纸在第 22 字节、组 0 的值中途结束";
+        QTest::newRow("empty file") << QByteArray() << "图纸文件为空";
+        QTest::newRow("plain text") << QByteArray("hello world\n") << "不是 DXF 图纸";
+        QTest::newRow("no entities") << document(QByteArray()) << "图纸中没有图形";
+        QTest::newRow("bad group code") << QByteArray("0\nSECTION\nX\nY\n") << "第 3 行不是组码";
     }
     void refusedContent()
     {
@@ -336,11 +338,9 @@ private slots:
         // The last line's end point: code 11 and the first bytes of its double.
         const qsizetype lastEnd = whole.lastIndexOf(QByteArray("\x0b\0", 2));
         QTest::newRow("cut inside a double") << whole.left(lastEnd + 5) << false << 2
-                                             << QStringLiteral("the drawing ends inside the value of group 11 at byte %1")
-                                                    .arg(lastEnd);
-        QTest::newRow("cut inside a group code") << whole.left(lastEnd + 1) << false << 2
-                                                 << QStringLiteral("the drawing ends inside a group code at byte %1")
-                                                        .arg(lastEnd);
+                                             << QStringLiteral("图纸在第 %1 字节、组 11 的值中途结束").arg(lastEnd);
+        QTest::newRow("cut inside a group code")
+            << whole.left(lastEnd + 1) << false << 2 << QStringLiteral("图纸在第 %1 字节的组码中途结束").arg(lastEnd);
     }
     void hostileBinaryDrawings()
     {

@@ -101,10 +101,10 @@ private slots:
         QTest::newRow("DWG in mixed case") << "part.Dwg" << rect << QSizeF(0, 0) << "DWG";
         QTest::newRow("binary DXF") << "binary.dxf" << DxfFixtures::binaryDocument(rect) << QSizeF(200, 100)
                                     << QString();
-        QTest::newRow("binary DXF cut off") << "binary-cut.dxf" << DxfFixtures::binaryDocument(rect).left(200)
-                                            << QSizeF(0, 0) << "ends inside";
+        QTest::newRow("binary DXF cut off")
+            << "binary-cut.dxf" << DxfFixtures::binaryDocument(rect).left(200) << QSizeF(0, 0) << "中途结束";
         QTest::newRow("cut off") << "cut.dxf" << rect.left(rect.size() / 2) << QSizeF(0, 0) << "*";
-        QTest::newRow("missing") << "missing.dxf" << QByteArray() << QSizeF(0, 0) << "cannot open";
+        QTest::newRow("missing") << "missing.dxf" << QByteArray() << QSizeF(0, 0) << "无法打开";
     }
     void readsTheDrawing()
     {

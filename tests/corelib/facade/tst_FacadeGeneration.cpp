@@ -179,9 +179,13 @@ private slots:
         Deliveries d(c.facade.get());
 
         // An empty scene: the mark requests start nothing; the preview runs.
+        // The request count tells a caller which calls will be answered.
+        const quint64 before = c.facade->generationRequests();
         c.facade->genMarkData(params(0), {}, false);
         c.facade->genMarkProject(params(0), {}, true);
+        QCOMPARE(c.facade->generationRequests(), before);
         c.facade->genPreviewData(params(0), {}, true);
+        QCOMPARE(c.facade->generationRequests(), before + 1);
         QVERIFY(d.waitFor(1));
         QCOMPARE(d.results.first().first, QStringLiteral("preview"));
 
@@ -194,6 +198,7 @@ private slots:
         group->addMembers(QList<QGraphicsItem *>{a, b});
         c.facade->genMarkData(params(0), {group}, false);
         c.facade->genMarkProject(params(0), {}, false);
+        QCOMPARE(c.facade->generationRequests(), before + 3);
         QVERIFY(d.waitFor(3));
         COMPARE_WORDS(MarkWordDecoder::fromBytes(d.results[1].second.mid(MarkDataHeader::BlockSize)),
                              twoRectangleWords());
