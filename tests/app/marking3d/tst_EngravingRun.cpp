@@ -578,6 +578,14 @@ private slots:
             << QVariantMap{{"$M201", "4"}, {"$M207", "12800"}, {"$M212", "0.1"}, {"$M213", "20"}, {"$M204", "10"}}
             << 0.1f << QList<float>{0.25f, 0.5f} << 1.0 << QStringList{"ZSTEP 800", "ZSTEP 1600", "ZSTEP 2400 bit31"}
             << liftTime(0.25) + liftTime(0.5) + liftTime(0.75);
+        // 1 mm / 1000 pulses: each gap is 1.5 pulses. The steps carry the
+        // rounding (depths 1.5, 3, 4.5 give 2, 3, 5) and the way back is
+        // their sum.
+        QTest::newRow("uneven gaps carry their rounding")
+            << QVariantMap{{"$M201", "1"}, {"$M207", "1000"}, {"$M212", "0.1"}, {"$M213", "20"}, {"$M204", "10"}}
+            << 0.1f << QList<float>{0.0015f, 0.0015f, 0.0015f} << 1.0
+            << QStringList{"ZSTEP 2", "ZSTEP 1", "ZSTEP 2", "ZSTEP 5 bit31"}
+            << 3 * liftTime(0.0015f) + liftTime(3 * double(0.0015f));
         QTest::newRow("only the acceleration reported uses the usual lift")
             << QVariantMap{{"$M213", "20"}} << 0.1f << QList<float>{0.5f} << 1.0
             << QStringList{"ZSTEP 5120", "ZSTEP 5120 bit31"} << 2 * liftTime(0.5);
