@@ -245,28 +245,45 @@ private slots:
         QTest::addColumn<bool>("model");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("typed"); // keys and Return, or text put in as a whole
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QString>("refusal");
         const QVariantMap noSpeeds{{"$M201", "5"}, {"$M207", "51200"}, {"$M204", "10"}};
-        QTest::newRow("no link comes first") << false << QVariantMap{} << false << "" << "" << QByteArray("markBtn")
-                                             << "请先检查设备连接!";
-        QTest::newRow("no lift reported") << true << QVariantMap{} << true << "" << "" << QByteArray("markBtn")
-                                          << "控制器未上报Z轴升降参数（$M201, $M207, $M212, $M213, $M204），无法计算层间移动";
-        QTest::newRow("lift without its speeds, no model") << true << noSpeeds << false << "" << ""
-                                                           << QByteArray("markBtn")
-                                                           << "控制器未上报Z轴升降参数（$M212, $M213），无法计算层间移动";
-        QTest::newRow("no model") << true << TypicalLift << false << "" << "" << QByteArray("markBtn")
-                                  << "请先加载模型";
-        QTest::newRow("frequency above its range") << true << TypicalLift << true << "lineEdit_frequency" << "5000"
-                                                   << QByteArray("markBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
-        QTest::newRow("power no number") << true << TypicalLift << true << "lineEdit_power" << "abc"
-                                         << QByteArray("markBtn") << "功率(%) 应在 0 ~ 100 之间";
-        QTest::newRow("dot delay negative") << true << TypicalLift << true << "lineEdit_dotDelay" << "-1"
-                                            << QByteArray("markBtn") << "打点延时 应在 0 ~ 2000 之间";
-        QTest::newRow("preview without a model") << true << QVariantMap{} << false << "" << "" << QByteArray("previewBtn")
-                                                 << "请先加载模型";
-        QTest::newRow("preview without a link") << false << TypicalLift << true << "" << "" << QByteArray("previewBtn")
-                                                << "请先检查设备连接!";
+        QTest::newRow("no link comes first") << false << QVariantMap{} << false << ""
+                                             << "" << false << QByteArray("markBtn") << "请先检查设备连接!";
+        QTest::newRow("no lift reported")
+            << true << QVariantMap{} << true << ""
+            << "" << false << QByteArray("markBtn")
+            << "控制器未上报Z轴升降参数（$M201, $M207, $M212, $M213, $M204），无法计算层间移动";
+        QTest::newRow("lift without its speeds, no model")
+            << true << noSpeeds << false << ""
+            << "" << false << QByteArray("markBtn") << "控制器未上报Z轴升降参数（$M212, $M213），无法计算层间移动";
+        QTest::newRow("no model") << true << TypicalLift << false << ""
+                                  << "" << false << QByteArray("markBtn") << "请先加载模型";
+        QTest::newRow("frequency above its range")
+            << true << TypicalLift << true << "lineEdit_frequency"
+            << "5000" << false << QByteArray("markBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
+        QTest::newRow("power no number") << true << TypicalLift << true << "lineEdit_power"
+                                         << "abc" << false << QByteArray("markBtn") << "功率(%) 应在 0 ~ 100 之间";
+        QTest::newRow("dot delay negative") << true << TypicalLift << true << "lineEdit_dotDelay"
+                                            << "-1" << false << QByteArray("markBtn") << "打点延时 应在 0 ~ 2000 之间";
+        // Typed, the field keeps the value for the check: out of range is
+        // refused, never clamped to the slider's end and marked.
+        QTest::newRow("typed frequency above its range")
+            << true << TypicalLift << true << "lineEdit_frequency"
+            << "5000" << true << QByteArray("markBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
+        QTest::newRow("typed frequency 0") << true << TypicalLift << true << "lineEdit_frequency"
+                                           << "0" << true << QByteArray("markBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
+        QTest::newRow("typed power above its range")
+            << true << TypicalLift << true << "lineEdit_power"
+            << "150" << true << QByteArray("markBtn") << "功率(%) 应在 0 ~ 100 之间";
+        QTest::newRow("typed frequency, preview")
+            << true << TypicalLift << true << "lineEdit_frequency"
+            << "5000" << true << QByteArray("previewBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
+        QTest::newRow("preview without a model") << true << QVariantMap{} << false << ""
+                                                 << "" << false << QByteArray("previewBtn") << "请先加载模型";
+        QTest::newRow("preview without a link") << false << TypicalLift << true << ""
+                                                << "" << false << QByteArray("previewBtn") << "请先检查设备连接!";
     }
     void refusalsComeBeforeExtraction()
     {
@@ -275,6 +292,7 @@ private slots:
         QFETCH(bool, model);
         QFETCH(QString, field);
         QFETCH(QString, value);
+        QFETCH(bool, typed);
         QFETCH(QByteArray, button);
         QFETCH(QString, refusal);
 
@@ -284,8 +302,17 @@ private slots:
         reportLift(lift);
         if (model)
             QVERIFY(e.open(CubeModel));
-        if (!field.isEmpty())
-            e.child<QLineEdit>(field.toLatin1().constData())->setText(value);
+        if (!field.isEmpty()) {
+            auto *edit = e.child<QLineEdit>(field.toLatin1().constData());
+            if (typed) {
+                edit->selectAll();
+                QTest::keyClicks(edit, value);
+                QTest::keyClick(edit, Qt::Key_Return);
+            } else {
+                edit->setText(value);
+            }
+            QCOMPARE(edit->text(), value);
+        }
         ExchangeLog log;
         QSignalSpy progress(e.page()->domain(), &Domain::sendAlgoProgress);
         QSignalSpy layers(e.page()->domain(), &Domain::sendAllContours);
