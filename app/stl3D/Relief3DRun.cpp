@@ -2,6 +2,7 @@
 // lift moves, with the handlers of the generation and the device link.
 #include "stl3D/Relief3D.h"
 
+#include "CommonPropertyBar/MarkRoadRules.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/DeviceState.h"
@@ -30,6 +31,8 @@
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -224,28 +227,58 @@ void Relief3D::setLayserSource()
 }
 
 namespace {
-// One field of the item's marking record from a page field; a source
-// whose item data is 0 takes `deviceParam` from the device instead.
-void writeMarkField(Quarvel *lib, QGraphicsItem *item, const QString &text, double MARK_PARAM::*field,
-                    const char *log, bool fromDevice = false, const char *deviceParam = nullptr)
+// One field of the item's marking record.
+void writeMarkValue(Quarvel *lib, QGraphicsItem *item, double value, double MARK_PARAM::*field, const char *log)
 {
-    std::optional<double> value = finiteNumber(text);
-    if (!value)
-        return;
-    if (fromDevice && deviceParam)
-        value = finiteNumber(CommonApi::GlobaDevParam.value(QLatin1String(deviceParam)).toString()).value_or(0.0);
     MARK_PARAM record = lib->getItemPropety(item).markParam;
-    record.*field = *value;
-    qDebug() << log << *value;
+    record.*field = value;
+    qDebug() << log << value;
     lib->setBaseParam(item, record);
+}
+
+// The same from a page field; text that is no number writes nothing.
+void writeMarkField(Quarvel *lib, QGraphicsItem *item, const QString &text, double MARK_PARAM::*field, const char *log)
+{
+    if (const std::optional<double> value = finiteNumber(text))
+        writeMarkValue(lib, item, *value, field, log);
 }
 } // namespace
 
+std::optional<double> Relief3D::deviceLaserValue(const char *code) const
+{
+    if (ui->comboBox_LayserSource->currentData(Qt::UserRole).toInt() != 0)
+        return std::nullopt;
+    const double reported = finiteNumber(CommonApi::GlobaDevParam.value(QLatin1String(code)).toString()).value_or(0.0);
+    // As on the marking panel: a controller that does not report the value
+    // leaves the page's own, rather than mark at 0.
+    if (!MarkRoadRules::deviceValueKnown(reported))
+        return std::nullopt;
+    return reported;
+}
+
+void Relief3D::writeLaserField(QLineEdit *field, QSlider *slider, double MARK_PARAM::*member, const char *log,
+                               const char *deviceCode)
+{
+    if (!finiteNumber(field->text()))
+        return;
+    if (const std::optional<double> device = deviceLaserValue(deviceCode)) {
+        // The page shows what the job holds; the device's value is not held
+        // to the pulse table as a typed one would be.
+        const QSignalBlocker quietField(field);
+        const QSignalBlocker quietSlider(slider);
+        field->setText(QString::number(*device));
+        slider->setValue(truncateToInt(*device));
+        writeMarkValue(laserLib, reliefItem, *device, member, log);
+        return;
+    }
+    if (ui->comboBox_LayserSource->currentData(Qt::UserRole).toInt() == 0)
+        qWarning() << "设备参数" << deviceCode << "无效，使用页面的值：" << field->text();
+    writeMarkField(laserLib, reliefItem, field->text(), member, log);
+}
+
 void Relief3D::setFrequence()
 {
-    const bool fromDevice = ui->comboBox_LayserSource->currentData(Qt::UserRole).toInt() == 0;
-    writeMarkField(laserLib, reliefItem, ui->lineEdit_frequency_2->text(), &MARK_PARAM::FREQ, "频率改变:", fromDevice,
-                   "$L203");
+    writeLaserField(ui->lineEdit_frequency_2, ui->frequency_Slider_2, &MARK_PARAM::FREQ, "频率改变:", "$L203");
 }
 
 void Relief3D::setPower()
@@ -260,9 +293,7 @@ void Relief3D::setSpeed()
 
 void Relief3D::setPulse()
 {
-    const bool fromDevice = ui->comboBox_LayserSource->currentData(Qt::UserRole).toInt() == 0;
-    writeMarkField(laserLib, reliefItem, ui->lineEdit_pulse_2->text(), &MARK_PARAM::PLUSE, "脉宽改变:", fromDevice,
-                   "$L204");
+    writeLaserField(ui->lineEdit_pulse_2, ui->pulse_Slider_2, &MARK_PARAM::PLUSE, "脉宽改变:", "$L204");
 }
 
 void Relief3D::setDPI()
