@@ -181,6 +181,10 @@ private:
     // Nothing to mark says so, as every refusal does.
     bool checkSourceLoaded();
     void refuseRun(const QString &refusal);
+    // Frequency and power out of their sliders' ranges refuse the run with
+    // the range; a mark skips the frequency when the device's takes its
+    // place. Never clamped: the job would mark a value nobody chose.
+    bool checkLaserValues(bool mark);
     // The controller's "$L203" or "$L204" when the current source takes the
     // device's values (item data 0) and the device reports a usable one.
     std::optional<double> deviceLaserValue(const char *code) const;

@@ -14,6 +14,7 @@
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
 #include "facade/Quarvel.h"
+#include "stl3D/LaserParamRanges.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/Relief3DForm.h"
 #include "stl3D/ReliefRunRules.h"
@@ -276,6 +277,27 @@ void Relief3D::writeLaserField(QLineEdit *field, QSlider *slider, double MARK_PA
     writeMarkField(laserLib, reliefItem, field->text(), member, log);
 }
 
+bool Relief3D::checkLaserValues(bool mark)
+{
+    struct Checked
+    {
+        const QLabel *caption;
+        const QLineEdit *field;
+        const QSlider *slider;
+    };
+    QList<Checked> checked;
+    if (!mark || !deviceLaserValue("$L203"))
+        checked.append({ui->label_55, ui->lineEdit_frequency_2, ui->frequency_Slider_2});
+    checked.append({ui->label_53, ui->lineEdit_power_2, ui->power_Slider_2});
+    for (const Checked &c : std::as_const(checked)) {
+        if (LaserParamRanges::accepts(c.field->text(), c.slider->minimum(), c.slider->maximum()))
+            continue;
+        refuseRun(tr("%1 应在 %2 ~ %3 之间").arg(c.caption->text()).arg(c.slider->minimum()).arg(c.slider->maximum()));
+        return false;
+    }
+    return true;
+}
+
 void Relief3D::setFrequence()
 {
     writeLaserField(ui->lineEdit_frequency_2, ui->frequency_Slider_2, &MARK_PARAM::FREQ, "频率改变:", "$L203");
@@ -346,7 +368,7 @@ QByteArray Relief3D::MarkDataByteConcate() const
 
 void Relief3D::on_markBtn_2_clicked()
 {
-    if (!checkCommandLink() || !checkSourceLoaded() || !laserLib)
+    if (!checkCommandLink() || !checkSourceLoaded() || !checkLaserValues(true) || !laserLib)
         return;
     if (isModel != 0) {
         const std::optional<double> scale = finiteNumber(ui->lineEdit_ModelSize->text());
@@ -598,7 +620,7 @@ void Relief3D::onReliefDeviceReply(const QString &line)
 
 void Relief3D::on_previewBtn_2_clicked()
 {
-    if (!checkCommandLink() || !checkSourceLoaded() || !laserLib)
+    if (!checkCommandLink() || !checkSourceLoaded() || !checkLaserValues(false) || !laserLib)
         return;
     const std::optional<double> scale = finiteNumber(ui->lineEdit_ModelSize->text());
     qDebug() << "缩放比例：" << ui->lineEdit_ModelSize->text();

@@ -334,6 +334,53 @@ private slots:
         rig.click("stopBtn_2");
     }
 
+    // A frequency or power typed out of its slider's range stays as typed
+    // and the run is refused with the field and the range: no snapshot, no
+    // generation, nothing sent. Clamped, it would be marked at a value the
+    // operator never chose.
+    void laserValuesOutOfRangeAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("refusal");
+        const QString frequency = QStringLiteral("频率(kHz) 应在 1 ~ 2000 之间");
+        const QString power = QStringLiteral("功率(%) 应在 0 ~ 100 之间");
+        QTest::newRow("frequency 5000") << QByteArray("lineEdit_frequency_2") << "5000" << QByteArray("markBtn_2")
+                                        << frequency;
+        QTest::newRow("frequency 0") << QByteArray("lineEdit_frequency_2") << "0" << QByteArray("markBtn_2")
+                                     << frequency;
+        QTest::newRow("power 150") << QByteArray("lineEdit_power_2") << "150" << QByteArray("markBtn_2") << power;
+        QTest::newRow("frequency 5000, preview")
+            << QByteArray("lineEdit_frequency_2") << "5000" << QByteArray("previewBtn_2") << frequency;
+        QTest::newRow("power 150, preview")
+            << QByteArray("lineEdit_power_2") << "150" << QByteArray("previewBtn_2") << power;
+    }
+    void laserValuesOutOfRangeAreRefused()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, button);
+        QFETCH(QString, refusal);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        QVERIFY(rig.openModel(box()));
+        rig.controls().type(field.constData(), typed);
+        QCOMPARE(rig.controls().text(field.constData()), typed);
+
+        Prompt::Answers answers({QMessageBox::Ok});
+        rig.click(button.constData());
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, refusal);
+        QVERIFY(!MarkingFlags::relief3DActive);
+        QVERIFY(!rig.progress()->isVisible());
+        QVERIFY(!QFile::exists(Relief3D::snapshotPath()));
+        QVERIFY(!rig.page()->reliefImageItem());
+        QVERIFY(rig.page()->previewItems().isEmpty());
+        // Generation starts from an item; none was made.
+        QVERIFY(simulator().receivedFiles().isEmpty());
+    }
+
     // A "VK-A" board over USB: the start command before the data; with
     // continuous marking the body as often as the mark count and the
     // closing word once, without it the data once.
