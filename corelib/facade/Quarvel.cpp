@@ -32,6 +32,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 struct Quarvel::Jobs
 {
     QQueue<GenerationJob> waiting;
@@ -597,6 +601,14 @@ void Quarvel::cancelGeneration()
     m_runFeedback->cancel();
     while (!m_jobs->waiting.isEmpty())
         m_jobs->dropped.append(m_jobs->waiting.dequeue().isMark());
+}
+
+void Quarvel::releaseMarkData()
+{
+    m_markData = QByteArray();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Quarvel::reportNotDone(bool mark, const QString &reason)

@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -221,7 +222,6 @@ private slots:
             QCOMPARE(job.header.value(QStringLiteral("mode")).toInt(), 0);
             QCOMPARE(job.header.value(QStringLiteral("cycle")).toInt(), 1);
         }
-        QVERIFY(e.page()->engraveItem());
         QVERIFY(zStepsOf(job).size() > 1);
 
         // "VK-B" answered its start; "VK-A" ends at its first line after the data.
@@ -232,6 +232,8 @@ private slots:
         }
         QTRY_VERIFY(!MarkingFlags::engraving3DActive);
         QCOMPARE(e.w.tipText(), QStringLiteral("正在标刻..."));
+        // Its job is with the board: the slice item has gone with the run.
+        QCOMPARE(e.page()->engraveItem(), nullptr);
         QVERIFY(e.pollRunsAgain());
     }
 
@@ -583,6 +585,58 @@ private slots:
         simulator().closeTelnetConnection();
         QTRY_VERIFY(!MarkingFlags::engraving3DActive);
         QVERIFY(!e.active());
+    }
+
+    // However a run ends, it lets go of what it made: the slice item with
+    // its layers, and the job, which the page, the facade and the transfer
+    // all held. Kept, a 20 mm cube left 800 MB resident while idle and the
+    // next run peaked at 1.4 GB.
+    void runLetsGoOfItsBuffers_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("marked") << "marked";
+        QTest::newRow("send cancelled") << "send cancelled";
+        QTest::newRow("stopped while sending") << "stopped while sending";
+    }
+    void runLetsGoOfItsBuffers()
+    {
+        QFETCH(QString, end);
+        EngravingPage e;
+        QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+        QVERIFY(e.open(CubeModel));
+        stl3DModelWidget *page = e.page();
+        Quarvel *facade = e.w.facade();
+        QPointer<QObject> shape;
+        QObject::connect(page->domain(), &Domain::sendAllContours, page,
+                         [page, &shape] { shape = dynamic_cast<QObject *>(page->engraveItem()); });
+        QByteArray job;
+        QObject::connect(facade, &Quarvel::genMDataFinish, page, [facade, &job] { job = facade->getMarkData(); });
+        // A stalled controller keeps the job in its transfer.
+        const bool sending = end != QLatin1String("marked");
+        if (sending)
+            simulator().queueFault(ControllerSimulator::Fault::Stall);
+
+        e.click("markBtn");
+        if (sending) {
+            QTRY_COMPARE_WITH_TIMEOUT(e.title(), QStringLiteral("发送激光数据"), 60000);
+            QVERIFY(shape);
+            if (end == QLatin1String("send cancelled"))
+                e.page()->progressDialog()->findChild<QPushButton *>()->click();
+            else
+                e.click("stopBtn");
+            simulator().resume();
+        } else {
+            // The board's answer to its start ends the run.
+            QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SM"), 60000);
+        }
+        QTRY_VERIFY(!MarkingFlags::engraving3DActive);
+        QVERIFY(shape.isNull());
+        QCOMPARE(e.page()->engraveItem(), nullptr);
+        QVERIFY(!job.isEmpty());
+        QVERIFY(e.w.facade()->getMarkData().isEmpty());
+        // Nobody else holds the job's bytes: not the page, not the transfer.
+        QVERIFY(job.isDetached());
+        e.w.tip()->close();
     }
 
     // The slice item follows the layers, the gaps between them and the
