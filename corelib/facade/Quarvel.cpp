@@ -27,6 +27,7 @@
 #include <QPainterPath>
 #include <QQueue>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -608,6 +609,9 @@ void Quarvel::releaseMarkData()
     m_markData = QByteArray();
 #ifdef __GLIBC__
     malloc_trim(0);
+    // The events that end a run still drop copies of its data (queued
+    // signals carry them); their heap goes back once they have run.
+    QTimer::singleShot(0, this, [] { malloc_trim(0); });
 #endif
 }
 

@@ -132,8 +132,9 @@ public:
     QByteArray gePreviewData() const { return m_previewData; }
     void setMarkData(const QByteArray &data) { m_markData = data; }
     // Drops the last mark data and hands the heap that runs freed back to
-    // the system: the allocator keeps it otherwise, and after a 3D job that
-    // is hundreds of megabytes resident while idle.
+    // the system, now and once the events queued meanwhile have run: the
+    // allocator keeps it otherwise, and after a 3D job that is hundreds of
+    // megabytes resident while idle.
     void releaseMarkData();
     void setPreviewData(const QByteArray &data) { m_previewData = data; }
     double getMarkEVTime() const { return m_markTime; }
