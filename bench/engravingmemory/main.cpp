@@ -10,26 +10,22 @@
 // An OpenGL view is built: run it under Xvfb (xvfb-run -a). OLD_HEAP=1 leaves
 // the allocator as glibc sets it, without the program's start-up policy.
 
-#include "ControllerSimulator.h"
-#include "Device/ComNetwork.h"
-#include "Device/ConnectDevicesWidget.h"
 #include "GeneralWidget/LaserProgressDialog.h"
 #include "GeneralWidget/Prompt.h"
 #include "HeapPolicy.h"
 #include "MarkingFlags.h"
+#include "SimulatedController.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
 #include "stl3D/stl3DModelWidget.h"
 
 #include <QApplication>
 #include <QDataStream>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVector3D>
@@ -37,23 +33,10 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <functional>
 #include <malloc.h>
 #include <string>
 
 namespace {
-bool waitUntil(const std::function<bool()> &done, int seconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > seconds * 1000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 // VmRSS or VmHWM of this process, in MB.
 double statusMB(const char *field)
 {
@@ -131,10 +114,10 @@ struct Rig
     {
         simulator.clearRecords();
         page()->findChild<QPushButton *>(QStringLiteral("markBtn"))->click();
-        if (!waitUntil([this] { return simulator.commandLines().contains("$SM"); }, 600))
+        if (!waitFor([this] { return simulator.commandLines().contains("$SM"); }, 600))
             return false;
         simulator.sendTelnetText(simulator.statusLine());
-        return waitUntil([] { return !MarkingFlags::engraving3DActive; }, 60);
+        return waitFor([] { return !MarkingFlags::engraving3DActive; }, 60);
     }
 
     // A mark run cancelled in the progress dialog once its data are going out.
@@ -143,7 +126,7 @@ struct Rig
         simulator.clearRecords();
         page()->findChild<QPushButton *>(QStringLiteral("markBtn"))->click();
         LaserProgressDialog *dialog = page()->progressDialog();
-        if (!waitUntil([dialog] { return dialog->windowTitle() == QStringLiteral("发送激光数据"); }, 600))
+        if (!waitFor([dialog] { return dialog->windowTitle() == QStringLiteral("发送激光数据"); }, 600))
             return false;
         dialog->findChild<QPushButton *>()->click();
         return !MarkingFlags::engraving3DActive;
@@ -172,38 +155,18 @@ int main(int argc, char *argv[])
     }
 
     ControllerSimulator simulator;
-    if (!simulator.start()) {
-        std::printf("simulator did not start\n");
-        return 1;
-    }
     QJsonObject info = simulator.deviceInfo();
     info.insert(QStringLiteral("DevModel"), QStringLiteral("VK-B"));
     simulator.setDeviceInfo(info);
-    // The lift most controllers report, the laser type and both lenses' scales.
-    QList<QPair<QString, QString>> parameters = simulator.parameters();
-    parameters +=
-        {{"$M201", "5"}, {"$M207", "51200"}, {"$M212", "0.1"}, {"$M213", "20"}, {"$M204", "10"}, {"$LATY", "1"}};
-    for (int code = 7; code <= 12; ++code)
-        parameters.append({QStringLiteral("$CF%1").arg(code, 2, 10, QLatin1Char('0')), QStringLiteral("1")});
-    simulator.setParameters(parameters);
-    QDir(TolvicWidget::markConfigFolder()).removeRecursively();
-    {
-        QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
-        file.setValue("Link/TelnetPort", simulator.telnetPort());
-        file.setValue("Link/DataPort", simulator.dataPort());
-        file.setValue("Link/CommandSerialPort", "/nonexistent/command");
-        file.setValue("Link/DataSerialPort", "/nonexistent/data");
+    // The lift most controllers report.
+    if (!startSimulatedController(
+            simulator, {{"$M201", "5"}, {"$M207", "51200"}, {"$M212", "0.1"}, {"$M213", "20"}, {"$M204", "10"}})) {
+        std::printf("simulator did not start\n");
+        return 1;
     }
-
     TolvicWidget window;
     ComNetwork *link = window.comNetwork();
-    bool dumped = false;
-    QObject::connect(window.connectPanel(), &ConnectDevicesWidget::sendUpdateMarkSettingWidget,
-                     [&dumped] { dumped = true; });
-    link->setConnectType(0);
-    link->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    link->connectDevice(QHostAddress(QHostAddress::LocalHost));
-    if (!waitUntil([&] { return dumped && link->isDeviceConnected() && simulator.dataConnected(); }, 20)) {
+    if (!connectToSimulator(window, simulator)) {
         std::printf("no connection to the simulator\n");
         return 1;
     }
@@ -253,7 +216,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     // Frames already on their way still arrive.
-    waitUntil([] { return false; }, 2);
+    waitFor([] { return false; }, 2);
     const double peak = statusMB("VmHWM");
     simulator.clearRecords();
     settle();
