@@ -3,6 +3,7 @@
 #include "FileAssociation.h"
 #include "FontFallback.h"
 #include "GeneralWidget/MaterialDepot/CuttingParams.h"
+#include "HeapPolicy.h"
 #include "LaserApplication.h"
 #include "StyleSheets.h"
 #include "LogHandler.h"
@@ -23,6 +24,7 @@
 // components everything else looks up).
 int main(int argc, char *argv[])
 {
+    HeapPolicy::returnFreedMemory();
     LaserApplication app(argc, argv);
     TerminationSignals terminationSignals;
 

@@ -48,4 +48,9 @@ bool usesDeviceFreqPulse(const QList<int> &laserSources)
     return !laserSources.contains(1) && !laserSources.contains(2) && !laserSources.contains(4);
 }
 
+bool deviceValueKnown(double reported)
+{
+    return reported > 0.0 && std::isfinite(reported);
+}
+
 } // namespace MarkRoadRules

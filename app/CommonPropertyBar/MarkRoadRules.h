@@ -43,4 +43,9 @@ ReplyActions replyActions(const QString &reply, const ReplyContext &context);
 // width; any other source takes the device's.
 bool usesDeviceFreqPulse(const QList<int> &laserSources);
 
+// Whether a frequency or pulse width the controller reported ("$L203",
+// "$L204") can replace a job's own: a missing value reads 0, and 0, a
+// negative or a non-finite value would mark at a period of its own making.
+bool deviceValueKnown(double reported);
+
 } // namespace MarkRoadRules

@@ -358,8 +358,8 @@ void MarkSettingsWidget::applyDeviceFreqPulse(const QList<QGraphicsItem *> &item
         return;
     // A controller that does not report a value leaves the objects' own:
     // a frequency of 0 would mark at the period of 1 kHz.
-    const bool frequencyKnown = frequency > 0.0 && std::isfinite(frequency);
-    const bool pulseKnown = pulseWidth > 0.0 && std::isfinite(pulseWidth);
+    const bool frequencyKnown = MarkRoadRules::deviceValueKnown(frequency);
+    const bool pulseKnown = MarkRoadRules::deviceValueKnown(pulseWidth);
     if (!frequencyKnown)
         qWarning() << "设备频率（$L203）无效，保留对象自己的频率：" << frequency;
     if (!pulseKnown)

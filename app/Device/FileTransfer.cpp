@@ -63,7 +63,9 @@ void FileTransfer::setTimeoutIntervals(int sendMs, int readMs)
 bool FileTransfer::SendFile(FilePacketType type, const QByteArray &data, int chunk)
 {
     qInfo().noquote() << QString::asprintf("[%s]Start %lld", "FileTransfer::SendFile", qlonglong(data.size()));
-    if (!m_pending.isEmpty())
+    // Refused while frames of a file remain; one whose last frame only
+    // waits for its acknowledgement gives way.
+    if (!m_pending.isEmpty() && m_bytesSent < m_total)
         return false;
     // An empty file would never produce a frame, and so never an
     // acknowledgement: the caller would wait for a finish that cannot come.
@@ -92,15 +94,20 @@ void FileTransfer::SendFileStream(bool resend)
     if (m_total == 0)
         return;
     if (!resend) {
-        if (m_pending.isEmpty()) {
+        if (m_bytesSent >= m_total) {
             m_sendTimer.stop();
             m_awaitingAck = false;
+            // The file is the caller's to keep or drop: a 3D job is hundreds
+            // of megabytes.
+            m_pending.clear();
+            m_currentChunk.clear();
             qInfo().noquote() << QString::asprintf("[%s]Send file finish", "FileTransfer::SendFileStream");
             emit sendFinish(uint32_t(m_type));
             return;
         }
-        m_currentChunk = m_pending.left(m_chunkSize);
-        m_pending.remove(0, m_currentChunk.size());
+        // Frames are read from the caller's data, shared, not from a copy
+        // cut shorter frame by frame.
+        m_currentChunk = m_pending.mid(m_bytesSent, m_chunkSize);
         m_framesSent += 1;
         m_retries = MaxRetries;
         m_bytesSent += uint32_t(m_currentChunk.size());

@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include <cmath>
-
 namespace {
 // The refusals speak in the engraving page's words.
 struct EngraveRunTexts
@@ -21,9 +19,7 @@ const char *const EngraveRunLiftCodes[] = {"$M201", "$M207", "$M212", "$M213", "
 bool engraveRunInRange(const QString &text, const LaserParamRange &range, const QString &caption,
                        QString &refusal)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (ok && std::isfinite(value) && value >= range.minimum && value <= range.maximum)
+    if (LaserParamRanges::accepts(text, range.minimum, range.maximum))
         return true;
     refusal = EngraveRunTexts::tr("%1 应在 %2 ~ %3 之间").arg(caption).arg(range.minimum).arg(range.maximum);
     return false;

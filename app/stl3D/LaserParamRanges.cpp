@@ -9,3 +9,9 @@ std::optional<int> LaserParamRanges::sliderValueFromText(const QString &text)
         return std::nullopt;
     return truncateToInt(*value);
 }
+
+bool LaserParamRanges::accepts(const QString &text, double minimum, double maximum)
+{
+    const std::optional<double> value = finiteNumber(text.trimmed());
+    return value && *value >= minimum && *value <= maximum;
+}

@@ -25,4 +25,9 @@ public:
     // ("45.7" gives 45), nothing for text that is no finite number. Values
     // beyond int are held at its ends; the slider clamps them to its range.
     static std::optional<int> sliderValueFromText(const QString &text);
+
+    // Whether the text is a finite number from `minimum` to `maximum`. A run
+    // is refused on any other: a value clamped or read as 0 would be marked
+    // without anybody having chosen it.
+    static bool accepts(const QString &text, double minimum, double maximum);
 };

@@ -7,6 +7,7 @@
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
 #include "stl3D/DomainTurn.h"
+#include "stl3D/LaserParamRanges.h"
 #include "stl3D/PageWindowFlags.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/Relief3DForm.h"
@@ -234,7 +235,16 @@ void Relief3D::initSliderAndEditor()
                 slider->setValue(truncateToInt(*v));
         };
     };
-    connect(ui->lineEdit_power_2, &QLineEdit::textEdited, this, followText(ui->power_Slider_2));
+    // A power out of range stays as typed for the run to refuse; the
+    // slider goes to its end without rewriting the text.
+    connect(ui->lineEdit_power_2, &QLineEdit::textEdited, this, [slider = ui->power_Slider_2](const QString &t) {
+        const std::optional<double> v = finiteNumber(t);
+        if (!v)
+            return;
+        const bool outside = !LaserParamRanges::accepts(t, slider->minimum(), slider->maximum());
+        const QSignalBlocker keepText(outside ? slider : nullptr);
+        slider->setValue(truncateToInt(*v));
+    });
     connect(ui->lineEdit_speed_2, &QLineEdit::textEdited, this, followText(ui->speed_Slider_2));
     connect(ui->lineEdit_DPI, &QLineEdit::textEdited, this, followText(ui->DPI_Slider_2));
 

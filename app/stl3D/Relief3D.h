@@ -21,11 +21,14 @@ class PluseFrequencyMap;
 class QGraphicsItem;
 class QGraphicsView;
 class QLabel;
+class QLineEdit;
 class QRegularExpressionValidator;
+class QSlider;
 class QTimer;
 class QWheelEvent;
 class Quarvel;
 class Quick3DOperationBar;
+struct MARK_PARAM;
 struct Relief3DForm;
 
 // The 3D relief page: opens an image or a 3D model as a relief source, shows
@@ -178,6 +181,17 @@ private:
     // Nothing to mark says so, as every refusal does.
     bool checkSourceLoaded();
     void refuseRun(const QString &refusal);
+    // Frequency and power out of their sliders' ranges refuse the run with
+    // the range; a mark skips the frequency when the device's takes its
+    // place. Never clamped: the job would mark a value nobody chose.
+    bool checkLaserValues(bool mark);
+    // The controller's "$L203" or "$L204" when the current source takes the
+    // device's values (item data 0) and the device reports a usable one.
+    std::optional<double> deviceLaserValue(const char *code) const;
+    // A laser field's number into the relief item; the device's value in
+    // its place when there is one, which the field then shows.
+    void writeLaserField(QLineEdit *field, QSlider *slider, double MARK_PARAM::*member, const char *log,
+                         const char *deviceCode);
     void startReconnectWait();
     void stopReconnectWait();
     void rememberFolder(const QString &key, const QString &file);

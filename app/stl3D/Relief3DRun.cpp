@@ -2,6 +2,7 @@
 // lift moves, with the handlers of the generation and the device link.
 #include "stl3D/Relief3D.h"
 
+#include "CommonPropertyBar/MarkRoadRules.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/DeviceState.h"
@@ -13,6 +14,7 @@
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
 #include "facade/Quarvel.h"
+#include "stl3D/LaserParamRanges.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/Relief3DForm.h"
 #include "stl3D/ReliefRunRules.h"
@@ -30,6 +32,8 @@
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -224,28 +228,79 @@ void Relief3D::setLayserSource()
 }
 
 namespace {
-// One field of the item's marking record from a page field; a source
-// whose item data is 0 takes `deviceParam` from the device instead.
-void writeMarkField(Quarvel *lib, QGraphicsItem *item, const QString &text, double MARK_PARAM::*field,
-                    const char *log, bool fromDevice = false, const char *deviceParam = nullptr)
+// One field of the item's marking record.
+void writeMarkValue(Quarvel *lib, QGraphicsItem *item, double value, double MARK_PARAM::*field, const char *log)
 {
-    std::optional<double> value = finiteNumber(text);
-    if (!value)
-        return;
-    if (fromDevice && deviceParam)
-        value = finiteNumber(CommonApi::GlobaDevParam.value(QLatin1String(deviceParam)).toString()).value_or(0.0);
     MARK_PARAM record = lib->getItemPropety(item).markParam;
-    record.*field = *value;
-    qDebug() << log << *value;
+    record.*field = value;
+    qDebug() << log << value;
     lib->setBaseParam(item, record);
+}
+
+// The same from a page field; text that is no number writes nothing.
+void writeMarkField(Quarvel *lib, QGraphicsItem *item, const QString &text, double MARK_PARAM::*field, const char *log)
+{
+    if (const std::optional<double> value = finiteNumber(text))
+        writeMarkValue(lib, item, *value, field, log);
 }
 } // namespace
 
+std::optional<double> Relief3D::deviceLaserValue(const char *code) const
+{
+    if (ui->comboBox_LayserSource->currentData(Qt::UserRole).toInt() != 0)
+        return std::nullopt;
+    const double reported = finiteNumber(CommonApi::GlobaDevParam.value(QLatin1String(code)).toString()).value_or(0.0);
+    // As on the marking panel: a controller that does not report the value
+    // leaves the page's own, rather than mark at 0.
+    if (!MarkRoadRules::deviceValueKnown(reported))
+        return std::nullopt;
+    return reported;
+}
+
+void Relief3D::writeLaserField(QLineEdit *field, QSlider *slider, double MARK_PARAM::*member, const char *log,
+                               const char *deviceCode)
+{
+    if (!finiteNumber(field->text()))
+        return;
+    if (const std::optional<double> device = deviceLaserValue(deviceCode)) {
+        // The page shows what the job holds; the device's value is not held
+        // to the pulse table as a typed one would be.
+        const QSignalBlocker quietField(field);
+        const QSignalBlocker quietSlider(slider);
+        field->setText(QString::number(*device));
+        slider->setValue(truncateToInt(*device));
+        writeMarkValue(laserLib, reliefItem, *device, member, log);
+        return;
+    }
+    if (ui->comboBox_LayserSource->currentData(Qt::UserRole).toInt() == 0)
+        qWarning() << "设备参数" << deviceCode << "无效，使用页面的值：" << field->text();
+    writeMarkField(laserLib, reliefItem, field->text(), member, log);
+}
+
+bool Relief3D::checkLaserValues(bool mark)
+{
+    struct Checked
+    {
+        const QLabel *caption;
+        const QLineEdit *field;
+        const QSlider *slider;
+    };
+    QList<Checked> checked;
+    if (!mark || !deviceLaserValue("$L203"))
+        checked.append({ui->label_55, ui->lineEdit_frequency_2, ui->frequency_Slider_2});
+    checked.append({ui->label_53, ui->lineEdit_power_2, ui->power_Slider_2});
+    for (const Checked &c : std::as_const(checked)) {
+        if (LaserParamRanges::accepts(c.field->text(), c.slider->minimum(), c.slider->maximum()))
+            continue;
+        refuseRun(tr("%1 应在 %2 ~ %3 之间").arg(c.caption->text()).arg(c.slider->minimum()).arg(c.slider->maximum()));
+        return false;
+    }
+    return true;
+}
+
 void Relief3D::setFrequence()
 {
-    const bool fromDevice = ui->comboBox_LayserSource->currentData(Qt::UserRole).toInt() == 0;
-    writeMarkField(laserLib, reliefItem, ui->lineEdit_frequency_2->text(), &MARK_PARAM::FREQ, "频率改变:", fromDevice,
-                   "$L203");
+    writeLaserField(ui->lineEdit_frequency_2, ui->frequency_Slider_2, &MARK_PARAM::FREQ, "频率改变:", "$L203");
 }
 
 void Relief3D::setPower()
@@ -260,9 +315,7 @@ void Relief3D::setSpeed()
 
 void Relief3D::setPulse()
 {
-    const bool fromDevice = ui->comboBox_LayserSource->currentData(Qt::UserRole).toInt() == 0;
-    writeMarkField(laserLib, reliefItem, ui->lineEdit_pulse_2->text(), &MARK_PARAM::PLUSE, "脉宽改变:", fromDevice,
-                   "$L204");
+    writeLaserField(ui->lineEdit_pulse_2, ui->pulse_Slider_2, &MARK_PARAM::PLUSE, "脉宽改变:", "$L204");
 }
 
 void Relief3D::setDPI()
@@ -315,7 +368,7 @@ QByteArray Relief3D::MarkDataByteConcate() const
 
 void Relief3D::on_markBtn_2_clicked()
 {
-    if (!checkCommandLink() || !checkSourceLoaded() || !laserLib)
+    if (!checkCommandLink() || !checkSourceLoaded() || !checkLaserValues(true) || !laserLib)
         return;
     if (isModel != 0) {
         const std::optional<double> scale = finiteNumber(ui->lineEdit_ModelSize->text());
@@ -567,7 +620,7 @@ void Relief3D::onReliefDeviceReply(const QString &line)
 
 void Relief3D::on_previewBtn_2_clicked()
 {
-    if (!checkCommandLink() || !checkSourceLoaded() || !laserLib)
+    if (!checkCommandLink() || !checkSourceLoaded() || !checkLaserValues(false) || !laserLib)
         return;
     const std::optional<double> scale = finiteNumber(ui->lineEdit_ModelSize->text());
     qDebug() << "缩放比例：" << ui->lineEdit_ModelSize->text();

@@ -17,6 +17,7 @@
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/ReliefOrderPanel.h"
 #include "stl3D/Stl3DModelForm.h"
+#include "stl3D/TruncateToInt.h"
 #include "window/Domain.h"
 
 #include <QCheckBox>
@@ -289,13 +290,24 @@ void stl3DModelWidget::initLaserParamControls()
 void stl3DModelWidget::coupleSliderAndField(QSlider *slider, QLineEdit *field)
 {
     connect(slider, &QSlider::valueChanged, field, [field](int value) { field->setText(QString::number(value)); });
-    connect(field, &QLineEdit::textEdited, slider, [slider](const QString &text) {
-        if (const std::optional<int> value = LaserParamRanges::sliderValueFromText(text))
-            slider->setValue(*value);
+    // A number out of the slider's range stays in the field as typed, for
+    // the run's check to refuse with the range: clamped, it would mark at a
+    // value the operator never chose. The slider still goes to its end.
+    const auto outOfRange = [slider](const QString &text) {
+        return finiteNumber(text) && !LaserParamRanges::accepts(text, slider->minimum(), slider->maximum());
+    };
+    connect(field, &QLineEdit::textEdited, slider, [slider, outOfRange](const QString &text) {
+        const std::optional<int> value = LaserParamRanges::sliderValueFromText(text);
+        if (!value)
+            return;
+        const QSignalBlocker keepText(outOfRange(text) ? slider : nullptr);
+        slider->setValue(*value);
     });
-    // Once the edit is done the field shows what the slider holds, also when
-    // the text was no number or the slider clamped or truncated it.
-    connect(field, &QLineEdit::editingFinished, slider, [slider, field] {
+    // Once the edit is done the field shows what the slider holds when the
+    // text was no number or a fraction the slider truncated.
+    connect(field, &QLineEdit::editingFinished, slider, [slider, field, outOfRange] {
+        if (outOfRange(field->text()))
+            return;
         const QString shown = QString::number(slider->value());
         if (field->text() != shown)
             field->setText(shown);

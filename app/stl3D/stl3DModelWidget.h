@@ -139,6 +139,14 @@ private:
     void takeRunItem(QGraphicsItem *item);
     void generationRequested();
     void generationEnded();
+    // Deletes every run item but the latest.
+    void dropSupersededItems();
+    // Drops the page's mark data and, unless a generation still reads them,
+    // its items.
+    void releasePageBuffers();
+    // The end of a run, however it ends: the page's buffers, the facade's
+    // mark data and the heap they held.
+    void releaseRunMemory();
     void moveZ(bool upward);
 
     // True when the view shows the file now (it reports failures itself).

@@ -36,6 +36,8 @@
 #include <QSpinBox>
 #include <QVector3D>
 
+#include <utility>
+
 namespace {
 
 // Scene units per millimetre.
@@ -98,7 +100,12 @@ void stl3DModelWidget::initRuns()
         connect(m_comNetwork, &ComNetwork::SPortError, this, &stl3DModelWidget::onLinkLost);
     }
     if (MarkTipDialog *tip = markTip()) {
-        connect(tip, &MarkTipDialog::confirmBtnClicked, this, [] { MarkingFlags::engraving3DActive = false; });
+        connect(tip, &MarkTipDialog::confirmBtnClicked, this, [this] {
+            const bool ours = MarkingFlags::engraving3DActive;
+            MarkingFlags::engraving3DActive = false;
+            if (ours)
+                releaseRunMemory();
+        });
         connect(tip, &MarkTipDialog::markSignal, this, &stl3DModelWidget::onTipMark);
     }
 }
@@ -150,6 +157,9 @@ void stl3DModelWidget::on_markBtn_clicked()
     // which takes seconds on a large model.
     if (refused(EngraveRunChecks::forMark(runState()).text))
         return;
+    // A run ended by the marking panel's stop or the start key left its
+    // buffers; they go before the extraction takes its own.
+    releaseRunMemory();
     MarkingFlags::engraving3DActive = true;
     m_runKind = 1;
     m_markCmdSent = false;
@@ -184,6 +194,7 @@ void stl3DModelWidget::on_previewBtn_clicked()
 {
     if (refused(EngraveRunChecks::forPreview(runState()).text) || !m_laserLib)
         return;
+    releaseRunMemory();
     MarkingFlags::engraving3DActive = true;
     m_runKind = 0;
     m_markCmdSent = false;
@@ -373,7 +384,7 @@ void stl3DModelWidget::takeRunItem(QGraphicsItem *item)
 {
     m_runItems.append(item);
     if (m_generationsPending == 0)
-        generationEnded();
+        dropSupersededItems();
 }
 
 void stl3DModelWidget::generationRequested()
@@ -382,18 +393,52 @@ void stl3DModelWidget::generationRequested()
 }
 
 // A request reads its items until it ends (the power words are written
-// from them then): superseded items go once none is waiting.
+// from them then): superseded items go once none is waiting, and all of them
+// once the run is over.
 void stl3DModelWidget::generationEnded()
 {
-    m_generationsPending = qMax(0, m_generationsPending - 1);
-    if (m_generationsPending > 0)
+    // Another page's or the marking panel's generation.
+    if (m_generationsPending == 0)
         return;
+    if (--m_generationsPending > 0)
+        return;
+    if (!MarkingFlags::engraving3DActive) {
+        // The facade's data are left for the other receivers of this very
+        // signal; the next run or end lets them go.
+        releasePageBuffers();
+        return;
+    }
+    dropSupersededItems();
+}
+
+void stl3DModelWidget::dropSupersededItems()
+{
     while (m_runItems.size() > 1) {
         QGraphicsItem *old = m_runItems.takeFirst();
         if (old == m_engraveItem)
             m_engraveItem = nullptr;
         delete old;
     }
+}
+
+void stl3DModelWidget::releasePageBuffers()
+{
+    m_markData = QByteArray();
+    if (m_generationsPending > 0)
+        return;
+    qDeleteAll(std::exchange(m_runItems, {}));
+    m_engraveItem = nullptr;
+}
+
+// A 3D run's buffers are hundreds of megabytes: the slice item with its
+// layers, the mark data here and in the facade. Kept after the run they
+// stayed resident while idle, and the next run peaked that much higher.
+void stl3DModelWidget::releaseRunMemory()
+{
+    releasePageBuffers();
+    // Also hands the heap freed above back to the system.
+    if (m_laserLib)
+        m_laserLib->releaseMarkData();
 }
 
 // --- Mark data and transfer --------------------------------------------------------------
@@ -430,6 +475,7 @@ void stl3DModelWidget::onMarkDataReady()
     if (!m_progressDialog->isVisible()) {
         qDebug() << "3D内雕：已经取消滚动条，禁止发送激光数据";
         MarkingFlags::engraving3DActive = false;
+        releasePageBuffers();
         return;
     }
     sendOverNetwork();
@@ -516,6 +562,7 @@ void stl3DModelWidget::onControllerReply(const QString &text)
         m_progressDialog->hideAndReset();
         m_markCmdSent = false;
         MarkingFlags::engraving3DActive = false;
+        releaseRunMemory();
     }
 }
 
@@ -530,6 +577,7 @@ void stl3DModelWidget::failRun(const QString &title)
     // The percentage of the work before is no part of a failure.
     m_progressDialog->setPercentText(QString());
     m_progressDialog->showWithTitle(title, true);
+    releaseRunMemory();
 }
 
 void stl3DModelWidget::onGenerationFailed(const QString &reason)
@@ -561,6 +609,7 @@ void stl3DModelWidget::onLinkLost()
     }
     MarkingFlags::engraving3DActive = false;
     m_markCmdSent = false;
+    releaseRunMemory();
 }
 
 void stl3DModelWidget::onRunCancelled()
@@ -573,7 +622,7 @@ void stl3DModelWidget::onRunCancelled()
     if (m_comNetwork)
         m_comNetwork->cancelTransfer();
     m_progressDialog->hideAndReset();
-    m_markData.clear();
+    releaseRunMemory();
 }
 
 void stl3DModelWidget::on_stopBtn_clicked()
@@ -585,6 +634,7 @@ void stl3DModelWidget::on_stopBtn_clicked()
     m_reconnectWait->stop();
     m_comNetwork->cancelTransfer();
     m_comNetwork->sendTelnet(QByteArray(1, StopByte));
+    releaseRunMemory();
 }
 
 void stl3DModelWidget::onTipMark()

@@ -7,11 +7,12 @@
 //
 // Usage: bench_markingroad [count] (default 2,000).
 
-#include "PeakMemory.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "ControllerSimulator.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConnectDevicesWidget.h"
+#include "PeakMemory.h"
+#include "SimulatedController.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
 #include "facade/Quarvel.h"
@@ -30,21 +31,6 @@
 
 #include <cstdio>
 
-namespace {
-// Runs the event loop until done() holds or the seconds pass.
-bool waitFor(const std::function<bool()> &done, int seconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > seconds * 1000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-} // namespace
-
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -55,34 +41,14 @@ int main(int argc, char *argv[])
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
 
     ControllerSimulator simulator;
-    if (!simulator.start()) {
+    if (!startSimulatedController(simulator)) {
         std::printf("simulator did not start\n");
         return 1;
     }
-    // Every mode listed and the galvo scale set of both lenses.
-    QList<QPair<QString, QString>> parameters = simulator.parameters();
-    parameters.append({QStringLiteral("$LATY"), QStringLiteral("1")});
-    for (int code = 7; code <= 12; ++code)
-        parameters.append({QStringLiteral("$CF%1").arg(code, 2, 10, QLatin1Char('0')), QStringLiteral("1")});
-    simulator.setParameters(parameters);
-    QDir(TolvicWidget::markConfigFolder()).removeRecursively();
-    {
-        QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
-        file.setValue("Link/TelnetPort", simulator.telnetPort());
-        file.setValue("Link/DataPort", simulator.dataPort());
-        file.setValue("Link/CommandSerialPort", "/nonexistent/command");
-        file.setValue("Link/DataSerialPort", "/nonexistent/data");
-    }
-
     TolvicWidget window;
     Quarvel *facade = window.quarvel();
     ComNetwork *link = window.comNetwork();
-    bool dumped = false;
-    QObject::connect(window.connectPanel(), &ConnectDevicesWidget::sendUpdateMarkSettingWidget,
-                     [&dumped] { dumped = true; });
-    link->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    link->connectDevice(QHostAddress(QHostAddress::LocalHost));
-    if (!waitFor([&] { return dumped && link->isDeviceConnected() && simulator.dataConnected(); }, 20)) {
+    if (!connectToSimulator(window, simulator)) {
         std::printf("no connection to the simulator\n");
         return 1;
     }

@@ -27,10 +27,15 @@
 #include <QPainterPath>
 #include <QQueue>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 struct Quarvel::Jobs
 {
@@ -598,6 +603,17 @@ void Quarvel::cancelGeneration()
     m_runFeedback->cancel();
     while (!m_jobs->waiting.isEmpty())
         m_jobs->dropped.append(m_jobs->waiting.dequeue().isMark());
+}
+
+void Quarvel::releaseMarkData()
+{
+    m_markData = QByteArray();
+#ifdef __GLIBC__
+    malloc_trim(0);
+    // The events that end a run still drop copies of its data (queued
+    // signals carry them); their heap goes back once they have run.
+    QTimer::singleShot(0, this, [] { malloc_trim(0); });
+#endif
 }
 
 void Quarvel::reportNotDone(bool mark, const QString &reason)

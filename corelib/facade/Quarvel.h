@@ -137,6 +137,11 @@ public:
     QByteArray getMarkData() const { return m_markData; }
     QByteArray gePreviewData() const { return m_previewData; }
     void setMarkData(const QByteArray &data) { m_markData = data; }
+    // Drops the last mark data and hands the heap that runs freed back to
+    // the system, now and once the events queued meanwhile have run: the
+    // allocator keeps it otherwise, and after a 3D job that is hundreds of
+    // megabytes resident while idle.
+    void releaseMarkData();
     void setPreviewData(const QByteArray &data) { m_previewData = data; }
     double getMarkEVTime() const { return m_markTime; }
     // Why the last run that did not finish failed or was cancelled; empty

@@ -18,6 +18,9 @@ quint32 countOf(double v)
         return 0;
     return v >= 2147483647.0 ? 2147483647u : quint32(v);
 }
+
+// What the count field of a step word holds; the way back is one word.
+constexpr quint64 MaxZTravel = MarkWord::WaitCountMask;
 } // namespace
 
 ModelLayerWords::ModelLayerWords(DataGeneration &gen, const MarkItemView &item, MarkWordBuffer &words,
@@ -30,31 +33,55 @@ ModelLayerWords::ModelLayerWords(DataGeneration &gen, const MarkItemView &item, 
 {
 }
 
-bool ModelLayerWords::layerSteps(const Mark3DData &model, QList<quint32> &steps, quint32 &back)
+bool ModelLayerWords::layerSteps(const Mark3DData &model, QList<quint32> &steps, quint32 &back, QString *error)
 {
     steps.clear();
     back = 0;
+    const auto refuse = [&steps, error](const QString &reason) {
+        steps.clear();
+        if (error)
+            *error = reason;
+        return false;
+    };
     const qsizetype layers = model.slices.size();
     if (layers < 2)
         return true;
     if (model.layerValues.isEmpty()) {
         const quint32 step = countOf(std::trunc(model.stepDeep * model.scale3D * model.refractive));
+        if (quint64(layers - 1) * step > MaxZTravel)
+            return refuse(QStringLiteral("3D item's Z travel of %1 x %2 steps is beyond one step word")
+                              .arg(layers - 1)
+                              .arg(step));
         for (qsizetype k = 1; k < layers; ++k)
             steps << step;
         back = quint32(layers - 1) * step;
         return true;
     }
     if (model.layerValues.size() < layers - 1)
-        return false;
-    double sum = 0.0;
+        return refuse(QStringLiteral("3D item has %1 layer values for %2 layer steps")
+                          .arg(model.layerValues.size())
+                          .arg(layers - 1));
+    // Each step is the rounded depth reached so far less what was already
+    // sent: rounding every gap on its own adds its error up over thousands
+    // of layers, and the way back would then not bring the axis home.
+    double depth = 0.0;
+    quint64 sent = 0;
     for (qsizetype k = 1; k < layers; ++k) {
-        const double v = model.layerValues.at(k - 1);
-        steps << countOf(std::round(v * model.refractive));
-        sum += v;
+        depth += model.layerValues.at(k - 1);
+        const double reached = std::round(depth * model.refractive);
+        if (!std::isfinite(reached))
+            return refuse(QStringLiteral("3D item's depth at layer value %1 is not a finite number").arg(k - 1));
+        if (reached > double(MaxZTravel))
+            return refuse(QStringLiteral("3D item's Z travel of %1 steps is beyond one step word").arg(reached));
+        // A gap below 0 cannot move the axis back between layers; the
+        // steps after it make up the depth.
+        const quint64 target = reached > 0.0 ? quint64(reached) : 0;
+        const quint64 step = target > sent ? target - sent : 0;
+        steps << quint32(step);
+        sent += step;
     }
-    // The way back comes from the sum, not from the rounded steps.
-    back = countOf(std::round(sum * model.refractive));
-    qDebug("[%s]customAllStepDeep:%f stepDeep:%u", "DataGeneration::gen3DLayerWords", sum, back);
+    back = quint32(sent);
+    qDebug("[%s]customAllStepDeep:%f stepDeep:%u", "DataGeneration::gen3DLayerWords", depth, back);
     return true;
 }
 
@@ -63,10 +90,7 @@ bool ModelLayerWords::run(QPointF &working, double &estimatedTime)
     const Mark3DData &model = m_item.model;
     QList<quint32> steps;
     quint32 back = 0;
-    if (!layerSteps(model, steps, back)) {
-        m_error = QStringLiteral("3D item has %1 layer values for %2 layer steps")
-                      .arg(model.layerValues.size())
-                      .arg(model.slices.size() - 1);
+    if (!layerSteps(model, steps, back, &m_error)) {
         qWarning("[%s]%s", "DataGeneration::gen3DLayerWords", qPrintable(m_error));
         return false;
     }

@@ -29,8 +29,11 @@ public:
     QString errorString() const { return m_error; }
 
     // Z steps before the layers after the first, in marking order, and the
-    // step back; empty steps when the values cannot cover the layers.
-    static bool layerSteps(const Mark3DData &model, QList<quint32> &steps, quint32 &back);
+    // step back, which is their sum. With per-layer values the steps carry
+    // the rounding: they add up to the total depth rounded once. False, with
+    // no steps and the reason in `error`, when the values cannot cover the
+    // layers, one is not a number or the travel exceeds a step word.
+    static bool layerSteps(const Mark3DData &model, QList<quint32> &steps, quint32 &back, QString *error = nullptr);
 
 private:
     DataGeneration &m_gen;

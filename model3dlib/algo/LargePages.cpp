@@ -9,6 +9,9 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 // The size of a large page on x86-64 and most arm64 systems.
@@ -135,4 +138,9 @@ void releaseLargeBlocks()
     }
     for (const auto &[size, block] : kept)
         unmapLargeBlock(block, size);
+#ifdef __GLIBC__
+    // The smaller lists the run freed stay resident in the allocator until
+    // it is told to hand their pages back.
+    malloc_trim(0);
+#endif
 }

@@ -26,7 +26,8 @@ void reserveLargePages(std::vector<T> &list, size_t count)
 // next such list of a run reuses memory already written to instead of
 // fresh memory: an index's lists become the depth sort's. Smaller blocks
 // come from the ordinary heap. releaseLargeBlocks() returns the kept blocks
-// to the system; each extraction calls it when it ends.
+// and the heap the run freed to the system; each extraction calls it when
+// it ends.
 SOLVANE_EXPORT void *allocateLargeBlock(size_t bytes);
 SOLVANE_EXPORT void freeLargeBlock(void *block, size_t bytes);
 SOLVANE_EXPORT void releaseLargeBlocks();

@@ -109,6 +109,46 @@ private slots:
         QCOMPARE(FrameText::payload(h.sent.at(0)) + FrameText::payload(h.sent.at(1)), data);
     }
 
+    // A job of hundreds of megabytes is read where the caller keeps it, not
+    // copied, and let go once it is sent or given up; kept, it stayed
+    // resident until the next file.
+    void fileIsSharedWhileSentAndLetGoAfter_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("sent") << "sent";
+        QTest::newRow("cancelled") << "cancelled";
+        QTest::newRow("refused by the controller") << "refused";
+    }
+    void fileIsSharedWhileSentAndLetGoAfter()
+    {
+        QFETCH(QString, end);
+        Harness h;
+        QByteArray data = pattern(3 * 65536 + 10);
+        QVERIFY(h.transfer.SendFile(MarkDataB, data));
+        h.receive(ack("Ok\n"));
+        h.receive(ack("Ok\n"));
+        QCOMPARE(h.sent.size(), 3);
+        // The transfer reads the caller's bytes.
+        QVERIFY(!data.isDetached());
+        if (end == QLatin1String("sent")) {
+            h.receive(ack("Ok\n"));
+            h.receive(ack("Ok\n"));
+            QCOMPARE(h.finished, QList<uint32_t>{MarkDataB});
+        } else if (end == QLatin1String("cancelled")) {
+            h.transfer.cancelTransfer();
+        } else {
+            h.receive(ack("Error\n"));
+            QCOMPARE(h.aborts.size(), 1);
+        }
+        QVERIFY(data.isDetached());
+        QByteArray sent;
+        for (const QByteArray &frame : std::as_const(h.sent))
+            sent += FrameText::payload(frame);
+        QCOMPARE(sent, data.left(sent.size()));
+        // The next file is taken at once.
+        QVERIFY(h.transfer.SendFile(PreviewDataB, pattern(10)));
+    }
+
     // Each row: bytes arriving (in separate reads) while a two-frame file
     // waits for the acknowledgement of frame 0.
     void parser_data()

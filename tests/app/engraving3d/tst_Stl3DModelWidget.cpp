@@ -335,11 +335,30 @@ private slots:
         QTest::addColumn<QString>("slider");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("value");
-        QTest::newRow("fraction truncates") << "lineEdit_power" << "power_Slider" << "45.7" << 45;
-        QTest::newRow("letters leave the slider") << "lineEdit_power" << "power_Slider" << "abc" << 60;
-        QTest::newRow("above the range") << "lineEdit_power" << "power_Slider" << "1000" << 100;
-        QTest::newRow("below the range") << "lineEdit_frequency" << "frequency_Slider" << "0" << 1;
-        QTest::newRow("dot delay") << "lineEdit_dotDelay" << "dotDelay_Slider" << "1500" << 1500;
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fraction truncates") << "lineEdit_power"
+                                            << "power_Slider"
+                                            << "45.7" << 45 << "45";
+        QTest::newRow("letters leave the slider") << "lineEdit_power"
+                                                  << "power_Slider"
+                                                  << "abc" << 60 << "60";
+        // Out of range the slider goes to its end, but the field keeps what
+        // was typed: the run refuses it rather than mark a clamped value.
+        QTest::newRow("power above the range") << "lineEdit_power"
+                                               << "power_Slider"
+                                               << "150" << 100 << "150";
+        QTest::newRow("frequency above the range") << "lineEdit_frequency"
+                                                   << "frequency_Slider"
+                                                   << "5000" << 2000 << "5000";
+        QTest::newRow("frequency below the range") << "lineEdit_frequency"
+                                                   << "frequency_Slider"
+                                                   << "0" << 1 << "0";
+        QTest::newRow("fraction past the top") << "lineEdit_frequency"
+                                               << "frequency_Slider"
+                                               << "2000.5" << 2000 << "2000.5";
+        QTest::newRow("dot delay") << "lineEdit_dotDelay"
+                                   << "dotDelay_Slider"
+                                   << "1500" << 1500 << "1500";
     }
     void laserFieldsDriveSliders()
     {
@@ -347,12 +366,12 @@ private slots:
         QFETCH(QString, slider);
         QFETCH(QString, typed);
         QFETCH(int, value);
+        QFETCH(QString, shown);
         stl3DModelWidget page;
         auto *edit = child<QLineEdit>(&page, field);
         typeInto(edit, typed);
         QCOMPARE(child<QSlider>(&page, slider)->value(), value);
-        // Once the edit is done the field shows what the slider holds.
-        QCOMPARE(edit->text(), QString::number(value));
+        QCOMPARE(edit->text(), shown);
 
         child<QSlider>(&page, slider)->setValue(7);
         QCOMPARE(edit->text(), QStringLiteral("7"));

@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -221,7 +222,6 @@ private slots:
             QCOMPARE(job.header.value(QStringLiteral("mode")).toInt(), 0);
             QCOMPARE(job.header.value(QStringLiteral("cycle")).toInt(), 1);
         }
-        QVERIFY(e.page()->engraveItem());
         QVERIFY(zStepsOf(job).size() > 1);
 
         // "VK-B" answered its start; "VK-A" ends at its first line after the data.
@@ -232,6 +232,8 @@ private slots:
         }
         QTRY_VERIFY(!MarkingFlags::engraving3DActive);
         QCOMPARE(e.w.tipText(), QStringLiteral("正在标刻..."));
+        // Its job is with the board: the slice item has gone with the run.
+        QCOMPARE(e.page()->engraveItem(), nullptr);
         QVERIFY(e.pollRunsAgain());
     }
 
@@ -245,28 +247,45 @@ private slots:
         QTest::addColumn<bool>("model");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("typed"); // keys and Return, or text put in as a whole
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QString>("refusal");
         const QVariantMap noSpeeds{{"$M201", "5"}, {"$M207", "51200"}, {"$M204", "10"}};
-        QTest::newRow("no link comes first") << false << QVariantMap{} << false << "" << "" << QByteArray("markBtn")
-                                             << "请先检查设备连接!";
-        QTest::newRow("no lift reported") << true << QVariantMap{} << true << "" << "" << QByteArray("markBtn")
-                                          << "控制器未上报Z轴升降参数（$M201, $M207, $M212, $M213, $M204），无法计算层间移动";
-        QTest::newRow("lift without its speeds, no model") << true << noSpeeds << false << "" << ""
-                                                           << QByteArray("markBtn")
-                                                           << "控制器未上报Z轴升降参数（$M212, $M213），无法计算层间移动";
-        QTest::newRow("no model") << true << TypicalLift << false << "" << "" << QByteArray("markBtn")
-                                  << "请先加载模型";
-        QTest::newRow("frequency above its range") << true << TypicalLift << true << "lineEdit_frequency" << "5000"
-                                                   << QByteArray("markBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
-        QTest::newRow("power no number") << true << TypicalLift << true << "lineEdit_power" << "abc"
-                                         << QByteArray("markBtn") << "功率(%) 应在 0 ~ 100 之间";
-        QTest::newRow("dot delay negative") << true << TypicalLift << true << "lineEdit_dotDelay" << "-1"
-                                            << QByteArray("markBtn") << "打点延时 应在 0 ~ 2000 之间";
-        QTest::newRow("preview without a model") << true << QVariantMap{} << false << "" << "" << QByteArray("previewBtn")
-                                                 << "请先加载模型";
-        QTest::newRow("preview without a link") << false << TypicalLift << true << "" << "" << QByteArray("previewBtn")
-                                                << "请先检查设备连接!";
+        QTest::newRow("no link comes first") << false << QVariantMap{} << false << ""
+                                             << "" << false << QByteArray("markBtn") << "请先检查设备连接!";
+        QTest::newRow("no lift reported")
+            << true << QVariantMap{} << true << ""
+            << "" << false << QByteArray("markBtn")
+            << "控制器未上报Z轴升降参数（$M201, $M207, $M212, $M213, $M204），无法计算层间移动";
+        QTest::newRow("lift without its speeds, no model")
+            << true << noSpeeds << false << ""
+            << "" << false << QByteArray("markBtn") << "控制器未上报Z轴升降参数（$M212, $M213），无法计算层间移动";
+        QTest::newRow("no model") << true << TypicalLift << false << ""
+                                  << "" << false << QByteArray("markBtn") << "请先加载模型";
+        QTest::newRow("frequency above its range")
+            << true << TypicalLift << true << "lineEdit_frequency"
+            << "5000" << false << QByteArray("markBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
+        QTest::newRow("power no number") << true << TypicalLift << true << "lineEdit_power"
+                                         << "abc" << false << QByteArray("markBtn") << "功率(%) 应在 0 ~ 100 之间";
+        QTest::newRow("dot delay negative") << true << TypicalLift << true << "lineEdit_dotDelay"
+                                            << "-1" << false << QByteArray("markBtn") << "打点延时 应在 0 ~ 2000 之间";
+        // Typed, the field keeps the value for the check: out of range is
+        // refused, never clamped to the slider's end and marked.
+        QTest::newRow("typed frequency above its range")
+            << true << TypicalLift << true << "lineEdit_frequency"
+            << "5000" << true << QByteArray("markBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
+        QTest::newRow("typed frequency 0") << true << TypicalLift << true << "lineEdit_frequency"
+                                           << "0" << true << QByteArray("markBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
+        QTest::newRow("typed power above its range")
+            << true << TypicalLift << true << "lineEdit_power"
+            << "150" << true << QByteArray("markBtn") << "功率(%) 应在 0 ~ 100 之间";
+        QTest::newRow("typed frequency, preview")
+            << true << TypicalLift << true << "lineEdit_frequency"
+            << "5000" << true << QByteArray("previewBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
+        QTest::newRow("preview without a model") << true << QVariantMap{} << false << ""
+                                                 << "" << false << QByteArray("previewBtn") << "请先加载模型";
+        QTest::newRow("preview without a link") << false << TypicalLift << true << ""
+                                                << "" << false << QByteArray("previewBtn") << "请先检查设备连接!";
     }
     void refusalsComeBeforeExtraction()
     {
@@ -275,6 +294,7 @@ private slots:
         QFETCH(bool, model);
         QFETCH(QString, field);
         QFETCH(QString, value);
+        QFETCH(bool, typed);
         QFETCH(QByteArray, button);
         QFETCH(QString, refusal);
 
@@ -284,8 +304,17 @@ private slots:
         reportLift(lift);
         if (model)
             QVERIFY(e.open(CubeModel));
-        if (!field.isEmpty())
-            e.child<QLineEdit>(field.toLatin1().constData())->setText(value);
+        if (!field.isEmpty()) {
+            auto *edit = e.child<QLineEdit>(field.toLatin1().constData());
+            if (typed) {
+                edit->selectAll();
+                QTest::keyClicks(edit, value);
+                QTest::keyClick(edit, Qt::Key_Return);
+            } else {
+                edit->setText(value);
+            }
+            QCOMPARE(edit->text(), value);
+        }
         ExchangeLog log;
         QSignalSpy progress(e.page()->domain(), &Domain::sendAlgoProgress);
         QSignalSpy layers(e.page()->domain(), &Domain::sendAllContours);
@@ -558,6 +587,58 @@ private slots:
         QVERIFY(!e.active());
     }
 
+    // However a run ends, it lets go of what it made: the slice item with
+    // its layers, and the job, which the page, the facade and the transfer
+    // all held. Kept, a 20 mm cube left 800 MB resident while idle and the
+    // next run peaked at 1.4 GB.
+    void runLetsGoOfItsBuffers_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("marked") << "marked";
+        QTest::newRow("send cancelled") << "send cancelled";
+        QTest::newRow("stopped while sending") << "stopped while sending";
+    }
+    void runLetsGoOfItsBuffers()
+    {
+        QFETCH(QString, end);
+        EngravingPage e;
+        QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+        QVERIFY(e.open(CubeModel));
+        stl3DModelWidget *page = e.page();
+        Quarvel *facade = e.w.facade();
+        QPointer<QObject> shape;
+        QObject::connect(page->domain(), &Domain::sendAllContours, page,
+                         [page, &shape] { shape = dynamic_cast<QObject *>(page->engraveItem()); });
+        QByteArray job;
+        QObject::connect(facade, &Quarvel::genMDataFinish, page, [facade, &job] { job = facade->getMarkData(); });
+        // A stalled controller keeps the job in its transfer.
+        const bool sending = end != QLatin1String("marked");
+        if (sending)
+            simulator().queueFault(ControllerSimulator::Fault::Stall);
+
+        e.click("markBtn");
+        if (sending) {
+            QTRY_COMPARE_WITH_TIMEOUT(e.title(), QStringLiteral("发送激光数据"), 60000);
+            QVERIFY(shape);
+            if (end == QLatin1String("send cancelled"))
+                e.page()->progressDialog()->findChild<QPushButton *>()->click();
+            else
+                e.click("stopBtn");
+            simulator().resume();
+        } else {
+            // The board's answer to its start ends the run.
+            QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SM"), 60000);
+        }
+        QTRY_VERIFY(!MarkingFlags::engraving3DActive);
+        QVERIFY(shape.isNull());
+        QCOMPARE(e.page()->engraveItem(), nullptr);
+        QVERIFY(!job.isEmpty());
+        QVERIFY(e.w.facade()->getMarkData().isEmpty());
+        // Nobody else holds the job's bytes: not the page, not the transfer.
+        QVERIFY(job.isDetached());
+        e.w.tip()->close();
+    }
+
     // The slice item follows the layers, the gaps between them and the
     // lift; its Z steps reach the job as the lift's pulses.
     void sliceItem_data()
@@ -578,6 +659,14 @@ private slots:
             << QVariantMap{{"$M201", "4"}, {"$M207", "12800"}, {"$M212", "0.1"}, {"$M213", "20"}, {"$M204", "10"}}
             << 0.1f << QList<float>{0.25f, 0.5f} << 1.0 << QStringList{"ZSTEP 800", "ZSTEP 1600", "ZSTEP 2400 bit31"}
             << liftTime(0.25) + liftTime(0.5) + liftTime(0.75);
+        // 1 mm / 1000 pulses: each gap is 1.5 pulses. The steps carry the
+        // rounding (depths 1.5, 3, 4.5 give 2, 3, 5) and the way back is
+        // their sum.
+        QTest::newRow("uneven gaps carry their rounding")
+            << QVariantMap{{"$M201", "1"}, {"$M207", "1000"}, {"$M212", "0.1"}, {"$M213", "20"}, {"$M204", "10"}}
+            << 0.1f << QList<float>{0.0015f, 0.0015f, 0.0015f} << 1.0
+            << QStringList{"ZSTEP 2", "ZSTEP 1", "ZSTEP 2", "ZSTEP 5 bit31"}
+            << 3 * liftTime(0.0015f) + liftTime(3 * double(0.0015f));
         QTest::newRow("only the acceleration reported uses the usual lift")
             << QVariantMap{{"$M213", "20"}} << 0.1f << QList<float>{0.5f} << 1.0
             << QStringList{"ZSTEP 5120", "ZSTEP 5120 bit31"} << 2 * liftTime(0.5);

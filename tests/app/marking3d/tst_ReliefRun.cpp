@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "TestRegistry.h"
@@ -244,31 +245,49 @@ private slots:
         QCOMPARE(job.header.value(QStringLiteral("cycle")).toInt(), 1);
     }
 
-    // The relief item carries the page's laser and layering values; a
-    // source whose item data is 0 takes frequency and pulse width from the
-    // device.
+    // The relief item carries the page's laser and layering values. A
+    // source whose item data is 0 (the second group, or any source of a
+    // device that reports none) takes frequency and pulse width from the
+    // device, but only a value the device reports above 0: otherwise the
+    // page's own, as on the marking panel. The page then shows what the job
+    // holds, and the job's pulse period is that frequency's.
     void markParametersReachTheItem_data()
     {
+        QTest::addColumn<int>("laty");
         QTest::addColumn<int>("sourceIndex");
         QTest::addColumn<int>("sourceData");
+        QTest::addColumn<QVariantMap>("reported");
         QTest::addColumn<double>("frequency");
         QTest::addColumn<double>("pulse");
-        QTest::newRow("fibre uses the fields") << 0 << 1 << 45.0 << 120.0;
-        QTest::newRow("blue light uses the device") << 1 << 0 << 33.0 << 7.0;
+        const QVariantMap both{{"$L203", "33"}, {"$L204", "7"}};
+        // Fibre and blue light.
+        QTest::newRow("fibre uses the fields") << 0x101 << 0 << 1 << both << 45.0 << 120.0;
+        QTest::newRow("blue light uses the device") << 0x101 << 1 << 0 << both << 33.0 << 7.0;
+        QTest::newRow("blue light, device reports neither") << 0x101 << 1 << 0 << QVariantMap{} << 45.0 << 120.0;
+        QTest::newRow("blue light, device reports 0 and below")
+            << 0x101 << 1 << 0 << QVariantMap{{"$L203", "0"}, {"$L204", "-5"}} << 45.0 << 120.0;
+        QTest::newRow("blue light, device reports the frequency only")
+            << 0x101 << 1 << 0 << QVariantMap{{"$L203", "33"}, {"$L204", ""}} << 33.0 << 120.0;
+        // No source reported: fibre is listed without data.
+        QTest::newRow("unreported fibre, device reports neither") << 0 << 0 << 0 << QVariantMap{} << 45.0 << 120.0;
+        QTest::newRow("unreported fibre, device reports both") << 0 << 0 << 0 << both << 33.0 << 7.0;
     }
     void markParametersReachTheItem()
     {
+        QFETCH(int, laty);
         QFETCH(int, sourceIndex);
         QFETCH(int, sourceData);
+        QFETCH(QVariantMap, reported);
         QFETCH(double, frequency);
         QFETCH(double, pulse);
         ReliefRig rig;
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
-        // Fibre and blue light.
-        rig.w.facade()->setGlobaDevParam({{QStringLiteral("$LATY"), 0x101}});
+        rig.w.facade()->setGlobaDevParam({{QStringLiteral("$LATY"), laty}});
         rig.page()->updateSource();
-        const QVariantMap device{{"$L203", "33"}, {"$L204", "7"}, {"$M201", "5"}, {"$M207", "51200"}};
-        CommonApi::GlobaDevParam.insert(device);
+        CommonApi::GlobaDevParam.remove(QStringLiteral("$L203"));
+        CommonApi::GlobaDevParam.remove(QStringLiteral("$L204"));
+        CommonApi::GlobaDevParam.insert(reported);
+        CommonApi::GlobaDevParam.insert({{"$M201", "5"}, {"$M207", "51200"}});
         QVERIFY(rig.openModel(box()));
         QComboBox *source = rig.controls().combo("comboBox_LayserSource");
         source->setCurrentIndex(sourceIndex);
@@ -292,6 +311,8 @@ private slots:
         QCOMPARE(mark.POWER_MIN, 55.0);
         QCOMPARE(mark.SPEED, 800.0);
         QCOMPARE(mark.DPI, 400.0);
+        QCOMPARE(rig.controls().text("lineEdit_frequency_2"), QString::number(frequency));
+        QCOMPARE(rig.controls().text("lineEdit_pulse_2"), QString::number(pulse));
         const s_imageParam layers = rig.w.facade()->getImgParam(item);
         QVERIFY(layers.BLAMINATION);
         QCOMPARE(layers.LAMINATION_SIZE, 32);
@@ -299,7 +320,65 @@ private slots:
         QCOMPARE(layers.STEP_DEEP, 1024);
         QCOMPARE(layers.STEP_ANGLE, 15);
         QCOMPARE(layers.LAMINATION_TIMES, 2);
+
+        // What reaches the controller marks at that frequency.
+        QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{MarkDataB}, 20000);
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(MarkDataB), true);
+        QVERIFY(job.ok);
+        const QStringList periods = job.lines.filter(QRegularExpression(QStringLiteral("^PERIOD ")));
+        QVERIFY(!periods.isEmpty());
+        // The period in 10 ns ticks, less one: 45 kHz is 2221, 33 kHz 3029.
+        const qint64 ticks = qint64(100000.0 / frequency - 1.0);
+        for (const QString &line : periods)
+            QCOMPARE(line, QStringLiteral("PERIOD %1").arg(ticks));
         rig.click("stopBtn_2");
+    }
+
+    // A frequency or power typed out of its slider's range stays as typed
+    // and the run is refused with the field and the range: no snapshot, no
+    // generation, nothing sent. Clamped, it would be marked at a value the
+    // operator never chose.
+    void laserValuesOutOfRangeAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("refusal");
+        const QString frequency = QStringLiteral("频率(kHz) 应在 1 ~ 2000 之间");
+        const QString power = QStringLiteral("功率(%) 应在 0 ~ 100 之间");
+        QTest::newRow("frequency 5000") << QByteArray("lineEdit_frequency_2") << "5000" << QByteArray("markBtn_2")
+                                        << frequency;
+        QTest::newRow("frequency 0") << QByteArray("lineEdit_frequency_2") << "0" << QByteArray("markBtn_2")
+                                     << frequency;
+        QTest::newRow("power 150") << QByteArray("lineEdit_power_2") << "150" << QByteArray("markBtn_2") << power;
+        QTest::newRow("frequency 5000, preview")
+            << QByteArray("lineEdit_frequency_2") << "5000" << QByteArray("previewBtn_2") << frequency;
+        QTest::newRow("power 150, preview")
+            << QByteArray("lineEdit_power_2") << "150" << QByteArray("previewBtn_2") << power;
+    }
+    void laserValuesOutOfRangeAreRefused()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, button);
+        QFETCH(QString, refusal);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        QVERIFY(rig.openModel(box()));
+        rig.controls().type(field.constData(), typed);
+        QCOMPARE(rig.controls().text(field.constData()), typed);
+
+        Prompt::Answers answers({QMessageBox::Ok});
+        rig.click(button.constData());
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, refusal);
+        QVERIFY(!MarkingFlags::relief3DActive);
+        QVERIFY(!rig.progress()->isVisible());
+        QVERIFY(!QFile::exists(Relief3D::snapshotPath()));
+        QVERIFY(!rig.page()->reliefImageItem());
+        QVERIFY(rig.page()->previewItems().isEmpty());
+        // Generation starts from an item; none was made.
+        QVERIFY(simulator().receivedFiles().isEmpty());
     }
 
     // A "VK-A" board over USB: the start command before the data; with

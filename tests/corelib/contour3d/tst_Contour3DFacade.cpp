@@ -125,7 +125,7 @@ private slots:
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<QList<quint32>>("counts");
         QTest::newRow("step depth 10 x 0.65, truncated") << QList<double>{} << QList<quint32>{6, 6, 12};
-        QTest::newRow("per-layer values 2 and 3, rounded, back from the sum")
+        QTest::newRow("per-layer values 2 and 3 x 0.65: depths 1.3 and 3.25 rounded, back by their sum")
             << QList<double>{2.0, 3.0} << QList<quint32>{1, 2, 3};
     }
     void markingStepsBetweenLayers()

@@ -2,10 +2,14 @@
 
 #include "markdata/DataGeneration.h"
 #include "markdata/MarkWord.h"
+#include "markdata/MarkWordDecoder.h"
 #include "markdata/ModelLayerWords.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <cmath>
 
 #include "TestRegistry.h"
 
@@ -76,8 +80,16 @@ private slots:
         QTest::addColumn<StepList>("steps");
         QTest::addColumn<quint32>("back");
         QTest::newRow("three layers, step_deep 10 x 0.65") << 3 << QList<double>{} << 0.65 << StepList{6, 6} << 12u;
-        QTest::newRow("per-layer 1.1, 1.1 x 1.5: back from the sum")
-            << 3 << QList<double>{1.1, 1.1} << 1.5 << StepList{2, 2} << 3u;
+        // 1.65 rounds to 2, the depth 3.3 to 3: the second step carries the
+        // rounding, and the way back is what was stepped.
+        QTest::newRow("per-layer 1.1, 1.1 x 1.5: steps carry the rounding")
+            << 3 << QList<double>{1.1, 1.1} << 1.5 << StepList{2, 1} << 3u;
+        QTest::newRow("per-layer 0.5 x 1: halves away from zero, one at a time")
+            << 5 << QList<double>{0.5, 0.5, 0.5, 0.5} << 1.0 << StepList{1, 0, 1, 0} << 2u;
+        // The axis cannot rise between layers; the later steps make the
+        // depth up and the way back still equals what was sent.
+        QTest::newRow("a gap below 0 steps nothing")
+            << 4 << QList<double>{3.0, -1.0, 2.0} << 1.0 << StepList{3, 0, 1} << 4u;
         QTest::newRow("one layer: no steps") << 1 << QList<double>{} << 0.65 << StepList{} << 0u;
     }
     void layerSteps()
@@ -95,6 +107,87 @@ private slots:
         QVERIFY(ModelLayerWords::layerSteps(item.model, s, b));
         QCOMPARE(s, steps);
         QCOMPARE(b, back);
+    }
+
+    // Thousands of layers whose gaps do not come out whole: the job's steps
+    // add up to the total depth rounded once, and the step back at the end
+    // is exactly their sum, so the axis ends where it started.
+    void stepsAddUpToTheDepth_data()
+    {
+        QTest::addColumn<int>("layers");
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<double>("refractive");
+        // A 20 mm cube of 1,682 layers: 2,604 pulses of depth, where steps
+        // rounded each on their own went down 3,362.
+        QTest::newRow("20 mm cube, 1682 layers") << 1682 << 2604.0 / 1681 / 0.65 << 0.65;
+        QTest::newRow("30 mm cube, 2522 layers") << 2522 << 3906.0 / 2521 / 0.65 << 0.65;
+        QTest::newRow("9 mm hemisphere, 568 layers") << 568 << 1.3 << 0.65;
+        QTest::newRow("gaps just under half a pulse") << 200 << 0.49 << 1.0;
+        QTest::newRow("gaps just over half a pulse") << 200 << 0.51 << 1.0;
+        QTest::newRow("two layers") << 2 << 7.3 << 0.65;
+        QTest::newRow("whole gaps") << 50 << 20.0 << 1.0;
+    }
+    void stepsAddUpToTheDepth()
+    {
+        QFETCH(int, layers);
+        QFETCH(double, gap);
+        QFETCH(double, refractive);
+        MarkItemView item = modelItem(layers);
+        item.model.refractive = refractive;
+        item.model.layerValues = QList<double>(layers - 1, gap);
+        double depth = 0.0;
+        for (double v : std::as_const(item.model.layerValues))
+            depth += v;
+        const quint64 expectedDepth = quint64(std::round(depth * refractive));
+
+        const Output out = generate(item);
+        QVERIFY2(out.error.isEmpty(), qPrintable(out.error));
+        quint64 down = 0;
+        QList<quint64> backs;
+        int steps = 0;
+        static const QRegularExpression stepLine(QStringLiteral("^ZSTEP (\\d+)( bit31)?"));
+        for (const QString &line : MarkWordDecoder::describe(out.words)) {
+            const QRegularExpressionMatch m = stepLine.match(line);
+            if (!m.hasMatch())
+                continue;
+            if (m.capturedLength(2) > 0) {
+                backs << m.captured(1).toULongLong();
+            } else {
+                down += m.captured(1).toULongLong();
+                ++steps;
+            }
+        }
+        QCOMPARE(steps, layers - 1);
+        QCOMPARE(down, expectedDepth);
+        QCOMPARE(backs, QList<quint64>{down});
+    }
+
+    // A job that cannot say where the axis goes is refused whole.
+    void unusableLayerValuesEndTheJob_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a number") << QList<double>{1.0, qQNaN()} << "not a finite number";
+        QTest::newRow("infinite") << QList<double>{qInf(), 1.0} << "not a finite number";
+        QTest::newRow("beyond a step word") << QList<double>{2e9, 2e9} << "beyond one step word";
+    }
+    void unusableLayerValuesEndTheJob()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(QString, reason);
+        MarkItemView item = modelItem(3);
+        item.model.refractive = 1.0;
+        item.model.layerValues = values;
+        QList<quint32> steps{1};
+        quint32 back = 1;
+        QString error;
+        QVERIFY(!ModelLayerWords::layerSteps(item.model, steps, back, &error));
+        QVERIFY(steps.isEmpty());
+        QCOMPARE(back, 0u);
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        const Output out = generate(item);
+        QVERIFY(out.words.isEmpty());
+        QVERIFY2(out.error.contains(reason), qPrintable(out.error));
     }
 
     void lastLayerFirst()
