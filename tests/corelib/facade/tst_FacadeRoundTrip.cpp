@@ -359,9 +359,8 @@ private slots:
             QCOMPARE(c.facade->getItemPropety(item).id, shapeId);
             before = markWords(*c.facade, {item});
             QVERIFY(!before.isEmpty());
-            // What a code marks of its fills is the code's own business;
-            // the other kinds mark their hatch or their outline.
-            if (Fills(fills) != Fills::Neither && Kind(kind) != Kind::Barcode && Kind(kind) != Kind::Code2D)
+            // Every kind, codes included, marks its hatch or its outline.
+            if (Fills(fills) != Fills::Neither)
                 QVERIFY(!strokes(before).isEmpty());
             QVERIFY(c.facade->saveProject(file, {item}));
         }
