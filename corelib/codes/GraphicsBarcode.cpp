@@ -206,6 +206,10 @@ void GraphicsBarcode::rebuild()
     mappedCornerPolygon = m_transform.map(cornerPolygon);
 
     bakeTransform();
+    // The bars are marked by their hatch, and by their outline where the
+    // outline is switched on: a barcode set to outline only must not come
+    // out blank.
+    const QList<QPolygonF> barOutlines = fillParam1.enableOutline ? m_polygons : QList<QPolygonF>();
     const s_codeTextParam &t = m_record.textParam;
     if (t.type == TrueTypeText) {
         if (t.enableText) {
@@ -220,20 +224,20 @@ void GraphicsBarcode::rebuild()
                 layers.insert(it.key() + int(barHatch.size()), it.value());
             fillPoints = barHatch + fillPoints;
             m_subPathLayers = layers;
+            m_polygons = barOutlines + m_polygons;
             outlineWidth = outline.boundingRect().width();
             outlineHeight = outline.boundingRect().height();
         }
     } else {
-        // The bars are marked by their hatch alone; SHX and dot text by
-        // its strokes.
+        // SHX and dot text is marked by its strokes.
         const QPainterPath itemPath = bakedPath;
         if (t.enableText) {
             buildHumanText();
-            m_polygons = m_textPath.toSubpathPolygons(bakedTransform());
+            m_polygons = barOutlines + m_textPath.toSubpathPolygons(bakedTransform());
             outlineWidth = outline.boundingRect().width();
             outlineHeight = outline.boundingRect().height();
         } else {
-            m_polygons.clear();
+            m_polygons = barOutlines;
         }
         bakedPath = itemPath;
         displayPath = itemPath;

@@ -49,8 +49,10 @@ public:
     bool loadFromXml(QXmlStreamReader *xml) override;
 
     // Variable text: the record's text is the join of its parts. Each
-    // update steps the serial, data-file and received-text parts once and
-    // rebuilds only when the joined text changed.
+    // update steps the serial, data-file and received-text parts once,
+    // refreshes the dates (a code marked after midnight must carry the new
+    // day, like a text beside it) and rebuilds only when the joined text
+    // changed.
     void updateVarText() override;
     // The text becomes the join of the stored part texts, unevaluated.
     void buildVarText() override;

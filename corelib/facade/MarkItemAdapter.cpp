@@ -129,8 +129,8 @@ MarkItemView MarkItemAdapter::view(const QGraphicsItem *item)
     view.isArray = shape->arrayRows >= 2 || shape->arrayCols >= 2;
 
     if (shape->shapeId == BarcodeShapeId) {
-        // The hatch marks the bars; the extent pre-pass and the preview
-        // trace the bars' outline, which SHX-text barcodes do not mark. A
+        // The extent pre-pass and the preview trace the bars' outline,
+        // which SHX-text barcodes mark only with the outline switched on. A
         // text zint refused has no bars to show.
         const auto *barcode = static_cast<const GraphicsBarcode *>(shape);
         if (barcode->errorString().isEmpty())

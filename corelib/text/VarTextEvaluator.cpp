@@ -59,7 +59,6 @@ QString serialText(qint64 value, const s_serialText &s)
 VarTextEvaluator::Rules VarTextEvaluator::barcodeRules()
 {
     Rules rules;
-    rules.datesInEvaluate = false;
     rules.periods = false;
     rules.splitSheetRows = true;
     rules.trackSerialCounter = true;
@@ -70,7 +69,6 @@ VarTextEvaluator::Rules VarTextEvaluator::qrCodeRules()
 {
     Rules rules = barcodeRules();
     rules.padWeek = false;
-    rules.datesInEvaluate = true;
     return rules;
 }
 
@@ -117,10 +115,7 @@ QString VarTextEvaluator::evaluate(s_varTextData &data) const
         case SerialNumber:
             text = stepSerial(data.serialList[i]);
             break;
-        case DateTime:
-            if (m_rules.datesInEvaluate)
-                text = dateText(data.dateList[i]);
-            break;
+        case DateTime: text = dateText(data.dateList[i]); break;
         case DataFile:
             text = stepDataFile(data.fileread[i], text);
             break;

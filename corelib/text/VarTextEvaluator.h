@@ -24,9 +24,6 @@ public:
         // The week number of a "W" in a date format: two digits, or as many
         // as it has.
         bool padWeek = true;
-        // evaluate() recomputes the date parts; otherwise only
-        // refreshDates() does.
-        bool datesInEvaluate = true;
         // Time-period parts are recomputed; otherwise they keep their text.
         bool periods = true;
         // Spreadsheet rows are split at the separator like text rows.
@@ -44,7 +41,7 @@ public:
     // Without a clock the process-wide one (setClock) is used.
     explicit VarTextEvaluator(Rules rules, GraphicsItem *item = nullptr, Clock clock = Clock());
 
-    // Steps every part once and returns the joined text.
+    // Steps every part once, dates included, and returns the joined text.
     QString evaluate(s_varTextData &data) const;
     // Recomputes the date parts alone and returns the joined text.
     QString refreshDates(s_varTextData &data) const;

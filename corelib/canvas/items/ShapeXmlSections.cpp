@@ -17,6 +17,20 @@ QString flagText(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+// Whether the fill section holds any field of the numbered setting.
+bool holdsNumberedSetting(const QXmlStreamAttributes &a, int setting)
+{
+    static const char *const names[] = {
+        "dist",  "type",  "angle", "enableFill", "enableOutline",       "indent",   "index", "useCustom",
+        "speed", "power", "freq",  "pulse",      "enbaleindentOutline", "fillLayer"};
+    const QString suffix = QString::number(setting);
+    for (const char *name : names) {
+        if (a.hasAttribute(QString::fromLatin1(name) + suffix))
+            return true;
+    }
+    return false;
+}
+
 // The seven fill fields written both with an index and without one.
 void readFillBasics(const QXmlStreamAttributes &a, const QString &suffix, fillParam &f)
 {
@@ -163,9 +177,12 @@ void ShapeXmlSections::readFill(QXmlStreamReader *xml, GraphicsItem &item)
         f.fillLayer = a.value(key("fillLayer")).toString();
         settings.append(f);
     }
-    const bool singleFill = settings.at(0).dist == 0;
+    // The older single-fill form has no second and third setting. A file
+    // that holds them is of the three-setting form even when its first
+    // spacing is 0, which the layer, colour and material editors let
+    // through.
+    const bool singleFill = settings.at(0).dist == 0 && !holdsNumberedSetting(a, 1) && !holdsNumberedSetting(a, 2);
     if (singleFill) {
-        // The older single-fill form.
         fillParam &f = settings[0];
         readFillBasics(a, QString(), f);
         f.useCustom = flag(a, QStringLiteral("useCustom"));

@@ -235,16 +235,13 @@ private slots:
     void updateKeepsEveryElement_data()
     {
         QTest::addColumn<int>("shapeId");
-        QTest::addColumn<bool>("datesAdvance");
-        QTest::newRow("text") << int(TextShapeId) << true;
-        QTest::newRow("2D code") << int(QRCodeShapeId) << true;
-        // A barcode's dates follow the time refresh alone.
-        QTest::newRow("barcode") << int(BarcodeShapeId) << false;
+        QTest::newRow("text") << int(TextShapeId);
+        QTest::newRow("2D code") << int(QRCodeShapeId);
+        QTest::newRow("barcode") << int(BarcodeShapeId);
     }
     void updateKeepsEveryElement()
     {
         QFETCH(int, shapeId);
-        QFETCH(bool, datesAdvance);
         Canvas c;
         QUndoStack stack;
         c.facade->setUndoStack(&stack);
@@ -280,12 +277,8 @@ private slots:
         const QString dayBefore = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
         update();
         const QString date = parts().value(2).value(2);
-        if (datesAdvance) {
-            QVERIFY2(date == dayBefore || date == QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")),
-                     qPrintable(date));
-        } else {
-            QCOMPARE(date, QStringLiteral("2020/01/02"));
-        }
+        QVERIFY2(date == dayBefore || date == QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")),
+                 qPrintable(date));
         const Parts first{{{0, "SN-"}}, {{1, "0002"}}, {{2, date}}};
         QCOMPARE(parts(), first);
         QCOMPARE(shapeText(c, item, shapeId), QStringLiteral("SN-0002") + date);

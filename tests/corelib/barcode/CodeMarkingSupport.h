@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -161,6 +162,79 @@ inline QList<QLineF> markedLines(Quarvel &facade, QGraphicsItem *item)
                             mapping.toScene(all.at(i).at.x(), all.at(i).at.y()));
     }
     return lines;
+}
+
+// What an item's mark words burn, on the canvas: its hatch lines (a jump
+// and one move) and its outlines (a jump and several moves). finished is
+// false when the generation did not end.
+struct MarkedFigures
+{
+    bool finished = false;
+    QList<QLineF> hatch;
+    QList<QPolygonF> outlines;
+};
+
+inline MarkedFigures markedFigures(Quarvel &facade, QGraphicsItem *item)
+{
+    MarkedFigures figures;
+    QSignalSpy marked(&facade, &Quarvel::genMDataFinish);
+    facade.genMarkData(flatParams(), {item}, true);
+    if (!marked.wait(20000))
+        return figures;
+    figures.finished = true;
+    const QList<Stroke> all = strokes(facade.getMarkData().mid(MarkDataHeader::BlockSize));
+    const Moves moves = markingMoves(all);
+    if (moves.count == 0 || item->scenePos().y() == FacadeTest::Centre.y())
+        return figures;
+    FieldMapping mapping;
+    mapping.yUp = (moves.meanY < 32768) == (item->scenePos().y() > FacadeTest::Centre.y());
+    QPolygonF run;
+    const auto finishRun = [&] {
+        if (run.size() == 2)
+            figures.hatch << QLineF(run.at(0), run.at(1));
+        else if (run.size() > 2)
+            figures.outlines << run;
+        run.clear();
+    };
+    for (const Stroke &s : all) {
+        const QPointF at = mapping.toScene(s.at.x(), s.at.y());
+        if (s.op == QLatin1String("JUMP")) {
+            finishRun();
+            run << at;
+        } else if (!run.isEmpty()) {
+            run << at;
+        }
+    }
+    finishRun();
+    return figures;
+}
+
+// Empty when the marked outlines are the expected polygons, each once and
+// in any order, corner by corner within tolerance; otherwise what differs.
+inline QString outlineDifference(QList<QPolygonF> marked, const QList<QPolygonF> &expected, double tolerance)
+{
+    if (marked.size() != expected.size())
+        return QStringLiteral("%1 outlines marked, %2 expected").arg(marked.size()).arg(expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const QPolygonF &want = expected.at(i);
+        const auto same = [&want, tolerance](const QPolygonF &got) {
+            if (got.size() != want.size())
+                return false;
+            for (qsizetype j = 0; j < got.size(); ++j) {
+                if (QLineF(got.at(j), want.at(j)).length() > tolerance)
+                    return false;
+            }
+            return true;
+        };
+        const auto found = std::find_if(marked.begin(), marked.end(), same);
+        if (found == marked.end())
+            return QStringLiteral("outline %1 starting at %2,%3 is not marked")
+                .arg(i)
+                .arg(want.value(0).x())
+                .arg(want.value(0).y());
+        marked.erase(found);
+    }
+    return QString();
 }
 
 // The lines burnt lineWidth scene units wide with round ends, black on

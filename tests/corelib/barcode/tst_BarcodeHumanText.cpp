@@ -136,6 +136,30 @@ private slots:
         QCOMPARE(shape.item.polygons().size(), text.toSubpathPolygons().size());
     }
 
+    // With the outline switched on the bars' outline is marked first, then
+    // the text as it is marked without it.
+    void barOutlineComesBeforeTheText_data()
+    {
+        QTest::addColumn<int>("textType");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("SHX") << 0 << "gamma.shx";
+        QTest::newRow("TrueType") << 1 << "DejaVuSans.ttf";
+    }
+    void barOutlineComesBeforeTheText()
+    {
+        QFETCH(int, textType);
+        QFETCH(QString, font);
+        const s_barCodeParam p = withText(BarcodeRenderer::Code128, QStringLiteral("HELLO"), textType, font);
+        Shape plain(p);
+        Shape outlined(p);
+        outlined.item.fillParam1.enableOutline = true;
+        outlined.item.fillParams[0].enableOutline = true;
+        outlined.item.rebuild();
+        const QList<QPolygonF> bars = outlined.item.bakedPath.toSubpathPolygons();
+        QVERIFY(!bars.isEmpty() && !plain.item.polygons().isEmpty());
+        QCOMPARE(outlined.item.polygons(), bars + plain.item.polygons());
+    }
+
     void textSitsBelowTheSymbol_data()
     {
         QTest::addColumn<double>("xOffset");

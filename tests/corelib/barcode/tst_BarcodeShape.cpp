@@ -132,26 +132,34 @@ private slots:
         QCOMPARE(copied->outline.boundingRect(), shape.outline.boundingRect());
     }
 
-    // Without text, SHX barcodes mark their bars by hatch alone; TrueType
-    // ones keep the bars' outline among the marking polygons.
+    // Without text, SHX and dot barcodes mark their bars by hatch alone
+    // unless their outline is switched on; TrueType ones keep the bars'
+    // outline among the marking polygons either way.
     void markingPolygonsWithoutText_data()
     {
         QTest::addColumn<int>("textType");
+        QTest::addColumn<bool>("outline");
         QTest::addColumn<bool>("outlinesKept");
-        QTest::newRow("SHX") << 0 << false;
-        QTest::newRow("dot matrix") << 2 << false;
-        QTest::newRow("TrueType") << 1 << true;
+        QTest::newRow("SHX") << 0 << false << false;
+        QTest::newRow("SHX, outline on") << 0 << true << true;
+        QTest::newRow("dot matrix") << 2 << false << false;
+        QTest::newRow("dot matrix, outline on") << 2 << true << true;
+        QTest::newRow("TrueType") << 1 << false << true;
+        QTest::newRow("TrueType, outline on") << 1 << true << true;
     }
     void markingPolygonsWithoutText()
     {
         QFETCH(int, textType);
+        QFETCH(bool, outline);
         QFETCH(bool, outlinesKept);
         GraphicsBarcode shape(record(BarcodeRenderer::Code128, QStringLiteral("HELLO")));
+        shape.fillParam1.enableOutline = outline;
+        shape.fillParams[0].enableOutline = outline;
         s_barCodeParam p = *shape.getBarCodeParam();
         p.textParam.type = textType;
         shape.setBarCodeParam(p);
         QVERIFY(!shape.fillPoints.isEmpty());
-        QCOMPARE(shape.polygons().size(), outlinesKept ? shape.outline.toSubpathPolygons().size() : 0);
+        QCOMPARE(shape.polygons(), outlinesKept ? shape.bakedPath.toSubpathPolygons() : QList<QPolygonF>());
         // The canvas and the extent pre-pass still see the bars.
         QCOMPARE(shape.bakedPath.toSubpathPolygons().size(), shape.outline.toSubpathPolygons().size());
     }

@@ -21,6 +21,18 @@ QString polygonsText(const QList<QPolygonF> &polygons)
     return parts.join(QStringLiteral(" | "));
 }
 
+// A project canvas of one 100 x 100 rectangle whose "fill" section holds
+// the given attributes.
+QString rectWithFill(const QString &fillAttributes)
+{
+    return QStringLiteral(
+               "<canvas><rect x=\"10\" y=\"20\" m_m11=\"1\" m_m22=\"1\" m_m33=\"1\"><fill %1/>"
+               "<param width=\"100\" height=\"100\" svgPath=\"\"><data1 len=\"1\"><data0 len=\"4\" x0=\"0\" "
+               "y0=\"0\" x1=\"100\" y1=\"0\" x2=\"100\" y2=\"100\" x3=\"0\" y3=\"100\"/></data1></param></rect>"
+               "</canvas>")
+        .arg(fillAttributes);
+}
+
 } // namespace
 
 class TestVectorShapeElement : public QObject
@@ -123,6 +135,57 @@ private slots:
         QCOMPARE(read.layerIndex, QStringLiteral("1"));
     }
 
+    // A file is of the older single-fill form when it holds no second and
+    // third setting, not because its first spacing is 0: a first setting
+    // of spacing 0 beside two more keeps all three.
+    void fillFormFollowsWhatTheFileHolds_data()
+    {
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QList<double>>("angles");
+        QTest::addColumn<QList<bool>>("hatched");
+        QTest::addColumn<QList<double>>("spacings");
+        QTest::newRow("first spacing 0 beside two more settings")
+            << QStringLiteral(R"(dist0="0" angle0="10" enableFill0="1" dist1="30" angle1="90" enableFill1="1" )"
+                              R"(dist2="25" angle2="45" enableFill2="1" dist="0" angle="10" enableFill="1")")
+            << QList<double>{10, 90, 45} << QList<bool>{true, true, true} << QList<double>{0, 30, 25};
+        QTest::newRow("first spacing 0, the second setting only")
+            << QStringLiteral(R"(dist0="0" angle0="10" enableFill0="1" angle1="90" enableFill1="1" )"
+                              R"(dist="0" angle="10" enableFill="1")")
+            << QList<double>{10, 90, 0} << QList<bool>{true, true, false} << QList<double>{0, 0, 0};
+        QTest::newRow("older single-fill form")
+            << QStringLiteral(R"(dist="20" angle="45" enableFill="1")") << QList<double>{45, 45, 45}
+            << QList<bool>{true, false, false} << QList<double>{20, 20, 20};
+        QTest::newRow("older single-fill form with a numbered first setting")
+            << QStringLiteral(R"(dist0="0" angle0="0" enableFill0="0" dist="20" angle="45" enableFill="1")")
+            << QList<double>{45, 45, 45} << QList<bool>{true, false, false} << QList<double>{20, 20, 20};
+    }
+    void fillFormFollowsWhatTheFileHolds()
+    {
+        QFETCH(QString, fill);
+        QFETCH(QList<double>, angles);
+        QFETCH(QList<bool>, hatched);
+        QFETCH(QList<double>, spacings);
+        const QString text = rectWithFill(fill);
+        GraphicsPLTShape read(QString(), false, QPainterPath());
+        QVERIFY(loadElement(text, &read));
+        // Saved and read again, it stays as it was read.
+        GraphicsPLTShape again(QString(), false, QPainterPath());
+        QVERIFY(loadElement(saveElement(&read), &again));
+        for (const GraphicsPLTShape *shape : {&read, &again}) {
+            QCOMPARE(shape->fillParams.size(), 3);
+            for (int i = 0; i < 3; ++i) {
+                const fillParam &f = shape->fillParams.at(i);
+                QVERIFY2(f.angle == angles.at(i) && f.enableFill == hatched.at(i) && f.dist == spacings.at(i),
+                         qPrintable(QStringLiteral("%1 setting %2: angle %3, hatch %4, spacing %5")
+                                        .arg(shape == &read ? "read" : "read again")
+                                        .arg(i + 1)
+                                        .arg(f.angle)
+                                        .arg(f.enableFill)
+                                        .arg(f.dist)));
+            }
+        }
+    }
+
     // The item's own fill record, whose switches decide whether its outline
     // is marked, reads as written: older writers put setting 0 there, a
     // record of fewer settings switches on what any of them had, and without
@@ -150,13 +213,7 @@ private slots:
         QFETCH(bool, ownFill);
         QFETCH(bool, ownOutline);
         QFETCH(bool, firstOutline);
-        const QString text =
-            QStringLiteral(
-                "<canvas><rect x=\"10\" y=\"20\" m_m11=\"1\" m_m22=\"1\" m_m33=\"1\"><fill %1/>"
-                "<param width=\"100\" height=\"100\" svgPath=\"\"><data1 len=\"1\"><data0 len=\"4\" x0=\"0\" "
-                "y0=\"0\" x1=\"100\" y1=\"0\" x2=\"100\" y2=\"100\" x3=\"0\" y3=\"100\"/></data1></param></rect>"
-                "</canvas>")
-                .arg(fill);
+        const QString text = rectWithFill(fill);
         GraphicsPLTShape read(QString(), false, QPainterPath());
         QVERIFY(loadElement(text, &read));
         QCOMPARE(read.fillParam1.enableFill, ownFill);

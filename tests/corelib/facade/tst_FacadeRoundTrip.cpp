@@ -28,7 +28,7 @@ namespace {
 // What an operator places, each through the facade as the program does.
 enum class Kind { Rectangle, Ellipse, Polyline, Text, Barcode, Code2D, Picture, Drawing, VectorFile, Group };
 // How the placed item's fill settings are set.
-enum class Fills { Neither, HatchOnly, OutlineOnly, HatchAndOutline, ThreeDiffering, TwoGiven };
+enum class Fills { Neither, HatchOnly, OutlineOnly, HatchAndOutline, ThreeDiffering, TwoGiven, FirstSpacingZero };
 
 struct KindRow
 {
@@ -53,7 +53,8 @@ constexpr FillsRow fillRows[] = {{"no fill, no outline", Fills::Neither},
                                  {"outline only", Fills::OutlineOnly},
                                  {"hatch and outline", Fills::HatchAndOutline},
                                  {"three fill settings differing", Fills::ThreeDiffering},
-                                 {"two fill settings given", Fills::TwoGiven}};
+                                 {"two fill settings given", Fills::TwoGiven},
+                                 {"first spacing 0 beside two more settings", Fills::FirstSpacingZero}};
 
 fillParam fillSetting(bool hatch, bool outline, double angle = 0, float dist = 20, int index = 0)
 {
@@ -87,6 +88,15 @@ void applyFills(Quarvel &facade, QGraphicsItem *item, Fills fills)
     case Fills::TwoGiven:
         // A short list: the item's own record outlines when either does.
         facade.setFillParams(item, {fillSetting(true, false, 0, 20), fillSetting(false, true, 60, 30)}, true);
+        break;
+    case Fills::FirstSpacingZero:
+        // A spacing of 0 the fill dialog refuses but a layer's or a
+        // colour's parameters can hand over; the first setting hatches
+        // nothing with it.
+        facade.setFillParams(
+            item,
+            {fillSetting(true, true, 0, 0), fillSetting(true, false, 90, 30, 1), fillSetting(true, false, 45, 25, 2)},
+            true);
         break;
     }
 }
@@ -359,9 +369,8 @@ private slots:
             QCOMPARE(c.facade->getItemPropety(item).id, shapeId);
             before = markWords(*c.facade, {item});
             QVERIFY(!before.isEmpty());
-            // What a code marks of its fills is the code's own business;
-            // the other kinds mark their hatch or their outline.
-            if (Fills(fills) != Fills::Neither && Kind(kind) != Kind::Barcode && Kind(kind) != Kind::Code2D)
+            // Every kind, codes included, marks its hatch or its outline.
+            if (Fills(fills) != Fills::Neither)
                 QVERIFY(!strokes(before).isEmpty());
             QVERIFY(c.facade->saveProject(file, {item}));
         }

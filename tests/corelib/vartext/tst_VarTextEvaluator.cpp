@@ -531,7 +531,8 @@ private slots:
         QTest::addColumn<QString>("datesRefreshed");
         const auto text = VarTextEvaluator::textRules();
         QTest::newRow("text") << text << "No.2 05 A/day|R" << "No.2 06 A/day|R";
-        QTest::newRow("barcode") << VarTextEvaluator::barcodeRules() << "No.2 old A/old|R" << "No.2 06 A/old|R";
+        QTest::newRow("barcode") << VarTextEvaluator::barcodeRules() << "No.2 05 A/old|R"
+                                 << "No.2 06 A/old|R";
         QTest::newRow("2D code") << VarTextEvaluator::qrCodeRules() << "No.2 5 A/old|R" << "No.2 6 A/old|R";
     }
 

@@ -126,6 +126,51 @@ private slots:
         QCOMPARE(text->getTextParam()->varTextData.serialList[1].current, 11);
     }
 
+    // An update after midnight gives a code the new day with its next
+    // serial number, as it gives a text; undo puts back the old day and
+    // number and the symbol built from them, redo the new ones.
+    void updateAdvancesTheDateOfCodes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("barcode") << "barcode";
+        QTest::newRow("2D code") << "2D code";
+    }
+    void updateAdvancesTheDateOfCodes()
+    {
+        QFETCH(QString, kind);
+        QDateTime now(QDate(2024, 5, 6), QTime(23, 59, 30));
+        VarTextEvaluator::setClock([&now] { return now; });
+        FacadeTest::Canvas c;
+        QUndoStack stack;
+        c.facade->setUndoStack(&stack);
+        Shape shape = makeShape(kind, m_fonts.ttf());
+        s_varTextData &data = shape.parts();
+        data.textList = {{{FixedText, "N"}}, {{SerialNumber, "1"}}, {{FixedText, " "}}, {{DateTime, "then"}}};
+        data.serialList[1] = counter(1, 1);
+        data.dateList[3].format = QStringLiteral("yyyyMMdd");
+        GraphicsItem *code = shape.item.release(); // the scene owns it
+        c.scene->addItem(code);
+
+        c.facade->updateAllItems();
+        QCOMPARE(shape.text(), QStringLiteral("N2 20240506"));
+        const QPainterPath symbolBefore = code->bakedPath;
+        now = QDateTime(QDate(2024, 5, 7), QTime(0, 0, 30));
+        c.facade->updateAllItems();
+        QCOMPARE(shape.text(), QStringLiteral("N3 20240507"));
+        const QPainterPath symbolAfter = code->bakedPath;
+        QVERIFY(symbolAfter != symbolBefore);
+        QCOMPARE(stack.count(), 2);
+
+        stack.undo();
+        QCOMPARE(shape.text(), QStringLiteral("N2 20240506"));
+        QCOMPARE(shape.parts().serialList[1].current, 2);
+        QCOMPARE(shape.parts().textList.value(3), (QMap<int, QString>{{DateTime, "20240506"}}));
+        QCOMPARE(code->bakedPath, symbolBefore);
+        stack.redo();
+        QCOMPARE(shape.text(), QStringLiteral("N3 20240507"));
+        QCOMPARE(code->bakedPath, symbolAfter);
+    }
+
     void updateTimeChangesOnlyDates()
     {
         FacadeTest::Canvas c;

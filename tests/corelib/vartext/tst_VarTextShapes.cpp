@@ -82,23 +82,25 @@ private slots:
         QCOMPARE(shape.parts().serialList[1].cur_time, 0);
     }
 
-    // Only the barcode leaves its dates to the time update; the week is
-    // padded on the text and the barcode.
+    // Every shape's update refreshes its dates, so that a code marked
+    // after midnight carries the new day like a text; the week is padded
+    // on the text and the barcode.
     void datesAndWeeks_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("updateRefreshesDates");
         QTest::addColumn<QString>("week");
         QTest::addColumn<int>("counterAfterTwo");
-        QTest::newRow("text") << "text" << true << "05" << 1;
-        QTest::newRow("barcode") << "barcode" << false << "05" << 2;
-        QTest::newRow("2D code") << "2D code" << true << "5" << 2;
+        QTest::newRow("text") << "text"
+                              << "05" << 1;
+        QTest::newRow("barcode") << "barcode"
+                                 << "05" << 2;
+        QTest::newRow("2D code") << "2D code"
+                                 << "5" << 2;
     }
 
     void datesAndWeeks()
     {
         QFETCH(QString, kind);
-        QFETCH(bool, updateRefreshesDates);
         QFETCH(QString, week);
         QFETCH(int, counterAfterTwo);
         QDateTime now(QDate(2024, 1, 29), QTime(10, 0)); // week five
@@ -110,7 +112,7 @@ private slots:
         shape.item->serialCounter = 1;
 
         shape.item->updateVarText();
-        QCOMPARE(shape.text(), (updateRefreshesDates ? week + u'/' : QStringLiteral("old")) + u'1');
+        QCOMPARE(shape.text(), week + u'/' + u'1');
         shape.item->updateVarText();
         QCOMPARE(shape.item->serialCounter, counterAfterTwo);
 
