@@ -508,20 +508,9 @@ void AreaMirrorCorrect::titleTabs()
     Quarvel *quarvel = RegisteredComponents::facade();
     if (!quarvel)
         return;
-    for (const int source : quarvel->getLaserSources()) {
-        int tab = -1;
-        QString title;
-        switch (source) {
-        case 1: tab = 0; title = tr("光纤"); break;
-        case 2: tab = 0; title = QStringLiteral("MOPA"); break;
-        case 4: tab = 0; title = QStringLiteral("UV"); break;
-        case 0: tab = 1; title = tr("蓝光"); break;
-        case 3: tab = 1; title = QStringLiteral("CO₂"); break;
-        case 7: tab = 1; title = QStringLiteral("UV1"); break;
-        default: break;
-        }
-        if (tab < 0)
-            continue;
+    const QList<int> sources = quarvel->getLaserSources();
+    for (const int tab : {0, 1}) {
+        const QString title = FieldLensMarks::tabTitle(tab, sources);
         m_tabs0->setTabText(tab, title);
         m_tabs1->setTabText(tab, title);
     }

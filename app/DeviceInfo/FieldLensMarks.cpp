@@ -1,5 +1,7 @@
 #include "FieldLensMarks.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,6 +64,45 @@ int FieldLensMarks::sourceType(int tab, const QList<int> &sources)
             return source;
     }
     return -1;
+}
+
+QString FieldLensMarks::tabTitle(int tab, const QList<int> &sources)
+{
+    // The page's own words, so a message naming a tab reads as the tab does.
+    const auto pageText = [](const char *text) { return QCoreApplication::translate("AreaMirrorCorrect", text); };
+    QString title = tab == 0 ? pageText(QT_TRANSLATE_NOOP("AreaMirrorCorrect", "光纤"))
+        : tab == 1           ? pageText(QT_TRANSLATE_NOOP("AreaMirrorCorrect", "蓝光"))
+                             : pageText(QT_TRANSLATE_NOOP("AreaMirrorCorrect", "指引光"));
+    for (const int source : sources) {
+        switch (source) {
+        case 1:
+            if (tab == 0)
+                title = pageText(QT_TRANSLATE_NOOP("AreaMirrorCorrect", "光纤"));
+            break;
+        case 2:
+            if (tab == 0)
+                title = QStringLiteral("MOPA");
+            break;
+        case 4:
+            if (tab == 0)
+                title = QStringLiteral("UV");
+            break;
+        case 0:
+            if (tab == 1)
+                title = pageText(QT_TRANSLATE_NOOP("AreaMirrorCorrect", "蓝光"));
+            break;
+        case 3:
+            if (tab == 1)
+                title = QStringLiteral("CO₂");
+            break;
+        case 7:
+            if (tab == 1)
+                title = QStringLiteral("UV1");
+            break;
+        default: break;
+        }
+    }
+    return title;
 }
 
 FieldLensMarks::Rows FieldLensMarks::rows(int sourceType)

@@ -56,6 +56,10 @@ public:
     // tab's light (1, 2, 4 for tab 0; 0, 3, 7 for tab 1), -1 for the guide
     // light and when no identifier fits.
     static int sourceType(int tab, const QList<int> &sources);
+    // A lens page's tab title as the correction page shows it: the form's
+    // ("光纤", "蓝光", "指引光"), the first two replaced by the type of the
+    // last laser source of their light (MOPA, UV; CO₂, UV1).
+    static QString tabTitle(int tab, const QList<int> &sources);
     // MOPA shows pulse width and frequency, fibre and UV the frequency only.
     static Rows rows(int sourceType);
 
