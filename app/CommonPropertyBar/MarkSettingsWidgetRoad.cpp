@@ -568,6 +568,9 @@ void MarkSettingsWidget::MarkCircle(QGraphicsItem *item)
     const s_genDataParam param = roadParam();
     ui.progressBar->setValue(0);
     const QList<QGraphicsItem *> items{item};
+    // The pointer traces the circle: preview data.
+    if (SystemSwitches::autoSend && refusedForJob(items, false, true))
+        return;
     m_circlePreview = true;
     m_dataType = PreviewData;
     if (!SystemSwitches::autoSend)

@@ -917,6 +917,8 @@ void AreaMirrorCorrect::on_btnSend0Text_clicked()
 
 void AreaMirrorCorrect::on_CircleBtn_clicked()
 {
+    if (refusedUnlinked())
+        return;
     Quarvel *quarvel = RegisteredComponents::facade();
     qDebug() << "旧power：" << m_power->text().toInt();
     const int power = devicePower(0, FieldLensMarks::powerPercent(m_power->text()));
