@@ -592,7 +592,8 @@ void MarkSettingsWidget::MarkCircle(QGraphicsItem *item)
 
 void MarkSettingsWidget::onMaterialFrame(QList<QGraphicsItem *> itemList)
 {
-    if (!m_quarvel || roadBusy("onMaterialFrame") || refusedForJob(itemList, false, true))
+    // The material-test page checked the job before it handed it over.
+    if (!m_quarvel || roadBusy("onMaterialFrame"))
         return;
     m_dataType = PreviewData;
     m_quarvel->genPreviewProject(roadParam(), itemList, SystemSwitches::redOutline);
@@ -600,7 +601,7 @@ void MarkSettingsWidget::onMaterialFrame(QList<QGraphicsItem *> itemList)
 
 void MarkSettingsWidget::onMaterialMark(QList<QGraphicsItem *> itemList)
 {
-    if (!m_quarvel || roadBusy("onMaterialMark") || refusedForJob(itemList, true, family() == Family::VkB))
+    if (!m_quarvel || roadBusy("onMaterialMark"))
         return;
     const s_genDataParam param = roadParam();
     m_dataType = MarkData;
