@@ -3,7 +3,10 @@
 #include "Device/DeviceState.h"
 #include "GeneralWidget/Prompt.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <limits>
@@ -199,6 +202,41 @@ private slots:
         QCOMPARE(text.split(QLatin1Char('\n')), lines);
         for (const QString &word : std::as_const(absent))
             QVERIFY2(!text.contains(word), qPrintable(text));
+    }
+
+    // The refusal as the operator meets it: the real box, whole on a
+    // 1366 x 768 screen less its task bar (VELTRANE_GRAB_DIR=<dir> keeps
+    // the picture).
+    void lensRefusalBoxFits()
+    {
+        const QVariantMap saved = CommonApi::GlobaDevParam;
+        CommonApi::GlobaDevParam = {{"$CF07", "1"}, {"$CF08", "1"}};
+        QWidget parent;
+        parent.resize(1366, 768);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QRect frame;
+        QString text;
+        QTimer boxes;
+        connect(&boxes, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            frame = box->frameGeometry();
+            text = box->text();
+            const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
+            if (!dir.isEmpty())
+                box->grab().save(dir + QStringLiteral("/lens-refusal.png"));
+            box->accept();
+        });
+        boxes.start(20);
+        const bool refused = JobChecks(nullptr, &parent).refusedForLens(QList<int>{1}, true);
+        boxes.stop();
+        CommonApi::GlobaDevParam = saved;
+        QVERIFY(refused);
+        QVERIFY2(text.contains(QStringLiteral("指引光")), qPrintable(text));
+        QVERIFY2(frame.width() <= 1366 && frame.height() <= 768 - 40,
+                 qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
     }
 
     void setUpLensPasses()
