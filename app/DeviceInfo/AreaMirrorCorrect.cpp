@@ -506,9 +506,7 @@ void AreaMirrorCorrect::installInputRules()
 void AreaMirrorCorrect::titleTabs()
 {
     Quarvel *quarvel = RegisteredComponents::facade();
-    if (!quarvel)
-        return;
-    const QList<int> sources = quarvel->getLaserSources();
+    const QList<int> sources = quarvel ? quarvel->getLaserSources() : QList<int>();
     for (const int tab : {0, 1}) {
         const QString title = FieldLensMarks::tabTitle(tab, sources);
         m_tabs0->setTabText(tab, title);
@@ -528,13 +526,8 @@ void AreaMirrorCorrect::IsSingleBlue()
         }
         return false;
     };
-    // Marks are made with the first source unless the operator picks the
-    // second, so its scales stay on offer even when its type is not set;
-    // the tab then says so instead of passing for another source.
-    if (!holdsAny({1, 2, 4})) {
-        for (QTabWidget *tabs : {m_tabs0, m_tabs1})
-            tabs->setTabText(0, tr("光源类型未设置"));
-    }
+    // The first source's tab stays even when its type is not set (its
+    // title says so); the second's goes.
     if (holdsAny({0, 3, 5, 7}))
         return;
     // The tab bar moves a hidden current tab on to the next one.

@@ -69,37 +69,27 @@ int FieldLensMarks::sourceType(int tab, const QList<int> &sources)
 QString FieldLensMarks::tabTitle(int tab, const QList<int> &sources)
 {
     // The page's own words, so a message naming a tab reads as the tab does.
-    const auto pageText = [](const char *text) { return QCoreApplication::translate("AreaMirrorCorrect", text); };
-    QString title = tab == 0 ? pageText(QT_TRANSLATE_NOOP("AreaMirrorCorrect", "光纤"))
-        : tab == 1           ? pageText(QT_TRANSLATE_NOOP("AreaMirrorCorrect", "蓝光"))
-                             : pageText(QT_TRANSLATE_NOOP("AreaMirrorCorrect", "指引光"));
+    static const char *const formTitles[] = {QT_TRANSLATE_NOOP("AreaMirrorCorrect", "光纤"),
+                                             QT_TRANSLATE_NOOP("AreaMirrorCorrect", "蓝光"),
+                                             QT_TRANSLATE_NOOP("AreaMirrorCorrect", "指引光")};
+    // The source types each of the first two tabs is named after. Marks
+    // are made with the first source unless the operator picks the second,
+    // so its tab stays when its type is not set, and says so.
+    struct Type
+    {
+        int source;
+        int tab;
+        const char *title;
+    };
+    static const Type types[] = {{1, 0, nullptr}, {2, 0, "MOPA"}, {4, 0, "UV"},
+                                 {0, 1, nullptr}, {3, 1, "CO₂"},  {7, 1, "UV1"}};
+    const int shown = tab == 0 || tab == 1 ? tab : 2;
+    const QString form = QCoreApplication::translate("AreaMirrorCorrect", formTitles[shown]);
+    QString title = shown == 0 ? QCoreApplication::translate("AreaMirrorCorrect", "光源类型未设置") : form;
     for (const int source : sources) {
-        switch (source) {
-        case 1:
-            if (tab == 0)
-                title = pageText(QT_TRANSLATE_NOOP("AreaMirrorCorrect", "光纤"));
-            break;
-        case 2:
-            if (tab == 0)
-                title = QStringLiteral("MOPA");
-            break;
-        case 4:
-            if (tab == 0)
-                title = QStringLiteral("UV");
-            break;
-        case 0:
-            if (tab == 1)
-                title = pageText(QT_TRANSLATE_NOOP("AreaMirrorCorrect", "蓝光"));
-            break;
-        case 3:
-            if (tab == 1)
-                title = QStringLiteral("CO₂");
-            break;
-        case 7:
-            if (tab == 1)
-                title = QStringLiteral("UV1");
-            break;
-        default: break;
+        for (const Type &type : types) {
+            if (type.source == source && type.tab == shown)
+                title = type.title ? QString::fromUtf8(type.title) : form;
         }
     }
     return title;

@@ -58,7 +58,8 @@ public:
     static int sourceType(int tab, const QList<int> &sources);
     // A lens page's tab title as the correction page shows it: the form's
     // ("光纤", "蓝光", "指引光"), the first two replaced by the type of the
-    // last laser source of their light (MOPA, UV; CO₂, UV1).
+    // last laser source of their light (MOPA, UV; CO₂, UV1); the first says
+    // "光源类型未设置" while no source of its light is set.
     static QString tabTitle(int tab, const QList<int> &sources);
     // MOPA shows pulse width and frequency, fibre and UV the frequency only.
     static Rows rows(int sourceType);

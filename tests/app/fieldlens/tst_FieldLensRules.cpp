@@ -354,6 +354,27 @@ private slots:
         QFETCH(int, rows);
         QCOMPARE(int(FieldLensMarks::rows(FieldLensMarks::sourceType(tab, sources))), rows);
     }
+
+    // A tab's title as the page shows it, which messages naming the tab use.
+    void tabTitles_data()
+    {
+        QTest::addColumn<QList<int>>("sources");
+        QTest::addColumn<QStringList>("titles"); // tabs 0, 1, 2
+        QTest::newRow("fibre and blue") << QList<int>{1, 0} << QStringList{"光纤", "蓝光", "指引光"};
+        QTest::newRow("MOPA and CO2") << QList<int>{2, 3} << QStringList{"MOPA", "CO₂", "指引光"};
+        QTest::newRow("UV on both") << QList<int>{4, 7} << QStringList{"UV", "UV1", "指引光"};
+        QTest::newRow("no source set") << QList<int>() << QStringList{"光源类型未设置", "蓝光", "指引光"};
+        QTest::newRow("the last of a light names it") << QList<int>{2, 1} << QStringList{"光纤", "蓝光", "指引光"};
+    }
+    void tabTitles()
+    {
+        QFETCH(QList<int>, sources);
+        QFETCH(QStringList, titles);
+        QStringList found;
+        for (int tab = 0; tab < 3; ++tab)
+            found << FieldLensMarks::tabTitle(tab, sources);
+        QCOMPARE(found, titles);
+    }
 };
 
 VELTRANE_TEST(TestFieldLensRules)

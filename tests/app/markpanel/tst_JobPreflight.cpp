@@ -161,10 +161,11 @@ private slots:
             << QStringList{head, QStringLiteral("场镜1“指引光”页的比例（$CF11/$CF12）：预览的边框用指引光画出"), where,
                            nothing}
             << QStringList{"$CF07", "$LATY"};
-        QTest::newRow("fresh controller, fibre marks")
+        // Without a laser type the page titles the first source's tab so.
+        QTest::newRow("fresh controller, first source marks")
             << QVariantMap() << QList<int>{1} << false
-            << QStringList{head, QStringLiteral("场镜1“光纤”页的比例（$CF07/$CF08）：打标数据使用这组比例"), where,
-                           laty, nothing}
+            << QStringList{head, QStringLiteral("场镜1“光源类型未设置”页的比例（$CF07/$CF08）：打标数据使用这组比例"),
+                           where, laty, nothing}
             << QStringList{"$CF11"};
         QTest::newRow("a source marking through the guide light's pair, outline too")
             << fibre << QList<int>{2} << true
