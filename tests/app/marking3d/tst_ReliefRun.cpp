@@ -86,6 +86,21 @@ struct ReliefRig
         set("lineEdit_LeftRightMargins", QStringLiteral("0.2"));
         return page()->isSourceLoaded() && page()->sourceIsModel();
     }
+    // A depth image, fitted at `scale` times its size.
+    bool openImage(const QString &path, const QString &scale)
+    {
+        page()->show();
+        controls().open(path);
+        set("lineEdit_ModelSize", scale);
+        controls().combo("comboBox_layeringCount")->setCurrentText(QStringLiteral("32"));
+        return page()->isSourceLoaded() && !page()->sourceIsModel();
+    }
+    // A mark sent as network data and started ends at the board's reply.
+    bool markStartedAndEnded()
+    {
+        return QTest::qWaitFor([] { return simulator().commandLines().contains("$SM"); }, 20000)
+            && w.reply(statusLine("Run")) && QTest::qWaitFor([] { return !MarkingFlags::relief3DActive; }, 5000);
+    }
     void set(const char *field, const QString &text) const { controls().edit(field)->setText(text); }
     void click(const char *button) const { controls().click(button); }
 
@@ -114,6 +129,10 @@ class TestReliefRun : public QObject
     std::unique_ptr<ModelPrompt::Answers> m_viewAnswers;
 
     QString box() const { return ReliefFiles::writeBox(m_dir.filePath(QStringLiteral("box.stl")), 200, 100, 50); }
+    QString depthImage(double widthMm, double heightMm) const
+    {
+        return ReliefFiles::writeImage(m_dir.filePath(QStringLiteral("depth.png")), widthMm, heightMm);
+    }
 
 private slots:
     void initTestCase()
@@ -341,19 +360,11 @@ private slots:
         QFETCH(bool, model);
         ReliefRig rig;
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
-        if (model) {
-            QVERIFY(rig.openModel(box()));
-        } else {
-            rig.page()->show();
-            rig.controls().open(ReliefFiles::writeImage(m_dir.filePath(QStringLiteral("depth.png")), 3, 2));
-            QVERIFY(rig.page()->isSourceLoaded() && !rig.page()->sourceIsModel());
-            // The image fitted to twice its size.
-            rig.set("lineEdit_ModelSize", QStringLiteral("2"));
-            rig.controls().combo("comboBox_layeringCount")->setCurrentText(QStringLiteral("32"));
-        }
+        // The image fitted to twice its size.
+        QVERIFY(model ? rig.openModel(box()) : rig.openImage(depthImage(3, 2), QStringLiteral("2")));
         rig.click("markBtn_2");
         QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{MarkDataB}, 20000);
-        QTRY_VERIFY(simulator().commandLines().contains("$SM"));
+        QVERIFY(rig.markStartedAndEnded());
         QGraphicsItem *item = rig.page()->reliefImageItem();
         QVERIFY(item);
         const s_itemPropety fitted = rig.w.facade()->getItemPropety(item);
@@ -373,8 +384,6 @@ private slots:
         const double middle = rig.w.facade()->galvoFieldWidth() / 2;
         QVERIFY2(qAbs(marked.center().x() - middle) < 0.1 && qAbs(marked.center().y() - middle) < 0.1,
                  qPrintable(QStringLiteral("centre %1, %2 mm").arg(marked.center().x()).arg(marked.center().y())));
-        QVERIFY(rig.w.reply(statusLine("Run")));
-        QTRY_VERIFY(!MarkingFlags::relief3DActive);
         rig.w.tip()->close();
     }
 
@@ -397,13 +406,7 @@ private slots:
         QFETCH(QString, pair);
         ReliefRig rig;
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
-        if (model) {
-            QVERIFY(rig.openModel(box()));
-        } else {
-            rig.page()->show();
-            rig.controls().open(ReliefFiles::writeImage(m_dir.filePath(QStringLiteral("depth.png")), 3, 2));
-            QVERIFY(rig.page()->isSourceLoaded());
-        }
+        QVERIFY(model ? rig.openModel(box()) : rig.openImage(depthImage(3, 2), QStringLiteral("1")));
         // What a fresh controller reports.
         for (const QString &code : {"$CF07", "$CF08", "$CF09", "$CF10", "$CF11", "$CF12", "$LATY"})
             CommonApi::GlobaDevParam.remove(code);
@@ -452,14 +455,7 @@ private slots:
         QFETCH(QList<uint32_t>, files);
         ReliefRig rig;
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
-        if (model) {
-            QVERIFY(rig.openModel(box()));
-        } else {
-            rig.page()->show();
-            rig.controls().open(ReliefFiles::writeImage(m_dir.filePath(QStringLiteral("depth.png")), 4.4, 2));
-            QVERIFY(rig.page()->isSourceLoaded());
-            rig.set("lineEdit_ModelSize", QStringLiteral("1"));
-        }
+        QVERIFY(model ? rig.openModel(box()) : rig.openImage(depthImage(4.4, 2), QStringLiteral("1")));
         // A 3 mm field: the 4.4 mm relief (the model's with its bands)
         // reaches past it on either side.
         CommonApi::GlobaDevParam.insert(QStringLiteral("$130"), QStringLiteral("3"));
@@ -485,9 +481,7 @@ private slots:
             return;
         }
         QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), files, 20000);
-        QTRY_VERIFY(simulator().commandLines().contains("$SM"));
-        QVERIFY(rig.w.reply(statusLine("Run")));
-        QTRY_VERIFY(!MarkingFlags::relief3DActive);
+        QVERIFY(rig.markStartedAndEnded());
         rig.w.tip()->close();
     }
 
