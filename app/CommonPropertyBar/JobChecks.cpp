@@ -2,6 +2,7 @@
 
 #include "CommonPropertyBar/JobPreflight.h"
 #include "Device/DeviceState.h"
+#include "DeviceInfo/DeviceParamFields.h"
 #include "DeviceInfo/FieldLensMarks.h"
 #include "GeneralWidget/Prompt.h"
 #include "facade/Quarvel.h"
@@ -68,6 +69,8 @@ bool JobChecks::refusedForLens(const QList<int> &markSources, bool previewData) 
     if (missing.isEmpty())
         return false;
     const QList<int> laserSources = m_facade ? m_facade->getLaserSources() : QList<int>();
+    // The correction window switches lenses only on a machine with two.
+    const bool twoLenses = DeviceParamFields::bitSet(QStringLiteral("FUN0"), 6);
     QStringList pairs;
     QStringList lines;
     for (const JobPreflight::MissingScales &entry : missing) {
@@ -75,15 +78,15 @@ bool JobChecks::refusedForLens(const QList<int> &markSources, bool previewData) 
         // Where the correction window shows the pair, and why this job
         // needs it: the pointer's outline is not what the operator marks
         // with, so a set-up fibre scale alone does not explain a refusal.
+        const QString tab = FieldLensMarks::tabTitle(entry.tab, laserSources);
+        const QString where = twoLenses ? tr("%1的“%2”页").arg(FieldLensMarks::lensTitle(entry.lens, laserSources), tab)
+                                        : tr("“%1”页").arg(tab);
         QStringList why;
         if (entry.preview)
             why << tr("预览的边框用指引光画出");
         if (entry.mark)
             why << tr("打标数据使用这组比例");
-        lines << tr("场镜%1“%2”页的比例（%3）：%4")
-                     .arg(entry.lens + 1)
-                     .arg(FieldLensMarks::tabTitle(entry.tab, laserSources), entry.keys,
-                          why.join(QStringLiteral("；")));
+        lines << tr("%1的比例（%2）：%3").arg(where, entry.keys, why.join(QStringLiteral("；")));
     }
     qWarning() << "镜头比例缺失，不发送数据：" << pairs;
     QString text = tr("控制器没有报告这个任务要用的振镜比例，所有点都会落在场的中心：") + QLatin1Char('\n')

@@ -198,10 +198,8 @@ AreaMirrorCorrect::AreaMirrorCorrect(int lens, QWidget *parent)
         Quarvel *quarvel = RegisteredComponents::facade();
         const QList<int> sources = quarvel ? quarvel->getLaserSources() : QList<int>();
         qDebug() << "列表大小：" << sources.size();
-        if (sources == QList<int>{4}) {
-            m_lens0->setText(tr("平面场镜"));
-            m_lens1->setText(tr("内雕场镜"));
-        }
+        m_lens0->setText(FieldLensMarks::lensTitle(0, sources));
+        m_lens1->setText(FieldLensMarks::lensTitle(1, sources));
     }
     const bool cameraGroup = DeviceParamFields::bitSet(QStringLiteral("FUN0"), 3);
     if (!cameraGroup && DeviceParamFields::linkUp())

@@ -95,6 +95,16 @@ QString FieldLensMarks::tabTitle(int tab, const QList<int> &sources)
     return title;
 }
 
+QString FieldLensMarks::lensTitle(int lens, const QList<int> &sources)
+{
+    const bool uvOnly = sources == QList<int>{4};
+    if (lens == 0)
+        return uvOnly ? QCoreApplication::translate("AreaMirrorCorrect", "平面场镜")
+                      : QCoreApplication::translate("AreaMirrorCorrect", "场镜1");
+    return uvOnly ? QCoreApplication::translate("AreaMirrorCorrect", "内雕场镜")
+                  : QCoreApplication::translate("AreaMirrorCorrect", "场镜2");
+}
+
 FieldLensMarks::Rows FieldLensMarks::rows(int sourceType)
 {
     if (sourceType == 2)

@@ -61,6 +61,9 @@ public:
     // last laser source of their light (MOPA, UV; CO₂, UV1); the first says
     // "光源类型未设置" while no source of its light is set.
     static QString tabTitle(int tab, const QList<int> &sources);
+    // A lens's name as the page's lens switch shows it on a machine with two
+    // lenses: "场镜1", "场镜2"; "平面场镜", "内雕场镜" when UV is its only source.
+    static QString lensTitle(int lens, const QList<int> &sources);
     // MOPA shows pulse width and frequency, fibre and UV the frequency only.
     static Rows rows(int sourceType);
 

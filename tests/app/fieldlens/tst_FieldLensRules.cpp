@@ -375,6 +375,21 @@ private slots:
             found << FieldLensMarks::tabTitle(tab, sources);
         QCOMPARE(found, titles);
     }
+
+    void lensTitles_data()
+    {
+        QTest::addColumn<QList<int>>("sources");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("fibre and blue") << QList<int>{1, 0} << QStringList{"场镜1", "场镜2"};
+        QTest::newRow("UV alone: flat and inner engraving") << QList<int>{4} << QStringList{"平面场镜", "内雕场镜"};
+        QTest::newRow("UV among others") << QList<int>{4, 0} << QStringList{"场镜1", "场镜2"};
+    }
+    void lensTitles()
+    {
+        QFETCH(QList<int>, sources);
+        QFETCH(QStringList, titles);
+        QCOMPARE((QStringList{FieldLensMarks::lensTitle(0, sources), FieldLensMarks::lensTitle(1, sources)}), titles);
+    }
 };
 
 VELTRANE_TEST(TestFieldLensRules)

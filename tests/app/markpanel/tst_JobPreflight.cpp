@@ -158,30 +158,38 @@ private slots:
         const QVariantMap fibre{{"$CF07", "1"}, {"$CF08", "1"}, {"$LATY", "1"}};
         QTest::newRow("fibre set, the outline needs the guide light")
             << fibre << QList<int>{1} << true
-            << QStringList{head, QStringLiteral("场镜1“指引光”页的比例（$CF11/$CF12）：预览的边框用指引光画出"), where,
+            << QStringList{head, QStringLiteral("“指引光”页的比例（$CF11/$CF12）：预览的边框用指引光画出"), where,
                            nothing}
             << QStringList{"$CF07", "$LATY"};
         // Without a laser type the page titles the first source's tab so.
         QTest::newRow("fresh controller, first source marks")
             << QVariantMap() << QList<int>{1} << false
-            << QStringList{head, QStringLiteral("场镜1“光源类型未设置”页的比例（$CF07/$CF08）：打标数据使用这组比例"),
-                           where, laty, nothing}
+            << QStringList{head, QStringLiteral("“光源类型未设置”页的比例（$CF07/$CF08）：打标数据使用这组比例"), where,
+                           laty, nothing}
             << QStringList{"$CF11"};
         QTest::newRow("a source marking through the guide light's pair, outline too")
             << fibre << QList<int>{2} << true
             << QStringList{head,
-                           QStringLiteral("场镜1“指引光”页的比例（$CF11/$CF12）：预览的边框用指引光画出；"
+                           QStringLiteral("“指引光”页的比例（$CF11/$CF12）：预览的边框用指引光画出；"
                                           "打标数据使用这组比例"),
                            where, nothing}
             << QStringList{"$CF07"};
-        QVariantMap second = fibre;
+        // A machine with two lenses: the window switches between them, so
+        // the lens is named too.
+        QVariantMap twoLenses = fibre;
+        twoLenses.insert("$FUN0", "64");
+        QTest::newRow("two lenses, the first's outline")
+            << twoLenses << QList<int>{1} << true
+            << QStringList{head, QStringLiteral("场镜1的“指引光”页的比例（$CF11/$CF12）：预览的边框用指引光画出"),
+                           where, nothing}
+            << QStringList{"$CF07"};
+        QVariantMap second = twoLenses;
         second.insert("$HW05", "1");
-        QTest::newRow("second lens, blue marks") << second << QList<int>{0} << false
-                                                 << QStringList{head,
-                                                                QStringLiteral("场镜2“蓝光”页的比例（$CF29/$CF30）："
-                                                                               "打标数据使用这组比例"),
-                                                                where, nothing}
-                                                 << QStringList{"$CF09"};
+        QTest::newRow("two lenses, the second's blue marks")
+            << second << QList<int>{0} << false
+            << QStringList{head, QStringLiteral("场镜2的“蓝光”页的比例（$CF29/$CF30）：打标数据使用这组比例"), where,
+                           nothing}
+            << QStringList{"$CF09"};
     }
     void lensRefusal()
     {

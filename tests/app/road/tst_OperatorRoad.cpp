@@ -340,7 +340,7 @@ private slots:
         // guide light: the message sends the operator to its tab.
         QTest::newRow("start with the fibre scale alone")
             << OnlyFibreScale << int(Qt::Key_F2) << "警告"
-            << "场镜1“指引光”页的比例（$CF11/$CF12）：预览的边框用指引光画出" << int(QMessageBox::Ok) << false;
+            << "“指引光”页的比例（$CF11/$CF12）：预览的边框用指引光画出" << int(QMessageBox::Ok) << false;
         QTest::newRow("beyond the field, not going on")
             << BeyondField << int(Qt::Key_F2) << "超出打标范围" << "2个对象" << int(QMessageBox::No) << false;
         QTest::newRow("beyond the field, going on")
