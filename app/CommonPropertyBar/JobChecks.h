@@ -11,11 +11,12 @@ class Quarvel;
 
 // The checks every job passes before anything of it reaches the controller,
 // whichever page makes it (marking panel, test patterns, field correction,
-// material test, 3D and relief pages): a link, a lens mapping that would put
-// every point on the field centre, coordinates no point word holds, objects
-// beyond the field. Each refusal says why in a box and the caller sends
-// nothing; reaching beyond the field is the operator's choice, asked as a
-// Yes/No question. The rules are JobPreflight's; the words are here, once.
+// material test, vision batch, array guide, 3D and relief pages): a link, a
+// lens mapping that would put every point on the field centre, coordinates
+// no point word holds, objects beyond the field. Each refusal says why in a
+// box and the caller sends nothing; reaching beyond the field is the
+// operator's choice, asked as a Yes/No question. The rules are
+// JobPreflight's; the words are here, once.
 //
 // markData and previewData say which data the request makes: mark data
 // map each shape through its own laser source's scales, preview data (the
