@@ -1,6 +1,7 @@
 #include "MatchManage.h"
 
 #include "AppMessageBox.h"
+#include "CommonPropertyBar/JobChecks.h"
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "Device/RegisteredComponents.h"
@@ -257,6 +258,12 @@ void MatchManage::genWorkData()
         Prompt::message(this, QMessageBox::Warning, tr("警告"),
                         tr("以下条码无法生成，未发送任何数据：") + QLatin1Char('\n') + errors.join(QLatin1Char('\n')),
                         QMessageBox::Ok);
+        return;
+    }
+    // The copies are a job like Start's, checked as it checks one.
+    if (JobChecks(m_quarvel, this).refused(m_copyList, true, false)) {
+        if (batchMode())
+            endRun();
         return;
     }
 

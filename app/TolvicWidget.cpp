@@ -2,6 +2,7 @@
 #include "ui_TolvicWidget.h"
 
 #include "AppMessageBox.h"
+#include "CommonPropertyBar/JobChecks.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "Device/ComNetwork.h"
@@ -1318,6 +1319,11 @@ void TolvicWidget::sendPatternJob(const QList<QGraphicsItem *> &items, int minPo
     markParam.FREQ = 30;
     for (QGraphicsItem *item : items)
         m_quarvel->setBaseParam(item, markParam);
+
+    // Checked as Start checks a job; the marks stay on the canvas either way.
+    const JobChecks checks(m_quarvel.get(), this);
+    if (checks.refusedWithoutLink(m_comNetwork->isTelnetConnected(), true) || checks.refused(items, true, false))
+        return;
 
     s_genDataParam param;
     param.mode = 0;

@@ -1,5 +1,6 @@
 #include "CommonPropertyBar/JobPreflight.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace JobPreflight {
@@ -15,6 +16,16 @@ bool usableScale(const QVariant &value)
     const double scale = value.toString().trimmed().toDouble(&ok);
     return ok && std::isfinite(scale) && std::fabs(scale) >= SmallestScale;
 }
+
+bool pairUsable(const QVariantMap &params, const QStringList &keys)
+{
+    return usableScale(params.value(keys.at(0))) && usableScale(params.value(keys.at(1)));
+}
+
+int lensOf(const QVariantMap &params)
+{
+    return params.value(QStringLiteral("$HW05")).toString().trimmed().toInt();
+}
 } // namespace
 
 QStringList lensScaleKeys(int hw05, int source)
@@ -26,16 +37,42 @@ QStringList lensScaleKeys(int hw05, int source)
 
 QStringList missingLensScales(const QVariantMap &params, const QList<int> &sources)
 {
-    const int hw05 = params.value(QStringLiteral("$HW05")).toString().trimmed().toInt();
+    const int hw05 = lensOf(params);
     QStringList missing;
     for (int source : sources) {
         const QStringList keys = lensScaleKeys(hw05, source);
         const QString pair = keys.join(QLatin1Char('/'));
-        if (missing.contains(pair))
-            continue;
-        if (!usableScale(params.value(keys.at(0))) || !usableScale(params.value(keys.at(1))))
+        if (!missing.contains(pair) && !pairUsable(params, keys))
             missing.append(pair);
     }
+    return missing;
+}
+
+QList<MissingScales> missingScaleSets(const QVariantMap &params, const QList<int> &markSources, bool preview)
+{
+    const int hw05 = lensOf(params);
+    QList<MissingScales> missing;
+    const auto need = [&](int source, bool forPreview) {
+        const QStringList keys = lensScaleKeys(hw05, source);
+        if (pairUsable(params, keys))
+            return;
+        const QString pair = keys.join(QLatin1Char('/'));
+        auto known = std::find_if(missing.begin(), missing.end(),
+                                  [&pair](const MissingScales &entry) { return entry.keys == pair; });
+        if (known == missing.end()) {
+            MissingScales entry;
+            entry.keys = pair;
+            entry.lens = hw05 == 1 ? 1 : 0;
+            entry.tab = source == 1 ? 0 : source == 0 ? 1 : 2;
+            missing.append(entry);
+            known = missing.end() - 1;
+        }
+        (forPreview ? known->preview : known->mark) = true;
+    };
+    if (preview)
+        need(PreviewSource, true);
+    for (int source : markSources)
+        need(source, false);
     return missing;
 }
 

@@ -25,6 +25,23 @@ QStringList missingLensScales(const QVariantMap &params, const QList<int> &sourc
 // No laser type ("$LATY") reported.
 bool laserTypeMissing(const QVariantMap &params);
 
+// A scale pair a job needs that the controller did not report, with what
+// the operator needs to find it: the lens and the tab of the correction
+// window that shows it (0 the first source's, 1 the second source's, 2 the
+// guide light's), and which data of the job map through it.
+struct MissingScales
+{
+    QString keys; // "$CF11/$CF12"
+    int lens = 0; // 0 the first lens, 1 the second
+    int tab = 0;
+    bool preview = false; // the pointer traces the outline through it
+    bool mark = false;    // a shape's laser source marks through it
+};
+// The pairs that preview data (when `preview`) and the mark data of shapes
+// on `markSources` need and that are missing as missingLensScales says,
+// once each, the preview's first.
+QList<MissingScales> missingScaleSets(const QVariantMap &params, const QList<int> &markSources, bool preview);
+
 // A point word holds each coordinate in 23 bits, two's complement.
 constexpr double WordCoordinateMin = -4194304.0;
 constexpr double WordCoordinateMax = 4194303.0;

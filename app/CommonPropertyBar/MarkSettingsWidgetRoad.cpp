@@ -4,7 +4,7 @@
 // through the connection panel, which takes every finished generation.
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 
-#include "CommonPropertyBar/JobPreflight.h"
+#include "CommonPropertyBar/JobChecks.h"
 #include "CommonPropertyBar/MarkRoadRules.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "Device/ComNetwork.h"
@@ -174,12 +174,9 @@ bool MarkSettingsWidget::refusedForFonts(const QList<QGraphicsItem *> &items)
 
 bool MarkSettingsWidget::refusedWithoutLink(bool mark)
 {
-    if (commandLinkUp())
+    if (!JobChecks(m_quarvel, this).refusedWithoutLink(commandLinkUp(), mark))
         return false;
-    qWarning() << (mark ? "开始加工" : "开始预览") << "：设备未连接，未发送任何数据";
     ConnectDevicesWidget::pendingRequest = NoRequest;
-    Prompt::message(this, QMessageBox::Warning, mark ? tr("开始失败") : tr("走边框失败"), tr("请先连接设备"),
-                    QMessageBox::Ok);
     return true;
 }
 
@@ -193,33 +190,19 @@ bool MarkSettingsWidget::refusedForLens(const QList<QGraphicsItem *> &items, boo
 {
     if (!m_quarvel || items.isEmpty())
         return false;
-    QList<int> sources;
-    if (previewData)
-        sources.append(JobPreflight::PreviewSource);
-    if (markData) {
-        for (QGraphicsItem *item : items) {
-            QList<QGraphicsItem *> shapes = m_quarvel->getGroupSingleItems(item);
-            if (shapes.isEmpty())
-                shapes.append(item);
-            for (QGraphicsItem *shape : std::as_const(shapes)) {
-                const int source = m_quarvel->getBaseParam(shape).BLUE_LIGHT;
-                if (!sources.contains(source))
-                    sources.append(source);
-            }
-        }
+    // A colour image marks as the colour layers the colour page made of it,
+    // each with its own source; until it made them, the image's own stands in.
+    QList<QGraphicsItem *> marked;
+    for (QGraphicsItem *item : items) {
+        QList<QGraphicsItem *> layers;
+        if (m_quarvel->getItemPropety(item).id == ColorImageShapeId)
+            RegisteredComponents::invoke("MarkColoursWidget", "getColourObjects",
+                                         Q_RETURN_ARG(QList<QGraphicsItem *>, layers), Q_ARG(QGraphicsItem *, item));
+        marked << (layers.isEmpty() ? QList<QGraphicsItem *>{item} : layers);
     }
-    const QStringList missing = JobPreflight::missingLensScales(CommonApi::GlobaDevParam, sources);
-    if (missing.isEmpty())
+    if (!JobChecks(m_quarvel, this).refusedForLens(marked, markData, previewData))
         return false;
-    qWarning() << "镜头比例缺失，不发送数据：" << missing;
     ConnectDevicesWidget::pendingRequest = NoRequest;
-    QString text = tr("控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。\n"
-                      "请在“设置 > 矫正”中设置后再试。")
-                       .arg(missing.join(QStringLiteral("、")));
-    if (JobPreflight::laserTypeMissing(CommonApi::GlobaDevParam))
-        text += QLatin1Char('\n') + tr("控制器也没有报告激光器类型（$LATY），请在“设置 > 激光器”中设置。");
-    text += QLatin1Char('\n') + tr("未发送任何数据。");
-    Prompt::message(this, QMessageBox::Warning, tr("警告"), text, QMessageBox::Ok);
     return true;
 }
 
@@ -227,49 +210,16 @@ bool MarkSettingsWidget::refusedForField(const QList<QGraphicsItem *> &items, bo
 {
     if (!m_quarvel || items.isEmpty())
         return false;
-    const double fieldWidth = m_quarvel->galvoFieldWidth();
-    JobPreflight::FieldReach reach;
-    for (bool preview : {false, true}) {
-        if (preview ? !previewData : !markData)
-            continue;
-        const JobPreflight::FieldReach one = JobPreflight::fieldReach(m_quarvel->galvoExtents(items, preview), fieldWidth);
-        for (int index : one.unencodable) {
-            if (!reach.unencodable.contains(index))
-                reach.unencodable.append(index);
-        }
-        reach.beyond = qMax(reach.beyond, one.beyond);
-        reach.excessMm = qMax(reach.excessMm, one.excessMm);
+    // Named by their place in the object list, as the operator sees it.
+    ObjListWidget *list = objList();
+    const QList<QGraphicsItem *> rows = list ? list->getAllItems() : items;
+    QStringList names;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const qsizetype row = rows.indexOf(items.at(i));
+        names << tr("第%1个对象").arg((row >= 0 ? row : i) + 1);
     }
-    if (!reach.unencodable.isEmpty()) {
-        std::sort(reach.unencodable.begin(), reach.unencodable.end());
-        // Named by their place in the object list, as the operator sees it.
-        ObjListWidget *list = objList();
-        const QList<QGraphicsItem *> rows = list ? list->getAllItems() : items;
-        QStringList names;
-        for (int index : std::as_const(reach.unencodable)) {
-            const qsizetype row = rows.indexOf(items.at(index));
-            names.append(tr("第%1个对象").arg((row >= 0 ? row : index) + 1));
-        }
-        qWarning() << "坐标超出数据格式范围，不发送数据：" << names;
-        ConnectDevicesWidget::pendingRequest = NoRequest;
-        Prompt::message(this, QMessageBox::Warning, tr("警告"),
-                        tr("以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：") + QLatin1Char('\n')
-                            + names.join(QLatin1Char('\n')),
-                        QMessageBox::Ok);
-        return true;
-    }
-    if (reach.beyond == 0)
+    if (!JobChecks(m_quarvel, this).refusedForField(items, markData, previewData, names))
         return false;
-    qWarning() << reach.beyond << "个对象超出打标范围" << reach.excessMm << "mm";
-    const QMessageBox::StandardButton answer = Prompt::message(
-        this, QMessageBox::Question, tr("超出打标范围"),
-        tr("%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。\n是否继续？")
-            .arg(reach.beyond)
-            .arg(reach.excessMm, 0, 'f', 2),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        return false;
-    qInfo() << "超出打标范围，操作员取消";
     ConnectDevicesWidget::pendingRequest = NoRequest;
     return true;
 }
@@ -655,6 +605,9 @@ void MarkSettingsWidget::MarkCircle(QGraphicsItem *item)
     const s_genDataParam param = roadParam();
     ui.progressBar->setValue(0);
     const QList<QGraphicsItem *> items{item};
+    // The pointer traces the circle: preview data.
+    if (SystemSwitches::autoSend && refusedForJob(items, false, true))
+        return;
     m_circlePreview = true;
     m_dataType = PreviewData;
     if (!SystemSwitches::autoSend)
@@ -676,7 +629,8 @@ void MarkSettingsWidget::MarkCircle(QGraphicsItem *item)
 
 void MarkSettingsWidget::onMaterialFrame(QList<QGraphicsItem *> itemList)
 {
-    if (!m_quarvel || roadBusy("onMaterialFrame") || refusedForJob(itemList, false, true))
+    // The material-test page checked the job before it handed it over.
+    if (!m_quarvel || roadBusy("onMaterialFrame"))
         return;
     m_dataType = PreviewData;
     m_quarvel->genPreviewProject(roadParam(), itemList, SystemSwitches::redOutline);
@@ -684,7 +638,7 @@ void MarkSettingsWidget::onMaterialFrame(QList<QGraphicsItem *> itemList)
 
 void MarkSettingsWidget::onMaterialMark(QList<QGraphicsItem *> itemList)
 {
-    if (!m_quarvel || roadBusy("onMaterialMark") || refusedForJob(itemList, true, family() == Family::VkB))
+    if (!m_quarvel || roadBusy("onMaterialMark"))
         return;
     const s_genDataParam param = roadParam();
     m_dataType = MarkData;

@@ -198,10 +198,8 @@ AreaMirrorCorrect::AreaMirrorCorrect(int lens, QWidget *parent)
         Quarvel *quarvel = RegisteredComponents::facade();
         const QList<int> sources = quarvel ? quarvel->getLaserSources() : QList<int>();
         qDebug() << "列表大小：" << sources.size();
-        if (sources == QList<int>{4}) {
-            m_lens0->setText(tr("平面场镜"));
-            m_lens1->setText(tr("内雕场镜"));
-        }
+        m_lens0->setText(FieldLensMarks::lensTitle(0, sources));
+        m_lens1->setText(FieldLensMarks::lensTitle(1, sources));
     }
     const bool cameraGroup = DeviceParamFields::bitSet(QStringLiteral("FUN0"), 3);
     if (!cameraGroup && DeviceParamFields::linkUp())
@@ -506,22 +504,9 @@ void AreaMirrorCorrect::installInputRules()
 void AreaMirrorCorrect::titleTabs()
 {
     Quarvel *quarvel = RegisteredComponents::facade();
-    if (!quarvel)
-        return;
-    for (const int source : quarvel->getLaserSources()) {
-        int tab = -1;
-        QString title;
-        switch (source) {
-        case 1: tab = 0; title = tr("光纤"); break;
-        case 2: tab = 0; title = QStringLiteral("MOPA"); break;
-        case 4: tab = 0; title = QStringLiteral("UV"); break;
-        case 0: tab = 1; title = tr("蓝光"); break;
-        case 3: tab = 1; title = QStringLiteral("CO₂"); break;
-        case 7: tab = 1; title = QStringLiteral("UV1"); break;
-        default: break;
-        }
-        if (tab < 0)
-            continue;
+    const QList<int> sources = quarvel ? quarvel->getLaserSources() : QList<int>();
+    for (const int tab : {0, 1}) {
+        const QString title = FieldLensMarks::tabTitle(tab, sources);
         m_tabs0->setTabText(tab, title);
         m_tabs1->setTabText(tab, title);
     }
@@ -539,13 +524,8 @@ void AreaMirrorCorrect::IsSingleBlue()
         }
         return false;
     };
-    // Marks are made with the first source unless the operator picks the
-    // second, so its scales stay on offer even when its type is not set;
-    // the tab then says so instead of passing for another source.
-    if (!holdsAny({1, 2, 4})) {
-        for (QTabWidget *tabs : {m_tabs0, m_tabs1})
-            tabs->setTabText(0, tr("光源类型未设置"));
-    }
+    // The first source's tab stays even when its type is not set (its
+    // title says so); the second's goes.
     if (holdsAny({0, 3, 5, 7}))
         return;
     // The tab bar moves a hidden current tab on to the next one.
@@ -928,6 +908,8 @@ void AreaMirrorCorrect::on_btnSend0Text_clicked()
 
 void AreaMirrorCorrect::on_CircleBtn_clicked()
 {
+    if (refusedUnlinked())
+        return;
     Quarvel *quarvel = RegisteredComponents::facade();
     qDebug() << "旧power：" << m_power->text().toInt();
     const int power = devicePower(0, FieldLensMarks::powerPercent(m_power->text()));

@@ -1,5 +1,7 @@
 #include "FieldLensMarks.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,6 +64,45 @@ int FieldLensMarks::sourceType(int tab, const QList<int> &sources)
             return source;
     }
     return -1;
+}
+
+QString FieldLensMarks::tabTitle(int tab, const QList<int> &sources)
+{
+    // The page's own words, so a message naming a tab reads as the tab does.
+    static const char *const formTitles[] = {QT_TRANSLATE_NOOP("AreaMirrorCorrect", "光纤"),
+                                             QT_TRANSLATE_NOOP("AreaMirrorCorrect", "蓝光"),
+                                             QT_TRANSLATE_NOOP("AreaMirrorCorrect", "指引光")};
+    // The source types each of the first two tabs is named after. Marks
+    // are made with the first source unless the operator picks the second,
+    // so its tab stays when its type is not set, and says so.
+    struct Type
+    {
+        int source;
+        int tab;
+        const char *title;
+    };
+    static const Type types[] = {{1, 0, nullptr}, {2, 0, "MOPA"}, {4, 0, "UV"},
+                                 {0, 1, nullptr}, {3, 1, "CO₂"},  {7, 1, "UV1"}};
+    const int shown = tab == 0 || tab == 1 ? tab : 2;
+    const QString form = QCoreApplication::translate("AreaMirrorCorrect", formTitles[shown]);
+    QString title = shown == 0 ? QCoreApplication::translate("AreaMirrorCorrect", "光源类型未设置") : form;
+    for (const int source : sources) {
+        for (const Type &type : types) {
+            if (type.source == source && type.tab == shown)
+                title = type.title ? QString::fromUtf8(type.title) : form;
+        }
+    }
+    return title;
+}
+
+QString FieldLensMarks::lensTitle(int lens, const QList<int> &sources)
+{
+    const bool uvOnly = sources == QList<int>{4};
+    if (lens == 0)
+        return uvOnly ? QCoreApplication::translate("AreaMirrorCorrect", "平面场镜")
+                      : QCoreApplication::translate("AreaMirrorCorrect", "场镜1");
+    return uvOnly ? QCoreApplication::translate("AreaMirrorCorrect", "内雕场镜")
+                  : QCoreApplication::translate("AreaMirrorCorrect", "场镜2");
 }
 
 FieldLensMarks::Rows FieldLensMarks::rows(int sourceType)

@@ -56,6 +56,14 @@ public:
     // tab's light (1, 2, 4 for tab 0; 0, 3, 7 for tab 1), -1 for the guide
     // light and when no identifier fits.
     static int sourceType(int tab, const QList<int> &sources);
+    // A lens page's tab title as the correction page shows it: the form's
+    // ("光纤", "蓝光", "指引光"), the first two replaced by the type of the
+    // last laser source of their light (MOPA, UV; CO₂, UV1); the first says
+    // "光源类型未设置" while no source of its light is set.
+    static QString tabTitle(int tab, const QList<int> &sources);
+    // A lens's name as the page's lens switch shows it on a machine with two
+    // lenses: "场镜1", "场镜2"; "平面场镜", "内雕场镜" when UV is its only source.
+    static QString lensTitle(int lens, const QList<int> &sources);
     // MOPA shows pulse width and frequency, fibre and UV the frequency only.
     static Rows rows(int sourceType);
 

@@ -1,5 +1,6 @@
 #include "TopCommonWindows/ItemArrayDialog.h"
 
+#include "CommonPropertyBar/JobChecks.h"
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
@@ -341,7 +342,12 @@ void ItemArrayDialog::on_RLGuideBtn_clicked()
     QList<QGraphicsItem *> items;
     for (const ArrayOffsets::Cell &cell : std::as_const(m_selectedCells))
         items.append(GetArrayItem(cell.second, cell.first));
+    items.removeAll(nullptr);
     qDebug() << "列表大小" << items.size();
+    // The pointer traces the cells: a preview job, checked as Start checks one.
+    const JobChecks checks(m_facade, this);
+    if (checks.refusedWithoutLink(m_link && m_link->isTelnetConnected(), false) || checks.refused(items, false, true))
+        return;
     if (DeviceModel::isVkA())
         m_facade->genPreviewData(param, items, SystemSwitches::redOutline);
     else if (DeviceModel::isVkB())

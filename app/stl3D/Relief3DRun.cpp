@@ -3,6 +3,7 @@
 #include "stl3D/Relief3D.h"
 
 #include "CommonPropertyBar/MarkRoadRules.h"
+#include "CommonPropertyBar/JobChecks.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/DeviceState.h"
@@ -370,6 +371,12 @@ void Relief3D::on_markBtn_2_clicked()
 {
     if (!checkCommandLink() || !checkSourceLoaded() || !checkLaserValues(true) || !laserLib)
         return;
+    // A lens mapping that collapses the job is known before anything is
+    // rendered or made.
+    const JobChecks checks(laserLib, this);
+    const int source = ui->comboBox_LayserSource->currentData(Qt::UserRole).toInt();
+    if (checks.refusedForLens(QList<int>{source}, false))
+        return;
     if (isModel != 0) {
         const std::optional<double> scale = finiteNumber(ui->lineEdit_ModelSize->text());
         if (!scale) {
@@ -384,6 +391,15 @@ void Relief3D::on_markBtn_2_clicked()
         const QSize pixels = ReliefRunRules::snapshotPixels(unit, *scale, operationBar->getCurrentDirection());
         const double topBottom = ReliefRunRules::marginMm(ui->lineEdit_TopBottomMargins->text());
         const double leftRight = ReliefRunRules::marginMm(ui->lineEdit_LeftRightMargins->text());
+        // Its size is known before it is rendered: the snapshot with its
+        // bands, made into an item at the work-area centre.
+        const QSizeF relief(pixels.width() / ReliefRunRules::unitsPerMm + 2 * leftRight,
+                            pixels.height() / ReliefRunRules::unitsPerMm + 2 * topBottom);
+        if (checks.refusedForModel(QRectF(QPointF(-relief.width() / 2, -relief.height() / 2), relief), source, true,
+                                   false)) {
+            endRun();
+            return;
+        }
         const QString path = snapshotPath();
         qDebug() << "QString appDataPath:" << path;
         ensureDirectoryExists(QFileInfo(path).absolutePath());
@@ -417,6 +433,11 @@ void Relief3D::on_markBtn_2_clicked()
     if (isModel == 0)
         setModelSize();
     setReliefImageParams();
+    // An image's size is known now; nothing has been generated or sent yet.
+    if (isModel == 0 && checks.refusedForField({reliefItem}, true, false)) {
+        endRun();
+        return;
+    }
 
     const QList<QGraphicsItem *> items{reliefItem};
     if (DeviceModel::isVkA()) {
@@ -622,6 +643,10 @@ void Relief3D::on_previewBtn_2_clicked()
 {
     if (!checkCommandLink() || !checkSourceLoaded() || !checkLaserValues(false) || !laserLib)
         return;
+    // The pointer traces the frame through the guide light's scales.
+    const JobChecks checks(laserLib, this);
+    if (checks.refusedForLens(QList<int>(), true))
+        return;
     const std::optional<double> scale = finiteNumber(ui->lineEdit_ModelSize->text());
     qDebug() << "缩放比例：" << ui->lineEdit_ModelSize->text();
     if (!scale) {
@@ -685,6 +710,10 @@ void Relief3D::on_previewBtn_2_clicked()
     }
 
     const QList<QGraphicsItem *> items = markItems;
+    if (checks.refusedForField(items, false, true)) {
+        endRun();
+        return;
+    }
     if (DeviceModel::isVkA()) {
         registerRequest(kPreviewRequest, "[SendPreviewDate] 设置 pending 状态为 Preview");
         sendCommand(QByteArrayLiteral("$SF=0,0\n"));

@@ -3,6 +3,7 @@
 
 #include "stl3D/stl3DModelWidget.h"
 
+#include "CommonPropertyBar/JobChecks.h"
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "Device/FileTransfer.h"
@@ -157,6 +158,16 @@ void stl3DModelWidget::on_markBtn_clicked()
     // which takes seconds on a large model.
     if (refused(EngraveRunChecks::forMark(runState()).text))
         return;
+    // Checked as Start checks a job, before the extraction too: the model's
+    // box in the view plane at the page's scale, centred where the mark
+    // puts it.
+    const double scale = ui->doubleSpinBox_ScaleModel->value();
+    const QSizeF size = ViewPlane::size(m_operationBar->getCurrentDirection(), m_domain->getModelSize(1.0f)) * scale;
+    const QPointF centre(ui->doubleSpinBox_skewX->value(), ui->doubleSpinBox_skewY->value());
+    const QRectF footprint(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    if (JobChecks(m_laserLib, this)
+            .refusedForModel(footprint, ui->comboBox_LayserSource->currentData().toInt(), true, false))
+        return;
     // A run ended by the marking panel's stop or the start key left its
     // buffers; they go before the extraction takes its own.
     releaseRunMemory();
@@ -231,6 +242,10 @@ void stl3DModelWidget::on_previewBtn_clicked()
     param.DDELAY = finiteNumber(ui->lineEdit_dotDelay->text()).value_or(0.0);
     item->moveBy(SceneUnitsPerMm * origin.x(), SceneUnitsPerMm * origin.y());
     m_laserLib->setBaseParam(item, param);
+    if (JobChecks(m_laserLib, this).refused({item}, false, true)) {
+        MarkingFlags::engraving3DActive = false;
+        return;
+    }
 
     if (DeviceModel::isVkA()) {
         StaticBoardRequest::announcePreview(m_comNetwork);

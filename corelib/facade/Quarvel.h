@@ -123,6 +123,11 @@ public:
     // mirrored as the run mirrors. A box that does not map to finite numbers
     // gives a rectangle with non-finite sides.
     QList<QRectF> galvoExtents(QList<QGraphicsItem *> items, bool preview) const;
+    // The same for a box that has no item yet (a model before its contours
+    // are extracted): given in user units from the work-area centre, as
+    // setItemXY places an item, through the set of `source` (3 for the
+    // pointer's preview data).
+    QRectF galvoBox(QRectF fromCentre, int source) const;
     // The field width a run maps into, in millimetres ("$130", 110 unset).
     double galvoFieldWidth() const;
     // Requests are queued and run one at a time in the order made; each is

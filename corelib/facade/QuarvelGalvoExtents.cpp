@@ -2,6 +2,7 @@
 // that the host can refuse or warn before anything reaches the controller.
 #include "Quarvel.h"
 
+#include "UnitHelpers.h"
 #include "canvas/items/GraphicsItem.h"
 #include "facade/ItemSummary.h"
 #include "markdata/GalvoMapping.h"
@@ -17,6 +18,16 @@ namespace {
 constexpr int GalvoExtentsPreviewSource = 3;
 // Delay shapes hold no points.
 constexpr int GalvoExtentsDelayId = 15;
+
+// The run mirrors as bits 0 and 1 of "$3" say.
+GalvoMapping::Options runMirrors()
+{
+    const int mirrors = GenerationEnvironment::devInt(QStringLiteral("$3"));
+    GalvoMapping::Options options;
+    options.mirrorX = mirrors & 1;
+    options.mirrorY = mirrors & 2;
+    return options;
+}
 
 QRectF galvoBoxOf(const QRectF &sceneBox, double fieldWidth, const GalvoMapping::ScaleSet &set,
                   const GalvoMapping::Options &options)
@@ -54,11 +65,8 @@ double Quarvel::galvoFieldWidth() const
 QList<QRectF> Quarvel::galvoExtents(QList<QGraphicsItem *> items, bool preview) const
 {
     const double fieldWidth = galvoFieldWidth();
-    const int mirrors = GenerationEnvironment::devInt(QStringLiteral("$3"));
     const int hw05 = GenerationEnvironment::devInt(QStringLiteral("$HW05"));
-    GalvoMapping::Options options;
-    options.mirrorX = mirrors & 1;
-    options.mirrorY = mirrors & 2;
+    const GalvoMapping::Options options = runMirrors();
     QList<QRectF> extents;
     extents.reserve(items.size());
     for (QGraphicsItem *item : std::as_const(items)) {
@@ -83,4 +91,14 @@ QList<QRectF> Quarvel::galvoExtents(QList<QGraphicsItem *> items, bool preview) 
         extents.append(united);
     }
     return extents;
+}
+
+QRectF Quarvel::galvoBox(QRectF fromCentre, int source) const
+{
+    // Items are placed about the integer half of the scene's side.
+    const double centre = double(GenerationEnvironment::sceneRectSize() / 2);
+    const QRectF scene(QPointF(toSceneUnit(fromCentre.left()) + centre, toSceneUnit(fromCentre.top()) + centre),
+                       QPointF(toSceneUnit(fromCentre.right()) + centre, toSceneUnit(fromCentre.bottom()) + centre));
+    const int hw05 = GenerationEnvironment::devInt(QStringLiteral("$HW05"));
+    return galvoBoxOf(scene, galvoFieldWidth(), GalvoMapping::scaleSetFor(hw05, source), runMirrors());
 }

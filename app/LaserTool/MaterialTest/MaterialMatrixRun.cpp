@@ -3,6 +3,7 @@
 
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 
+#include "CommonPropertyBar/JobChecks.h"
 #include "Device/ComNetwork.h"
 #include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
@@ -182,8 +183,10 @@ void MaterialMatrixProcessWidget::on_BorderBtn_clicked()
 {
     if (!preRunCheck(tr("走边框失败")))
         return;
-    MarkingFlags::materialTestFrameActive = true;
     buildTestItems();
+    if (JobChecks(m_quarvel, this).refused(runList(), false, true))
+        return;
+    MarkingFlags::materialTestFrameActive = true;
     if (DeviceModel::isVkA()) {
         ControllerSession::pendingRequest = 1;
         sendCommand(QByteArrayLiteral("$SF=0,0\n"));
@@ -208,6 +211,9 @@ void MaterialMatrixProcessWidget::on_StartBtn_clicked()
     setPluse();
     setFillInterval();
     setPassTimes();
+    // A "VK-B" board gets the outline pass before the marks.
+    if (JobChecks(m_quarvel, this).refused(runList(), true, DeviceModel::isVkB()))
+        return;
     if (DeviceModel::isVkA()) {
         ControllerSession::pendingRequest = 2;
         sendCommand(QByteArrayLiteral("$SM=0,0\n"));

@@ -311,6 +311,53 @@ private slots:
         w.tip()->close();
     }
 
+    // The copies are checked as Start checks a job before anything of them
+    // is generated: a lens mapping that collapses them stops the run, and
+    // so does a No to copies reaching past the field.
+    void checkedLikeStart_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text"); // part of the message
+        QTest::newRow("no lens scale") << "lens" << int(QMessageBox::Ok) << "警告"
+                                       << "所有点都会落在场的中心";
+        QTest::newRow("past the field, not going on") << "field" << int(QMessageBox::No) << "超出打标范围"
+                                                      << "超出了振镜的打标范围";
+    }
+    void checkedLikeStart()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, answer);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        BatchWindow w;
+        QVERIFY(w.connect(batchMode));
+        w.addPart({10, 0});
+        w.teach({0, 0});
+        if (fault == QLatin1String("lens")) {
+            CommonApi::GlobaDevParam.remove(QStringLiteral("$CF07"));
+            CommonApi::GlobaDevParam.remove(QStringLiteral("$CF08"));
+        }
+        w.showTip();
+        w.clearSent();
+        QSignalSpy generated(w.facade(), &Quarvel::genMDataFinish);
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::StandardButton(answer))});
+            // A part found 80 mm right of the centre puts its copy past a
+            // 110 mm field.
+            w.found({MatchResult{0, fault == QLatin1String("field") ? 80.0 : 5.0, 5}});
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, title);
+            QVERIFY2(answers.requests().first().text.contains(text), qPrintable(answers.requests().first().text));
+        }
+        QVERIFY(!w.match()->batchRunning());
+        QVERIFY(!generated.wait(500));
+        QCOMPARE(w.runLines(), QList<QByteArray>{"$VO=0"});
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        w.tip()->close();
+    }
+
     // The device configuration window's conveyor step reaches the run.
     void stepFromDeviceWindow()
     {

@@ -374,24 +374,29 @@ private slots:
         QCOMPARE(lens().sentLines(), linesOf(expected));
     }
 
-    // The G-code marks go straight to the controller: without it each
-    // button says so and nothing is generated.
+    // The test marks go to the controller (the G-code ones straight, the
+    // circles as the marking panel's preview job): without it each button
+    // says so and nothing is generated.
     void testMarksNeedTheController_data()
     {
         QTest::addColumn<QString>("button");
         QTest::newRow("Dot") << "btnSend0Dot";
         QTest::newRow("Rectangle") << "btnSend0Rect";
         QTest::newRow("Text") << "btnSend0Text";
+        QTest::newRow("Continuous circles") << "CircleBtn";
     }
     void testMarksNeedTheController()
     {
         QFETCH(QString, button);
         FieldLens::setParams({{"$130", "100"}, {"$LATY", "257"}});
         AreaMirrorCorrect page(0);
+        QSignalSpy circles(&page, &AreaMirrorCorrect::sendConsecutiveMarkCircle);
         Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         page.findChild<QPushButton *>(button)->click();
         QCOMPARE(answers.requests().size(), 1);
         QCOMPARE(answers.requests().first().text, QStringLiteral("激光器未连接，请检查后重试!"));
+        QCOMPARE(circles.count(), 0);
+        QVERIFY(lens().sentLines().isEmpty());
     }
 
     // On a 1366x768 screen, less a 40-pixel task bar and a title bar, the
@@ -444,6 +449,7 @@ private slots:
 
     void continuousCircle()
     {
+        QVERIFY(lens().connect());
         AreaMirrorCorrect page(0);
         QSignalSpy circles(&page, &AreaMirrorCorrect::sendConsecutiveMarkCircle);
         page.findChild<QLineEdit *>("line_size")->setText("20");

@@ -64,8 +64,11 @@ private slots:
         QCOMPARE(page->findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 1);
         QVERIFY(page->findChild<QRadioButton *>("rdScanMirror1")->isChecked());
 
+        // The circles need the controller.
+        QVERIFY(lens().connect());
         page->findChild<QPushButton *>("CircleBtn")->click();
         QCOMPARE(lens().panel.circles.size(), 1);
+        lens().exchange.link->DestroyTelnet();
 
         // Switching visual correction off has the window reset the second
         // lens's coefficients on its own link.

@@ -354,6 +354,42 @@ private slots:
         QFETCH(int, rows);
         QCOMPARE(int(FieldLensMarks::rows(FieldLensMarks::sourceType(tab, sources))), rows);
     }
+
+    // A tab's title as the page shows it, which messages naming the tab use.
+    void tabTitles_data()
+    {
+        QTest::addColumn<QList<int>>("sources");
+        QTest::addColumn<QStringList>("titles"); // tabs 0, 1, 2
+        QTest::newRow("fibre and blue") << QList<int>{1, 0} << QStringList{"光纤", "蓝光", "指引光"};
+        QTest::newRow("MOPA and CO2") << QList<int>{2, 3} << QStringList{"MOPA", "CO₂", "指引光"};
+        QTest::newRow("UV on both") << QList<int>{4, 7} << QStringList{"UV", "UV1", "指引光"};
+        QTest::newRow("no source set") << QList<int>() << QStringList{"光源类型未设置", "蓝光", "指引光"};
+        QTest::newRow("the last of a light names it") << QList<int>{2, 1} << QStringList{"光纤", "蓝光", "指引光"};
+    }
+    void tabTitles()
+    {
+        QFETCH(QList<int>, sources);
+        QFETCH(QStringList, titles);
+        QStringList found;
+        for (int tab = 0; tab < 3; ++tab)
+            found << FieldLensMarks::tabTitle(tab, sources);
+        QCOMPARE(found, titles);
+    }
+
+    void lensTitles_data()
+    {
+        QTest::addColumn<QList<int>>("sources");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("fibre and blue") << QList<int>{1, 0} << QStringList{"场镜1", "场镜2"};
+        QTest::newRow("UV alone: flat and inner engraving") << QList<int>{4} << QStringList{"平面场镜", "内雕场镜"};
+        QTest::newRow("UV among others") << QList<int>{4, 0} << QStringList{"场镜1", "场镜2"};
+    }
+    void lensTitles()
+    {
+        QFETCH(QList<int>, sources);
+        QFETCH(QStringList, titles);
+        QCOMPARE((QStringList{FieldLensMarks::lensTitle(0, sources), FieldLensMarks::lensTitle(1, sources)}), titles);
+    }
 };
 
 VELTRANE_TEST(TestFieldLensRules)

@@ -6,6 +6,7 @@
 #include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
 #include "Device/RegisteredComponents.h"
+#include "GeneralWidget/Prompt.h"
 #include "StyleSheets.h"
 #include "SystemSwitches.h"
 #include "TestPatterns.h"
@@ -127,6 +128,8 @@ private slots:
         // As the program starts: before any window exists.
         StyleSheets::applyProgramWide();
         QVERIFY(m_simulator.start());
+        // A controller set up on site: its lens scales are reported.
+        m_simulator.setReportsCalibration(true);
     }
 
     // The other test classes of this program run without the sheet.
@@ -248,6 +251,7 @@ private slots:
 
     void testGridReachesTheCanvas()
     {
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         const QList<QGraphicsItem *> items = runCanvasPattern([this] { m_window->onDrawTestGrid(10, 2); });
         QCOMPARE(items.size(), 11);
         // The facade reports millimetres from the work-area centre; 50 scene
@@ -279,13 +283,17 @@ private slots:
             QCOMPARE(param.DDELAY, 120.0);
             QCOMPARE(param.FREQ, 30.0);
         }
-        // No controller model: the marks stay, nothing is generated or sent.
+        // No controller: the marks stay, the operator is told, nothing is
+        // generated or sent.
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, QStringLiteral("请先连接设备"));
         QCOMPARE(linesAfter(), QList<QByteArray>());
         QVERIFY(m_simulator.receivedFiles().isEmpty());
     }
 
     void testRectangleTextIsGrown()
     {
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         const QList<QGraphicsItem *> items = runCanvasPattern([this] { m_window->onDrawTestRectangle(150, true); });
         QCOMPARE(items.size(), 4);
         const QRectF square = items.at(0)->sceneBoundingRect();
@@ -607,7 +615,106 @@ private slots:
         QFETCH(std::function<void(MainWindow *)>, request);
         QFETCH(int, items);
         MainWindow *camera = m_window->cameraWindow();
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         QCOMPARE(runCanvasPattern([&] { request(camera); }).size(), items);
+    }
+
+    // The marks of the camera window's correction pages are jobs like any
+    // other: checked as Start checks one before anything of it goes out.
+    // A 110 mm test rectangle is drawn from the field centre outwards, and
+    // the corrected 5x5 grid's lines reach past its square: both beyond a
+    // 110 mm field.
+    void cameraMarksAreCheckedLikeStart_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text"); // part of the message
+        QTest::addColumn<bool>("sent");
+        const QList<QPair<const char *, const char *>> buttons{{"test rectangle", "MarkTestRectBtn"},
+                                                               {"corrected 5x5 grid", "MarkNineTestRectangleBtn"},
+                                                               {"mirror test pattern", "MarkTestBtn"}};
+        for (const auto &[name, button] : buttons) {
+            const QString b = QString::fromLatin1(button);
+            QTest::addRow("%s, no lens scale", name) << b << "lens" << int(QMessageBox::Ok) << "警告"
+                                                     << "所有点都会落在场的中心" << false;
+            QTest::addRow("%s, beyond the field, not going on", name)
+                << b << "beyond" << int(QMessageBox::No) << "超出打标范围"
+                << "超出了振镜的打标范围" << false;
+            QTest::addRow("%s, beyond the field, going on", name)
+                << b << "beyond" << int(QMessageBox::Yes) << "超出打标范围"
+                << "超出了振镜的打标范围" << true;
+        }
+        QTest::newRow("test rectangle without a controller") << "MarkTestRectBtn"
+                                                             << "link" << int(QMessageBox::Ok) << "开始失败"
+                                                             << "请先连接设备" << false;
+    }
+    void cameraMarksAreCheckedLikeStart()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, fault);
+        QFETCH(int, answer);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(bool, sent);
+        m_simulator.setReportsCalibration(fault != QLatin1String("lens"));
+        if (fault != QLatin1String("link")) {
+            connectLink();
+            ConnectedDevice.DevModel = QStringLiteral("VK-B");
+        }
+        m_simulator.setReportsCalibration(true);
+        // A camera notice the library may show meanwhile is dismissed.
+        QTimer dismiss;
+        connect(&dismiss, &QTimer::timeout, this, [] {
+            if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                modal->reject();
+        });
+        dismiss.start(20);
+        QWidget *page = nullptr;
+        if (button == QLatin1String("MarkTestBtn")) {
+            page = qobject_cast<QWidget *>(cameraChild("MirrorParamWidget"));
+            QVERIFY(page);
+            page->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("100"));
+        } else {
+            QVERIFY(QMetaObject::invokeMethod(m_window->cameraWindow(), "OpenMirrorCorrectionWidget"));
+            page = qobject_cast<QWidget *>(cameraChild("VisualCorrection"));
+            QVERIFY(page);
+            page->findChild<QLineEdit *>(QStringLiteral("lineEdit_FieldOfView"))->setText(QStringLiteral("110"));
+            if (button == QLatin1String("MarkNineTestRectangleBtn"))
+                page->findChild<QComboBox *>(QStringLiteral("comboBox_pointCount"))->setCurrentIndex(1);
+        }
+        page->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page->window()));
+        auto *mark = page->findChild<QPushButton *>(button);
+        QVERIFY(mark && mark->isVisible());
+        m_simulator.clearRecords();
+        QSignalSpy generated(m_window->quarvel(), &Quarvel::genMDataFinish);
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::StandardButton(answer))});
+            QTest::mouseClick(mark, Qt::LeftButton);
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, title);
+            QVERIFY2(answers.requests().first().text.contains(text), qPrintable(answers.requests().first().text));
+        }
+        page->window()->hide();
+        if (!sent) {
+            // A generation would have been asked for within the click.
+            QVERIFY(!generated.wait(1000));
+            QVERIFY(m_simulator.receivedFiles().isEmpty());
+            for (const QByteArray &line : linesAfter())
+                QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!m_simulator.receivedFiles().isEmpty(), 10000);
+        QCOMPARE(m_simulator.receivedFiles().first().type, uint32_t(2));
+        const ControllerSimulator::DecodedJob job =
+            ControllerSimulator::decodeJob(m_simulator.receivedFiles().first().data, true);
+        QVERIFY(job.ok);
+        QVERIFY(!job.lines.filter(QStringLiteral("MOVE")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(m_simulator.commandLines().contains("$SM"), 10000);
+        QTRY_VERIFY(m_window->markTipDialog()->isVisible());
+        m_window->markTipDialog()->hide();
     }
 
     // The library's std::vector lists arrive as the same nine values.

@@ -331,6 +331,85 @@ private slots:
         QVERIFY(log.events.isEmpty());
     }
 
+    // The model's footprint is checked as Start checks a job, before the
+    // extraction: a lens mapping that collapses it is refused, a model
+    // reaching past the field is the operator's choice. The 2 mm cube moved
+    // 60 mm right reaches 6 mm past a 110 mm field; its marks land there.
+    void footprintCheckedBeforeExtraction_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text"); // part of the message
+        QTest::addColumn<bool>("extracted");
+        QTest::newRow("no lens scale") << QByteArray("markBtn") << "lens" << int(QMessageBox::Ok) << "警告"
+                                       << "所有点都会落在场的中心" << false;
+        QTest::newRow("past the field, not going on")
+            << QByteArray("markBtn") << "field" << int(QMessageBox::No) << "超出打标范围"
+            << "最远超出 6.00 mm" << false;
+        QTest::newRow("past the field, going on")
+            << QByteArray("markBtn") << "field" << int(QMessageBox::Yes) << "超出打标范围"
+            << "最远超出 6.00 mm" << true;
+        QTest::newRow("frame preview without the guide light's scale")
+            << QByteArray("previewBtn") << "lens" << int(QMessageBox::Ok) << "警告"
+            << "（$CF11/$CF12）" << false;
+    }
+    void footprintCheckedBeforeExtraction()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, fault);
+        QFETCH(int, answer);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(bool, extracted);
+        EngravingPage e;
+        QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+        QVERIFY(e.open(CubeModel));
+        if (fault == QLatin1String("lens")) {
+            for (const QString &code : {"$CF07", "$CF08", "$CF09", "$CF10", "$CF11", "$CF12"})
+                CommonApi::GlobaDevParam.remove(code);
+        } else {
+            e.child<QDoubleSpinBox>("doubleSpinBox_skewX")->setValue(60);
+        }
+        ExchangeLog log;
+        QSignalSpy progress(e.page()->domain(), &Domain::sendAlgoProgress);
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::StandardButton(answer))});
+            e.click(button.constData());
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, title);
+            QVERIFY2(answers.requests().first().text.contains(text), qPrintable(answers.requests().first().text));
+        }
+        if (!extracted) {
+            QVERIFY(!MarkingFlags::engraving3DActive);
+            QVERIFY(!e.page()->progressDialog()->isVisible());
+            // An extraction would report its first stage at once.
+            QVERIFY(!progress.wait(300));
+            QVERIFY(log.events.isEmpty());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(e.w.tip()->isVisible(), 60000);
+        QTRY_COMPARE(log.events, (QStringList{"file 2", "$SM"}));
+        // The marks are centred where the footprint was: 60 mm right.
+        static const QRegularExpression point(QStringLiteral("^(?:MOVE|JUMP)\\S* (-?\\d+),(-?\\d+)"));
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(log.lastFile, true);
+        QVERIFY(job.ok);
+        double minX = 1e18, maxX = -1e18;
+        for (const QString &line : job.lines) {
+            const QRegularExpressionMatch m = point.match(line);
+            if (m.hasMatch()) {
+                minX = std::min(minX, m.captured(1).toDouble());
+                maxX = std::max(maxX, m.captured(1).toDouble());
+            }
+        }
+        const double field = e.w.facade()->galvoFieldWidth();
+        const double centre = ((minX + maxX) / 2 - 32767.5) * field / 65535.0;
+        QVERIFY2(qAbs(centre - 60.0) < 0.5, qPrintable(QString::number(centre)));
+        QTRY_VERIFY(!MarkingFlags::engraving3DActive);
+        e.w.tip()->close();
+    }
+
     void previewRun_data()
     {
         QTest::addColumn<QString>("model");

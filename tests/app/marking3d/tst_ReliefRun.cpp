@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "TestRegistry.h"
 
 namespace {
@@ -32,6 +34,28 @@ QSize snapshotSize()
 bool isBlack(const QImage &image, int x, int y)
 {
     return (image.pixel(x, y) & 0xFFFFFF) == 0;
+}
+
+// Where a job's marks lie, in millimetres: the lines it burns, from where
+// the beam stood to where each move ends. Empty without a mark.
+QRectF markedExtentMm(const ControllerSimulator::DecodedJob &job, double field)
+{
+    static const QRegularExpression point(QStringLiteral("^(JUMP|MOVE) (-?\\d+),(-?\\d+)"));
+    QRectF extent;
+    std::optional<QPointF> beam;
+    for (const QString &line : job.lines) {
+        const QRegularExpressionMatch m = point.match(line);
+        if (!m.hasMatch())
+            continue;
+        const QPointF at(m.captured(2).toDouble() * field / 65535.0, m.captured(3).toDouble() * field / 65535.0);
+        if (m.captured(1) == QLatin1String("MOVE")) {
+            const QPointF from = beam.value_or(at);
+            const QRectF stroke = QRectF(from, at).normalized();
+            extent = extent.isNull() ? stroke : extent.united(stroke);
+        }
+        beam = at;
+    }
+    return extent;
 }
 
 QList<QByteArray> withoutLogins(QList<QByteArray> lines)
@@ -62,6 +86,21 @@ struct ReliefRig
         set("lineEdit_LeftRightMargins", QStringLiteral("0.2"));
         return page()->isSourceLoaded() && page()->sourceIsModel();
     }
+    // A depth image, fitted at `scale` times its size.
+    bool openImage(const QString &path, const QString &scale)
+    {
+        page()->show();
+        controls().open(path);
+        set("lineEdit_ModelSize", scale);
+        controls().combo("comboBox_layeringCount")->setCurrentText(QStringLiteral("32"));
+        return page()->isSourceLoaded() && !page()->sourceIsModel();
+    }
+    // A mark sent as network data and started ends at the board's reply.
+    bool markStartedAndEnded()
+    {
+        return QTest::qWaitFor([] { return simulator().commandLines().contains("$SM"); }, 20000)
+            && w.reply(statusLine("Run")) && QTest::qWaitFor([] { return !MarkingFlags::relief3DActive; }, 5000);
+    }
     void set(const char *field, const QString &text) const { controls().edit(field)->setText(text); }
     void click(const char *button) const { controls().click(button); }
 
@@ -90,6 +129,10 @@ class TestReliefRun : public QObject
     std::unique_ptr<ModelPrompt::Answers> m_viewAnswers;
 
     QString box() const { return ReliefFiles::writeBox(m_dir.filePath(QStringLiteral("box.stl")), 200, 100, 50); }
+    QString depthImage(double widthMm, double heightMm) const
+    {
+        return ReliefFiles::writeImage(m_dir.filePath(QStringLiteral("depth.png")), widthMm, heightMm);
+    }
 
 private slots:
     void initTestCase()
@@ -379,6 +422,145 @@ private slots:
         QVERIFY(rig.page()->previewItems().isEmpty());
         // Generation starts from an item; none was made.
         QVERIFY(simulator().receivedFiles().isEmpty());
+    }
+
+    // A relief marks what the page fitted: the job the controller gets,
+    // decoded, burns strokes over the relief item's size, from a model's
+    // snapshot and from a depth image alike.
+    void reliefMarksItsFittedSize_data()
+    {
+        QTest::addColumn<bool>("model");
+        QTest::newRow("from a model") << true;
+        QTest::newRow("from a depth image") << false;
+    }
+    void reliefMarksItsFittedSize()
+    {
+        QFETCH(bool, model);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        // The image fitted to twice its size.
+        QVERIFY(model ? rig.openModel(box()) : rig.openImage(depthImage(3, 2), QStringLiteral("2")));
+        rig.click("markBtn_2");
+        QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{MarkDataB}, 20000);
+        QVERIFY(rig.markStartedAndEnded());
+        QGraphicsItem *item = rig.page()->reliefImageItem();
+        QVERIFY(item);
+        const s_itemPropety fitted = rig.w.facade()->getItemPropety(item);
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(MarkDataB), true);
+        QVERIFY(job.ok);
+        QVERIFY(!job.lines.filter(QRegularExpression(QStringLiteral("^MOVE "))).isEmpty());
+        const QRectF marked = markedExtentMm(job, rig.w.facade()->galvoFieldWidth());
+        const QString sizes = QStringLiteral("marked %1 x %2 mm, fitted %3 x %4 mm")
+                                  .arg(marked.width())
+                                  .arg(marked.height())
+                                  .arg(fitted.width)
+                                  .arg(fitted.height);
+        // A pixel (0.02 mm) and a stroke's end may fall short of the edge.
+        QVERIFY2(qAbs(marked.width() - fitted.width) < 0.1, qPrintable(sizes));
+        QVERIFY2(qAbs(marked.height() - fitted.height) < 0.1, qPrintable(sizes));
+        // At the work-area centre, which the field's centre marks.
+        const double middle = rig.w.facade()->galvoFieldWidth() / 2;
+        QVERIFY2(qAbs(marked.center().x() - middle) < 0.1 && qAbs(marked.center().y() - middle) < 0.1,
+                 qPrintable(QStringLiteral("centre %1, %2 mm").arg(marked.center().x()).arg(marked.center().y())));
+        rig.w.tip()->close();
+    }
+
+    // A controller that reports no lens scale and no laser type would get
+    // every point on the field centre: the page says so before it renders
+    // or makes anything, and nothing reaches the controller.
+    void collapsedLensRefusedBeforeAnything_data()
+    {
+        QTest::addColumn<bool>("model");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("pair");
+        QTest::newRow("mark from a model") << true << QByteArray("markBtn_2") << "$CF07/$CF08";
+        QTest::newRow("mark from a depth image") << false << QByteArray("markBtn_2") << "$CF07/$CF08";
+        QTest::newRow("frame preview") << true << QByteArray("previewBtn_2") << "$CF11/$CF12";
+    }
+    void collapsedLensRefusedBeforeAnything()
+    {
+        QFETCH(bool, model);
+        QFETCH(QByteArray, button);
+        QFETCH(QString, pair);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        QVERIFY(model ? rig.openModel(box()) : rig.openImage(depthImage(3, 2), QStringLiteral("1")));
+        // What a fresh controller reports.
+        for (const QString &code : {"$CF07", "$CF08", "$CF09", "$CF10", "$CF11", "$CF12", "$LATY"})
+            CommonApi::GlobaDevParam.remove(code);
+        rig.w.facade()->setGlobaDevParam(CommonApi::GlobaDevParam);
+        rig.w.clearSent();
+        // A depth image has its item from the start; a model gets one from
+        // its snapshot.
+        QGraphicsItem *const item = rig.page()->reliefImageItem();
+        QSignalSpy generated(rig.w.facade(), &Quarvel::genMDataFinish);
+        {
+            Prompt::Answers answers({QMessageBox::Ok});
+            rig.click(button.constData());
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
+            const QString text = answers.requests().first().text;
+            for (const QString &part : {QStringLiteral("所有点都会落在场的中心"), pair, QStringLiteral("$LATY"),
+                                        QStringLiteral("未发送任何数据。")})
+                QVERIFY2(text.contains(part), qPrintable(text));
+        }
+        // Nothing rendered, made or generated; nothing sent.
+        QVERIFY(!QFile::exists(Relief3D::snapshotPath()));
+        QCOMPARE(rig.page()->reliefImageItem(), item);
+        QVERIFY(rig.page()->previewItems().isEmpty());
+        QVERIFY(!MarkingFlags::relief3DActive);
+        QVERIFY(!rig.progress()->isVisible());
+        QVERIFY(!generated.wait(500));
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QCOMPARE(withoutLogins(rig.w.sentLines()), QList<QByteArray>());
+    }
+
+    // A relief reaching past the field is the operator's choice, asked
+    // before a model is rendered and before anything is generated or sent.
+    void beyondTheFieldAsked_data()
+    {
+        QTest::addColumn<bool>("model");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QList<uint32_t>>("files");
+        QTest::newRow("model, not going on") << true << int(QMessageBox::No) << QList<uint32_t>();
+        QTest::newRow("model, going on") << true << int(QMessageBox::Yes) << QList<uint32_t>{MarkDataB};
+        QTest::newRow("depth image, not going on") << false << int(QMessageBox::No) << QList<uint32_t>();
+    }
+    void beyondTheFieldAsked()
+    {
+        QFETCH(bool, model);
+        QFETCH(int, answer);
+        QFETCH(QList<uint32_t>, files);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        QVERIFY(model ? rig.openModel(box()) : rig.openImage(depthImage(4.4, 2), QStringLiteral("1")));
+        // A 3 mm field: the 4.4 mm relief (the model's with its bands)
+        // reaches past it on either side.
+        CommonApi::GlobaDevParam.insert(QStringLiteral("$130"), QStringLiteral("3"));
+        rig.w.facade()->setGlobaDevParam(CommonApi::GlobaDevParam);
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::StandardButton(answer))});
+            rig.click("markBtn_2");
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, QStringLiteral("超出打标范围"));
+            // The snapshot's size is known before it is rendered.
+            if (model)
+                QVERIFY2(answers.requests().first().text.contains(QStringLiteral("最远超出 0.70 mm")),
+                         qPrintable(answers.requests().first().text));
+        }
+        if (files.isEmpty()) {
+            if (model)
+                QVERIFY(!QFile::exists(Relief3D::snapshotPath()));
+            QVERIFY(!MarkingFlags::relief3DActive);
+            QVERIFY(!rig.progress()->isVisible());
+            QSignalSpy generated(rig.w.facade(), &Quarvel::genMDataFinish);
+            QVERIFY(!generated.wait(500));
+            QVERIFY(simulator().receivedFiles().isEmpty());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), files, 20000);
+        QVERIFY(rig.markStartedAndEnded());
+        rig.w.tip()->close();
     }
 
     // A "VK-A" board over USB: the start command before the data; with

@@ -1,6 +1,13 @@
+#include "CommonPropertyBar/JobChecks.h"
 #include "CommonPropertyBar/JobPreflight.h"
+#include "Device/DeviceState.h"
+#include "GeneralWidget/Prompt.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 #include <limits>
 
@@ -45,6 +52,53 @@ private slots:
         QCOMPARE(JobPreflight::missingLensScales(params, sources), missing);
     }
 
+    // Which pairs a job lacks, where the correction window shows each
+    // and which data need it.
+    void missingScaleSets_data()
+    {
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QList<int>>("markSources");
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QList<int>>("lensTabPreviewMark"); // four values per pair
+        const QVariantMap fibre{{"$CF07", "1"}, {"$CF08", "1"}, {"$LATY", "1"}};
+        QTest::newRow("fibre set, a network board's start traces the outline first")
+            << fibre << QList<int>{1} << true << QStringList{"$CF11/$CF12"} << QList<int>{0, 2, 1, 0};
+        QTest::newRow("fibre set, a static board's start")
+            << fibre << QList<int>{1} << false << QStringList() << QList<int>();
+        QTest::newRow("MOPA marks through the guide light's pair")
+            << fibre << QList<int>{2, 1} << true << QStringList{"$CF11/$CF12"} << QList<int>{0, 2, 1, 1};
+        QTest::newRow("fresh controller, preview first")
+            << QVariantMap() << QList<int>{0, 1} << true << QStringList{"$CF11/$CF12", "$CF09/$CF10", "$CF07/$CF08"}
+            << QList<int>{0, 2, 1, 0, 0, 1, 0, 1, 0, 0, 0, 1};
+        QVariantMap second = fibre;
+        second.insert("$HW05", "1");
+        QTest::newRow("second lens, blue source")
+            << second << QList<int>{0} << false << QStringList{"$CF29/$CF30"} << QList<int>{1, 1, 0, 1};
+    }
+    void missingScaleSets()
+    {
+        QFETCH(QVariantMap, params);
+        QFETCH(QList<int>, markSources);
+        QFETCH(bool, preview);
+        QFETCH(QStringList, keys);
+        QFETCH(QList<int>, lensTabPreviewMark);
+        const QList<JobPreflight::MissingScales> missing = JobPreflight::missingScaleSets(params, markSources, preview);
+        QStringList foundKeys;
+        QList<int> found;
+        for (const JobPreflight::MissingScales &entry : missing) {
+            foundKeys << entry.keys;
+            found << entry.lens << entry.tab << int(entry.preview) << int(entry.mark);
+        }
+        QCOMPARE(foundKeys, keys);
+        QCOMPARE(found, lensTabPreviewMark);
+        // The same pairs as the plain list names.
+        QList<int> sources = markSources;
+        if (preview)
+            sources.prepend(JobPreflight::PreviewSource);
+        QCOMPARE(JobPreflight::missingLensScales(params, sources), keys);
+    }
+
     void fieldReach_data()
     {
         QTest::addColumn<QList<QRectF>>("extents");
@@ -83,5 +137,130 @@ private slots:
     }
 };
 
+// What the operator reads when a job is refused for its lens mapping: the
+// tab of the correction window that holds each missing pair and why the
+// job needs it.
+class TestJobCheckWords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lensRefusal_data()
+    {
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QList<int>>("markSources");
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<QStringList>("lines"); // each a line of the text
+        QTest::addColumn<QStringList>("absent");
+        const QString head = QStringLiteral("控制器没有报告这个任务要用的振镜比例，所有点都会落在场的中心：");
+        const QString where = QStringLiteral("请在“设置 > 矫正”中设置后再试。");
+        const QString laty = QStringLiteral("控制器也没有报告激光器类型（$LATY），请在“设置 > 激光器”中设置。");
+        const QString nothing = QStringLiteral("未发送任何数据。");
+        const QVariantMap fibre{{"$CF07", "1"}, {"$CF08", "1"}, {"$LATY", "1"}};
+        QTest::newRow("fibre set, the outline needs the guide light")
+            << fibre << QList<int>{1} << true
+            << QStringList{head, QStringLiteral("“指引光”页的比例（$CF11/$CF12）：预览的边框用指引光画出"), where,
+                           nothing}
+            << QStringList{"$CF07", "$LATY"};
+        // Without a laser type the page titles the first source's tab so.
+        QTest::newRow("fresh controller, first source marks")
+            << QVariantMap() << QList<int>{1} << false
+            << QStringList{head, QStringLiteral("“光源类型未设置”页的比例（$CF07/$CF08）：打标数据使用这组比例"), where,
+                           laty, nothing}
+            << QStringList{"$CF11"};
+        QTest::newRow("a source marking through the guide light's pair, outline too")
+            << fibre << QList<int>{2} << true
+            << QStringList{head,
+                           QStringLiteral("“指引光”页的比例（$CF11/$CF12）：预览的边框用指引光画出；"
+                                          "打标数据使用这组比例"),
+                           where, nothing}
+            << QStringList{"$CF07"};
+        // A machine with two lenses: the window switches between them, so
+        // the lens is named too.
+        QVariantMap twoLenses = fibre;
+        twoLenses.insert("$FUN0", "64");
+        QTest::newRow("two lenses, the first's outline")
+            << twoLenses << QList<int>{1} << true
+            << QStringList{head, QStringLiteral("场镜1的“指引光”页的比例（$CF11/$CF12）：预览的边框用指引光画出"),
+                           where, nothing}
+            << QStringList{"$CF07"};
+        QVariantMap second = twoLenses;
+        second.insert("$HW05", "1");
+        QTest::newRow("two lenses, the second's blue marks")
+            << second << QList<int>{0} << false
+            << QStringList{head, QStringLiteral("场镜2的“蓝光”页的比例（$CF29/$CF30）：打标数据使用这组比例"), where,
+                           nothing}
+            << QStringList{"$CF09"};
+    }
+    void lensRefusal()
+    {
+        QFETCH(QVariantMap, params);
+        QFETCH(QList<int>, markSources);
+        QFETCH(bool, preview);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, absent);
+        const QVariantMap saved = CommonApi::GlobaDevParam;
+        CommonApi::GlobaDevParam = params;
+        QWidget parent;
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        const bool refused = JobChecks(nullptr, &parent).refusedForLens(markSources, preview);
+        CommonApi::GlobaDevParam = saved;
+        QVERIFY(refused);
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
+        const QString text = answers.requests().first().text;
+        QCOMPARE(text.split(QLatin1Char('\n')), lines);
+        for (const QString &word : std::as_const(absent))
+            QVERIFY2(!text.contains(word), qPrintable(text));
+    }
+
+    // The refusal as the operator meets it: the real box, whole on a
+    // 1366 x 768 screen less its task bar (VELTRANE_GRAB_DIR=<dir> keeps
+    // the picture).
+    void lensRefusalBoxFits()
+    {
+        const QVariantMap saved = CommonApi::GlobaDevParam;
+        CommonApi::GlobaDevParam = {{"$CF07", "1"}, {"$CF08", "1"}};
+        QWidget parent;
+        parent.resize(1366, 768);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QRect frame;
+        QString text;
+        QTimer boxes;
+        connect(&boxes, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            frame = box->frameGeometry();
+            text = box->text();
+            const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
+            if (!dir.isEmpty())
+                box->grab().save(dir + QStringLiteral("/lens-refusal.png"));
+            box->accept();
+        });
+        boxes.start(20);
+        const bool refused = JobChecks(nullptr, &parent).refusedForLens(QList<int>{1}, true);
+        boxes.stop();
+        CommonApi::GlobaDevParam = saved;
+        QVERIFY(refused);
+        QVERIFY2(text.contains(QStringLiteral("指引光")), qPrintable(text));
+        QVERIFY2(frame.width() <= 1366 && frame.height() <= 768 - 40,
+                 qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
+    }
+
+    void setUpLensPasses()
+    {
+        const QVariantMap saved = CommonApi::GlobaDevParam;
+        CommonApi::GlobaDevParam = {{"$CF07", "1"}, {"$CF08", "1"}, {"$CF11", "1"}, {"$CF12", "1"}, {"$LATY", "1"}};
+        QWidget parent;
+        Prompt::Answers answers({});
+        const bool refused = JobChecks(nullptr, &parent).refusedForLens(QList<int>{1}, true);
+        CommonApi::GlobaDevParam = saved;
+        QVERIFY(!refused);
+        QVERIFY(answers.requests().isEmpty());
+    }
+};
+
 VELTRANE_TEST(TestJobPreflight)
+VELTRANE_TEST(TestJobCheckWords)
 #include "tst_JobPreflight.moc"

@@ -61,6 +61,12 @@ bool MaterialTestFixture::connectAs(const QString &model)
 {
     ConnectedDevice.DevModel = model;
     DeviceStatusMap.insert(QStringLiteral("status"), QStringLiteral("Idle"));
+    // A controller set up on site reports the galvo scales of its lens.
+    CommonApi::GlobaDevParam.insert(QStringLiteral("$LATY"), 0xF07);
+    for (int code = 7; code <= 12; ++code)
+        CommonApi::GlobaDevParam.insert(QStringLiteral("$CF%1").arg(code, 2, 10, QLatin1Char('0')),
+                                        QStringLiteral("1"));
+    exchange.quarvel->setGlobaDevParam(CommonApi::GlobaDevParam);
     return exchange.connectCommandLink();
 }
 

@@ -29,7 +29,8 @@ public:
     // Link closed, device state and run flags cleared, the laser sources of
     // every kind offered, the reversed preview off.
     void reset();
-    // The command link up and the controller named as the given model.
+    // The command link up and the controller named as the given model,
+    // reporting the galvo scales of its first lens.
     bool connectAs(const QString &model);
 
     ExchangeFixture &exchange;

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGraphicsItem>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -135,6 +136,69 @@ private slots:
         QVERIFY(page.progressDialog()->isHidden());
         QCOMPARE(ControllerSession::pendingRequest, 0);
         QVERIFY(marks.isEmpty());
+        QCOMPARE(runLines(), QList<QByteArray>());
+    }
+
+    // The test job is checked as Start checks one, before anything goes
+    // out on either family: a lens mapping that collapses it is refused, a
+    // matrix wider than the field is the operator's choice.
+    void checkedLikeStart_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("goesOn");
+        for (const char *model : {"VK-A", "VK-B"}) {
+            for (const char *button : {"BorderBtn", "StartBtn"}) {
+                QTest::addRow("%s %s, no lens scale", model, button)
+                    << model << button << "lens" << int(QMessageBox::Ok) << "警告" << false;
+                QTest::addRow("%s %s, wider than the field, not going on", model, button)
+                    << model << button << "field" << int(QMessageBox::No) << "超出打标范围" << false;
+            }
+        }
+        QTest::newRow("VK-A StartBtn, wider than the field, going on")
+            << "VK-A" << "StartBtn" << "field" << int(QMessageBox::Yes) << "超出打标范围" << true;
+    }
+    void checkedLikeStart()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, button);
+        QFETCH(QString, fault);
+        QFETCH(int, answer);
+        QFETCH(QString, title);
+        QFETCH(bool, goesOn);
+        QVERIFY(fixture().connectAs(model));
+        if (fault == QLatin1String("lens")) {
+            for (int code = 7; code <= 12; ++code)
+                CommonApi::GlobaDevParam.remove(QStringLiteral("$CF%1").arg(code, 2, 10, QLatin1Char('0')));
+        } else {
+            // A 20 mm field: the matrix reaches far past it.
+            CommonApi::GlobaDevParam.insert(QStringLiteral("$130"), QStringLiteral("20"));
+        }
+        fixture().exchange.quarvel->setGlobaDevParam(CommonApi::GlobaDevParam);
+        MaterialMatrixProcessWidget page;
+        QSignalSpy frames(&page, &MaterialMatrixProcessWidget::SendFrameSignal);
+        QSignalSpy marks(&page, &MaterialMatrixProcessWidget::SendMarkSignal);
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::StandardButton(answer))});
+            click(page, qPrintable(button));
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, title);
+        }
+        if (goesOn) {
+            QVERIFY(page.generationPending());
+            QCOMPARE(runLines(), QList<QByteArray>{"$SM=0,0"});
+            QCOMPARE(ControllerSession::pendingRequest, 2);
+            return;
+        }
+        QVERIFY(!page.generationPending());
+        QVERIFY(frames.isEmpty());
+        QVERIFY(marks.isEmpty());
+        QVERIFY(!MarkingFlags::materialTestFrameActive);
+        QVERIFY(page.progressDialog()->isHidden());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
         QCOMPARE(runLines(), QList<QByteArray>());
     }
 

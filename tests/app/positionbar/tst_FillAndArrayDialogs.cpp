@@ -412,6 +412,27 @@ private slots:
         w.facade()->DeleteItemArray(item);
     }
 
+    // The guide button traces the chosen cells with the pointer: without a
+    // controller it says so and nothing is generated.
+    void guideNeedsTheController()
+    {
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(4, 4);
+        ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
+        in<QSpinBox>(&dialog, "spinBox_ArrayCol")->setValue(2);
+        dialog.ArrayItemClicked({{1, 0}});
+        QSignalSpy generated(w.facade(), &Quarvel::genPDataFinish);
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            in<QPushButton>(&dialog, "RLGuideBtn")->click();
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, QStringLiteral("走边框失败"));
+            QCOMPARE(answers.requests().first().text, QStringLiteral("请先连接设备"));
+        }
+        QVERIFY(!generated.wait(300));
+        w.facade()->DeleteItemArray(item);
+    }
+
     void spinBoxArrowsGreyAtTheirLimits()
     {
         PositionBarWindow w;

@@ -110,6 +110,7 @@ enum Fault {
     NoFault,
     NoLink,
     NoLensScale,
+    OnlyFibreScale,
     BeyondField,
     VastDrawing,
     UnencodableCode,
@@ -327,6 +328,11 @@ private slots:
             << NoLensScale << int(Qt::Key_F2) << "警告" << "$CF07/$CF08" << int(QMessageBox::Ok) << false;
         QTest::newRow("preview without the lens scale")
             << NoLensScale << int(Qt::Key_F1) << "警告" << "$CF11/$CF12" << int(QMessageBox::Ok) << false;
+        // The outline pass of a network board's start is drawn with the
+        // guide light: the message sends the operator to its tab.
+        QTest::newRow("start with the fibre scale alone")
+            << OnlyFibreScale << int(Qt::Key_F2) << "警告"
+            << "“指引光”页的比例（$CF11/$CF12）：预览的边框用指引光画出" << int(QMessageBox::Ok) << false;
         QTest::newRow("beyond the field, not going on")
             << BeyondField << int(Qt::Key_F2) << "超出打标范围" << "2个对象" << int(QMessageBox::No) << false;
         QTest::newRow("beyond the field, going on")
@@ -351,12 +357,18 @@ private slots:
         buildCanvas(fault == VastDrawing ? QStringLiteral("vast.dxf") : QStringLiteral("plate.dxf"));
         if (QTest::currentTestFailed())
             return;
-        if (fault == NoLensScale)
+        const auto parameters = simulator().parameters();
+        if (fault == NoLensScale || fault == OnlyFibreScale)
             simulator().setReportsCalibration(false);
+        if (fault == OnlyFibreScale)
+            simulator().setParameters(parameters
+                                      + QList<QPair<QString, QString>>{{"$LATY", "1"}, {"$CF07", "1"}, {"$CF08", "1"}});
         if (fault == DeviceFrequency)
             simulator().setParameters(simulator().parameters() + QList<QPair<QString, QString>>{{"$LATY", "0"}});
         if (fault != NoLink)
             QVERIFY(connectByButton());
+        if (fault == OnlyFibreScale)
+            simulator().setParameters(parameters);
         if (fault == BeyondField) {
             clickRow(0);
             moveSelectedTo(-60, 0);

@@ -48,6 +48,57 @@ private slots:
         QCOMPARE(r.markParam.SPEED, 777.0);
     }
 
+    // A box asked for before its item exists lands where an item placed
+    // there would: two roads to the same galvo rectangle.
+    void galvoBoxOfAnItemToBe_data()
+    {
+        QTest::addColumn<QVariantMap>("device");
+        QTest::addColumn<QPointF>("offset"); // scene units from the centre
+        QTest::addColumn<int>("source");
+        const QVariantMap plain{{"$CF07", 1.0}, {"$CF08", 1.0}, {"$CF11", 1.0}, {"$CF12", 1.0}};
+        QTest::newRow("centre") << plain << QPointF(0, 0) << 1;
+        QTest::newRow("right and below") << plain << QPointF(2500, 1000) << 1;
+        QVariantMap scaled{{"$CF07", 0.98}, {"$CF08", 1.03}, {"$OF00", 1.5}, {"$OF01", -2.0}, {"$3", 3}};
+        QTest::newRow("scaled, offset, mirrored") << scaled << QPointF(-3000, 500) << 1;
+        QVariantMap second = scaled;
+        second.insert("$HW05", 1);
+        second.insert("$CF31", 1.1);
+        second.insert("$CF32", 0.9);
+        QTest::newRow("second lens, the pointer's set") << second << QPointF(400, -4000) << 3;
+    }
+    void galvoBoxOfAnItemToBe()
+    {
+        QFETCH(QVariantMap, device);
+        QFETCH(QPointF, offset);
+        QFETCH(int, source);
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(device);
+        GraphicsShapeRectItem *item = c.addRectangle(Centre + offset, 1.0, 1000);
+        MARK_PARAM param = item->baseParam();
+        param.BLUE_LIGHT = source;
+        item->setBaseParam(param);
+        const QRectF scene = item->sceneBoundingRect();
+        // In millimetres from the work-area centre, as items are placed.
+        const QRectF fromCentre((scene.left() - Centre.x()) / 50, (scene.top() - Centre.y()) / 50, scene.width() / 50,
+                                scene.height() / 50);
+        const QRectF box = c.facade->galvoBox(fromCentre, source);
+        const QRectF extent = c.facade->galvoExtents({item}, false).first();
+        const auto near = [](const QRectF &a, const QRectF &b) {
+            return qAbs(a.left() - b.left()) < 1e-6 && qAbs(a.top() - b.top()) < 1e-6
+                && qAbs(a.right() - b.right()) < 1e-6 && qAbs(a.bottom() - b.bottom()) < 1e-6;
+        };
+        QVERIFY2(near(box, extent),
+                 qPrintable(QStringLiteral("box %1,%2 %3x%4, item %5,%6 %7x%8")
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(box.width())
+                                .arg(box.height())
+                                .arg(extent.x())
+                                .arg(extent.y())
+                                .arg(extent.width())
+                                .arg(extent.height())));
+    }
+
     void nullAndForeignItems()
     {
         FacadeTest::Canvas c;

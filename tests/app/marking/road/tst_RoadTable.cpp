@@ -201,6 +201,55 @@ private slots:
         QCOMPARE(w.sentLines(), QList<QByteArray>{command});
         w.tip()->hide();
     }
+
+    // The test circle is a preview job, checked as Start checks one: the
+    // pointer's scales, the field.
+    void testCircleCheckedLikeStart_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("text"); // part of the message
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("no guide-light scale")
+            << "lens" << int(QMessageBox::Ok) << "（$CF11/$CF12）：预览的边框用指引光画出" << false;
+        QTest::newRow("wider than the field, not going on")
+            << "field" << int(QMessageBox::No) << "超出了振镜的打标范围" << false;
+        QTest::newRow("wider than the field, going on")
+            << "field" << int(QMessageBox::Yes) << "超出了振镜的打标范围" << true;
+    }
+    void testCircleCheckedLikeStart()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, answer);
+        QFETCH(QString, text);
+        QFETCH(bool, sent);
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        if (fault == QLatin1String("lens")) {
+            CommonApi::GlobaDevParam.remove(QStringLiteral("$CF11"));
+            CommonApi::GlobaDevParam.remove(QStringLiteral("$CF12"));
+        }
+        // 160 mm across a 110 mm field, or 20 mm.
+        const double side = fault == QLatin1String("field") ? 8000 : 1000;
+        QGraphicsItem *item = w.addRect(QRectF(-side / 2, -side / 2, side, side));
+        w.clearSent();
+        QSignalSpy generated(w.facade(), &Quarvel::genPDataFinish);
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::StandardButton(answer))});
+            QMetaObject::invokeMethod(w.panel(), "MarkCircle", Q_ARG(QGraphicsItem *, item));
+            QCOMPARE(answers.requests().size(), 1);
+            QVERIFY2(answers.requests().first().text.contains(text), qPrintable(answers.requests().first().text));
+        }
+        if (!sent) {
+            // The generation would have been asked for within the call.
+            QVERIFY(!generated.wait(1000));
+            QVERIFY(simulator().receivedFiles().isEmpty());
+            QCOMPARE(w.sentLines(), QList<QByteArray>());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SF"), 10000);
+        QCOMPARE(w.fileTypes(), QList<uint32_t>{7});
+    }
 };
 
 VELTRANE_TEST(TestRoadTable)

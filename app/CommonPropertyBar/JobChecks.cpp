@@ -1,0 +1,177 @@
+#include "CommonPropertyBar/JobChecks.h"
+
+#include "CommonPropertyBar/JobPreflight.h"
+#include "Device/DeviceState.h"
+#include "DeviceInfo/DeviceParamFields.h"
+#include "DeviceInfo/FieldLensMarks.h"
+#include "GeneralWidget/Prompt.h"
+#include "facade/Quarvel.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QGraphicsItem>
+
+#include <algorithm>
+
+JobChecks::JobChecks(Quarvel *facade, QWidget *parent)
+    : m_facade(facade)
+    , m_parent(parent)
+{
+}
+
+QWidget *JobChecks::over() const
+{
+    // In front of the window the request came from: a correction page or
+    // the camera window asks through the main window's objects.
+    QWidget *active = QApplication::activeWindow();
+    return active ? active : m_parent;
+}
+
+bool JobChecks::refusedWithoutLink(bool linkUp, bool mark) const
+{
+    if (linkUp)
+        return false;
+    qWarning() << (mark ? "开始加工" : "开始预览") << "：设备未连接，未发送任何数据";
+    Prompt::message(over(), QMessageBox::Warning, mark ? tr("开始失败") : tr("走边框失败"), tr("请先连接设备"),
+                    QMessageBox::Ok);
+    return true;
+}
+
+QList<int> JobChecks::sourcesOf(const QList<QGraphicsItem *> &items) const
+{
+    QList<int> sources;
+    if (!m_facade)
+        return sources;
+    for (QGraphicsItem *item : items) {
+        QList<QGraphicsItem *> shapes = m_facade->getGroupSingleItems(item);
+        if (shapes.isEmpty())
+            shapes.append(item);
+        for (QGraphicsItem *shape : std::as_const(shapes)) {
+            const int source = m_facade->getBaseParam(shape).BLUE_LIGHT;
+            if (!sources.contains(source))
+                sources.append(source);
+        }
+    }
+    return sources;
+}
+
+bool JobChecks::refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData) const
+{
+    if (items.isEmpty())
+        return false;
+    return refusedForLens(markData ? sourcesOf(items) : QList<int>(), previewData);
+}
+
+bool JobChecks::refusedForLens(const QList<int> &markSources, bool previewData) const
+{
+    const QVariantMap &params = CommonApi::GlobaDevParam;
+    const QList<JobPreflight::MissingScales> missing = JobPreflight::missingScaleSets(params, markSources, previewData);
+    if (missing.isEmpty())
+        return false;
+    const QList<int> laserSources = m_facade ? m_facade->getLaserSources() : QList<int>();
+    // The correction window switches lenses only on a machine with two.
+    const bool twoLenses = DeviceParamFields::bitSet(QStringLiteral("FUN0"), 6);
+    QStringList pairs;
+    QStringList lines;
+    for (const JobPreflight::MissingScales &entry : missing) {
+        pairs << entry.keys;
+        // Where the correction window shows the pair, and why this job
+        // needs it: the pointer's outline is not what the operator marks
+        // with, so a set-up fibre scale alone does not explain a refusal.
+        const QString tab = FieldLensMarks::tabTitle(entry.tab, laserSources);
+        const QString where = twoLenses ? tr("%1的“%2”页").arg(FieldLensMarks::lensTitle(entry.lens, laserSources), tab)
+                                        : tr("“%1”页").arg(tab);
+        QStringList why;
+        if (entry.preview)
+            why << tr("预览的边框用指引光画出");
+        if (entry.mark)
+            why << tr("打标数据使用这组比例");
+        lines << tr("%1的比例（%2）：%3").arg(where, entry.keys, why.join(QStringLiteral("；")));
+    }
+    qWarning() << "镜头比例缺失，不发送数据：" << pairs;
+    QString text = tr("控制器没有报告这个任务要用的振镜比例，所有点都会落在场的中心：") + QLatin1Char('\n')
+        + lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + tr("请在“设置 > 矫正”中设置后再试。");
+    if (JobPreflight::laserTypeMissing(params))
+        text += QLatin1Char('\n') + tr("控制器也没有报告激光器类型（$LATY），请在“设置 > 激光器”中设置。");
+    text += QLatin1Char('\n') + tr("未发送任何数据。");
+    Prompt::message(over(), QMessageBox::Warning, tr("警告"), text, QMessageBox::Ok);
+    return true;
+}
+
+bool JobChecks::refusedForField(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
+                                const QStringList &names) const
+{
+    if (!m_facade || items.isEmpty())
+        return false;
+    QList<QList<QRectF>> extents;
+    if (markData)
+        extents << m_facade->galvoExtents(items, false);
+    if (previewData)
+        extents << m_facade->galvoExtents(items, true);
+    QStringList shown = names;
+    for (qsizetype i = shown.size(); i < items.size(); ++i)
+        shown << tr("第%1个对象").arg(i + 1);
+    return refusedForReach(extents, shown);
+}
+
+bool JobChecks::refused(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
+                        const QStringList &names) const
+{
+    return refusedForLens(items, markData, previewData) || refusedForField(items, markData, previewData, names);
+}
+
+bool JobChecks::refusedForModel(const QRectF &footprint, int source, bool markData, bool previewData) const
+{
+    if (refusedForLens(markData ? QList<int>{source} : QList<int>(), previewData))
+        return true;
+    if (!m_facade)
+        return false;
+    QList<QList<QRectF>> extents;
+    if (markData)
+        extents << QList<QRectF>{m_facade->galvoBox(footprint, source)};
+    if (previewData)
+        extents << QList<QRectF>{m_facade->galvoBox(footprint, JobPreflight::PreviewSource)};
+    return refusedForReach(extents, {tr("模型")});
+}
+
+bool JobChecks::refusedForReach(const QList<QList<QRectF>> &extents, const QStringList &names) const
+{
+    if (!m_facade)
+        return false;
+    const double fieldWidth = m_facade->galvoFieldWidth();
+    JobPreflight::FieldReach reach;
+    for (const QList<QRectF> &kind : extents) {
+        const JobPreflight::FieldReach one = JobPreflight::fieldReach(kind, fieldWidth);
+        for (int index : one.unencodable) {
+            if (!reach.unencodable.contains(index))
+                reach.unencodable.append(index);
+        }
+        reach.beyond = qMax(reach.beyond, one.beyond);
+        reach.excessMm = qMax(reach.excessMm, one.excessMm);
+    }
+    if (!reach.unencodable.isEmpty()) {
+        std::sort(reach.unencodable.begin(), reach.unencodable.end());
+        QStringList unencodable;
+        for (int index : std::as_const(reach.unencodable))
+            unencodable << names.value(index);
+        qWarning() << "坐标超出数据格式范围，不发送数据：" << unencodable;
+        Prompt::message(over(), QMessageBox::Warning, tr("警告"),
+                        tr("以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：") + QLatin1Char('\n')
+                            + unencodable.join(QLatin1Char('\n')),
+                        QMessageBox::Ok);
+        return true;
+    }
+    if (reach.beyond == 0)
+        return false;
+    qWarning() << reach.beyond << "个对象超出打标范围" << reach.excessMm << "mm";
+    const QMessageBox::StandardButton answer =
+        Prompt::message(over(), QMessageBox::Question, tr("超出打标范围"),
+                        tr("%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。\n是否继续？")
+                            .arg(reach.beyond)
+                            .arg(reach.excessMm, 0, 'f', 2),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        return false;
+    qInfo() << "超出打标范围，操作员取消";
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QRectF>
+#include <QStringList>
+
+class QGraphicsItem;
+class QWidget;
+class Quarvel;
+
+// The checks every job passes before anything of it reaches the controller,
+// whichever page makes it (marking panel, test patterns, field correction,
+// material test, vision batch, array guide, 3D and relief pages): a link, a
+// lens mapping that would put every point on the field centre, coordinates
+// no point word holds, objects beyond the field. Each refusal says why in a
+// box and the caller sends nothing; reaching beyond the field is the
+// operator's choice, asked as a Yes/No question. The rules are
+// JobPreflight's; the words are here, once.
+//
+// markData and previewData say which data the request makes: mark data
+// map each shape through its own laser source's scales, preview data (the
+// outline the pointer traces) through the guide light's.
+class JobChecks
+{
+    Q_DECLARE_TR_FUNCTIONS(JobChecks)
+public:
+    // Boxes open over the active window, else over `parent`.
+    JobChecks(Quarvel *facade, QWidget *parent);
+
+    // Each is true when the job must not go out; the operator was told.
+    bool refusedWithoutLink(bool linkUp, bool mark) const;
+    bool refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData) const;
+    // For a job whose items do not exist yet: the laser sources it marks with.
+    bool refusedForLens(const QList<int> &markSources, bool previewData) const;
+    // names: how the operator knows each item (its row in the object list);
+    // by its place among `items` when not given.
+    bool refusedForField(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
+                         const QStringList &names = {}) const;
+    // The lens, then the field.
+    bool refused(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
+                 const QStringList &names = {}) const;
+    // A model before its contours are extracted: its footprint in user
+    // units from the work-area centre and the source it will mark with.
+    bool refusedForModel(const QRectF &footprint, int source, bool markData, bool previewData) const;
+
+    // The laser source of every shape of the items, groups descended, once
+    // each in the order met.
+    QList<int> sourcesOf(const QList<QGraphicsItem *> &items) const;
+
+private:
+    QWidget *over() const;
+    // extents: per data kind made, one box per object.
+    bool refusedForReach(const QList<QList<QRectF>> &extents, const QStringList &names) const;
+
+    Quarvel *m_facade = nullptr;
+    QWidget *m_parent = nullptr;
+};
