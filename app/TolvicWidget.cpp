@@ -46,6 +46,7 @@
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "TopCommonWindows/SystemSettingWidget.h"
+#include "stl3D/PageWindow.h"
 #include "stl3D/Relief3D.h"
 #include "TopCommonWindows/TopPropertyBar.h"
 #include "stl3D/stl3DModelWidget.h"
@@ -1007,7 +1008,8 @@ void TolvicWidget::onCorrectionWindowClosed()
 
 void TolvicWidget::receiveOpen3DMarkWidget()
 {
-    m_stl3DModel->showMaximized();
+    // Shows the page, or raises it if it is open already.
+    PageWindow::open(m_stl3DModel.get());
     m_stl3DModel->initLaserSource();
 }
 

@@ -19,6 +19,7 @@
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
 #include "facade/Quarvel.h"
+#include "stl3D/PageWindow.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/stl3DModelWidget.h"
 #include "window/Domain.h"
@@ -167,7 +168,8 @@ int main(int argc, char *argv[])
         QTemporaryDir folder;
         const QString model = writeCube(QDir(folder.path()), edge);
         stl3DModelWidget *page = window.engravingPage();
-        page->showMaximized();
+        // As the drawing tool bar's 3D button opens it.
+        PageWindow::open(page);
         page->initLaserSource();
         {
             Prompt::Answers answers({model});
