@@ -29,11 +29,8 @@ void PageWindow::manage(QWidget *page)
 PageWindow::PageWindow(QWidget *page)
     : QObject(page)
     , m_page(page)
-    , m_mainWindow(page->parentWidget() ? page->parentWidget()->window() : nullptr)
 {
     page->installEventFilter(this);
-    if (m_mainWindow)
-        m_mainWindow->installEventFilter(this);
 }
 
 void PageWindow::makeWindowForTheView(QWidget *page)
@@ -76,31 +73,8 @@ bool PageWindow::eventFilter(QObject *watched, QEvent *event)
             QMetaObject::invokeMethod(this, &PageWindow::putAwayIfMinimised, Qt::QueuedConnection);
         else if (event->type() == QEvent::Show)
             m_putAway = false;
-        // A window of the main window that blocked the page closed (the tip
-        // at the end of a run); the window manager raised the main window
-        // with it.
-        else if (event->type() == QEvent::WindowUnblocked)
-            QMetaObject::invokeMethod(this, &PageWindow::bringForward, Qt::QueuedConnection);
-    } else if (watched == m_mainWindow && event->type() == QEvent::WindowActivate) {
-        // Qt hands the focus of a blocked window on to the modal one, but a
-        // window manager may hold that back as stolen focus: the page is
-        // raised as well.
-        QMetaObject::invokeMethod(this, &PageWindow::bringForward, Qt::QueuedConnection);
     }
     return false;
-}
-
-void PageWindow::bringForward()
-{
-    if (!m_page->isVisible() || m_page->isMinimized())
-        return;
-    // Only while the page, or a window opened over it, blocks the main window.
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || (modal != m_page && !openedOverPage(modal, m_page)))
-        return;
-    m_page->raise();
-    modal->raise();
-    modal->activateWindow();
 }
 
 void PageWindow::putAwayIfMinimised()

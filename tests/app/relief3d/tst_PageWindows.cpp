@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QMenu>
+#include <QOpenGLWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -141,6 +142,35 @@ bool inFront(QWidget *page, TolvicWidget &window)
         && XServer::stackedAbove(page->windowHandle(), window.windowHandle()) && QApplication::activeWindow() == page;
 }
 
+// Paint events of the widgets of one window, and the frames its OpenGL
+// view swaps.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+        for (QOpenGLWidget *view : window->findChildren<QOpenGLWidget *>())
+            connect(view, &QOpenGLWidget::frameSwapped, this, [this] { ++count; });
+    }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == m_window)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
 } // namespace
 
 // The two 3D pages as the main window opens them, under a window manager
@@ -244,6 +274,32 @@ private slots:
         page->close();
     }
 
+    // Left open with a model and its tool bar, the page paints nothing
+    // while nothing changes; a click on a view preset is painted.
+    void idlePagePaintsNothing_data() { pages_data(); }
+    void idlePagePaintsNothing()
+    {
+        QFETCH(int, kind);
+        QWidget *page = openWithModel(PageKind(kind));
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(inFront(page, *m_window), WindowManagerMs);
+        PaintCount paints(page);
+        // Whatever showing the page started settles first.
+        bool quiet = false;
+        for (int round = 0; round < 20 && !quiet; ++round) {
+            paints.count = 0;
+            QTest::qWait(300);
+            quiet = paints.count == 0;
+        }
+        QVERIFY2(quiet, "the page paints without pause");
+        QTest::qWait(1000);
+        QCOMPARE(paints.count, 0);
+
+        QTest::mouseClick(barOf(page)->findChild<QPushButton *>(QStringLiteral("View3DLeftBtn")), Qt::LeftButton);
+        QTRY_VERIFY(paints.count > 0);
+        page->close();
+    }
+
     // A run ends with the main window's tip dialog, which the window
     // manager raises together with the main window; once it closes, the
     // page is in front again.
@@ -282,7 +338,9 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), page);
 
         XServer::activate(m_window->windowHandle());
-        QTRY_VERIFY_WITH_TIMEOUT(inFront(page, *m_window), WindowManagerMs);
+        // The window manager may hold the focus back a while as taken
+        // from the window the operator clicked.
+        QTRY_VERIFY_WITH_TIMEOUT(inFront(page, *m_window), 2 * WindowManagerMs);
         QTRY_VERIFY(onTop(barOf(page)));
         page->close();
     }
