@@ -186,7 +186,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TolvicWidget> m_window;
 
-    // The page opened from its button with a box in its view.
+    // The page opened from its button with a box in its view, in front.
     QWidget *openWithModel(PageKind kind)
     {
         const PageCase c = pageOf(*m_window, kind);
@@ -196,7 +196,9 @@ private:
         const QString model = ReliefFiles::writeBox(m_dir->filePath(QStringLiteral("box.stl")), 40, 30, 20);
         Prompt::Answers answers({model});
         c.page->findChild<QPushButton *>(QLatin1String(c.openButton))->click();
-        return barOf(c.page)->isVisible() ? c.page : nullptr;
+        if (!barOf(c.page)->isVisible())
+            return nullptr;
+        return QTest::qWaitFor([this, &c] { return inFront(c.page, *m_window); }, WindowManagerMs) ? c.page : nullptr;
     }
 
 private slots:
@@ -282,7 +284,6 @@ private slots:
         QFETCH(int, kind);
         QWidget *page = openWithModel(PageKind(kind));
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(inFront(page, *m_window), WindowManagerMs);
         PaintCount paints(page);
         // Whatever showing the page started settles first.
         bool quiet = false;
@@ -309,7 +310,6 @@ private slots:
         QFETCH(int, kind);
         QWidget *page = openWithModel(PageKind(kind));
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(inFront(page, *m_window), WindowManagerMs);
 
         MarkTipDialog *tip = m_window->markTipDialog();
         // As a run shows it.
@@ -334,7 +334,6 @@ private slots:
         QFETCH(int, kind);
         QWidget *page = openWithModel(PageKind(kind));
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(inFront(page, *m_window), WindowManagerMs);
         QCOMPARE(QApplication::activeModalWidget(), page);
 
         XServer::activate(m_window->windowHandle());
@@ -353,7 +352,6 @@ private slots:
         QFETCH(int, kind);
         QWidget *page = openWithModel(PageKind(kind));
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(inFront(page, *m_window), WindowManagerMs);
 
         QTRY_VERIFY(page->isMaximized());
 
