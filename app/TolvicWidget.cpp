@@ -47,6 +47,7 @@
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "TopCommonWindows/SystemSettingWidget.h"
+#include "stl3D/PageWindow.h"
 #include "stl3D/Relief3D.h"
 #include "TopCommonWindows/TopPropertyBar.h"
 #include "stl3D/stl3DModelWidget.h"
@@ -1008,7 +1009,8 @@ void TolvicWidget::onCorrectionWindowClosed()
 
 void TolvicWidget::receiveOpen3DMarkWidget()
 {
-    m_stl3DModel->showMaximized();
+    // Shows the page, or raises it if it is open already.
+    PageWindow::open(m_stl3DModel.get());
     m_stl3DModel->initLaserSource();
 }
 

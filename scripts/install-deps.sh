@@ -15,6 +15,7 @@ PACKAGES=(
   libzstd-dev zlib1g-dev libnanoflann-dev libdxflib-dev libquazip1-qt6-dev libxlsxwriter-dev
   fonts-noto-cjk fonts-dejavu-core fonts-wqy-microhei hershey-fonts-data
   zbar-tools libzbar-dev zxing-cpp-tools libzxing-dev dmtx-utils socat dbus-daemon
+  openbox
   clang libclang-rt-14-dev
 )
 

@@ -14,6 +14,7 @@
 #include "TopCommonWindows/PathTextParsers.h"
 #include "canvas/items/ItemRecords.h"
 #include "facade/Quarvel.h"
+#include "stl3D/PageWindow.h"
 #include "text/TextParam.h"
 
 #include <QCoreApplication>
@@ -549,7 +550,8 @@ void DrawToolBar::print3DRefile()
         return;
     }
     QMetaObject::invokeMethod(relief, "updateSource");
-    relief->showMaximized();
+    // Shows the page, or raises it if it is open already.
+    PageWindow::open(relief);
 }
 
 // --- Files ----------------------------------------------------------------------

@@ -16,8 +16,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +98,9 @@ const ToolButtonEntry kToolButtons[] = {
 // Columns of the view buttons; codes 1 to 6 are columns 5 to 10.
 constexpr int kFirstViewColumn = 5;
 constexpr int kMoveColumn = 12;
+// The designed size of the bar: one row of buttons.
+constexpr int kBarWidth = 422;
+constexpr int kRowHeight = 38;
 
 QString barText(const char *source)
 {
@@ -150,9 +156,12 @@ Quick3DOperationBar::Quick3DOperationBar(QWidget *parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("Quick3DOperationBar"));
-    resize(422, 38);
+    resize(kBarWidth, kRowHeight);
     setWindowTitle(QStringLiteral("Form"));
     setStyleSheet(QStringLiteral("background: rgb(255, 255, 255);"));
+    // A child over the view paints its own background, as a window had it
+    // painted.
+    setAttribute(Qt::WA_StyledBackground);
 
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
@@ -182,7 +191,11 @@ Quick3DOperationBar::Quick3DOperationBar(QWidget *parent)
 
 void Quick3DOperationBar::buildMovePanel()
 {
-    movePanel = new QWidget(this, Qt::Tool | Qt::FramelessWindowHint);
+    // A plain child, like the bar over its page: windows of their own were
+    // stacked by the window manager as it liked, which put them under the
+    // page. The bar reaches down to hold the panel while it is open.
+    movePanel = new QWidget(this);
+    movePanel->setAttribute(Qt::WA_StyledBackground);
     movePanel->resize(300, 200);
     auto *panelLayout = new QGridLayout(movePanel);
 
@@ -270,15 +283,40 @@ void Quick3DOperationBar::on_View3DMoveBtn_clicked()
 
 void Quick3DOperationBar::showMovePanel()
 {
-    updateMovePanelPosition();
     movePanel->show();
+    updateMovePanelPosition();
 }
 
 void Quick3DOperationBar::closeMovePanel()
 {
     m_toolButtons.at(kMoveColumn)->setStyleSheet(QString::fromLatin1(kMoveNormalLook));
-    movePanel->hide();
+    hideMovePanel();
     movePanelShown = false;
+}
+
+void Quick3DOperationBar::hideMovePanel()
+{
+    movePanel->hide();
+    fitAroundMovePanel();
+}
+
+void Quick3DOperationBar::fitAroundMovePanel()
+{
+    // Open, the bar reaches down over the panel and is cut to its row of
+    // buttons and the panel, so the view shows and takes clicks around
+    // them; closed, it is its row again.
+    const QRect row(0, 0, width(), kRowHeight);
+    const bool open = !movePanel->isHidden();
+    const int reach = open ? std::max(kRowHeight, movePanel->geometry().bottom() + 1) : kRowHeight;
+    // The margin goes first: the layout holds the bar at its row and margin.
+    layout()->setContentsMargins(0, 0, 0, reach - kRowHeight);
+    layout()->activate();
+    if (height() != reach)
+        resize(width(), reach);
+    if (open)
+        setMask(QRegion(row) + QRegion(movePanel->geometry()));
+    else
+        clearMask();
 }
 
 void Quick3DOperationBar::onButtonGroupClicked(QAbstractButton *button)
@@ -374,12 +412,14 @@ void Quick3DOperationBar::setMovePanelVisible(bool visible)
     if (visible && movePanelShown)
         showMovePanel();
     else
-        movePanel->hide();
+        hideMovePanel();
 }
 
 void Quick3DOperationBar::updateMovePanelPosition()
 {
-    movePanel->move(Quick3DViewRules::movePanelAnchor(mapToGlobal(QPoint(0, 0)), width()));
+    // The anchor in the bar's own coordinates: the panel moves with the bar.
+    movePanel->move(Quick3DViewRules::movePanelAnchor(QPoint(0, 0), width()));
+    fitAroundMovePanel();
 }
 
 void Quick3DOperationBar::changeEvent(QEvent *event)

@@ -15,6 +15,9 @@ class QRadioButton;
 // Floating tool bar over an embedded 3D view: six view presets that drive the
 // view directly, and a Move button opening a move/rotate panel whose requests
 // go to the hosting page by signal (the page owns the model's transform).
+// The page places it over its view as a child, so it stays on top of the
+// page whatever the window manager does; the open panel hangs below the
+// row of buttons inside the bar.
 class Quick3DOperationBar : public QWidget
 {
     Q_OBJECT
@@ -61,6 +64,8 @@ private:
     void applyPreset(int code);
     void showMovePanel();
     void closeMovePanel();
+    void hideMovePanel();
+    void fitAroundMovePanel();
     QPushButton *viewButton(int code) const;
 
     Domain *domain = nullptr;

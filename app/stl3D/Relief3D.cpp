@@ -8,6 +8,7 @@
 #include "facade/Quarvel.h"
 #include "stl3D/DomainTurn.h"
 #include "stl3D/LaserParamRanges.h"
+#include "stl3D/PageWindow.h"
 #include "stl3D/PageWindowFlags.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/Relief3DForm.h"
@@ -79,6 +80,7 @@ Relief3D::Relief3D(QWidget *parent)
     setWindowFlags(pageWindowFlags());
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(tr("3D浮雕"));
+    PageWindow::manage(this);
 
     ui->scrollArea->setAutoFillBackground(false);
     ui->scrollArea->setAttribute(Qt::WA_TranslucentBackground);
@@ -109,10 +111,12 @@ Relief3D::Relief3D(QWidget *parent)
     m_fitNote->hide();
     viewColumn->addWidget(m_fitNote, 0);
 
+    // A child over the view rather than a window of its own: a window
+    // manager stacks windows as it likes, and mapped the bar under the page.
     operationBar = new Quick3DOperationBar(this);
     operationBar->setDomain(domain);
-    operationBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    operationBar->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // The bar follows the view as the page's layout moves and sizes it.
+    domain->installEventFilter(this);
     initQuick3DOperationBar();
     connect(operationBar, &Quick3DOperationBar::sendmoveView, this, &Relief3D::modelmove);
     connect(operationBar, &Quick3DOperationBar::sendrotateView, this, &Relief3D::modelrotate);
@@ -505,8 +509,9 @@ void Relief3D::modelrotate(int direction, int angle)
 
 void Relief3D::placeOperationBar()
 {
-    const QPoint p = domain->mapToGlobal(QPoint(0, 0));
+    const QPoint p = domain->mapTo(this, QPoint(0, 0));
     operationBar->move(p.x() + domain->width() / 2 - 200, p.y() + 40);
+    operationBar->raise();
 }
 
 // --- sources -----------------------------------------------------------------
@@ -866,11 +871,11 @@ bool Relief3D::eventFilter(QObject *watched, QEvent *event)
         wheel->accept();
         return true;
     }
-    if (watched == this) {
-        if (event->type() == QEvent::Move && sourceLoaded) {
+    if (watched == domain && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        if (sourceLoaded)
             placeOperationBar();
-            operationBar->updateMovePanelPosition();
-        } else if (event->type() == QEvent::MouseButtonDblClick) {
+    } else if (watched == this) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton && mouse->position().y() < 51)
                 toggleMaximize();
@@ -942,6 +947,7 @@ void Relief3D::showEvent(QShowEvent *event)
         operationBar->hide();
         operationBar->setMovePanelVisible(false);
     } else if (isModel == 1) {
+        placeOperationBar();
         operationBar->show();
         operationBar->setMovePanelVisible(true);
     }

@@ -13,6 +13,7 @@
 #include "stl3D/LaserParamRanges.h"
 #include "stl3D/LaserSourceList.h"
 #include "stl3D/ModelScaleRules.h"
+#include "stl3D/PageWindow.h"
 #include "stl3D/PageWindowFlags.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/ReliefOrderPanel.h"
@@ -30,7 +31,6 @@
 #include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QTimer>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -81,6 +81,7 @@ stl3DModelWidget::stl3DModelWidget(QWidget *parent)
     setWindowFlags(pageWindowFlags());
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(tr("3D内雕"));
+    PageWindow::manage(this);
     ui->scrollArea->setAutoFillBackground(false);
 
     initLaserSource();
@@ -211,10 +212,12 @@ QString stl3DModelWidget::markOrientationText() const
 
 void stl3DModelWidget::initQuick3DOperationBar()
 {
+    // A child over the view rather than a window of its own: a window
+    // manager stacks windows as it likes, and mapped the bar under the page.
     m_operationBar = new Quick3DOperationBar(this);
     m_operationBar->setDomain(m_domain);
-    m_operationBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    m_operationBar->setAttribute(Qt::WA_ShowWithoutActivating);
+    // The bar follows the view as the page's layout moves and sizes it.
+    m_domain->installEventFilter(this);
     connect(m_operationBar, &Quick3DOperationBar::sendChangeView, this, &stl3DModelWidget::onViewChanged);
     connect(m_operationBar, &Quick3DOperationBar::sendmoveView, this, &stl3DModelWidget::modelmove);
     connect(m_operationBar, &Quick3DOperationBar::sendrotateView, this, &stl3DModelWidget::modelrotate);
@@ -579,9 +582,10 @@ QDoubleSpinBox *stl3DModelWidget::translationBox(int axis) const
 
 void stl3DModelWidget::placeOperationBar()
 {
-    const QPoint viewTopLeft = m_domain->mapToGlobal(QPoint(0, 0));
+    const QPoint viewTopLeft = m_domain->mapTo(this, QPoint(0, 0));
     m_operationBar->move(viewTopLeft.x() + m_domain->width() / 2 - BarOffsetFromCentre,
                          viewTopLeft.y() + BarOffsetFromTop);
+    m_operationBar->raise();
 }
 
 void stl3DModelWidget::toggleMaximize()
@@ -597,11 +601,11 @@ void stl3DModelWidget::toggleMaximize()
 
 bool stl3DModelWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this) {
-        if (event->type() == QEvent::Move && m_modelLoaded && m_operationBar && m_domain) {
+    if (watched == m_domain && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        if (m_modelLoaded && m_operationBar)
             placeOperationBar();
-            m_operationBar->updateMovePanelPosition();
-        } else if (event->type() == QEvent::MouseButtonDblClick) {
+    } else if (watched == this) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
             auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton && mouse->position().y() < TitleBandHeight)
                 toggleMaximize();
@@ -617,26 +621,14 @@ void stl3DModelWidget::showEvent(QShowEvent *event)
         placeOperationBar();
         m_operationBar->show();
         m_operationBar->setMovePanelVisible(true);
-        m_operationBar->raise();
-        // The page's window is mapped only after this event: the bar, a
-        // window of its own, is put over it again once it is, or a reopened
-        // page comes up without its view presets.
-        QTimer::singleShot(0, this, [this] {
-            if (!isVisible() || !m_modelLoaded)
-                return;
-            placeOperationBar();
-            m_operationBar->updateMovePanelPosition();
-            m_operationBar->show();
-            m_operationBar->raise();
-        });
     } else {
         m_operationBar->hide();
         m_operationBar->setMovePanelVisible(false);
     }
 }
 
-// The bar and its panel are windows of their own: they leave with the page,
-// also when it is only hidden or minimised.
+// The bar leaves with the page and comes back with it as the page's own
+// state says (showEvent), the panel only if the operator had it open.
 void stl3DModelWidget::hideEvent(QHideEvent *event)
 {
     m_operationBar->hide();

@@ -360,8 +360,9 @@ bool ModelDisplayer::saveFramebufferToImage(const QString &fileName, const QStri
     d->glPixelStorei(GL_PACK_ALIGNMENT, 4);
     d->glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
 
-    // Back to the on-screen framing.
+    // Back to the on-screen framing, which the view shows again.
     d->orthoFit(1.2f * d->largestModelExtent());
+    update();
 
     d->modelProgram->release();
     d->modelVertexArray.release();

@@ -22,7 +22,8 @@ enum GrayScaleRange_em { GRAY_RANGE_8BIT = 0, GRAY_RANGE_16BIT = 1 };
 using ProjectionType = ViewCamera::ProjectionType;
 
 // The OpenGL view of a loaded model: opaque meshes, then translucent ones far
-// to near, then the crystal frame, repainted continuously. The left button
+// to near, then the crystal frame, repainted when what it shows changes (an
+// animated model about 30 times a second). The left button
 // turns the camera, the wheel zooms. Built after the loader has loaded the
 // model; operations that rewrite buffers make the view's context current.
 class SOLVANE_EXPORT ModelDisplayer : public QOpenGLWidget

@@ -49,6 +49,9 @@ QByteArray frameRecords(const QList<Vertex> &vertices)
 }
 
 constexpr int BoneBufferBytes = GpuVertexRecord::MaxBones * 16 * int(sizeof(float));
+
+// An animated model is posed about 30 times a second.
+constexpr int AnimationFrameMs = 33;
 } // namespace
 
 ModelDisplayer::Impl::Impl(ModelDisplayer *owner, std::shared_ptr<IModelFileLoader> loader,
@@ -60,6 +63,9 @@ ModelDisplayer::Impl::Impl(ModelDisplayer *owner, std::shared_ptr<IModelFileLoad
     , drawMode(loader && loader->isMesh() ? GL_TRIANGLES : GL_LINES)
     , loader(std::move(loader))
 {
+    animationFrames.setSingleShot(true);
+    animationFrames.setInterval(AnimationFrameMs);
+    QObject::connect(&animationFrames, &QTimer::timeout, owner, [owner] { owner->update(); });
 }
 
 ModelDisplayer::Impl::~Impl()
@@ -498,5 +504,9 @@ void ModelDisplayer::Impl::paint()
         frameVertexArray.release();
         glEnable(GL_BLEND);
     }
-    owner->update();
+    // Only an animated model asks for another frame, and at a measured pace:
+    // asking from every paint repainted without pause, keeping the
+    // rasteriser and the user-interface thread busy while nothing changed.
+    if (loader->boneCount() > 0 && SkeletonPose::moves(loader->animations()) && !animationFrames.isActive())
+        animationFrames.start();
 }

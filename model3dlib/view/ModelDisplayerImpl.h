@@ -14,6 +14,7 @@
 #include <QOpenGLFunctions_4_3_Core>
 #include <QOpenGLVertexArrayObject>
 #include <QPoint>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -96,6 +97,9 @@ public:
     bool frameVisible = true;
     std::shared_ptr<IModelFileLoader> loader;
     QOpenGLDebugLogger *debugLogger = nullptr;
+    // Brings the next frame of an animated model; a still one is painted
+    // only when something it shows changes.
+    QTimer animationFrames;
 
     ModelShaderSources sources;
     // Set once initialize() got through every step; until then (or after a

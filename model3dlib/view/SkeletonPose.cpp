@@ -71,6 +71,15 @@ float SkeletonPose::animationTime(const QList<Animation> &animations, qint64 ela
     return float(std::fmod(double(elapsedMs) / 1000.0 * first.ticksPerSecond, first.duration));
 }
 
+bool SkeletonPose::moves(const QList<Animation> &animations)
+{
+    if (animations.isEmpty())
+        return false;
+    const Animation &first = animations.first();
+    return first.duration > 0.0f && first.ticksPerSecond > 0.0f && std::isfinite(first.duration)
+        && std::isfinite(first.ticksPerSecond);
+}
+
 QMatrix4x4 SkeletonPose::channelTransform(const AnimationChannel &channel, float t)
 {
     QMatrix4x4 local;

@@ -15,6 +15,9 @@ public:
     // Animation ticks of the first animation after elapsedMs, looped over its
     // duration; 0 without animations or without a positive duration.
     static float animationTime(const QList<Animation> &animations, qint64 elapsedMs);
+    // Whether animationTime changes as time passes: the first animation has
+    // a positive duration and a positive tick rate.
+    static bool moves(const QList<Animation> &animations);
 
     // Rewrites every node's globalTransform at time t (parents come before
     // their children) and returns boneCount bone matrices, identity where no

@@ -110,8 +110,17 @@ private slots:
 
         button(bar, "View3DMoveBtn")->click();
         QVERIFY(movePanel(bar)->isVisible());
-        QCOMPARE(movePanel(bar)->pos(), bar.mapToGlobal(QPoint(0, 0)) + QPoint(bar.width() / 2 - 211, 40));
+        QCOMPARE(movePanel(bar)->mapToGlobal(QPoint(0, 0)),
+                 bar.mapToGlobal(QPoint(0, 0)) + QPoint(bar.width() / 2 - 211, 40));
         QCOMPARE(highlighted(bar), QStringList{"View3DMoveBtn"});
+        // The bar reaches over its open panel and is cut to its row and the
+        // panel: what lies beside the panel, under the bar, takes the clicks.
+        const QRect panel = movePanel(bar)->geometry();
+        QVERIFY(bar.rect().contains(panel));
+        QVERIFY(bar.mask().contains(panel));
+        QVERIFY(bar.mask().contains(QRect(0, 0, bar.width(), 38)));
+        QVERIFY(!bar.mask().contains(QPoint(panel.right() + 10, panel.center().y())));
+        QVERIFY(!bar.mask().contains(QPoint(bar.width() - 1, 39)));
 
         bar.setMovePanelVisible(false);
         QVERIFY(movePanel(bar)->isHidden());
@@ -120,6 +129,9 @@ private slots:
 
         button(bar, "View3DMoveBtn")->click();
         QVERIFY(movePanel(bar)->isHidden());
+        // Closed, the bar is its row of buttons again.
+        QTRY_COMPARE(bar.size(), QSize(422, 38));
+        QVERIFY(bar.mask().isEmpty());
         QCOMPARE(highlighted(bar), QStringList{});
         QCOMPARE(changes.count(), 0);
         QCOMPARE(bar.getCurrentDirection(), 2);

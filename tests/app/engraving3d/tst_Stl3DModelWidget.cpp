@@ -18,7 +18,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -570,29 +569,32 @@ private slots:
         QVERIFY(bar->isVisible());
         Domain *view = page.domain();
         const QPoint viewTopLeft = view->mapToGlobal(QPoint(0, 0));
-        QCOMPARE(bar->pos(), viewTopLeft + QPoint(view->width() / 2 - 200, 40));
-        QVERIFY(QRect(viewTopLeft, view->size()).contains(QRect(bar->pos(), bar->size())));
+        const QPoint barTopLeft = bar->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(barTopLeft, viewTopLeft + QPoint(view->width() / 2 - 200, 40));
+        QVERIFY(QRect(viewTopLeft, view->size()).contains(QRect(barTopLeft, bar->size())));
         QCOMPARE(bar->getViewDirection(), 5);
 
         child<QPushButton>(bar, "View3DMoveBtn")->click();
         QWidget *panel = bar->findChildren<QGroupBox *>().value(0)->parentWidget();
         QVERIFY(panel->isVisible());
-        QCOMPARE(panel->pos(), bar->mapToGlobal(QPoint(0, 0)) + QPoint(bar->width() / 2 - 211, 40));
+        QCOMPARE(panel->mapToGlobal(QPoint(0, 0)), barTopLeft + QPoint(bar->width() / 2 - 211, 40));
 
-        // The bar and its panel are windows of their own: paint them where
-        // they stand over the page's picture.
+        // The bar and its panel are children over the view: the page's
+        // picture holds them, and beside the panel the view shows through.
         QImage shot = page.grab().toImage();
-        {
-            QPainter painter(&shot);
-            painter.drawPixmap(bar->pos() - page.mapToGlobal(QPoint(0, 0)), bar->grab());
-            painter.drawPixmap(panel->pos() - page.mapToGlobal(QPoint(0, 0)), panel->grab());
-        }
         const QString grabDir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
         if (!grabDir.isEmpty())
             shot.save(grabDir + QStringLiteral("/engraving-page.png"));
         const QRect viewArea(view->mapTo(&page, QPoint(0, 0)), view->size());
         QVERIFY2(redPixels(shot.copy(viewArea)) > 2000, qPrintable(QString::number(redPixels(shot.copy(viewArea)))));
         QCOMPARE(redPixels(shot) , redPixels(shot.copy(viewArea)));
+        const QPoint beside(bar->width() - 20, 150);
+        QVERIFY(!bar->mask().contains(beside));
+        auto *gl = qobject_cast<ModelDisplayer *>(view->centralWidget());
+        QVERIFY(gl);
+        QCOMPARE(shot.pixelColor(bar->mapTo(&page, beside)),
+                 viewPicture(page).pixelColor(gl->mapFrom(&page, bar->mapTo(&page, beside))));
+        QVERIFY(shot.pixelColor(bar->mapTo(&page, QPoint(2, 2))) == QColor(Qt::white));
 
         // Hidden with the page, back with it as the operator left it.
         page.hide();
@@ -653,7 +655,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QTRY_VERIFY(bar->isVisible());
         const QPoint viewTopLeft = page.domain()->mapToGlobal(QPoint(0, 0));
-        QTRY_COMPARE(bar->pos(), viewTopLeft + QPoint(page.domain()->width() / 2 - 200, 40));
+        QTRY_COMPARE(bar->mapToGlobal(QPoint(0, 0)), viewTopLeft + QPoint(page.domain()->width() / 2 - 200, 40));
         QVERIFY(child<QPushButton>(bar, "View3DTopBtn")->isVisible());
         QCOMPARE(label->text(), QStringLiteral("标刻方向：上视图"));
     }

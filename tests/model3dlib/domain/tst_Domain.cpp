@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QOpenGLWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -122,7 +123,41 @@ QByteArray vectorText(const QVector3D &v)
 {
     return QStringLiteral("(%1, %2, %3)").arg(v.x()).arg(v.y()).arg(v.z()).toUtf8();
 }
+
+// The view swaps no frame for a while: it paints only when something
+// changed. A view that repaints without pause never settles.
+bool settles(QSignalSpy &frames)
+{
+    for (int round = 0; round < 10; ++round) {
+        frames.clear();
+        if (!frames.wait(300))
+            return true;
+    }
+    return false;
+}
+
+// What a host does to the view, one operation a row.
+enum class HostCall {
+    Front,
+    Back,
+    Left,
+    Right,
+    Bottom,
+    TurnX,
+    TurnY,
+    TurnZ,
+    Emboss,
+    UndoEmboss,
+    CrystalSize,
+    HideCrystal,
+    Rotate,
+    Translate,
+    Scale,
+    Snapshot
+};
 } // namespace
+
+Q_DECLARE_METATYPE(HostCall)
 
 // The exported window on a real OpenGL context, driven through its methods
 // and menu actions as a host or a user would.
@@ -334,6 +369,66 @@ private slots:
         window.rotateXYZ(-90.0f, 0.0f, 400.0f);
         QCOMPARE(dialog->findChild<QDoubleSpinBox *>("x_rotate_dsb")->value(), 0.0);
         QCOMPARE(dialog->findChild<QDoubleSpinBox *>("z_rotate_dsb")->value(), 360.0);
+    }
+
+    // Each operation a host calls reaches the screen as a new frame, and
+    // between changes the view rests: an idle page costs nothing.
+    void viewPaintsOnlyWhatChanges_data()
+    {
+        QTest::addColumn<HostCall>("call");
+        QTest::newRow("front view") << HostCall::Front;
+        QTest::newRow("back view") << HostCall::Back;
+        QTest::newRow("left view") << HostCall::Left;
+        QTest::newRow("right view") << HostCall::Right;
+        QTest::newRow("bottom view") << HostCall::Bottom;
+        QTest::newRow("quarter turn about X") << HostCall::TurnX;
+        QTest::newRow("quarter turn about Y") << HostCall::TurnY;
+        QTest::newRow("quarter turn about Z") << HostCall::TurnZ;
+        QTest::newRow("emboss") << HostCall::Emboss;
+        QTest::newRow("undo emboss") << HostCall::UndoEmboss;
+        QTest::newRow("crystal size") << HostCall::CrystalSize;
+        QTest::newRow("crystal hidden") << HostCall::HideCrystal;
+        QTest::newRow("rotation") << HostCall::Rotate;
+        QTest::newRow("translation") << HostCall::Translate;
+        QTest::newRow("scale") << HostCall::Scale;
+        QTest::newRow("snapshot") << HostCall::Snapshot;
+    }
+    void viewPaintsOnlyWhatChanges()
+    {
+        QFETCH(HostCall, call);
+        QTemporaryDir folder;
+        ModelDisplayer *view = showModel(RedStep);
+        QVERIFY(view);
+        Domain &window = *m_window;
+        QSignalSpy frames(view, &QOpenGLWidget::frameSwapped);
+        QVERIFY(frames.count() > 0 || frames.wait());
+        QVERIFY2(settles(frames), "the view repaints while nothing changes");
+
+        switch (call) {
+        case HostCall::Front: window.setFront(); break;
+        case HostCall::Back: window.setBack(); break;
+        case HostCall::Left: window.setLeft(); break;
+        case HostCall::Right: window.setRight(); break;
+        case HostCall::Bottom: window.setBottom(); break;
+        case HostCall::TurnX: window.positiveXRotation(); break;
+        case HostCall::TurnY: window.negativeYRotation(); break;
+        case HostCall::TurnZ: window.positiveZRotation(); break;
+        case HostCall::Emboss: window.emboss(); break;
+        case HostCall::UndoEmboss:
+            window.emboss();
+            QVERIFY(frames.wait());
+            QVERIFY(settles(frames));
+            window.undoEmboss();
+            break;
+        case HostCall::CrystalSize: window.setCrystalSize(5.0f, 6.0f, 7.0f); break;
+        case HostCall::HideCrystal: window.setCrystalVisibility(false); break;
+        case HostCall::Rotate: window.rotateXYZ(30.0f, 0.0f, 0.0f); break;
+        case HostCall::Translate: window.translateXYZ(0.5f, 0.0f, 0.0f); break;
+        case HostCall::Scale: window.uniformScale(1.5f); break;
+        case HostCall::Snapshot: window.snapShot(folder.filePath(QStringLiteral("shot.png")), 64, 48); break;
+        }
+        QVERIFY2(frames.wait(), "the change never reached the screen");
+        QVERIFY2(settles(frames), "the view repaints after the change");
     }
 
     void rejectedFileKeepsTheShownModel()

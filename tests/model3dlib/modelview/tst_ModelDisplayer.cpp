@@ -5,13 +5,15 @@
 #include "FixtureLoader.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
-#include <QWheelEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "TestRegistry.h"
 
@@ -466,6 +468,69 @@ private slots:
         view->makeCurrent();
         QCOMPARE(view->context()->functions()->glGetError(), GLenum(GL_NO_ERROR));
         view->doneCurrent();
+    }
+
+    // A still model is painted once and then rests; an animated one moves
+    // on, at a measured pace.
+    void onlyAnimatedModelsKeepPainting_data()
+    {
+        QTest::addColumn<int>("boneCount");
+        QTest::addColumn<float>("duration");
+        QTest::addColumn<float>("ticksPerSecond");
+        QTest::addColumn<bool>("moving");
+        QTest::newRow("plain box") << 0 << 0.0f << 0.0f << false;
+        QTest::newRow("skinned, no animation") << 1 << 0.0f << 0.0f << false;
+        QTest::newRow("skinned, animation of no length") << 1 << 0.0f << 24.0f << false;
+        QTest::newRow("skinned, animation without a tick rate") << 1 << 48.0f << 0.0f << false;
+        QTest::newRow("animated") << 1 << 48.0f << 24.0f << true;
+    }
+    void onlyAnimatedModelsKeepPainting()
+    {
+        QFETCH(int, boneCount);
+        QFETCH(float, duration);
+        QFETCH(float, ticksPerSecond);
+        QFETCH(bool, moving);
+        auto loader = boxModel({-5, -5, -5}, {5, 5, 5});
+        for (Vertex &v : loader->meshes[0]) {
+            v.boneIds[0] = 0;
+            v.boneWeights[0] = 1.0f;
+            v.hasBone = boneCount > 0 ? 1.0f : 0.0f;
+        }
+        loader->bones = boneCount;
+        if (boneCount > 0) {
+            BoneNode node;
+            node.name = QStringLiteral("hinge");
+            node.boneId = 0;
+            loader->nodeList.append(node);
+            Animation animation;
+            animation.duration = duration;
+            animation.ticksPerSecond = ticksPerSecond;
+            AnimationChannel swing;
+            swing.nodeName = node.name;
+            swing.positionKeys = {VectorKey{0, 0, 0, 0.0f}, VectorKey{3, 0, 0, 24.0f}, VectorKey{0, 0, 0, 48.0f}};
+            animation.channels.append(swing);
+            loader->animationList.append(animation);
+            loader->channels.append(&loader->animationList.first().channels.first());
+        }
+        auto view = show(loader);
+        QVERIFY(view);
+        QSignalSpy frames(view.get(), &QOpenGLWidget::frameSwapped);
+        // One change, one frame.
+        view->update();
+        QVERIFY(frames.wait());
+        frames.clear();
+        if (moving) {
+            // About 30 frames a second, not as many as the machine can draw.
+            QTRY_VERIFY(frames.count() >= 5);
+            QElapsedTimer clock;
+            clock.start();
+            frames.clear();
+            QTRY_VERIFY(frames.count() >= 10);
+            QVERIFY2(clock.elapsed() >= 250, qPrintable(QString::number(clock.elapsed())));
+        } else {
+            QVERIFY2(!frames.wait(500),
+                     qPrintable(QStringLiteral("%1 frames while nothing changed").arg(frames.count())));
+        }
     }
 
     void dragTurnsAndWheelZooms()

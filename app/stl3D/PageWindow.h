@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Keeps a 3D page, an application-modal window of its own beside the main
+// window, within the operator's reach under a window manager:
+// - its native window stays the modal window it was made as (see
+//   makeWindowForTheView), so Qt hands a click on the main window, or the
+//   focus a closing dialog of the main window leaves (the tip at the end of
+//   a run), on to the page: it comes forward rather than staying behind a
+//   main window that takes no input;
+// - minimised, it is put away and blocks nothing: a minimised modal window
+//   left the main window frozen with nothing in it to bring the page back.
+//   The page's button in the main window (open()) brings it back as it was.
+class PageWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Called once by the page's constructor; lives as the page's child.
+    static void manage(QWidget *page);
+    // What the page's button in the main window does: shows a closed page
+    // maximised, brings a put-away one back as it was, and raises and
+    // activates the page.
+    static void open(QWidget *page);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit PageWindow(QWidget *page);
+    static void makeWindowForTheView(QWidget *page);
+    void putAwayIfMinimised();
+
+    QWidget *m_page;
+    // The page was minimised and put away; it comes back in this state.
+    bool m_putAway = false;
+    Qt::WindowStates m_stateBeforeMinimised;
+};
