@@ -135,6 +135,12 @@ void Relief3D::beginRun(int kind)
 
 void Relief3D::endRun(const QString &failure)
 {
+    // A generation the run still waits for is dropped, however the run
+    // ends: finished later, its job would reach the connection panel with
+    // no 3D flag to hold it back and go to a "VK-B" board, or into the
+    // next run.
+    if (MarkingFlags::relief3DActive && m_generationsInFlight > 0 && laserLib)
+        laserLib->cancelGeneration();
     ++m_runSerial;
     stopReconnectWait();
     markCmdSent = false;
@@ -709,15 +715,11 @@ void Relief3D::on_stopBtn_2_clicked()
         return;
     comNetwork->cancelTransfer();
     sendCommand(QByteArray(1, '\x18'));
-    const bool generating = MarkingFlags::relief3DActive && m_generationsInFlight > 0;
     // A "VK-A" frame preview repeats after every transfer while this is set;
     // the stop has to end the repetition too.
     if (MarkingFlags::relief3DActive && runKind == 0)
         MarkingFlags::staticPreview = false;
     endRun();
-    // A generation of the stopped run would otherwise deliver into the next.
-    if (generating && laserLib)
-        laserLib->cancelGeneration();
 }
 
 void Relief3D::onProgressCancel()
@@ -726,11 +728,8 @@ void Relief3D::onProgressCancel()
         comNetwork->cancelTransfer();
         sendCommand(QByteArray(1, '\x18'));
     }
-    const bool generating = MarkingFlags::relief3DActive && m_generationsInFlight > 0;
     markData.clear();
     endRun();
-    if (generating && laserLib)
-        laserLib->cancelGeneration();
 }
 
 void Relief3D::onTipConfirm()

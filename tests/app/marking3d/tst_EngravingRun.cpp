@@ -1,6 +1,7 @@
 #include "EngravingFixture.h"
 #include "RoadFixture.h"
 
+#include "GeneralWidget/LaserProgressDialog.h"
 #include "GeneralWidget/Prompt.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/SliceMotion.h"
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUndoStack>
 
 #include <cmath>
@@ -573,6 +575,69 @@ private slots:
         QCOMPARE(e.page()->engraveItem(), nullptr);
         e.w.sentLines();
         QVERIFY(log.events.isEmpty());
+    }
+
+    // A run ended while its mark data are generated sends nothing and shows
+    // nothing as marked, wherever the generation has got to: just started,
+    // or done with its job on the way back to the page.
+    void endDuringGenerationSendsNothing_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("jobMade");
+        QTest::addColumn<QString>("title"); // of the dialog left shown, if any
+        for (const bool made : {false, true}) {
+            const char *when = made ? "job made" : "generating";
+            QTest::addRow("dialog closed, %s", when) << "close" << made << QString();
+            QTest::addRow("Escape, %s", when) << "escape" << made << QString();
+            QTest::addRow("link lost, %s", when) << "link lost" << made << QStringLiteral("数据发送失败");
+        }
+    }
+    void endDuringGenerationSendsNothing()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, jobMade);
+        QFETCH(QString, title);
+
+        EngravingPage e;
+        QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+        ExchangeLog log;
+        QSignalSpy finished(e.w.facade(), &Quarvel::genMDataFinish);
+        QSignalSpy failed(e.w.facade(), &Quarvel::genMDataFailed);
+        // The page waits for layers as a mark request does.
+        MarkingFlags::engraving3DActive = true;
+        StdoutCapture quiet;
+        emit e.page()->domain()->sendAllContours(squareLayers(3), 0.1f, {0.1f, 0.1f});
+        quiet.text();
+        QCOMPARE(e.title(), QStringLiteral("生成激光数据"));
+        LaserProgressDialog *dialog = e.page()->progressDialog();
+        QVERIFY(dialog->isVisible());
+        // Its result then waits in the event queue.
+        if (jobMade)
+            QThreadPool::globalInstance()->waitForDone();
+
+        if (end == QLatin1String("close")) {
+            dialog->close();
+        } else if (end == QLatin1String("escape")) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else {
+            // What the link reports when its socket fails.
+            emit e.w.link()->tcpError();
+        }
+        QVERIFY(!MarkingFlags::engraving3DActive);
+        QCOMPARE(dialog->isVisible(), !title.isEmpty());
+        if (!title.isEmpty())
+            QCOMPARE(e.title(), title);
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 1, 30000);
+        QVERIFY(!e.w.link()->fileTransfer()->isSending());
+        e.w.sentLines();
+        QVERIFY2(log.events.isEmpty(), qPrintable(log.events.join(QLatin1Char(' '))));
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QVERIFY(!e.w.tip()->isVisible());
+        QCOMPARE(e.page()->engraveItem(), nullptr);
+        QVERIFY(e.pollRunsAgain());
+        // The job was never delivered: the generation itself was cancelled.
+        QCOMPARE(finished.count(), 0);
     }
 
     void linkLossEndsTheMark()

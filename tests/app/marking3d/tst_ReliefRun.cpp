@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "TestRegistry.h"
 
@@ -621,6 +622,66 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(generationFailed.count(), 1, 20000);
             QVERIFY(simulator().receivedFiles().isEmpty());
         }
+    }
+
+    // A run ended while its relief is generated sends nothing and shows
+    // nothing as marked, wherever the generation has got to: just started,
+    // or done with its job on the way back to the page.
+    void endDuringGenerationSendsNothing_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("jobMade");
+        for (const bool made : {false, true}) {
+            const char *when = made ? "job made" : "generating";
+            QTest::addRow("dialog closed, %s", when) << "close" << made;
+            QTest::addRow("Escape, %s", when) << "escape" << made;
+        }
+        // The page hears of a lost link through a queued report, so a job
+        // already made comes first: only a loss while generating ends it.
+        QTest::newRow("link lost, generating") << "link lost" << false;
+    }
+    void endDuringGenerationSendsNothing()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, jobMade);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        QVERIFY(rig.openModel(box()));
+        rig.w.clearSent();
+        rig.listen();
+        QSignalSpy finished(rig.w.facade(), &Quarvel::genMDataFinish);
+        QSignalSpy failed(rig.w.facade(), &Quarvel::genMDataFailed);
+
+        rig.click("markBtn_2");
+        QVERIFY(MarkingFlags::relief3DActive);
+        QCOMPARE(rig.progress()->windowTitle(), QStringLiteral("生成激光数据"));
+        // Its result then waits in the event queue.
+        if (jobMade)
+            QThreadPool::globalInstance()->waitForDone();
+        if (end == QLatin1String("close")) {
+            rig.progress()->close();
+        } else if (end == QLatin1String("escape")) {
+            QTest::keyClick(rig.progress(), Qt::Key_Escape);
+        } else {
+            // The command channel goes down and the link says so.
+            rig.w.link()->DestroyTelnet();
+            emit rig.w.link()->tcpError();
+        }
+        QTRY_VERIFY(!MarkingFlags::relief3DActive);
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 1, 20000);
+        QVERIFY(!rig.w.link()->fileTransfer()->isSending());
+        if (end == QLatin1String("link lost")) {
+            rig.w.link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+            QTRY_VERIFY(rig.w.link()->isTelnetConnected() && simulator().telnetConnected());
+        }
+        rig.w.sentLines();
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QVERIFY2(rig.seen.filter(QRegularExpression(QStringLiteral("^(file|\\$SM)"))).isEmpty(),
+                 qPrintable(rig.seen.join(QLatin1Char(' '))));
+        QVERIFY(!rig.w.tip()->isVisible());
+        // The job was never delivered: the generation itself was cancelled.
+        QCOMPARE(finished.count(), 0);
     }
 
     // The page as the operator sees it while a mark is generated
