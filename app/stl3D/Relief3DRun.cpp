@@ -289,16 +289,35 @@ bool Relief3D::checkLaserValues(bool mark)
     {
         const QLabel *caption;
         const QLineEdit *field;
-        const QSlider *slider;
+        int minimum;
+        int maximum;
+        int pulseWidth = 0; // the pulse width whose limit the maximum is, if any
     };
     QList<Checked> checked;
-    if (!mark || !deviceLaserValue("$L203"))
-        checked.append({ui->label_55, ui->lineEdit_frequency_2, ui->frequency_Slider_2});
-    checked.append({ui->label_53, ui->lineEdit_power_2, ui->power_Slider_2});
+    if (!mark || !deviceLaserValue("$L203")) {
+        const QSlider *slider = ui->frequency_Slider_2;
+        Checked frequency{ui->label_55, ui->lineEdit_frequency_2, slider->minimum(), slider->maximum()};
+        // A MOPA pulse width allows no more than its table row's maximum,
+        // whatever range the slider was last given.
+        const std::optional<int> ceiling = frequencyCeiling();
+        if (ceiling && *ceiling < frequency.maximum) {
+            frequency.maximum = std::max(frequency.minimum, *ceiling);
+            frequency.pulseWidth = ui->pulse_Slider_2->value();
+        }
+        checked.append(frequency);
+    }
+    checked.append({ui->label_53, ui->lineEdit_power_2, ui->power_Slider_2->minimum(), ui->power_Slider_2->maximum()});
     for (const Checked &c : std::as_const(checked)) {
-        if (LaserParamRanges::accepts(c.field->text(), c.slider->minimum(), c.slider->maximum()))
+        if (LaserParamRanges::accepts(c.field->text(), c.minimum, c.maximum))
             continue;
-        refuseRun(tr("%1 应在 %2 ~ %3 之间").arg(c.caption->text()).arg(c.slider->minimum()).arg(c.slider->maximum()));
+        if (c.pulseWidth != 0)
+            refuseRun(tr("%1 应在 %2 ~ %3 之间（脉宽 %4 的上限）")
+                          .arg(c.caption->text())
+                          .arg(c.minimum)
+                          .arg(c.maximum)
+                          .arg(c.pulseWidth));
+        else
+            refuseRun(tr("%1 应在 %2 ~ %3 之间").arg(c.caption->text()).arg(c.minimum).arg(c.maximum));
         return false;
     }
     return true;

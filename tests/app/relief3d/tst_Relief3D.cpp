@@ -311,31 +311,53 @@ private slots:
         QCOMPARE(c.text("lineEdit_frequency_2"), frequency);
     }
 
+    // The slider is held to the pulse width's limit: moved past it, it goes
+    // back. A typed frequency stays as typed, also beyond the limit (the run
+    // refuses it with the range), and the slider shows as much of it as
+    // its range holds.
     void frequencyHeldToThePulseLimit_data()
     {
         QTest::addColumn<int>("pulse");
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("typed"); // empty: the slider goes to its end
         QTest::addColumn<QString>("shown");
-        QTest::newRow("row 200 up to 500") << 200 << "800" << "500";
-        QTest::newRow("row 200 under its limit") << 200 << "450" << "450";
-        QTest::newRow("pulse 1 up to 2000") << 1 << "3000" << "2000";
-        QTest::newRow("no row") << 230 << "900" << "900";
+        QTest::addColumn<int>("slider");
+        QTest::newRow("slider past row 200 goes back to 500") << 200 << ""
+                                                              << "500" << 500;
+        QTest::newRow("slider at pulse 1 up to 2000") << 1 << ""
+                                                      << "2000" << 2000;
+        QTest::newRow("slider without a row") << 230 << ""
+                                              << "2000" << 2000;
+        QTest::newRow("typed above row 200 stays") << 200 << "800"
+                                                   << "800" << 800;
+        QTest::newRow("typed under row 200's limit") << 200 << "450"
+                                                     << "450" << 450;
+        QTest::newRow("typed above 2000 at pulse 1 stays") << 1 << "3000"
+                                                           << "3000" << 2000;
+        QTest::newRow("typed without a row") << 230 << "900"
+                                             << "900" << 900;
     }
     void frequencyHeldToThePulseLimit()
     {
         QFETCH(int, pulse);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(int, slider);
         ReliefControls c(newPage());
-        QSlider *slider = c.slider("pulse_Slider_2");
+        QSlider *width = c.slider("pulse_Slider_2");
         {
-            const QSignalBlocker blocker(slider);
-            slider->setRange(0, 10000);
-            slider->setValue(pulse);
+            const QSignalBlocker blocker(width);
+            width->setRange(0, 10000);
+            width->setValue(pulse);
         }
-        c.type("lineEdit_frequency_2", typed);
+        QSlider *frequency = c.slider("frequency_Slider_2");
+        if (typed.isEmpty()) {
+            frequency->setFocus();
+            QTest::keyClick(frequency, Qt::Key_End);
+        } else {
+            c.type("lineEdit_frequency_2", typed);
+        }
         QCOMPARE(c.text("lineEdit_frequency_2"), shown);
-        QCOMPARE(c.slider("frequency_Slider_2")->value(), shown.toInt());
+        QCOMPARE(frequency->value(), slider);
     }
 
     void wheelZoomsTheImageView()
