@@ -701,6 +701,24 @@ private slots:
         QCOMPARE(bar(page)->getViewDirection(), 5);
     }
 
+    // A project opens with the frequency it holds, also beyond its pulse
+    // width's limit: the run then refuses it with the range, rather than
+    // mark a value other than the one saved.
+    void projectFrequencyBeyondThePulseRowIsKept()
+    {
+        const QString model = box(200, 100, 50);
+        const QJsonObject parameters{{"frequency", 800}, {"pulse", 200}};
+        const QString project = ReliefFiles::writeText(
+            file("fast.reliefproj"),
+            QJsonDocument(QJsonObject{{"reliefType", 1}, {"reliefFilePath", model}, {"parameters", parameters}})
+                .toJson());
+        Relief3D &page = newPage();
+        ReliefControls c(page);
+        page.loadProject(project);
+        QCOMPARE(c.text("lineEdit_pulse_2"), QStringLiteral("200"));
+        QCOMPARE(c.text("lineEdit_frequency_2"), QStringLiteral("800"));
+    }
+
     void saveAsAddsTheSuffix_data()
     {
         QTest::addColumn<QString>("chosen");
