@@ -69,6 +69,25 @@ struct ReliefRig
         return page()->isSourceLoaded() && page()->sourceIsModel();
     }
     void set(const char *field, const QString &text) const { controls().edit(field)->setText(text); }
+    // What a refused run left behind; empty when it made and sent nothing
+    // (generation starts from an item, and none was made).
+    QString leftBehind() const
+    {
+        QStringList found;
+        if (MarkingFlags::relief3DActive)
+            found << QStringLiteral("run flag");
+        if (progress()->isVisible())
+            found << QStringLiteral("progress dialog");
+        if (QFile::exists(Relief3D::snapshotPath()))
+            found << QStringLiteral("snapshot");
+        if (page()->reliefImageItem())
+            found << QStringLiteral("relief item");
+        if (!page()->previewItems().isEmpty())
+            found << QStringLiteral("frame items");
+        if (!simulator().receivedFiles().isEmpty())
+            found << QStringLiteral("files at the controller");
+        return found.join(QStringLiteral(", "));
+    }
     void click(const char *button) const { controls().click(button); }
 
     // What the controller saw since the last clear, in order: command
@@ -378,13 +397,7 @@ private slots:
         rig.click(button.constData());
         QCOMPARE(answers.requests().size(), 1);
         QCOMPARE(answers.requests().first().text, refusal);
-        QVERIFY(!MarkingFlags::relief3DActive);
-        QVERIFY(!rig.progress()->isVisible());
-        QVERIFY(!QFile::exists(Relief3D::snapshotPath()));
-        QVERIFY(!rig.page()->reliefImageItem());
-        QVERIFY(rig.page()->previewItems().isEmpty());
-        // Generation starts from an item; none was made.
-        QVERIFY(simulator().receivedFiles().isEmpty());
+        QVERIFY2(rig.leftBehind().isEmpty(), qPrintable(rig.leftBehind()));
     }
 
     // With a MOPA source the chosen pulse width's table row limits the
@@ -442,12 +455,7 @@ private slots:
             QCOMPARE(answers.requests().size(), 1);
             QCOMPARE(answers.requests().first().text, refusal);
             QCOMPARE(rig.controls().text("lineEdit_frequency_2"), typed);
-            QVERIFY(!MarkingFlags::relief3DActive);
-            QVERIFY(!rig.progress()->isVisible());
-            QVERIFY(!QFile::exists(Relief3D::snapshotPath()));
-            QVERIFY(!rig.page()->reliefImageItem());
-            QVERIFY(rig.page()->previewItems().isEmpty());
-            QVERIFY(simulator().receivedFiles().isEmpty());
+            QVERIFY2(rig.leftBehind().isEmpty(), qPrintable(rig.leftBehind()));
             return;
         }
         QVERIFY(answers.requests().isEmpty());
