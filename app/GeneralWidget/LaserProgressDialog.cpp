@@ -83,6 +83,11 @@ void LaserProgressDialog::hideAndReset()
     m_percentLabel->setText(QStringLiteral("0%"));
 }
 
+void LaserProgressDialog::reject()
+{
+    emit cancelRequested();
+}
+
 bool LaserProgressDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == this && event->type() == QEvent::Close) {

@@ -22,6 +22,10 @@ public:
 
     QString percentText() const;
 
+    // Escape asks to cancel as closing does; hidden, the dialog would leave
+    // the work running behind the operator's back.
+    void reject() override;
+
 signals:
     void cancelRequested();
 

@@ -224,7 +224,8 @@ void Relief3D::initSliderAndEditor()
     ui->lineEdit_speed_2->setPlaceholderText(QStringLiteral("mm/s"));
 
     const auto showValue = [](QLineEdit *field) { return [field](int v) { field->setText(QString::number(v)); }; };
-    connect(ui->frequency_Slider_2, &QSlider::valueChanged, this, showValue(ui->lineEdit_frequency_2));
+    connect(ui->frequency_Slider_2, &QSlider::valueChanged, this,
+            [this](int v) { showCoupledFrequency(QString::number(v)); });
     connect(ui->power_Slider_2, &QSlider::valueChanged, this, showValue(ui->lineEdit_power_2));
     connect(ui->speed_Slider_2, &QSlider::valueChanged, this, showValue(ui->lineEdit_speed_2));
     connect(ui->DPI_Slider_2, &QSlider::valueChanged, this, showValue(ui->lineEdit_DPI));
@@ -375,11 +376,32 @@ void Relief3D::onPulseSliderMoved(int value)
         const int minFreq = truncateToInt(finiteNumber(reduced).value_or(0));
         if (minFreq != 0) {
             qDebug() << "改变脉宽设置最小频率值minFreq：" << minFreq;
-            ui->lineEdit_frequency_2->setText(QString::number(minFreq));
+            showCoupledFrequency(QString::number(minFreq));
         }
     }
     // Sets the slider to the row shown, so a position between rows snaps.
     emit ui->lineEdit_pulse_2->editingFinished();
+}
+
+void Relief3D::showCoupledFrequency(const QString &text)
+{
+    const bool outer = std::exchange(m_frequencyCoupled, true);
+    ui->lineEdit_frequency_2->setText(text);
+    m_frequencyCoupled = outer;
+}
+
+std::optional<int> Relief3D::frequencyCeiling() const
+{
+    PluseFrequencyMap *table = pulseTable();
+    if (!pulseInEffect() || !table)
+        return std::nullopt;
+    const int width = ui->pulse_Slider_2->value();
+    std::optional<int> rowMaximum;
+    QString reduced;
+    QString maximum;
+    if (table->getFrequencyByPulseWidth(width, reduced, maximum))
+        rowMaximum = truncateToInt(finiteNumber(maximum).value_or(0));
+    return ReliefLaserRules::frequencyCeiling(width, rowMaximum);
 }
 
 void Relief3D::onFrequencyTextChanged(const QString &text)
@@ -394,22 +416,22 @@ void Relief3D::onFrequencyTextChanged(const QString &text)
         return;
     }
     double shown = *frequency;
-    PluseFrequencyMap *table = pulseTable();
-    if (pulseInEffect() && table) {
+    if (pulseInEffect() && pulseTable()) {
         const int width = ui->pulse_Slider_2->value();
-        std::optional<int> rowMaximum;
-        QString reduced;
-        QString maximum;
-        if (table->getFrequencyByPulseWidth(width, reduced, maximum))
-            rowMaximum = truncateToInt(finiteNumber(maximum).value_or(0));
-        const std::optional<double> limited = ReliefLaserRules::limitedFrequency(*frequency, width, rowMaximum);
-        if (!limited)
+        if (width == 0)
             return;
-        shown = *limited;
-        if (width == 1) {
-            ui->lineEdit_frequency_2->setText(shortNumber(shown));
-            ui->frequency_Slider_2->setValue(truncateToInt(shown));
-            return;
+        // A slider dragged past the pulse width's limit goes back to it.
+        // What the operator typed, or a project or the device holds, stays
+        // as it is: a run refuses it with the range rather than mark a
+        // frequency nobody chose.
+        if (m_frequencyCoupled) {
+            if (const std::optional<int> ceiling = frequencyCeiling())
+                shown = std::min(shown, double(*ceiling));
+            if (width == 1) {
+                ui->lineEdit_frequency_2->setText(shortNumber(shown));
+                ui->frequency_Slider_2->setValue(truncateToInt(shown));
+                return;
+            }
         }
     }
     ui->lineEdit_frequency_2->setText(shortNumber(shown));

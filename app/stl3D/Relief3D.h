@@ -124,6 +124,14 @@ private:
     void onScaleEdited();
     void onPulseSliderMoved(int value);
     void onFrequencyTextChanged(const QString &text);
+    // The frequency slider and the pulse width put their values into the
+    // frequency field through here; only those are held to the pulse row's
+    // limit.
+    void showCoupledFrequency(const QString &text);
+    // The most the chosen pulse width allows (its table row's maximum, or
+    // 2000 at width 1); none when no pulse width is in effect or its width
+    // has no row.
+    std::optional<int> frequencyCeiling() const;
     void refreshAfterViewChange();
     // Shows a model in the 3D view as the source, controls at their defaults.
     void showModelSource(const QString &path);
@@ -181,9 +189,10 @@ private:
     // Nothing to mark says so, as every refusal does.
     bool checkSourceLoaded();
     void refuseRun(const QString &refusal);
-    // Frequency and power out of their sliders' ranges refuse the run with
-    // the range; a mark skips the frequency when the device's takes its
-    // place. Never clamped: the job would mark a value nobody chose.
+    // Frequency and power out of their sliders' ranges, or a frequency
+    // above the pulse width's limit, refuse the run with the range; a mark
+    // skips the frequency when the device's takes its place. Never
+    // clamped: the job would mark a value nobody chose.
     bool checkLaserValues(bool mark);
     // The controller's "$L203" or "$L204" when the current source takes the
     // device's values (item data 0) and the device reports a usable one.
@@ -233,4 +242,6 @@ private:
     // may still read them.
     QSet<QGraphicsItem *> m_retiredItems;
     int m_generationsInFlight = 0;
+    // Set while the slider or the pulse width writes the frequency field.
+    bool m_frequencyCoupled = false;
 };

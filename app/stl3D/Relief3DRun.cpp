@@ -136,6 +136,12 @@ void Relief3D::beginRun(int kind)
 
 void Relief3D::endRun(const QString &failure)
 {
+    // A generation the run still waits for is dropped, however the run
+    // ends: finished later, its job would reach the connection panel with
+    // no 3D flag to hold it back and go to a "VK-B" board, or into the
+    // next run.
+    if (MarkingFlags::relief3DActive && m_generationsInFlight > 0 && laserLib)
+        laserLib->cancelGeneration();
     ++m_runSerial;
     stopReconnectWait();
     markCmdSent = false;
@@ -284,16 +290,35 @@ bool Relief3D::checkLaserValues(bool mark)
     {
         const QLabel *caption;
         const QLineEdit *field;
-        const QSlider *slider;
+        int minimum;
+        int maximum;
+        int pulseWidth = 0; // the pulse width whose limit the maximum is, if any
     };
     QList<Checked> checked;
-    if (!mark || !deviceLaserValue("$L203"))
-        checked.append({ui->label_55, ui->lineEdit_frequency_2, ui->frequency_Slider_2});
-    checked.append({ui->label_53, ui->lineEdit_power_2, ui->power_Slider_2});
+    if (!mark || !deviceLaserValue("$L203")) {
+        const QSlider *slider = ui->frequency_Slider_2;
+        Checked frequency{ui->label_55, ui->lineEdit_frequency_2, slider->minimum(), slider->maximum()};
+        // A MOPA pulse width allows no more than its table row's maximum,
+        // whatever range the slider was last given.
+        const std::optional<int> ceiling = frequencyCeiling();
+        if (ceiling && *ceiling < frequency.maximum) {
+            frequency.maximum = std::max(frequency.minimum, *ceiling);
+            frequency.pulseWidth = ui->pulse_Slider_2->value();
+        }
+        checked.append(frequency);
+    }
+    checked.append({ui->label_53, ui->lineEdit_power_2, ui->power_Slider_2->minimum(), ui->power_Slider_2->maximum()});
     for (const Checked &c : std::as_const(checked)) {
-        if (LaserParamRanges::accepts(c.field->text(), c.slider->minimum(), c.slider->maximum()))
+        if (LaserParamRanges::accepts(c.field->text(), c.minimum, c.maximum))
             continue;
-        refuseRun(tr("%1 应在 %2 ~ %3 之间").arg(c.caption->text()).arg(c.slider->minimum()).arg(c.slider->maximum()));
+        if (c.pulseWidth != 0)
+            refuseRun(tr("%1 应在 %2 ~ %3 之间（脉宽 %4 的上限）")
+                          .arg(c.caption->text())
+                          .arg(c.minimum)
+                          .arg(c.maximum)
+                          .arg(c.pulseWidth));
+        else
+            refuseRun(tr("%1 应在 %2 ~ %3 之间").arg(c.caption->text()).arg(c.minimum).arg(c.maximum));
         return false;
     }
     return true;
@@ -738,15 +763,11 @@ void Relief3D::on_stopBtn_2_clicked()
         return;
     comNetwork->cancelTransfer();
     sendCommand(QByteArray(1, '\x18'));
-    const bool generating = MarkingFlags::relief3DActive && m_generationsInFlight > 0;
     // A "VK-A" frame preview repeats after every transfer while this is set;
     // the stop has to end the repetition too.
     if (MarkingFlags::relief3DActive && runKind == 0)
         MarkingFlags::staticPreview = false;
     endRun();
-    // A generation of the stopped run would otherwise deliver into the next.
-    if (generating && laserLib)
-        laserLib->cancelGeneration();
 }
 
 void Relief3D::onProgressCancel()
@@ -755,11 +776,8 @@ void Relief3D::onProgressCancel()
         comNetwork->cancelTransfer();
         sendCommand(QByteArray(1, '\x18'));
     }
-    const bool generating = MarkingFlags::relief3DActive && m_generationsInFlight > 0;
     markData.clear();
     endRun();
-    if (generating && laserLib)
-        laserLib->cancelGeneration();
 }
 
 void Relief3D::onTipConfirm()

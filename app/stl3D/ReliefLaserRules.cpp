@@ -77,14 +77,14 @@ bool ReliefLaserRules::pulseInEffect(const QList<int> &codes, std::optional<int>
     return codes.contains(mopa) && selectedSource.value_or(1) != 0;
 }
 
-std::optional<double> ReliefLaserRules::limitedFrequency(double frequency, int pulseWidth,
-                                                         std::optional<int> rowMaximum)
+std::optional<int> ReliefLaserRules::frequencyCeiling(int pulseWidth, std::optional<int> rowMaximum)
 {
     if (pulseWidth == 0)
         return std::nullopt;
     if (pulseWidth == 1)
-        return std::min(frequency, double(unlimitedFrequency));
-    if (rowMaximum)
-        return std::min(frequency, double(*rowMaximum));
-    return frequency;
+        return unlimitedFrequency;
+    // A row without a positive maximum would allow no frequency at all.
+    if (rowMaximum && *rowMaximum > 0)
+        return rowMaximum;
+    return std::nullopt;
 }

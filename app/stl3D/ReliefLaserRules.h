@@ -36,9 +36,8 @@ public:
     // is not marked with blue light (no selection counts as laser source 1).
     static bool pulseInEffect(const QList<int> &codes, std::optional<int> selectedSource);
 
-    // The frequency a typed value becomes at pulse width w: nothing at w 0,
-    // at most 2000 at w 1, otherwise at most the table row's maximum when the
-    // width has a row.
-    static std::optional<double> limitedFrequency(double frequency, int pulseWidth,
-                                                  std::optional<int> rowMaximum);
+    // The most a frequency may be at pulse width w: 2000 at w 1, otherwise
+    // the table row's maximum when the width has a row with a usable one;
+    // no limit at w 0 or without a row.
+    static std::optional<int> frequencyCeiling(int pulseWidth, std::optional<int> rowMaximum);
 };

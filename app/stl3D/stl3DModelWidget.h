@@ -144,8 +144,10 @@ private:
     // Drops the page's mark data and, unless a generation still reads them,
     // its items.
     void releasePageBuffers();
-    // The end of a run, however it ends: the page's buffers, the facade's
-    // mark data and the heap they held.
+    // Cancels the facade's generation while the page waits for one.
+    void dropPendingGeneration();
+    // The end of a run, however it ends: its generation, the page's
+    // buffers, the facade's mark data and the heap they held.
     void releaseRunMemory();
     void moveZ(bool upward);
 

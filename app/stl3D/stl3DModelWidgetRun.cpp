@@ -445,11 +445,22 @@ void stl3DModelWidget::releasePageBuffers()
     m_engraveItem = nullptr;
 }
 
+// Every end of a run and every new run come through here. A generation
+// the run still waits for is dropped: finished after the run, its job would
+// reach the connection panel with no 3D flag to hold it back, and a "VK-B"
+// board would be sent a run the operator had cancelled.
+void stl3DModelWidget::dropPendingGeneration()
+{
+    if (m_generationsPending > 0 && m_laserLib)
+        m_laserLib->cancelGeneration();
+}
+
 // A 3D run's buffers are hundreds of megabytes: the slice item with its
 // layers, the mark data here and in the facade. Kept after the run they
 // stayed resident while idle, and the next run peaked that much higher.
 void stl3DModelWidget::releaseRunMemory()
 {
+    dropPendingGeneration();
     releasePageBuffers();
     // Also hands the heap freed above back to the system.
     if (m_laserLib)

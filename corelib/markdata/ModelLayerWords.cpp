@@ -61,16 +61,21 @@ bool ModelLayerWords::layerSteps(const Mark3DData &model, QList<quint32> &steps,
         return refuse(QStringLiteral("3D item has %1 layer values for %2 layer steps")
                           .arg(model.layerValues.size())
                           .arg(layers - 1));
+    // Value i is the gap between slices i and i + 1, and the slices are
+    // marked from the last to the first: the step before slice j crosses
+    // gap j, so the values are read from the last gap back. Read from the
+    // front they would put every slice at the depth of its mirror slice.
     // Each step is the rounded depth reached so far less what was already
     // sent: rounding every gap on its own adds its error up over thousands
     // of layers, and the way back would then not bring the axis home.
     double depth = 0.0;
     quint64 sent = 0;
     for (qsizetype k = 1; k < layers; ++k) {
-        depth += model.layerValues.at(k - 1);
+        const qsizetype gap = layers - 1 - k;
+        depth += model.layerValues.at(gap);
         const double reached = std::round(depth * model.refractive);
         if (!std::isfinite(reached))
-            return refuse(QStringLiteral("3D item's depth at layer value %1 is not a finite number").arg(k - 1));
+            return refuse(QStringLiteral("3D item's depth at layer value %1 is not a finite number").arg(gap));
         if (reached > double(MaxZTravel))
             return refuse(QStringLiteral("3D item's Z travel of %1 steps is beyond one step word").arg(reached));
         // A gap below 0 cannot move the axis back between layers; the

@@ -29,10 +29,13 @@ public:
     QString errorString() const { return m_error; }
 
     // Z steps before the layers after the first, in marking order, and the
-    // step back, which is their sum. With per-layer values the steps carry
-    // the rounding: they add up to the total depth rounded once. False, with
-    // no steps and the reason in `error`, when the values cannot cover the
-    // layers, one is not a number or the travel exceeds a step word.
+    // step back, which is their sum. The slice marked after k steps is its
+    // own depth from the last slice, which is marked first: the sum of the
+    // values of the gaps between the two. With per-layer values the steps
+    // carry the rounding: they add up to the total depth rounded once.
+    // False, with no steps and the reason in `error`, when the values cannot
+    // cover the layers, one is not a number or the travel exceeds a step
+    // word.
     static bool layerSteps(const Mark3DData &model, QList<quint32> &steps, quint32 &back, QString *error = nullptr);
 
 private:

@@ -1,6 +1,7 @@
 #include "EngravingFixture.h"
 #include "RoadFixture.h"
 
+#include "GeneralWidget/LaserProgressDialog.h"
 #include "GeneralWidget/Prompt.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/SliceMotion.h"
@@ -14,10 +15,13 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUndoStack>
 
 #include <cmath>
+#include <map>
 
+#include "DotDepths.h"
 #include "StdoutCapture.h"
 #include "TestRegistry.h"
 
@@ -652,6 +656,69 @@ private slots:
         QVERIFY(log.events.isEmpty());
     }
 
+    // A run ended while its mark data are generated sends nothing and shows
+    // nothing as marked, wherever the generation has got to: just started,
+    // or done with its job on the way back to the page.
+    void endDuringGenerationSendsNothing_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("jobMade");
+        QTest::addColumn<QString>("title"); // of the dialog left shown, if any
+        for (const bool made : {false, true}) {
+            const char *when = made ? "job made" : "generating";
+            QTest::addRow("dialog closed, %s", when) << "close" << made << QString();
+            QTest::addRow("Escape, %s", when) << "escape" << made << QString();
+            QTest::addRow("link lost, %s", when) << "link lost" << made << QStringLiteral("数据发送失败");
+        }
+    }
+    void endDuringGenerationSendsNothing()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, jobMade);
+        QFETCH(QString, title);
+
+        EngravingPage e;
+        QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+        ExchangeLog log;
+        QSignalSpy finished(e.w.facade(), &Quarvel::genMDataFinish);
+        QSignalSpy failed(e.w.facade(), &Quarvel::genMDataFailed);
+        // The page waits for layers as a mark request does.
+        MarkingFlags::engraving3DActive = true;
+        StdoutCapture quiet;
+        emit e.page()->domain()->sendAllContours(squareLayers(3), 0.1f, {0.1f, 0.1f});
+        quiet.text();
+        QCOMPARE(e.title(), QStringLiteral("生成激光数据"));
+        LaserProgressDialog *dialog = e.page()->progressDialog();
+        QVERIFY(dialog->isVisible());
+        // Its result then waits in the event queue.
+        if (jobMade)
+            QThreadPool::globalInstance()->waitForDone();
+
+        if (end == QLatin1String("close")) {
+            dialog->close();
+        } else if (end == QLatin1String("escape")) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else {
+            // What the link reports when its socket fails.
+            emit e.w.link()->tcpError();
+        }
+        QVERIFY(!MarkingFlags::engraving3DActive);
+        QCOMPARE(dialog->isVisible(), !title.isEmpty());
+        if (!title.isEmpty())
+            QCOMPARE(e.title(), title);
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 1, 30000);
+        QVERIFY(!e.w.link()->fileTransfer()->isSending());
+        e.w.sentLines();
+        QVERIFY2(log.events.isEmpty(), qPrintable(log.events.join(QLatin1Char(' '))));
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QVERIFY(!e.w.tip()->isVisible());
+        QCOMPARE(e.page()->engraveItem(), nullptr);
+        QVERIFY(e.pollRunsAgain());
+        // The job was never delivered: the generation itself was cancelled.
+        QCOMPARE(finished.count(), 0);
+    }
+
     void linkLossEndsTheMark()
     {
         EngravingPage e;
@@ -733,10 +800,11 @@ private slots:
         QTest::newRow("no layer thickness steps by the gaps")
             << TypicalLift << 0.0f << QList<float>{0.5f, 0.5f} << 1.0
             << QStringList{"ZSTEP 5120", "ZSTEP 5120", "ZSTEP 10240 bit31"} << 2 * liftTime(0.5) + liftTime(1.0);
-        // 4 mm / 12800 pulses: 0.25 mm is 800 pulses.
+        // 4 mm / 12800 pulses: 0.25 mm is 800 pulses. The last slice is
+        // marked first, so the last gap is the first step.
         QTest::newRow("pulses per gap follow lead and pulses")
             << QVariantMap{{"$M201", "4"}, {"$M207", "12800"}, {"$M212", "0.1"}, {"$M213", "20"}, {"$M204", "10"}}
-            << 0.1f << QList<float>{0.25f, 0.5f} << 1.0 << QStringList{"ZSTEP 800", "ZSTEP 1600", "ZSTEP 2400 bit31"}
+            << 0.1f << QList<float>{0.25f, 0.5f} << 1.0 << QStringList{"ZSTEP 1600", "ZSTEP 800", "ZSTEP 2400 bit31"}
             << liftTime(0.25) + liftTime(0.5) + liftTime(0.75);
         // 1 mm / 1000 pulses: each gap is 1.5 pulses. The steps carry the
         // rounding (depths 1.5, 3, 4.5 give 2, 3, 5) and the way back is
@@ -803,6 +871,57 @@ private slots:
         QVERIFY(MarkingFlags::engraving3DActive);
         e.page()->progressDialog()->findChild<QPushButton *>()->click();
         QVERIFY(!MarkingFlags::engraving3DActive);
+    }
+
+    // Layers with uneven gaps, as the board gets them: every slice's dots
+    // are marked after the steps that take the axis to that slice's own
+    // depth below the last slice, which is marked first. Taken from the
+    // front of the gap list, every slice went to its mirror slice's depth.
+    void unevenGapsReachTheBoardAtEachSlicesDepth()
+    {
+        EngravingPage e;
+        QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+        // 1 mm / 1000 pulses and a refractive index of 1: a gap of 0.1 mm
+        // is 100 steps.
+        reportLift({{"$M201", "1"}, {"$M207", "1000"}, {"$M212", "0.1"}, {"$M213", "20"}, {"$M204", "10"}});
+        e.child<QDoubleSpinBox>("doubleSpinBox_refractiveIndex")->setValue(1.0);
+        // Slice i is a 2 mm square 3 i mm to the right.
+        Layers layers = squareLayers(4);
+        for (int i = 0; i < layers.size(); ++i) {
+            for (QPointF &p : layers[i][0])
+                p.rx() += 3.0 * i;
+        }
+        const QList<float> gaps{0.1f, 0.4f, 0.2f};
+        const QList<quint64> depths{700, 600, 200, 0};
+        ExchangeLog log;
+        MarkingFlags::engraving3DActive = true;
+        StdoutCapture quiet;
+        emit e.page()->domain()->sendAllContours(layers, 0.1f, gaps);
+        quiet.text();
+        QTRY_COMPARE_WITH_TIMEOUT(log.events, (QStringList{"file 2", "$SM"}), 30000);
+
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(log.lastFile, true);
+        QVERIFY(job.ok);
+        const DotDepths walk = DotDepths::of(job.lines);
+        QCOMPARE(walk.dots.size(), 16);
+        // The slices from left to right, each at one depth.
+        std::map<int, QSet<quint64>> depthsAtX;
+        for (const DotDepths::Dot &d : walk.dots)
+            depthsAtX[d.at.x()] << d.depth;
+        QList<quint64> bySlice;
+        int x = 0;
+        for (const auto &[dotX, at] : depthsAtX) {
+            QCOMPARE(at.size(), 1);
+            // Two galvo columns per square.
+            if (x++ % 2 == 0)
+                bySlice << *at.begin();
+            else
+                QCOMPARE(*at.begin(), bySlice.last());
+        }
+        QCOMPARE(bySlice, depths);
+        QCOMPARE(walk.backs, QList<quint64>{700});
+        QTRY_VERIFY(!MarkingFlags::engraving3DActive);
+        e.w.tip()->close();
     }
 };
 

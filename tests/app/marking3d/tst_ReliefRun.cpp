@@ -2,7 +2,10 @@
 #include "RoadFixture.h"
 
 #include "Device/FileTransfer.h"
+#include "Device/PluseFrequencyMap.h"
+#include "Device/PulseFreqRow.h"
 #include "GeneralWidget/Prompt.h"
+#include "ObjectRegistry.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/ReliefRunRules.h"
 #include "window/ModelPrompt.h"
@@ -14,7 +17,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSlider>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <optional>
 
@@ -102,6 +108,25 @@ struct ReliefRig
             && w.reply(statusLine("Run")) && QTest::qWaitFor([] { return !MarkingFlags::relief3DActive; }, 5000);
     }
     void set(const char *field, const QString &text) const { controls().edit(field)->setText(text); }
+    // What a refused run left behind; empty when it made and sent nothing
+    // (generation starts from an item, and none was made).
+    QString leftBehind() const
+    {
+        QStringList found;
+        if (MarkingFlags::relief3DActive)
+            found << QStringLiteral("run flag");
+        if (progress()->isVisible())
+            found << QStringLiteral("progress dialog");
+        if (QFile::exists(Relief3D::snapshotPath()))
+            found << QStringLiteral("snapshot");
+        if (page()->reliefImageItem())
+            found << QStringLiteral("relief item");
+        if (!page()->previewItems().isEmpty())
+            found << QStringLiteral("frame items");
+        if (!simulator().receivedFiles().isEmpty())
+            found << QStringLiteral("files at the controller");
+        return found.join(QStringLiteral(", "));
+    }
     void click(const char *button) const { controls().click(button); }
 
     // What the controller saw since the last clear, in order: command
@@ -415,13 +440,81 @@ private slots:
         rig.click(button.constData());
         QCOMPARE(answers.requests().size(), 1);
         QCOMPARE(answers.requests().first().text, refusal);
-        QVERIFY(!MarkingFlags::relief3DActive);
-        QVERIFY(!rig.progress()->isVisible());
-        QVERIFY(!QFile::exists(Relief3D::snapshotPath()));
-        QVERIFY(!rig.page()->reliefImageItem());
-        QVERIFY(rig.page()->previewItems().isEmpty());
-        // Generation starts from an item; none was made.
-        QVERIFY(simulator().receivedFiles().isEmpty());
+        QVERIFY2(rig.leftBehind().isEmpty(), qPrintable(rig.leftBehind()));
+    }
+
+    // With a MOPA source the chosen pulse width's table row limits the
+    // frequency: a typed frequency above the row's maximum stays as typed
+    // and is refused with that range before anything is made or sent; one
+    // within it is marked as typed.
+    void frequencyBeyondThePulseRowIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("refusal"); // empty: marked
+        const QString range = QStringLiteral("频率(kHz) 应在 1 ~ 500 之间（脉宽 200 的上限）");
+        QTest::newRow("800 at row 200, mark") << "800" << QByteArray("markBtn_2") << range;
+        QTest::newRow("800 at row 200, preview") << "800" << QByteArray("previewBtn_2") << range;
+        QTest::newRow("501 at row 200") << "501" << QByteArray("markBtn_2") << range;
+        QTest::newRow("450 at row 200 is marked") << "450" << QByteArray("markBtn_2") << QString();
+    }
+    void frequencyBeyondThePulseRowIsRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, button);
+        QFETCH(QString, refusal);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        // A MOPA source and the controller's pulse table: 200 ns from 40 up
+        // to 500 kHz, 250 ns from 60 up to 800 kHz.
+        const PulseFreqRow narrow{1, 200, QStringLiteral("40"), QStringLiteral("500")};
+        const PulseFreqRow wide{2, 250, QStringLiteral("60"), QStringLiteral("800")};
+        CommonApi::GlobaDevParam.insert(
+            {{"$MP00", "2"}, {"$MP01", QString::number(narrow.packed())}, {"$MP02", QString::number(wide.packed())}});
+        auto *table = ObjectRegistry::find<PluseFrequencyMap>(QStringLiteral("PluseFrequencyMap"));
+        QVERIFY(table);
+        table->reloadFromDevice();
+        const auto noTable = qScopeGuard([table] {
+            CommonApi::GlobaDevParam.insert(QStringLiteral("$MP00"), QStringLiteral("0"));
+            table->reloadFromDevice();
+        });
+        rig.w.facade()->setGlobaDevParam({{QStringLiteral("$LATY"), 0x002}});
+        rig.page()->updateSource();
+        QVERIFY(rig.openModel(box()));
+        QCOMPARE(rig.controls().combo("comboBox_LayserSource")->currentText(), QStringLiteral("MOPA"));
+        QSlider *pulse = rig.controls().slider("pulse_Slider_2");
+        pulse->setFocus();
+        QTest::keyClick(pulse, Qt::Key_End);
+        QTest::keyClick(pulse, Qt::Key_Home);
+        QCOMPARE(pulse->value(), 200);
+        // The new row's reduced-power frequency.
+        QCOMPARE(rig.controls().text("lineEdit_frequency_2"), QStringLiteral("40"));
+        rig.controls().type("lineEdit_frequency_2", typed);
+        QCOMPARE(rig.controls().text("lineEdit_frequency_2"), typed);
+
+        Prompt::Answers answers({QMessageBox::Ok});
+        rig.click(button.constData());
+        if (!refusal.isEmpty()) {
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().text, refusal);
+            QCOMPARE(rig.controls().text("lineEdit_frequency_2"), typed);
+            QVERIFY2(rig.leftBehind().isEmpty(), qPrintable(rig.leftBehind()));
+            return;
+        }
+        QVERIFY(answers.requests().isEmpty());
+        QGraphicsItem *item = rig.page()->reliefImageItem();
+        QVERIFY(item);
+        QCOMPARE(rig.w.facade()->getItemPropety(item).markParam.FREQ, typed.toDouble());
+        QCOMPARE(rig.w.facade()->getItemPropety(item).markParam.PLUSE, 200.0);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{MarkDataB}, 20000);
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(MarkDataB), true);
+        QVERIFY(job.ok);
+        const QStringList periods = job.lines.filter(QRegularExpression(QStringLiteral("^PERIOD ")));
+        QVERIFY(!periods.isEmpty());
+        const qint64 ticks = qint64(100000.0 / typed.toDouble() - 1.0);
+        for (const QString &line : periods)
+            QCOMPARE(line, QStringLiteral("PERIOD %1").arg(ticks));
+        rig.click("stopBtn_2");
     }
 
     // A relief marks what the page fitted: the job the controller gets,
@@ -803,6 +896,66 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(generationFailed.count(), 1, 20000);
             QVERIFY(simulator().receivedFiles().isEmpty());
         }
+    }
+
+    // A run ended while its relief is generated sends nothing and shows
+    // nothing as marked, wherever the generation has got to: just started,
+    // or done with its job on the way back to the page.
+    void endDuringGenerationSendsNothing_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("jobMade");
+        for (const bool made : {false, true}) {
+            const char *when = made ? "job made" : "generating";
+            QTest::addRow("dialog closed, %s", when) << "close" << made;
+            QTest::addRow("Escape, %s", when) << "escape" << made;
+        }
+        // The page hears of a lost link through a queued report, so a job
+        // already made comes first: only a loss while generating ends it.
+        QTest::newRow("link lost, generating") << "link lost" << false;
+    }
+    void endDuringGenerationSendsNothing()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, jobMade);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        QVERIFY(rig.openModel(box()));
+        rig.w.clearSent();
+        rig.listen();
+        QSignalSpy finished(rig.w.facade(), &Quarvel::genMDataFinish);
+        QSignalSpy failed(rig.w.facade(), &Quarvel::genMDataFailed);
+
+        rig.click("markBtn_2");
+        QVERIFY(MarkingFlags::relief3DActive);
+        QCOMPARE(rig.progress()->windowTitle(), QStringLiteral("生成激光数据"));
+        // Its result then waits in the event queue.
+        if (jobMade)
+            QThreadPool::globalInstance()->waitForDone();
+        if (end == QLatin1String("close")) {
+            rig.progress()->close();
+        } else if (end == QLatin1String("escape")) {
+            QTest::keyClick(rig.progress(), Qt::Key_Escape);
+        } else {
+            // The command channel goes down and the link says so.
+            rig.w.link()->DestroyTelnet();
+            emit rig.w.link()->tcpError();
+        }
+        QTRY_VERIFY(!MarkingFlags::relief3DActive);
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 1, 20000);
+        QVERIFY(!rig.w.link()->fileTransfer()->isSending());
+        if (end == QLatin1String("link lost")) {
+            rig.w.link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+            QTRY_VERIFY(rig.w.link()->isTelnetConnected() && simulator().telnetConnected());
+        }
+        rig.w.sentLines();
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QVERIFY2(rig.seen.filter(QRegularExpression(QStringLiteral("^(file|\\$SM)"))).isEmpty(),
+                 qPrintable(rig.seen.join(QLatin1Char(' '))));
+        QVERIFY(!rig.w.tip()->isVisible());
+        // The job was never delivered: the generation itself was cancelled.
+        QCOMPARE(finished.count(), 0);
     }
 
     // The page as the operator sees it while a mark is generated

@@ -152,6 +152,13 @@ private:
         return ReliefFiles::writeBox(file(name), x, y, z);
     }
 
+    // A project file of the given type (1 a model, 0 an image) and source.
+    QString writeProject(const QString &name, int type, const QString &source, const QJsonObject &parameters) const
+    {
+        const QJsonObject root{{"reliefType", type}, {"reliefFilePath", source}, {"parameters", parameters}};
+        return ReliefFiles::writeText(file(name), QJsonDocument(root).toJson());
+    }
+
     static Quick3DOperationBar *bar(Relief3D &page) { return page.findChild<Quick3DOperationBar *>(); }
     static Domain *view(Relief3D &page) { return page.findChild<Domain *>(); }
 
@@ -311,31 +318,46 @@ private slots:
         QCOMPARE(c.text("lineEdit_frequency_2"), frequency);
     }
 
+    // The slider is held to the pulse width's limit: moved past it, it goes
+    // back. A typed frequency stays as typed, also beyond the limit (the run
+    // refuses it with the range), and the slider shows as much of it as
+    // its range holds.
     void frequencyHeldToThePulseLimit_data()
     {
         QTest::addColumn<int>("pulse");
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("typed"); // empty: the slider goes to its end
         QTest::addColumn<QString>("shown");
-        QTest::newRow("row 200 up to 500") << 200 << "800" << "500";
-        QTest::newRow("row 200 under its limit") << 200 << "450" << "450";
-        QTest::newRow("pulse 1 up to 2000") << 1 << "3000" << "2000";
-        QTest::newRow("no row") << 230 << "900" << "900";
+        QTest::addColumn<int>("slider");
+        QTest::newRow("slider past row 200 goes back to 500") << 200 << QString() << "500" << 500;
+        QTest::newRow("slider at pulse 1 up to 2000") << 1 << QString() << "2000" << 2000;
+        QTest::newRow("slider without a row") << 230 << QString() << "2000" << 2000;
+        QTest::newRow("typed above row 200 stays") << 200 << QStringLiteral("800") << "800" << 800;
+        QTest::newRow("typed under row 200's limit") << 200 << QStringLiteral("450") << "450" << 450;
+        QTest::newRow("typed above 2000 at pulse 1 stays") << 1 << QStringLiteral("3000") << "3000" << 2000;
+        QTest::newRow("typed without a row") << 230 << QStringLiteral("900") << "900" << 900;
     }
     void frequencyHeldToThePulseLimit()
     {
         QFETCH(int, pulse);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(int, slider);
         ReliefControls c(newPage());
-        QSlider *slider = c.slider("pulse_Slider_2");
+        QSlider *width = c.slider("pulse_Slider_2");
         {
-            const QSignalBlocker blocker(slider);
-            slider->setRange(0, 10000);
-            slider->setValue(pulse);
+            const QSignalBlocker blocker(width);
+            width->setRange(0, 10000);
+            width->setValue(pulse);
         }
-        c.type("lineEdit_frequency_2", typed);
+        QSlider *frequency = c.slider("frequency_Slider_2");
+        if (typed.isEmpty()) {
+            frequency->setFocus();
+            QTest::keyClick(frequency, Qt::Key_End);
+        } else {
+            c.type("lineEdit_frequency_2", typed);
+        }
         QCOMPARE(c.text("lineEdit_frequency_2"), shown);
-        QCOMPARE(c.slider("frequency_Slider_2")->value(), shown.toInt());
+        QCOMPARE(frequency->value(), slider);
     }
 
     void wheelZoomsTheImageView()
@@ -659,14 +681,11 @@ private slots:
     void emptyParametersGiveTheDefaults()
     {
         const QString model = box(200, 100, 50);
-        const QString project = ReliefFiles::writeText(
-            file("empty.reliefproj"),
-            QJsonDocument(QJsonObject {{"reliefType", 1}, {"reliefFilePath", model}, {"parameters", QJsonObject()}})
-                .toJson());
+        const QString saved = writeProject(QStringLiteral("empty.reliefproj"), 1, model, QJsonObject());
         Relief3D &page = newPage();
         ReliefControls c(page);
         c.type("lineEdit_power_2", QStringLiteral("90"));
-        page.loadProject(project);
+        page.loadProject(saved);
         const QList<QPair<const char *, QString>> expected = {
             {"lineEdit_frequency_2", "30"}, {"lineEdit_power_2", "60"},      {"lineEdit_speed_2", "1000"},
             {"lineEdit_pulse_2", "200"},    {"lineEdit_DPI", "300"},         {"lineEdit_ModelSize", "1.00"},
@@ -677,6 +696,21 @@ private slots:
             QVERIFY2(c.text(name) == text, qPrintable(QStringLiteral("%1: %2").arg(name, c.text(name))));
         QCOMPARE(c.combo("comboBox_layeringCount")->currentText(), QStringLiteral("256"));
         QCOMPARE(bar(page)->getViewDirection(), 5);
+    }
+
+    // A project opens with the frequency it holds, also beyond its pulse
+    // width's limit: the run then refuses it with the range, rather than
+    // mark a value other than the one saved.
+    void projectFrequencyBeyondThePulseRowIsKept()
+    {
+        const QString model = box(200, 100, 50);
+        const QString saved =
+            writeProject(QStringLiteral("fast.reliefproj"), 1, model, QJsonObject{{"frequency", 800}, {"pulse", 200}});
+        Relief3D &page = newPage();
+        ReliefControls c(page);
+        page.loadProject(saved);
+        QCOMPARE(c.text("lineEdit_pulse_2"), QStringLiteral("200"));
+        QCOMPARE(c.text("lineEdit_frequency_2"), QStringLiteral("800"));
     }
 
     void saveAsAddsTheSuffix_data()
@@ -815,13 +849,10 @@ private slots:
         parameters.insert("laminationSize", 64);
         parameters.insert("laminationTimes", 3);
         const QString image = ReliefFiles::writeImage(file("project.png"), 80, 40);
-        const QString project = ReliefFiles::writeText(
-            file("image.reliefproj"),
-            QJsonDocument(QJsonObject {{"reliefType", 0}, {"reliefFilePath", image}, {"parameters", parameters}})
-                .toJson());
+        const QString saved = writeProject(QStringLiteral("image.reliefproj"), 0, image, parameters);
         Relief3D &page = newPage();
         ReliefControls c(page);
-        page.loadProject(project);
+        page.loadProject(saved);
         QVERIFY(page.isSourceLoaded());
         QVERIFY(!page.sourceIsModel());
         QCOMPARE(c.text("lineEdit_ModelSize"), QStringLiteral("1.00"));

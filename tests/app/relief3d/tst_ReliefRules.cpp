@@ -231,25 +231,25 @@ private slots:
         QCOMPARE(v.pulse, pulse);
     }
 
-    void frequencyLimits_data()
+    // The most a frequency may be: the pulse width's table row, 2000 at
+    // width 1; a width without a usable row sets no limit of its own.
+    void frequencyCeiling_data()
     {
-        QTest::addColumn<double>("typed");
         QTest::addColumn<int>("pulse");
         QTest::addColumn<std::optional<int>>("row");
-        QTest::addColumn<std::optional<double>>("result");
-        QTest::newRow("row maximum") << 800.0 << 200 << std::optional<int>(500) << std::optional<double>(500);
-        QTest::newRow("under the maximum") << 300.0 << 200 << std::optional<int>(500) << std::optional<double>(300);
-        QTest::newRow("pulse 1") << 3000.0 << 1 << std::optional<int>(500) << std::optional<double>(2000);
-        QTest::newRow("pulse 0") << 800.0 << 0 << std::optional<int>(500) << std::optional<double>();
-        QTest::newRow("no row") << 800.0 << 230 << std::optional<int>() << std::optional<double>(800);
+        QTest::addColumn<std::optional<int>>("ceiling");
+        QTest::newRow("row maximum") << 200 << std::optional<int>(500) << std::optional<int>(500);
+        QTest::newRow("pulse 1") << 1 << std::optional<int>(500) << std::optional<int>(2000);
+        QTest::newRow("pulse 0") << 0 << std::optional<int>(500) << std::optional<int>();
+        QTest::newRow("no row") << 230 << std::optional<int>() << std::optional<int>();
+        QTest::newRow("row maximum 0") << 200 << std::optional<int>(0) << std::optional<int>();
     }
-    void frequencyLimits()
+    void frequencyCeiling()
     {
-        QFETCH(double, typed);
         QFETCH(int, pulse);
         QFETCH(std::optional<int>, row);
-        QFETCH(std::optional<double>, result);
-        QCOMPARE(ReliefLaserRules::limitedFrequency(typed, pulse, row), result);
+        QFETCH(std::optional<int>, ceiling);
+        QCOMPARE(ReliefLaserRules::frequencyCeiling(pulse, row), ceiling);
     }
 
     void parametersRead_data()

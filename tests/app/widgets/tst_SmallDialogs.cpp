@@ -107,12 +107,24 @@ private slots:
         QVERIFY(bar.isVisible());
     }
 
+    // Closing the window or pressing Escape asks the owner to cancel; the
+    // dialog stays until the owner has stopped the work and hides it.
+    void progressDialogStaysOpenOnClose_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("window closed") << false;
+        QTest::newRow("Escape") << true;
+    }
     void progressDialogStaysOpenOnClose()
     {
+        QFETCH(bool, escape);
         LaserProgressDialog dialog;
         QSignalSpy cancel(&dialog, &LaserProgressDialog::cancelRequested);
         dialog.showWithTitle(QStringLiteral("生成激光数据"), true);
-        QVERIFY(!dialog.close());
+        if (escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            QVERIFY(!dialog.close());
         QVERIFY(dialog.isVisible());
         QCOMPARE(cancel.size(), 1);
 

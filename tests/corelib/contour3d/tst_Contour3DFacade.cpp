@@ -125,8 +125,9 @@ private slots:
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<QList<quint32>>("counts");
         QTest::newRow("step depth 10 x 0.65, truncated") << QList<double>{} << QList<quint32>{6, 6, 12};
-        QTest::newRow("per-layer values 2 and 3 x 0.65: depths 1.3 and 3.25 rounded, back by their sum")
-            << QList<double>{2.0, 3.0} << QList<quint32>{1, 2, 3};
+        // The last slice is marked first: the gap 3 is crossed first.
+        QTest::newRow("per-layer values 2 and 3 x 0.65: depths 1.95 and 3.25 rounded, back by their sum")
+            << QList<double>{2.0, 3.0} << QList<quint32>{2, 1, 3};
     }
     void markingStepsBetweenLayers()
     {

@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <map>
 
+#include "DotDepths.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -86,10 +88,11 @@ private slots:
             << 3 << QList<double>{1.1, 1.1} << 1.5 << StepList{2, 1} << 3u;
         QTest::newRow("per-layer 0.5 x 1: halves away from zero, one at a time")
             << 5 << QList<double>{0.5, 0.5, 0.5, 0.5} << 1.0 << StepList{1, 0, 1, 0} << 2u;
-        // The axis cannot rise between layers; the later steps make the
-        // depth up and the way back still equals what was sent.
+        // The last gap is crossed first. The axis cannot rise between
+        // layers; the later steps make the depth up and the way back still
+        // equals what was sent.
         QTest::newRow("a gap below 0 steps nothing")
-            << 4 << QList<double>{3.0, -1.0, 2.0} << 1.0 << StepList{3, 0, 1} << 4u;
+            << 4 << QList<double>{3.0, -1.0, 2.0} << 1.0 << StepList{2, 0, 2} << 4u;
         QTest::newRow("one layer: no steps") << 1 << QList<double>{} << 0.65 << StepList{} << 0u;
     }
     void layerSteps()
@@ -160,6 +163,60 @@ private slots:
         QCOMPARE(steps, layers - 1);
         QCOMPARE(down, expectedDepth);
         QCOMPARE(backs, QList<quint64>{down});
+    }
+
+    // The values are the gaps between consecutive slices, and the slices
+    // are marked from the last to the first: every slice's dots are marked
+    // at its own depth below the last slice (the gaps between the two),
+    // never at the depth of its mirror slice. `depths` is per slice, in
+    // slice order.
+    void eachSliceAtItsOwnDepth_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("refractive");
+        QTest::addColumn<QList<quint64>>("depths");
+        QTest::newRow("gaps growing toward the last slice")
+            << QList<double>{1, 2, 4, 8} << 1.0 << QList<quint64>{15, 14, 12, 8, 0};
+        QTest::newRow("one wide gap near the first slice")
+            << QList<double>{1, 10, 1, 1} << 1.0 << QList<quint64>{13, 12, 2, 1, 0};
+        QTest::newRow("two gaps through the refractive index")
+            << QList<double>{3, 7} << 0.65 << QList<quint64>{7, 5, 0};
+        // Rounded once per depth, from the last slice on.
+        QTest::newRow("fractions of a pulse")
+            << QList<double>{0.2, 0.2, 0.9, 0.6} << 1.0 << QList<quint64>{2, 2, 2, 1, 0};
+        QTest::newRow("a gap below 0 keeps the depth reached")
+            << QList<double>{2, -1, 5} << 1.0 << QList<quint64>{6, 5, 5, 0};
+        QTest::newRow("values beyond the last gap are not used")
+            << QList<double>{1, 2, 99} << 1.0 << QList<quint64>{3, 2, 0};
+    }
+    void eachSliceAtItsOwnDepth()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(double, refractive);
+        QFETCH(QList<quint64>, depths);
+        const int layers = int(depths.size());
+        MarkItemView item = modelItem(layers);
+        item.model.layerValues = values;
+        item.model.refractive = refractive;
+
+        const Output out = generate(item);
+        QVERIFY2(out.error.isEmpty(), qPrintable(out.error));
+        const DotDepths walk = DotDepths::of(MarkWordDecoder::describe(out.words));
+        // Slice k is the one dot at x = 100 k: the slices by galvo x.
+        std::map<int, quint64> depthAt;
+        for (const DotDepths::Dot &d : walk.dots) {
+            QVERIFY2(!depthAt.count(d.at.x()), "a slice marked twice");
+            depthAt[d.at.x()] = d.depth;
+        }
+        QCOMPARE(int(depthAt.size()), layers);
+        QList<quint64> marked;
+        for (const auto &[x, depth] : depthAt)
+            marked << depth;
+        QCOMPARE(marked, depths);
+        // The last slice is marked first, and the axis comes back from the
+        // deepest point.
+        QCOMPARE(walk.dots.first().depth, 0u);
+        QCOMPARE(walk.backs, QList<quint64>{depths.first()});
     }
 
     // A job that cannot say where the axis goes is refused whole.
