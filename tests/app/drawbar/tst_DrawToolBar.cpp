@@ -3,6 +3,7 @@
 #include "Device/ConfigSettings.h"
 #include "Device/DeviceState.h"
 #include "GeneralWidget/Prompt.h"
+#include "MarkingTranslator.h"
 #include "ObjectRegistry.h"
 #include "PrivateProertyBar/FontListRules.h"
 #include "SystemSwitches.h"
@@ -1047,6 +1048,40 @@ private slots:
         QCOMPARE(facade->getUndoStack()->count(), edits);
         QVERIFY(settings()->value(QStringLiteral("System"), QStringLiteral("ImgDirectory")).toString()
                 != QFileInfo(path).absolutePath());
+    }
+
+    // A drawing with nothing but outlines the canvas cannot hold is refused
+    // with a reason made wholly of translated texts.
+    void overflowingDrawingIsRefusedInTheOperatorsLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("entities");
+        QTest::addColumn<QString>("reason");
+        // A line along y from x 0 to x2 mm.
+        const auto line = [](const char *y, const char *x2) {
+            return QByteArray("0\nLINE\n8\n0\n10\n0\n20\n") + y + "\n11\n" + x2 + "\n21\n" + y + "\n";
+        };
+        const QString beyond = MarkingTranslator::marked(QStringLiteral("%1 个轮廓超出坐标范围")).arg(1);
+        const QString nonFinite = MarkingTranslator::marked(QStringLiteral("%1 个轮廓含有无效数值")).arg(1);
+        QTest::newRow("beyond the canvas") << line("0", "1e+300") << beyond;
+        QTest::newRow("not finite on the canvas") << line("0", "1e+308") << nonFinite;
+        QTest::newRow("both") << line("0", "1e+300") + line("50", "-1e+308")
+                              << beyond + MarkingTranslator::marked(QStringLiteral("；")) + nonFinite;
+    }
+    void overflowingDrawingIsRefusedInTheOperatorsLanguage()
+    {
+        QFETCH(QByteArray, entities);
+        QFETCH(QString, reason);
+        const QString path = writeText(QStringLiteral("overflowing.dxf"),
+                                       "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n");
+        TolvicWidget window;
+        const MarkingTranslator translated;
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QVERIFY(!window.drawToolBar()->addFileToScene(path));
+        QCOMPARE(messageTexts(answers),
+                 QStringList{MarkingTranslator::marked(QStringLiteral("未能添加文件 %1：%2"))
+                                 .arg(QStringLiteral("overflowing.dxf"), reason)});
+        QCOMPARE(answers.requests().first().title, MarkingTranslator::marked(QStringLiteral("提示")));
+        QCOMPARE(itemCount(window.quarvel()), 0);
     }
 
     void barStandsLeftOfTheCanvas()
