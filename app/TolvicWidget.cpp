@@ -1056,6 +1056,7 @@ void TolvicWidget::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
+    QStringList unsupported;
     for (const QUrl &url : event->mimeData()->urls()) {
         const QString path = DropRules::dropPath(url);
         if (path.isEmpty()) {
@@ -1069,8 +1070,12 @@ void TolvicWidget::dropEvent(QDropEvent *event)
             m_drawToolBar->addFileToScene(path);
         } else {
             qWarning() << "不支持的文件类型:" << path << "后缀:" << suffix;
+            unsupported << path;
         }
     }
+    // Said once for the whole drop, after the files it could take are placed.
+    if (!unsupported.isEmpty())
+        m_drawToolBar->refuseUnsupportedFiles(unsupported);
     event->acceptProposedAction();
 }
 

@@ -634,11 +634,15 @@ bool DrawToolBar::addFileToScene(const QString &path)
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (!DropRules::isSupportedFileSuffix(suffix)) {
         qWarning() << "不支持的文件类型:" << path;
+        refuseUnsupportedFiles({path});
         return false;
     }
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly)) {
         qWarning() << "无法读取文件:" << path << probe.errorString();
+        Prompt::message(this, QMessageBox::Warning, tr("提示"),
+                        tr("未能添加文件 %1：%2").arg(QFileInfo(path).fileName(), tr("无法读取该文件")),
+                        QMessageBox::Ok);
         return false;
     }
     probe.close();
@@ -683,6 +687,24 @@ bool DrawToolBar::addFileToScene(const QString &path)
                         QMessageBox::Ok);
     }
     return added;
+}
+
+void DrawToolBar::refuseUnsupportedFiles(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    // A box must fit on the screen however many files were dropped.
+    constexpr qsizetype namesShown = 10;
+    QStringList names;
+    for (const QString &path : paths.mid(0, namesShown)) {
+        const QString name = QFileInfo(path).fileName();
+        names << (name.isEmpty() ? path : name);
+    }
+    QString listed = names.join(tr("、"));
+    if (paths.size() > namesShown)
+        listed = tr("%1 等 %2 个文件").arg(listed).arg(paths.size());
+    Prompt::message(this, QMessageBox::Warning, tr("提示"),
+                    tr("未能添加文件 %1：%2").arg(listed, tr("不支持的文件类型")), QMessageBox::Ok);
 }
 
 void DrawToolBar::addNcG(QString filePath)

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <QWidget>
 
 class Quarvel;
@@ -31,6 +32,9 @@ public:
     // True when an item was added; an unreadable or refused file adds
     // nothing and leaves the canvas and its history as they were.
     bool addFileToScene(const QString &path);
+    // Tells the operator in one message that these files were not taken,
+    // being of a kind the bar does not import.
+    void refuseUnsupportedFiles(const QStringList &paths);
 
     // Outside programs are looked for here first, then on the PATH.
     void setToolsFolder(const QString &folder) { m_toolsFolder = folder; }

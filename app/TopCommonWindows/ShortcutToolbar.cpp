@@ -81,19 +81,26 @@ ShortcutToolbar::ShortcutToolbar(QWidget *parent)
     QToolButton *redo = button(Redo);
     undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     // The stack acts before the bar tells the list (handlers connected below).
+    // The stack's handlers belong to the bar, which may go before the stack.
     if (m_undoStack) {
         connect(redo, &QToolButton::clicked, m_undoStack, &QUndoStack::redo);
         connect(undo, &QToolButton::clicked, m_undoStack, &QUndoStack::undo);
-        connect(m_undoStack, &QUndoStack::canUndoChanged, m_undoStack, [undo, redo](bool can) {
-            undo->setEnabled(can);
-            undo->setIcon(QIcon(QStringLiteral(":/image/Menu/top_ico5_d.png")));
-            redo->setIcon(QIcon(QStringLiteral(":/image/Menu/top_ico6.png")));
-        }, Qt::DirectConnection);
-        connect(m_undoStack, &QUndoStack::canRedoChanged, m_undoStack, [undo, redo](bool can) {
-            redo->setEnabled(can);
-            undo->setIcon(QIcon(QStringLiteral(":/image/Menu/top_ico5.png")));
-            redo->setIcon(QIcon(QStringLiteral(":/image/Menu/top_ico6.png")));
-        }, Qt::DirectConnection);
+        connect(
+            m_undoStack, &QUndoStack::canUndoChanged, this,
+            [undo, redo](bool can) {
+                undo->setEnabled(can);
+                undo->setIcon(QIcon(QStringLiteral(":/image/Menu/top_ico5_d.png")));
+                redo->setIcon(QIcon(QStringLiteral(":/image/Menu/top_ico6.png")));
+            },
+            Qt::DirectConnection);
+        connect(
+            m_undoStack, &QUndoStack::canRedoChanged, this,
+            [undo, redo](bool can) {
+                redo->setEnabled(can);
+                undo->setIcon(QIcon(QStringLiteral(":/image/Menu/top_ico5.png")));
+                redo->setIcon(QIcon(QStringLiteral(":/image/Menu/top_ico6.png")));
+            },
+            Qt::DirectConnection);
     }
     redo->setEnabled(false);
     button(CropImage)->setEnabled(false);

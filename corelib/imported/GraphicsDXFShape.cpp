@@ -53,14 +53,16 @@ QPainterPath GraphicsDXFShape::readOutline()
         qWarning().noquote() << "Drawing of" << dxfPath << "reaches beyond" << ItemXml::extentLimit << "units:"
                              << m_leftOut.beyondExtent << "outlines left out";
     // Nothing left is a drawing that reads as nothing, not an empty object.
+    // The reason may reach the operator as the import tool's refusal.
     if (drawing.isEmpty() && m_leftOut.any()) {
-        m_readError = m_leftOut.nonFinite == 0
-                          ? QStringLiteral("every outline reaches beyond %1 units").arg(ItemXml::extentLimit)
-                          : QStringLiteral("every outline was left out: %1 beyond %2 units, %3 with numbers that are "
-                                           "not finite")
-                                .arg(m_leftOut.beyondExtent)
-                                .arg(ItemXml::extentLimit)
-                                .arg(m_leftOut.nonFinite);
+        if (m_leftOut.nonFinite == 0)
+            m_readError = tr("图纸的 %1 个轮廓全部超出坐标范围").arg(m_leftOut.beyondExtent);
+        else if (m_leftOut.beyondExtent == 0)
+            m_readError = tr("图纸的 %1 个轮廓全部含有无效数值").arg(m_leftOut.nonFinite);
+        else
+            m_readError = tr("图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值")
+                              .arg(m_leftOut.beyondExtent)
+                              .arg(m_leftOut.nonFinite);
     }
     // The drawing's y axis points up, the canvas's down.
     return QTransform::fromScale(1, -1).map(drawing);

@@ -3,6 +3,7 @@
 #include "Device/ConfigSettings.h"
 #include "Device/DeviceState.h"
 #include "GeneralWidget/Prompt.h"
+#include "MarkingTranslator.h"
 #include "ObjectRegistry.h"
 #include "PrivateProertyBar/FontListRules.h"
 #include "SystemSwitches.h"
@@ -117,6 +118,50 @@ private:
     }
 
     static ConfigSettings *settings() { return ObjectRegistry::find<ConfigSettings>(QStringLiteral("ConfigSettings")); }
+
+    // A file of the kind its suffix names: a picture, a G-code path, a DWG
+    // drawing's start, or a line of text.
+    QString writeFileOfItsKind(const QString &name) const
+    {
+        const QString suffix = QFileInfo(name).suffix();
+        if (suffix == QLatin1String("png"))
+            return writePng(name);
+        if (suffix == QLatin1String("nc"))
+            return writeText(name, "G1 X0 Y0\nG1 X80 Y40\n");
+        if (suffix == QLatin1String("dwg"))
+            return writeText(name, QByteArray("AC1018\0\0\0\0\0\x01", 12));
+        return writeText(name, "x\n");
+    }
+
+    // Drags the files onto the canvas and drops them there, as a file
+    // manager does; false when the canvas refuses the drag or the drop.
+    static bool dropOnCanvas(TolvicWidget &window, const QStringList &paths)
+    {
+        QWidget *viewport = window.canvasView()->viewport();
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls << QUrl::fromLocalFile(path);
+        QMimeData mime;
+        mime.setUrls(urls);
+        // Outside a real drag the drop counts only after an entry.
+        QDragEnterEvent enter(viewport->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(viewport->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drop);
+        return drop.isAccepted();
+    }
+
+    static QStringList messageTexts(const Prompt::Answers &answers)
+    {
+        QStringList texts;
+        for (const Prompt::Request &request : answers.requests()) {
+            if (request.kind == Prompt::Kind::Message)
+                texts << request.text;
+        }
+        return texts;
+    }
 
 private slots:
     void initTestCase()
@@ -454,8 +499,9 @@ private slots:
         QTest::addColumn<QString>("refusal"); // what the operator is told, when anything
         QTest::newRow("upper-case suffix") << "Logo.PNG" << QByteArray("png") << true << QString() << true
                                            << QString();
-        QTest::newRow("last suffix only") << "archive.tar.gz" << QByteArray("x") << false << "不支持的文件类型:" << false
-                                          << QString();
+        QTest::newRow("last suffix only")
+            << "archive.tar.gz" << QByteArray("x") << false << "不支持的文件类型:" << false
+            << "未能添加文件 archive.tar.gz：不支持的文件类型";
         // No reader is packaged for DWG: the operator is told so, and what to do.
         QTest::newRow("dwg said on screen")
             << "plan.dwg" << QByteArray("AC1015\0\0\0\0\0\x01", 12) << false << "cannot be read" << true
@@ -493,7 +539,8 @@ private slots:
             << "其中 2 个轮廓被略去：1 个轮廓超出坐标范围；1 个轮廓含有无效数值";
         QTest::newRow("G-code") << "path.nc" << QByteArray("G0 X0 Y0\nG1 X100 Y0\nG1 X100 Y50\n") << true
                                 << QString() << true << QString();
-        QTest::newRow("unreadable") << "missing.png" << QByteArray() << false << "无法读取文件:" << false << QString();
+        QTest::newRow("unreadable") << "missing.png" << QByteArray() << false << "无法读取文件:" << false
+                                    << "未能添加文件 missing.png：无法读取该文件";
     }
 
     void importBySuffix()
@@ -888,7 +935,6 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
-        QWidget *viewport = window.canvasView()->viewport();
         const struct
         {
             QString path;
@@ -897,23 +943,145 @@ private slots:
         } drops[] = {
             {png, 1, QString()}, {nc, 2, QString()}, {dwg, 2, QStringLiteral("dropped.dwg：本软件无法读取 DWG 图纸")}};
         for (const auto &dropped : drops) {
-            QMimeData mime;
-            mime.setUrls({QUrl::fromLocalFile(dropped.path)});
-            // Outside a real drag the drop counts only after an entry.
-            QDragEnterEvent enter(viewport->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(viewport, &enter);
-            QVERIFY(enter.isAccepted());
             Prompt::Answers answers(dropped.refusal.isEmpty() ? QList<QVariant>()
                                                               : QList<QVariant>{QVariant::fromValue(QMessageBox::Ok)});
-            QDropEvent drop(QPointF(viewport->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton,
-                            Qt::NoModifier);
-            QCoreApplication::sendEvent(viewport, &drop);
+            QVERIFY(dropOnCanvas(window, {dropped.path}));
             QCOMPARE(itemCount(facade), dropped.items);
             QCOMPARE(answers.requests().size(), dropped.refusal.isEmpty() ? 0 : 1);
             if (!dropped.refusal.isEmpty())
                 QVERIFY2(answers.requests().first().text.contains(dropped.refusal),
                          qPrintable(answers.requests().first().text));
         }
+    }
+
+    // Files of kinds the bar does not import, dropped together with ones it
+    // does: those are placed, and one message names the rest and why.
+    void droppedFilesOfOtherKindsAreNamedOnce_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QStringList>("messages"); // in the order shown
+        QTest::newRow("a picture, a text file and a project")
+            << QStringList{"beside.png", "notes.txt", "job.pvkx"} << 1
+            << QStringList{"未能添加文件 notes.txt、job.pvkx：不支持的文件类型"};
+        // The DWG drawing is refused on its own as it is met; the files of
+        // other kinds after everything the drop could take.
+        QTest::newRow("a DWG drawing, a G-code path and two of other kinds")
+            << QStringList{"notes.txt", "plan.dwg", "path.nc", "Makefile"} << 1
+            << QStringList{"未能添加文件 plan.dwg：本软件无法读取 DWG 图纸，请在 CAD 软件中将其另存为 DXF 格式后再导入",
+                           "未能添加文件 notes.txt、Makefile：不支持的文件类型"};
+        QStringList many{"many.png"};
+        QStringList shown;
+        for (int i = 1; i <= 12; ++i) {
+            many << QStringLiteral("n%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+            if (i <= 10)
+                shown << many.last();
+        }
+        QTest::newRow("a picture and twelve of another kind")
+            << many << 1
+            << QStringList{QStringLiteral("未能添加文件 %1 等 12 个文件：不支持的文件类型").arg(shown.join("、"))};
+    }
+    void droppedFilesOfOtherKindsAreNamedOnce()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, items);
+        QFETCH(QStringList, messages);
+        QStringList paths;
+        for (const QString &name : names)
+            paths << writeFileOfItsKind(name);
+        TolvicWidget window;
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Quarvel *facade = window.quarvel();
+        QSignalSpy announced(window.drawToolBar(), &DrawToolBar::addObjSignal);
+        Prompt::Answers answers(QList<QVariant>(messages.size(), QVariant::fromValue(QMessageBox::Ok)));
+        QVERIFY(dropOnCanvas(window, paths));
+        QCOMPARE(messageTexts(answers), messages);
+        QCOMPARE(answers.requests().size(), messages.size());
+        QCOMPARE(itemCount(facade), items);
+        QCOMPARE(announced.count(), items);
+    }
+
+    // A name typed into the Image tool's file dialog that the bar cannot
+    // take is refused on screen, and the canvas, its history and the
+    // remembered folder stay as they were.
+    void imageToolSaysWhyItTakesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("text file") << "notes.txt" << true << "未能添加文件 notes.txt：不支持的文件类型";
+        QTest::newRow("no suffix") << "Makefile" << true << "未能添加文件 Makefile：不支持的文件类型";
+        QTest::newRow("project") << "job.pvkx" << true << "未能添加文件 job.pvkx：不支持的文件类型";
+        QTest::newRow("picture that is not there") << "gone.png" << false << "未能添加文件 gone.png：无法读取该文件";
+    }
+    void imageToolSaysWhyItTakesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        if (written) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x\n");
+        }
+        TolvicWidget window;
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Quarvel *facade = window.quarvel();
+        const int edits = facade->getUndoStack()->count();
+        {
+            Prompt::Answers answers({QVariant(path), QVariant::fromValue(QMessageBox::Ok)});
+            QTest::mouseClick(window.drawToolBar()->button(QStringLiteral("图片")), Qt::LeftButton);
+            QCOMPARE(answers.requests().size(), 2);
+            QCOMPARE(answers.requests().first().kind, Prompt::Kind::OpenFile);
+            const Prompt::Request refusal = answers.requests().last();
+            QCOMPARE(refusal.kind, Prompt::Kind::Message);
+            QCOMPARE(refusal.title, QStringLiteral("提示"));
+            QCOMPARE(refusal.text, message);
+        }
+        QCOMPARE(itemCount(facade), 0);
+        QCOMPARE(facade->getUndoStack()->count(), edits);
+        QVERIFY(settings()->value(QStringLiteral("System"), QStringLiteral("ImgDirectory")).toString()
+                != QFileInfo(path).absolutePath());
+    }
+
+    // A drawing with nothing but outlines the canvas cannot hold is refused
+    // with a reason made wholly of translated texts.
+    void overflowingDrawingIsRefusedInTheOperatorsLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("entities");
+        QTest::addColumn<QString>("reason");
+        // A line along y from x 0 to x2 mm.
+        const auto line = [](const char *y, const char *x2) {
+            return QByteArray("0\nLINE\n8\n0\n10\n0\n20\n") + y + "\n11\n" + x2 + "\n21\n" + y + "\n";
+        };
+        const QString beyond = MarkingTranslator::marked(QStringLiteral("%1 个轮廓超出坐标范围")).arg(1);
+        const QString nonFinite = MarkingTranslator::marked(QStringLiteral("%1 个轮廓含有无效数值")).arg(1);
+        QTest::newRow("beyond the canvas") << line("0", "1e+300") << beyond;
+        QTest::newRow("not finite on the canvas") << line("0", "1e+308") << nonFinite;
+        QTest::newRow("both") << line("0", "1e+300") + line("50", "-1e+308")
+                              << beyond + MarkingTranslator::marked(QStringLiteral("；")) + nonFinite;
+    }
+    void overflowingDrawingIsRefusedInTheOperatorsLanguage()
+    {
+        QFETCH(QByteArray, entities);
+        QFETCH(QString, reason);
+        const QString path = writeText(QStringLiteral("overflowing.dxf"),
+                                       "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n");
+        TolvicWidget window;
+        const MarkingTranslator translated;
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QVERIFY(!window.drawToolBar()->addFileToScene(path));
+        QCOMPARE(messageTexts(answers),
+                 QStringList{MarkingTranslator::marked(QStringLiteral("未能添加文件 %1：%2"))
+                                 .arg(QStringLiteral("overflowing.dxf"), reason)});
+        QCOMPARE(answers.requests().first().title, MarkingTranslator::marked(QStringLiteral("提示")));
+        QCOMPARE(itemCount(window.quarvel()), 0);
     }
 
     void barStandsLeftOfTheCanvas()

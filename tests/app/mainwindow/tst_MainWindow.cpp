@@ -425,6 +425,8 @@ private slots:
         QMimeData data;
         data.setUrls({QUrl(QStringLiteral("file:///tmp/art.png")), QUrl(QStringLiteral("file:///tmp/notes.txt"))});
         LogCapture log;
+        // The missing picture and the text file are refused on screen.
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok), QVariant::fromValue(QMessageBox::Ok)});
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         drop.setAccepted(false);
         window.dropEvent(&drop);
@@ -432,6 +434,8 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("处理文件: \"/tmp/art.png\"")));
         QVERIFY(log.contains(QStringLiteral("不支持的文件类型: \"/tmp/notes.txt\" 后缀: \"txt\"")));
         QVERIFY(!log.contains(QStringLiteral("处理文件: \"/tmp/notes.txt\"")));
+        QVERIFY(!answers.requests().isEmpty());
+        QCOMPARE(answers.requests().last().text, QStringLiteral("未能添加文件 notes.txt：不支持的文件类型"));
     }
 
     void dragEnter_data()

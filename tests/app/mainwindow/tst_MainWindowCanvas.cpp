@@ -1,3 +1,4 @@
+#include "GeneralWidget/Prompt.h"
 #include "LogCapture.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
@@ -301,12 +302,16 @@ private slots:
         QCOMPARE(enter.dropAction(), Qt::CopyAction);
 
         LogCapture log;
+        // The missing picture and the project are refused on screen.
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok), QVariant::fromValue(QMessageBox::Ok)});
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         drop.setAccepted(false);
         QApplication::sendEvent(port, &drop);
         QVERIFY(drop.isAccepted());
         QVERIFY(log.contains(QStringLiteral("处理文件: \"/tmp/art.png\"")));
         QVERIFY(log.contains(QStringLiteral("不支持的文件类型: \"/tmp/job.pvkx\" 后缀: \"pvkx\"")));
+        QVERIFY(!answers.requests().isEmpty());
+        QCOMPARE(answers.requests().last().text, QStringLiteral("未能添加文件 job.pvkx：不支持的文件类型"));
     }
 
     void middleDragPansTheCanvas()

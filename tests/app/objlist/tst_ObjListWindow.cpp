@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <memory>
+
 #include "TestRegistry.h"
 
 // The object list and the shortcut tool bar inside the real main window.
@@ -523,6 +525,46 @@ private slots:
         w.bar()->button(ShortcutToolbar::Save)->click();
         QCOMPARE(save.count(), 1);
         QCOMPARE(save.first().first().toString(), w.facade()->getProjectFile());
+    }
+
+    // The undo and redo buttons follow the history while the bar lives; a
+    // bar closed before the history leaves no handler on it, so that the
+    // history's later steps and its end reach no button.
+    void undoButtonsEndWithTheBar()
+    {
+        // Tells how many handlers listen to the history's undo and redo states.
+        struct WatchedStack : QUndoStack
+        {
+            int stateHandlers() const
+            {
+                return receivers(SIGNAL(canUndoChanged(bool))) + receivers(SIGNAL(canRedoChanged(bool)));
+            }
+        };
+        auto stack = std::make_unique<WatchedStack>();
+        ObjectRegistry::registerObject(stack.get(), QStringLiteral("QUndoStack"));
+        QCOMPARE(ObjectRegistry::find<QUndoStack>(QStringLiteral("QUndoStack")), stack.get());
+        const int before = stack->stateHandlers();
+        auto bar = std::make_unique<ShortcutToolbar>();
+        QVERIFY(stack->stateHandlers() > before);
+        QToolButton *undo = bar->button(ShortcutToolbar::Undo);
+        QToolButton *redo = bar->button(ShortcutToolbar::Redo);
+        stack->push(new QUndoCommand(QStringLiteral("first")));
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QCOMPARE(stack->index(), 0);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+
+        bar.reset();
+        QCOMPARE(stack->stateHandlers(), before);
+        // Each step changes what can be undone or redone, and the end of
+        // the history says so once more.
+        stack->redo();
+        stack->push(new QUndoCommand(QStringLiteral("second")));
+        stack->undo();
+        QCOMPARE(stack->index(), 1);
+        stack.reset();
     }
 
     void cancelledOpenChangesNothing()

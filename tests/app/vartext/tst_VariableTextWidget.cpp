@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -246,11 +245,9 @@ private slots:
         QUndoStack stack;
         c.facade->setUndoStack(&stack);
         ObjectRegistry::registerObject(&stack, QStringLiteral("QUndoStack"));
-        // Built first, so its undo and redo buttons follow the history.
+        // Built first, so its undo and redo buttons follow the history. It
+        // goes before the stack, whose last signals must not reach it.
         ShortcutToolbar bar;
-        // The bar's button states hang on the stack's signals; in the program
-        // both live to the end, here the bar goes first.
-        const auto detach = qScopeGuard([&stack] { QObject::disconnect(&stack, nullptr, nullptr, nullptr); });
         QGraphicsItem *item = c.add(shapeId);
         QVERIFY(item);
         c.facade->setVarText(item, true);

@@ -2,6 +2,7 @@
 
 #include "canvas/items/ItemXml.h"
 
+#include "MarkingTranslator.h"
 #include "UnitHelpers.h"
 #include "canvas/scene/CanvasValues.h"
 
@@ -155,6 +156,7 @@ private slots:
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<int>("beyond");
         QTest::addColumn<int>("nonFinite");
+        QTest::addColumn<QString>("reason"); // why nothing is left, as the operator reads it
         const QByteArray rect = rectangle(QRectF(10, 20, 4, 2));
         const QByteArray rectEntities = rect.mid(rect.indexOf("0\nLINE"), rect.lastIndexOf("0\nENDSEC") - rect.indexOf("0\nLINE"));
         const QByteArray far = lineText(QPointF(0, 0), QPointF(1e300, 0));
@@ -162,25 +164,33 @@ private slots:
                                      + group(40, 1e12);
         // 1e308 mm is finite; in scene units (50 per mm) it is not.
         const QByteArray endless = lineText(QPointF(0, 50), QPointF(1e308, 50));
-        QTest::newRow("a line of 1e300 mm beside a rectangle") << rectEntities + far << QSizeF(200, 100) << 1 << 0;
+        const QString kept;
+        QTest::newRow("a line of 1e300 mm beside a rectangle")
+            << rectEntities + far << QSizeF(200, 100) << 1 << 0 << kept;
         QTest::newRow("a circle of radius 1e12 mm beside a rectangle")
-            << farCircle + rectEntities << QSizeF(200, 100) << 1 << 0;
-        QTest::newRow("nothing but the far line") << far << QSizeF(0, 0) << 1 << 0;
-        QTest::newRow("an overflowing line beside a rectangle") << rectEntities + endless << QSizeF(200, 100) << 0 << 1;
-        QTest::newRow("both beside a rectangle") << rectEntities + endless + far << QSizeF(200, 100) << 1 << 1;
-        QTest::newRow("nothing but the overflowing line") << endless << QSizeF(0, 0) << 0 << 1;
+            << farCircle + rectEntities << QSizeF(200, 100) << 1 << 0 << kept;
+        QTest::newRow("nothing but the far line")
+            << far << QSizeF(0, 0) << 1 << 0 << QStringLiteral("图纸的 1 个轮廓全部超出坐标范围");
+        QTest::newRow("an overflowing line beside a rectangle")
+            << rectEntities + endless << QSizeF(200, 100) << 0 << 1 << kept;
+        QTest::newRow("both beside a rectangle") << rectEntities + endless + far << QSizeF(200, 100) << 1 << 1 << kept;
+        QTest::newRow("nothing but the overflowing line")
+            << endless << QSizeF(0, 0) << 0 << 1 << QStringLiteral("图纸的 1 个轮廓全部含有无效数值");
+        QTest::newRow("nothing but a far line and two overflowing ones")
+            << far + endless + lineText(QPointF(0, 80), QPointF(1e308, 80)) << QSizeF(0, 0) << 1 << 2
+            << QStringLiteral("图纸的轮廓全部被略去：1 个超出坐标范围，2 个含有无效数值");
         // A 30 mm line shares its end with the far one: only the far one
         // goes, so the drawing still spans the line and the circle.
         const QByteArray lineAndCircle = lineText(QPointF(0, 0), QPointF(30, 0)) + circleText(QPointF(50, 0), 5);
         QTest::newRow("a line sharing its end with a far line, and a circle")
-            << lineAndCircle + lineText(QPointF(0, 0), QPointF(1e300, 1e300)) << QSizeF(2750, 500) << 1 << 0;
+            << lineAndCircle + lineText(QPointF(0, 0), QPointF(1e300, 1e300)) << QSizeF(2750, 500) << 1 << 0 << kept;
         // Two far lines meeting at one point are two outlines left out, not
         // the one they would weld into.
         QTest::newRow("two far lines meeting, beside a rectangle")
             << rectEntities + lineText(QPointF(1e300, 0), QPointF(0, 0)) + lineText(QPointF(0, 0), QPointF(-1e300, 0))
-            << QSizeF(200, 100) << 2 << 0;
+            << QSizeF(200, 100) << 2 << 0 << kept;
         QTest::newRow("a line sharing its end with an overflowing line, and a circle")
-            << lineAndCircle + lineText(QPointF(0, 0), QPointF(1e308, 0)) << QSizeF(2750, 500) << 0 << 1;
+            << lineAndCircle + lineText(QPointF(0, 0), QPointF(1e308, 0)) << QSizeF(2750, 500) << 0 << 1 << kept;
     }
     void outlinesBeyondTheCanvasAreLeftOut()
     {
@@ -188,6 +198,7 @@ private slots:
         QFETCH(QSizeF, size);
         QFETCH(int, beyond);
         QFETCH(int, nonFinite);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("far.dxf"));
         QVERIFY(DxfFixtures::writeFile(path, DxfFixtures::document(entities)));
@@ -201,6 +212,8 @@ private slots:
         {
             // Only the reading: a failure below must still reach the log.
             StdoutCapture output;
+            // The reason is shown to the operator: it comes from the catalogues.
+            const MarkingTranslator translated;
             read = std::make_unique<GraphicsDXFShape>(path, true);
         }
         const GraphicsDXFShape &shape = *read;
@@ -208,7 +221,7 @@ private slots:
         QCOMPARE(shape.leftOut().beyondExtent, beyond);
         QCOMPARE(shape.leftOut().nonFinite, nonFinite);
         // Nothing left is a refusal, not an empty shape.
-        QCOMPARE(shape.readError().isEmpty(), !size.isEmpty());
+        QCOMPARE(shape.readError(), reason.isEmpty() ? QString() : MarkingTranslator::marked(reason));
         for (const QPolygonF &polygon : shape.m_polygons)
             QVERIFY(ItemXml::withinExtent(polygon));
         QCOMPARE(shape.m_polygons.isEmpty(), size.isEmpty());
