@@ -311,14 +311,7 @@ bool Relief3D::checkLaserValues(bool mark)
     for (const Checked &c : std::as_const(checked)) {
         if (LaserParamRanges::accepts(c.field->text(), c.minimum, c.maximum))
             continue;
-        if (c.pulseWidth != 0)
-            refuseRun(tr("%1 应在 %2 ~ %3 之间（脉宽 %4 的上限）")
-                          .arg(c.caption->text())
-                          .arg(c.minimum)
-                          .arg(c.maximum)
-                          .arg(c.pulseWidth));
-        else
-            refuseRun(tr("%1 应在 %2 ~ %3 之间").arg(c.caption->text()).arg(c.minimum).arg(c.maximum));
+        refuseRun(LaserParamRanges::refusal(c.caption->text(), c.minimum, c.maximum, c.pulseWidth));
         return false;
     }
     return true;
