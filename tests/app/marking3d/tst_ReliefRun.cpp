@@ -925,6 +925,7 @@ private slots:
         rig.listen();
         QSignalSpy finished(rig.w.facade(), &Quarvel::genMDataFinish);
         QSignalSpy failed(rig.w.facade(), &Quarvel::genMDataFailed);
+        QSignalSpy said(rig.w.window.connectPanel()->session(), &ControllerSession::statusMessage);
 
         rig.click("markBtn_2");
         QVERIFY(MarkingFlags::relief3DActive);
@@ -954,8 +955,14 @@ private slots:
         QVERIFY2(rig.seen.filter(QRegularExpression(QStringLiteral("^(file|\\$SM)"))).isEmpty(),
                  qPrintable(rig.seen.join(QLatin1Char(' '))));
         QVERIFY(!rig.w.tip()->isVisible());
-        // The job was never delivered: the generation itself was cancelled.
+        // The job was never delivered: the generation itself was cancelled,
+        // and the status line says so rather than call it a failure.
         QCOMPARE(finished.count(), 0);
+        QStringList lines;
+        for (const QList<QVariant> &arguments : std::as_const(said))
+            lines << arguments.first().toString();
+        QVERIFY2(lines.contains(QStringLiteral("打标数据生成已取消")), qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY2(lines.filter(QStringLiteral("失败")).isEmpty(), qPrintable(lines.join(QLatin1Char('|'))));
     }
 
     // The page as the operator sees it while a mark is generated
