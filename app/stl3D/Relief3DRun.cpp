@@ -793,8 +793,10 @@ void Relief3D::onTipMark()
 
 void Relief3D::onGenerationFailed()
 {
+    // Nothing was sent: the data were never made. A cancelled generation
+    // has ended the run before, and says nothing here.
     if (MarkingFlags::relief3DActive)
-        endRun(tr("数据发送失败"));
+        endRun(tr("数据生成失败"));
 }
 
 void Relief3D::onLinkLost()

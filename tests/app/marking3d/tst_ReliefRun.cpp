@@ -965,6 +965,42 @@ private slots:
         QVERIFY2(lines.filter(QStringLiteral("失败")).isEmpty(), qPrintable(lines.join(QLatin1Char('|'))));
     }
 
+    // A relief whose generation fails says so: the run's dialog as a
+    // generation failure, the status line with the reason; nothing is sent.
+    void failedGenerationIsSaidSo()
+    {
+        // The site allows no fill of more than 10 lines per item; the
+        // relief's layers need more.
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/config";
+        const QString limits = folder + "/generation.ini";
+        QVERIFY(QDir().mkpath(folder));
+        {
+            QFile file(limits);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[fill]\nMaxSegmentsPerItem=10\n");
+        }
+        const auto noLimit = qScopeGuard([&limits] { QFile::remove(limits); });
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        QVERIFY(rig.openModel(box()));
+        rig.w.clearSent();
+        QSignalSpy failed(rig.w.facade(), &Quarvel::genMDataFailed);
+
+        rig.click("markBtn_2");
+        QVERIFY(failed.wait(20000));
+        const QString reason = failed.first().first().toString();
+        QVERIFY2(reason.contains(QLatin1String("allowed per item")), qPrintable(reason));
+        QVERIFY(!rig.w.facade()->lastGenerationCancelled());
+        auto *line = rig.w.window.connectPanel()->findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(line);
+        QCOMPARE(line->text(), QStringLiteral("打标数据生成失败：") + reason);
+        QVERIFY(!MarkingFlags::relief3DActive);
+        QCOMPARE(rig.progress()->windowTitle(), QStringLiteral("数据生成失败"));
+        QVERIFY(!rig.w.sentLines().contains("$SM"));
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        rig.progress()->hideAndReset();
+    }
+
     // The page as the operator sees it while a mark is generated
     // (VELTRANE_GRAB_DIR=<dir> keeps the picture).
     void pageDuringARun()
