@@ -393,12 +393,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{MarkDataB}, 20000);
         const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(MarkDataB), true);
         QVERIFY(job.ok);
-        const QStringList periods = job.lines.filter(QRegularExpression(QStringLiteral("^PERIOD ")));
-        QVERIFY(!periods.isEmpty());
-        // The period in 10 ns ticks, less one: 45 kHz is 2221, 33 kHz 3029.
-        const qint64 ticks = qint64(100000.0 / frequency - 1.0);
-        for (const QString &line : periods)
-            QCOMPARE(line, QStringLiteral("PERIOD %1").arg(ticks));
+        QCOMPARE(periodWords(job), QList<quint64>{periodWord(frequency)});
         rig.click("stopBtn_2");
     }
 
@@ -509,11 +504,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{MarkDataB}, 20000);
         const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(MarkDataB), true);
         QVERIFY(job.ok);
-        const QStringList periods = job.lines.filter(QRegularExpression(QStringLiteral("^PERIOD ")));
-        QVERIFY(!periods.isEmpty());
-        const qint64 ticks = qint64(100000.0 / typed.toDouble() - 1.0);
-        for (const QString &line : periods)
-            QCOMPARE(line, QStringLiteral("PERIOD %1").arg(ticks));
+        QCOMPARE(periodWords(job), QList<quint64>{periodWord(typed.toDouble())});
         rig.click("stopBtn_2");
     }
 

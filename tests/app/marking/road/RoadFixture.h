@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -67,6 +68,27 @@ inline QByteArray lastFileOf(uint32_t type)
             return files.at(i).data;
     }
     return {};
+}
+
+// The pulse period word a frequency in kHz gives, as the controller reads
+// it: the period in 10 ns steps, less one (45 kHz is 2221, 33 kHz 3029).
+inline quint64 periodWord(double kHz)
+{
+    return quint64(100000.0 / kHz - 1.0);
+}
+
+// The pulse period words of a decoded job, each once, in the order met; a
+// job marked at one frequency holds one.
+inline QList<quint64> periodWords(const ControllerSimulator::DecodedJob &job)
+{
+    static const QRegularExpression period(QStringLiteral("^PERIOD (\\d+)"));
+    QList<quint64> words;
+    for (const QString &line : job.lines) {
+        const QRegularExpressionMatch m = period.match(line);
+        if (m.hasMatch() && !words.contains(m.captured(1).toULongLong()))
+            words << m.captured(1).toULongLong();
+    }
+    return words;
 }
 
 inline QByteArray statusLine(const char *state)

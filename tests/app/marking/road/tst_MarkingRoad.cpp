@@ -520,8 +520,7 @@ private slots:
             return;
         }
 
-        // The controller marks at the frequency typed: the period in 10 ns
-        // ticks, less one.
+        // The controller marks at the frequency typed.
         Prompt::Answers answers({});
         QVERIFY(take());
         QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), (QList<uint32_t>{7, 2}), 10000);
@@ -529,11 +528,7 @@ private slots:
         QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
         const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(2), true);
         QVERIFY(job.ok);
-        const QStringList periods = job.lines.filter(QRegularExpression(QStringLiteral("^PERIOD ")));
-        QVERIFY(!periods.isEmpty());
-        const qint64 ticks = qint64(100000.0 / typed.toDouble() - 1.0);
-        for (const QString &line : periods)
-            QCOMPARE(line, QStringLiteral("PERIOD %1").arg(ticks));
+        QCOMPARE(periodWords(job), QList<quint64>{periodWord(typed.toDouble())});
         w.tip()->close();
     }
 
