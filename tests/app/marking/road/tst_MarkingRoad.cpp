@@ -429,6 +429,7 @@ private slots:
         QTest::newRow("501 typed, generate") << false << "501" << 0.0 << "StartWorkBtn" << range;
         QTest::newRow("0 typed, start") << false << "0" << 0.0 << "F2" << range;
         QTest::newRow("800 typed, static board start") << true << "800" << 0.0 << "F2" << range;
+        QTest::newRow("800 typed, vision batch start") << false << "800" << 0.0 << "F2 in batch mode" << range;
         QTest::newRow("800 held by another object")
             << false << "450" << 800.0 << "F2" << QStringLiteral("第2个对象：") + range;
         QTest::newRow("450 typed is marked") << false << "450" << 0.0 << "F2" << QString();
@@ -474,7 +475,10 @@ private slots:
         QCOMPARE(w.panel()->form().frequencySlider->maximum(), 500);
 
         const quint64 requests = w.facade()->generationRequests();
+        QSignalSpy batchStarts(w.panel(), &MarkSettingsWidget::SendVisionMarkSignal);
         const auto take = [&w, &road] {
+            if (road == QLatin1String("F2 in batch mode"))
+                SystemSwitches::mode = SystemSwitches::BatchMarkingMode;
             if (road.startsWith(QLatin1Char('F')))
                 return w.press(road == QLatin1String("F1") ? Qt::Key_F1 : Qt::Key_F2);
             QPushButton *button = w.button(road.toLatin1().constData());
@@ -508,9 +512,10 @@ private slots:
                 QCOMPARE(answers.requests().size(), 1);
                 QCOMPARE(answers.requests().first().text, refusal);
             }
-            // Nothing was made, nothing sent, and the field and the object
-            // keep what was typed.
+            // Nothing was made, nothing sent, no part looked for, and the
+            // field and the object keep what was typed.
             QCOMPARE(w.facade()->generationRequests(), requests);
+            QCOMPARE(batchStarts.count(), 0);
             for (const QByteArray &line : w.sentLines())
                 QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
             QVERIFY(simulator().receivedFiles().isEmpty());
