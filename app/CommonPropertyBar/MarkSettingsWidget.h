@@ -190,6 +190,10 @@ private:
     bool refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
     bool refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
     bool refusedForField(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
+    // A frequency beyond what an object's MOPA pulse width allows, typed or
+    // held: refused with the frequency field's caption and the width's range,
+    // never marked at another value (MarkSettingsEditors.cpp).
+    bool refusedForFrequency(const QList<QGraphicsItem *> &items);
     bool roadBusy(const char *request) const;
     void afterShot(const std::function<void()> &step);
     void dropPendingRun();
@@ -238,6 +242,13 @@ private:
     bool mopaCondition(int lightSource) const;
     int lightSourceOfSelection() const;
     void limitFrequency(const QString &text);
+    // The frequency slider and the pulse width put their values into the
+    // frequency field through here; only those are held to the pulse
+    // width's limit.
+    void showCoupledFrequency(const QString &text);
+    // The frequency slider's range; the slider only follows the field, so a
+    // narrower range never comes back into it.
+    void setFrequencySliderRange(int maximum);
     void snapPulse(int value);
     void onPowerTextChanged(const QString &text);
     void onPowerEditingFinished();
@@ -277,6 +288,8 @@ private:
     // The operator is typing a power range: the sliders follow the text,
     // the text is left as typed until it is confirmed.
     bool m_powerTyping = false;
+    // Set while the slider or the pulse width writes the frequency field.
+    bool m_frequencyCoupled = false;
     QButtonGroup *m_lightGroup = nullptr;
     QButtonGroup *m_printGroup = nullptr;
     ThicknessRetry *m_thicknessRetry = nullptr;

@@ -182,8 +182,8 @@ bool MarkSettingsWidget::refusedWithoutLink(bool mark)
 
 bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData)
 {
-    return refusedForCodes(items) || refusedForFonts(items) || refusedForLens(items, markData, previewData)
-        || refusedForField(items, markData, previewData);
+    return refusedForCodes(items) || refusedForFonts(items) || refusedForFrequency(items)
+        || refusedForLens(items, markData, previewData) || refusedForField(items, markData, previewData);
 }
 
 bool MarkSettingsWidget::refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData)
@@ -366,7 +366,7 @@ bool MarkSettingsWidget::startWorkGeneration()
     qInfo() << "当前生成激光数据的索引值" << param.mode;
     ui.progressBar->setValue(0);
     ObjListWidget *list = objList();
-    if (!list)
+    if (!list || refusedForFrequency(chosenObjects()))
         return false;
 
     Entry entry;
@@ -452,7 +452,7 @@ bool MarkSettingsWidget::startPreviewGeneration()
     qInfo() << "当前生成预览数据的模式" << param.mode;
     ui.progressBar->setValue(0);
     ObjListWidget *list = objList();
-    if (!list)
+    if (!list || refusedForFrequency(chosenObjects()))
         return false;
     if (hasSelection()) {
         if (m_selectivedFlag) {
@@ -498,6 +498,9 @@ void MarkSettingsWidget::SendLaserDate()
         return;
     }
     if (SystemSwitches::isBatchMarking()) {
+        // Every object is copied onto each part found.
+        if (ObjListWidget *list = objList(); list && refusedForFrequency(list->getAllItems()))
+            return;
         qInfo() << "当前是批量打标模式，准备开始批量打标";
         emit SendVisionMarkSignal();
         return;

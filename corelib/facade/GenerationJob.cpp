@@ -35,7 +35,8 @@ GenerationResult GenerationResult::cancelled()
 {
     GenerationResult result;
     result.outcome = Cancelled;
-    result.reason = QCoreApplication::translate("GenerationTask", "generation cancelled");
+    // The words the 3D pages show for a stopped task.
+    result.reason = QCoreApplication::translate("GenerationTask", "任务已取消");
     return result;
 }
 

@@ -152,6 +152,9 @@ public:
     // Why the last run that did not finish failed or was cancelled; empty
     // once a run has finished.
     QString lastGenerationError() const { return m_lastGenerationError; }
+    // Whether that run was cancelled rather than failed: a cancel the
+    // operator asked for is no failure to report.
+    bool lastGenerationCancelled() const { return m_lastGenerationCancelled; }
     // How many requests have been queued so far; each ends in one finish
     // or failed signal of its kind. Read before and after a call, it tells
     // whether the call asked for data (one without items asks for none).
@@ -391,7 +394,7 @@ private:
     void enqueue(GenerationJob &&job);
     void startNext();
     void handBack();
-    void reportNotDone(bool mark, const QString &reason);
+    void reportNotDone(bool mark, const GenerationResult &result);
     // Device values that the generators read arrive while a run may be
     // reading them: they wait for its end.
     bool runActive() const { return m_watcher != nullptr; }
@@ -428,6 +431,7 @@ private:
     // Shared with the running request's worker, which polls it.
     std::shared_ptr<GenerationFeedback> m_runFeedback;
     QString m_lastGenerationError;
+    bool m_lastGenerationCancelled = false;
     quint64 m_generationRequests = 0;
     std::optional<QMap<QString, QVariant>> m_pendingDevParams;
     std::optional<QMap<int, double>> m_pendingSource1Map;
