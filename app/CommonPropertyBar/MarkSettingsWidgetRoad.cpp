@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -594,13 +595,21 @@ void MarkSettingsWidget::MarkCircle(QGraphicsItem *item)
         qInfo() << "直径" << SystemSwitches::diameter;
         if (m_link)
             m_link->sendTelnet(MarkRoadRules::staticCommand(false, param.mode, roadCommandDiameter()));
-        afterShot([this, param, items] {
+        // The circle belongs to the page that made it, which frees it at
+        // its next click or when it closes; one freed before the shot is
+        // not generated.
+        QObject *circle = dynamic_cast<QObject *>(item);
+        afterShot([this, param, items, alive = QPointer<QObject>(circle), guarded = circle != nullptr] {
+            if (guarded && !alive) {
+                qInfo() << "测试圆已被释放，不生成预览数据";
+                return;
+            }
             MarkingFlags::staticPreview = true;
             m_quarvel->genPreviewData(param, items, SystemSwitches::redOutline);
         });
     } else if (family() == Family::VkB) {
-        m_savedGenParam = param;
-        m_savedItems = items;
+        // Taken whole now; the circle is kept nowhere, and a mark pass still
+        // due keeps its own job.
         m_quarvel->genPreviewProject(param, items, SystemSwitches::redOutline);
     }
 }

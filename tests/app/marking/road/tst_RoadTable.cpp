@@ -1,8 +1,11 @@
 #include "RoadFixture.h"
 
 #include "GeneralWidget/Prompt.h"
+#include "DeviceInfo/AreaMirrorCorrect.h"
 #include "TopCommonWindows/ItemArrayDialog.h"
 
+#include <QAction>
+#include <QPointer>
 #include <QSpinBox>
 
 #include <QRegularExpression>
@@ -287,6 +290,42 @@ private slots:
         QCOMPARE(w.sentLines(), QList<QByteArray>());
         QVERIFY(simulator().receivedFiles().isEmpty());
         w.facade()->DeleteItemArray(text);
+    }
+
+    // A static board's circle is generated 300 ms after its start command,
+    // and the correction page frees a circle at its next click and when it
+    // closes. A circle freed meanwhile is not generated; the next one is.
+    void circleFreedBeforeItsShot_data()
+    {
+        QTest::addColumn<bool>("clickedAgain");
+        QTest::newRow("clicked again at once") << true;
+        QTest::newRow("page closed at once") << false;
+    }
+    void circleFreedBeforeItsShot()
+    {
+        QFETCH(bool, clickedAgain);
+        RoadWindow w;
+        QVERIFY(w.connectUsb(QStringLiteral("VK-A")));
+        w.window.findChild<QAction *>(QStringLiteral("actioncorrection"))->trigger();
+        QPointer<AreaMirrorCorrect> page = w.window.findChild<AreaMirrorCorrect *>();
+        QVERIFY(page);
+        w.clearSent();
+        QSignalSpy generated(w.facade(), &Quarvel::genPDataFinish);
+        page->findChild<QPushButton *>(QStringLiteral("CircleBtn"))->click();
+        if (clickedAgain) {
+            page->findChild<QPushButton *>(QStringLiteral("CircleBtn"))->click();
+            QVERIFY(generated.wait(5000));
+        } else {
+            page->close();
+            QTRY_VERIFY(!page);
+        }
+        // Past both shots.
+        QVERIFY(!generated.wait(600));
+        QCOMPARE(generated.count(), clickedAgain ? 1 : 0);
+        // Both start commands went out; the data of one circle at most.
+        QCOMPARE(w.sentLines().count(QByteArray("$SF=0,0")), clickedAgain ? 2 : 1);
+        if (page)
+            page->close();
     }
 
     // The test circle is a preview job, checked as Start checks one: the
