@@ -97,7 +97,7 @@ GenerationResult GenerationTask::run(GenerationJob job, DataGeneration &gen)
     // nothing burnt. Preview data trace without marking by design.
     if (job.isMark() && !gen.leftMark()) {
         const GenerationResult empty = GenerationResult::failed(QCoreApplication::translate(
-            "GenerationTask", "nothing to mark: no object has a fill line or a marked outline"));
+            "GenerationTask", "nothing to mark: no object of the job leaves a stroke of the laser"));
         qWarning().noquote() << "Generation did not finish:" << empty.reason;
         return empty;
     }

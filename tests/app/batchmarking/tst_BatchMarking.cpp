@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -376,6 +377,39 @@ private slots:
         QVERIFY(!generated.wait(500));
         QCOMPARE(w.runLines(), QList<QByteArray>{"$VO=0"});
         QVERIFY(simulator().receivedFiles().isEmpty());
+        w.tip()->close();
+    }
+
+    // Copies that pass the checks but whose data come out without a stroke
+    // (a picture with no dark pixel) are not sent: the run ends, and the tip
+    // says why instead of waiting for a transfer.
+    void dataThatFailEndTheRun()
+    {
+        BatchWindow w;
+        QVERIFY(w.connect(batchMode));
+        QTemporaryDir folder;
+        const QString blank = folder.filePath(QStringLiteral("blank.png"));
+        QImage white(40, 40, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QVERIFY(white.save(blank));
+        QGraphicsItem *item = w.added([&w, &blank] { w.facade()->addImgToScene(blank); });
+        QVERIFY(item);
+        QVERIFY(w.facade()->unmarkedItems({item}).marksAnything);
+        w.teach({0, 0});
+        w.showTip();
+        w.clearSent();
+        QSignalSpy failed(w.facade(), &Quarvel::genMDataFailed);
+        {
+            Prompt::Answers answers({});
+            w.found({MatchResult{0, 5, 5}});
+            QVERIFY(failed.wait(10000));
+            QVERIFY(answers.requests().isEmpty());
+        }
+        QVERIFY(!w.match()->batchRunning());
+        QVERIFY2(w.tipText().startsWith(QStringLiteral("打标数据生成失败：")), qPrintable(w.tipText()));
+        QVERIFY(w.match()->copies().isEmpty());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QVERIFY(!w.runLines().contains("$SM"));
         w.tip()->close();
     }
 
