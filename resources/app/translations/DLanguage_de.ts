@@ -394,6 +394,10 @@
         <source>任务已取消</source>
         <translation>Aufgabe abgebrochen</translation>
     </message>
+    <message>
+        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
+        <translation>nichts zu markieren: kein Objekt des Auftrags hinterlässt eine Laserspur</translation>
+    </message>
 </context>
 <context>
     <name>Graphics3DShape</name>

@@ -394,6 +394,10 @@
         <source>任务已取消</source>
         <translation>Task cancelled</translation>
     </message>
+    <message>
+        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
+        <translation>nothing to mark: no object of the job leaves a stroke of the laser</translation>
+    </message>
 </context>
 <context>
     <name>Graphics3DShape</name>

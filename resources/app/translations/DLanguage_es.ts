@@ -394,6 +394,10 @@
         <source>任务已取消</source>
         <translation>Tarea cancelada</translation>
     </message>
+    <message>
+        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
+        <translation>nada que marcar: ningún objeto del trabajo deja un trazo del láser</translation>
+    </message>
 </context>
 <context>
     <name>Graphics3DShape</name>

@@ -394,6 +394,10 @@
         <source>任务已取消</source>
         <translation>Tâche annulée</translation>
     </message>
+    <message>
+        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
+        <translation>rien à marquer : aucun objet du travail ne laisse de trait du laser</translation>
+    </message>
 </context>
 <context>
     <name>Graphics3DShape</name>

@@ -394,6 +394,10 @@
         <source>任务已取消</source>
         <translation>Attività annullata</translation>
     </message>
+    <message>
+        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
+        <translation>niente da marcare: nessun oggetto del lavoro lascia un tratto del laser</translation>
+    </message>
 </context>
 <context>
     <name>Graphics3DShape</name>

@@ -394,6 +394,10 @@
         <source>任务已取消</source>
         <translation>タスクを中止しました</translation>
     </message>
+    <message>
+        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
+        <translation>マーキングする内容がありません：ジョブのどのオブジェクトもレーザーの線を残しません</translation>
+    </message>
 </context>
 <context>
     <name>Graphics3DShape</name>

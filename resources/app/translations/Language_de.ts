@@ -1917,6 +1917,42 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
         <translation>%1 Objekt(e) reichen bis zu %2 mm über das Markierfeld des Galvos hinaus; die Teile außerhalb werden nicht dort markiert, wo die Zeichenfläche sie zeigt.
 Fortfahren?</translation>
     </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation>Diese Barcodes können nicht erzeugt werden; es wurde nichts gesendet:</translation>
+    </message>
+    <message>
+        <source>%1“%2”：字体 %3 中没有 %4</source>
+        <translation>%1 „%2“: Schrift %3 enthält nicht %4</translation>
+    </message>
+    <message>
+        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
+        <translation>Diese Objekte enthalten Zeichen, die ihre Schrift nicht hat und die nicht markiert werden können; es wurde nichts gesendet:</translation>
+    </message>
+    <message>
+        <source>请为这些对象选择包含这些字符的字体后再试。</source>
+        <translation>Wählen Sie für diese Objekte eine Schrift mit diesen Zeichen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>这个任务中没有要标刻的内容，未发送任何数据。</source>
+        <translation>Dieser Auftrag enthält nichts zu markieren; es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>所有对象的“是否加工”都设为“否”。</source>
+        <translation>Bei allen Objekten steht „Verarbeiten“ auf „Nein“.</translation>
+    </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… insgesamt %1 Objekte</translation>
+    </message>
+    <message>
+        <source>以下对象没有要标刻的填充线或轮廓：</source>
+        <translation>Diese Objekte haben keine Füllungslinien und keinen Umriss zum Markieren:</translation>
+    </message>
+    <message>
+        <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
+        <translation>Schalten Sie ihre Füllung (mit einem Abstand über 0) oder ihren Umriss ein und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2548,10 +2584,6 @@ Fortfahren?</translation>
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Diese Barcodes können nicht erzeugt werden; es wurde nichts gesendet:</translation>
-    </message>
-    <message>
         <source>沒有对象进行加工</source>
         <translation>Keine Objekte zum Markieren</translation>
     </message>
@@ -2759,18 +2791,6 @@ Fortfahren?</translation>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
-    <message>
-        <source>%1“%2”：字体 %3 中没有 %4</source>
-        <translation>%1 „%2“: Schrift %3 enthält nicht %4</translation>
-    </message>
-    <message>
-        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
-        <translation>Diese Objekte enthalten Zeichen, die ihre Schrift nicht hat und die nicht markiert werden können; es wurde nichts gesendet:</translation>
-    </message>
-    <message>
-        <source>请为这些对象选择包含这些字符的字体后再试。</source>
-        <translation>Wählen Sie für diese Objekte eine Schrift mit diesen Zeichen und versuchen Sie es erneut.</translation>
-    </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
@@ -2842,20 +2862,16 @@ Fortfahren?</translation>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Diese Barcodes können nicht erzeugt werden; es wurde nichts gesendet:</translation>
-    </message>
-    <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Der Laser ist nicht verbunden; prüfen Sie ihn und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>已发送自动对焦指令，设备正在对焦</source>
         <translation>Autofokus-Befehl gesendet; das Gerät fokussiert.</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Markierdaten konnten nicht erzeugt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -6162,6 +6178,28 @@ Die Anwendung verwendet die neue Sprache nach einem Neustart.</translation>
     <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>测试图形未发送</source>
+        <translation>Testmuster nicht gesendet</translation>
+    </message>
+    <message>
+        <source>“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。
+请检查设备的连接后再试。</source>
+        <translation>„%1“ wurde nicht gesendet: Die Datenverbindung zum Gerät ist getrennt und war 4 Sekunden nach dem erneuten Verbinden nicht wiederhergestellt.
+Prüfen Sie die Verbindung des Geräts und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>81个圆</source>
+        <translation>81 Kreise</translation>
+    </message>
+    <message>
+        <source>9个圆</source>
+        <translation>9 Kreise</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>

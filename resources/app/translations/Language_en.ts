@@ -1917,6 +1917,42 @@ Put font files there and restart the software.</translation>
         <translation>%1 object(s) reach beyond the galvo&apos;s marking field, by up to %2 mm; the parts beyond it will not be marked where the canvas shows them.
 Continue?</translation>
     </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation>These barcodes cannot be made; nothing was sent:</translation>
+    </message>
+    <message>
+        <source>%1“%2”：字体 %3 中没有 %4</source>
+        <translation>%1 “%2”: font %3 has no %4</translation>
+    </message>
+    <message>
+        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
+        <translation>These objects hold characters their font does not have, which cannot be marked; nothing was sent:</translation>
+    </message>
+    <message>
+        <source>请为这些对象选择包含这些字符的字体后再试。</source>
+        <translation>Choose a font that has these characters for these objects and try again.</translation>
+    </message>
+    <message>
+        <source>这个任务中没有要标刻的内容，未发送任何数据。</source>
+        <translation>This job has nothing to mark; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>所有对象的“是否加工”都设为“否”。</source>
+        <translation>Every object has “Process” set to “No”.</translation>
+    </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 objects in all</translation>
+    </message>
+    <message>
+        <source>以下对象没有要标刻的填充线或轮廓：</source>
+        <translation>These objects have no fill lines or outline to mark:</translation>
+    </message>
+    <message>
+        <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
+        <translation>Switch on their fill (with a spacing above 0) or their outline and try again.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2548,10 +2584,6 @@ Continue?</translation>
         <translation>Warning</translation>
     </message>
     <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>These barcodes cannot be made; nothing was sent:</translation>
-    </message>
-    <message>
         <source>沒有对象进行加工</source>
         <translation>No objects to mark</translation>
     </message>
@@ -2759,18 +2791,6 @@ Continue?</translation>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
-    <message>
-        <source>%1“%2”：字体 %3 中没有 %4</source>
-        <translation>%1 “%2”: font %3 has no %4</translation>
-    </message>
-    <message>
-        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
-        <translation>These objects hold characters their font does not have, which cannot be marked; nothing was sent:</translation>
-    </message>
-    <message>
-        <source>请为这些对象选择包含这些字符的字体后再试。</source>
-        <translation>Choose a font that has these characters for these objects and try again.</translation>
-    </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
@@ -2842,20 +2862,16 @@ Continue?</translation>
         <translation>Notice</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>These barcodes could not be created; nothing was sent:</translation>
-    </message>
-    <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>The laser is not connected; check it and try again!</translation>
     </message>
     <message>
         <source>已发送自动对焦指令，设备正在对焦</source>
         <translation>Autofocus command sent; the device is focusing.</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Could not create marking data: %1</translation>
     </message>
 </context>
 <context>
@@ -6162,6 +6178,28 @@ The application uses the new language after a restart.</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>测试图形未发送</source>
+        <translation>Test pattern not sent</translation>
+    </message>
+    <message>
+        <source>“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。
+请检查设备的连接后再试。</source>
+        <translation>“%1” was not sent: the data link to the device is down and did not come back within 4 seconds of reconnecting.
+Check the device&apos;s connection and try again.</translation>
+    </message>
+    <message>
+        <source>81个圆</source>
+        <translation>81 circles</translation>
+    </message>
+    <message>
+        <source>9个圆</source>
+        <translation>9 circles</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>

@@ -1917,6 +1917,42 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <translation>%1 objeto(s) sobrepasan el campo de marcado del galvo hasta %2 mm; las partes fuera de él no se marcarán donde las muestra el lienzo.
 ¿Continuar?</translation>
     </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation>Estos códigos de barras no se pueden generar; no se envió nada:</translation>
+    </message>
+    <message>
+        <source>%1“%2”：字体 %3 中没有 %4</source>
+        <translation>%1 «%2»: la fuente %3 no tiene %4</translation>
+    </message>
+    <message>
+        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
+        <translation>Estos objetos contienen caracteres que su fuente no tiene y que no se pueden marcar; no se envió nada:</translation>
+    </message>
+    <message>
+        <source>请为这些对象选择包含这些字符的字体后再试。</source>
+        <translation>Elija para estos objetos una fuente que tenga estos caracteres e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>这个任务中没有要标刻的内容，未发送任何数据。</source>
+        <translation>Este trabajo no tiene nada que marcar; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>所有对象的“是否加工”都设为“否”。</source>
+        <translation>Todos los objetos tienen «Procesar» en «No».</translation>
+    </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 objetos en total</translation>
+    </message>
+    <message>
+        <source>以下对象没有要标刻的填充线或轮廓：</source>
+        <translation>Estos objetos no tienen líneas de relleno ni contorno que marcar:</translation>
+    </message>
+    <message>
+        <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
+        <translation>Active su relleno (con un espaciado mayor que 0) o su contorno e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2548,10 +2584,6 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Estos códigos de barras no se pueden generar; no se envió nada:</translation>
-    </message>
-    <message>
         <source>沒有对象进行加工</source>
         <translation>No hay objetos para marcar</translation>
     </message>
@@ -2759,18 +2791,6 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
-    <message>
-        <source>%1“%2”：字体 %3 中没有 %4</source>
-        <translation>%1 «%2»: la fuente %3 no tiene %4</translation>
-    </message>
-    <message>
-        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
-        <translation>Estos objetos contienen caracteres que su fuente no tiene y que no se pueden marcar; no se envió nada:</translation>
-    </message>
-    <message>
-        <source>请为这些对象选择包含这些字符的字体后再试。</source>
-        <translation>Elija para estos objetos una fuente que tenga estos caracteres e inténtelo de nuevo.</translation>
-    </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
@@ -2842,20 +2862,16 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Estos códigos de barras no se pueden generar; no se envió nada:</translation>
-    </message>
-    <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>El láser no está conectado; ¡compruébelo e inténtelo de nuevo!</translation>
     </message>
     <message>
         <source>已发送自动对焦指令，设备正在对焦</source>
         <translation>Orden de enfoque automático enviada; el dispositivo está enfocando.</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>No se pudieron crear los datos de marcado: %1</translation>
     </message>
 </context>
 <context>
@@ -6162,6 +6178,28 @@ La aplicación usará el nuevo idioma tras reiniciarse.</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>测试图形未发送</source>
+        <translation>Patrón de prueba no enviado</translation>
+    </message>
+    <message>
+        <source>“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。
+请检查设备的连接后再试。</source>
+        <translation>«%1» no se envió: la conexión de datos con el dispositivo está caída y no se recuperó 4 segundos después de reconectar.
+Compruebe la conexión del dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>81个圆</source>
+        <translation>81 círculos</translation>
+    </message>
+    <message>
+        <source>9个圆</source>
+        <translation>9 círculos</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
     </message>
 </context>
 <context>

@@ -1917,6 +1917,42 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
         <translation>%1 objet(s) dépassent le champ de marquage du galvo, jusqu&apos;à %2 mm ; les parties au-delà ne seront pas marquées là où le canevas les montre.
 Continuer ?</translation>
     </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation>Ces codes-barres ne peuvent pas être générés ; rien n&apos;a été envoyé :</translation>
+    </message>
+    <message>
+        <source>%1“%2”：字体 %3 中没有 %4</source>
+        <translation>%1 « %2 » : la police %3 ne contient pas %4</translation>
+    </message>
+    <message>
+        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
+        <translation>Ces objets contiennent des caractères absents de leur police, qui ne peuvent pas être marqués ; rien n&apos;a été envoyé :</translation>
+    </message>
+    <message>
+        <source>请为这些对象选择包含这些字符的字体后再试。</source>
+        <translation>Choisissez pour ces objets une police contenant ces caractères, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>这个任务中没有要标刻的内容，未发送任何数据。</source>
+        <translation>Ce travail n&apos;a rien à marquer ; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>所有对象的“是否加工”都设为“否”。</source>
+        <translation>Tous les objets ont « Traiter » réglé sur « Non ».</translation>
+    </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 objets en tout</translation>
+    </message>
+    <message>
+        <source>以下对象没有要标刻的填充线或轮廓：</source>
+        <translation>Ces objets n&apos;ont ni lignes de remplissage ni contour à marquer :</translation>
+    </message>
+    <message>
+        <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
+        <translation>Activez leur remplissage (avec un espacement supérieur à 0) ou leur contour, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2548,10 +2584,6 @@ Continuer ?</translation>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Ces codes-barres ne peuvent pas être générés ; rien n&apos;a été envoyé :</translation>
-    </message>
-    <message>
         <source>沒有对象进行加工</source>
         <translation>Aucun objet à marquer</translation>
     </message>
@@ -2759,18 +2791,6 @@ Continuer ?</translation>
         <source>%1：%2</source>
         <translation>%1 : %2</translation>
     </message>
-    <message>
-        <source>%1“%2”：字体 %3 中没有 %4</source>
-        <translation>%1 « %2 » : la police %3 ne contient pas %4</translation>
-    </message>
-    <message>
-        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
-        <translation>Ces objets contiennent des caractères absents de leur police, qui ne peuvent pas être marqués ; rien n&apos;a été envoyé :</translation>
-    </message>
-    <message>
-        <source>请为这些对象选择包含这些字符的字体后再试。</source>
-        <translation>Choisissez pour ces objets une police contenant ces caractères, puis réessayez.</translation>
-    </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
@@ -2842,20 +2862,16 @@ Continuer ?</translation>
         <translation>Remarque</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Ces codes-barres ne peuvent pas être générés ; rien n&apos;a été envoyé :</translation>
-    </message>
-    <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Le laser n&apos;est pas connecté ; vérifiez-le et réessayez !</translation>
     </message>
     <message>
         <source>已发送自动对焦指令，设备正在对焦</source>
         <translation>Commande d&apos;autofocus envoyée ; l&apos;appareil fait la mise au point.</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Impossible de créer les données de marquage : %1</translation>
     </message>
 </context>
 <context>
@@ -6162,6 +6178,28 @@ La nouvelle langue s&apos;appliquera après le redémarrage.</translation>
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>测试图形未发送</source>
+        <translation>Motif de test non envoyé</translation>
+    </message>
+    <message>
+        <source>“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。
+请检查设备的连接后再试。</source>
+        <translation>« %1 » n&apos;a pas été envoyé : la liaison de données avec l&apos;appareil est coupée et n&apos;a pas été rétablie 4 secondes après la reconnexion.
+Vérifiez la connexion de l&apos;appareil, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>81个圆</source>
+        <translation>81 cercles</translation>
+    </message>
+    <message>
+        <source>9个圆</source>
+        <translation>9 cercles</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>

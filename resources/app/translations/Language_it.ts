@@ -1917,6 +1917,42 @@ Inserire i file dei font e riavviare il software.</translation>
         <translation>%1 oggetto/i superano il campo di marcatura del galvo fino a %2 mm; le parti oltre non saranno marcate dove le mostra l&apos;area di disegno.
 Continuare?</translation>
     </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation>Impossibile generare questi codici a barre; non è stato inviato nulla:</translation>
+    </message>
+    <message>
+        <source>%1“%2”：字体 %3 中没有 %4</source>
+        <translation>%1 «%2»: il carattere %3 non contiene %4</translation>
+    </message>
+    <message>
+        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
+        <translation>Questi oggetti contengono caratteri assenti nel loro carattere, che non possono essere marcati; non è stato inviato nulla:</translation>
+    </message>
+    <message>
+        <source>请为这些对象选择包含这些字符的字体后再试。</source>
+        <translation>Scegliere per questi oggetti un carattere che contenga questi caratteri e riprovare.</translation>
+    </message>
+    <message>
+        <source>这个任务中没有要标刻的内容，未发送任何数据。</source>
+        <translation>Questo lavoro non ha nulla da marcare; non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>所有对象的“是否加工”都设为“否”。</source>
+        <translation>Tutti gli oggetti hanno «Lavorazione» impostato su «No».</translation>
+    </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 oggetti in tutto</translation>
+    </message>
+    <message>
+        <source>以下对象没有要标刻的填充线或轮廓：</source>
+        <translation>Questi oggetti non hanno linee di riempimento né contorno da marcare:</translation>
+    </message>
+    <message>
+        <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
+        <translation>Attivare il loro riempimento (con una spaziatura maggiore di 0) o il loro contorno e riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2548,10 +2584,6 @@ Continuare?</translation>
         <translation>Avviso</translation>
     </message>
     <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Impossibile generare questi codici a barre; non è stato inviato nulla:</translation>
-    </message>
-    <message>
         <source>沒有对象进行加工</source>
         <translation>Nessun oggetto da marcare</translation>
     </message>
@@ -2759,18 +2791,6 @@ Continuare?</translation>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
-    <message>
-        <source>%1“%2”：字体 %3 中没有 %4</source>
-        <translation>%1 «%2»: il carattere %3 non contiene %4</translation>
-    </message>
-    <message>
-        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
-        <translation>Questi oggetti contengono caratteri assenti nel loro carattere, che non possono essere marcati; non è stato inviato nulla:</translation>
-    </message>
-    <message>
-        <source>请为这些对象选择包含这些字符的字体后再试。</source>
-        <translation>Scegliere per questi oggetti un carattere che contenga questi caratteri e riprovare.</translation>
-    </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
@@ -2842,20 +2862,16 @@ Continuare?</translation>
         <translation>Nota</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Impossibile generare questi codici a barre; non è stato inviato nulla:</translation>
-    </message>
-    <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Il laser non è connesso; verificarlo e riprovare!</translation>
     </message>
     <message>
         <source>已发送自动对焦指令，设备正在对焦</source>
         <translation>Comando di messa a fuoco automatica inviato; il dispositivo sta mettendo a fuoco.</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Impossibile creare i dati di marcatura: %1</translation>
     </message>
 </context>
 <context>
@@ -6162,6 +6178,28 @@ L&apos;applicazione userà la nuova lingua dopo il riavvio.</translation>
     <message>
         <source>取消</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>测试图形未发送</source>
+        <translation>Motivo di prova non inviato</translation>
+    </message>
+    <message>
+        <source>“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。
+请检查设备的连接后再试。</source>
+        <translation>«%1» non è stato inviato: il collegamento dati con il dispositivo è interrotto e non è tornato entro 4 secondi dalla riconnessione.
+Controllare la connessione del dispositivo e riprovare.</translation>
+    </message>
+    <message>
+        <source>81个圆</source>
+        <translation>81 cerchi</translation>
+    </message>
+    <message>
+        <source>9个圆</source>
+        <translation>9 cerchi</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Testo</translation>
     </message>
 </context>
 <context>

@@ -1917,6 +1917,42 @@
         <translation>%1 個のオブジェクトがガルボのマーキング範囲を最大 %2 mm 超えています。範囲外の部分はキャンバス上の位置にはマーキングされません。
 続行しますか？</translation>
     </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation>次のバーコードは生成できません。データは送信されていません：</translation>
+    </message>
+    <message>
+        <source>%1“%2”：字体 %3 中没有 %4</source>
+        <translation>%1「%2」：フォント %3 に %4 がありません</translation>
+    </message>
+    <message>
+        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
+        <translation>次のオブジェクトにはフォントにない文字が含まれており、マーキングできません。データは送信されていません：</translation>
+    </message>
+    <message>
+        <source>请为这些对象选择包含这些字符的字体后再试。</source>
+        <translation>これらのオブジェクトにこれらの文字を含むフォントを選んでから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>这个任务中没有要标刻的内容，未发送任何数据。</source>
+        <translation>このジョブにはマーキングする内容がありません。データは送信されていません。</translation>
+    </message>
+    <message>
+        <source>所有对象的“是否加工”都设为“否”。</source>
+        <translation>すべてのオブジェクトの「加工する」が「いいえ」になっています。</translation>
+    </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>…合計 %1 個のオブジェクト</translation>
+    </message>
+    <message>
+        <source>以下对象没有要标刻的填充线或轮廓：</source>
+        <translation>次のオブジェクトにはマーキングするハッチング線も輪郭もありません：</translation>
+    </message>
+    <message>
+        <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
+        <translation>ハッチング（間隔は 0 より大きく）または輪郭をオンにしてから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2548,10 +2584,6 @@
         <translation>注意</translation>
     </message>
     <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>次のバーコードは生成できません。データは送信されていません：</translation>
-    </message>
-    <message>
         <source>沒有对象进行加工</source>
         <translation>加工するオブジェクトがありません</translation>
     </message>
@@ -2759,18 +2791,6 @@
         <source>%1：%2</source>
         <translation>%1：%2</translation>
     </message>
-    <message>
-        <source>%1“%2”：字体 %3 中没有 %4</source>
-        <translation>%1「%2」：フォント %3 に %4 がありません</translation>
-    </message>
-    <message>
-        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
-        <translation>次のオブジェクトにはフォントにない文字が含まれており、マーキングできません。データは送信されていません：</translation>
-    </message>
-    <message>
-        <source>请为这些对象选择包含这些字符的字体后再试。</source>
-        <translation>これらのオブジェクトにこれらの文字を含むフォントを選んでから、もう一度お試しください。</translation>
-    </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
@@ -2842,20 +2862,16 @@
         <translation>ヒント</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>次のバーコードは生成できません。データは送信されていません：</translation>
-    </message>
-    <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>レーザーが接続されていません。確認して再試行してください！</translation>
     </message>
     <message>
         <source>已发送自动对焦指令，设备正在对焦</source>
         <translation>オートフォーカス指令を送信しました。デバイスがフォーカス中です。</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>マーキングデータを生成できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -6162,6 +6178,28 @@
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>测试图形未发送</source>
+        <translation>テストパターンは送信されていません</translation>
+    </message>
+    <message>
+        <source>“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。
+请检查设备的连接后再试。</source>
+        <translation>「%1」は送信されていません：デバイスとのデータ接続が切断され、再接続から 4 秒経っても復旧しませんでした。
+デバイスの接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>81个圆</source>
+        <translation>81 個の円</translation>
+    </message>
+    <message>
+        <source>9个圆</source>
+        <translation>9 個の円</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字列</translation>
     </message>
 </context>
 <context>

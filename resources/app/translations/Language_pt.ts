@@ -1917,6 +1917,42 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
         <translation>%1 objeto(s) ultrapassam o campo de marcação do galvo em até %2 mm; as partes além dele não serão marcadas onde a tela as mostra.
 Continuar?</translation>
     </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation>Estes códigos de barras não podem ser gerados; nada foi enviado:</translation>
+    </message>
+    <message>
+        <source>%1“%2”：字体 %3 中没有 %4</source>
+        <translation>%1 “%2”: a fonte %3 não tem %4</translation>
+    </message>
+    <message>
+        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
+        <translation>Estes objetos contêm caracteres que a sua fonte não tem e que não podem ser marcados; nada foi enviado:</translation>
+    </message>
+    <message>
+        <source>请为这些对象选择包含这些字符的字体后再试。</source>
+        <translation>Escolha para estes objetos uma fonte que tenha estes caracteres e tente novamente.</translation>
+    </message>
+    <message>
+        <source>这个任务中没有要标刻的内容，未发送任何数据。</source>
+        <translation>Este trabalho não tem nada para marcar; nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>所有对象的“是否加工”都设为“否”。</source>
+        <translation>Todos os objetos têm «Processar» definido como «Não».</translation>
+    </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 objetos no total</translation>
+    </message>
+    <message>
+        <source>以下对象没有要标刻的填充线或轮廓：</source>
+        <translation>Estes objetos não têm linhas de preenchimento nem contorno a marcar:</translation>
+    </message>
+    <message>
+        <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
+        <translation>Ative o preenchimento (com espaçamento maior que 0) ou o contorno e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2548,10 +2584,6 @@ Continuar?</translation>
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Estes códigos de barras não podem ser gerados; nada foi enviado:</translation>
-    </message>
-    <message>
         <source>沒有对象进行加工</source>
         <translation>Nenhum objeto para marcar</translation>
     </message>
@@ -2759,18 +2791,6 @@ Continuar?</translation>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
-    <message>
-        <source>%1“%2”：字体 %3 中没有 %4</source>
-        <translation>%1 “%2”: a fonte %3 não tem %4</translation>
-    </message>
-    <message>
-        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
-        <translation>Estes objetos contêm caracteres que a sua fonte não tem e que não podem ser marcados; nada foi enviado:</translation>
-    </message>
-    <message>
-        <source>请为这些对象选择包含这些字符的字体后再试。</source>
-        <translation>Escolha para estes objetos uma fonte que tenha estes caracteres e tente novamente.</translation>
-    </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
@@ -2842,20 +2862,16 @@ Continuar?</translation>
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Estes códigos de barras não podem ser gerados; nada foi enviado:</translation>
-    </message>
-    <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>O laser não está conectado; verifique e tente novamente!</translation>
     </message>
     <message>
         <source>已发送自动对焦指令，设备正在对焦</source>
         <translation>Comando de focagem automática enviado; o dispositivo está a focar.</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Não foi possível criar os dados de marcação: %1</translation>
     </message>
 </context>
 <context>
@@ -6162,6 +6178,28 @@ O aplicativo usará o novo idioma após reiniciar.</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>测试图形未发送</source>
+        <translation>Padrão de teste não enviado</translation>
+    </message>
+    <message>
+        <source>“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。
+请检查设备的连接后再试。</source>
+        <translation>«%1» não foi enviado: a ligação de dados com o dispositivo caiu e não voltou 4 segundos após a reconexão.
+Verifique a ligação do dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>81个圆</source>
+        <translation>81 círculos</translation>
+    </message>
+    <message>
+        <source>9个圆</source>
+        <translation>9 círculos</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
     </message>
 </context>
 <context>
