@@ -241,7 +241,8 @@ private slots:
     }
 
     // Margins and the view direction decide the snapshot a model's mark
-    // renders: LR·50 pixels left and right, TB·50 above and below.
+    // renders: LR·50 pixels left and right, TB·50 above and below. Only the
+    // bands give a box's relief anything to cut.
     void snapshotOfTheMark_data()
     {
         QTest::addColumn<int>("viewCode");
@@ -281,7 +282,16 @@ private slots:
             QVERIFY(isBlack(snapshot, size.width() - 1 - x, size.height() / 2));
         }
         QVERIFY(rig.page()->reliefImageItem());
-        QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{2}, 20000);
+        if (!bands.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{2}, 20000);
+            return;
+        }
+        // Seen along an axis without bands the box is one level: the relief
+        // cuts nothing, and a job of jumps alone is refused, not marked.
+        QTRY_VERIFY_WITH_TIMEOUT(!MarkingFlags::relief3DActive, 20000);
+        QCOMPARE(rig.progress()->windowTitle(), QStringLiteral("数据生成失败"));
+        QVERIFY(rig.w.fileTypes().isEmpty());
+        QVERIFY(!simulator().commandLines().contains("$SM"));
     }
 
     // Two marks: the snapshot is overwritten and the second generation's
@@ -350,7 +360,10 @@ private slots:
         QFETCH(double, pulse);
         ReliefRig rig;
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
-        rig.w.facade()->setGlobaDevParam({{QStringLiteral("$LATY"), laty}});
+        // The sources change; the lens scales the controller reported stay.
+        QVariantMap params = CommonApi::GlobaDevParam;
+        params.insert(QStringLiteral("$LATY"), laty);
+        rig.w.facade()->setGlobaDevParam(params);
         rig.page()->updateSource();
         CommonApi::GlobaDevParam.remove(QStringLiteral("$L203"));
         CommonApi::GlobaDevParam.remove(QStringLiteral("$L204"));
@@ -473,7 +486,9 @@ private slots:
             CommonApi::GlobaDevParam.insert(QStringLiteral("$MP00"), QStringLiteral("0"));
             table->reloadFromDevice();
         });
-        rig.w.facade()->setGlobaDevParam({{QStringLiteral("$LATY"), 0x002}});
+        QVariantMap params = CommonApi::GlobaDevParam;
+        params.insert(QStringLiteral("$LATY"), 0x002);
+        rig.w.facade()->setGlobaDevParam(params);
         rig.page()->updateSource();
         QVERIFY(rig.openModel(box()));
         QCOMPARE(rig.controls().combo("comboBox_LayserSource")->currentText(), QStringLiteral("MOPA"));
