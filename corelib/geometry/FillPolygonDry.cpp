@@ -173,6 +173,9 @@ void appendPairs(std::vector<double> &xs, double y, QList<QPointF> &out)
 // shorter than twice the inset shrinks to its middle.
 void insetPairEnds(QPointF *begin, QPointF *end, double inset)
 {
+    // An empty list hands over no storage: no pointer arithmetic on it.
+    if (begin == end)
+        return;
     for (QPointF *p = begin; p + 1 < end; p += 2) {
         const double a = p[0].x();
         const double b = p[1].x();
