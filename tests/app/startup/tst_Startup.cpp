@@ -121,10 +121,9 @@ private slots:
                                 "</data1></param>%1</rect>";
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<QByteArray>("reason");
-        QTest::newRow("groups nested far too deep")
-            << head + QByteArray("<group>").repeated(200000) + QString::fromLatin1(rect).arg(QString()).toLatin1()
-                   + QByteArray("</group>").repeated(200000) + "</canvas>"
-            << QByteArray("deeper than 64");
+        QTest::newRow("groups nested far too deep") << head + QByteArray("<group>").repeated(200000)
+                + QString::fromLatin1(rect).arg(QString()).toLatin1() + QByteArray("</group>").repeated(200000)
+                + "</canvas>" << QByteArray("组的嵌套超过 64 层");
         QTest::newRow("array cells overflow an int")
             << head
                    + QString::fromLatin1(rect)
