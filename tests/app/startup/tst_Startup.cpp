@@ -231,6 +231,9 @@ private slots:
         // The early path is not retried by itself, and the empty event logs
         // nothing.
         QVERIFY2(!log.contains(QStringLiteral("DoubleClickedPrj: \"/jobs/early.pvkx\"")), qPrintable(log));
+        // The late one is gone, and the window says so.
+        QCOMPARE(log.count(QStringLiteral("[probe] message:")), 1);
+        QVERIFY2(log.contains(QStringLiteral("[probe] message: 无法打开工程 late.pvkx：文件不存在")), qPrintable(log));
         QCOMPARE(log.count(QStringLiteral("QFileOpenEvent:")), 2);
     }
 };
