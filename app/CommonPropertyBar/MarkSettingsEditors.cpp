@@ -3,12 +3,17 @@
 
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 
+#include "CommonPropertyBar/ObjListWidget.h"
 #include "CommonPropertyBar/PowerTextRules.h"
+#include "Device/ConnectDevicesWidget.h"
 #include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
+#include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "MarkingFlags.h"
 #include "facade/Quarvel.h"
+#include "stl3D/LaserParamRanges.h"
+#include "stl3D/TruncateToInt.h"
 
 #include <QDebug>
 #include <QGroupBox>
@@ -21,7 +26,9 @@
 #include <QRegularExpressionValidator>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // The number in an editor; false for an empty or unreadable text, which
@@ -33,9 +40,17 @@ bool numberIn(const QLineEdit *edit, double &value)
     return ok && std::isfinite(value);
 }
 
+// The number as the frequency field writes it back: trailing zeros and a
+// bare point dropped ("30.50" shows as 30.5). The field takes two decimals
+// at most, so no digit of a typed value is lost, however large it is.
 QString editorShortNumber(double value)
 {
-    return QString::number(value, 'g', 6);
+    QString text = QString::number(value, 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
 }
 
 enum class Echo { None, Value };
@@ -91,7 +106,19 @@ void MarkSettingsWidget::InitSlider()
     // snapping to the table.
     coupleEditor(this, ui.SpeedSlider, ui.SpeedEdit, Echo::Value);
     connect(ui.SpeedEdit, &QLineEdit::textChanged, this, [this] { emit ui.SpeedEdit->editingFinished(); });
-    coupleEditor(this, ui.frequencySlider, ui.frequencyLineEdit, Echo::Value);
+    // The frequency slider only shows where the field stands: a typed value
+    // beyond the slider's range must not come back from it clamped.
+    connect(ui.frequencySlider, &QSlider::valueChanged, this,
+            [this](int value) { showCoupledFrequency(QString::number(value)); });
+    connect(ui.frequencyLineEdit, &QLineEdit::editingFinished, this, [this] {
+        double value = 0;
+        if (!numberIn(ui.frequencyLineEdit, value))
+            return;
+        const QSignalBlocker blocker(ui.frequencySlider);
+        ui.frequencySlider->setValue(truncateToInt(value));
+    });
+    connect(ui.frequencySlider, &QSlider::sliderReleased, this,
+            [this] { emit ui.frequencyLineEdit->editingFinished(); });
     connect(ui.frequencyLineEdit, &QLineEdit::textChanged, this, [this](const QString &text) { limitFrequency(text); });
     coupleEditor(this, ui.pluseSlider, ui.pluseLineEdit, Echo::None);
     connect(ui.pluseSlider, &QSlider::valueChanged, this, [this](int value) { snapPulse(value); });
@@ -222,6 +249,13 @@ void MarkSettingsWidget::on_SpeedEdit_editingFinished()
 
 // --- Frequency ----------------------------------------------------------------
 
+void MarkSettingsWidget::showCoupledFrequency(const QString &text)
+{
+    const bool outer = std::exchange(m_frequencyCoupled, true);
+    ui.frequencyLineEdit->setText(text);
+    m_frequencyCoupled = outer;
+}
+
 void MarkSettingsWidget::limitFrequency(const QString &text)
 {
     bool ok = false;
@@ -241,24 +275,70 @@ void MarkSettingsWidget::limitFrequency(const QString &text)
         const int pulse = ui.pluseSlider->value();
         if (pulse == 0)
             return;
-        if (pulse == 1) {
-            const double capped = qMin(2000.0, frequency);
-            rewrite(capped);
-            ui.frequencySlider->setValue(int(capped));
-            return;
+        // The slider and a pulse width's own frequency are held to the
+        // width's limit. What the operator typed stays as typed: Start
+        // refuses it with the range rather than mark a frequency nobody
+        // chose.
+        if (m_frequencyCoupled) {
+            if (const std::optional<int> ceiling = LaserParamRanges::frequencyCeiling(pulseTable(), pulse))
+                frequency = std::min(frequency, double(*ceiling));
         }
-        QString reduced;
-        QString maximum;
-        if (PluseFrequencyMap *table = pulseTable(); table && table->getFrequencyByPulseWidth(pulse, reduced, maximum)) {
-            frequency = qMin(frequency, double(int(maximum.toDouble())));
-            rewrite(frequency);
+        rewrite(frequency);
+        if (pulse == 1) {
+            // At width 1 a typed value reaches the objects once it is
+            // confirmed; the slider follows it without echoing.
+            const QSignalBlocker blocker(m_frequencyCoupled ? nullptr : ui.frequencySlider);
+            ui.frequencySlider->setValue(truncateToInt(frequency));
+            return;
         }
     }
     {
         const QSignalBlocker blocker(ui.frequencySlider);
-        ui.frequencySlider->setValue(int(frequency));
+        ui.frequencySlider->setValue(truncateToInt(frequency));
     }
     emit ui.frequencyLineEdit->editingFinished();
+}
+
+bool MarkSettingsWidget::refusedForFrequency(const QList<QGraphicsItem *> &items)
+{
+    if (!m_quarvel || !m_quarvel->getLaserSources().contains(2))
+        return false;
+    const PluseFrequencyMap *table = pulseTable();
+    ObjListWidget *list = objList();
+    const QList<QGraphicsItem *> rows = list ? list->getAllItems() : items;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const s_itemPropety record = m_quarvel->getItemPropety(items.at(i));
+        // A colour image marks as its colour layers, with the colour page's
+        // values.
+        if (record.id == ColorImageShapeId)
+            continue;
+        const QList<QGraphicsItem *> shapes = record.id == GroupShapeId ? m_quarvel->getGroupSingleItems(items.at(i))
+                                                                        : QList<QGraphicsItem *>{items.at(i)};
+        for (QGraphicsItem *shape : shapes) {
+            const s_itemPropety one = m_quarvel->getItemPropety(shape);
+            const MARK_PARAM &param = one.markParam;
+            if (!one.print || !mopaCondition(param.BLUE_LIGHT))
+                continue;
+            const int width = truncateToInt(param.PLUSE);
+            const std::optional<int> ceiling = LaserParamRanges::frequencyCeiling(table, width);
+            const int minimum = LaserParamRanges::frequency.minimum;
+            if (!ceiling || (param.FREQ >= minimum && param.FREQ <= *ceiling))
+                continue;
+            QString refusal = LaserParamRanges::refusal(ui.label_7->text(), minimum, std::max(minimum, *ceiling),
+                                                        width == 1 ? 0 : width);
+            // Among several objects, the one to mend is named by its row.
+            if (items.size() > 1) {
+                const qsizetype row = rows.indexOf(items.at(i));
+                refusal = tr("%1：%2").arg(tr("第%1个对象").arg((row >= 0 ? row : i) + 1), refusal);
+            }
+            qWarning() << "频率超出脉宽的范围，不发送数据：" << param.FREQ << refusal;
+            // No request waits for data any more.
+            ConnectDevicesWidget::pendingRequest = 0;
+            Prompt::message(this, QMessageBox::Information, tr("提示"), refusal, QMessageBox::Ok);
+            return true;
+        }
+    }
+    return false;
 }
 
 void MarkSettingsWidget::on_frequencyLineEdit_editingFinished()
@@ -296,7 +376,7 @@ void MarkSettingsWidget::snapPulse(int value)
     const int reducedFrequency = table->getFrequencyByPulseWidth(value, reduced, maximum) ? int(reduced.toDouble()) : 0;
     if (reducedFrequency != 0) {
         qInfo() << "改变脉宽设置最小频率值minFreq：" << reducedFrequency;
-        ui.frequencyLineEdit->setText(QString::number(reducedFrequency));
+        showCoupledFrequency(QString::number(reducedFrequency));
     }
     emit ui.pluseLineEdit->editingFinished();
 }
@@ -321,11 +401,17 @@ void MarkSettingsWidget::on_pluseLineEdit_editingFinished()
         updateFrequencyRange();
 }
 
+void MarkSettingsWidget::setFrequencySliderRange(int maximum)
+{
+    const QSignalBlocker blocker(ui.frequencySlider);
+    ui.frequencySlider->setRange(1, maximum);
+}
+
 void MarkSettingsWidget::updateFrequencyRange()
 {
     const bool mopa = m_quarvel && m_quarvel->getLaserSources().contains(2);
     if (!mopa) {
-        ui.frequencySlider->setRange(1, 2000);
+        setFrequencySliderRange(2000);
         ui.pluseSlider->setRange(1, 10000);
         return;
     }
@@ -335,7 +421,7 @@ void MarkSettingsWidget::updateFrequencyRange()
     const MARK_PARAM &param = entry.record.markParam;
     const int pulse = int(param.PLUSE);
     if (param.BLUE_LIGHT == 0 || pulse == 1) {
-        ui.frequencySlider->setRange(1, 2000);
+        setFrequencySliderRange(2000);
         ui.pluseSlider->setRange(1, 10000);
         return;
     }
@@ -346,7 +432,7 @@ void MarkSettingsWidget::updateFrequencyRange()
     QString maximum;
     // A width the table does not hold leaves the frequency range as it is.
     if (table->getFrequencyByPulseWidth(pulse, reduced, maximum))
-        ui.frequencySlider->setRange(1, qMax(1, int(maximum.toDouble())));
+        setFrequencySliderRange(qMax(1, int(maximum.toDouble())));
     updatePluseRange();
 }
 

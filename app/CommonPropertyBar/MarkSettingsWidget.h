@@ -176,20 +176,26 @@ private:
     bool generatePreview(const s_genDataParam &param, const QList<QGraphicsItem *> &items);
     QList<QGraphicsItem *> chosenObjects() const;
     bool anyToMark(const QList<QGraphicsItem *> &items) const;
+    // "第n个对象" by each item's row in the object list.
+    QStringList listNames(const QList<QGraphicsItem *> &items) const;
+    // Refusals that speak before anything is sent (JobChecks says them):
+    // no command link; codes that cannot be built, texts holding characters
+    // their font lacks, a mark job that leaves nothing on the workpiece, a
+    // lens mapping that collapses the job onto the field centre, coordinates
+    // the words cannot hold. Objects beyond the field are the operator's
+    // choice. markData and previewData say which data the request will make.
+    // Each refusal also drops the request the connection panel waits for.
     bool refusedForCodes(const QList<QGraphicsItem *> &items);
-    // Texts and codes' human-readable lines holding characters their font
-    // lacks: named with the characters and the font, and nothing sent until
-    // the operator picks another font.
     bool refusedForFonts(const QList<QGraphicsItem *> &items);
-    // Refusals that speak before anything is sent: no command link; codes
-    // that cannot be built, a lens mapping that collapses the job onto the
-    // field centre, coordinates the words cannot hold. Objects beyond the
-    // field are the operator's choice. markData and previewData say which
-    // data the request will make.
+    bool refusedForNothingToMark(const QList<QGraphicsItem *> &items);
     bool refusedWithoutLink(bool mark);
     bool refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
     bool refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
     bool refusedForField(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
+    // A frequency beyond what an object's MOPA pulse width allows, typed or
+    // held: refused with the frequency field's caption and the width's range,
+    // never marked at another value (MarkSettingsEditors.cpp).
+    bool refusedForFrequency(const QList<QGraphicsItem *> &items);
     bool roadBusy(const char *request) const;
     void afterShot(const std::function<void()> &step);
     void dropPendingRun();
@@ -238,6 +244,13 @@ private:
     bool mopaCondition(int lightSource) const;
     int lightSourceOfSelection() const;
     void limitFrequency(const QString &text);
+    // The frequency slider and the pulse width put their values into the
+    // frequency field through here; only those are held to the pulse
+    // width's limit.
+    void showCoupledFrequency(const QString &text);
+    // The frequency slider's range; the slider only follows the field, so a
+    // narrower range never comes back into it.
+    void setFrequencySliderRange(int maximum);
     void snapPulse(int value);
     void onPowerTextChanged(const QString &text);
     void onPowerEditingFinished();
@@ -277,6 +290,8 @@ private:
     // The operator is typing a power range: the sliders follow the text,
     // the text is left as typed until it is confirmed.
     bool m_powerTyping = false;
+    // Set while the slider or the pulse width writes the frequency field.
+    bool m_frequencyCoupled = false;
     QButtonGroup *m_lightGroup = nullptr;
     QButtonGroup *m_printGroup = nullptr;
     ThicknessRetry *m_thicknessRetry = nullptr;

@@ -72,8 +72,12 @@ ControllerSession::ControllerSession(QObject *parent)
         connect(quarvel, &Quarvel::genMDataFinish, this, [this, quarvel] { onMarkDataReady(quarvel->getMarkData()); });
         // A run that failed or was cancelled delivers nothing; the request it
         // answered stops waiting and the operator sees why.
-        connect(quarvel, &Quarvel::genPDataFailed, this, &ControllerSession::onPreviewDataFailed);
-        connect(quarvel, &Quarvel::genMDataFailed, this, &ControllerSession::onMarkDataFailed);
+        connect(quarvel, &Quarvel::genPDataFailed, this, [this, quarvel](const QString &reason) {
+            onPreviewDataFailed(reason, quarvel->lastGenerationCancelled());
+        });
+        connect(quarvel, &Quarvel::genMDataFailed, this, [this, quarvel](const QString &reason) {
+            onMarkDataFailed(reason, quarvel->lastGenerationCancelled());
+        });
     }
 }
 
@@ -554,19 +558,26 @@ void ControllerSession::onMarkDataReady(const QByteArray &data)
     }
 }
 
-void ControllerSession::onMarkDataFailed(const QString &reason)
+void ControllerSession::onMarkDataFailed(const QString &reason, bool cancelled)
 {
-    failedRun(MarkRequest, SessionTexts::tr("打标数据生成失败：%1").arg(reason));
+    failedRun(MarkRequest,
+              cancelled ? SessionTexts::tr("打标数据生成已取消") : SessionTexts::tr("打标数据生成失败：%1").arg(reason),
+              cancelled);
 }
 
-void ControllerSession::onPreviewDataFailed(const QString &reason)
+void ControllerSession::onPreviewDataFailed(const QString &reason, bool cancelled)
 {
-    failedRun(PreviewRequest, SessionTexts::tr("预览数据生成失败：%1").arg(reason));
+    failedRun(PreviewRequest,
+              cancelled ? SessionTexts::tr("预览数据生成已取消") : SessionTexts::tr("预览数据生成失败：%1").arg(reason),
+              cancelled);
 }
 
-void ControllerSession::failedRun(int kind, const QString &text)
+void ControllerSession::failedRun(int kind, const QString &text, bool cancelled)
 {
-    qWarning().noquote() << text;
+    if (cancelled)
+        qInfo().noquote() << text;
+    else
+        qWarning().noquote() << text;
     interruptLocked = false;
     // A later request of the other kind is still waiting for its own run.
     if (pendingRequest == kind)

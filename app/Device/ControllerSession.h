@@ -83,9 +83,9 @@ public slots:
     void onPreviewDataReady(const QByteArray &data);
     void onMarkDataReady(const QByteArray &data);
     // A generation run failed or was cancelled: nothing is sent, and the
-    // request it answered no longer waits.
-    void onMarkDataFailed(const QString &reason);
-    void onPreviewDataFailed(const QString &reason);
+    // request it answered no longer waits. The status line says which.
+    void onMarkDataFailed(const QString &reason, bool cancelled = false);
+    void onPreviewDataFailed(const QString &reason, bool cancelled = false);
 
     void onResetTimingTime();
     void onPauseTiming(bool paused);
@@ -111,7 +111,7 @@ private:
     void updateStatusLabel();
     void updateMarkSourceLight();
     void checkRunningJob(bool network);
-    void failedRun(int kind, const QString &text);
+    void failedRun(int kind, const QString &text, bool cancelled);
 
     QByteArray MarkDataByteConcate();
     QByteArray PreviewDataByteConcate();

@@ -21,7 +21,7 @@ bool engraveRunInRange(const QString &text, const LaserParamRange &range, const 
 {
     if (LaserParamRanges::accepts(text, range.minimum, range.maximum))
         return true;
-    refusal = EngraveRunTexts::tr("%1 应在 %2 ~ %3 之间").arg(caption).arg(range.minimum).arg(range.maximum);
+    refusal = LaserParamRanges::refusal(caption, range.minimum, range.maximum);
     return false;
 }
 } // namespace

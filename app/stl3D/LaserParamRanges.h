@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
+
+class PluseFrequencyMap;
 
 // Slider range and start value of one laser parameter of the engraving page.
 struct LaserParamRange
@@ -12,10 +15,13 @@ struct LaserParamRange
     int defaultValue;
 };
 
-// The laser parameters of the engraving page and how their value fields are
-// read back into the sliders.
+// The laser parameters of the engraving page, how their value fields are
+// read back into the sliders, and the limits and refusal every page that
+// marks with a typed frequency or power shares (engraving and relief pages,
+// marking panel).
 class LaserParamRanges
 {
+    Q_DECLARE_TR_FUNCTIONS(LaserParamRanges)
 public:
     static constexpr LaserParamRange frequency{1, 2000, 30}; // kHz
     static constexpr LaserParamRange power{0, 100, 60};      // percent
@@ -30,4 +36,13 @@ public:
     // is refused on any other: a value clamped or read as 0 would be marked
     // without anybody having chosen it.
     static bool accepts(const QString &text, double minimum, double maximum);
+
+    // The most a frequency may be at a MOPA pulse width: the width's row of
+    // the pulse-frequency table (ReliefLaserRules::frequencyCeiling); none
+    // without a table.
+    static std::optional<int> frequencyCeiling(const PluseFrequencyMap *table, int pulseWidth);
+
+    // What a refused run says of a field outside its range, the field named
+    // by its caption; with a pulse width, the maximum is that width's limit.
+    static QString refusal(const QString &caption, int minimum, int maximum, int pulseWidth = 0);
 };

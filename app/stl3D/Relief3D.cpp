@@ -392,16 +392,9 @@ void Relief3D::showCoupledFrequency(const QString &text)
 
 std::optional<int> Relief3D::frequencyCeiling() const
 {
-    PluseFrequencyMap *table = pulseTable();
-    if (!pulseInEffect() || !table)
+    if (!pulseInEffect())
         return std::nullopt;
-    const int width = ui->pulse_Slider_2->value();
-    std::optional<int> rowMaximum;
-    QString reduced;
-    QString maximum;
-    if (table->getFrequencyByPulseWidth(width, reduced, maximum))
-        rowMaximum = truncateToInt(finiteNumber(maximum).value_or(0));
-    return ReliefLaserRules::frequencyCeiling(width, rowMaximum);
+    return LaserParamRanges::frequencyCeiling(pulseTable(), ui->pulse_Slider_2->value());
 }
 
 void Relief3D::onFrequencyTextChanged(const QString &text)

@@ -311,14 +311,7 @@ bool Relief3D::checkLaserValues(bool mark)
     for (const Checked &c : std::as_const(checked)) {
         if (LaserParamRanges::accepts(c.field->text(), c.minimum, c.maximum))
             continue;
-        if (c.pulseWidth != 0)
-            refuseRun(tr("%1 应在 %2 ~ %3 之间（脉宽 %4 的上限）")
-                          .arg(c.caption->text())
-                          .arg(c.minimum)
-                          .arg(c.maximum)
-                          .arg(c.pulseWidth));
-        else
-            refuseRun(tr("%1 应在 %2 ~ %3 之间").arg(c.caption->text()).arg(c.minimum).arg(c.maximum));
+        refuseRun(LaserParamRanges::refusal(c.caption->text(), c.minimum, c.maximum, c.pulseWidth));
         return false;
     }
     return true;
@@ -800,8 +793,10 @@ void Relief3D::onTipMark()
 
 void Relief3D::onGenerationFailed()
 {
+    // Nothing was sent: the data were never made. A cancelled generation
+    // has ended the run before, and says nothing here.
     if (MarkingFlags::relief3DActive)
-        endRun(tr("数据发送失败"));
+        endRun(tr("数据生成失败"));
 }
 
 void Relief3D::onLinkLost()

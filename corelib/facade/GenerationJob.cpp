@@ -35,7 +35,8 @@ GenerationResult GenerationResult::cancelled()
 {
     GenerationResult result;
     result.outcome = Cancelled;
-    result.reason = QCoreApplication::translate("GenerationTask", "generation cancelled");
+    // The words the 3D pages show for a stopped task.
+    result.reason = QCoreApplication::translate("GenerationTask", "任务已取消");
     return result;
 }
 
@@ -92,6 +93,14 @@ GenerationResult GenerationTask::run(GenerationJob job, DataGeneration &gen)
     if (std::optional<GenerationResult> notDone = unfinished(gen)) {
         qWarning().noquote() << "Generation did not finish:" << notDone->reason;
         return *notDone;
+    }
+    // Sent, a job of jumps alone would run and be reported done with
+    // nothing burnt. Preview data trace without marking by design.
+    if (job.isMark() && !gen.leftMark()) {
+        const GenerationResult empty = GenerationResult::failed(QCoreApplication::translate(
+            "GenerationTask", "nothing to mark: no object of the job leaves a stroke of the laser"));
+        qWarning().noquote() << "Generation did not finish:" << empty.reason;
+        return empty;
     }
 
     switch (job.kind) {

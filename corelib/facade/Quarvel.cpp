@@ -616,9 +616,11 @@ void Quarvel::releaseMarkData()
 #endif
 }
 
-void Quarvel::reportNotDone(bool mark, const QString &reason)
+void Quarvel::reportNotDone(bool mark, const GenerationResult &result)
 {
+    const QString &reason = result.reason;
     m_lastGenerationError = reason;
+    m_lastGenerationCancelled = result.outcome == GenerationResult::Cancelled;
     // No stale job may be taken for this one's.
     if (mark) {
         m_markData.clear();
@@ -645,6 +647,7 @@ void Quarvel::handBack()
 
     if (result.done()) {
         m_lastGenerationError.clear();
+        m_lastGenerationCancelled = false;
         if (job.isMark()) {
             m_markData = result.bytes;
             m_markTime = result.time;
@@ -656,13 +659,13 @@ void Quarvel::handBack()
     }
     applyPendingValues();
     if (!result.done())
-        reportNotDone(job.isMark(), result.reason);
+        reportNotDone(job.isMark(), result);
     else if (job.isMark())
         emit genMDataFinish();
     else
         emit genPDataFinish();
     for (bool mark : dropped)
-        reportNotDone(mark, GenerationResult::cancelled().reason);
+        reportNotDone(mark, GenerationResult::cancelled());
     startNext();
 }
 

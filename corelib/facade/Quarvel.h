@@ -5,6 +5,7 @@
 #include "canvas/items/ItemRecords.h"
 #include "codes/CodeParams.h"
 #include "facade/GenDataParam.h"
+#include "facade/UnmarkedItems.h"
 #include "imported/Image3DParam.h"
 #include "imported/ImageParam.h"
 #include "imported/ImportLeftOut.h"
@@ -117,6 +118,10 @@ public:
     // characters its font has no glyph for, in item order; empty when every
     // character can be marked in its own font.
     QList<s_missingCharacters> missingCharacters(QList<QGraphicsItem *> items) const;
+    // Which of the items a mark job of them would leave unmarked, and
+    // whether it marks anything at all (an image or 3D model counts as
+    // marking until it is processed).
+    s_unmarkedItems unmarkedItems(QList<QGraphicsItem *> items) const;
     // Where each item (groups as a whole) would land in galvo units, 0 to
     // 65535 across the field: its bounding box through the scale set of the
     // lens and of its laser source (the pointer's source for preview data),
@@ -152,6 +157,9 @@ public:
     // Why the last run that did not finish failed or was cancelled; empty
     // once a run has finished.
     QString lastGenerationError() const { return m_lastGenerationError; }
+    // Whether that run was cancelled rather than failed: a cancel the
+    // operator asked for is no failure to report.
+    bool lastGenerationCancelled() const { return m_lastGenerationCancelled; }
     // How many requests have been queued so far; each ends in one finish
     // or failed signal of its kind. Read before and after a call, it tells
     // whether the call asked for data (one without items asks for none).
@@ -392,7 +400,7 @@ private:
     void enqueue(GenerationJob &&job);
     void startNext();
     void handBack();
-    void reportNotDone(bool mark, const QString &reason);
+    void reportNotDone(bool mark, const GenerationResult &result);
     // Device values that the generators read arrive while a run may be
     // reading them: they wait for its end.
     bool runActive() const { return m_watcher != nullptr; }
@@ -429,6 +437,7 @@ private:
     // Shared with the running request's worker, which polls it.
     std::shared_ptr<GenerationFeedback> m_runFeedback;
     QString m_lastGenerationError;
+    bool m_lastGenerationCancelled = false;
     quint64 m_generationRequests = 0;
     std::optional<QMap<QString, QVariant>> m_pendingDevParams;
     std::optional<QMap<int, double>> m_pendingSource1Map;

@@ -393,12 +393,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{MarkDataB}, 20000);
         const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(MarkDataB), true);
         QVERIFY(job.ok);
-        const QStringList periods = job.lines.filter(QRegularExpression(QStringLiteral("^PERIOD ")));
-        QVERIFY(!periods.isEmpty());
-        // The period in 10 ns ticks, less one: 45 kHz is 2221, 33 kHz 3029.
-        const qint64 ticks = qint64(100000.0 / frequency - 1.0);
-        for (const QString &line : periods)
-            QCOMPARE(line, QStringLiteral("PERIOD %1").arg(ticks));
+        QCOMPARE(periodWords(job), QList<quint64>{periodWord(frequency)});
         rig.click("stopBtn_2");
     }
 
@@ -509,11 +504,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{MarkDataB}, 20000);
         const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(MarkDataB), true);
         QVERIFY(job.ok);
-        const QStringList periods = job.lines.filter(QRegularExpression(QStringLiteral("^PERIOD ")));
-        QVERIFY(!periods.isEmpty());
-        const qint64 ticks = qint64(100000.0 / typed.toDouble() - 1.0);
-        for (const QString &line : periods)
-            QCOMPARE(line, QStringLiteral("PERIOD %1").arg(ticks));
+        QCOMPARE(periodWords(job), QList<quint64>{periodWord(typed.toDouble())});
         rig.click("stopBtn_2");
     }
 
@@ -925,6 +916,7 @@ private slots:
         rig.listen();
         QSignalSpy finished(rig.w.facade(), &Quarvel::genMDataFinish);
         QSignalSpy failed(rig.w.facade(), &Quarvel::genMDataFailed);
+        QSignalSpy said(rig.w.window.connectPanel()->session(), &ControllerSession::statusMessage);
 
         rig.click("markBtn_2");
         QVERIFY(MarkingFlags::relief3DActive);
@@ -954,8 +946,50 @@ private slots:
         QVERIFY2(rig.seen.filter(QRegularExpression(QStringLiteral("^(file|\\$SM)"))).isEmpty(),
                  qPrintable(rig.seen.join(QLatin1Char(' '))));
         QVERIFY(!rig.w.tip()->isVisible());
-        // The job was never delivered: the generation itself was cancelled.
+        // The job was never delivered: the generation itself was cancelled,
+        // and the status line says so rather than call it a failure.
         QCOMPARE(finished.count(), 0);
+        QStringList lines;
+        for (const QList<QVariant> &arguments : std::as_const(said))
+            lines << arguments.first().toString();
+        QVERIFY2(lines.contains(QStringLiteral("打标数据生成已取消")), qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY2(lines.filter(QStringLiteral("失败")).isEmpty(), qPrintable(lines.join(QLatin1Char('|'))));
+    }
+
+    // A relief whose generation fails says so: the run's dialog as a
+    // generation failure, the status line with the reason; nothing is sent.
+    void failedGenerationIsSaidSo()
+    {
+        // The site allows no fill of more than 10 lines per item; the
+        // relief's layers need more.
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/config";
+        const QString limits = folder + "/generation.ini";
+        QVERIFY(QDir().mkpath(folder));
+        {
+            QFile file(limits);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[fill]\nMaxSegmentsPerItem=10\n");
+        }
+        const auto noLimit = qScopeGuard([&limits] { QFile::remove(limits); });
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        QVERIFY(rig.openModel(box()));
+        rig.w.clearSent();
+        QSignalSpy failed(rig.w.facade(), &Quarvel::genMDataFailed);
+
+        rig.click("markBtn_2");
+        QVERIFY(failed.wait(20000));
+        const QString reason = failed.first().first().toString();
+        QVERIFY2(reason.contains(QLatin1String("allowed per item")), qPrintable(reason));
+        QVERIFY(!rig.w.facade()->lastGenerationCancelled());
+        auto *line = rig.w.window.connectPanel()->findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(line);
+        QCOMPARE(line->text(), QStringLiteral("打标数据生成失败：") + reason);
+        QVERIFY(!MarkingFlags::relief3DActive);
+        QCOMPARE(rig.progress()->windowTitle(), QStringLiteral("数据生成失败"));
+        QVERIFY(!rig.w.sentLines().contains("$SM"));
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        rig.progress()->hideAndReset();
     }
 
     // The page as the operator sees it while a mark is generated

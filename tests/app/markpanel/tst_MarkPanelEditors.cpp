@@ -201,10 +201,72 @@ private slots:
         QCOMPARE(w.param(square).FREQ, frequency);
         const int maximum = pulse == 200 ? 150 : 300;
         QCOMPARE(w.form().frequencySlider->maximum(), maximum);
-        // A typed frequency above the width's maximum is cut to it.
-        w.form().frequencyLineEdit->setText(QStringLiteral("900"));
-        QCOMPARE(w.form().frequencyLineEdit->text(), QString::number(maximum));
+        // A typed frequency above the width's maximum stays as typed and
+        // reaches the object, for a run to refuse with the range; the slider
+        // stops at the maximum.
+        QLineEdit *field = w.form().frequencyLineEdit;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("900"));
+        QCOMPARE(field->text(), QStringLiteral("900"));
+        QCOMPARE(w.param(square).FREQ, 900.0);
+        QCOMPARE(w.form().frequencySlider->value(), maximum);
+        // Shown again after an object of the other laser (whose range is
+        // 1..2000), it keeps it: the row's narrower range never comes back
+        // into the field.
+        QGraphicsItem *blue = w.addSquare(2000, 0);
+        w.select(blue);
+        QCOMPARE(w.form().frequencySlider->maximum(), 2000);
+        w.select(square);
+        QCOMPARE(w.form().frequencySlider->maximum(), maximum);
+        QCOMPARE(field->text(), QStringLiteral("900"));
+        QCOMPARE(w.param(square).FREQ, 900.0);
+        // The slider is held to the row: at its end it writes the maximum.
+        QSlider *frequencySlider = w.form().frequencySlider;
+        frequencySlider->setFocus();
+        QTest::keyClick(frequencySlider, Qt::Key_Home);
+        QCOMPARE(field->text(), QStringLiteral("1"));
+        QTest::keyClick(frequencySlider, Qt::Key_End);
+        QCOMPARE(field->text(), QString::number(maximum));
         QCOMPARE(w.param(square).FREQ, double(maximum));
+    }
+
+    // What the operator types into the frequency field is what the field
+    // shows and, once confirmed, what the object holds: neither the
+    // width-1 limit of a MOPA source nor the field's number notation
+    // rewrites it (a run refuses a value out of range).
+    void typedFrequencyStaysAsTyped_data()
+    {
+        QTest::addColumn<bool>("mopa");
+        QTest::addColumn<int>("pulse");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("fibre, seven digits") << false << 200 << "1000000";
+        QTest::newRow("MOPA at width 1, beyond 2000") << true << 1 << "2500";
+        QTest::newRow("MOPA at width 1, within") << true << 1 << "1500";
+    }
+    void typedFrequencyStaysAsTyped()
+    {
+        QFETCH(bool, mopa);
+        QFETCH(int, pulse);
+        QFETCH(QString, typed);
+        PanelWindow w;
+        if (mopa) {
+            const PulseFreqRow row{1, 200, QStringLiteral("25"), QStringLiteral("150")};
+            w.useDevice({{"$LATY", "258"}, {"$MP00", "1"}, {"$MP01", QString::number(row.packed())}},
+                        QStringLiteral("VK-B"));
+            ObjectRegistry::find<PluseFrequencyMap>(QStringLiteral("PluseFrequencyMap"))->reloadFromDevice();
+        }
+        QGraphicsItem *square = w.addSquare(0, 1);
+        w.setParam(square, [pulse](MARK_PARAM &p) { p.PLUSE = pulse; });
+        w.select(square);
+        QLineEdit *field = w.form().frequencyLineEdit;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(w.param(square).FREQ, typed.toDouble());
+        QCOMPARE(w.param(square).PLUSE, double(pulse));
     }
 
     void emptiedFrequencyWritesNothing()

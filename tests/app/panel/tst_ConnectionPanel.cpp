@@ -143,23 +143,29 @@ private slots:
         QVERIFY(!panel.findChild<QPushButton *>(QStringLiteral("pushButton"))->isHidden());
     }
 
+    // A failed run names its reason; a cancelled one says it was cancelled,
+    // not that it failed.
     void failedRunReachesThePanel_data()
     {
         QTest::addColumn<bool>("mark");
+        QTest::addColumn<bool>("cancelled");
         QTest::addColumn<QString>("text");
-        QTest::newRow("mark") << true << QStringLiteral("打标数据生成失败：已取消");
-        QTest::newRow("preview") << false << QStringLiteral("预览数据生成失败：已取消");
+        QTest::newRow("mark") << true << false << QStringLiteral("打标数据生成失败：已取消");
+        QTest::newRow("preview") << false << false << QStringLiteral("预览数据生成失败：已取消");
+        QTest::newRow("mark cancelled") << true << true << QStringLiteral("打标数据生成已取消");
+        QTest::newRow("preview cancelled") << false << true << QStringLiteral("预览数据生成已取消");
     }
     void failedRunReachesThePanel()
     {
         QFETCH(bool, mark);
+        QFETCH(bool, cancelled);
         QFETCH(QString, text);
         ConnectDevicesWidget panel;
         ConnectDevicesWidget::pendingRequest = mark ? 2 : 1;
         if (mark)
-            panel.session()->onMarkDataFailed(QStringLiteral("已取消"));
+            panel.session()->onMarkDataFailed(QStringLiteral("已取消"), cancelled);
         else
-            panel.session()->onPreviewDataFailed(QStringLiteral("已取消"));
+            panel.session()->onPreviewDataFailed(QStringLiteral("已取消"), cancelled);
         QCOMPARE(stateLine(panel)->text(), text);
         QCOMPARE(ConnectDevicesWidget::pendingRequest, 0);
     }

@@ -94,13 +94,9 @@ QList<JobObject> objectsOf(const ControllerSimulator::DecodedJob &job)
     return objects;
 }
 
-// The words a job carries for the panel's values, as the controller reads
-// them: the pulse period in 10 ns steps less one, and the speed as galvo
-// units per 10 us with 20 fraction bits (scale 1, the work area W in mm).
-quint64 periodWord(double kHz)
-{
-    return quint64(100000.0 / kHz - 1.0);
-}
+// The speed word a job carries for the panel's speed, as the controller
+// reads it: galvo units per 10 us with 20 fraction bits (scale 1, the work
+// area W in mm); the pulse period's is the fixture's periodWord.
 quint64 speedWord(double mmPerSecond, int workArea)
 {
     return quint64(1048576.0 * 10.0 * (65535.0 / workArea / 1e6 * double(float(mmPerSecond))));

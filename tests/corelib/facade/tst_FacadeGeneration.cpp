@@ -90,18 +90,22 @@ struct Outcomes
     {
         QObject::connect(facade, &Quarvel::genMDataFinish, facade, [this] { ends << QStringLiteral("mark done"); });
         QObject::connect(facade, &Quarvel::genPDataFinish, facade, [this] { ends << QStringLiteral("preview done"); });
-        QObject::connect(facade, &Quarvel::genMDataFailed, facade, [this](const QString &reason) {
+        QObject::connect(facade, &Quarvel::genMDataFailed, facade, [this, facade](const QString &reason) {
             ends << QStringLiteral("mark failed");
             reasons << reason;
+            cancelled << facade->lastGenerationCancelled();
         });
-        QObject::connect(facade, &Quarvel::genPDataFailed, facade, [this](const QString &reason) {
+        QObject::connect(facade, &Quarvel::genPDataFailed, facade, [this, facade](const QString &reason) {
             ends << QStringLiteral("preview failed");
             reasons << reason;
+            cancelled << facade->lastGenerationCancelled();
         });
     }
     bool waitFor(int count) { return QTest::qWaitFor([&] { return ends.size() >= count; }, 60000); }
     QStringList ends;
     QStringList reasons;
+    // Per run that did not finish: whether the facade took it for cancelled.
+    QList<bool> cancelled;
 };
 
 // A rectangle hatched so finely that its run takes a long while.
@@ -383,6 +387,8 @@ private slots:
         QCOMPARE(o.ends, (QStringList{QStringLiteral("mark done"), QStringLiteral("mark failed")}));
         QVERIFY2(o.reasons.at(0).contains(QLatin1String("item 2 (shape")), qPrintable(o.reasons.at(0)));
         QCOMPARE(c.facade->lastGenerationError(), o.reasons.at(0));
+        // A failure, not a cancel.
+        QCOMPARE(o.cancelled, QList<bool>{false});
         QVERIFY(c.facade->getMarkData().isEmpty());
         QCOMPARE(c.facade->getMarkEVTime(), 0.0);
 
@@ -411,8 +417,11 @@ private slots:
         QVERIFY(o.waitFor(3));
         QCOMPARE(o.ends, (QStringList{QStringLiteral("mark failed"), QStringLiteral("preview failed"),
                                       QStringLiteral("mark failed")}));
+        // Said in the interface's words, and told apart from a failure.
+        QCOMPARE(GenerationResult::cancelled().reason, QStringLiteral("任务已取消"));
         for (const QString &reason : std::as_const(o.reasons))
             QCOMPARE(reason, GenerationResult::cancelled().reason);
+        QCOMPARE(o.cancelled, (QList<bool>{true, true, true}));
         QCOMPARE(c.facade->lastGenerationError(), GenerationResult::cancelled().reason);
         QVERIFY(c.facade->getMarkData().isEmpty());
         QVERIFY(c.facade->gePreviewData().isEmpty());
@@ -423,6 +432,7 @@ private slots:
         QCOMPARE(o.ends.last(), QStringLiteral("mark done"));
         QVERIFY(!c.facade->getMarkData().isEmpty());
         QVERIFY(c.facade->lastGenerationError().isEmpty());
+        QVERIFY(!c.facade->lastGenerationCancelled());
         c.facade->cancelGeneration(); // nothing running: nothing happens
         QCOMPARE(o.ends.size(), 4);
     }

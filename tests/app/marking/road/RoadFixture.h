@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -67,6 +68,27 @@ inline QByteArray lastFileOf(uint32_t type)
             return files.at(i).data;
     }
     return {};
+}
+
+// The pulse period word a frequency in kHz gives, as the controller reads
+// it: the period in 10 ns steps, less one (45 kHz is 2221, 33 kHz 3029).
+inline quint64 periodWord(double kHz)
+{
+    return quint64(100000.0 / kHz - 1.0);
+}
+
+// The pulse period words of a decoded job, each once, in the order met; a
+// job marked at one frequency holds one.
+inline QList<quint64> periodWords(const ControllerSimulator::DecodedJob &job)
+{
+    static const QRegularExpression period(QStringLiteral("^PERIOD (\\d+)"));
+    QList<quint64> words;
+    for (const QString &line : job.lines) {
+        const QRegularExpressionMatch m = period.match(line);
+        if (m.hasMatch() && !words.contains(m.captured(1).toULongLong()))
+            words << m.captured(1).toULongLong();
+    }
+    return words;
 }
 
 inline QByteArray statusLine(const char *state)
@@ -121,11 +143,16 @@ struct CameraMessages
 
 // Dump entries beyond the simulator's own: every mode listed, and the galvo
 // scale set of both lenses (without it every point lands on the centre).
-inline QList<QPair<QString, QString>> jobParameters()
+// A case's own entries take the place of those of the same code.
+inline QList<QPair<QString, QString>> jobParameters(const QList<QPair<QString, QString>> &own = {})
 {
     QList<QPair<QString, QString>> extra{{"$FUN2", "14"}, {"$FUN0", "32"}, {"$LATY", "1"}};
     for (int code = 7; code <= 12; ++code)
         extra.append({QStringLiteral("$CF%1").arg(code, 2, 10, QLatin1Char('0')), QStringLiteral("1")});
+    for (const QPair<QString, QString> &entry : own) {
+        extra.removeIf([&entry](const QPair<QString, QString> &given) { return given.first == entry.first; });
+        extra.append(entry);
+    }
     return extra;
 }
 
@@ -243,10 +270,11 @@ struct RoadWindow
         return true;
     }
 
-    // Both network sockets open and the opening exchange done.
-    bool connectNetwork(const QString &model)
+    // Both network sockets open and the opening exchange done; `own`: dump
+    // entries of the case (jobParameters).
+    bool connectNetwork(const QString &model, const QList<QPair<QString, QString>> &own = {})
     {
-        return connectWith(model, [this] {
+        const auto open = [this] {
             link()->setConnectType(0);
             link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
             link()->connectDevice(QHostAddress(QHostAddress::LocalHost));
@@ -256,27 +284,30 @@ struct RoadWindow
                         && simulator().telnetConnected();
                 },
                 5000);
-        });
+        };
+        return connectWith(model, open, own);
     }
     // The two serial ports; the exchange runs over the command port.
-    bool connectUsb(const QString &model)
+    bool connectUsb(const QString &model, const QList<QPair<QString, QString>> &own = {})
     {
-        return connectWith(model, [this] {
+        const auto open = [this] {
             link()->setConnectType(1);
             link()->updateSerialPorts();
             return link()->isDeviceConnected() && link()->isTelnetConnected();
-        });
+        };
+        return connectWith(model, open, own);
     }
     // Opens the link as `open` does, as a controller of that model whose
     // dump lists every mode, and waits for the exchange to hand the dump
     // to the panel (a USB link is asked for it).
-    bool connectWith(const QString &model, const std::function<bool()> &open)
+    bool connectWith(const QString &model, const std::function<bool()> &open,
+                     const QList<QPair<QString, QString>> &own = {})
     {
         QJsonObject info = simulator().deviceInfo();
         info.insert(QStringLiteral("DevModel"), model);
         simulator().setDeviceInfo(info);
         const auto saved = simulator().parameters();
-        simulator().setParameters(saved + jobParameters());
+        simulator().setParameters(saved + jobParameters(own));
         QSignalSpy dumped(window.connectPanel(), &ConnectDevicesWidget::sendUpdateMarkSettingWidget);
         bool done = open();
         if (done && dumped.isEmpty() && link()->getConnectType() == 1)

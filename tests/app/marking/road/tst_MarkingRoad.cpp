@@ -1,9 +1,11 @@
 #include "RoadFixture.h"
 
+#include "Device/PulseFreqRow.h"
 #include "GeneralWidget/Prompt.h"
 #include "codes/BarcodeRenderer.h"
 #include "text/VarTextDataFile.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -406,6 +408,132 @@ private slots:
                 QTRY_VERIFY(simulator().commandLines().contains("$SM"));
             QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
         }
+        w.tip()->close();
+    }
+
+    // With a MOPA source an object's pulse width's table row limits its
+    // frequency. A frequency typed beyond the row, or held beyond it by
+    // another object, stays as it is, and every road that would take it
+    // into a job refuses it with the field and the row's range before
+    // anything is made or sent; one within the row is marked as typed.
+    void frequencyBeyondThePulseRowIsRefused_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("other");    // a second object's frequency; 0: no second object
+        QTest::addColumn<QString>("road");    // a key, or the name of a work button
+        QTest::addColumn<QString>("refusal"); // empty: marked
+        const QString range = QStringLiteral("频率(kHz) 应在 1 ~ 500 之间（脉宽 200 的上限）");
+        QTest::newRow("800 typed, start") << false << "800" << 0.0 << "F2" << range;
+        QTest::newRow("800 typed, preview") << false << "800" << 0.0 << "F1" << range;
+        QTest::newRow("501 typed, generate") << false << "501" << 0.0 << "StartWorkBtn" << range;
+        QTest::newRow("0 typed, start") << false << "0" << 0.0 << "F2" << range;
+        QTest::newRow("800 typed, static board start") << true << "800" << 0.0 << "F2" << range;
+        QTest::newRow("800 typed, vision batch start") << false << "800" << 0.0 << "F2 in batch mode" << range;
+        QTest::newRow("800 held by another object")
+            << false << "450" << 800.0 << "F2" << QStringLiteral("第2个对象：") + range;
+        QTest::newRow("450 typed is marked") << false << "450" << 0.0 << "F2" << QString();
+    }
+    void frequencyBeyondThePulseRowIsRefused()
+    {
+        QFETCH(bool, usb);
+        QFETCH(QString, typed);
+        QFETCH(double, other);
+        QFETCH(QString, road);
+        QFETCH(QString, refusal);
+        RoadWindow w;
+        // A MOPA source and the controller's pulse table: 200 ns from 40 up
+        // to 500 kHz, 250 ns from 60 up to 800 kHz.
+        const PulseFreqRow narrow{1, 200, QStringLiteral("40"), QStringLiteral("500")};
+        const PulseFreqRow wide{2, 250, QStringLiteral("60"), QStringLiteral("800")};
+        const QList<QPair<QString, QString>> mopa{{"$LATY", "2"},
+                                                  {"$MP00", "2"},
+                                                  {"$MP01", QString::number(narrow.packed())},
+                                                  {"$MP02", QString::number(wide.packed())}};
+        QVERIFY(usb ? w.connectUsb(QStringLiteral("VK-A"), mopa) : w.connectNetwork(QStringLiteral("VK-B"), mopa));
+        QCOMPARE(w.facade()->getLaserSources(), QList<int>{2});
+        QGraphicsItem *item = w.addRect(QRectF(-1500, -500, 1000, 1000));
+        QCOMPARE(w.facade()->getBaseParam(item).PLUSE, 200.0);
+        if (other != 0) {
+            QGraphicsItem *second = w.addRect(QRectF(500, -500, 1000, 1000));
+            MARK_PARAM param = w.facade()->getBaseParam(second);
+            param.FREQ = other;
+            w.facade()->setBaseParam(second, param);
+        }
+
+        // The operator picks the first object and types its frequency.
+        w.facade()->setSelected(item, true);
+        emit w.facade()->itemSelected();
+        QLineEdit *field = w.panel()->form().frequencyLineEdit;
+        QVERIFY(field->isEnabled());
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
+        // The slider stops at the row's limit; the field is not held to it.
+        QCOMPARE(w.panel()->form().frequencySlider->maximum(), 500);
+
+        const quint64 requests = w.facade()->generationRequests();
+        QSignalSpy batchStarts(w.panel(), &MarkSettingsWidget::SendVisionMarkSignal);
+        const auto take = [&w, &road] {
+            if (road == QLatin1String("F2 in batch mode"))
+                SystemSwitches::mode = SystemSwitches::BatchMarkingMode;
+            if (road.startsWith(QLatin1Char('F')))
+                return w.press(road == QLatin1String("F1") ? Qt::Key_F1 : Qt::Key_F2);
+            QPushButton *button = w.button(road.toLatin1().constData());
+            if (!button)
+                return false;
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        };
+        if (!refusal.isEmpty()) {
+            if (QByteArray(QTest::currentDataTag()) == "800 typed, start") {
+                // The real box, read off the screen and closed as the
+                // operator closes it; VELTRANE_GRAB_DIR keeps its picture.
+                QString shown;
+                QTimer boxes;
+                connect(&boxes, &QTimer::timeout, this, [&shown] {
+                    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                    if (!box || !shown.isEmpty())
+                        return;
+                    shown = box->text();
+                    grab(box, QStringLiteral("frequency-beyond-the-pulse-row"));
+                    box->accept();
+                });
+                boxes.start(20);
+                QVERIFY(take());
+                QTRY_VERIFY(!shown.isEmpty());
+                QCOMPARE(shown, refusal);
+                grab(w.panel(), QStringLiteral("frequency-beyond-the-pulse-row-panel"));
+            } else {
+                Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+                QVERIFY(take());
+                QCOMPARE(answers.requests().size(), 1);
+                QCOMPARE(answers.requests().first().text, refusal);
+            }
+            // Nothing was made, nothing sent, no part looked for, and the
+            // field and the object keep what was typed.
+            QCOMPARE(w.facade()->generationRequests(), requests);
+            QCOMPARE(batchStarts.count(), 0);
+            for (const QByteArray &line : w.sentLines())
+                QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+            QVERIFY(simulator().receivedFiles().isEmpty());
+            QCOMPARE(ControllerSession::pendingRequest, 0);
+            QCOMPARE(field->text(), typed);
+            QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
+            return;
+        }
+
+        // The controller marks at the frequency typed.
+        Prompt::Answers answers({});
+        QVERIFY(take());
+        QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), (QList<uint32_t>{7, 2}), 10000);
+        QTRY_VERIFY(simulator().commandLines().contains("$SM"));
+        QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(2), true);
+        QVERIFY(job.ok);
+        QCOMPARE(periodWords(job), QList<quint64>{periodWord(typed.toDouble())});
         w.tip()->close();
     }
 
