@@ -35,6 +35,7 @@
 #include "MarkColours/MarkColoursWidget.h"
 #include "ObjectRegistry.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "ProjectOpening.h"
 #include "RecentProjects.h"
 #include "ScreenFit.h"
 #include "WindowFit.h"
@@ -630,22 +631,22 @@ void TolvicWidget::onSaveProject(QString fileName)
 
 bool TolvicWidget::openProject(const QString &path)
 {
-    if (!quarvel() || !quarvel()->openProject(path)) {
-        qWarning() << "[TolvicWidget] cannot open project" << path;
+    // A project that failed to open must not become the current file or
+    // enter the recent list, nor rebuild the object list and the marking
+    // panel: the rows keep the operator's marking order.
+    if (!ProjectOpening::open(this, quarvel(), path))
         return false;
-    }
     if (canvasView())
         canvasView()->viewport()->update();
+    setCurrentFile(path);
     return true;
 }
 
 void TolvicWidget::DoubleClickedPrj(const QString &path)
 {
     qInfo() << "[TolvicWidget] DoubleClickedPrj:" << path;
-    // A project that failed to open must not become the current file or
-    // enter the recent list.
-    if (openProject(path))
-        setCurrentFile(path);
+    if (!openProject(path))
+        return;
     m_objList->onOpenProject();
     m_markSettings->onOpenProject();
 }
@@ -727,18 +728,8 @@ void TolvicWidget::onRecentProjectTriggered()
         return;
     const QString path = action->data().toString();
     qInfo() << "path工程路径:" << path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        AppMessageBox::warning(this, tr("提示"), tr("无法读取工程"));
+    if (path.isEmpty() || !openProject(path))
         return;
-    }
-    file.close();
-    if (path.isEmpty())
-        return;
-    // The object list reports an opened project's path once it exists;
-    // until then the window records it itself, and only on success.
-    if (openProject(path))
-        setCurrentFile(path);
     emit openRecentPrjSiganl();
     m_markSettings->onOpenProject();
 }

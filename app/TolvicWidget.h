@@ -261,7 +261,8 @@ private:
     void setGridStatus(bool on);
     void setCrossLineStatus(bool on);
 
-    // Hands the path to the facade's project opener; false while it fails.
+    // Opens the project and makes it the current file; a refused one is
+    // said on screen and changes nothing.
     bool openProject(const QString &path);
 
     // Runs the drawing now when the link is up, otherwise reconnects and

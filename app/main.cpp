@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -61,7 +62,10 @@ int main(int argc, char *argv[])
     if (argc > 1) {
         QString path = QString::fromLocal8Bit(argv[1]);
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        window.DoubleClickedPrj(path);
+        // Opened from the event loop: a refusal waits for the operator in a
+        // modal box, and a quit asked for meanwhile must end the program,
+        // which it cannot before the loop runs.
+        QTimer::singleShot(0, &window, [&window, path] { window.DoubleClickedPrj(path); });
     }
 
     const int result = app.exec();

@@ -5,6 +5,7 @@
 #include "GeneralWidget/Prompt.h"
 #include "LastObjList.h"
 #include "ObjectRegistry.h"
+#include "ProjectOpening.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "ScreenScaleManager.h"
 #include "facade/Quarvel.h"
@@ -495,7 +496,7 @@ void ShortcutToolbar::openPro()
         Prompt::openFileName(this, tr("打开工程"), DocumentDirectory::startFolder(), QStringLiteral("(*.pvkx)"));
     if (path.isEmpty())
         return;
-    const bool opened = m_facade->openProject(path);
+    const bool opened = ProjectOpening::open(this, m_facade, path);
     qInfo() << "打开工程：" << opened;
     if (opened) {
         emit sendoPrjName(path);

@@ -715,11 +715,15 @@ bool Quarvel::openProject(QString path)
     const bool opened = m_view->openFile(path);
     m_projectOpenError = m_view->lastReadError();
     disconnect(replacing);
+    // A refused project leaves the view and the selection as the operator
+    // had them.
+    if (!opened)
+        return false;
     m_view->Original();
     m_scene->clearSelection();
     m_view->viewport()->update();
     emit itemSelected();
-    return opened;
+    return true;
 }
 
 bool Quarvel::saveProject(QString path, QList<QGraphicsItem *> items)

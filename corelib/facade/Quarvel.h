@@ -171,8 +171,9 @@ public:
 
     // --- Project -------------------------------------------------------------
     void newProject();
-    // A project that cannot be read leaves the canvas and the undo history
-    // as they were and returns false; projectOpenError() then says why.
+    // A project that cannot be read leaves the canvas, its view, the
+    // selection and the undo history as they were and returns false;
+    // projectOpenError() then says why, in the operator's language.
     bool openProject(QString path);
     QString projectOpenError() const { return m_projectOpenError; }
     // Once the flag is set (by a termination signal, say), an open under way

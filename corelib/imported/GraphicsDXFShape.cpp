@@ -89,7 +89,7 @@ void GraphicsDXFShape::reloadSourceFile()
     for (const QPolygonF &polygon : drawing.toSubpathPolygons(m_transform))
         inRange = inRange && ItemXml::withinExtent(polygon);
     if (!inRange) {
-        ItemXml::refuse(tr("its transform carries the drawing beyond %1 units").arg(ItemXml::extentLimit));
+        ItemXml::refuse(tr("其变换使图纸超出 %1 个单位的范围").arg(ItemXml::extentLimit));
         drawing = QPainterPath();
     }
     buildFromOutline(drawing);

@@ -170,24 +170,35 @@ bool ProjectPackage::packFiles(const QStringList &files, const QString &packageP
     return true;
 }
 
+bool ProjectPackage::refuse(const QString &reason)
+{
+    m_error = reason;
+    return false;
+}
+
 bool ProjectPackage::unpackFiles(const QString &packagePath)
 {
+    m_error.clear();
+    if (!QFileInfo::exists(packagePath))
+        return refuse(tr("文件不存在"));
     // The suffix is compared with its letter case: "job.PVKX" is not opened.
-    if (!packagePath.endsWith(packageSuffix) || !QFileInfo::exists(packagePath))
-        return false;
+    if (!packagePath.endsWith(packageSuffix))
+        return refuse(tr("不是工程包（扩展名须为 .pvkx）"));
     QFile package(packagePath);
-    if (!package.open(QIODevice::ReadOnly))
-        return false;
+    if (!package.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Cannot open package" << packagePath << package.errorString();
+        return refuse(tr("文件无法读取"));
+    }
     QDataStream in(&package);
     qint32 count = 0;
     in >> count;
     if (in.status() != QDataStream::Ok) {
         qWarning().noquote() << "Failed to read file count" << packagePath;
-        return false;
+        return refuse(tr("工程包已损坏：开头不完整"));
     }
     std::unique_ptr<QTemporaryDir> folder = createProjectFolder();
     if (!folder)
-        return false;
+        return refuse(tr("无法创建工程的临时文件夹"));
 
     // Whatever name the document was packed under, it is read back under the
     // name of the package as it is now.
@@ -195,15 +206,17 @@ bool ProjectPackage::unpackFiles(const QString &packagePath)
     QByteArray buffer;
     // The count is unsigned on disk; a huge one simply runs into the end.
     for (quint32 i = 0; i < quint32(count); ++i) {
+        // Entries are counted from 1 for the operator.
+        const auto damaged = [this, i] { return refuse(tr("工程包已损坏：第 %1 项不完整").arg(qulonglong(i) + 1)); };
         qint32 nameLength = 0;
         if (!readLength(in, package, nameLength)) {
             qWarning().noquote() << "Failed to read file name data" << packagePath << "entry" << i;
-            return false;
+            return damaged();
         }
         QByteArray nameBytes(nameLength, Qt::Uninitialized);
         if (in.readRawData(nameBytes.data(), nameLength) != nameLength) {
             qWarning().noquote() << "Failed to read file name data" << packagePath << "entry" << i;
-            return false;
+            return damaged();
         }
         QString name = QString::fromUtf8(nameBytes);
         const QString reason = refusalReason(name);
@@ -213,7 +226,7 @@ bool ProjectPackage::unpackFiles(const QString &packagePath)
             qWarning().noquote() << QStringLiteral("Refused package entry %1 \"%2\" of %3: %4")
                                         .arg(i)
                                         .arg(shown, packagePath, reason);
-            return false;
+            return refuse(tr("工程包第 %1 项的文件名不可用").arg(qulonglong(i) + 1));
         }
         if (name.toLower().endsWith(documentSuffix))
             name = documentFile;
@@ -221,29 +234,30 @@ bool ProjectPackage::unpackFiles(const QString &packagePath)
         qint32 dataLength = 0;
         if (!readLength(in, package, dataLength)) {
             qWarning().noquote() << "Failed to read file data" << packagePath << "entry" << i;
-            return false;
+            return damaged();
         }
         const QString target = folder->filePath(name);
+        const auto unwritable = [this, &name] { return refuse(tr("无法写入临时文件 %1").arg(name)); };
         QFile output(target);
         if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             qWarning().noquote() << "Failed to open output file:" << target << output.errorString();
-            return false;
+            return unwritable();
         }
         for (qint64 left = dataLength; left > 0;) {
             buffer.resize(int(qMin(left, copyChunk)));
             if (in.readRawData(buffer.data(), int(buffer.size())) != buffer.size()) {
                 qWarning().noquote() << "Failed to read file data" << packagePath << "entry" << i;
-                return false;
+                return damaged();
             }
             if (output.write(buffer) != buffer.size()) {
                 qWarning().noquote() << "Failed to write output file:" << target << output.errorString();
-                return false;
+                return unwritable();
             }
             left -= buffer.size();
         }
         if (!output.flush()) {
             qWarning().noquote() << "Failed to write output file:" << target << output.errorString();
-            return false;
+            return unwritable();
         }
     }
     adopt(std::move(folder));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,7 @@ class QTemporaryDir;
 // safe to call from the loading task while the view waits for it.
 class ProjectPackage
 {
+    Q_DECLARE_TR_FUNCTIONS(ProjectPackage)
 public:
     ProjectPackage();
     ~ProjectPackage();
@@ -38,8 +40,10 @@ public:
 
     // Unpacks into a new project folder. On success that folder replaces this
     // project's previous one (which is removed) and becomes the current one;
-    // on failure nothing is left behind and the previous folder stays.
+    // on failure nothing is left behind and the previous folder stays, and
+    // errorString() says why in the operator's language.
     bool unpackFiles(const QString &packagePath);
+    QString errorString() const { return m_error; }
     // Where the canvas document of the package is written and read: this
     // project's folder (created for a project that has none yet) followed by
     // documentName(). Empty when the folder cannot be created.
@@ -60,6 +64,8 @@ public:
 
 private:
     void adopt(std::unique_ptr<QTemporaryDir> folder);
+    bool refuse(const QString &reason);
 
     std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_error;
 };

@@ -17,6 +17,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QThreadPool>
 #include <QXmlStreamReader>
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -123,7 +125,20 @@ bool ProjectReader::fail(const QString &reason)
 
 bool ProjectReader::failAt(const QXmlStreamReader &xml, const QString &reason)
 {
-    return fail(tr("Line %1: %2").arg(xml.lineNumber()).arg(reason));
+    return fail(tr("第 %1 行：%2").arg(xml.lineNumber()).arg(reason));
+}
+
+QString ProjectReader::xmlError(const QXmlStreamReader &xml)
+{
+    // Qt's own texts of these errors are English and ship no catalogue with
+    // the program; the item loaders raise theirs already translated.
+    switch (xml.error()) {
+    case QXmlStreamReader::CustomError: return xml.errorString();
+    case QXmlStreamReader::PrematureEndOfDocumentError: return tr("文档不完整，在此提前结束");
+    case QXmlStreamReader::UnexpectedElementError:
+        return tr("文档在第 %1 列含有不应出现的内容").arg(xml.columnNumber());
+    default: return tr("文档在第 %1 列格式有误").arg(xml.columnNumber());
+    }
 }
 
 bool ProjectReader::readPackage(const QString &packagePath)
@@ -131,11 +146,20 @@ bool ProjectReader::readPackage(const QString &packagePath)
     clear();
     auto package = std::make_unique<ProjectPackage>();
     if (!package->unpackFiles(packagePath))
-        return fail(tr("%1 is not a project package that can be unpacked.").arg(packagePath));
+        return fail(package->errorString());
     const QString documentPath = package->documentPath(packagePath);
+    if (documentPath.isEmpty())
+        return fail(tr("无法创建工程的临时文件夹"));
+    // A package without its canvas document lacks the one entry every
+    // project has.
+    const QString documentFile = ProjectPackage::documentName(packagePath);
+    if (!QFileInfo::exists(documentPath))
+        return fail(tr("工程包中没有画布文档 %1").arg(documentFile));
     QFile file(documentPath);
-    if (documentPath.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return fail(tr("Cannot read file %1:\n%2.").arg(documentPath, file.errorString()));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning().noquote() << "Cannot open" << documentPath << file.errorString();
+        return fail(tr("画布文档 %1 无法读取").arg(documentFile));
+    }
     const QByteArray document = file.readAll();
     file.close();
 
@@ -163,10 +187,14 @@ bool ProjectReader::readDocument(const QByteArray &document)
     // document holds; that ends this read, never the program.
     try {
         read = readCanvas(xml);
+    } catch (const std::bad_alloc &) {
+        read = failAt(xml, tr("内存不足，文档无法读取"));
     } catch (const std::exception &e) {
-        read = failAt(xml, tr("the document could not be read (%1).").arg(QString::fromLocal8Bit(e.what())));
+        // What the library says is for the log: it is not the operator's language.
+        qWarning().noquote() << "Project document threw:" << QString::fromLocal8Bit(e.what());
+        read = failAt(xml, tr("文档无法读取"));
     } catch (...) {
-        read = failAt(xml, tr("the document could not be read."));
+        read = failAt(xml, tr("文档无法读取"));
     }
     if (!read) {
         qDeleteAll(m_items);
@@ -177,10 +205,8 @@ bool ProjectReader::readDocument(const QByteArray &document)
 
 bool ProjectReader::readCanvas(QXmlStreamReader &xml)
 {
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("canvas")) {
-        return fail(xml.hasError() ? tr("Not a project document: %1").arg(xml.errorString())
-                                   : tr("Not a project document: it has no canvas."));
-    }
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("canvas"))
+        return xml.hasError() ? failAt(xml, xmlError(xml)) : fail(tr("不是工程文档：其中没有画布"));
     const QXmlStreamAttributes attributes = xml.attributes();
     // Whole numbers only: 12.5 or 5e+06 read as 0.
     m_frame.width = ItemXml::toInt(attributes, QStringLiteral("width"));
@@ -191,7 +217,7 @@ bool ProjectReader::readCanvas(QXmlStreamReader &xml)
         RecordScope scope;
         m_frame.diameter = ItemXml::toDouble(attributes, QStringLiteral("plateDiam"));
         for (const QString &repair : std::as_const(scope.record.repairs))
-            m_repairs << tr("Line %1: %2").arg(xml.lineNumber()).arg(repair);
+            m_repairs << tr("第 %1 行：%2").arg(xml.lineNumber()).arg(repair);
     }
     return readLevel(xml, 0, m_items);
 }
@@ -201,7 +227,7 @@ bool ProjectReader::readLevel(QXmlStreamReader &xml, int depth, QList<QGraphicsI
     try {
         while (xml.readNextStartElement()) {
             if (m_stop && m_stop->load()) {
-                fail(tr("Reading the project was stopped."));
+                fail(tr("工程的读取已中止"));
                 break;
             }
             QGraphicsItem *item = xml.name() == QLatin1String("group") ? readGroup(xml, depth + 1) : readItem(xml);
@@ -219,7 +245,7 @@ bool ProjectReader::readLevel(QXmlStreamReader &xml, int depth, QList<QGraphicsI
         throw;
     }
     if (m_error.isEmpty() && xml.hasError())
-        failAt(xml, xml.errorString());
+        failAt(xml, xmlError(xml));
     if (m_error.isEmpty())
         return true;
     qDeleteAll(items);
@@ -231,7 +257,7 @@ QGraphicsItem *ProjectReader::readGroup(QXmlStreamReader &xml, int depth)
 {
     // Refused before going deeper: each level is a frame on this stack.
     if (depth > maxGroupDepth) {
-        failAt(xml, tr("groups are nested deeper than %1 levels.").arg(maxGroupDepth));
+        failAt(xml, tr("组的嵌套超过 %1 层").arg(maxGroupDepth));
         return nullptr;
     }
     // The stored x, y and rotate are not applied: the members place the group.
@@ -288,12 +314,12 @@ QGraphicsItem *ProjectReader::readItem(QXmlStreamReader &xml)
     bool ok = false;
     CanvasItemCast::visit(item.get(), [&xml, &ok](auto *shape) { ok = shape->loadFromXml(&xml); });
     for (const QString &repair : std::as_const(scope.record.repairs))
-        m_repairs << tr("Line %1: %2").arg(line).arg(repair);
+        m_repairs << tr("第 %1 行：%2").arg(line).arg(repair);
     QString refusal = scope.record.refusal;
     if (refusal.isEmpty() && ok && !marksWithinExtent(item.get()))
-        refusal = tr("its outline reaches beyond the %1 units the canvas may span").arg(ItemXml::extentLimit);
+        refusal = tr("其轮廓超出画布 %1 个单位的范围").arg(ItemXml::extentLimit);
     if (!refusal.isEmpty()) {
-        fail(tr("Line %1: the \"%2\" element cannot be used: %3").arg(line).arg(name, refusal));
+        fail(tr("第 %1 行：“%2”元素无法使用：%3").arg(line).arg(name, refusal));
         return nullptr;
     }
     return ok ? item.release() : nullptr;

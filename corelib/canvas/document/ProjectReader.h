@@ -72,6 +72,8 @@ private:
     QGraphicsItem *readGroup(QXmlStreamReader &xml, int depth);
     bool fail(const QString &reason);
     bool failAt(const QXmlStreamReader &xml, const QString &reason);
+    // The stream's error in the operator's language.
+    static QString xmlError(const QXmlStreamReader &xml);
     void clear();
 
     const std::atomic_bool *m_stop = nullptr;

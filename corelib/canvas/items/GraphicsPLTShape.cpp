@@ -280,7 +280,7 @@ bool GraphicsPLTShape::loadFromXml(QXmlStreamReader *xml)
         inRange = inRange && ItemXml::withinExtent(mapped);
     }
     if (!inRange) {
-        ItemXml::refuse(tr("its transform carries the outline beyond %1 units").arg(ItemXml::extentLimit));
+        ItemXml::refuse(tr("其变换使轮廓超出 %1 个单位的范围").arg(ItemXml::extentLimit));
         m_sourcePolygons.clear();
     }
     reloadSourceFile();

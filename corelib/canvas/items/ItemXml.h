@@ -98,7 +98,7 @@ inline double parseDouble(QStringView text, const QString &name, double fallback
     if (!ok)
         return fallback;
     if (!std::isfinite(value)) {
-        const QString repair = QCoreApplication::translate("ItemXml", "%1=\"%2\" is not a finite number; %3 is used")
+        const QString repair = QCoreApplication::translate("ItemXml", "%1=\"%2\" 不是有限数值，改用 %3")
                                    .arg(name, text.toString(), number(fallback));
         qWarning().noquote() << "Project value repaired:" << repair;
         if (ReadRecord *record = readRecord())
@@ -114,7 +114,7 @@ inline double parseCoordinate(QStringView text, const QString &name)
     const double value = parseDouble(text, name, 0.0);
     if (std::abs(value) <= coordinateLimit)
         return value;
-    refuse(QCoreApplication::translate("ItemXml", "%1=\"%2\" lies beyond the %3 units a coordinate may reach")
+    refuse(QCoreApplication::translate("ItemXml", "%1=\"%2\" 超出坐标范围（最大 %3 个单位）")
                .arg(name, text.toString(), number(coordinateLimit)));
     return 0.0;
 }
@@ -147,7 +147,7 @@ inline QList<QPointF> indexedPoints(const QXmlStreamAttributes &attributes, qint
     if (count <= 0)
         return {};
     if (mustHold && count > attributes.size() / 2) {
-        refuse(QCoreApplication::translate("ItemXml", "\"%1\" claims %2 points but holds at most %3")
+        refuse(QCoreApplication::translate("ItemXml", "“%1”声明了 %2 个点，但最多只含 %3 个")
                    .arg(element)
                    .arg(count)
                    .arg(attributes.size() / 2));

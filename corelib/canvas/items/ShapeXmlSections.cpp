@@ -213,7 +213,7 @@ void ShapeXmlSections::readArray(QXmlStreamReader *xml, GraphicsItem &item)
     item.arrayMode = ItemXml::toInt(a, QStringLiteral("m_array_mode"));
     // Checked before the offset tables are made: they hold a number per cell.
     if (!GraphicsBaseShape::arrayCellsAllowed(item.arrayCols, item.arrayRows)) {
-        ItemXml::refuse(tr("an array of %1 x %2 cells is more than the %3 a shape may have")
+        ItemXml::refuse(tr("%1 x %2 个单元的阵列超过一个对象最多可有的 %3 个单元")
                             .arg(item.arrayCols)
                             .arg(item.arrayRows)
                             .arg(GraphicsBaseShape::maxArrayCells));

@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsRectItem>
-#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -310,10 +309,6 @@ bool DrawView::openFile(const QString &path)
     if (!read) {
         // Whatever failed, the project that is open stays the current one.
         m_package->makeCurrent();
-        // Not modal to the caller: opening may run where nobody can click.
-        auto *box = new QMessageBox(QMessageBox::Warning, tr("Qt Drawing"), m_lastReadError, QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
         return false;
     }
     replaceItems(reader.takeItems());

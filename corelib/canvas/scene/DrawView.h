@@ -56,7 +56,8 @@ public:
     bool packFiles(const QStringList &files, const QString &path);
     // A package that cannot be read leaves the scene and the project as
     // they were; only a complete read replaces them (projectReplacing first).
-    // A refusal is shown in a message box and kept in lastReadError().
+    // The reason of a refusal is kept in lastReadError() for the program to
+    // show.
     bool openFile(const QString &path);
     // Why the last open failed; empty after one that succeeded.
     QString lastReadError() const { return m_lastReadError; }

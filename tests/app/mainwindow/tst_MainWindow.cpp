@@ -386,7 +386,10 @@ private slots:
     void projectThatFailsToOpenStaysOutOfTheList()
     {
         TolvicWidget window;
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         window.DoubleClickedPrj(QStringLiteral("/nowhere/missing.pvkx"));
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, QStringLiteral("无法打开工程 missing.pvkx：文件不存在"));
         QVERIFY(window.currentFile().isEmpty());
         QVERIFY(window.windowFilePath().isEmpty());
         QVERIFY(QSettings(settingsPath(), QSettings::IniFormat).value("Project/recentFileList").isNull());
@@ -406,10 +409,11 @@ private slots:
                 first = action;
         }
         QVERIFY(first);
-        BoxAnswerer answerer({QMessageBox::Ok});
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         first->trigger();
-        QCOMPARE(answerer.seen(), 1);
-        QCOMPARE(answerer.texts(), QStringList{"无法读取工程"});
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().title, QStringLiteral("提示"));
+        QCOMPARE(answers.requests().first().text, QStringLiteral("无法打开工程 gone.pvkx：文件不存在"));
         QCOMPARE(opened.count(), 0);
         QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value("Project/recentFileList").toStringList().size(), 2);
     }

@@ -263,7 +263,7 @@ private slots:
 
     // The command line and desktop file-open events reach DoubleClickedPrj:
     // a saved project comes back onto the canvas and becomes the current
-    // file; one that fails to open changes nothing.
+    // file; one that fails to open says why and changes nothing.
     void doubleClickedProjectOpens()
     {
         QTemporaryDir dir;
@@ -283,7 +283,10 @@ private slots:
         QCOMPARE(items.first().firstKey()->sceneBoundingRect(), bounds);
         QCOMPARE(window.windowFilePath(), path);
 
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         window.DoubleClickedPrj(dir.filePath(QStringLiteral("missing.pvkx")));
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, QStringLiteral("无法打开工程 missing.pvkx：文件不存在"));
         QCOMPARE(facade->allGraphicsItems().size(), 1);
         QCOMPARE(window.windowFilePath(), path);
     }

@@ -4,6 +4,7 @@
 #include "Device/ComNetwork.h"
 #include "GeneralWidget/Prompt.h"
 #include "LastObjList.h"
+#include "MarkingTranslator.h"
 #include "RecentProjects.h"
 #include "Device/ConfigSettings.h"
 #include "ObjectRegistry.h"
@@ -13,6 +14,8 @@
 #include <QMimeData>
 #include <QDropEvent>
 #include <QApplication>
+#include <QDataStream>
+#include <QGraphicsView>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
@@ -35,6 +38,57 @@ private:
     static QAction *action(TolvicWidget &window, const char *name)
     {
         return window.findChild<QAction *>(QLatin1String(name));
+    }
+
+    using Entry = QPair<QByteArray, QByteArray>;
+
+    // A project package: an int32 entry count, then each entry's name and
+    // data, each after its int32 length, big-endian.
+    static QByteArray packageOf(const QList<Entry> &entries)
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint32(entries.size());
+        for (const Entry &entry : entries) {
+            out << qint32(entry.first.size());
+            out.writeRawData(entry.first.constData(), int(entry.first.size()));
+            out << qint32(entry.second.size());
+            out.writeRawData(entry.second.constData(), int(entry.second.size()));
+        }
+        return bytes;
+    }
+
+    // A canvas document of the given elements, from line 3 on.
+    static QByteArray documentOf(const QByteArray &elements)
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<canvas width=\"50000\" height=\"50000\" planeType=\"0\" plate=\"1\">\n"
+            + elements + "\n</canvas>\n";
+    }
+    // A package of the source files and, last, the canvas document.
+    static QByteArray projectOf(const QByteArray &document, const QList<Entry> &sources = {})
+    {
+        return packageOf(sources + QList<Entry>{{"damaged.prj", document}});
+    }
+
+    // What a refused project must leave as the operator had it: the rows in
+    // their marking order, where each object lies and whether it is
+    // selected, the view's zoom, the current file and the history.
+    static QStringList canvasState(const ObjListWindow &w)
+    {
+        QStringList state;
+        for (QGraphicsItem *item : w.rowItems()) {
+            const QPointF centre = item->sceneBoundingRect().center();
+            state << QStringLiteral("row at %1,%2%3")
+                         .arg(centre.x())
+                         .arg(centre.y())
+                         .arg(item->isSelected() ? QStringLiteral(" selected") : QString());
+        }
+        state << QStringLiteral("zoom %1").arg(w.window.canvasView()->transform().m11());
+        state << QStringLiteral("window file %1").arg(w.window.windowFilePath());
+        state << QStringLiteral("project %1").arg(w.facade()->getProjectFile());
+        state << QStringLiteral("history %1").arg(w.facade()->getUndoStack()->count());
+        return state;
     }
 
 private slots:
@@ -565,6 +619,151 @@ private slots:
         stack->undo();
         QCOMPARE(stack->index(), 1);
         stack.reset();
+    }
+
+    // A damaged project is refused, wherever it is opened from, in one
+    // message made wholly of translated texts that names the file and the
+    // reason with its details; the canvas stays as the operator had it.
+    void damagedProjectIsRefusedInTheOperatorsLanguage_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QByteArray>("package"); // empty: no file at all
+        QTest::addColumn<QString>("reason");
+        const auto T = [](const char *source) { return MarkingTranslator::marked(QString::fromUtf8(source)); };
+        const auto atLine = [&T](int line, const QString &reason) { return T("第 %1 行：%2").arg(line).arg(reason); };
+        const auto element = [&T](const char *name, const QString &reason) {
+            return T("第 %1 行：“%2”元素无法使用：%3").arg(3).arg(QLatin1String(name), reason);
+        };
+        const QByteArray rect = "<rect m_m11=\"1\" m_m22=\"1\" m_m33=\"1\"><param width=\"100\" height=\"100\">"
+                                "<data1 len=\"1\"><data0 len=\"3\" x0=\"0\" y0=\"0\" x1=\"100\" y1=\"0\" "
+                                "x2=\"100\" y2=\"100\"/></data1></param></rect>";
+        const auto rectWith = [&rect](const QByteArray &from, const QByteArray &to) {
+            return QByteArray(rect).replace(from, to);
+        };
+        const QByteArray whole = projectOf(documentOf(rect));
+        const QByteArray line =
+            "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n0\nENDSEC\n0\nEOF\n";
+        const QString open = QStringLiteral("File > Open");
+
+        QTest::newRow("truncated document")
+            << open << projectOf(documentOf(rect).chopped(30)) << atLine(3, T("文档不完整，在此提前结束"));
+        QTest::newRow("mismatched end tag")
+            << open << projectOf(documentOf(rect + "\n</rect>")) << atLine(4, T("文档在第 %1 列格式有误").arg(7));
+        QTest::newRow("no canvas") << open << packageOf({{"damaged.prj", "<?xml version=\"1.0\"?><laser/>"}})
+                                   << T("不是工程文档：其中没有画布");
+        QTest::newRow("coordinate beyond range")
+            << open << projectOf(documentOf(rectWith("<rect ", "<rect x=\"1e12\" ")))
+            << element("rect", T("%1=\"%2\" 超出坐标范围（最大 %3 个单位）").arg("x", "1e12", "1e+09"));
+        QTest::newRow("point that is not a number")
+            << open
+            << projectOf(documentOf("<model3D m_m11=\"1\" m_m22=\"1\" m_m33=\"1\"><param width=\"100\" "
+                                    "height=\"100\"><contourGroups><contourGroup><contour><point x=\"1,5\" y=\"0\"/>"
+                                    "</contour></contourGroup></contourGroups></param></model3D>"))
+            << atLine(3, T("点坐标解析错误"));
+        QTest::newRow("point count beyond the points held")
+            << open << projectOf(documentOf(rectWith("data0 len=\"3\"", "data0 len=\"2000000000\"")))
+            << element("rect", T("“%1”声明了 %2 个点，但最多只含 %3 个").arg("data0").arg(2000000000).arg(3));
+        QTest::newRow("outline's transform beyond the limit")
+            << open << projectOf(documentOf(rectWith("m_m11=\"1\"", "m_m11=\"1e12\"")))
+            << element("rect", T("其变换使轮廓超出 %1 个单位的范围").arg("1e+10"));
+        QTest::newRow("drawing's transform beyond the limit")
+            << open
+            << projectOf(documentOf("<dxf m_m11=\"1e12\" m_m22=\"1\" m_m33=\"1\"><param width=\"10\" "
+                                    "height=\"0\" dxfPath=\"line.dxf\"/></dxf>"),
+                         {{"line.dxf", line}})
+            << element("dxf", T("其变换使图纸超出 %1 个单位的范围").arg("1e+10"));
+        QTest::newRow("array beyond the cell limit")
+            << open
+            << projectOf(documentOf(rectWith("</param>",
+                                             "</param><array m_array_cols=\"20000\" "
+                                             "m_array_rows=\"20000\"><array_offset/></array>")))
+            << element("rect",
+                       T("%1 x %2 个单元的阵列超过一个对象最多可有的 %3 个单元").arg(20000).arg(20000).arg(1000000));
+        QTest::newRow("groups nested too deep") << open
+                                                << projectOf(documentOf(QByteArray("<group keep=\"1\">").repeated(65)
+                                                                        + rect + QByteArray("</group>").repeated(65)))
+                                                << atLine(3, T("组的嵌套超过 %1 层").arg(64));
+        QTest::newRow("package without its canvas document")
+            << open << packageOf({{"line.dxf", line}}) << T("工程包中没有画布文档 %1").arg("damaged.prj");
+        QTest::newRow("package cut short")
+            << open << whole.chopped(whole.size() / 2) << T("工程包已损坏：第 %1 项不完整").arg(1);
+        QTest::newRow("recent project that is gone")
+            << QStringLiteral("recent list") << QByteArray() << T("文件不存在");
+        QTest::newRow("truncated document from the command line")
+            << QStringLiteral("command line") << projectOf(documentOf(rect).chopped(30))
+            << atLine(3, T("文档不完整，在此提前结束"));
+    }
+
+    void damagedProjectIsRefusedInTheOperatorsLanguage()
+    {
+        QFETCH(QString, road);
+        QFETCH(QByteArray, package);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        const QString kept = folder.filePath(QStringLiteral("kept.pvkx"));
+        QByteArray squares;
+        for (const char *x : {"0", "2000", "4000"})
+            squares += "<rect x=\"" + QByteArray(x)
+                + "\" m_m11=\"1\" m_m22=\"1\" m_m33=\"1\"><param width=\"100\" "
+                  "height=\"100\"><data1 len=\"1\"><data0 len=\"4\" x0=\"0\" y0=\"0\" x1=\"100\" y1=\"0\" "
+                  "x2=\"100\" y2=\"100\" x3=\"0\" y3=\"100\"/></data1></param></rect>\n";
+        QVERIFY(write(kept, projectOf(documentOf(squares))));
+        const QString damaged = folder.filePath(QStringLiteral("damaged.pvkx"));
+        if (!package.isEmpty())
+            QVERIFY(write(damaged, package));
+        {
+            QSettings settings(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
+            settings.setValue("Project/recentFileList", QStringList{damaged});
+        }
+        ObjListWindow w;
+        w.window.DoubleClickedPrj(kept);
+        QCOMPARE(w.list()->count(), 3);
+        // The marking order the operator set, which differs from the
+        // canvas's own; a selected object and a zoomed view.
+        w.list()->item(2)->setSelected(true);
+        w.list()->MovetoTheFirstOne();
+        w.facade()->setSelected(w.rowItem(1), true);
+        action(w.window, "EnlargeAction")->trigger();
+        const QList<QGraphicsItem *> rows = w.rowItems();
+        const QStringList before = canvasState(w);
+        QSignalSpy opened(w.bar(), &ShortcutToolbar::sendopenProject);
+        QSignalSpy reopened(&w.window, &TolvicWidget::openRecentPrjSiganl);
+
+        const MarkingTranslator translated;
+        QList<QVariant> answers{QVariant::fromValue(QMessageBox::Ok)};
+        if (road == QLatin1String("File > Open"))
+            answers.prepend(damaged);
+        Prompt::Answers prompts(answers);
+        if (road == QLatin1String("File > Open")) {
+            action(w.window, "OpenAction")->trigger();
+        } else if (road == QLatin1String("recent list")) {
+            QAction *recent = nullptr;
+            for (QAction *a : w.window.findChildren<QAction *>()) {
+                if (a->isVisible() && a->data().toString() == damaged)
+                    recent = a;
+            }
+            QVERIFY(recent);
+            recent->trigger();
+        } else {
+            w.window.DoubleClickedPrj(damaged);
+        }
+
+        QList<Prompt::Request> messages = prompts.requests();
+        messages.removeIf([](const Prompt::Request &r) { return r.kind != Prompt::Kind::Message; });
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().title, MarkingTranslator::marked(QStringLiteral("提示")));
+        QCOMPARE(messages.first().text,
+                 MarkingTranslator::marked(QStringLiteral("无法打开工程 %1：%2"))
+                     .arg(QStringLiteral("damaged.pvkx"), reason));
+        QCOMPARE(prompts.unanswered(), 0);
+        QCOMPARE(w.rowItems(), rows);
+        QCOMPARE(canvasState(w), before);
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(reopened.count(), 0);
     }
 
     void cancelledOpenChangesNothing()

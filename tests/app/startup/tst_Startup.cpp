@@ -121,10 +121,9 @@ private slots:
                                 "</data1></param>%1</rect>";
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<QByteArray>("reason");
-        QTest::newRow("groups nested far too deep")
-            << head + QByteArray("<group>").repeated(200000) + QString::fromLatin1(rect).arg(QString()).toLatin1()
-                   + QByteArray("</group>").repeated(200000) + "</canvas>"
-            << QByteArray("deeper than 64");
+        QTest::newRow("groups nested far too deep") << head + QByteArray("<group>").repeated(200000)
+                + QString::fromLatin1(rect).arg(QString()).toLatin1() + QByteArray("</group>").repeated(200000)
+                + "</canvas>" << QByteArray("组的嵌套超过 64 层");
         QTest::newRow("array cells overflow an int")
             << head
                    + QString::fromLatin1(rect)
@@ -232,6 +231,9 @@ private slots:
         // The early path is not retried by itself, and the empty event logs
         // nothing.
         QVERIFY2(!log.contains(QStringLiteral("DoubleClickedPrj: \"/jobs/early.pvkx\"")), qPrintable(log));
+        // The late one is gone, and the window says so.
+        QCOMPARE(log.count(QStringLiteral("[probe] message:")), 1);
+        QVERIFY2(log.contains(QStringLiteral("[probe] message: 无法打开工程 late.pvkx：文件不存在")), qPrintable(log));
         QCOMPARE(log.count(QStringLiteral("QFileOpenEvent:")), 2);
     }
 };

@@ -189,11 +189,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no such file") << QByteArray() << QString();
-        QTest::newRow("not a canvas") << QByteArray("<?xml version=\"1.0\"?><laser/>") << QStringLiteral("canvas");
-        QTest::newRow("broken document")
-            << QByteArray("<?xml version=\"1.0\"?><canvas width=\"50000\" height=\"50000\"><rect SPEED=\"5\">")
-            << QStringLiteral("Line 1");
+        QTest::newRow("no such file") << QByteArray() << QStringLiteral("文件不存在");
+        QTest::newRow("not a canvas") << QByteArray("<?xml version=\"1.0\"?><laser/>")
+                                      << QStringLiteral("不是工程文档：其中没有画布");
+        QTest::newRow("broken document") << QByteArray(
+            "<?xml version=\"1.0\"?><canvas width=\"50000\" height=\"50000\"><rect SPEED=\"5\">")
+                                         << QStringLiteral("第 1 行：文档不完整，在此提前结束");
         for (const ProjectTest::HostileDocument &hostile : ProjectTest::hostileDocuments())
             QTest::newRow(hostile.name) << hostile.document << hostile.reason;
     }
@@ -235,7 +236,7 @@ private slots:
         std::atomic_bool stop{true};
         canvas.facade->setOpenStopFlag(&stop);
         QVERIFY(!canvas.facade->openProject(other));
-        QVERIFY2(canvas.facade->projectOpenError().contains(QStringLiteral("stopped")),
+        QVERIFY2(canvas.facade->projectOpenError() == QStringLiteral("工程的读取已中止"),
                  qPrintable(canvas.facade->projectOpenError()));
         QVERIFY(canvas.scene->items().contains(shape));
         QCOMPARE(canvas.facade->getProjectFile(), QFileInfo(kept).canonicalFilePath());

@@ -258,14 +258,17 @@ private slots:
     void refusedPackages_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("upper-case suffix") << QStringLiteral("job.PVKX");
-        QTest::newRow("no suffix") << QStringLiteral("job");
-        QTest::newRow("missing") << QStringLiteral("missing.pvkx");
+        QTest::addColumn<QString>("reason");
+        const QString notAPackage = QStringLiteral("不是工程包（扩展名须为 .pvkx）");
+        QTest::newRow("upper-case suffix") << QStringLiteral("job.PVKX") << notAPackage;
+        QTest::newRow("no suffix") << QStringLiteral("job") << notAPackage;
+        QTest::newRow("missing") << QStringLiteral("missing.pvkx") << QStringLiteral("文件不存在");
     }
 
     void refusedPackages()
     {
         QFETCH(QString, name);
+        QFETCH(QString, reason);
         const QString dir = sandboxPath(QStringLiteral("refused"));
         QDir().mkpath(dir);
         const QString document = writeSource(QStringLiteral("refused/job.prj"), "<canvas/>");
@@ -274,47 +277,59 @@ private slots:
         const QStringList before = tree(m_temp);
         ProjectPackage project;
         QVERIFY(!project.unpackFiles(dir + QLatin1Char('/') + name));
+        QCOMPARE(project.errorString(), reason);
         QVERIFY(project.folder().isEmpty());
         QCOMPARE(tree(m_temp), before);
     }
 
+    // Each is refused with a log line for the developer and a reason for
+    // the operator, counting entries from 1.
     void hostilePackages_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("log");
+        QTest::addColumn<QString>("reason");
 
         const QByteArray good = entry("fine.txt", "ok");
         const QByteArray absolute = m_sandbox.filePath(QStringLiteral("hostile-abs.txt")).toUtf8();
         const QString refused = QStringLiteral("Refused package entry");
         const QString nameData = QStringLiteral("Failed to read file name data");
         const QString fileData = QStringLiteral("Failed to read file data");
+        const QString firstName = QStringLiteral("工程包第 1 项的文件名不可用");
+        const QString secondName = QStringLiteral("工程包第 2 项的文件名不可用");
+        const QString first = QStringLiteral("工程包已损坏：第 1 项不完整");
+        const QString second = QStringLiteral("工程包已损坏：第 2 项不完整");
 
-        QTest::newRow("parent entry") << be32(2) + good + entry("../x", "evil") << refused;
-        QTest::newRow("parent of parent") << be32(1) + entry("../../hostile-up.txt", "evil") << refused;
-        QTest::newRow("absolute name") << be32(2) + good + entry(absolute, "evil") << refused;
-        QTest::newRow("backslash") << be32(1) + entry("..\\x", "evil") << refused;
-        QTest::newRow("drive prefix") << be32(1) + entry("C:x", "evil") << refused;
-        QTest::newRow("empty name") << be32(1) + entry("", "evil") << refused;
-        QTest::newRow("dot") << be32(1) + entry(".", "evil") << refused;
-        QTest::newRow("dot dot") << be32(1) + entry("..", "evil") << refused;
-        QTest::newRow("NUL in name") << be32(1) + entry(QByteArray("a\0b", 3), "evil") << refused;
-        QTest::newRow("negative name length") << be32(2) + good + be32(-1) + "x" << nameData;
-        QTest::newRow("oversized name length") << be32(1) + be32(0x7fffffff) + "x" << nameData;
-        QTest::newRow("negative data length") << be32(2) + good + be32(1) + "y" + be32(-5) + "evil" << fileData;
-        QTest::newRow("oversized data length") << be32(1) + be32(1) + "y" + be32(1000) + "evil" << fileData;
-        QTest::newRow("huge data length") << be32(1) + be32(1) + "y" + be32(0x7fffffff) << fileData;
-        QTest::newRow("truncated name") << be32(2) + good + be32(8) + "half" << nameData;
-        QTest::newRow("truncated data") << be32(2) + good + entry("last.txt", "complete").chopped(3) << fileData;
-        QTest::newRow("missing length") << be32(2) + good + QByteArray(2, '\0') << nameData;
-        QTest::newRow("count above entries") << be32(3) + good << nameData;
-        QTest::newRow("negative count") << be32(-1) + good << nameData;
-        QTest::newRow("no count") << QByteArray(2, '\0') << QStringLiteral("Failed to read file count");
+        QTest::newRow("parent entry") << be32(2) + good + entry("../x", "evil") << refused << secondName;
+        QTest::newRow("parent of parent") << be32(1) + entry("../../hostile-up.txt", "evil") << refused << firstName;
+        QTest::newRow("absolute name") << be32(2) + good + entry(absolute, "evil") << refused << secondName;
+        QTest::newRow("backslash") << be32(1) + entry("..\\x", "evil") << refused << firstName;
+        QTest::newRow("drive prefix") << be32(1) + entry("C:x", "evil") << refused << firstName;
+        QTest::newRow("empty name") << be32(1) + entry("", "evil") << refused << firstName;
+        QTest::newRow("dot") << be32(1) + entry(".", "evil") << refused << firstName;
+        QTest::newRow("dot dot") << be32(1) + entry("..", "evil") << refused << firstName;
+        QTest::newRow("NUL in name") << be32(1) + entry(QByteArray("a\0b", 3), "evil") << refused << firstName;
+        QTest::newRow("negative name length") << be32(2) + good + be32(-1) + "x" << nameData << second;
+        QTest::newRow("oversized name length") << be32(1) + be32(0x7fffffff) + "x" << nameData << first;
+        QTest::newRow("negative data length")
+            << be32(2) + good + be32(1) + "y" + be32(-5) + "evil" << fileData << second;
+        QTest::newRow("oversized data length") << be32(1) + be32(1) + "y" + be32(1000) + "evil" << fileData << first;
+        QTest::newRow("huge data length") << be32(1) + be32(1) + "y" + be32(0x7fffffff) << fileData << first;
+        QTest::newRow("truncated name") << be32(2) + good + be32(8) + "half" << nameData << second;
+        QTest::newRow("truncated data") << be32(2) + good + entry("last.txt", "complete").chopped(3) << fileData
+                                        << second;
+        QTest::newRow("missing length") << be32(2) + good + QByteArray(2, '\0') << nameData << second;
+        QTest::newRow("count above entries") << be32(3) + good << nameData << second;
+        QTest::newRow("negative count") << be32(-1) + good << nameData << second;
+        QTest::newRow("no count") << QByteArray(2, '\0') << QStringLiteral("Failed to read file count")
+                                  << QStringLiteral("工程包已损坏：开头不完整");
     }
 
     void hostilePackages()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, log);
+        QFETCH(QString, reason);
 
         // A project is open; a failed open must leave it as it was.
         const QString dir = sandboxPath(QStringLiteral("hostile"));
@@ -341,6 +356,7 @@ private slots:
         QCOMPARE(tree(appData), appDataBefore);
         QCOMPARE(tree(m_sandbox.path()), sandboxBefore);
         QVERIFY(!opened);
+        QCOMPARE(project.errorString(), reason);
         QCOMPARE(project.folder(), previousFolder);
         QCOMPARE(ProjectPackage::currentFolder(), previousFolder);
     }

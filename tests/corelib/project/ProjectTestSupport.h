@@ -62,24 +62,26 @@ inline QList<HostileDocument> hostileDocuments()
                                                 + "</rect>");
     };
     return {
-        {"position beyond range", canvasDocument(rectWith("SPEED=", "x=\"1e12\" SPEED=")), QStringLiteral("x=\"1e12\"")},
+        {"position beyond range", canvasDocument(rectWith("SPEED=", "x=\"1e12\" SPEED=")),
+         QStringLiteral("x=\"1e12\"")},
         {"point beyond range", canvasDocument(rectWith("x1=\"100\"", "x1=\"5e15\"")), QStringLiteral("x1=\"5e15\"")},
         {"size beyond range", canvasDocument(rectWith("width=\"100\"", "width=\"-3e10\"")),
          QStringLiteral("width=\"-3e10\"")},
         {"outline scaled beyond range", canvasDocument(rectWith("m_m11=\"1\"", "m_m11=\"1e12\"")),
-         QStringLiteral("beyond")},
+         QStringLiteral("其变换使轮廓超出 1e+10 个单位的范围")},
         {"array cells overflow an int", canvasDocument(withArray(65536, 65536)), QStringLiteral("65536 x 65536")},
         {"array too large", canvasDocument(withArray(20000, 20000)), QStringLiteral("20000 x 20000")},
         {"point count lies", canvasDocument(rectWith("data0 len=\"4\"", "data0 len=\"2000000000\"")),
-         QStringLiteral("claims 2000000000 points")},
+         QStringLiteral("声明了 2000000000 个点")},
         // Without m_m33 the transform divides by zero; the array copies of
         // the outline then hold points that are not numbers.
         {"array of a transform without m33", canvasDocument(withArray(2, 2).replace("m_m33=\"1\"", "")),
-         QStringLiteral("beyond")},
-        {"groups too deep", canvasDocument(nestedGroups(65, rectElement)), QStringLiteral("deeper than 64")},
-        {"groups far too deep", canvasDocument(nestedGroups(200000, rectElement)), QStringLiteral("deeper than 64")},
+         QStringLiteral("其轮廓超出画布 1e+10 个单位的范围")},
+        {"groups too deep", canvasDocument(nestedGroups(65, rectElement)), QStringLiteral("组的嵌套超过 64 层")},
+        {"groups far too deep", canvasDocument(nestedGroups(200000, rectElement)),
+         QStringLiteral("组的嵌套超过 64 层")},
         {"deep after a good item", canvasDocument(rectElement + nestedGroups(100, rectElement)),
-         QStringLiteral("deeper than 64")},
+         QStringLiteral("组的嵌套超过 64 层")},
     };
 }
 

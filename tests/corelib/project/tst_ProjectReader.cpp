@@ -241,7 +241,7 @@ private slots:
 
         stop = true;
         QVERIFY(!reader.readDocument(document));
-        QVERIFY2(reader.errorString().contains(QStringLiteral("stopped")), qPrintable(reader.errorString()));
+        QVERIFY2(reader.errorString() == QStringLiteral("工程的读取已中止"), qPrintable(reader.errorString()));
         QVERIFY(reader.takeItems().isEmpty());
     }
 };

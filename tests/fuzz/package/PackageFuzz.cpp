@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             for (const QString &name : entriesOf(package.folder()))
                 FUZZ_CHECK(QFileInfo(package.folder() + QLatin1Char('/') + name).isFile());
         } else {
+            // A refused package says why.
             FUZZ_CHECK(package.folder().isEmpty());
+            FUZZ_CHECK(!package.errorString().isEmpty());
         }
     }
     // Nothing stays behind once the project is closed, whether it opened or not.
