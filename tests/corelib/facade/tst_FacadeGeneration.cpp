@@ -320,7 +320,7 @@ private slots:
             model.model.slices << QList<QList<QPointF>>{{QPointF(100.0 * k, 0)}};
         model.model.layerValues = {1.0, 1.0};
         QTest::newRow("3D item with too few layer values")
-            << model << QString() << QStringLiteral("2 layer values for 3 layer steps");
+            << model << QString() << QStringLiteral("3D对象有 2 个层间距值，但有 3 个层间步进");
 
         QList<QList<int>> rows(40, QList<int>(8, 0));
         for (int y = 20; y < 40; ++y)
@@ -330,13 +330,13 @@ private slots:
         relief.image.laminationSize = 2;
         relief.image.laminationTimes = 1;
         QTest::newRow("relief layer beyond the site's fill limit")
-            << relief << QStringLiteral("10") << QStringLiteral("more than the 10 allowed per item");
+            << relief << QStringLiteral("10") << QStringLiteral("超过了每个对象允许的 10 条");
 
         MarkItemView lost;
         lost.shapeId = 3;
         lost.pos = QPointF(qQNaN(), 25000);
         lost.polygons = {QPolygonF({QPointF(0, 0), QPointF(10, 0)})};
-        QTest::newRow("item at no finite position") << lost << QString() << QStringLiteral("not finite");
+        QTest::newRow("item at no finite position") << lost << QString() << QStringLiteral("的坐标不是有限数值");
     }
     void unfinishedRunsDeliverNothing()
     {
@@ -385,7 +385,7 @@ private slots:
         c.facade->genMarkData(params(0), {a, b}, true);
         QVERIFY(o.waitFor(2));
         QCOMPARE(o.ends, (QStringList{QStringLiteral("mark done"), QStringLiteral("mark failed")}));
-        QVERIFY2(o.reasons.at(0).contains(QLatin1String("item 2 (shape")), qPrintable(o.reasons.at(0)));
+        QVERIFY2(o.reasons.at(0).contains(QStringLiteral("第2个对象（形状编号")), qPrintable(o.reasons.at(0)));
         QCOMPARE(c.facade->lastGenerationError(), o.reasons.at(0));
         // A failure, not a cancel.
         QCOMPARE(o.cancelled, QList<bool>{false});
