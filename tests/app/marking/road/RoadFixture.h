@@ -8,6 +8,7 @@
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
+#include "Device/PulseFreqRow.h"
 #include "GeneralWidget/LaserProgressDialog.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "MarkingFlags.h"
@@ -77,18 +78,25 @@ inline quint64 periodWord(double kHz)
     return quint64(100000.0 / kHz - 1.0);
 }
 
-// The pulse period words of a decoded job, each once, in the order met; a
-// job marked at one frequency holds one.
-inline QList<quint64> periodWords(const ControllerSimulator::DecodedJob &job)
+// The operands of a decoded job's words of one name ("PERIOD", "PULSE"),
+// each once, in the order met.
+inline QList<quint64> operandsOf(const ControllerSimulator::DecodedJob &job, const QString &name)
 {
-    static const QRegularExpression period(QStringLiteral("^PERIOD (\\d+)"));
+    const QRegularExpression word(QLatin1Char('^') + name + QStringLiteral(" (\\d+)"));
     QList<quint64> words;
     for (const QString &line : job.lines) {
-        const QRegularExpressionMatch m = period.match(line);
+        const QRegularExpressionMatch m = word.match(line);
         if (m.hasMatch() && !words.contains(m.captured(1).toULongLong()))
             words << m.captured(1).toULongLong();
     }
     return words;
+}
+
+// The pulse period words of a decoded job; a job marked at one frequency
+// holds one.
+inline QList<quint64> periodWords(const ControllerSimulator::DecodedJob &job)
+{
+    return operandsOf(job, QStringLiteral("PERIOD"));
 }
 
 inline QByteArray statusLine(const char *state)
@@ -154,6 +162,18 @@ inline QList<QPair<QString, QString>> jobParameters(const QList<QPair<QString, Q
         extra.append(entry);
     }
     return extra;
+}
+
+// A MOPA source and the controller's pulse table: 200 ns from 40 up to
+// 500 kHz, 250 ns from 60 up to 800 kHz.
+inline QList<QPair<QString, QString>> mopaParameters()
+{
+    const PulseFreqRow narrow{1, 200, QStringLiteral("40"), QStringLiteral("500")};
+    const PulseFreqRow wide{2, 250, QStringLiteral("60"), QStringLiteral("800")};
+    return {{"$LATY", "2"},
+            {"$MP00", "2"},
+            {"$MP01", QString::number(narrow.packed())},
+            {"$MP02", QString::number(wide.packed())}};
 }
 
 // The real main window offscreen, its link on the simulator.
@@ -256,18 +276,38 @@ struct RoadWindow
             modes->setCurrentIndex(index);
     }
 
-    // The key as the operator presses it, on the active window.
-    bool press(Qt::Key key)
+    // The window on screen and active, as the operator has it.
+    bool shown()
     {
         if (!window.isVisible()) {
             window.resize(1600, 900);
             window.show();
         }
         QApplication::setActiveWindow(&window);
-        if (!QTest::qWaitForWindowActive(&window))
+        return QTest::qWaitForWindowActive(&window);
+    }
+    // The key as the operator presses it, on the active window.
+    bool press(Qt::Key key)
+    {
+        if (!shown())
             return false;
         QTest::keyClick(&window, key);
         return true;
+    }
+    // A click on the object's row of the object list, as the operator picks
+    // an object.
+    bool clickRowOf(QGraphicsItem *item)
+    {
+        if (!shown())
+            return false;
+        for (int row = 0; row < rows()->count(); ++row) {
+            if (rows()->item(row)->data(CustomListWidget::ItemRole).value<QGraphicsItem *>() != item)
+                continue;
+            QTest::mouseClick(rows()->viewport(), Qt::LeftButton, {},
+                              rows()->visualItemRect(rows()->item(row)).center());
+            return true;
+        }
+        return false;
     }
 
     // Both network sockets open and the opening exchange done; `own`: dump
