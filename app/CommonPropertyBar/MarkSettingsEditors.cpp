@@ -407,12 +407,18 @@ void MarkSettingsWidget::setFrequencySliderRange(int maximum)
     ui.frequencySlider->setRange(1, maximum);
 }
 
+void MarkSettingsWidget::setPulseSliderRange(int minimum, int maximum)
+{
+    const QSignalBlocker blocker(ui.pluseSlider);
+    ui.pluseSlider->setRange(minimum, maximum);
+}
+
 void MarkSettingsWidget::updateFrequencyRange()
 {
     const bool mopa = m_quarvel && m_quarvel->getLaserSources().contains(2);
     if (!mopa) {
         setFrequencySliderRange(2000);
-        ui.pluseSlider->setRange(1, 10000);
+        setPulseSliderRange(1, 10000);
         return;
     }
     Entry entry;
@@ -422,7 +428,7 @@ void MarkSettingsWidget::updateFrequencyRange()
     const int pulse = int(param.PLUSE);
     if (param.BLUE_LIGHT == 0 || pulse == 1) {
         setFrequencySliderRange(2000);
-        ui.pluseSlider->setRange(1, 10000);
+        setPulseSliderRange(1, 10000);
         return;
     }
     PluseFrequencyMap *table = pulseTable();
@@ -442,7 +448,7 @@ void MarkSettingsWidget::updatePluseRange()
     int maximum = 10000;
     if (PluseFrequencyMap *table = pulseTable())
         table->getPulseWidthRange(minimum, maximum);
-    ui.pluseSlider->setRange(minimum, maximum);
+    setPulseSliderRange(minimum, maximum);
 }
 
 // --- Mark count -----------------------------------------------------------------

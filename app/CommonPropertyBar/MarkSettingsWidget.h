@@ -249,6 +249,10 @@ private:
     // The frequency slider's range; the slider only follows the field, so a
     // narrower range never comes back into it.
     void setFrequencySliderRange(int maximum);
+    // The pulse slider's range. A range that no longer holds the shown
+    // width clamps the slider silently: a clamp is no choice of the
+    // operator's, and snapping to it would rewrite the shown object.
+    void setPulseSliderRange(int minimum, int maximum);
     void snapPulse(int value);
     void onPowerTextChanged(const QString &text);
     void onPowerEditingFinished();

@@ -1,6 +1,5 @@
 #include "RoadFixture.h"
 
-#include "Device/PulseFreqRow.h"
 #include "GeneralWidget/Prompt.h"
 #include "codes/BarcodeRenderer.h"
 #include "text/VarTextDataFile.h"
@@ -53,6 +52,8 @@ QList<Extent> markedSegments(const ControllerSimulator::DecodedJob &job)
     }
     return marked;
 }
+// What the object picked before another differs in.
+enum PickedBefore { WidthOne, OtherLaser };
 } // namespace
 
 // The road from the canvas to a job on the simulated controller, through
@@ -442,14 +443,7 @@ private slots:
         QFETCH(QString, road);
         QFETCH(QString, refusal);
         RoadWindow w;
-        // A MOPA source and the controller's pulse table: 200 ns from 40 up
-        // to 500 kHz, 250 ns from 60 up to 800 kHz.
-        const PulseFreqRow narrow{1, 200, QStringLiteral("40"), QStringLiteral("500")};
-        const PulseFreqRow wide{2, 250, QStringLiteral("60"), QStringLiteral("800")};
-        const QList<QPair<QString, QString>> mopa{{"$LATY", "2"},
-                                                  {"$MP00", "2"},
-                                                  {"$MP01", QString::number(narrow.packed())},
-                                                  {"$MP02", QString::number(wide.packed())}};
+        const QList<QPair<QString, QString>> mopa = mopaParameters();
         QVERIFY(usb ? w.connectUsb(QStringLiteral("VK-A"), mopa) : w.connectNetwork(QStringLiteral("VK-B"), mopa));
         QCOMPARE(w.facade()->getLaserSources(), QList<int>{2});
         QGraphicsItem *item = w.addRect(QRectF(-1500, -500, 1000, 1000));
@@ -534,6 +528,69 @@ private slots:
         const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(2), true);
         QVERIFY(job.ok);
         QCOMPARE(periodWords(job), QList<quint64>{periodWord(typed.toDouble())});
+        w.tip()->close();
+    }
+
+    // Showing an object never changes it: an object whose pulse width lies
+    // outside the table's widths, picked in the object list after one that
+    // opened the pulse range (width 1, or the other laser), keeps its width
+    // and frequency, and the job marks both as it holds them.
+    void showingAnObjectKeepsItsValues_data()
+    {
+        QTest::addColumn<double>("pulse");
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<int>("before"); // what the object picked first differs in
+        QTest::newRow("width above the table, after width 1") << 600.0 << 700.0 << int(WidthOne);
+        QTest::newRow("width below the table, after width 1") << 100.0 << 30.0 << int(WidthOne);
+        QTest::newRow("width above the table, after the other laser") << 600.0 << 700.0 << int(OtherLaser);
+    }
+    void showingAnObjectKeepsItsValues()
+    {
+        QFETCH(double, pulse);
+        QFETCH(double, frequency);
+        QFETCH(int, before);
+        RoadWindow w;
+        // A MOPA source beside a blue one, so that an object can use the other.
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"),
+                                 mopaParameters() + QList<QPair<QString, QString>>{{"$LATY", "258"}}));
+        QGraphicsItem *first = w.addRect(QRectF(-1500, -500, 1000, 1000));
+        w.facade()->setPrint(first, false);
+        MARK_PARAM opened = w.facade()->getBaseParam(first);
+        if (before == WidthOne)
+            opened.PLUSE = 1;
+        else
+            opened.BLUE_LIGHT = 0;
+        w.facade()->setBaseParam(first, opened);
+        QGraphicsItem *item = w.addRect(QRectF(500, -500, 1000, 1000));
+        MARK_PARAM param = w.facade()->getBaseParam(item);
+        param.PLUSE = pulse;
+        param.FREQ = frequency;
+        w.facade()->setBaseParam(item, param);
+        w.facade()->setSelected(nullptr, false);
+        emit w.facade()->itemSelected();
+
+        QVERIFY(w.clickRowOf(first));
+        QTRY_VERIFY(w.facade()->selectedItems().contains(first));
+        QVERIFY(w.clickRowOf(item));
+        QTRY_VERIFY(w.facade()->selectedItems().contains(item));
+        QCOMPARE(w.panel()->form().pluseLineEdit->text(), QString::number(pulse));
+        QCOMPARE(w.panel()->form().frequencyLineEdit->text(), QString::number(frequency));
+        QCOMPARE(w.facade()->getBaseParam(item).PLUSE, pulse);
+        QCOMPARE(w.facade()->getBaseParam(item).FREQ, frequency);
+        QCOMPARE(w.facade()->getBaseParam(first).PLUSE, opened.PLUSE);
+        QCOMPARE(w.facade()->getBaseParam(first).FREQ, opened.FREQ);
+
+        Prompt::Answers answers({});
+        QVERIFY(w.press(Qt::Key_F2));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), (QList<uint32_t>{7, 2}), 10000);
+        QTRY_VERIFY(simulator().commandLines().contains("$SM"));
+        QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(2), true);
+        QVERIFY(job.ok);
+        QCOMPARE(operandsOf(job, QStringLiteral("PULSE")), QList<quint64>{quint64(pulse)});
+        QCOMPARE(periodWords(job), QList<quint64>{periodWord(frequency)});
+        QCOMPARE(w.facade()->getBaseParam(item).PLUSE, pulse);
+        QCOMPARE(w.facade()->getBaseParam(item).FREQ, frequency);
         w.tip()->close();
     }
 
