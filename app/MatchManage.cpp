@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 // File packet type of mark data, as the link reports it sent.
@@ -57,6 +58,10 @@ MatchManage::MatchManage(QWidget *parent)
     if (m_link) {
         connect(m_link, &ComNetwork::sendFinish, this, &MatchManage::onSendFinished);
         connect(m_link, &ComNetwork::readTelnet, this, &MatchManage::onDeviceReply);
+    }
+    if (m_quarvel) {
+        connect(m_quarvel, &Quarvel::genMDataFinish, this, [this] { m_dataAsked = false; });
+        connect(m_quarvel, &Quarvel::genMDataFailed, this, &MatchManage::onGenerationFailed);
     }
 }
 
@@ -250,17 +255,8 @@ void MatchManage::genWorkData()
         }
         return;
     }
-    const QStringList errors = m_quarvel->markingErrors(m_copyList);
-    if (!errors.isEmpty()) {
-        qWarning() << "无法生成的条码，不发送数据：" << errors;
-        if (batchMode())
-            endRun();
-        Prompt::message(this, QMessageBox::Warning, tr("警告"),
-                        tr("以下条码无法生成，未发送任何数据：") + QLatin1Char('\n') + errors.join(QLatin1Char('\n')),
-                        QMessageBox::Ok);
-        return;
-    }
-    // The copies are a job like Start's, checked as it checks one.
+    // The copies are a job like Start's, checked as it checks one: codes,
+    // fonts, something to mark, the lens, the field.
     if (JobChecks(m_quarvel, this).refused(m_copyList, true, false)) {
         if (batchMode())
             endRun();
@@ -278,7 +274,20 @@ void MatchManage::genWorkData()
         }
     }
     qInfo() << "开始生成批量打标加工数据";
+    m_dataAsked = true;
     m_quarvel->genMarkData(param, m_copyList, false);
+}
+
+void MatchManage::onGenerationFailed(const QString &reason)
+{
+    if (!std::exchange(m_dataAsked, false))
+        return;
+    qWarning().noquote() << "批量打标数据生成失败：" << reason;
+    m_bulkFillPending = false;
+    if (batchMode() && dynamic_Symbol) {
+        endRun();
+        setTipText(tr("打标数据生成失败：%1").arg(reason));
+    }
 }
 
 // --- Link notices -----------------------------------------------------------------------

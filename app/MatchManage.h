@@ -60,6 +60,9 @@ private:
     void learn(const MatchResult &model, bool withLog);
     void onSendFinished(int type);
     void onDeviceReply(const QString &text);
+    // A run whose data never come ends, saying why, instead of waiting for
+    // a transfer.
+    void onGenerationFailed(const QString &reason);
     void onFlipLight(int value);
     void onEnableLight(bool enable);
     void onOpenLight(bool open);
@@ -91,5 +94,7 @@ private:
     QList<QGraphicsItem *> m_copyList;
     bool dynamic_Symbol = false;
     bool m_bulkFillPending = false;
+    // The facade was asked for the copies' data and has not answered yet.
+    bool m_dataAsked = false;
     double m_stepDistance = 0;
 };

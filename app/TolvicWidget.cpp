@@ -24,6 +24,7 @@
 #include "GeneralWidget/GeneralTitleWidget.h"
 #include "GeneralWidget/VerticalScrollArea.h"
 #include "GeneralWidget/MarkTipDialog.h"
+#include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/ResLibrary/ImgRCLibrary.h"
 #include "GeneralWidget/VxProcessBar.h"
@@ -1165,7 +1166,7 @@ QString TolvicWidget::gcodeOutputPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/output.txt");
 }
 
-void TolvicWidget::runWhenLinked(int &counter, const std::function<void()> &draw)
+void TolvicWidget::runWhenLinked(int &counter, const QString &pattern, const std::function<void()> &draw)
 {
     // Over USB the command port carries the program whatever the data link
     // does.
@@ -1177,7 +1178,7 @@ void TolvicWidget::runWhenLinked(int &counter, const std::function<void()> &draw
     auto *timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("patternLinkWait"));
     timer->setInterval(1000);
-    connect(timer, &QTimer::timeout, this, [this, timer, &counter, draw] {
+    connect(timer, &QTimer::timeout, this, [this, timer, &counter, pattern, draw] {
         if (m_comNetwork->isDeviceConnected()) {
             counter = 0;
             timer->stop();
@@ -1186,10 +1187,17 @@ void TolvicWidget::runWhenLinked(int &counter, const std::function<void()> &draw
             return;
         }
         if (++counter >= 4) {
-            // Still no link: the request is dropped.
+            // Still no link: the request is dropped, and the operator who
+            // asked for the marks learns why none come.
             counter = 0;
             timer->stop();
             timer->deleteLater();
+            qWarning() << "测试图形" << pattern << "：数据连接未恢复，未发送";
+            Prompt::message(this, QMessageBox::Warning, tr("测试图形未发送"),
+                            tr("“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。\n"
+                               "请检查设备的连接后再试。")
+                                .arg(pattern),
+                            QMessageBox::Ok);
         }
     });
     timer->start();
@@ -1198,22 +1206,23 @@ void TolvicWidget::runWhenLinked(int &counter, const std::function<void()> &draw
 void TolvicWidget::onDrawEightyOneCircles()
 {
     qInfo() << "打一次81个圆";
-    runWhenLinked(circle81Retries, [this] { drawEightyOneCircles(); });
+    runWhenLinked(circle81Retries, tr("81个圆"), [this] { drawEightyOneCircles(); });
 }
 
 void TolvicWidget::onDrawNineCircles(int source, int power, int speed)
 {
-    runWhenLinked(circle9Retries, [this, source, power, speed] { drawNineCircles(source, power, speed); });
+    runWhenLinked(circle9Retries, tr("9个圆"), [this, source, power, speed] { drawNineCircles(source, power, speed); });
 }
 
 void TolvicWidget::onDrawRectangle(int source, int precent)
 {
-    runWhenLinked(rectangleRetries, [this, source, precent] { drawRectangle(source, precent); });
+    runWhenLinked(rectangleRetries, tr("矩形"), [this, source, precent] { drawRectangle(source, precent); });
 }
 
 void TolvicWidget::onDrawText()
 {
-    runWhenLinked(textRetries, [this] { m_comNetwork->sendTelnet(m_quarvel->genGRBLText(0, 100, 50, 1000, 40, 200)); });
+    runWhenLinked(textRetries, tr("文字"),
+                  [this] { m_comNetwork->sendTelnet(m_quarvel->genGRBLText(0, 100, 50, 1000, 40, 200)); });
 }
 
 void TolvicWidget::drawEightyOneCircles()

@@ -265,8 +265,9 @@ private:
     bool openProject(const QString &path);
 
     // Runs the drawing now when the link is up, otherwise reconnects and
-    // retries once a second, four times, with the pattern's counter.
-    void runWhenLinked(int &counter, const std::function<void()> &draw);
+    // retries once a second, four times, with the pattern's counter; a
+    // request still without a link then says so, naming the pattern.
+    void runWhenLinked(int &counter, const QString &pattern, const std::function<void()> &draw);
     void drawEightyOneCircles();
     void drawNineCircles(int source, double power, double speed);
     void drawRectangle(int source, int percent);

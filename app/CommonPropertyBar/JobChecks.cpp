@@ -13,6 +13,13 @@
 
 #include <algorithm>
 
+namespace {
+// Long texts are cut so that a message naming them stays readable.
+constexpr qsizetype ShownTextLength = 32;
+// A message names this many objects at most, then says how many there are.
+constexpr qsizetype ShownObjects = 20;
+} // namespace
+
 JobChecks::JobChecks(Quarvel *facade, QWidget *parent)
     : m_facade(facade)
     , m_parent(parent)
@@ -34,6 +41,83 @@ bool JobChecks::refusedWithoutLink(bool linkUp, bool mark) const
     qWarning() << (mark ? "开始加工" : "开始预览") << "：设备未连接，未发送任何数据";
     Prompt::message(over(), QMessageBox::Warning, mark ? tr("开始失败") : tr("走边框失败"), tr("请先连接设备"),
                     QMessageBox::Ok);
+    return true;
+}
+
+QStringList JobChecks::named(const QStringList &names, qsizetype count) const
+{
+    QStringList shown = names.mid(0, count);
+    for (qsizetype i = shown.size(); i < count; ++i)
+        shown << tr("第%1个对象").arg(i + 1);
+    return shown;
+}
+
+bool JobChecks::refusedForCodes(const QList<QGraphicsItem *> &items) const
+{
+    if (!m_facade || items.isEmpty())
+        return false;
+    const QStringList errors = m_facade->markingErrors(items);
+    if (errors.isEmpty())
+        return false;
+    qWarning() << "无法生成的条码，不发送数据：" << errors;
+    Prompt::message(over(), QMessageBox::Warning, tr("警告"),
+                    tr("以下条码无法生成，未发送任何数据：") + QLatin1Char('\n') + errors.join(QLatin1Char('\n')),
+                    QMessageBox::Ok);
+    return true;
+}
+
+bool JobChecks::refusedForFonts(const QList<QGraphicsItem *> &items, const QStringList &names) const
+{
+    if (!m_facade || items.isEmpty())
+        return false;
+    const QList<s_missingCharacters> missing = m_facade->missingCharacters(items);
+    if (missing.isEmpty())
+        return false;
+    const QStringList shown = named(names, items.size());
+    QStringList lines;
+    for (const s_missingCharacters &one : missing) {
+        QString text = one.text;
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (text.size() > ShownTextLength)
+            text = text.left(ShownTextLength) + QStringLiteral("...");
+        QStringList characters;
+        for (const char32_t c : one.characters.toUcs4())
+            characters.append(QString::fromUcs4(&c, 1));
+        lines.append(tr("%1“%2”：字体 %3 中没有 %4")
+                         .arg(shown.value(one.item), text, one.fonts, characters.join(QLatin1Char(' '))));
+    }
+    qWarning() << "字体缺少字符，不发送数据：" << lines;
+    Prompt::message(over(), QMessageBox::Warning, tr("警告"),
+                    tr("以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：") + QLatin1Char('\n')
+                        + lines.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                        + tr("请为这些对象选择包含这些字符的字体后再试。"),
+                    QMessageBox::Ok);
+    return true;
+}
+
+bool JobChecks::refusedForNothingToMark(const QList<QGraphicsItem *> &items, const QStringList &names) const
+{
+    if (!m_facade || items.isEmpty())
+        return false;
+    const s_unmarkedItems unmarked = m_facade->unmarkedItems(items);
+    if (unmarked.marksAnything)
+        return false;
+    QString text = tr("这个任务中没有要标刻的内容，未发送任何数据。") + QLatin1Char('\n');
+    if (unmarked.items.isEmpty()) {
+        text += tr("所有对象的“是否加工”都设为“否”。");
+        qWarning() << "所有对象都不加工，不发送数据";
+    } else {
+        const QStringList shown = named(names, items.size());
+        QStringList lines;
+        for (int index : unmarked.items.first(qMin(unmarked.items.size(), ShownObjects)))
+            lines << shown.value(index);
+        if (unmarked.items.size() > ShownObjects)
+            lines << tr("……共%1个对象").arg(unmarked.items.size());
+        qWarning() << "对象没有要标刻的线条，不发送数据：" << lines;
+        text += tr("以下对象没有要标刻的填充线或轮廓：") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
+            + QLatin1Char('\n') + tr("请为它们打开填充（间距大于 0）或轮廓后再试。");
+    }
+    Prompt::message(over(), QMessageBox::Warning, tr("警告"), text, QMessageBox::Ok);
     return true;
 }
 
@@ -108,16 +192,15 @@ bool JobChecks::refusedForField(const QList<QGraphicsItem *> &items, bool markDa
         extents << m_facade->galvoExtents(items, false);
     if (previewData)
         extents << m_facade->galvoExtents(items, true);
-    QStringList shown = names;
-    for (qsizetype i = shown.size(); i < items.size(); ++i)
-        shown << tr("第%1个对象").arg(i + 1);
-    return refusedForReach(extents, shown);
+    return refusedForReach(extents, named(names, items.size()));
 }
 
 bool JobChecks::refused(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                         const QStringList &names) const
 {
-    return refusedForLens(items, markData, previewData) || refusedForField(items, markData, previewData, names);
+    return refusedForCodes(items) || refusedForFonts(items, names)
+        || (markData && refusedForNothingToMark(items, names)) || refusedForLens(items, markData, previewData)
+        || refusedForField(items, markData, previewData, names);
 }
 
 bool JobChecks::refusedForModel(const QRectF &footprint, int source, bool markData, bool previewData) const

@@ -11,12 +11,14 @@ class Quarvel;
 
 // The checks every job passes before anything of it reaches the controller,
 // whichever page makes it (marking panel, test patterns, field correction,
-// material test, vision batch, array guide, 3D and relief pages): a link, a
-// lens mapping that would put every point on the field centre, coordinates
-// no point word holds, objects beyond the field. Each refusal says why in a
-// box and the caller sends nothing; reaching beyond the field is the
-// operator's choice, asked as a Yes/No question. The rules are
-// JobPreflight's; the words are here, once.
+// material test, vision batch, array guide, 3D and relief pages): a link,
+// codes that cannot be built, texts holding characters their font lacks, a
+// mark job that would leave nothing on the workpiece, a lens mapping that
+// would put every point on the field centre, coordinates no point word
+// holds, objects beyond the field. Each refusal says why in a box and the
+// caller sends nothing; reaching beyond the field is the operator's choice,
+// asked as a Yes/No question. The rules are JobPreflight's and the
+// facade's; the words are here, once.
 //
 // markData and previewData say which data the request makes: mark data
 // map each shape through its own laser source's scales, preview data (the
@@ -37,7 +39,17 @@ public:
     // by its place among `items` when not given.
     bool refusedForField(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                          const QStringList &names = {}) const;
-    // The lens, then the field.
+    // A code whose last build failed would be missing from the job.
+    bool refusedForCodes(const QList<QGraphicsItem *> &items) const;
+    // A text, or a code's line, holding characters its font lacks would be
+    // marked without them; preview and mark alike.
+    bool refusedForFonts(const QList<QGraphicsItem *> &items, const QStringList &names = {}) const;
+    // A mark job none of whose objects leaves a stroke would run and be
+    // reported marked with nothing burnt (every fill and outline switched
+    // off, all objects left out of the job).
+    bool refusedForNothingToMark(const QList<QGraphicsItem *> &items, const QStringList &names = {}) const;
+    // Codes, fonts, nothing to mark (mark data only), the lens, then the
+    // field.
     bool refused(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                  const QStringList &names = {}) const;
     // A model before its contours are extracted: its footprint in user
@@ -50,6 +62,8 @@ public:
 
 private:
     QWidget *over() const;
+    // names, with the place among `count` items standing in where none is given.
+    QStringList named(const QStringList &names, qsizetype count) const;
     // extents: per data kind made, one box per object.
     bool refusedForReach(const QList<QList<QRectF>> &extents, const QStringList &names) const;
 

@@ -1,6 +1,9 @@
 #include "CommonPropertyBar/LayerFileParams.h"
 
+#include <QDebug>
 #include <QSettings>
+
+#include <cmath>
 
 namespace {
 // Line distances and indents are stored in millimetres; the scene counts 50
@@ -23,7 +26,16 @@ fillParam LayerFileParams::fill(const QSettings &file, fillParam current)
         current.enableFill = file.value(key("EnableFill"), true).toBool();
         current.enableOutline = file.value(key("OutLine"), true).toBool();
         current.type = file.value(key("FillType"), 0).toInt();
-        current.dist = float(file.value(key("FillSpace"), 0.04).toDouble() * unitsPerMm);
+        const float dist = float(file.value(key("FillSpace"), 0.04).toDouble() * unitsPerMm);
+        // A spacing of 0 or less (an older file, or one edited by hand)
+        // would leave the fill without a line: the object keeps its own, as
+        // it keeps a value the file lacks.
+        if (dist > 0.0f && std::isfinite(dist))
+            current.dist = dist;
+        else
+            qWarning().noquote() << "Layer file" << file.fileName() << "has a fill spacing of"
+                                 << file.value(key("FillSpace")).toString() << "mm; the object keeps"
+                                 << current.dist / unitsPerMm << "mm";
         current.angle = file.value(key("FillAngle"), 0.0).toDouble();
         current.indent = file.value(key("Indentation"), 0.0).toDouble() * unitsPerMm;
     } else {

@@ -7,7 +7,7 @@ class QSettings;
 // What a layer's parameter file gives an object: its fill and its marking
 // parameters. A key the file lacks keeps the object's current value, so an
 // incomplete file never leaves an object marking at speed, frequency or
-// repeat count 0.
+// repeat count 0; so does a fill spacing of 0 or less.
 class LayerFileParams
 {
 public:

@@ -176,16 +176,18 @@ private:
     bool generatePreview(const s_genDataParam &param, const QList<QGraphicsItem *> &items);
     QList<QGraphicsItem *> chosenObjects() const;
     bool anyToMark(const QList<QGraphicsItem *> &items) const;
+    // "第n个对象" by each item's row in the object list.
+    QStringList listNames(const QList<QGraphicsItem *> &items) const;
+    // Refusals that speak before anything is sent (JobChecks says them):
+    // no command link; codes that cannot be built, texts holding characters
+    // their font lacks, a mark job that leaves nothing on the workpiece, a
+    // lens mapping that collapses the job onto the field centre, coordinates
+    // the words cannot hold. Objects beyond the field are the operator's
+    // choice. markData and previewData say which data the request will make.
+    // Each refusal also drops the request the connection panel waits for.
     bool refusedForCodes(const QList<QGraphicsItem *> &items);
-    // Texts and codes' human-readable lines holding characters their font
-    // lacks: named with the characters and the font, and nothing sent until
-    // the operator picks another font.
     bool refusedForFonts(const QList<QGraphicsItem *> &items);
-    // Refusals that speak before anything is sent: no command link; codes
-    // that cannot be built, a lens mapping that collapses the job onto the
-    // field centre, coordinates the words cannot hold. Objects beyond the
-    // field are the operator's choice. markData and previewData say which
-    // data the request will make.
+    bool refusedForNothingToMark(const QList<QGraphicsItem *> &items);
     bool refusedWithoutLink(bool mark);
     bool refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
     bool refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData);

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -38,8 +39,6 @@ enum SentType { StaticMarkSent = 0, StaticPreviewSent = 1, MarkPassSent = 2, Pre
 
 // The controller's stop: ends a running job or preview at once.
 const char stopByte = '\x18';
-// Long texts are cut so that a message naming them stays readable.
-constexpr qsizetype ShownTextLength = 32;
 // The static board needs the start command ahead of its data.
 const int staticBoardLeadMs = 300;
 
@@ -123,52 +122,32 @@ bool MarkSettingsWidget::anyToMark(const QList<QGraphicsItem *> &items) const
     return false;
 }
 
+QStringList MarkSettingsWidget::listNames(const QList<QGraphicsItem *> &items) const
+{
+    // Named by their place in the object list, as the operator sees them.
+    ObjListWidget *list = objList();
+    const QList<QGraphicsItem *> rows = list ? list->getAllItems() : items;
+    QStringList names;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const qsizetype row = rows.indexOf(items.at(i));
+        names << tr("第%1个对象").arg((row >= 0 ? row : i) + 1);
+    }
+    return names;
+}
+
 bool MarkSettingsWidget::refusedForCodes(const QList<QGraphicsItem *> &items)
 {
-    if (!m_quarvel)
+    if (!JobChecks(m_quarvel, this).refusedForCodes(items))
         return false;
-    const QStringList errors = m_quarvel->markingErrors(items);
-    if (errors.isEmpty())
-        return false;
-    qWarning() << "无法生成的条码，不发送数据：" << errors;
     ConnectDevicesWidget::pendingRequest = NoRequest;
-    Prompt::message(this, QMessageBox::Warning, tr("警告"),
-                    tr("以下条码无法生成，未发送任何数据：") + QLatin1Char('\n') + errors.join(QLatin1Char('\n')),
-                    QMessageBox::Ok);
     return true;
 }
 
 bool MarkSettingsWidget::refusedForFonts(const QList<QGraphicsItem *> &items)
 {
-    if (!m_quarvel)
+    if (!JobChecks(m_quarvel, this).refusedForFonts(items, listNames(items)))
         return false;
-    const QList<s_missingCharacters> missing = m_quarvel->missingCharacters(items);
-    if (missing.isEmpty())
-        return false;
-    // Named by their place in the object list, as the operator sees them.
-    ObjListWidget *list = objList();
-    const QList<QGraphicsItem *> rows = list ? list->getAllItems() : items;
-    QStringList lines;
-    for (const s_missingCharacters &one : missing) {
-        const qsizetype row = rows.indexOf(items.at(one.item));
-        QString text = one.text;
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        if (text.size() > ShownTextLength)
-            text = text.left(ShownTextLength) + QStringLiteral("...");
-        QStringList characters;
-        for (const char32_t c : one.characters.toUcs4())
-            characters.append(QString::fromUcs4(&c, 1));
-        lines.append(tr("%1“%2”：字体 %3 中没有 %4")
-                         .arg(tr("第%1个对象").arg((row >= 0 ? row : one.item) + 1), text, one.fonts,
-                              characters.join(QLatin1Char(' '))));
-    }
-    qWarning() << "字体缺少字符，不发送数据：" << lines;
     ConnectDevicesWidget::pendingRequest = NoRequest;
-    Prompt::message(this, QMessageBox::Warning, tr("警告"),
-                    tr("以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：") + QLatin1Char('\n')
-                        + lines.join(QLatin1Char('\n')) + QLatin1Char('\n')
-                        + tr("请为这些对象选择包含这些字符的字体后再试。"),
-                    QMessageBox::Ok);
     return true;
 }
 
@@ -183,7 +162,16 @@ bool MarkSettingsWidget::refusedWithoutLink(bool mark)
 bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData)
 {
     return refusedForCodes(items) || refusedForFonts(items) || refusedForFrequency(items)
+        || (markData && refusedForNothingToMark(items))
         || refusedForLens(items, markData, previewData) || refusedForField(items, markData, previewData);
+}
+
+bool MarkSettingsWidget::refusedForNothingToMark(const QList<QGraphicsItem *> &items)
+{
+    if (!JobChecks(m_quarvel, this).refusedForNothingToMark(items, listNames(items)))
+        return false;
+    ConnectDevicesWidget::pendingRequest = NoRequest;
+    return true;
 }
 
 bool MarkSettingsWidget::refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData)
@@ -210,15 +198,7 @@ bool MarkSettingsWidget::refusedForField(const QList<QGraphicsItem *> &items, bo
 {
     if (!m_quarvel || items.isEmpty())
         return false;
-    // Named by their place in the object list, as the operator sees it.
-    ObjListWidget *list = objList();
-    const QList<QGraphicsItem *> rows = list ? list->getAllItems() : items;
-    QStringList names;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const qsizetype row = rows.indexOf(items.at(i));
-        names << tr("第%1个对象").arg((row >= 0 ? row : i) + 1);
-    }
-    if (!JobChecks(m_quarvel, this).refusedForField(items, markData, previewData, names))
+    if (!JobChecks(m_quarvel, this).refusedForField(items, markData, previewData, listNames(items)))
         return false;
     ConnectDevicesWidget::pendingRequest = NoRequest;
     return true;
@@ -619,13 +599,21 @@ void MarkSettingsWidget::MarkCircle(QGraphicsItem *item)
         qInfo() << "直径" << SystemSwitches::diameter;
         if (m_link)
             m_link->sendTelnet(MarkRoadRules::staticCommand(false, param.mode, roadCommandDiameter()));
-        afterShot([this, param, items] {
+        // The circle belongs to the page that made it, which frees it at
+        // its next click or when it closes; one freed before the shot is
+        // not generated.
+        QObject *circle = dynamic_cast<QObject *>(item);
+        afterShot([this, param, items, alive = QPointer<QObject>(circle), guarded = circle != nullptr] {
+            if (guarded && !alive) {
+                qInfo() << "测试圆已被释放，不生成预览数据";
+                return;
+            }
             MarkingFlags::staticPreview = true;
             m_quarvel->genPreviewData(param, items, SystemSwitches::redOutline);
         });
     } else if (family() == Family::VkB) {
-        m_savedGenParam = param;
-        m_savedItems = items;
+        // Taken whole now; the circle is kept nowhere, and a mark pass still
+        // due keeps its own job.
         m_quarvel->genPreviewProject(param, items, SystemSwitches::redOutline);
     }
 }

@@ -11,6 +11,7 @@
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "ScreenScaleManager.h"
+#include "TopCommonWindows/FillWidget.h"
 #include "facade/Quarvel.h"
 
 #include <QAbstractItemView>
@@ -882,6 +883,15 @@ void MaterialParWidget::onTableCellDoubleClicked(int row, int column)
 
 bool MaterialParWidget::WriteConfigFile()
 {
+    // A fill layer's hatch spacing reaches every object of the layer:
+    // refused as the fill dialog refuses it, on the page that shows it. A
+    // line layer, or one with the hatch off, does not use it.
+    if (m_type->currentIndex() == 1 && m_enableFill->isChecked() && !FillRules::storedSpacing(m_fillSpace->text())) {
+        if (m_stack->currentIndex() == 0)
+            on_GeneralBtn_clicked();
+        FillWidget::refusesSpacing(this, m_fillSpace);
+        return false;
+    }
     const QString typed = m_nameEdit->text().trimmed();
     const QString name = LayerFiles::cleanName(typed);
     const QString path = LayerFiles::pathFor(name);

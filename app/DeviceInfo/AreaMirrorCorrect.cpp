@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QGraphicsItem>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -923,6 +924,9 @@ void AreaMirrorCorrect::on_CircleBtn_clicked()
     QGraphicsItem *item = quarvel->addScenePathItem(path, false);
     if (!item)
         return;
+    // The marking panel takes what it needs of the circle when it asks for
+    // its data, so the previous one can go now.
+    m_circle.reset(item);
     MARK_PARAM param = quarvel->getBaseParam(item);
     param.SPEED = speed;
     param.POWER_MIN = power;

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class DeviceParamFields;
 class QCheckBox;
 class QGraphicsItem;
@@ -143,4 +145,7 @@ private:
     QPushButton *m_mirrorCorrection = nullptr;
     QLabel *m_cameraLabel = nullptr;
     QWidget *m_cameraGroup = nullptr;
+    // The latest continuous circle. It is in no scene, so the page owns it;
+    // the next click or the page's end frees it.
+    std::unique_ptr<QGraphicsItem> m_circle;
 };

@@ -1,5 +1,7 @@
 #include "MarkColours/ModifyColorsParameters.h"
 
+#include "TopCommonWindows/FillWidget.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -197,6 +199,11 @@ void ModifyColorsParameters::setParams(int page, int index, const MARK_PARAM &ma
 void ModifyColorsParameters::on_OKBtn_clicked()
 {
     if (m_stackedWidget->currentIndex() != MarkPage) {
+        // A hatch to be marked has its spacing refused as the fill dialog
+        // refuses it; the dialog stays open. Entries that never had a hatch
+        // carry a spacing of 0 and may keep it while the hatch is off.
+        if (m_enableFill->isChecked() && FillWidget::refusesSpacing(this, m_fillSpace))
+            return;
         m_fillParam.enableFill = m_enableFill->isChecked();
         m_fillParam.enableOutline = m_outline->isChecked();
         m_fillParam.type = m_fillType->currentIndex();

@@ -1,5 +1,7 @@
 #include "TopCommonWindows/FillRules.h"
 
+#include <cmath>
+
 namespace FillRules {
 
 int offeredModeCount(int shapeId, int imageMode)
@@ -52,9 +54,11 @@ QString angleText(double angle)
 std::optional<float> storedSpacing(const QString &text)
 {
     const double mm = text.toDouble();
-    if (!(mm > 0))
+    const float stored = float(mm * sceneUnitsPerMm);
+    // "inf" reads as a number, and so does a length past what a float holds.
+    if (!(mm > 0) || !std::isfinite(stored))
         return std::nullopt;
-    return float(mm * sceneUnitsPerMm);
+    return stored;
 }
 
 bool usesLayerParams(int layer)

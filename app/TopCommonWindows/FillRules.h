@@ -31,7 +31,7 @@ QString indentText(double storedIndent);
 QString angleText(double angle);
 
 // The stored spacing, or nothing for a spacing of 0 or less (an empty or
-// unreadable text counts as 0).
+// unreadable text counts as 0) or one no stored number holds.
 std::optional<float> storedSpacing(const QString &text);
 
 // Generated outlines sit on layers 258 and 259; a 2D code there marks with

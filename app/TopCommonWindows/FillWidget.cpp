@@ -197,9 +197,11 @@ FillRules::FormValues FillWidget::formValues() const
     return {m_enableFill, m_enableOutline, m_spacing->text(), m_angle->text(), m_indent->text(), m_index};
 }
 
-void FillWidget::refuseSpacing()
+bool FillWidget::refusesSpacing(QWidget *parent, QLineEdit *field)
 {
-    Prompt::message(this, QMessageBox::Information, tr("提示"), tr("填充线间距不能为 0 或负数！"), QMessageBox::Ok,
+    if (FillRules::storedSpacing(field->text()))
+        return false;
+    Prompt::message(parent, QMessageBox::Information, tr("提示"), tr("填充线间距不能为 0 或负数！"), QMessageBox::Ok,
                     QMessageBox::NoButton, [](QMessageBox &box) {
                         box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
                         box.setMinimumSize(500, 100);
@@ -212,16 +214,14 @@ void FillWidget::refuseSpacing()
                                                              "background-color: #02b5ec;}"));
                         }
                     });
-    m_spacing->setFocus();
+    field->setFocus();
+    return true;
 }
 
 void FillWidget::on_OKBtn_clicked()
 {
-    const std::optional<float> spacing = FillRules::storedSpacing(m_spacing->text());
-    if (!spacing) {
-        refuseSpacing();
+    if (refusesSpacing(this, m_spacing))
         return;
-    }
     const auto selected = m_facade->selectedItems();
     // Without a selection there is nothing to write to.
     if (!selected.isEmpty()) {

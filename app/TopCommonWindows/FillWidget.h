@@ -27,6 +27,12 @@ public:
     // fill is written at once with the outline off.
     void showForSelection();
 
+    // The dialog's rule for a typed line spacing, kept by every editor that
+    // takes one: above 0 mm. A spacing of 0 or less (or no number) is
+    // refused in this dialog's words over `parent`, the field focused; true
+    // then.
+    static bool refusesSpacing(QWidget *parent, QLineEdit *field);
+
 public slots:
     // Shows the first selected object's first fill setting; the marking
     // panel calls it by name after writing fill settings itself.
@@ -44,7 +50,6 @@ private:
     void buildForm();
     QStringList modeTexts(int count) const;
     void selectMode(int stored);
-    void refuseSpacing();
     FillRules::FormValues formValues() const;
 
     Quarvel *m_facade = nullptr;

@@ -94,6 +94,14 @@ GenerationResult GenerationTask::run(GenerationJob job, DataGeneration &gen)
         qWarning().noquote() << "Generation did not finish:" << notDone->reason;
         return *notDone;
     }
+    // Sent, a job of jumps alone would run and be reported done with
+    // nothing burnt. Preview data trace without marking by design.
+    if (job.isMark() && !gen.leftMark()) {
+        const GenerationResult empty = GenerationResult::failed(QCoreApplication::translate(
+            "GenerationTask", "nothing to mark: no object of the job leaves a stroke of the laser"));
+        qWarning().noquote() << "Generation did not finish:" << empty.reason;
+        return empty;
+    }
 
     switch (job.kind) {
     case GenerationJob::MarkData: {

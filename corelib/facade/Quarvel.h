@@ -5,6 +5,7 @@
 #include "canvas/items/ItemRecords.h"
 #include "codes/CodeParams.h"
 #include "facade/GenDataParam.h"
+#include "facade/UnmarkedItems.h"
 #include "imported/Image3DParam.h"
 #include "imported/ImageParam.h"
 #include "imported/ImportLeftOut.h"
@@ -117,6 +118,10 @@ public:
     // characters its font has no glyph for, in item order; empty when every
     // character can be marked in its own font.
     QList<s_missingCharacters> missingCharacters(QList<QGraphicsItem *> items) const;
+    // Which of the items a mark job of them would leave unmarked, and
+    // whether it marks anything at all (an image or 3D model counts as
+    // marking until it is processed).
+    s_unmarkedItems unmarkedItems(QList<QGraphicsItem *> items) const;
     // Where each item (groups as a whole) would land in galvo units, 0 to
     // 65535 across the field: its bounding box through the scale set of the
     // lens and of its laser source (the pointer's source for preview data),

@@ -477,6 +477,7 @@ MarkWordBuffer DataGeneration::genMarkData(QList<MarkItemView> &items, QJsonArra
     m_rotaryAxis = (m_run.directionBits & 2u) ? 0 : 1;
 
     m_error.clear();
+    m_leftMark = false;
     const qsizetype segmentsBefore = segments.size();
     MarkRun run(*this, segments, headerSpace);
     run.reserveFor(items);
@@ -495,6 +496,7 @@ MarkWordBuffer DataGeneration::genMarkData(QList<MarkItemView> &items, QJsonArra
         }
     }
     run.finish();
+    m_leftMark = run.leavesMark();
     return run.takeWords();
 }
 

@@ -66,6 +66,9 @@ public:
     void setMode(int mode) { m_mode = mode; }
     int mode() const { return m_mode; }
     double estimatedTime() const { return m_estimatedTime; }
+    // Whether the last mark-data run wrote anything that marks: a stroke,
+    // or a delay item's wait (MarkRun::leavesMark).
+    bool leftMark() const { return m_leftMark; }
     int rotaryAxis() const { return m_rotaryAxis; }
     double markSpeed() const { return m_markSpeed; }
     double jumpSpeed() const { return m_jumpSpeed; }
@@ -229,6 +232,7 @@ private:
     double m_laserOnLead = 1000.0;
     double m_laserOffDelay = 1000.0;
     double m_estimatedTime = 0.0;
+    bool m_leftMark = false;
     int m_rotaryAxis = 1;
     RunSettings m_run;
     ItemWordsHook m_bitmapWords;

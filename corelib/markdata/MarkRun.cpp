@@ -288,6 +288,7 @@ void MarkRun::delayWords(const MarkItemView &item)
         count = quint64(qMin(operand, 4294967295.0));
     }
     m_words << MarkWord::wait(quint32(count), item.delayKind & 1);
+    m_waited = true;
 }
 
 void MarkRun::switchLayer(MarkItemView &item, const QMap<int, QString> &layers, int firstIndex)
@@ -340,7 +341,7 @@ void MarkRun::fillPolylines(MarkItemView &item, const QPolygonF &fillPoints, con
     });
 }
 
-bool MarkRun::outlineMarked(const MarkItemView &item) const
+bool MarkRun::outlineMarked(const MarkItemView &item)
 {
     if (item.shapeId == BarcodeId)
         return item.enableOutline || !item.polygons.isEmpty();
@@ -501,6 +502,44 @@ void MarkRun::finish()
     }
     m_words << MarkWord::point(MarkWord::End, FieldCentre.x(), FieldCentre.y());
     closeSegment(final);
+}
+
+bool MarkRun::leavesMark() const
+{
+    if (m_waited)
+        return true;
+    // A job that marks has its first stroke early; only an empty one is
+    // read to its end, and it is short.
+    for (qsizetype i = 0; i < m_words.written(); ++i) {
+        const int op = MarkWord::opcodeOf(m_words.at(i));
+        if (op == MarkWord::MarkedMove || op == MarkWord::SecondMove)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+bool anyStroke(const QList<QPolygonF> &polygons)
+{
+    return std::any_of(polygons.cbegin(), polygons.cend(), [](const QPolygonF &p) { return p.size() >= 2; });
+}
+} // namespace
+
+bool MarkRun::mayLeaveMark(const MarkItemView &item)
+{
+    if (!item.canvasItem || !item.print)
+        return false;
+    if (item.shapeId == ImageId || item.shapeId == Model3DId || item.shapeId == DelayId)
+        return true;
+    // As writeItem walks them: fill lines, then the outlines it marks.
+    if (item.shapeId == TextId && item.textType == 1) {
+        for (qsizetype c = 0; c < item.charPolygons.size(); ++c) {
+            if (item.charFills.value(c).size() >= 2)
+                return true;
+        }
+        return item.enableOutline && std::any_of(item.charPolygons.cbegin(), item.charPolygons.cend(), anyStroke);
+    }
+    return item.fillPoints.size() >= 2 || (outlineMarked(item) && anyStroke(item.polygons));
 }
 
 QList<MarkRun::FillPolyline> MarkRun::joinFillPolylines(const QPolygonF &fillPoints)

@@ -34,6 +34,16 @@ public:
     void writeItem(MarkItemView &item);
     void finish();
     MarkWordBuffer takeWords() { return std::move(m_words); }
+    // Whether the words written so far mark anything: a stroke of the laser
+    // (a marked move, or a dot of a 3D layer) or the wait of a delay item.
+    // A job of jumps and settings alone would run with nothing burnt.
+    bool leavesMark() const;
+
+    // Whether writeItem can leave a stroke (or, for a delay item, its wait)
+    // for the item, judged from the item before it is written: a fill line
+    // or an outline that is marked, of two points at least. Images and 3D
+    // models count: what they mark is known only once they are processed.
+    static bool mayLeaveMark(const MarkItemView &item);
 
     // Joins consecutive hatch lines that share an end point into polylines,
     // as a run walks them.
@@ -61,7 +71,7 @@ private:
     void contour(const MarkItemView &item, const QPolygonF &polyline);
     bool generalPath(MarkItemView &item);
     void characterPath(MarkItemView &item);
-    bool outlineMarked(const MarkItemView &item) const;
+    static bool outlineMarked(const MarkItemView &item);
     QList<int> outlineOrder(const MarkItemView &item) const;
 
     QJsonObject openSegment(double times) const;
@@ -86,4 +96,5 @@ private:
     quint32 m_lastCornerDelay = 0;
     QString m_currentLayer = QStringLiteral("0");
     int m_itemNumber = 0; // items written so far
+    bool m_waited = false; // a delay item wrote its wait
 };

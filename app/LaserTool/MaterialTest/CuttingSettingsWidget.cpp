@@ -2,6 +2,7 @@
 
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "ObjectRegistry.h"
+#include "TopCommonWindows/FillWidget.h"
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>
@@ -484,6 +485,12 @@ void CuttingSettingsWidget::selectSourceById(QComboBox *combo, int id)
 
 void CuttingSettingsWidget::on_OKBtn_clicked()
 {
+    // The hatch spacing of the cells and of the texts is refused as the
+    // fill dialog refuses it; the edge marks lines only.
+    const Page *page = pageOf(editTarget);
+    if (page && editTarget != EdgeTarget && isFillMode(editTarget) && page->enableFill->isChecked()
+        && FillWidget::refusesSpacing(this, page->spacing))
+        return;
     if (editTarget == MaterialTarget) {
         qDebug().noquote() << QStringLiteral("材料设置已确认，通知矩阵窗口更新光源参数");
         emit materialSourceUpdated();

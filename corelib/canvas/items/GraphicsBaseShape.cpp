@@ -109,6 +109,18 @@ void GraphicsBaseShape::generateFill(qsizetype cellPolygons)
         const fillParam setting = fillParams.at(i);
         if (!setting.enableFill)
             continue;
+        // A spacing of 0 or less (an older layer or project file) makes no
+        // line and no ring: the setting marks nothing, and the log says why.
+        if (!(setting.dist > 0.0f)) {
+            const QPointF at = scenePos();
+            qWarning().noquote() << QStringLiteral("Fill %1 of the %2 at (%3, %4) makes no lines: its spacing %5 is "
+                                                   "not above 0")
+                                        .arg(i + 1)
+                                        .arg(displayName())
+                                        .arg(at.x())
+                                        .arg(at.y())
+                                        .arg(double(setting.dist));
+        }
 
         // A fill over the limit or beyond the clipping range is left out,
         // so a hostile or mistaken setting cannot hold up a load or an edit.

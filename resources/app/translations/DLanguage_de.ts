@@ -333,6 +333,47 @@
     </message>
 </context>
 <context>
+    <name>DxfBinaryReader</name>
+    <message>
+        <source>不是二进制 DXF 图纸</source>
+        <translation>Keine binäre DXF-Zeichnung</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 字节的组码中途结束</source>
+        <translation>Die Zeichnung endet bei Byte %1 mitten in einem Gruppencode</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 字节、组 %2 的值中途结束</source>
+        <translation>Die Zeichnung endet bei Byte %1 mitten im Wert der Gruppe %2</translation>
+    </message>
+    <message>
+        <source>图纸转换为文本后大于 %1 字节</source>
+        <translation>Die Zeichnung ist als Text größer als %1 Byte</translation>
+    </message>
+</context>
+<context>
+    <name>DxfGroupReader</name>
+    <message>
+        <source>第 %1 行不是组码</source>
+        <translation>Zeile %1 ist kein Gruppencode</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 行的组中途结束</source>
+        <translation>Die Zeichnung endet in Zeile %1 mitten in einer Gruppe</translation>
+    </message>
+    <message>
+        <source>图纸文件不完整，在结尾之前被截断</source>
+        <translation>Die Zeichnungsdatei ist unvollständig: Sie bricht vor ihrem Ende ab</translation>
+    </message>
+</context>
+<context>
+    <name>DxfLibReader</name>
+    <message>
+        <source>DXF 读取库无法读取该图纸：%1</source>
+        <translation>Die DXF-Bibliothek kann die Zeichnung nicht lesen: %1</translation>
+    </message>
+</context>
+<context>
     <name>FillPolygonDry</name>
     <message>
         <source>the fill needs %1 lines, more than the %2 allowed per item</source>
@@ -350,8 +391,12 @@
 <context>
     <name>GenerationTask</name>
     <message>
-        <source>generation cancelled</source>
-        <translation>Erzeugung abgebrochen</translation>
+        <source>任务已取消</source>
+        <translation>Aufgabe abgebrochen</translation>
+    </message>
+    <message>
+        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
+        <translation>nichts zu markieren: kein Objekt des Auftrags hinterlässt eine Laserspur</translation>
     </message>
 </context>
 <context>
@@ -406,6 +451,18 @@
     <message>
         <source>DXF</source>
         <translation>DXF</translation>
+    </message>
+    <message>
+        <source>图纸的 %1 个轮廓全部超出坐标范围</source>
+        <translation>alle %1 Kontur(en) der Zeichnung liegen außerhalb des Koordinatenbereichs</translation>
+    </message>
+    <message>
+        <source>图纸的 %1 个轮廓全部含有无效数值</source>
+        <translation>alle %1 Kontur(en) der Zeichnung enthalten ungültige Zahlenwerte</translation>
+    </message>
+    <message>
+        <source>图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值</source>
+        <translation>alle Konturen der Zeichnung wurden ausgelassen: %1 außerhalb des Koordinatenbereichs, %2 mit ungültigen Zahlenwerten</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1058,33 @@
     <message>
         <source>%1 holds more than %2 cells.</source>
         <translation>%1 enthält mehr als %2 Zellen.</translation>
+    </message>
+</context>
+<context>
+    <name>dx_iface</name>
+    <message>
+        <source>本软件无法读取 DWG 图纸，请在 CAD 软件中将其另存为 DXF 格式后再导入</source>
+        <translation>Dieses Programm kann keine DWG-Zeichnungen lesen; speichern Sie die Zeichnung in Ihrem CAD-Programm als DXF und importieren Sie diese Datei</translation>
+    </message>
+    <message>
+        <source>不是 DXF 图纸</source>
+        <translation>Keine DXF-Zeichnung</translation>
+    </message>
+    <message>
+        <source>无法打开图纸文件</source>
+        <translation>Die Zeichnungsdatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>图纸文件大于 %1 字节</source>
+        <translation>Die Zeichnungsdatei ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>图纸文件为空</source>
+        <translation>Die Zeichnungsdatei ist leer</translation>
+    </message>
+    <message>
+        <source>图纸中没有图形</source>
+        <translation>Die Zeichnung enthält keine Elemente</translation>
     </message>
 </context>
 </TS>

@@ -333,6 +333,47 @@
     </message>
 </context>
 <context>
+    <name>DxfBinaryReader</name>
+    <message>
+        <source>不是二进制 DXF 图纸</source>
+        <translation>Not a binary DXF drawing</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 字节的组码中途结束</source>
+        <translation>The drawing ends inside a group code at byte %1</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 字节、组 %2 的值中途结束</source>
+        <translation>The drawing ends inside the value of group %2 at byte %1</translation>
+    </message>
+    <message>
+        <source>图纸转换为文本后大于 %1 字节</source>
+        <translation>The drawing is larger than %1 bytes as text</translation>
+    </message>
+</context>
+<context>
+    <name>DxfGroupReader</name>
+    <message>
+        <source>第 %1 行不是组码</source>
+        <translation>Line %1 is not a group code</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 行的组中途结束</source>
+        <translation>The drawing ends inside a group at line %1</translation>
+    </message>
+    <message>
+        <source>图纸文件不完整，在结尾之前被截断</source>
+        <translation>The drawing file is incomplete: it is cut off before its end</translation>
+    </message>
+</context>
+<context>
+    <name>DxfLibReader</name>
+    <message>
+        <source>DXF 读取库无法读取该图纸：%1</source>
+        <translation>The DXF library cannot read the drawing: %1</translation>
+    </message>
+</context>
+<context>
     <name>FillPolygonDry</name>
     <message>
         <source>the fill needs %1 lines, more than the %2 allowed per item</source>
@@ -350,8 +391,12 @@
 <context>
     <name>GenerationTask</name>
     <message>
-        <source>generation cancelled</source>
-        <translation>generation cancelled</translation>
+        <source>任务已取消</source>
+        <translation>Task cancelled</translation>
+    </message>
+    <message>
+        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
+        <translation>nothing to mark: no object of the job leaves a stroke of the laser</translation>
     </message>
 </context>
 <context>
@@ -406,6 +451,18 @@
     <message>
         <source>DXF</source>
         <translation>DXF</translation>
+    </message>
+    <message>
+        <source>图纸的 %1 个轮廓全部超出坐标范围</source>
+        <translation>all %1 outline(s) of the drawing lie beyond the coordinate range</translation>
+    </message>
+    <message>
+        <source>图纸的 %1 个轮廓全部含有无效数值</source>
+        <translation>all %1 outline(s) of the drawing contain invalid numbers</translation>
+    </message>
+    <message>
+        <source>图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值</source>
+        <translation>every outline of the drawing was left out: %1 beyond the coordinate range, %2 with invalid numbers</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1058,33 @@
     <message>
         <source>%1 holds more than %2 cells.</source>
         <translation>%1 holds more than %2 cells.</translation>
+    </message>
+</context>
+<context>
+    <name>dx_iface</name>
+    <message>
+        <source>本软件无法读取 DWG 图纸，请在 CAD 软件中将其另存为 DXF 格式后再导入</source>
+        <translation>This program cannot read DWG drawings; save the drawing as DXF in your CAD program and import that file</translation>
+    </message>
+    <message>
+        <source>不是 DXF 图纸</source>
+        <translation>Not a DXF drawing</translation>
+    </message>
+    <message>
+        <source>无法打开图纸文件</source>
+        <translation>The drawing file cannot be opened</translation>
+    </message>
+    <message>
+        <source>图纸文件大于 %1 字节</source>
+        <translation>The drawing file is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>图纸文件为空</source>
+        <translation>The drawing file is empty</translation>
+    </message>
+    <message>
+        <source>图纸中没有图形</source>
+        <translation>The drawing contains no shapes</translation>
     </message>
 </context>
 </TS>

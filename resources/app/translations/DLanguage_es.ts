@@ -333,6 +333,47 @@
     </message>
 </context>
 <context>
+    <name>DxfBinaryReader</name>
+    <message>
+        <source>不是二进制 DXF 图纸</source>
+        <translation>No es un dibujo DXF binario</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 字节的组码中途结束</source>
+        <translation>El dibujo termina a mitad de un código de grupo en el byte %1</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 字节、组 %2 的值中途结束</source>
+        <translation>El dibujo termina a mitad del valor del grupo %2 en el byte %1</translation>
+    </message>
+    <message>
+        <source>图纸转换为文本后大于 %1 字节</source>
+        <translation>El dibujo supera los %1 bytes como texto</translation>
+    </message>
+</context>
+<context>
+    <name>DxfGroupReader</name>
+    <message>
+        <source>第 %1 行不是组码</source>
+        <translation>La línea %1 no es un código de grupo</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 行的组中途结束</source>
+        <translation>El dibujo termina a mitad de un grupo en la línea %1</translation>
+    </message>
+    <message>
+        <source>图纸文件不完整，在结尾之前被截断</source>
+        <translation>El archivo del dibujo está incompleto: se corta antes del final</translation>
+    </message>
+</context>
+<context>
+    <name>DxfLibReader</name>
+    <message>
+        <source>DXF 读取库无法读取该图纸：%1</source>
+        <translation>La biblioteca DXF no puede leer el dibujo: %1</translation>
+    </message>
+</context>
+<context>
     <name>FillPolygonDry</name>
     <message>
         <source>the fill needs %1 lines, more than the %2 allowed per item</source>
@@ -350,8 +391,12 @@
 <context>
     <name>GenerationTask</name>
     <message>
-        <source>generation cancelled</source>
-        <translation>generación cancelada</translation>
+        <source>任务已取消</source>
+        <translation>Tarea cancelada</translation>
+    </message>
+    <message>
+        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
+        <translation>nada que marcar: ningún objeto del trabajo deja un trazo del láser</translation>
     </message>
 </context>
 <context>
@@ -406,6 +451,18 @@
     <message>
         <source>DXF</source>
         <translation>DXF</translation>
+    </message>
+    <message>
+        <source>图纸的 %1 个轮廓全部超出坐标范围</source>
+        <translation>los %1 contorno(s) del dibujo están fuera del rango de coordenadas</translation>
+    </message>
+    <message>
+        <source>图纸的 %1 个轮廓全部含有无效数值</source>
+        <translation>los %1 contorno(s) del dibujo contienen valores numéricos no válidos</translation>
+    </message>
+    <message>
+        <source>图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值</source>
+        <translation>se omitieron todos los contornos del dibujo: %1 fuera del rango de coordenadas, %2 con valores numéricos no válidos</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1058,33 @@
     <message>
         <source>%1 holds more than %2 cells.</source>
         <translation>%1 contiene más de %2 celdas.</translation>
+    </message>
+</context>
+<context>
+    <name>dx_iface</name>
+    <message>
+        <source>本软件无法读取 DWG 图纸，请在 CAD 软件中将其另存为 DXF 格式后再导入</source>
+        <translation>Este programa no puede leer dibujos DWG; guarde el dibujo como DXF en su programa CAD e importe ese archivo</translation>
+    </message>
+    <message>
+        <source>不是 DXF 图纸</source>
+        <translation>No es un dibujo DXF</translation>
+    </message>
+    <message>
+        <source>无法打开图纸文件</source>
+        <translation>No se puede abrir el archivo del dibujo</translation>
+    </message>
+    <message>
+        <source>图纸文件大于 %1 字节</source>
+        <translation>El archivo del dibujo supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>图纸文件为空</source>
+        <translation>El archivo del dibujo está vacío</translation>
+    </message>
+    <message>
+        <source>图纸中没有图形</source>
+        <translation>El dibujo no contiene elementos</translation>
     </message>
 </context>
 </TS>

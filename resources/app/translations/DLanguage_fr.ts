@@ -333,6 +333,47 @@
     </message>
 </context>
 <context>
+    <name>DxfBinaryReader</name>
+    <message>
+        <source>不是二进制 DXF 图纸</source>
+        <translation>Ce n&apos;est pas un dessin DXF binaire</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 字节的组码中途结束</source>
+        <translation>Le dessin se termine au milieu d&apos;un code de groupe à l&apos;octet %1</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 字节、组 %2 的值中途结束</source>
+        <translation>Le dessin se termine au milieu de la valeur du groupe %2 à l&apos;octet %1</translation>
+    </message>
+    <message>
+        <source>图纸转换为文本后大于 %1 字节</source>
+        <translation>Le dessin dépasse %1 octets une fois converti en texte</translation>
+    </message>
+</context>
+<context>
+    <name>DxfGroupReader</name>
+    <message>
+        <source>第 %1 行不是组码</source>
+        <translation>La ligne %1 n&apos;est pas un code de groupe</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 行的组中途结束</source>
+        <translation>Le dessin se termine au milieu d&apos;un groupe à la ligne %1</translation>
+    </message>
+    <message>
+        <source>图纸文件不完整，在结尾之前被截断</source>
+        <translation>Le fichier du dessin est incomplet : il est tronqué avant la fin</translation>
+    </message>
+</context>
+<context>
+    <name>DxfLibReader</name>
+    <message>
+        <source>DXF 读取库无法读取该图纸：%1</source>
+        <translation>La bibliothèque DXF ne peut pas lire le dessin : %1</translation>
+    </message>
+</context>
+<context>
     <name>FillPolygonDry</name>
     <message>
         <source>the fill needs %1 lines, more than the %2 allowed per item</source>
@@ -350,8 +391,12 @@
 <context>
     <name>GenerationTask</name>
     <message>
-        <source>generation cancelled</source>
-        <translation>génération annulée</translation>
+        <source>任务已取消</source>
+        <translation>Tâche annulée</translation>
+    </message>
+    <message>
+        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
+        <translation>rien à marquer : aucun objet du travail ne laisse de trait du laser</translation>
     </message>
 </context>
 <context>
@@ -406,6 +451,18 @@
     <message>
         <source>DXF</source>
         <translation>DXF</translation>
+    </message>
+    <message>
+        <source>图纸的 %1 个轮廓全部超出坐标范围</source>
+        <translation>les %1 contour(s) du dessin sont hors de la plage de coordonnées</translation>
+    </message>
+    <message>
+        <source>图纸的 %1 个轮廓全部含有无效数值</source>
+        <translation>les %1 contour(s) du dessin contiennent des valeurs numériques invalides</translation>
+    </message>
+    <message>
+        <source>图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值</source>
+        <translation>tous les contours du dessin ont été ignorés : %1 hors de la plage de coordonnées, %2 avec des valeurs numériques invalides</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1058,33 @@
     <message>
         <source>%1 holds more than %2 cells.</source>
         <translation>%1 contient plus de %2 cellules.</translation>
+    </message>
+</context>
+<context>
+    <name>dx_iface</name>
+    <message>
+        <source>本软件无法读取 DWG 图纸，请在 CAD 软件中将其另存为 DXF 格式后再导入</source>
+        <translation>Ce logiciel ne peut pas lire les dessins DWG ; enregistrez le dessin au format DXF dans votre logiciel de CAO, puis importez ce fichier</translation>
+    </message>
+    <message>
+        <source>不是 DXF 图纸</source>
+        <translation>Ce n&apos;est pas un dessin DXF</translation>
+    </message>
+    <message>
+        <source>无法打开图纸文件</source>
+        <translation>Impossible d&apos;ouvrir le fichier du dessin</translation>
+    </message>
+    <message>
+        <source>图纸文件大于 %1 字节</source>
+        <translation>Le fichier du dessin dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>图纸文件为空</source>
+        <translation>Le fichier du dessin est vide</translation>
+    </message>
+    <message>
+        <source>图纸中没有图形</source>
+        <translation>Le dessin ne contient aucun élément</translation>
     </message>
 </context>
 </TS>

@@ -333,6 +333,47 @@
     </message>
 </context>
 <context>
+    <name>DxfBinaryReader</name>
+    <message>
+        <source>不是二进制 DXF 图纸</source>
+        <translation>Non è un disegno DXF binario</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 字节的组码中途结束</source>
+        <translation>Il disegno termina a metà di un codice di gruppo al byte %1</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 字节、组 %2 的值中途结束</source>
+        <translation>Il disegno termina a metà del valore del gruppo %2 al byte %1</translation>
+    </message>
+    <message>
+        <source>图纸转换为文本后大于 %1 字节</source>
+        <translation>Il disegno supera i %1 byte come testo</translation>
+    </message>
+</context>
+<context>
+    <name>DxfGroupReader</name>
+    <message>
+        <source>第 %1 行不是组码</source>
+        <translation>La riga %1 non è un codice di gruppo</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 行的组中途结束</source>
+        <translation>Il disegno termina a metà di un gruppo alla riga %1</translation>
+    </message>
+    <message>
+        <source>图纸文件不完整，在结尾之前被截断</source>
+        <translation>Il file del disegno è incompleto: si interrompe prima della fine</translation>
+    </message>
+</context>
+<context>
+    <name>DxfLibReader</name>
+    <message>
+        <source>DXF 读取库无法读取该图纸：%1</source>
+        <translation>La libreria DXF non può leggere il disegno: %1</translation>
+    </message>
+</context>
+<context>
     <name>FillPolygonDry</name>
     <message>
         <source>the fill needs %1 lines, more than the %2 allowed per item</source>
@@ -350,8 +391,12 @@
 <context>
     <name>GenerationTask</name>
     <message>
-        <source>generation cancelled</source>
-        <translation>generazione annullata</translation>
+        <source>任务已取消</source>
+        <translation>Attività annullata</translation>
+    </message>
+    <message>
+        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
+        <translation>niente da marcare: nessun oggetto del lavoro lascia un tratto del laser</translation>
     </message>
 </context>
 <context>
@@ -406,6 +451,18 @@
     <message>
         <source>DXF</source>
         <translation>DXF</translation>
+    </message>
+    <message>
+        <source>图纸的 %1 个轮廓全部超出坐标范围</source>
+        <translation>tutti i %1 contorni del disegno sono oltre l&apos;intervallo di coordinate</translation>
+    </message>
+    <message>
+        <source>图纸的 %1 个轮廓全部含有无效数值</source>
+        <translation>tutti i %1 contorni del disegno contengono valori numerici non validi</translation>
+    </message>
+    <message>
+        <source>图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值</source>
+        <translation>tutti i contorni del disegno sono stati tralasciati: %1 oltre l&apos;intervallo di coordinate, %2 con valori numerici non validi</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1058,33 @@
     <message>
         <source>%1 holds more than %2 cells.</source>
         <translation>%1 contiene più di %2 celle.</translation>
+    </message>
+</context>
+<context>
+    <name>dx_iface</name>
+    <message>
+        <source>本软件无法读取 DWG 图纸，请在 CAD 软件中将其另存为 DXF 格式后再导入</source>
+        <translation>Questo programma non può leggere i disegni DWG; salvare il disegno in formato DXF nel programma CAD e importare quel file</translation>
+    </message>
+    <message>
+        <source>不是 DXF 图纸</source>
+        <translation>Non è un disegno DXF</translation>
+    </message>
+    <message>
+        <source>无法打开图纸文件</source>
+        <translation>Impossibile aprire il file del disegno</translation>
+    </message>
+    <message>
+        <source>图纸文件大于 %1 字节</source>
+        <translation>Il file del disegno supera i %1 byte</translation>
+    </message>
+    <message>
+        <source>图纸文件为空</source>
+        <translation>Il file del disegno è vuoto</translation>
+    </message>
+    <message>
+        <source>图纸中没有图形</source>
+        <translation>Il disegno non contiene elementi</translation>
     </message>
 </context>
 </TS>

@@ -333,6 +333,47 @@
     </message>
 </context>
 <context>
+    <name>DxfBinaryReader</name>
+    <message>
+        <source>不是二进制 DXF 图纸</source>
+        <translation>バイナリ DXF 図面ではありません</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 字节的组码中途结束</source>
+        <translation>図面が %1 バイト目のグループコードの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 字节、组 %2 的值中途结束</source>
+        <translation>図面が %1 バイト目、グループ %2 の値の途中で終わっています</translation>
+    </message>
+    <message>
+        <source>图纸转换为文本后大于 %1 字节</source>
+        <translation>図面をテキストに変換すると %1 バイトを超えます</translation>
+    </message>
+</context>
+<context>
+    <name>DxfGroupReader</name>
+    <message>
+        <source>第 %1 行不是组码</source>
+        <translation>%1 行目がグループコードではありません</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 行的组中途结束</source>
+        <translation>図面が %1 行目のグループの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>图纸文件不完整，在结尾之前被截断</source>
+        <translation>図面ファイルが不完全です（終わりの前で切れています）</translation>
+    </message>
+</context>
+<context>
+    <name>DxfLibReader</name>
+    <message>
+        <source>DXF 读取库无法读取该图纸：%1</source>
+        <translation>DXF ライブラリが図面を読み込めません：%1</translation>
+    </message>
+</context>
+<context>
     <name>FillPolygonDry</name>
     <message>
         <source>the fill needs %1 lines, more than the %2 allowed per item</source>
@@ -350,8 +391,12 @@
 <context>
     <name>GenerationTask</name>
     <message>
-        <source>generation cancelled</source>
-        <translation>生成を中止しました</translation>
+        <source>任务已取消</source>
+        <translation>タスクを中止しました</translation>
+    </message>
+    <message>
+        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
+        <translation>マーキングする内容がありません：ジョブのどのオブジェクトもレーザーの線を残しません</translation>
     </message>
 </context>
 <context>
@@ -406,6 +451,18 @@
     <message>
         <source>DXF</source>
         <translation>DXF</translation>
+    </message>
+    <message>
+        <source>图纸的 %1 个轮廓全部超出坐标范围</source>
+        <translation>図面の %1 個の輪郭がすべて座標範囲を超えています</translation>
+    </message>
+    <message>
+        <source>图纸的 %1 个轮廓全部含有无效数值</source>
+        <translation>図面の %1 個の輪郭すべてに無効な数値が含まれています</translation>
+    </message>
+    <message>
+        <source>图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值</source>
+        <translation>図面の輪郭はすべて省かれました：%1 個が座標範囲外、%2 個が無効な数値を含みます</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1058,33 @@
     <message>
         <source>%1 holds more than %2 cells.</source>
         <translation>%1 のセル数が %2 を超えています。</translation>
+    </message>
+</context>
+<context>
+    <name>dx_iface</name>
+    <message>
+        <source>本软件无法读取 DWG 图纸，请在 CAD 软件中将其另存为 DXF 格式后再导入</source>
+        <translation>本ソフトウェアは DWG 図面を読み込めません。CAD ソフトで DXF 形式に保存してから読み込んでください</translation>
+    </message>
+    <message>
+        <source>不是 DXF 图纸</source>
+        <translation>DXF 図面ではありません</translation>
+    </message>
+    <message>
+        <source>无法打开图纸文件</source>
+        <translation>図面ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>图纸文件大于 %1 字节</source>
+        <translation>図面ファイルが %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>图纸文件为空</source>
+        <translation>図面ファイルが空です</translation>
+    </message>
+    <message>
+        <source>图纸中没有图形</source>
+        <translation>図面に図形がありません</translation>
     </message>
 </context>
 </TS>

@@ -333,6 +333,47 @@
     </message>
 </context>
 <context>
+    <name>DxfBinaryReader</name>
+    <message>
+        <source>不是二进制 DXF 图纸</source>
+        <translation>Não é um desenho DXF binário</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 字节的组码中途结束</source>
+        <translation>O desenho termina no meio de um código de grupo no byte %1</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 字节、组 %2 的值中途结束</source>
+        <translation>O desenho termina no meio do valor do grupo %2 no byte %1</translation>
+    </message>
+    <message>
+        <source>图纸转换为文本后大于 %1 字节</source>
+        <translation>O desenho é maior que %1 bytes como texto</translation>
+    </message>
+</context>
+<context>
+    <name>DxfGroupReader</name>
+    <message>
+        <source>第 %1 行不是组码</source>
+        <translation>A linha %1 não é um código de grupo</translation>
+    </message>
+    <message>
+        <source>图纸在第 %1 行的组中途结束</source>
+        <translation>O desenho termina no meio de um grupo na linha %1</translation>
+    </message>
+    <message>
+        <source>图纸文件不完整，在结尾之前被截断</source>
+        <translation>O arquivo do desenho está incompleto: termina antes do fim</translation>
+    </message>
+</context>
+<context>
+    <name>DxfLibReader</name>
+    <message>
+        <source>DXF 读取库无法读取该图纸：%1</source>
+        <translation>A biblioteca DXF não consegue ler o desenho: %1</translation>
+    </message>
+</context>
+<context>
     <name>FillPolygonDry</name>
     <message>
         <source>the fill needs %1 lines, more than the %2 allowed per item</source>
@@ -350,8 +391,12 @@
 <context>
     <name>GenerationTask</name>
     <message>
-        <source>generation cancelled</source>
-        <translation>geração cancelada</translation>
+        <source>任务已取消</source>
+        <translation>Tarefa cancelada</translation>
+    </message>
+    <message>
+        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
+        <translation>nada para marcar: nenhum objeto do trabalho deixa um traço do laser</translation>
     </message>
 </context>
 <context>
@@ -406,6 +451,18 @@
     <message>
         <source>DXF</source>
         <translation>DXF</translation>
+    </message>
+    <message>
+        <source>图纸的 %1 个轮廓全部超出坐标范围</source>
+        <translation>todos os %1 contorno(s) do desenho estão fora do intervalo de coordenadas</translation>
+    </message>
+    <message>
+        <source>图纸的 %1 个轮廓全部含有无效数值</source>
+        <translation>todos os %1 contorno(s) do desenho contêm valores numéricos inválidos</translation>
+    </message>
+    <message>
+        <source>图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值</source>
+        <translation>todos os contornos do desenho foram omitidos: %1 fora do intervalo de coordenadas, %2 com valores numéricos inválidos</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1058,33 @@
     <message>
         <source>%1 holds more than %2 cells.</source>
         <translation>%1 contém mais de %2 células.</translation>
+    </message>
+</context>
+<context>
+    <name>dx_iface</name>
+    <message>
+        <source>本软件无法读取 DWG 图纸，请在 CAD 软件中将其另存为 DXF 格式后再导入</source>
+        <translation>Este programa não consegue ler desenhos DWG; salve o desenho como DXF no seu programa CAD e importe esse arquivo</translation>
+    </message>
+    <message>
+        <source>不是 DXF 图纸</source>
+        <translation>Não é um desenho DXF</translation>
+    </message>
+    <message>
+        <source>无法打开图纸文件</source>
+        <translation>Não é possível abrir o arquivo do desenho</translation>
+    </message>
+    <message>
+        <source>图纸文件大于 %1 字节</source>
+        <translation>O arquivo do desenho é maior que %1 bytes</translation>
+    </message>
+    <message>
+        <source>图纸文件为空</source>
+        <translation>O arquivo do desenho está vazio</translation>
+    </message>
+    <message>
+        <source>图纸中没有图形</source>
+        <translation>O desenho não contém elementos</translation>
     </message>
 </context>
 </TS>

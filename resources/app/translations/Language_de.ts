@@ -890,6 +890,14 @@ Modell: %3</translation>
         <source>所选文件是文本文件，不是固件映像</source>
         <translation>Die gewählte Datei ist eine Textdatei, kein Firmware-Abbild.</translation>
     </message>
+    <message>
+        <source>打标数据生成已取消</source>
+        <translation>Erzeugen der Markierdaten abgebrochen</translation>
+    </message>
+    <message>
+        <source>预览数据生成已取消</source>
+        <translation>Erzeugen der Vorschaudaten abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1477,6 +1485,22 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
         <source>已添加文件 %1，其中 %2 个轮廓被略去：%3</source>
         <translation>Datei %1 hinzugefügt; %2 ihrer Konturen wurden ausgelassen: %3</translation>
     </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 等 %2 个文件</source>
+        <translation>%1 und weitere, insgesamt %2 Dateien</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>dieser Dateityp wird nicht unterstützt</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -1815,6 +1839,130 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
     <message>
         <source>保存</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>JobChecks</name>
+    <message>
+        <source>开始失败</source>
+        <translation>Start fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>Rahmen abfahren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Verbinden Sie zuerst das Gerät</translation>
+    </message>
+    <message>
+        <source>%1的“%2”页</source>
+        <translation>%1, Registerkarte „%2“</translation>
+    </message>
+    <message>
+        <source>“%1”页</source>
+        <translation>Registerkarte „%1“</translation>
+    </message>
+    <message>
+        <source>预览的边框用指引光画出</source>
+        <translation>der Vorschaurahmen wird mit dem Pilotlicht gezeichnet</translation>
+    </message>
+    <message>
+        <source>打标数据使用这组比例</source>
+        <translation>die Markierdaten verwenden diesen Maßstab</translation>
+    </message>
+    <message>
+        <source>%1的比例（%2）：%3</source>
+        <translation>%1 – Maßstab (%2): %3</translation>
+    </message>
+    <message>
+        <source>控制器没有报告这个任务要用的振镜比例，所有点都会落在场的中心：</source>
+        <translation>Die Steuerung meldet keinen Galvo-Maßstab, den dieser Auftrag verwendet; alle Punkte lägen in der Feldmitte:</translation>
+    </message>
+    <message>
+        <source>请在“设置 &gt; 矫正”中设置后再试。</source>
+        <translation>Stellen Sie ihn unter „Einstellungen &gt; Korrektur“ ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
+        <translation>Die Steuerung meldet auch keinen Lasertyp ($LATY); stellen Sie ihn unter „Einstellungen &gt; Laser“ ein.</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>第%1个对象</source>
+        <translation>Objekt %1</translation>
+    </message>
+    <message>
+        <source>模型</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
+        <translation>Diese Objekte haben Koordinaten jenseits dessen, was die Markierdaten fassen; es wurde nichts gesendet:</translation>
+    </message>
+    <message>
+        <source>超出打标范围</source>
+        <translation>Außerhalb des Markierfelds</translation>
+    </message>
+    <message>
+        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
+是否继续？</source>
+        <translation>%1 Objekt(e) reichen bis zu %2 mm über das Markierfeld des Galvos hinaus; die Teile außerhalb werden nicht dort markiert, wo die Zeichenfläche sie zeigt.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation>Diese Barcodes können nicht erzeugt werden; es wurde nichts gesendet:</translation>
+    </message>
+    <message>
+        <source>%1“%2”：字体 %3 中没有 %4</source>
+        <translation>%1 „%2“: Schrift %3 enthält nicht %4</translation>
+    </message>
+    <message>
+        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
+        <translation>Diese Objekte enthalten Zeichen, die ihre Schrift nicht hat und die nicht markiert werden können; es wurde nichts gesendet:</translation>
+    </message>
+    <message>
+        <source>请为这些对象选择包含这些字符的字体后再试。</source>
+        <translation>Wählen Sie für diese Objekte eine Schrift mit diesen Zeichen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>这个任务中没有要标刻的内容，未发送任何数据。</source>
+        <translation>Dieser Auftrag enthält nichts zu markieren; es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>所有对象的“是否加工”都设为“否”。</source>
+        <translation>Bei allen Objekten steht „Verarbeiten“ auf „Nein“.</translation>
+    </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… insgesamt %1 Objekte</translation>
+    </message>
+    <message>
+        <source>以下对象没有要标刻的填充线或轮廓：</source>
+        <translation>Diese Objekte haben keine Füllungslinien und keinen Umriss zum Markieren:</translation>
+    </message>
+    <message>
+        <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
+        <translation>Schalten Sie ihre Füllung (mit einem Abstand über 0) oder ihren Umriss ein und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>LaserParamRanges</name>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间（脉宽 %4 的上限）</source>
+        <translation>%1 muss zwischen %2 und %3 liegen (Grenze der Pulsbreite %4)</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 muss zwischen %2 und %3 liegen</translation>
     </message>
 </context>
 <context>
@@ -2436,10 +2584,6 @@ Fortfahren?</translation>
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Diese Barcodes können nicht erzeugt werden; es wurde nichts gesendet:</translation>
-    </message>
-    <message>
         <source>沒有对象进行加工</source>
         <translation>Keine Objekte zum Markieren</translation>
     </message>
@@ -2640,48 +2784,12 @@ Fortfahren?</translation>
         <translation>Stapelfüllung</translation>
     </message>
     <message>
-        <source>开始失败</source>
-        <translation>Start fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>走边框失败</source>
-        <translation>Rahmen abfahren fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>Verbinden Sie zuerst das Gerät</translation>
-    </message>
-    <message>
-        <source>控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。
-请在“设置 &gt; 矫正”中设置后再试。</source>
-        <translation>Die Steuerung meldet keinen Galvo-Maßstab für die aktuelle Linse und Laserquelle (%1): Alle Punkte lägen in der Feldmitte.
-Stellen Sie ihn unter „Einstellungen &gt; Korrektur“ ein und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
-        <translation>Die Steuerung meldet auch keinen Lasertyp ($LATY); stellen Sie ihn unter „Einstellungen &gt; Laser“ ein.</translation>
-    </message>
-    <message>
-        <source>未发送任何数据。</source>
-        <translation>Es wurde nichts gesendet.</translation>
-    </message>
-    <message>
         <source>第%1个对象</source>
         <translation>Objekt %1</translation>
     </message>
     <message>
-        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
-        <translation>Diese Objekte haben Koordinaten jenseits dessen, was die Markierdaten fassen; es wurde nichts gesendet:</translation>
-    </message>
-    <message>
-        <source>超出打标范围</source>
-        <translation>Außerhalb des Markierfelds</translation>
-    </message>
-    <message>
-        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
-是否继续？</source>
-        <translation>%1 Objekt(e) reichen bis zu %2 mm über das Markierfeld des Galvos hinaus; die Teile außerhalb werden nicht dort markiert, wo die Zeichenfläche sie zeigt.
-Fortfahren?</translation>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2754,20 +2862,16 @@ Fortfahren?</translation>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Diese Barcodes können nicht erzeugt werden; es wurde nichts gesendet:</translation>
-    </message>
-    <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Der Laser ist nicht verbunden; prüfen Sie ihn und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>已发送自动对焦指令，设备正在对焦</source>
         <translation>Autofokus-Befehl gesendet; das Gerät fokussiert.</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Markierdaten konnten nicht erzeugt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -5067,6 +5171,10 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
         <source>请先加载图像</source>
         <translation>Bitte zuerst ein Bild laden</translation>
     </message>
+    <message>
+        <source>数据生成失败</source>
+        <translation>Erzeugen der Daten fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6071,6 +6179,28 @@ Die Anwendung verwendet die neue Sprache nach einem Neustart.</translation>
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>测试图形未发送</source>
+        <translation>Testmuster nicht gesendet</translation>
+    </message>
+    <message>
+        <source>“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。
+请检查设备的连接后再试。</source>
+        <translation>„%1“ wurde nicht gesendet: Die Datenverbindung zum Gerät ist getrennt und war 4 Sekunden nach dem erneuten Verbinden nicht wiederhergestellt.
+Prüfen Sie die Verbindung des Geräts und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>81个圆</source>
+        <translation>81 Kreise</translation>
+    </message>
+    <message>
+        <source>9个圆</source>
+        <translation>9 Kreise</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
@@ -7036,10 +7166,6 @@ Standard: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Fokus</translation>
-    </message>
-    <message>
-        <source>%1 应在 %2 ~ %3 之间</source>
-        <translation>%1 muss zwischen %2 und %3 liegen</translation>
     </message>
     <message>
         <source>请先检查设备连接!</source>

@@ -890,6 +890,14 @@ Model: %3</translation>
         <source>所选文件是文本文件，不是固件映像</source>
         <translation>The selected file is a text file, not a firmware image.</translation>
     </message>
+    <message>
+        <source>打标数据生成已取消</source>
+        <translation>Creating the marking data was cancelled</translation>
+    </message>
+    <message>
+        <source>预览数据生成已取消</source>
+        <translation>Creating the preview data was cancelled</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1477,6 +1485,22 @@ Put font files there and restart the software.</translation>
         <source>已添加文件 %1，其中 %2 个轮廓被略去：%3</source>
         <translation>Added the file %1; %2 of its outlines were left out: %3</translation>
     </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 等 %2 个文件</source>
+        <translation>%1 and others, %2 files in all</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>this kind of file is not supported</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -1815,6 +1839,130 @@ Put font files there and restart the software.</translation>
     <message>
         <source>保存</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>JobChecks</name>
+    <message>
+        <source>开始失败</source>
+        <translation>Start failed</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>Frame tracing failed</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Connect the device first</translation>
+    </message>
+    <message>
+        <source>%1的“%2”页</source>
+        <translation>%1, “%2” tab</translation>
+    </message>
+    <message>
+        <source>“%1”页</source>
+        <translation>“%1” tab</translation>
+    </message>
+    <message>
+        <source>预览的边框用指引光画出</source>
+        <translation>the preview outline is drawn with the guide light</translation>
+    </message>
+    <message>
+        <source>打标数据使用这组比例</source>
+        <translation>the marking data use these scales</translation>
+    </message>
+    <message>
+        <source>%1的比例（%2）：%3</source>
+        <translation>%1 – scale (%2): %3</translation>
+    </message>
+    <message>
+        <source>控制器没有报告这个任务要用的振镜比例，所有点都会落在场的中心：</source>
+        <translation>The controller reports no galvo scale this job uses, so every point would land on the field centre:</translation>
+    </message>
+    <message>
+        <source>请在“设置 &gt; 矫正”中设置后再试。</source>
+        <translation>Set it in “Settings &gt; Correction” and try again.</translation>
+    </message>
+    <message>
+        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
+        <translation>The controller reports no laser type ($LATY) either; set it in “Settings &gt; Laser”.</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>第%1个对象</source>
+        <translation>Object %1</translation>
+    </message>
+    <message>
+        <source>模型</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
+        <translation>These objects have coordinates beyond what the marking data can hold; nothing was sent:</translation>
+    </message>
+    <message>
+        <source>超出打标范围</source>
+        <translation>Beyond the marking field</translation>
+    </message>
+    <message>
+        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
+是否继续？</source>
+        <translation>%1 object(s) reach beyond the galvo&apos;s marking field, by up to %2 mm; the parts beyond it will not be marked where the canvas shows them.
+Continue?</translation>
+    </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation>These barcodes cannot be made; nothing was sent:</translation>
+    </message>
+    <message>
+        <source>%1“%2”：字体 %3 中没有 %4</source>
+        <translation>%1 “%2”: font %3 has no %4</translation>
+    </message>
+    <message>
+        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
+        <translation>These objects hold characters their font does not have, which cannot be marked; nothing was sent:</translation>
+    </message>
+    <message>
+        <source>请为这些对象选择包含这些字符的字体后再试。</source>
+        <translation>Choose a font that has these characters for these objects and try again.</translation>
+    </message>
+    <message>
+        <source>这个任务中没有要标刻的内容，未发送任何数据。</source>
+        <translation>This job has nothing to mark; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>所有对象的“是否加工”都设为“否”。</source>
+        <translation>Every object has “Process” set to “No”.</translation>
+    </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 objects in all</translation>
+    </message>
+    <message>
+        <source>以下对象没有要标刻的填充线或轮廓：</source>
+        <translation>These objects have no fill lines or outline to mark:</translation>
+    </message>
+    <message>
+        <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
+        <translation>Switch on their fill (with a spacing above 0) or their outline and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>LaserParamRanges</name>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间（脉宽 %4 的上限）</source>
+        <translation>%1 must be between %2 and %3 (the limit of pulse width %4)</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 must be between %2 and %3</translation>
     </message>
 </context>
 <context>
@@ -2436,10 +2584,6 @@ Continue?</translation>
         <translation>Warning</translation>
     </message>
     <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>These barcodes cannot be made; nothing was sent:</translation>
-    </message>
-    <message>
         <source>沒有对象进行加工</source>
         <translation>No objects to mark</translation>
     </message>
@@ -2640,48 +2784,12 @@ Continue?</translation>
         <translation>Batch fill</translation>
     </message>
     <message>
-        <source>开始失败</source>
-        <translation>Start failed</translation>
-    </message>
-    <message>
-        <source>走边框失败</source>
-        <translation>Frame tracing failed</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>Connect the device first</translation>
-    </message>
-    <message>
-        <source>控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。
-请在“设置 &gt; 矫正”中设置后再试。</source>
-        <translation>The controller reports no galvo scale for the current lens and laser source (%1): every point would land on the field centre.
-Set it in “Settings &gt; Correction” and try again.</translation>
-    </message>
-    <message>
-        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
-        <translation>The controller reports no laser type ($LATY) either; set it in “Settings &gt; Laser”.</translation>
-    </message>
-    <message>
-        <source>未发送任何数据。</source>
-        <translation>Nothing was sent.</translation>
-    </message>
-    <message>
         <source>第%1个对象</source>
         <translation>Object %1</translation>
     </message>
     <message>
-        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
-        <translation>These objects have coordinates beyond what the marking data can hold; nothing was sent:</translation>
-    </message>
-    <message>
-        <source>超出打标范围</source>
-        <translation>Beyond the marking field</translation>
-    </message>
-    <message>
-        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
-是否继续？</source>
-        <translation>%1 object(s) reach beyond the galvo&apos;s marking field, by up to %2 mm; the parts beyond it will not be marked where the canvas shows them.
-Continue?</translation>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2754,20 +2862,16 @@ Continue?</translation>
         <translation>Notice</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>These barcodes could not be created; nothing was sent:</translation>
-    </message>
-    <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>The laser is not connected; check it and try again!</translation>
     </message>
     <message>
         <source>已发送自动对焦指令，设备正在对焦</source>
         <translation>Autofocus command sent; the device is focusing.</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Could not create marking data: %1</translation>
     </message>
 </context>
 <context>
@@ -5067,6 +5171,10 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
         <source>请先加载图像</source>
         <translation>Please load an image first</translation>
     </message>
+    <message>
+        <source>数据生成失败</source>
+        <translation>Could not create data</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6071,6 +6179,28 @@ The application uses the new language after a restart.</translation>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>测试图形未发送</source>
+        <translation>Test pattern not sent</translation>
+    </message>
+    <message>
+        <source>“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。
+请检查设备的连接后再试。</source>
+        <translation>“%1” was not sent: the data link to the device is down and did not come back within 4 seconds of reconnecting.
+Check the device&apos;s connection and try again.</translation>
+    </message>
+    <message>
+        <source>81个圆</source>
+        <translation>81 circles</translation>
+    </message>
+    <message>
+        <source>9个圆</source>
+        <translation>9 circles</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
@@ -7036,10 +7166,6 @@ Default: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Focus</translation>
-    </message>
-    <message>
-        <source>%1 应在 %2 ~ %3 之间</source>
-        <translation>%1 must be between %2 and %3</translation>
     </message>
     <message>
         <source>请先检查设备连接!</source>

@@ -890,6 +890,14 @@ Modelo: %3</translation>
         <source>所选文件是文本文件，不是固件映像</source>
         <translation>El archivo seleccionado es un archivo de texto, no una imagen de firmware.</translation>
     </message>
+    <message>
+        <source>打标数据生成已取消</source>
+        <translation>Se canceló la creación de los datos de marcado</translation>
+    </message>
+    <message>
+        <source>预览数据生成已取消</source>
+        <translation>Se canceló la creación de los datos de vista previa</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1477,6 +1485,22 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>已添加文件 %1，其中 %2 个轮廓被略去：%3</source>
         <translation>Se añadió el archivo %1; se omitieron %2 de sus contornos: %3</translation>
     </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 等 %2 个文件</source>
+        <translation>%1 y otros, %2 archivos en total</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>este tipo de archivo no es compatible</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -1815,6 +1839,130 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     <message>
         <source>保存</source>
         <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>JobChecks</name>
+    <message>
+        <source>开始失败</source>
+        <translation>Error al iniciar</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>Error al trazar el marco</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Conecte primero el dispositivo</translation>
+    </message>
+    <message>
+        <source>%1的“%2”页</source>
+        <translation>%1, pestaña “%2”</translation>
+    </message>
+    <message>
+        <source>“%1”页</source>
+        <translation>Pestaña “%1”</translation>
+    </message>
+    <message>
+        <source>预览的边框用指引光画出</source>
+        <translation>el contorno de la vista previa se traza con la luz guía</translation>
+    </message>
+    <message>
+        <source>打标数据使用这组比例</source>
+        <translation>los datos de marcado usan esta escala</translation>
+    </message>
+    <message>
+        <source>%1的比例（%2）：%3</source>
+        <translation>%1 – escala (%2): %3</translation>
+    </message>
+    <message>
+        <source>控制器没有报告这个任务要用的振镜比例，所有点都会落在场的中心：</source>
+        <translation>El controlador no informa la escala del galvo que usa este trabajo; todos los puntos caerían en el centro del campo:</translation>
+    </message>
+    <message>
+        <source>请在“设置 &gt; 矫正”中设置后再试。</source>
+        <translation>Defínala en “Configuración &gt; Corrección” y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
+        <translation>El controlador tampoco informa el tipo de láser ($LATY); defínalo en “Configuración &gt; Láser”.</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>No se envió nada.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>第%1个对象</source>
+        <translation>Objeto %1</translation>
+    </message>
+    <message>
+        <source>模型</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
+        <translation>Estos objetos tienen coordenadas fuera de lo que admiten los datos de marcado; no se envió nada:</translation>
+    </message>
+    <message>
+        <source>超出打标范围</source>
+        <translation>Fuera del campo de marcado</translation>
+    </message>
+    <message>
+        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
+是否继续？</source>
+        <translation>%1 objeto(s) sobrepasan el campo de marcado del galvo hasta %2 mm; las partes fuera de él no se marcarán donde las muestra el lienzo.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation>Estos códigos de barras no se pueden generar; no se envió nada:</translation>
+    </message>
+    <message>
+        <source>%1“%2”：字体 %3 中没有 %4</source>
+        <translation>%1 «%2»: la fuente %3 no tiene %4</translation>
+    </message>
+    <message>
+        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
+        <translation>Estos objetos contienen caracteres que su fuente no tiene y que no se pueden marcar; no se envió nada:</translation>
+    </message>
+    <message>
+        <source>请为这些对象选择包含这些字符的字体后再试。</source>
+        <translation>Elija para estos objetos una fuente que tenga estos caracteres e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>这个任务中没有要标刻的内容，未发送任何数据。</source>
+        <translation>Este trabajo no tiene nada que marcar; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>所有对象的“是否加工”都设为“否”。</source>
+        <translation>Todos los objetos tienen «Procesar» en «No».</translation>
+    </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 objetos en total</translation>
+    </message>
+    <message>
+        <source>以下对象没有要标刻的填充线或轮廓：</source>
+        <translation>Estos objetos no tienen líneas de relleno ni contorno que marcar:</translation>
+    </message>
+    <message>
+        <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
+        <translation>Active su relleno (con un espaciado mayor que 0) o su contorno e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>LaserParamRanges</name>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间（脉宽 %4 的上限）</source>
+        <translation>%1 debe estar entre %2 y %3 (límite del ancho de pulso %4)</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 debe estar entre %2 y %3</translation>
     </message>
 </context>
 <context>
@@ -2436,10 +2584,6 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Estos códigos de barras no se pueden generar; no se envió nada:</translation>
-    </message>
-    <message>
         <source>沒有对象进行加工</source>
         <translation>No hay objetos para marcar</translation>
     </message>
@@ -2640,48 +2784,12 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <translation>Relleno por lotes</translation>
     </message>
     <message>
-        <source>开始失败</source>
-        <translation>Error al iniciar</translation>
-    </message>
-    <message>
-        <source>走边框失败</source>
-        <translation>Error al trazar el marco</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>Conecte primero el dispositivo</translation>
-    </message>
-    <message>
-        <source>控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。
-请在“设置 &gt; 矫正”中设置后再试。</source>
-        <translation>El controlador no informa la escala del galvo para la lente y la fuente láser actuales (%1): todos los puntos caerían en el centro del campo.
-Defínala en “Configuración &gt; Corrección” y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
-        <translation>El controlador tampoco informa el tipo de láser ($LATY); defínalo en “Configuración &gt; Láser”.</translation>
-    </message>
-    <message>
-        <source>未发送任何数据。</source>
-        <translation>No se envió nada.</translation>
-    </message>
-    <message>
         <source>第%1个对象</source>
         <translation>Objeto %1</translation>
     </message>
     <message>
-        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
-        <translation>Estos objetos tienen coordenadas fuera de lo que admiten los datos de marcado; no se envió nada:</translation>
-    </message>
-    <message>
-        <source>超出打标范围</source>
-        <translation>Fuera del campo de marcado</translation>
-    </message>
-    <message>
-        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
-是否继续？</source>
-        <translation>%1 objeto(s) sobrepasan el campo de marcado del galvo hasta %2 mm; las partes fuera de él no se marcarán donde las muestra el lienzo.
-¿Continuar?</translation>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2754,20 +2862,16 @@ Defínala en “Configuración &gt; Corrección” y vuelva a intentarlo.</trans
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Estos códigos de barras no se pueden generar; no se envió nada:</translation>
-    </message>
-    <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>El láser no está conectado; ¡compruébelo e inténtelo de nuevo!</translation>
     </message>
     <message>
         <source>已发送自动对焦指令，设备正在对焦</source>
         <translation>Orden de enfoque automático enviada; el dispositivo está enfocando.</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>No se pudieron crear los datos de marcado: %1</translation>
     </message>
 </context>
 <context>
@@ -5067,6 +5171,10 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
         <source>请先加载图像</source>
         <translation>Cargue primero una imagen</translation>
     </message>
+    <message>
+        <source>数据生成失败</source>
+        <translation>Error al generar los datos</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6071,6 +6179,28 @@ La aplicación usará el nuevo idioma tras reiniciarse.</translation>
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>测试图形未发送</source>
+        <translation>Patrón de prueba no enviado</translation>
+    </message>
+    <message>
+        <source>“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。
+请检查设备的连接后再试。</source>
+        <translation>«%1» no se envió: la conexión de datos con el dispositivo está caída y no se recuperó 4 segundos después de reconectar.
+Compruebe la conexión del dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>81个圆</source>
+        <translation>81 círculos</translation>
+    </message>
+    <message>
+        <source>9个圆</source>
+        <translation>9 círculos</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
@@ -7036,10 +7166,6 @@ Predeterminado: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Enfoque</translation>
-    </message>
-    <message>
-        <source>%1 应在 %2 ~ %3 之间</source>
-        <translation>%1 debe estar entre %2 y %3</translation>
     </message>
     <message>
         <source>请先检查设备连接!</source>

@@ -890,6 +890,14 @@ Modèle : %3</translation>
         <source>所选文件是文本文件，不是固件映像</source>
         <translation>Le fichier choisi est un fichier texte, pas une image de micrologiciel.</translation>
     </message>
+    <message>
+        <source>打标数据生成已取消</source>
+        <translation>Création des données de marquage annulée</translation>
+    </message>
+    <message>
+        <source>预览数据生成已取消</source>
+        <translation>Création des données d&apos;aperçu annulée</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1477,6 +1485,22 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
         <source>已添加文件 %1，其中 %2 个轮廓被略去：%3</source>
         <translation>Fichier %1 ajouté ; %2 de ses contours ont été omis : %3</translation>
     </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 等 %2 个文件</source>
+        <translation>%1 et d&apos;autres, %2 fichiers au total</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>ce type de fichier n&apos;est pas pris en charge</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -1815,6 +1839,130 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
     <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>JobChecks</name>
+    <message>
+        <source>开始失败</source>
+        <translation>Échec du démarrage</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>Échec du tracé du cadre</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Connectez d&apos;abord l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>%1的“%2”页</source>
+        <translation>%1, onglet « %2 »</translation>
+    </message>
+    <message>
+        <source>“%1”页</source>
+        <translation>Onglet « %1 »</translation>
+    </message>
+    <message>
+        <source>预览的边框用指引光画出</source>
+        <translation>le contour de l&apos;aperçu est tracé avec la lumière de guidage</translation>
+    </message>
+    <message>
+        <source>打标数据使用这组比例</source>
+        <translation>les données de marquage utilisent cette échelle</translation>
+    </message>
+    <message>
+        <source>%1的比例（%2）：%3</source>
+        <translation>%1 – échelle (%2) : %3</translation>
+    </message>
+    <message>
+        <source>控制器没有报告这个任务要用的振镜比例，所有点都会落在场的中心：</source>
+        <translation>Le contrôleur n&apos;indique pas l&apos;échelle de galvo qu&apos;utilise ce travail ; tous les points tomberaient au centre du champ :</translation>
+    </message>
+    <message>
+        <source>请在“设置 &gt; 矫正”中设置后再试。</source>
+        <translation>Réglez-la dans « Paramètres &gt; Correction » puis réessayez.</translation>
+    </message>
+    <message>
+        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
+        <translation>Le contrôleur n&apos;indique pas non plus le type de laser ($LATY) ; réglez-le dans « Paramètres &gt; Laser ».</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>第%1个对象</source>
+        <translation>Objet %1</translation>
+    </message>
+    <message>
+        <source>模型</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
+        <translation>Ces objets ont des coordonnées au-delà de ce que les données de marquage peuvent contenir ; rien n&apos;a été envoyé :</translation>
+    </message>
+    <message>
+        <source>超出打标范围</source>
+        <translation>Hors du champ de marquage</translation>
+    </message>
+    <message>
+        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
+是否继续？</source>
+        <translation>%1 objet(s) dépassent le champ de marquage du galvo, jusqu&apos;à %2 mm ; les parties au-delà ne seront pas marquées là où le canevas les montre.
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation>Ces codes-barres ne peuvent pas être générés ; rien n&apos;a été envoyé :</translation>
+    </message>
+    <message>
+        <source>%1“%2”：字体 %3 中没有 %4</source>
+        <translation>%1 « %2 » : la police %3 ne contient pas %4</translation>
+    </message>
+    <message>
+        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
+        <translation>Ces objets contiennent des caractères absents de leur police, qui ne peuvent pas être marqués ; rien n&apos;a été envoyé :</translation>
+    </message>
+    <message>
+        <source>请为这些对象选择包含这些字符的字体后再试。</source>
+        <translation>Choisissez pour ces objets une police contenant ces caractères, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>这个任务中没有要标刻的内容，未发送任何数据。</source>
+        <translation>Ce travail n&apos;a rien à marquer ; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>所有对象的“是否加工”都设为“否”。</source>
+        <translation>Tous les objets ont « Traiter » réglé sur « Non ».</translation>
+    </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 objets en tout</translation>
+    </message>
+    <message>
+        <source>以下对象没有要标刻的填充线或轮廓：</source>
+        <translation>Ces objets n&apos;ont ni lignes de remplissage ni contour à marquer :</translation>
+    </message>
+    <message>
+        <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
+        <translation>Activez leur remplissage (avec un espacement supérieur à 0) ou leur contour, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>LaserParamRanges</name>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间（脉宽 %4 的上限）</source>
+        <translation>%1 doit être compris entre %2 et %3 (limite de la largeur d&apos;impulsion %4)</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 doit être compris entre %2 et %3</translation>
     </message>
 </context>
 <context>
@@ -2436,10 +2584,6 @@ Continuer ?</translation>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Ces codes-barres ne peuvent pas être générés ; rien n&apos;a été envoyé :</translation>
-    </message>
-    <message>
         <source>沒有对象进行加工</source>
         <translation>Aucun objet à marquer</translation>
     </message>
@@ -2640,48 +2784,12 @@ Continuer ?</translation>
         <translation>Remplissage par lot</translation>
     </message>
     <message>
-        <source>开始失败</source>
-        <translation>Échec du démarrage</translation>
-    </message>
-    <message>
-        <source>走边框失败</source>
-        <translation>Échec du tracé du cadre</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>Connectez d&apos;abord l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。
-请在“设置 &gt; 矫正”中设置后再试。</source>
-        <translation>Le contrôleur n&apos;indique aucune échelle de galvo pour la lentille et la source laser actuelles (%1) : tous les points tomberaient au centre du champ.
-Réglez-la dans « Paramètres &gt; Correction » puis réessayez.</translation>
-    </message>
-    <message>
-        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
-        <translation>Le contrôleur n&apos;indique pas non plus le type de laser ($LATY) ; réglez-le dans « Paramètres &gt; Laser ».</translation>
-    </message>
-    <message>
-        <source>未发送任何数据。</source>
-        <translation>Rien n&apos;a été envoyé.</translation>
-    </message>
-    <message>
         <source>第%1个对象</source>
         <translation>Objet %1</translation>
     </message>
     <message>
-        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
-        <translation>Ces objets ont des coordonnées au-delà de ce que les données de marquage peuvent contenir ; rien n&apos;a été envoyé :</translation>
-    </message>
-    <message>
-        <source>超出打标范围</source>
-        <translation>Hors du champ de marquage</translation>
-    </message>
-    <message>
-        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
-是否继续？</source>
-        <translation>%1 objet(s) dépassent le champ de marquage du galvo, jusqu&apos;à %2 mm ; les parties au-delà ne seront pas marquées là où le canevas les montre.
-Continuer ?</translation>
+        <source>%1：%2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2754,20 +2862,16 @@ Continuer ?</translation>
         <translation>Remarque</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Ces codes-barres ne peuvent pas être générés ; rien n&apos;a été envoyé :</translation>
-    </message>
-    <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Le laser n&apos;est pas connecté ; vérifiez-le et réessayez !</translation>
     </message>
     <message>
         <source>已发送自动对焦指令，设备正在对焦</source>
         <translation>Commande d&apos;autofocus envoyée ; l&apos;appareil fait la mise au point.</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Impossible de créer les données de marquage : %1</translation>
     </message>
 </context>
 <context>
@@ -5067,6 +5171,10 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
         <source>请先加载图像</source>
         <translation>Veuillez d&apos;abord charger une image</translation>
     </message>
+    <message>
+        <source>数据生成失败</source>
+        <translation>Échec de la génération des données</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6071,6 +6179,28 @@ La nouvelle langue s&apos;appliquera après le redémarrage.</translation>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>测试图形未发送</source>
+        <translation>Motif de test non envoyé</translation>
+    </message>
+    <message>
+        <source>“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。
+请检查设备的连接后再试。</source>
+        <translation>« %1 » n&apos;a pas été envoyé : la liaison de données avec l&apos;appareil est coupée et n&apos;a pas été rétablie 4 secondes après la reconnexion.
+Vérifiez la connexion de l&apos;appareil, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>81个圆</source>
+        <translation>81 cercles</translation>
+    </message>
+    <message>
+        <source>9个圆</source>
+        <translation>9 cercles</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texte</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
@@ -7036,10 +7166,6 @@ Par défaut : %3</translation>
     <message>
         <source>对焦</source>
         <translation>Mise au point</translation>
-    </message>
-    <message>
-        <source>%1 应在 %2 ~ %3 之间</source>
-        <translation>%1 doit être compris entre %2 et %3</translation>
     </message>
     <message>
         <source>请先检查设备连接!</source>

@@ -890,6 +890,14 @@ Modello: %3</translation>
         <source>所选文件是文本文件，不是固件映像</source>
         <translation>Il file selezionato è un file di testo, non un&apos;immagine firmware.</translation>
     </message>
+    <message>
+        <source>打标数据生成已取消</source>
+        <translation>Creazione dei dati di marcatura annullata</translation>
+    </message>
+    <message>
+        <source>预览数据生成已取消</source>
+        <translation>Creazione dei dati di anteprima annullata</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1477,6 +1485,22 @@ Inserire i file dei font e riavviare il software.</translation>
         <source>已添加文件 %1，其中 %2 个轮廓被略去：%3</source>
         <translation>File %1 aggiunto; %2 dei suoi contorni sono stati omessi: %3</translation>
     </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 等 %2 个文件</source>
+        <translation>%1 e altri, %2 file in tutto</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>questo tipo di file non è supportato</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -1815,6 +1839,130 @@ Inserire i file dei font e riavviare il software.</translation>
     <message>
         <source>保存</source>
         <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>JobChecks</name>
+    <message>
+        <source>开始失败</source>
+        <translation>Avvio non riuscito</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>Tracciatura cornice non riuscita</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Collegare prima il dispositivo</translation>
+    </message>
+    <message>
+        <source>%1的“%2”页</source>
+        <translation>%1, scheda “%2”</translation>
+    </message>
+    <message>
+        <source>“%1”页</source>
+        <translation>Scheda “%1”</translation>
+    </message>
+    <message>
+        <source>预览的边框用指引光画出</source>
+        <translation>il contorno dell&apos;anteprima è tracciato con la luce guida</translation>
+    </message>
+    <message>
+        <source>打标数据使用这组比例</source>
+        <translation>i dati di marcatura usano questa scala</translation>
+    </message>
+    <message>
+        <source>%1的比例（%2）：%3</source>
+        <translation>%1 – scala (%2): %3</translation>
+    </message>
+    <message>
+        <source>控制器没有报告这个任务要用的振镜比例，所有点都会落在场的中心：</source>
+        <translation>Il controller non riporta la scala del galvo usata da questo lavoro; tutti i punti cadrebbero al centro del campo:</translation>
+    </message>
+    <message>
+        <source>请在“设置 &gt; 矫正”中设置后再试。</source>
+        <translation>Impostarla in “Impostazioni &gt; Correzione” e riprovare.</translation>
+    </message>
+    <message>
+        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
+        <translation>Il controller non riporta nemmeno il tipo di laser ($LATY); impostarlo in “Impostazioni &gt; Laser”.</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>第%1个对象</source>
+        <translation>Oggetto %1</translation>
+    </message>
+    <message>
+        <source>模型</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
+        <translation>Questi oggetti hanno coordinate oltre quanto i dati di marcatura possono contenere; non è stato inviato nulla:</translation>
+    </message>
+    <message>
+        <source>超出打标范围</source>
+        <translation>Fuori dal campo di marcatura</translation>
+    </message>
+    <message>
+        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
+是否继续？</source>
+        <translation>%1 oggetto/i superano il campo di marcatura del galvo fino a %2 mm; le parti oltre non saranno marcate dove le mostra l&apos;area di disegno.
+Continuare?</translation>
+    </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation>Impossibile generare questi codici a barre; non è stato inviato nulla:</translation>
+    </message>
+    <message>
+        <source>%1“%2”：字体 %3 中没有 %4</source>
+        <translation>%1 «%2»: il carattere %3 non contiene %4</translation>
+    </message>
+    <message>
+        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
+        <translation>Questi oggetti contengono caratteri assenti nel loro carattere, che non possono essere marcati; non è stato inviato nulla:</translation>
+    </message>
+    <message>
+        <source>请为这些对象选择包含这些字符的字体后再试。</source>
+        <translation>Scegliere per questi oggetti un carattere che contenga questi caratteri e riprovare.</translation>
+    </message>
+    <message>
+        <source>这个任务中没有要标刻的内容，未发送任何数据。</source>
+        <translation>Questo lavoro non ha nulla da marcare; non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>所有对象的“是否加工”都设为“否”。</source>
+        <translation>Tutti gli oggetti hanno «Lavorazione» impostato su «No».</translation>
+    </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 oggetti in tutto</translation>
+    </message>
+    <message>
+        <source>以下对象没有要标刻的填充线或轮廓：</source>
+        <translation>Questi oggetti non hanno linee di riempimento né contorno da marcare:</translation>
+    </message>
+    <message>
+        <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
+        <translation>Attivare il loro riempimento (con una spaziatura maggiore di 0) o il loro contorno e riprovare.</translation>
+    </message>
+</context>
+<context>
+    <name>LaserParamRanges</name>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间（脉宽 %4 的上限）</source>
+        <translation>%1 deve essere compreso tra %2 e %3 (limite della larghezza impulso %4)</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 deve essere compreso tra %2 e %3</translation>
     </message>
 </context>
 <context>
@@ -2436,10 +2584,6 @@ Continuare?</translation>
         <translation>Avviso</translation>
     </message>
     <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Impossibile generare questi codici a barre; non è stato inviato nulla:</translation>
-    </message>
-    <message>
         <source>沒有对象进行加工</source>
         <translation>Nessun oggetto da marcare</translation>
     </message>
@@ -2640,48 +2784,12 @@ Continuare?</translation>
         <translation>Riempimento in serie</translation>
     </message>
     <message>
-        <source>开始失败</source>
-        <translation>Avvio non riuscito</translation>
-    </message>
-    <message>
-        <source>走边框失败</source>
-        <translation>Tracciatura cornice non riuscita</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>Collegare prima il dispositivo</translation>
-    </message>
-    <message>
-        <source>控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。
-请在“设置 &gt; 矫正”中设置后再试。</source>
-        <translation>Il controller non riporta la scala del galvo per la lente e la sorgente laser attuali (%1): tutti i punti cadrebbero al centro del campo.
-Impostarla in “Impostazioni &gt; Correzione” e riprovare.</translation>
-    </message>
-    <message>
-        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
-        <translation>Il controller non riporta nemmeno il tipo di laser ($LATY); impostarlo in “Impostazioni &gt; Laser”.</translation>
-    </message>
-    <message>
-        <source>未发送任何数据。</source>
-        <translation>Non è stato inviato nulla.</translation>
-    </message>
-    <message>
         <source>第%1个对象</source>
         <translation>Oggetto %1</translation>
     </message>
     <message>
-        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
-        <translation>Questi oggetti hanno coordinate oltre quanto i dati di marcatura possono contenere; non è stato inviato nulla:</translation>
-    </message>
-    <message>
-        <source>超出打标范围</source>
-        <translation>Fuori dal campo di marcatura</translation>
-    </message>
-    <message>
-        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
-是否继续？</source>
-        <translation>%1 oggetto/i superano il campo di marcatura del galvo fino a %2 mm; le parti oltre non saranno marcate dove le mostra l&apos;area di disegno.
-Continuare?</translation>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2754,20 +2862,16 @@ Continuare?</translation>
         <translation>Nota</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Impossibile generare questi codici a barre; non è stato inviato nulla:</translation>
-    </message>
-    <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Il laser non è connesso; verificarlo e riprovare!</translation>
     </message>
     <message>
         <source>已发送自动对焦指令，设备正在对焦</source>
         <translation>Comando di messa a fuoco automatica inviato; il dispositivo sta mettendo a fuoco.</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Impossibile creare i dati di marcatura: %1</translation>
     </message>
 </context>
 <context>
@@ -5067,6 +5171,10 @@ Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l
         <source>请先加载图像</source>
         <translation>Caricare prima un&apos;immagine</translation>
     </message>
+    <message>
+        <source>数据生成失败</source>
+        <translation>Generazione dati non riuscita</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6071,6 +6179,28 @@ L&apos;applicazione userà la nuova lingua dopo il riavvio.</translation>
         <source>取消</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>测试图形未发送</source>
+        <translation>Motivo di prova non inviato</translation>
+    </message>
+    <message>
+        <source>“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。
+请检查设备的连接后再试。</source>
+        <translation>«%1» non è stato inviato: il collegamento dati con il dispositivo è interrotto e non è tornato entro 4 secondi dalla riconnessione.
+Controllare la connessione del dispositivo e riprovare.</translation>
+    </message>
+    <message>
+        <source>81个圆</source>
+        <translation>81 cerchi</translation>
+    </message>
+    <message>
+        <source>9个圆</source>
+        <translation>9 cerchi</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Testo</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
@@ -7036,10 +7166,6 @@ Predefinito: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Fuoco</translation>
-    </message>
-    <message>
-        <source>%1 应在 %2 ~ %3 之间</source>
-        <translation>%1 deve essere compreso tra %2 e %3</translation>
     </message>
     <message>
         <source>请先检查设备连接!</source>

@@ -890,6 +890,14 @@
         <source>所选文件是文本文件，不是固件映像</source>
         <translation>選択したファイルはテキストファイルで、ファームウェアイメージではありません。</translation>
     </message>
+    <message>
+        <source>打标数据生成已取消</source>
+        <translation>マーキングデータの生成を中止しました</translation>
+    </message>
+    <message>
+        <source>预览数据生成已取消</source>
+        <translation>プレビューデータの生成を中止しました</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1477,6 +1485,22 @@
         <source>已添加文件 %1，其中 %2 个轮廓被略去：%3</source>
         <translation>ファイル %1 を追加しました。そのうち %2 個の輪郭を省略しました：%3</translation>
     </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 等 %2 个文件</source>
+        <translation>%1 など計 %2 個のファイル</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>サポートされていないファイル形式です</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -1815,6 +1839,130 @@
     <message>
         <source>保存</source>
         <translation>上書き保存</translation>
+    </message>
+</context>
+<context>
+    <name>JobChecks</name>
+    <message>
+        <source>开始失败</source>
+        <translation>開始に失敗しました</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>枠トレースに失敗しました</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>先にデバイスを接続してください</translation>
+    </message>
+    <message>
+        <source>%1的“%2”页</source>
+        <translation>%1 の「%2」タブ</translation>
+    </message>
+    <message>
+        <source>“%1”页</source>
+        <translation>「%1」タブ</translation>
+    </message>
+    <message>
+        <source>预览的边框用指引光画出</source>
+        <translation>プレビューの枠はガイド光で描かれます</translation>
+    </message>
+    <message>
+        <source>打标数据使用这组比例</source>
+        <translation>マーキングデータはこの倍率を使います</translation>
+    </message>
+    <message>
+        <source>%1的比例（%2）：%3</source>
+        <translation>%1 の倍率（%2）：%3</translation>
+    </message>
+    <message>
+        <source>控制器没有报告这个任务要用的振镜比例，所有点都会落在场的中心：</source>
+        <translation>コントローラーはこのジョブが使うガルボ倍率を報告していません。すべての点がフィールド中心に集まります：</translation>
+    </message>
+    <message>
+        <source>请在“设置 &gt; 矫正”中设置后再试。</source>
+        <translation>「設定 &gt; 補正」で設定してから再試行してください。</translation>
+    </message>
+    <message>
+        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
+        <translation>コントローラーはレーザー種類（$LATY）も報告していません。「設定 &gt; レーザー」で設定してください。</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>何も送信されていません。</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>第%1个对象</source>
+        <translation>オブジェクト %1</translation>
+    </message>
+    <message>
+        <source>模型</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
+        <translation>次のオブジェクトの座標はマーキングデータで表せる範囲を超えています。何も送信されていません：</translation>
+    </message>
+    <message>
+        <source>超出打标范围</source>
+        <translation>マーキング範囲外</translation>
+    </message>
+    <message>
+        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
+是否继续？</source>
+        <translation>%1 個のオブジェクトがガルボのマーキング範囲を最大 %2 mm 超えています。範囲外の部分はキャンバス上の位置にはマーキングされません。
+続行しますか？</translation>
+    </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation>次のバーコードは生成できません。データは送信されていません：</translation>
+    </message>
+    <message>
+        <source>%1“%2”：字体 %3 中没有 %4</source>
+        <translation>%1「%2」：フォント %3 に %4 がありません</translation>
+    </message>
+    <message>
+        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
+        <translation>次のオブジェクトにはフォントにない文字が含まれており、マーキングできません。データは送信されていません：</translation>
+    </message>
+    <message>
+        <source>请为这些对象选择包含这些字符的字体后再试。</source>
+        <translation>これらのオブジェクトにこれらの文字を含むフォントを選んでから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>这个任务中没有要标刻的内容，未发送任何数据。</source>
+        <translation>このジョブにはマーキングする内容がありません。データは送信されていません。</translation>
+    </message>
+    <message>
+        <source>所有对象的“是否加工”都设为“否”。</source>
+        <translation>すべてのオブジェクトの「加工する」が「いいえ」になっています。</translation>
+    </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>…合計 %1 個のオブジェクト</translation>
+    </message>
+    <message>
+        <source>以下对象没有要标刻的填充线或轮廓：</source>
+        <translation>次のオブジェクトにはマーキングするハッチング線も輪郭もありません：</translation>
+    </message>
+    <message>
+        <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
+        <translation>ハッチング（間隔は 0 より大きく）または輪郭をオンにしてから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>LaserParamRanges</name>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间（脉宽 %4 的上限）</source>
+        <translation>%1 は %2 ～ %3 の範囲で入力してください（パルス幅 %4 の上限）</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 は %2 ～ %3 の範囲で入力してください</translation>
     </message>
 </context>
 <context>
@@ -2436,10 +2584,6 @@
         <translation>注意</translation>
     </message>
     <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>次のバーコードは生成できません。データは送信されていません：</translation>
-    </message>
-    <message>
         <source>沒有对象进行加工</source>
         <translation>加工するオブジェクトがありません</translation>
     </message>
@@ -2640,48 +2784,12 @@
         <translation>一括ハッチング</translation>
     </message>
     <message>
-        <source>开始失败</source>
-        <translation>開始に失敗しました</translation>
-    </message>
-    <message>
-        <source>走边框失败</source>
-        <translation>枠トレースに失敗しました</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>先にデバイスを接続してください</translation>
-    </message>
-    <message>
-        <source>控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。
-请在“设置 &gt; 矫正”中设置后再试。</source>
-        <translation>コントローラーが現在のレンズとレーザー光源のガルボ倍率（%1）を報告していません。すべての点がフィールド中心に集まります。
-「設定 &gt; 補正」で設定してから再試行してください。</translation>
-    </message>
-    <message>
-        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
-        <translation>コントローラーはレーザー種類（$LATY）も報告していません。「設定 &gt; レーザー」で設定してください。</translation>
-    </message>
-    <message>
-        <source>未发送任何数据。</source>
-        <translation>何も送信されていません。</translation>
-    </message>
-    <message>
         <source>第%1个对象</source>
         <translation>オブジェクト %1</translation>
     </message>
     <message>
-        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
-        <translation>次のオブジェクトの座標はマーキングデータで表せる範囲を超えています。何も送信されていません：</translation>
-    </message>
-    <message>
-        <source>超出打标范围</source>
-        <translation>マーキング範囲外</translation>
-    </message>
-    <message>
-        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
-是否继续？</source>
-        <translation>%1 個のオブジェクトがガルボのマーキング範囲を最大 %2 mm 超えています。範囲外の部分はキャンバス上の位置にはマーキングされません。
-続行しますか？</translation>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -2754,20 +2862,16 @@
         <translation>ヒント</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>次のバーコードは生成できません。データは送信されていません：</translation>
-    </message>
-    <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>レーザーが接続されていません。確認して再試行してください！</translation>
     </message>
     <message>
         <source>已发送自动对焦指令，设备正在对焦</source>
         <translation>オートフォーカス指令を送信しました。デバイスがフォーカス中です。</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>マーキングデータを生成できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -5067,6 +5171,10 @@
         <source>请先加载图像</source>
         <translation>先に画像を読み込んでください</translation>
     </message>
+    <message>
+        <source>数据生成失败</source>
+        <translation>データ生成に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6071,6 +6179,28 @@
         <source>取消</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>测试图形未发送</source>
+        <translation>テストパターンは送信されていません</translation>
+    </message>
+    <message>
+        <source>“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。
+请检查设备的连接后再试。</source>
+        <translation>「%1」は送信されていません：デバイスとのデータ接続が切断され、再接続から 4 秒経っても復旧しませんでした。
+デバイスの接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>81个圆</source>
+        <translation>81 個の円</translation>
+    </message>
+    <message>
+        <source>9个圆</source>
+        <translation>9 個の円</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字列</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
@@ -7036,10 +7166,6 @@
     <message>
         <source>对焦</source>
         <translation>フォーカス</translation>
-    </message>
-    <message>
-        <source>%1 应在 %2 ~ %3 之间</source>
-        <translation>%1 は %2 ～ %3 の範囲で入力してください</translation>
     </message>
     <message>
         <source>请先检查设备连接!</source>

@@ -890,6 +890,14 @@ Modelo: %3</translation>
         <source>所选文件是文本文件，不是固件映像</source>
         <translation>O ficheiro selecionado é um ficheiro de texto, não uma imagem de firmware.</translation>
     </message>
+    <message>
+        <source>打标数据生成已取消</source>
+        <translation>A criação dos dados de marcação foi cancelada</translation>
+    </message>
+    <message>
+        <source>预览数据生成已取消</source>
+        <translation>A criação dos dados de pré-visualização foi cancelada</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1477,6 +1485,22 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
         <source>已添加文件 %1，其中 %2 个轮廓被略去：%3</source>
         <translation>Arquivo %1 adicionado; %2 de seus contornos foram omitidos: %3</translation>
     </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 等 %2 个文件</source>
+        <translation>%1 e outros, %2 arquivos no total</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>este tipo de arquivo não é suportado</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -1815,6 +1839,130 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
     <message>
         <source>保存</source>
         <translation>Salvar</translation>
+    </message>
+</context>
+<context>
+    <name>JobChecks</name>
+    <message>
+        <source>开始失败</source>
+        <translation>Falha ao iniciar</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>Falha ao traçar a moldura</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Conecte primeiro o dispositivo</translation>
+    </message>
+    <message>
+        <source>%1的“%2”页</source>
+        <translation>%1, aba “%2”</translation>
+    </message>
+    <message>
+        <source>“%1”页</source>
+        <translation>Aba “%1”</translation>
+    </message>
+    <message>
+        <source>预览的边框用指引光画出</source>
+        <translation>o contorno da pré-visualização é traçado com a luz guia</translation>
+    </message>
+    <message>
+        <source>打标数据使用这组比例</source>
+        <translation>os dados de marcação usam esta escala</translation>
+    </message>
+    <message>
+        <source>%1的比例（%2）：%3</source>
+        <translation>%1 – escala (%2): %3</translation>
+    </message>
+    <message>
+        <source>控制器没有报告这个任务要用的振镜比例，所有点都会落在场的中心：</source>
+        <translation>O controlador não informa a escala do galvo que este trabalho usa; todos os pontos cairiam no centro do campo:</translation>
+    </message>
+    <message>
+        <source>请在“设置 &gt; 矫正”中设置后再试。</source>
+        <translation>Defina-a em “Configurações &gt; Correção” e tente novamente.</translation>
+    </message>
+    <message>
+        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
+        <translation>O controlador também não informa o tipo de laser ($LATY); defina-o em “Configurações &gt; Laser”.</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>第%1个对象</source>
+        <translation>Objeto %1</translation>
+    </message>
+    <message>
+        <source>模型</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
+        <translation>Estes objetos têm coordenadas além do que os dados de marcação podem conter; nada foi enviado:</translation>
+    </message>
+    <message>
+        <source>超出打标范围</source>
+        <translation>Fora do campo de marcação</translation>
+    </message>
+    <message>
+        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
+是否继续？</source>
+        <translation>%1 objeto(s) ultrapassam o campo de marcação do galvo em até %2 mm; as partes além dele não serão marcadas onde a tela as mostra.
+Continuar?</translation>
+    </message>
+    <message>
+        <source>以下条码无法生成，未发送任何数据：</source>
+        <translation>Estes códigos de barras não podem ser gerados; nada foi enviado:</translation>
+    </message>
+    <message>
+        <source>%1“%2”：字体 %3 中没有 %4</source>
+        <translation>%1 “%2”: a fonte %3 não tem %4</translation>
+    </message>
+    <message>
+        <source>以下对象含有所选字体中没有的字符，这些字符将无法标刻，未发送任何数据：</source>
+        <translation>Estes objetos contêm caracteres que a sua fonte não tem e que não podem ser marcados; nada foi enviado:</translation>
+    </message>
+    <message>
+        <source>请为这些对象选择包含这些字符的字体后再试。</source>
+        <translation>Escolha para estes objetos uma fonte que tenha estes caracteres e tente novamente.</translation>
+    </message>
+    <message>
+        <source>这个任务中没有要标刻的内容，未发送任何数据。</source>
+        <translation>Este trabalho não tem nada para marcar; nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>所有对象的“是否加工”都设为“否”。</source>
+        <translation>Todos os objetos têm «Processar» definido como «Não».</translation>
+    </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 objetos no total</translation>
+    </message>
+    <message>
+        <source>以下对象没有要标刻的填充线或轮廓：</source>
+        <translation>Estes objetos não têm linhas de preenchimento nem contorno a marcar:</translation>
+    </message>
+    <message>
+        <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
+        <translation>Ative o preenchimento (com espaçamento maior que 0) ou o contorno e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>LaserParamRanges</name>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间（脉宽 %4 的上限）</source>
+        <translation>%1 deve estar entre %2 e %3 (limite da largura de pulso %4)</translation>
+    </message>
+    <message>
+        <source>%1 应在 %2 ~ %3 之间</source>
+        <translation>%1 deve estar entre %2 e %3</translation>
     </message>
 </context>
 <context>
@@ -2436,10 +2584,6 @@ Continuar?</translation>
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Estes códigos de barras não podem ser gerados; nada foi enviado:</translation>
-    </message>
-    <message>
         <source>沒有对象进行加工</source>
         <translation>Nenhum objeto para marcar</translation>
     </message>
@@ -2640,48 +2784,12 @@ Continuar?</translation>
         <translation>Preenchimento em lote</translation>
     </message>
     <message>
-        <source>开始失败</source>
-        <translation>Falha ao iniciar</translation>
-    </message>
-    <message>
-        <source>走边框失败</source>
-        <translation>Falha ao traçar a moldura</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>Conecte primeiro o dispositivo</translation>
-    </message>
-    <message>
-        <source>控制器没有当前镜头与光源的振镜比例（%1），所有点都会落在场的中心。
-请在“设置 &gt; 矫正”中设置后再试。</source>
-        <translation>O controlador não informa a escala do galvo para a lente e a fonte laser atuais (%1): todos os pontos cairiam no centro do campo.
-Defina-a em “Configurações &gt; Correção” e tente novamente.</translation>
-    </message>
-    <message>
-        <source>控制器也没有报告激光器类型（$LATY），请在“设置 &gt; 激光器”中设置。</source>
-        <translation>O controlador também não informa o tipo de laser ($LATY); defina-o em “Configurações &gt; Laser”.</translation>
-    </message>
-    <message>
-        <source>未发送任何数据。</source>
-        <translation>Nada foi enviado.</translation>
-    </message>
-    <message>
         <source>第%1个对象</source>
         <translation>Objeto %1</translation>
     </message>
     <message>
-        <source>以下对象的坐标超出了打标数据能表示的范围，未发送任何数据：</source>
-        <translation>Estes objetos têm coordenadas além do que os dados de marcação podem conter; nada foi enviado:</translation>
-    </message>
-    <message>
-        <source>超出打标范围</source>
-        <translation>Fora do campo de marcação</translation>
-    </message>
-    <message>
-        <source>%1个对象超出了振镜的打标范围，最远超出 %2 mm，超出的部分不会标在画布上的位置。
-是否继续？</source>
-        <translation>%1 objeto(s) ultrapassam o campo de marcação do galvo em até %2 mm; as partes além dele não serão marcadas onde a tela as mostra.
-Continuar?</translation>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2754,20 +2862,16 @@ Continuar?</translation>
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>以下条码无法生成，未发送任何数据：</source>
-        <translation>Estes códigos de barras não podem ser gerados; nada foi enviado:</translation>
-    </message>
-    <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>O laser não está conectado; verifique e tente novamente!</translation>
     </message>
     <message>
         <source>已发送自动对焦指令，设备正在对焦</source>
         <translation>Comando de focagem automática enviado; o dispositivo está a focar.</translation>
+    </message>
+    <message>
+        <source>打标数据生成失败：%1</source>
+        <translation>Não foi possível criar os dados de marcação: %1</translation>
     </message>
 </context>
 <context>
@@ -5067,6 +5171,10 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
         <source>请先加载图像</source>
         <translation>Carregue primeiro uma imagem</translation>
     </message>
+    <message>
+        <source>数据生成失败</source>
+        <translation>Falha ao gerar os dados</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>
@@ -6071,6 +6179,28 @@ O aplicativo usará o novo idioma após reiniciar.</translation>
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>测试图形未发送</source>
+        <translation>Padrão de teste não enviado</translation>
+    </message>
+    <message>
+        <source>“%1”未发送：与设备的数据连接已断开，重新连接 4 秒后仍未恢复。
+请检查设备的连接后再试。</source>
+        <translation>«%1» não foi enviado: a ligação de dados com o dispositivo caiu e não voltou 4 segundos após a reconexão.
+Verifique a ligação do dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>81个圆</source>
+        <translation>81 círculos</translation>
+    </message>
+    <message>
+        <source>9个圆</source>
+        <translation>9 círculos</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
@@ -7036,10 +7166,6 @@ Padrão: %3</translation>
     <message>
         <source>对焦</source>
         <translation>Foco</translation>
-    </message>
-    <message>
-        <source>%1 应在 %2 ~ %3 之间</source>
-        <translation>%1 deve estar entre %2 e %3</translation>
     </message>
     <message>
         <source>请先检查设备连接!</source>

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -313,7 +314,8 @@ private slots:
 
     // The copies are checked as Start checks a job before anything of them
     // is generated: a lens mapping that collapses them stops the run, and
-    // so does a No to copies reaching past the field.
+    // so do a text holding characters its font lacks, copies that would
+    // burn nothing, and a No to copies reaching past the field.
     void checkedLikeStart_data()
     {
         QTest::addColumn<QString>("fault");
@@ -324,6 +326,10 @@ private slots:
                                        << "所有点都会落在场的中心";
         QTest::newRow("past the field, not going on") << "field" << int(QMessageBox::No) << "超出打标范围"
                                                       << "超出了振镜的打标范围";
+        QTest::newRow("characters the font lacks")
+            << "font" << int(QMessageBox::Ok) << "警告" << "“张三,经理”：字体 DejaVuSans";
+        QTest::newRow("nothing to mark") << "nothing" << int(QMessageBox::Ok) << "警告"
+                                         << "没有要标刻的填充线或轮廓：\n第1个对象\n第2个对象\n";
     }
     void checkedLikeStart()
     {
@@ -333,7 +339,23 @@ private slots:
         QFETCH(QString, text);
         BatchWindow w;
         QVERIFY(w.connect(batchMode));
-        w.addPart({10, 0});
+        QGraphicsItem *part = w.addPart({10, 0});
+        if (fault == QLatin1String("font")) {
+            // Beside the part, as the template taught it.
+            QGraphicsItem *name = w.addText(QStringLiteral("张三,经理"));
+            QVERIFY(name);
+            w.facade()->setItemXY(name, 10, 10, true, true, 0);
+        }
+        if (fault == QLatin1String("nothing")) {
+            // A second part, and both with their hatch and outline off.
+            QGraphicsItem *second = w.addPart({10, 10});
+            for (QGraphicsItem *item : {part, second}) {
+                fillParam fill = w.facade()->getItemPropety(item).fill;
+                fill.enableFill = false;
+                fill.enableOutline = false;
+                w.facade()->setFillParam(item, fill, true, 1);
+            }
+        }
         w.teach({0, 0});
         if (fault == QLatin1String("lens")) {
             CommonApi::GlobaDevParam.remove(QStringLiteral("$CF07"));
@@ -355,6 +377,39 @@ private slots:
         QVERIFY(!generated.wait(500));
         QCOMPARE(w.runLines(), QList<QByteArray>{"$VO=0"});
         QVERIFY(simulator().receivedFiles().isEmpty());
+        w.tip()->close();
+    }
+
+    // Copies that pass the checks but whose data come out without a stroke
+    // (a picture with no dark pixel) are not sent: the run ends, and the tip
+    // says why instead of waiting for a transfer.
+    void dataThatFailEndTheRun()
+    {
+        BatchWindow w;
+        QVERIFY(w.connect(batchMode));
+        QTemporaryDir folder;
+        const QString blank = folder.filePath(QStringLiteral("blank.png"));
+        QImage white(40, 40, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QVERIFY(white.save(blank));
+        QGraphicsItem *item = w.added([&w, &blank] { w.facade()->addImgToScene(blank); });
+        QVERIFY(item);
+        QVERIFY(w.facade()->unmarkedItems({item}).marksAnything);
+        w.teach({0, 0});
+        w.showTip();
+        w.clearSent();
+        QSignalSpy failed(w.facade(), &Quarvel::genMDataFailed);
+        {
+            Prompt::Answers answers({});
+            w.found({MatchResult{0, 5, 5}});
+            QVERIFY(failed.wait(10000));
+            QVERIFY(answers.requests().isEmpty());
+        }
+        QVERIFY(!w.match()->batchRunning());
+        QVERIFY2(w.tipText().startsWith(QStringLiteral("打标数据生成失败：")), qPrintable(w.tipText()));
+        QVERIFY(w.match()->copies().isEmpty());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QVERIFY(!w.runLines().contains("$SM"));
         w.tip()->close();
     }
 

@@ -1,3 +1,4 @@
+#include "GeneralWidget/Prompt.h"
 #include "MarkColours/ModifyColorsParameters.h"
 
 #include <QCheckBox>
@@ -189,22 +190,64 @@ private slots:
         confirm(dialog);
         QCOMPARE(marks.first().at(0).value<MARK_PARAM>().POWER_MIN, value);
 
+        // The spacing has a rule of its own (below).
         dialog.setParams(ModifyColorsParameters::FillPage, 0, givenMark(), givenFill());
         edit(dialog, "AngleLineEdit")->setText(text);
-        edit(dialog, "FillSpaceLineEdit")->setText(text);
         confirm(dialog);
         QCOMPARE(fills.first().at(0).value<fillParam>().angle, value);
-        QCOMPARE(fills.first().at(0).value<fillParam>().dist, float(value));
     }
 
-    void spacingBeyondFloatReadsAsZero()
+    // The spacing of a hatch is refused as the fill dialog refuses it: one
+    // that is not above 0 (or no number a float holds) gives no answer, says
+    // so in the fill dialog's words and keeps the dialog open on the field.
+    // With the hatch off it is kept as typed.
+    void spacingNotAboveZeroIsRefused_data()
     {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("hatch");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<float>("dist");
+        QTest::newRow("plain") << "12.5" << true << true << 12.5f;
+        QTest::newRow("blanks around") << "  7 " << true << true << 7.0f;
+        QTest::newRow("exponent") << "1e-2" << true << true << 0.01f;
+        QTest::newRow("zero") << "0" << true << false << 0.0f;
+        QTest::newRow("negative") << "-3" << true << false << 0.0f;
+        QTest::newRow("letters") << "abc" << true << false << 0.0f;
+        QTest::newRow("empty") << "" << true << false << 0.0f;
+        QTest::newRow("decimal comma") << "1,5" << true << false << 0.0f;
+        QTest::newRow("not a number") << "nan" << true << false << 0.0f;
+        QTest::newRow("infinite") << "inf" << true << false << 0.0f;
+        QTest::newRow("beyond float") << "1e39" << true << false << 0.0f;
+        QTest::newRow("beyond double") << "1e400" << true << false << 0.0f;
+        QTest::newRow("zero, hatch off") << "0" << false << true << 0.0f;
+    }
+    void spacingNotAboveZeroIsRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, hatch);
+        QFETCH(bool, taken);
+        QFETCH(float, dist);
         ModifyColorsParameters dialog;
         QSignalSpy fills(&dialog, &ModifyColorsParameters::modifyFillParam);
         dialog.setParams(ModifyColorsParameters::FillPage, 0, givenMark(), givenFill());
-        edit(dialog, "FillSpaceLineEdit")->setText(QStringLiteral("1e39"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.findChild<QCheckBox *>(QStringLiteral("EnableFillCheckBox"))->setChecked(hatch);
+        edit(dialog, "FillSpaceLineEdit")->setText(text);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         confirm(dialog);
-        QCOMPARE(fills.first().at(0).value<fillParam>().dist, 0.0f);
+        if (taken) {
+            QVERIFY(answers.requests().isEmpty());
+            QCOMPARE(fills.count(), 1);
+            QCOMPARE(fills.first().at(0).value<fillParam>().dist, dist);
+            return;
+        }
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().title, QStringLiteral("提示"));
+        QCOMPARE(answers.requests().first().text, QStringLiteral("填充线间距不能为 0 或负数！"));
+        QCOMPARE(fills.count(), 0);
+        QVERIFY(dialog.isVisible());
+        QTRY_VERIFY(edit(dialog, "FillSpaceLineEdit")->hasFocus());
     }
 
     void choicesOutsideTheBoxes()

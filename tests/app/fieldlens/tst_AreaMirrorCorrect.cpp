@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPainterPath>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +27,9 @@
 #include <QValidator>
 
 #include "TestRegistry.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -466,6 +470,33 @@ private slots:
         const MARK_PARAM param = lens().exchange.quarvel->getBaseParam(item);
         QCOMPARE(param.SPEED, 800.0);
         QCOMPARE(param.POWER_MIN, double(lens().powerMapping->getOriginalPower(0, 100)));
+    }
+
+    // Each click makes the next circle and frees the one before: the page
+    // keeps one circle however often it is clicked, none once it goes, and
+    // the canvas gets none of them.
+    void continuousCirclesAreFreed()
+    {
+        QVERIFY(lens().connect());
+        Quarvel *facade = lens().exchange.quarvel;
+        const qsizetype onCanvas = facade->getGraphicsItems().size();
+        auto page = std::make_unique<AreaMirrorCorrect>(0);
+        QSignalSpy circles(page.get(), &AreaMirrorCorrect::sendConsecutiveMarkCircle);
+        QList<QPointer<QObject>> made;
+        for (int click = 1; click <= 5; ++click) {
+            page->findChild<QPushButton *>("CircleBtn")->click();
+            QCOMPARE(circles.count(), click);
+            auto *circle = dynamic_cast<QObject *>(circles.last().first().value<QGraphicsItem *>());
+            QVERIFY(circle);
+            made << QPointer<QObject>(circle);
+            QCOMPARE(std::count_if(made.cbegin(), made.cend(), [](const QPointer<QObject> &p) { return !p.isNull(); }),
+                     1);
+            QVERIFY(made.last());
+        }
+        QCOMPARE(facade->getGraphicsItems().size(), onCanvas);
+        page.reset();
+        for (const QPointer<QObject> &circle : std::as_const(made))
+            QVERIFY(!circle);
     }
 
     void ratioButton_data()

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "../colourlibrary/KeepPicture.h"
 #include "LayerFixture.h"
 #include "TestRegistry.h"
 
@@ -227,6 +228,61 @@ private slots:
             QCOMPARE(answers.requests().size(), 0);
             QCOMPARE(LayerFiles::listFiles(), QStringList{written});
         }
+    }
+
+    // The spacing of a fill layer's hatch is refused on Save as the fill
+    // dialog refuses it, on the page that shows it, and nothing is written;
+    // a line layer, or a hatch switched off, does not use it.
+    void saveRefusesAHatchSpacingOfZero_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("hatch");
+        QTest::addColumn<QString>("spacing");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("fill layer, 0") << 1 << true << "0" << false;
+        QTest::newRow("fill layer, 0.000") << 1 << true << "0.000" << false;
+        QTest::newRow("fill layer, negative") << 1 << true << "-0.05" << false;
+        QTest::newRow("fill layer, no number") << 1 << true << "abc" << false;
+        QTest::newRow("fill layer, 0.05") << 1 << true << "0.05" << true;
+        QTest::newRow("fill layer with the hatch off, 0") << 1 << false << "0" << true;
+        QTest::newRow("line layer, 0") << 0 << true << "0" << true;
+    }
+    void saveRefusesAHatchSpacingOfZero()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, hatch);
+        QFETCH(QString, spacing);
+        QFETCH(bool, saved);
+        MaterialParWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        table(window)->setCurrentCell(3, 0);
+        window.findChild<QComboBox *>("comboBox_type")->setCurrentIndex(type);
+        window.findChild<QCheckBox *>("EnableFillCheckBox")->setChecked(hatch);
+        if (!hatch)
+            window.findChild<QCheckBox *>("OutLineCheckBox")->setChecked(true);
+        auto *field = window.findChild<QLineEdit *>("FillSpaceLineEdit");
+        field->setText(spacing);
+        nameEdit(window)->setText("Hatched");
+        Prompt::Answers answers({QMessageBox::Ok});
+        QSignalSpy written(&window, &MaterialParWidget::paramsSaved);
+        window.findChild<QPushButton *>("SaveBtn")->click();
+        if (saved) {
+            QVERIFY(answers.requests().isEmpty());
+            QCOMPARE(written.size(), 1);
+            QCOMPARE(LayerFiles::listFiles(), QStringList{"Hatched.ini"});
+            return;
+        }
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().title, QStringLiteral("提示"));
+        QCOMPARE(answers.requests().first().text, QStringLiteral("填充线间距不能为 0 或负数！"));
+        QCOMPARE(written.size(), 0);
+        QCOMPARE(LayerFiles::listFiles(), QStringList());
+        QVERIFY(window.isVisible());
+        // The fill page is shown, its spacing field taking the keys.
+        QVERIFY(field->isVisible());
+        QTRY_VERIFY(field->hasFocus());
+        keepPicture(&window, QStringLiteral("layer-spacing-refused"));
     }
 
     void failedSaveKeepsTheOldFileAndTheWindow()

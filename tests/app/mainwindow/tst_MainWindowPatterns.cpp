@@ -231,21 +231,44 @@ private slots:
         QTRY_VERIFY(!m_window->findChild<QTimer *>(QStringLiteral("patternLinkWait")));
     }
 
+    // A G-code pattern still without a data link after four ticks is not
+    // sent, and the operator is told which one and why.
+    void linkWaitGivesUpAfterFourTicks_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("81 circles") << 0 << QStringLiteral("81个圆");
+        QTest::newRow("nine circles") << 1 << QStringLiteral("9个圆");
+        QTest::newRow("rectangle") << 2 << QStringLiteral("矩形");
+        QTest::newRow("text") << 3 << QStringLiteral("文字");
+    }
     void linkWaitGivesUpAfterFourTicks()
     {
+        QFETCH(int, kind);
+        QFETCH(QString, pattern);
         // No data address was ever known: the reconnect cannot succeed.
         link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
         QTRY_VERIFY(link()->isTelnetConnected());
         QVERIFY(QTest::qWaitFor([this] { return m_simulator.commandLines().contains("$$H"); }, 5000));
         QTest::qWait(100);
         m_simulator.clearRecords();
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         QElapsedTimer clock;
         clock.start();
-        m_window->onDrawText();
+        const std::function<void()> requests[] = {
+            [this] { m_window->onDrawEightyOneCircles(); }, [this] { m_window->onDrawNineCircles(0, 80, 1500); },
+            [this] { m_window->onDrawRectangle(0, 33); }, [this] { m_window->onDrawText(); }};
+        requests[kind]();
         QVERIFY(m_window->findChild<QTimer *>(QStringLiteral("patternLinkWait")));
+        QVERIFY(answers.requests().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->findChild<QTimer *>(QStringLiteral("patternLinkWait")), 6000);
         // Four ticks of a coarse 1000 ms timer.
         QVERIFY2(clock.elapsed() >= 3500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(answers.requests().size(), 1);
+        const Prompt::Request told = answers.requests().first();
+        QCOMPARE(told.title, QStringLiteral("测试图形未发送"));
+        QVERIFY2(told.text.startsWith(QStringLiteral("“%1”未发送").arg(pattern)), qPrintable(told.text));
+        QVERIFY2(told.text.contains(QStringLiteral("数据连接")), qPrintable(told.text));
         QCOMPARE(linesAfter(0), QList<QByteArray>());
     }
 

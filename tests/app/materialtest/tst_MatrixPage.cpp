@@ -1,5 +1,6 @@
 #include "MaterialTestFixture.h"
 
+#include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 #include "LaserTool/MaterialTest/MaterialTestParameters.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGraphicsItem>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -361,6 +363,75 @@ private slots:
         });
         childNamed<QPushButton>(&page, qPrintable(button))->click();
         QCOMPARE(editor->getSpeed(target), accept ? 1234.5 : before);
+    }
+
+    // The editor's OK refuses a hatch spacing of the cells or the texts
+    // that is not above 0, as the fill dialog refuses it: the editor stays
+    // open on the field and keeps nothing until the spacing is mended. A
+    // spacing the cells do not use (line mode, hatch off) is kept.
+    void editorRefusesAHatchSpacingOfZero_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("hatch");
+        QTest::addColumn<QString>("spacing");
+        QTest::addColumn<bool>("fillMode");
+        QTest::addColumn<bool>("hatchOn");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        const QStringList cells{"EditMaterialSettingBtn", "comboBox_type", "EnableFillCheckBox", "FillSpaceLineEdit"};
+        const QStringList texts{"EditorialTextSettingBtn", "comboBox_wordType", "EnableFillCheckBox_word",
+                                "wordFillSpaceLineEdit"};
+        const auto row = [](const char *name, const QStringList &names, bool fill, bool hatch, const char *typed,
+                            bool refused) {
+            QTest::newRow(name) << names.at(0) << names.at(1) << names.at(2) << names.at(3) << fill << hatch
+                                << QString::fromLatin1(typed) << refused;
+        };
+        row("cells, 0", cells, true, true, "0", true);
+        row("texts, negative", texts, true, true, "-0.1", true);
+        row("cells, no number", cells, true, true, "", true);
+        row("cells, hatch off", cells, true, false, "0", false);
+        row("cells, line mode", cells, false, true, "0", false);
+    }
+    void editorRefusesAHatchSpacingOfZero()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, mode);
+        QFETCH(QString, hatch);
+        QFETCH(QString, spacing);
+        QFETCH(bool, fillMode);
+        QFETCH(bool, hatchOn);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        MaterialMatrixProcessWidget page;
+        CuttingSettingsWidget *editor = page.cuttingSettings();
+        auto *field = childNamed<QLineEdit>(editor, qPrintable(spacing));
+        QList<Prompt::Request> asked;
+        bool openAfterOk = false;
+        answerNextModal("CuttingSettingsWidget", [&](QWidget *dialog) {
+            childNamed<QComboBox>(dialog, qPrintable(mode))->setCurrentIndex(fillMode ? 1 : 0);
+            childNamed<QCheckBox>(dialog, qPrintable(hatch))->setChecked(hatchOn);
+            field->setText(typed);
+            {
+                Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+                childNamed<QPushButton>(dialog, "OKBtn")->click();
+                asked = answers.requests();
+            }
+            openAfterOk = dialog->isVisible();
+            if (openAfterOk) {
+                field->setText(QStringLiteral("0.05"));
+                childNamed<QPushButton>(dialog, "OKBtn")->click();
+            }
+        });
+        childNamed<QPushButton>(&page, qPrintable(button))->click();
+        QCOMPARE(openAfterOk, refused);
+        QCOMPARE(asked.size(), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(asked.first().text, QStringLiteral("填充线间距不能为 0 或负数！"));
+            QCOMPARE(field->text(), QStringLiteral("0.05"));
+        } else {
+            QCOMPARE(field->text(), typed);
+        }
     }
 
     void previewsLeaveTheBuildAlone()

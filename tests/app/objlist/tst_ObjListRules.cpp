@@ -114,6 +114,12 @@ private slots:
             << Keys{{"Type", 1}, {"EnableFill", true}, {"OutLine", false}, {"FillSpace", 0.1}, {"FillAngle", 45}}
             << true << false << 5.0 << 45.0;
         QTest::newRow("type 1, fill keys missing") << Keys{{"Type", 1}} << true << true << 2.0 << 0.0;
+        // An older file's spacing that makes no line leaves the object its own.
+        QTest::newRow("type 1, spacing 0") << Keys{{"Type", 1}, {"FillSpace", 0}} << true << true << 7.5 << 0.0;
+        QTest::newRow("type 1, negative spacing")
+            << Keys{{"Type", 1}, {"FillSpace", -0.2}} << true << true << 7.5 << 0.0;
+        QTest::newRow("type 1, spacing no number")
+            << Keys{{"Type", 1}, {"FillSpace", "abc"}} << true << true << 7.5 << 0.0;
     }
 
     void layerFill()
@@ -126,6 +132,7 @@ private slots:
         fillParam current;
         current.index = 5;
         current.speed = 777;
+        current.dist = 7.5f;
         const fillParam result = LayerFileParams::fill(QSettings(layerFile(keys), QSettings::IniFormat), current);
         QCOMPARE(result.enableFill, fill);
         QCOMPARE(result.enableOutline, outline);

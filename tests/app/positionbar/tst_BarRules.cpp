@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(FillRules::indentText(10), QStringLiteral("0.20"));
         QCOMPARE(FillRules::angleText(45.5), QStringLiteral("45.5"));
         QCOMPARE(FillRules::storedSpacing(QStringLiteral("0.05")).value_or(-1), 2.5f);
-        for (const char *refused : {"0", "", "abc", "-1", "0.000"})
+        for (const char *refused : {"0", "", "abc", "-1", "0.000", "inf", "nan", "1e39"})
             QVERIFY2(!FillRules::storedSpacing(QString::fromLatin1(refused)), refused);
         QVERIFY(!FillRules::usesLayerParams(258));
         QVERIFY(!FillRules::usesLayerParams(259));

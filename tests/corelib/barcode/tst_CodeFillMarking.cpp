@@ -13,8 +13,8 @@ using FacadeTest::Centre;
 
 // What a barcode or 2D code burns of its fill setting, read back from its
 // mark words: its hatch lines when the hatch is on, the outlines of its
-// bars or of its marked module areas when the outline is on, nothing with
-// neither.
+// bars or of its marked module areas when the outline is on; with neither
+// the job is refused.
 class TestCodeFillMarking : public QObject
 {
     Q_OBJECT
@@ -61,7 +61,12 @@ private slots:
         c.facade->setFillParam(code, fill, true, 1);
 
         const CodeMarking::MarkedFigures marked = CodeMarking::markedFigures(*c.facade, code);
-        QVERIFY(marked.finished);
+        // With neither the job is refused as one that burns nothing, and
+        // the check before generation says so too.
+        QCOMPARE(marked.finished, hatch || outline);
+        QCOMPARE(c.facade->unmarkedItems({code}).marksAnything, hatch || outline);
+        if (!marked.finished)
+            return;
         QCOMPARE(marked.hatch.isEmpty(), !hatch);
         QCOMPARE(marked.hatch.size(), code->fillPoints.size() / 2);
         // The bars, or the module areas, as the canvas holds them.

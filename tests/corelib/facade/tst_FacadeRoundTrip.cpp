@@ -368,10 +368,14 @@ private slots:
             QVERIFY(item);
             QCOMPARE(c.facade->getItemPropety(item).id, shapeId);
             before = markWords(*c.facade, {item});
-            QVERIFY(!before.isEmpty());
-            // Every kind, codes included, marks its hatch or its outline.
+            // Every kind, codes included, marks its hatch or its outline;
+            // with neither (a picture aside, which marks its pixels) the job
+            // is refused as one that marks nothing, before saving as after.
+            QVERIFY(!before.isEmpty() || Fills(fills) == Fills::Neither);
             if (Fills(fills) != Fills::Neither)
                 QVERIFY(!strokes(before).isEmpty());
+            // The check made before a job is generated tells the same.
+            QCOMPARE(c.facade->unmarkedItems({item}).marksAnything, !before.isEmpty());
             QVERIFY(c.facade->saveProject(file, {item}));
         }
 
@@ -383,6 +387,8 @@ private slots:
         QCOMPARE(items.size(), 1);
         QCOMPARE(c.facade->getItemPropety(items.first()).id, shapeId);
         const QList<quint64> after = markWords(*c.facade, items);
+        QCOMPARE(after.isEmpty(), before.isEmpty());
+        QCOMPARE(c.facade->unmarkedItems(items).marksAnything, !after.isEmpty());
         const QString difference = jobDifference(before, after);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }

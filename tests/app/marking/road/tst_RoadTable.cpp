@@ -1,7 +1,14 @@
 #include "RoadFixture.h"
 
 #include "GeneralWidget/Prompt.h"
+#include "DeviceInfo/AreaMirrorCorrect.h"
+#include "TopCommonWindows/ItemArrayDialog.h"
 
+#include <QAction>
+#include <QPointer>
+#include <QSpinBox>
+
+#include <QRegularExpression>
 #include <QSet>
 
 #include "TestRegistry.h"
@@ -200,6 +207,125 @@ private slots:
         QCOMPARE(w.fileTypes(), files);
         QCOMPARE(w.sentLines(), QList<QByteArray>{command});
         w.tip()->hide();
+    }
+
+    // A job whose objects would burn nothing is refused on Start, before
+    // the controller hears of it, on either board: the objects that mark
+    // nothing are named, or the switch that left them all out.
+    void startOfAJobThatMarksNothing_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("text"); // part of the message
+        const QString named = QStringLiteral("以下对象没有要标刻的填充线或轮廓：\n第1个对象\n第2个对象\n");
+        QTest::newRow("network board, neither hatch nor outline") << false << "neither" << named;
+        QTest::newRow("static board, neither hatch nor outline") << true << "neither" << named;
+        QTest::newRow("network board, hatch of spacing 0 and no outline") << false << "spacing 0" << named;
+        QTest::newRow("static board, every object left out")
+            << true << "left out" << QStringLiteral("所有对象的“是否加工”都设为“否”");
+    }
+    void startOfAJobThatMarksNothing()
+    {
+        QFETCH(bool, usb);
+        QFETCH(QString, job);
+        QFETCH(QString, text);
+        RoadWindow w;
+        QVERIFY(usb ? w.connectUsb(QStringLiteral("VK-A")) : w.connectNetwork(QStringLiteral("VK-B")));
+        for (QGraphicsItem *item :
+             {w.addRect(QRectF(-1500, -500, 1000, 1000)), w.addRect(QRectF(500, -500, 1000, 1000))}) {
+            if (job == QLatin1String("left out")) {
+                w.facade()->setPrint(item, false);
+                continue;
+            }
+            fillParam fill = w.facade()->getItemPropety(item).fill;
+            fill.enableOutline = false;
+            fill.enableFill = job == QLatin1String("spacing 0");
+            fill.dist = 0;
+            w.facade()->setFillParam(item, fill, true, 1);
+        }
+        w.clearSent();
+        QSignalSpy generated(w.facade(), &Quarvel::genMDataFinish);
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            QVERIFY(w.press(Qt::Key_F2));
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
+            const QString shown = answers.requests().first().text;
+            QVERIFY2(shown.startsWith(QStringLiteral("这个任务中没有要标刻的内容，未发送任何数据。")), qPrintable(shown));
+            QVERIFY2(shown.contains(text), qPrintable(shown));
+        }
+        // Past the static board's 300 ms: no start command, no data.
+        QVERIFY(!generated.wait(500));
+        QCOMPARE(w.sentLines(), QList<QByteArray>());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QVERIFY(!w.tip()->isVisible());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
+    }
+
+    // The array dialog's guide traces cells of the canvas's objects: a text
+    // holding characters its font lacks is refused in the words Start uses,
+    // and nothing reaches the controller.
+    void arrayGuideRefusesCharactersTheFontLacks()
+    {
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        QGraphicsItem *text = w.addText(QStringLiteral("张三"));
+        QVERIFY(text);
+        ItemArrayDialog dialog(text, w.facade()->CreateItemArray(text), &w.window);
+        dialog.findChild<QSpinBox *>(QStringLiteral("spinBox_ArrayCol"))->setValue(2);
+        dialog.ArrayItemClicked({{1, 0}});
+        w.clearSent();
+        QSignalSpy generated(w.facade(), &Quarvel::genPDataFinish);
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            dialog.findChild<QPushButton *>(QStringLiteral("RLGuideBtn"))->click();
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
+            const QString shown = answers.requests().first().text;
+            QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("“张三”：字体 DejaVuSans.* 中没有 张 三"))),
+                     qPrintable(shown));
+            QVERIFY2(shown.contains(QStringLiteral("未发送任何数据")), qPrintable(shown));
+        }
+        QVERIFY(!generated.wait(500));
+        QCOMPARE(w.sentLines(), QList<QByteArray>());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        w.facade()->DeleteItemArray(text);
+    }
+
+    // A static board's circle is generated 300 ms after its start command,
+    // and the correction page frees a circle at its next click and when it
+    // closes. A circle freed meanwhile is not generated; the next one is.
+    void circleFreedBeforeItsShot_data()
+    {
+        QTest::addColumn<bool>("clickedAgain");
+        QTest::newRow("clicked again at once") << true;
+        QTest::newRow("page closed at once") << false;
+    }
+    void circleFreedBeforeItsShot()
+    {
+        QFETCH(bool, clickedAgain);
+        RoadWindow w;
+        QVERIFY(w.connectUsb(QStringLiteral("VK-A")));
+        w.window.findChild<QAction *>(QStringLiteral("actioncorrection"))->trigger();
+        QPointer<AreaMirrorCorrect> page = w.window.findChild<AreaMirrorCorrect *>();
+        QVERIFY(page);
+        w.clearSent();
+        QSignalSpy generated(w.facade(), &Quarvel::genPDataFinish);
+        page->findChild<QPushButton *>(QStringLiteral("CircleBtn"))->click();
+        if (clickedAgain) {
+            page->findChild<QPushButton *>(QStringLiteral("CircleBtn"))->click();
+            QVERIFY(generated.wait(5000));
+        } else {
+            page->close();
+            QTRY_VERIFY(!page);
+        }
+        // Past both shots.
+        QVERIFY(!generated.wait(600));
+        QCOMPARE(generated.count(), clickedAgain ? 1 : 0);
+        // Both start commands went out; the data of one circle at most.
+        QCOMPARE(w.sentLines().count(QByteArray("$SF=0,0")), clickedAgain ? 2 : 1);
+        if (page)
+            page->close();
     }
 
     // The test circle is a preview job, checked as Start checks one: the
