@@ -337,6 +337,11 @@ private slots:
         lost.pos = QPointF(qQNaN(), 25000);
         lost.polygons = {QPolygonF({QPointF(0, 0), QPointF(10, 0)})};
         QTest::newRow("item at no finite position") << lost << QString() << QStringLiteral("的坐标不是有限数值");
+
+        MarkItemView bare;
+        bare.shapeId = 3;
+        bare.pos = Centre;
+        QTest::newRow("item that leaves no stroke") << bare << QString() << QStringLiteral("没有可打标的内容");
     }
     void unfinishedRunsDeliverNothing()
     {
