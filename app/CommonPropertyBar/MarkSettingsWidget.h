@@ -180,13 +180,14 @@ private:
     QStringList listNames(const QList<QGraphicsItem *> &items) const;
     // Refusals that speak before anything is sent (JobChecks says them):
     // no command link; codes that cannot be built, texts holding characters
-    // their font lacks, a mark job that leaves nothing on the workpiece, a
+    // their font lacks, fills left out for their size, a mark job that leaves nothing on the workpiece, a
     // lens mapping that collapses the job onto the field centre, coordinates
     // the words cannot hold. Objects beyond the field are the operator's
     // choice. markData and previewData say which data the request will make.
     // Each refusal also drops the request the connection panel waits for.
     bool refusedForCodes(const QList<QGraphicsItem *> &items);
     bool refusedForFonts(const QList<QGraphicsItem *> &items);
+    bool refusedForFills(const QList<QGraphicsItem *> &items);
     bool refusedForNothingToMark(const QList<QGraphicsItem *> &items);
     bool refusedWithoutLink(bool mark);
     bool refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
@@ -197,6 +198,11 @@ private:
     // never marked at another value (MarkSettingsEditors.cpp).
     bool refusedForFrequency(const QList<QGraphicsItem *> &items);
     bool roadBusy(const char *request) const;
+    // A fill edit left a fill of an object out: one box after the edit names
+    // the objects and why, since the canvas alone shows no more than a
+    // missing hatch.
+    void noteFillLeftOut(QGraphicsItem *item, const QString &reason);
+    void showFillsLeftOut();
     void afterShot(const std::function<void()> &step);
     void dropPendingRun();
     void setPendingRequest(int kind, const char *log);
@@ -316,6 +322,8 @@ private:
     bool m_patternRunPending = false;
     // The 300 ms shots of "VK-A" starts still to run.
     QList<QPointer<QTimer>> m_pendingShots;
+    // Objects whose fill an edit left out, not yet told; each once.
+    QList<QPair<QGraphicsItem *, QString>> m_fillsLeftOut;
     // Colour-image expansion waits in a local event loop meanwhile.
     bool m_expandingColours = false;
 

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -175,6 +176,27 @@ inline QList<QPair<QString, QString>> mopaParameters()
             {"$MP01", QString::number(narrow.packed())},
             {"$MP02", QString::number(wide.packed())}};
 }
+
+// "MaxSegmentsPerItem" of the site's "generation.ini" while it lives; the
+// facade reads it when made and before each generation.
+struct FillLimitFile
+{
+    explicit FillLimitFile(qint64 limit)
+    {
+        QDir().mkpath(folder());
+        QFile file(path());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write("[fill]\nMaxSegmentsPerItem=" + QByteArray::number(limit) + "\n");
+    }
+    ~FillLimitFile() { QFile::remove(path()); }
+    FillLimitFile(const FillLimitFile &) = delete;
+    FillLimitFile &operator=(const FillLimitFile &) = delete;
+    static QString folder()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/config/");
+    }
+    static QString path() { return folder() + QStringLiteral("generation.ini"); }
+};
 
 // The real main window offscreen, its link on the simulator.
 struct RoadWindow

@@ -4,6 +4,7 @@
 #include "codes/BarcodeRenderer.h"
 #include "text/VarTextDataFile.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -592,6 +593,76 @@ private slots:
         QCOMPARE(w.facade()->getBaseParam(item).PLUSE, pulse);
         QCOMPARE(w.facade()->getBaseParam(item).FREQ, frequency);
         w.tip()->close();
+    }
+
+    // A fill the site's limit refuses is told once when the edit leaves it
+    // out, naming the object and why; Start and the preview then refuse
+    // the job with the same reason and send nothing, rather than mark the
+    // rectangle without its fill.
+    void fillLeftOutIsToldAndRefused_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<int>("key");
+        QTest::newRow("network board, start") << false << int(Qt::Key_F2);
+        QTest::newRow("network board, preview") << false << int(Qt::Key_F1);
+        QTest::newRow("static board, start") << true << int(Qt::Key_F2);
+    }
+    void fillLeftOutIsToldAndRefused()
+    {
+        QFETCH(bool, usb);
+        QFETCH(int, key);
+        const FillLimitFile limit(50);
+        RoadWindow w;
+        QVERIFY(usb ? w.connectUsb(QStringLiteral("VK-A")) : w.connectNetwork(QStringLiteral("VK-B")));
+        w.addRect(QRectF(-1500, -500, 1000, 1000));
+        QGraphicsItem *item = w.addRect(QRectF(500, -500, 1000, 1000));
+
+        // The operator picks the second object and gives it a fill of lines
+        // 0.1 mm apart over its 20 mm: some 200 lines.
+        QVERIFY(w.clickRowOf(item));
+        QTRY_VERIFY(w.facade()->selectedItems().contains(item));
+        auto *fill = w.window.findChild<QWidget *>(QStringLiteral("FillWidget"));
+        QVERIFY(fill);
+        w.window.findChild<QAction *>(QStringLiteral("FillAction"))->trigger();
+        QTRY_VERIFY(fill->isVisible());
+        auto *enable = fill->findChild<QCheckBox *>(QStringLiteral("EnableFillCheckBox"));
+        if (!enable->isChecked())
+            QTest::mouseClick(enable, Qt::LeftButton, {}, QPoint(4, enable->height() / 2));
+        QVERIFY(enable->isChecked());
+        auto *spacing = fill->findChild<QLineEdit *>(QStringLiteral("FillSpaceLineEdit"));
+        spacing->setFocus();
+        spacing->selectAll();
+        QTest::keyClicks(spacing, QStringLiteral("0.1"));
+        {
+            Prompt::Answers told({QVariant::fromValue(QMessageBox::Ok)});
+            QTest::mouseClick(fill->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
+            QTRY_COMPARE(told.requests().size(), 1);
+            const QString text = told.requests().first().text;
+            QVERIFY2(text.contains(QStringLiteral("第2个对象：填充需要 ")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("超过了每个对象允许的 50 条")), qPrintable(text));
+            QTest::qWait(50);
+            QCOMPARE(told.requests().size(), 1); // once
+        }
+        QVERIFY(w.facade()->getItemPropety(item).fill.enableFill);
+        const QList<s_leftOutFill> leftOut = w.facade()->fillsLeftOut({item});
+        QCOMPARE(leftOut.size(), 1);
+
+        const quint64 requests = w.facade()->generationRequests();
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            QVERIFY(w.press(Qt::Key(key)));
+            QTest::qWait(400); // past the static board's 300 ms
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
+            QCOMPARE(answers.requests().first().text,
+                     QStringLiteral("以下对象的填充未能生成，未发送任何数据：\n第2个对象：") + leftOut.first().reason
+                         + QStringLiteral("\n请加大填充间距或缩小对象后再试。"));
+        }
+        QCOMPARE(w.facade()->generationRequests(), requests);
+        for (const QByteArray &line : w.sentLines())
+            QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
     }
 
     void networkStopBeforeThePreviewPassEnds()
