@@ -190,7 +190,9 @@ private:
     bool refusedForFills(const QList<QGraphicsItem *> &items);
     bool refusedForNothingToMark(const QList<QGraphicsItem *> &items);
     bool refusedWithoutLink(bool mark);
-    bool refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
+    // askReach: false leaves the field's Yes/No question out, for a check
+    // repeated after the operator answered it.
+    bool refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData, bool askReach = true);
     bool refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
     bool refusedForField(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
     // A frequency beyond what an object's MOPA pulse width allows, typed or

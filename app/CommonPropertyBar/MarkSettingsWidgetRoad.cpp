@@ -161,11 +161,12 @@ bool MarkSettingsWidget::refusedWithoutLink(bool mark)
     return true;
 }
 
-bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData)
+bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
+                                       bool askReach)
 {
     return refusedForCodes(items) || refusedForFonts(items) || refusedForFrequency(items) || refusedForFills(items)
         || (markData && refusedForNothingToMark(items)) || refusedForLens(items, markData, previewData)
-        || refusedForField(items, markData, previewData);
+        || (askReach && refusedForField(items, markData, previewData));
 }
 
 bool MarkSettingsWidget::refusedForFills(const QList<QGraphicsItem *> &items)
@@ -578,10 +579,11 @@ void MarkSettingsWidget::SendLaserDate()
     m_progressDialog->showWithTitle(tr("生成激光数据"), true);
     m_progressDialog->setCancelVisible(true);
     afterShot([this] {
-        // The objects are chosen now, not at the key press; codes broken or
-        // texts given characters their font lacks meanwhile end the start as
-        // a stop does.
-        if (refusedForCodes(chosenObjects()) || refusedForFonts(chosenObjects())) {
+        // The objects are chosen now, not at the key press, and pass the
+        // key press's checks again: anything made wrong meanwhile (a code, a
+        // font, a frequency, a fill) ends the start as a stop does. The
+        // operator answered the field's question already.
+        if (refusedForJob(chosenObjects(), true, false, false)) {
             m_progressDialog->hideAndReset();
             stopWork();
             return;

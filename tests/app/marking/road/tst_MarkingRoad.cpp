@@ -665,6 +665,54 @@ private slots:
         QCOMPARE(ControllerSession::pendingRequest, 0);
     }
 
+    // The static board's start checks the job again when its 300 ms lead
+    // ends, with the same checks as at the key press: what an edit made
+    // wrong meanwhile is refused, the start is stopped and nothing is sent.
+    void staticBoardRechecksAfterTheLead_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("refusal"); // how it begins
+        QTest::newRow("frequency beyond the pulse row")
+            << "frequency" << QStringLiteral("频率(kHz) 应在 1 ~ 500 之间（脉宽 200 的上限）");
+        QTest::newRow("fill left out") << "fill" << QStringLiteral("以下对象的填充未能生成，未发送任何数据：");
+    }
+    void staticBoardRechecksAfterTheLead()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, refusal);
+        const FillLimitFile limit(50);
+        RoadWindow w;
+        QVERIFY(w.connectUsb(QStringLiteral("VK-A"), mopaParameters()));
+        QGraphicsItem *item = w.addRect(QRectF(-500, -500, 1000, 1000));
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok), QVariant::fromValue(QMessageBox::Ok)});
+        QVERIFY(w.press(Qt::Key_F2));
+        QVERIFY(w.panel()->progressDialog()->isVisible());
+        // Within the lead an edit makes the job wrong.
+        if (change == QLatin1String("frequency")) {
+            MARK_PARAM param = w.facade()->getBaseParam(item);
+            param.FREQ = 800;
+            w.facade()->setBaseParam(item, param);
+        } else {
+            fillParam fill = w.facade()->getItemPropety(item).fill;
+            fill.enableFill = true;
+            fill.dist = 5; // 0.1 mm
+            w.facade()->setFillParam(item, fill, true, 1);
+        }
+        // The start went out, then its stop.
+        QTRY_VERIFY(simulator().commandLines().contains(QByteArray(1, '\x18')));
+        const QList<QByteArray> lines = w.sentLines();
+        QVERIFY(
+            std::any_of(lines.begin(), lines.end(), [](const QByteArray &line) { return line.startsWith("$SM="); }));
+        QTRY_VERIFY(!w.panel()->progressDialog()->isVisible());
+        const QList<Prompt::Request> asked = answers.requests();
+        QVERIFY(!asked.isEmpty());
+        QVERIFY2(asked.last().text.startsWith(refusal), qPrintable(asked.last().text));
+        QCOMPARE(asked.size(), change == QLatin1String("fill") ? 2 : 1); // the edit's notice first
+        QTest::qWait(100);
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
+    }
+
     void networkStopBeforeThePreviewPassEnds()
     {
         RoadWindow w;
