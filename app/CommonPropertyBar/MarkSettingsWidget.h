@@ -195,9 +195,10 @@ private:
     bool refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData, bool askReach = true);
     bool refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
     bool refusedForField(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
-    // A frequency beyond what an object's MOPA pulse width allows, typed or
-    // held: refused with the frequency field's caption and the width's range,
-    // never marked at another value (MarkSettingsEditors.cpp).
+    // A frequency beyond what an object's MOPA pulse width allows, or beyond
+    // the field's 1 ~ 2000 kHz on another first-laser source, typed or
+    // held: refused with the frequency field's caption and the range, never
+    // marked at another value (MarkSettingsEditors.cpp).
     bool refusedForFrequency(const QList<QGraphicsItem *> &items);
     bool roadBusy(const char *request) const;
     // A fill edit left a fill of an object out: one box after the edit names

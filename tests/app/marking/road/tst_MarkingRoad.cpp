@@ -532,6 +532,75 @@ private slots:
         w.tip()->close();
     }
 
+    // Without the MOPA coupling (a fibre or UV source, or a MOPA width the
+    // table lacks) a typed frequency is held to the field's 1 ~ 2000 kHz
+    // the same way: refused with the range, nothing sent; at 2000 it marks.
+    void frequencyBeyondTheFieldIsRefused_data()
+    {
+        QTest::addColumn<QString>("laty");
+        QTest::addColumn<double>("pulse"); // 0: the object's own
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("refusal"); // empty: marked
+        const QString range = QStringLiteral("频率(kHz) 应在 1 ~ 2000 之间");
+        QTest::newRow("fibre, 3000, start") << "1" << 0.0 << "3000" << int(Qt::Key_F2) << range;
+        QTest::newRow("fibre, 3000, preview") << "1" << 0.0 << "3000" << int(Qt::Key_F1) << range;
+        QTest::newRow("UV, 2001, start") << "4" << 0.0 << "2001" << int(Qt::Key_F2) << range;
+        QTest::newRow("MOPA width off the table, 2500") << "2" << 300.0 << "2500" << int(Qt::Key_F2) << range;
+        QTest::newRow("fibre, 2000 is marked") << "1" << 0.0 << "2000" << int(Qt::Key_F2) << QString();
+    }
+    void frequencyBeyondTheFieldIsRefused()
+    {
+        QFETCH(QString, laty);
+        QFETCH(double, pulse);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, refusal);
+        RoadWindow w;
+        QList<QPair<QString, QString>> parameters = mopaParameters();
+        parameters.first().second = laty; // "$LATY"
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), parameters));
+        QGraphicsItem *item = w.addRect(QRectF(-500, -500, 1000, 1000));
+        if (pulse != 0) {
+            MARK_PARAM param = w.facade()->getBaseParam(item);
+            param.PLUSE = pulse;
+            w.facade()->setBaseParam(item, param);
+        }
+        QVERIFY(w.clickRowOf(item));
+        QTRY_VERIFY(w.facade()->selectedItems().contains(item));
+        QLineEdit *field = w.panel()->form().frequencyLineEdit;
+        QVERIFY(field->isEnabled());
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
+
+        const quint64 requests = w.facade()->generationRequests();
+        if (!refusal.isEmpty()) {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            QVERIFY(w.press(Qt::Key(key)));
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().text, refusal);
+            QCOMPARE(w.facade()->generationRequests(), requests);
+            for (const QByteArray &line : w.sentLines())
+                QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+            QVERIFY(simulator().receivedFiles().isEmpty());
+            QCOMPARE(ControllerSession::pendingRequest, 0);
+            QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
+            return;
+        }
+        Prompt::Answers answers({});
+        QVERIFY(w.press(Qt::Key(key)));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), (QList<uint32_t>{7, 2}), 10000);
+        QTRY_VERIFY(simulator().commandLines().contains("$SM"));
+        QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(2), true);
+        QVERIFY(job.ok);
+        QCOMPARE(periodWords(job), QList<quint64>{periodWord(typed.toDouble())});
+        w.tip()->close();
+    }
+
     // Showing an object never changes it: an object whose pulse width lies
     // outside the table's widths, picked in the object list after one that
     // opened the pulse range (width 1, or the other laser), keeps its width
