@@ -40,6 +40,12 @@ bool numberIn(const QLineEdit *edit, double &value)
     return ok && std::isfinite(value);
 }
 
+// "30.", "30.0", "30.50": a number whose fraction may still grow.
+bool typedFractionUnfinished(const QString &text)
+{
+    return text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('0')));
+}
+
 // The number as the frequency field writes it back: trailing zeros and a
 // bare point dropped ("30.50" shows as 30.5). The field takes two decimals
 // at most, so no digit of a typed value is lost, however large it is.
@@ -120,6 +126,18 @@ void MarkSettingsWidget::InitSlider()
     connect(ui.frequencySlider, &QSlider::sliderReleased, this,
             [this] { emit ui.frequencyLineEdit->editingFinished(); });
     connect(ui.frequencyLineEdit, &QLineEdit::textChanged, this, [this](const QString &text) { limitFrequency(text); });
+    // Confirmed (Return, leaving the field, the slider let go), the value
+    // is tidied: "30.50" reads "30.5".
+    connect(ui.frequencyLineEdit, &QLineEdit::editingFinished, this, [this] {
+        double value = 0;
+        if (m_frequencyTyping || !numberIn(ui.frequencyLineEdit, value))
+            return;
+        const QString tidy = editorShortNumber(value);
+        if (ui.frequencyLineEdit->text() != tidy) {
+            const QSignalBlocker blocker(ui.frequencyLineEdit);
+            ui.frequencyLineEdit->setText(tidy);
+        }
+    });
     coupleEditor(this, ui.pluseSlider, ui.pluseLineEdit, Echo::None);
     connect(ui.pluseSlider, &QSlider::valueChanged, this, [this](int value) { snapPulse(value); });
     coupleEditor(this, ui.MarkNumberSlider, ui.MarkNumberLineEdit, Echo::Value);
@@ -260,8 +278,13 @@ void MarkSettingsWidget::limitFrequency(const QString &text)
 {
     bool ok = false;
     double frequency = text.toDouble(&ok);
-    auto rewrite = [this](double value) {
-        const QString shown = editorShortNumber(value);
+    auto rewrite = [this, &text](double value) {
+        QString shown = editorShortNumber(value);
+        // A value being typed keeps its point and the zeros after it, or no
+        // fraction could be typed key by key ("30." read back as "30"); it
+        // is tidied when it is confirmed.
+        if (!m_frequencyCoupled && value == text.toDouble() && typedFractionUnfinished(text))
+            shown = text;
         if (ui.frequencyLineEdit->text() != shown) {
             const QSignalBlocker blocker(ui.frequencyLineEdit);
             ui.frequencyLineEdit->setText(shown);
@@ -296,7 +319,9 @@ void MarkSettingsWidget::limitFrequency(const QString &text)
         const QSignalBlocker blocker(ui.frequencySlider);
         ui.frequencySlider->setValue(truncateToInt(frequency));
     }
+    const bool outer = std::exchange(m_frequencyTyping, true);
     emit ui.frequencyLineEdit->editingFinished();
+    m_frequencyTyping = outer;
 }
 
 bool MarkSettingsWidget::refusedForFrequency(const QList<QGraphicsItem *> &items)

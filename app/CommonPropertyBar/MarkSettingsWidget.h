@@ -305,6 +305,9 @@ private:
     bool m_powerTyping = false;
     // Set while the slider or the pulse width writes the frequency field.
     bool m_frequencyCoupled = false;
+    // Set while a typed frequency reaches the objects key by key, before the
+    // operator confirmed it.
+    bool m_frequencyTyping = false;
     QButtonGroup *m_lightGroup = nullptr;
     QButtonGroup *m_printGroup = nullptr;
     ThicknessRetry *m_thicknessRetry = nullptr;

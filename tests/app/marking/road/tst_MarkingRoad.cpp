@@ -601,6 +601,59 @@ private slots:
         w.tip()->close();
     }
 
+    // A fraction typed key by key into the frequency field reaches the
+    // object and the job whole; the field is tidied once it is confirmed.
+    void typedFractionReachesTheJob_data()
+    {
+        QTest::addColumn<QString>("laty");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("confirmed"); // the field after Return
+        QTest::newRow("fibre, 30.5") << "1"
+                                     << "30.5"
+                                     << "30.5";
+        QTest::newRow("fibre, 30.05") << "1"
+                                      << "30.05"
+                                      << "30.05";
+        QTest::newRow("fibre, 30.50") << "1"
+                                      << "30.50"
+                                      << "30.5";
+        QTest::newRow("MOPA, 45.5") << "2"
+                                    << "45.5"
+                                    << "45.5";
+    }
+    void typedFractionReachesTheJob()
+    {
+        QFETCH(QString, laty);
+        QFETCH(QString, typed);
+        QFETCH(QString, confirmed);
+        RoadWindow w;
+        QList<QPair<QString, QString>> parameters = mopaParameters();
+        parameters.first().second = laty; // "$LATY"
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), parameters));
+        QGraphicsItem *item = w.addRect(QRectF(-500, -500, 1000, 1000));
+        QVERIFY(w.clickRowOf(item));
+        QTRY_VERIFY(w.facade()->selectedItems().contains(item));
+        QLineEdit *field = w.panel()->form().frequencyLineEdit;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(field->text(), confirmed);
+        QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
+
+        Prompt::Answers answers({});
+        QVERIFY(w.press(Qt::Key_F2));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), (QList<uint32_t>{7, 2}), 10000);
+        QTRY_VERIFY(simulator().commandLines().contains("$SM"));
+        QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(2), true);
+        QVERIFY(job.ok);
+        QCOMPARE(periodWords(job), QList<quint64>{periodWord(typed.toDouble())});
+        w.tip()->close();
+    }
+
     // Showing an object never changes it: an object whose pulse width lies
     // outside the table's widths, picked in the object list after one that
     // opened the pulse range (width 1, or the other laser), keeps its width
