@@ -26,6 +26,7 @@
 #include <QGraphicsView>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -45,6 +46,27 @@ inline void grab(QWidget *widget, const QString &name)
     const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
     if (!dir.isEmpty())
         picture.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The text of the first message box `act` opens, read off the screen, its
+// picture kept under `name` (grab) and the box closed with OK as the
+// operator closes it; empty when none opened within five seconds.
+inline QString realBoxText(const QString &name, const std::function<void()> &act)
+{
+    QString shown;
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, &boxes, [&shown, &name] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !shown.isEmpty())
+            return;
+        shown = box->text();
+        grab(box, name);
+        box->accept();
+    });
+    boxes.start(20);
+    act();
+    QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 5000);
+    return shown;
 }
 
 // The controller on loopback and on two pseudo-terminals, shared by the

@@ -755,7 +755,14 @@ private slots:
         spacing->setFocus();
         spacing->selectAll();
         QTest::keyClicks(spacing, QStringLiteral("0.1"));
-        {
+        const bool onScreen = QByteArray(QTest::currentDataTag()) == "network board, start";
+        if (onScreen) {
+            // The real boxes, as the operator meets them.
+            const QString told = realBoxText(QStringLiteral("fill-left-out-told"), [fill] {
+                QTest::mouseClick(fill->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
+            });
+            QVERIFY2(told.contains(QStringLiteral("第2个对象：填充需要 ")), qPrintable(told));
+        } else {
             Prompt::Answers told({QVariant::fromValue(QMessageBox::Ok)});
             QTest::mouseClick(fill->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
             QTRY_COMPARE(told.requests().size(), 1);
@@ -770,15 +777,18 @@ private slots:
         QCOMPARE(leftOut.size(), 1);
 
         const quint64 requests = w.facade()->generationRequests();
-        {
+        const QString refusal = QStringLiteral("以下对象的填充未能生成，未发送任何数据：\n第2个对象：")
+            + leftOut.first().reason + QStringLiteral("\n请加大填充间距或缩小对象后再试。");
+        if (onScreen) {
+            QCOMPARE(realBoxText(QStringLiteral("fill-left-out-refused"), [&w, key] { w.press(Qt::Key(key)); }),
+                     refusal);
+        } else {
             Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
             QVERIFY(w.press(Qt::Key(key)));
             QTest::qWait(400); // past the static board's 300 ms
             QCOMPARE(answers.requests().size(), 1);
             QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
-            QCOMPARE(answers.requests().first().text,
-                     QStringLiteral("以下对象的填充未能生成，未发送任何数据：\n第2个对象：") + leftOut.first().reason
-                         + QStringLiteral("\n请加大填充间距或缩小对象后再试。"));
+            QCOMPARE(answers.requests().first().text, refusal);
         }
         QCOMPARE(w.facade()->generationRequests(), requests);
         for (const QByteArray &line : w.sentLines())
