@@ -14,8 +14,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TestRegistry.h"
@@ -373,6 +375,64 @@ private slots:
         QCOMPARE(cancelled.outcome, GenerationResult::Cancelled);
         QVERIFY(cancelled.bytes.isEmpty());
         writeFillLimit(QString());
+    }
+
+    // A fill the site's limit leaves out is known to the facade with its
+    // reason: told by the fill edit that left it out, asked for before a
+    // job (shapes left out of the job aside), gone with a coarser spacing,
+    // and known again when a project holding it is opened.
+    void fillLeftOutIsKnown()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("dense.pvkx"));
+        writeFillLimit(QStringLiteral("50"));
+        const auto noLimit = qScopeGuard([] { writeFillLimit(QString()); });
+        {
+            FacadeTest::Canvas c;
+            c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+            // Outlines as an imported drawing gives them, which rebuild
+            // their fills on an edit.
+            QPainterPath square;
+            square.addRect(0, 0, 1000, 1000);
+            QGraphicsItem *plain = c.facade->addScenePathItem(square, true);
+            auto *dense = static_cast<GraphicsItem *>(c.facade->addScenePathItem(square, true));
+            QVERIFY(plain && dense);
+            QSignalSpy told(c.facade.get(), &Quarvel::fillLeftOut);
+            fillParam fill = c.facade->getItemPropety(dense).fill;
+            fill.enableFill = true;
+            fill.dist = 5; // 200 lines across the 1000-unit side
+            c.facade->setFillParam(dense, fill, true, 1);
+            QCOMPARE(told.count(), 1);
+            QCOMPARE(told.first().at(0).value<QGraphicsItem *>(), static_cast<QGraphicsItem *>(dense));
+            const QString reason = told.first().at(1).toString();
+            QCOMPARE(reason, QStringLiteral("填充需要 199 条线段，超过了每个对象允许的 50 条"));
+            QVERIFY(dense->fillPoints.isEmpty());
+
+            QList<s_leftOutFill> leftOut = c.facade->fillsLeftOut({plain, dense});
+            QCOMPARE(leftOut.size(), 1);
+            QCOMPARE(leftOut.first().item, 1);
+            QCOMPARE(leftOut.first().reason, reason);
+            c.facade->setPrint(dense, false);
+            QVERIFY(c.facade->fillsLeftOut({plain, dense}).isEmpty());
+            c.facade->setPrint(dense, true);
+            QVERIFY(c.facade->saveProject(file, {plain, dense}));
+
+            fill.dist = 50; // 20 lines
+            c.facade->setFillParam(dense, fill, true, 1);
+            QCOMPARE(told.count(), 1);
+            QVERIFY(c.facade->fillsLeftOut({plain, dense}).isEmpty());
+            QVERIFY(!dense->fillPoints.isEmpty());
+        }
+
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+        QVERIFY2(c.facade->openProject(file), qPrintable(c.facade->projectOpenError()));
+        const QList<QGraphicsItem *> items = c.facade->getGraphicsItems();
+        QCOMPARE(items.size(), 2);
+        const QList<s_leftOutFill> opened = c.facade->fillsLeftOut(items);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(opened.first().reason.contains(QStringLiteral("超过了每个对象允许的 50 条")),
+                 qPrintable(opened.first().reason));
     }
 
     // The failed signal carries the reason; no finish comes and no data is
