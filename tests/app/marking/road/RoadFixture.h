@@ -188,12 +188,13 @@ inline QList<QPair<QString, QString>> jobParameters(const QList<QPair<QString, Q
 }
 
 // A MOPA source and the controller's pulse table: 200 ns from 40 up to
-// 500 kHz, 250 ns from 60 up to 800 kHz.
-inline QList<QPair<QString, QString>> mopaParameters()
+// 500 kHz, 250 ns from 60 up to 800 kHz; `laty` names other sources with
+// the same table.
+inline QList<QPair<QString, QString>> mopaParameters(const QString &laty = QStringLiteral("2"))
 {
     const PulseFreqRow narrow{1, 200, QStringLiteral("40"), QStringLiteral("500")};
     const PulseFreqRow wide{2, 250, QStringLiteral("60"), QStringLiteral("800")};
-    return {{"$LATY", "2"},
+    return {{"$LATY", laty},
             {"$MP00", "2"},
             {"$MP01", QString::number(narrow.packed())},
             {"$MP02", QString::number(wide.packed())}};

@@ -53,6 +53,26 @@ QList<Extent> markedSegments(const ControllerSimulator::DecodedJob &job)
     }
     return marked;
 }
+// The operator's F2 on a network board, marked without a word to the
+// operator: the mark pass the controller took, decoded; not ok when none
+// came or a box spoke (its text in the log).
+ControllerSimulator::DecodedJob markedByF2(RoadWindow &w)
+{
+    Prompt::Answers answers({});
+    if (!w.press(Qt::Key_F2)
+        || !QTest::qWaitFor(
+            [&w] {
+                return w.fileTypes() == QList<uint32_t>{7, 2};
+            },
+            10000)
+        || !QTest::qWaitFor([] { return simulator().commandLines().contains("$SM"); }, 5000))
+        return {};
+    if (!answers.requests().isEmpty()) {
+        qWarning() << "A box spoke:" << answers.requests().first().text;
+        return {};
+    }
+    return ControllerSimulator::decodeJob(lastFileOf(2), true);
+}
 // What the object picked before another differs in.
 enum PickedBefore { WidthOne, OtherLaser };
 } // namespace
@@ -557,9 +577,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, refusal);
         RoadWindow w;
-        QList<QPair<QString, QString>> parameters = mopaParameters();
-        parameters.first().second = laty; // "$LATY"
-        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), parameters));
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), mopaParameters(laty)));
         QGraphicsItem *item = w.addRect(QRectF(-500, -500, 1000, 1000));
         if (pulse != 0) {
             MARK_PARAM param = w.facade()->getBaseParam(item);
@@ -590,12 +608,8 @@ private slots:
             QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
             return;
         }
-        Prompt::Answers answers({});
-        QVERIFY(w.press(Qt::Key(key)));
-        QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), (QList<uint32_t>{7, 2}), 10000);
-        QTRY_VERIFY(simulator().commandLines().contains("$SM"));
-        QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
-        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(2), true);
+        QCOMPARE(key, int(Qt::Key_F2));
+        const ControllerSimulator::DecodedJob job = markedByF2(w);
         QVERIFY(job.ok);
         QCOMPARE(periodWords(job), QList<quint64>{periodWord(typed.toDouble())});
         w.tip()->close();
@@ -627,9 +641,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, confirmed);
         RoadWindow w;
-        QList<QPair<QString, QString>> parameters = mopaParameters();
-        parameters.first().second = laty; // "$LATY"
-        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), parameters));
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), mopaParameters(laty)));
         QGraphicsItem *item = w.addRect(QRectF(-500, -500, 1000, 1000));
         QVERIFY(w.clickRowOf(item));
         QTRY_VERIFY(w.facade()->selectedItems().contains(item));
@@ -643,12 +655,7 @@ private slots:
         QCOMPARE(field->text(), confirmed);
         QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
 
-        Prompt::Answers answers({});
-        QVERIFY(w.press(Qt::Key_F2));
-        QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), (QList<uint32_t>{7, 2}), 10000);
-        QTRY_VERIFY(simulator().commandLines().contains("$SM"));
-        QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
-        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(2), true);
+        const ControllerSimulator::DecodedJob job = markedByF2(w);
         QVERIFY(job.ok);
         QCOMPARE(periodWords(job), QList<quint64>{periodWord(typed.toDouble())});
         w.tip()->close();
@@ -674,8 +681,7 @@ private slots:
         QFETCH(int, before);
         RoadWindow w;
         // A MOPA source beside a blue one, so that an object can use the other.
-        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"),
-                                 mopaParameters() + QList<QPair<QString, QString>>{{"$LATY", "258"}}));
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), mopaParameters(QStringLiteral("258"))));
         QGraphicsItem *first = w.addRect(QRectF(-1500, -500, 1000, 1000));
         w.facade()->setPrint(first, false);
         MARK_PARAM opened = w.facade()->getBaseParam(first);
@@ -703,12 +709,7 @@ private slots:
         QCOMPARE(w.facade()->getBaseParam(first).PLUSE, opened.PLUSE);
         QCOMPARE(w.facade()->getBaseParam(first).FREQ, opened.FREQ);
 
-        Prompt::Answers answers({});
-        QVERIFY(w.press(Qt::Key_F2));
-        QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), (QList<uint32_t>{7, 2}), 10000);
-        QTRY_VERIFY(simulator().commandLines().contains("$SM"));
-        QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
-        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(2), true);
+        const ControllerSimulator::DecodedJob job = markedByF2(w);
         QVERIFY(job.ok);
         QCOMPARE(operandsOf(job, QStringLiteral("PULSE")), QList<quint64>{quint64(pulse)});
         QCOMPARE(periodWords(job), QList<quint64>{periodWord(frequency)});
