@@ -26,6 +26,7 @@
 #include <QGraphicsView>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainterPath>
 #include <QPushButton>
@@ -353,6 +354,22 @@ struct RoadWindow
             return true;
         }
         return false;
+    }
+
+    // The operator picks the object by its row and types a frequency into
+    // the panel's field key by key; the field, or null when the object could
+    // not be picked.
+    QLineEdit *typeFrequency(QGraphicsItem *item, const QString &typed)
+    {
+        if (!clickRowOf(item) || !QTest::qWaitFor([&] { return facade()->selectedItems().contains(item); }))
+            return nullptr;
+        QLineEdit *field = panel()->form().frequencyLineEdit;
+        if (!field->isEnabled())
+            return nullptr;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        return field;
     }
 
     // Both network sockets open and the opening exchange done; `own`: dump

@@ -584,13 +584,8 @@ private slots:
             param.PLUSE = pulse;
             w.facade()->setBaseParam(item, param);
         }
-        QVERIFY(w.clickRowOf(item));
-        QTRY_VERIFY(w.facade()->selectedItems().contains(item));
-        QLineEdit *field = w.panel()->form().frequencyLineEdit;
-        QVERIFY(field->isEnabled());
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, typed);
+        QLineEdit *field = w.typeFrequency(item, typed);
+        QVERIFY(field);
         QCOMPARE(field->text(), typed);
         QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
 
@@ -643,12 +638,8 @@ private slots:
         RoadWindow w;
         QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), mopaParameters(laty)));
         QGraphicsItem *item = w.addRect(QRectF(-500, -500, 1000, 1000));
-        QVERIFY(w.clickRowOf(item));
-        QTRY_VERIFY(w.facade()->selectedItems().contains(item));
-        QLineEdit *field = w.panel()->form().frequencyLineEdit;
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, typed);
+        QLineEdit *field = w.typeFrequency(item, typed);
+        QVERIFY(field);
         QCOMPARE(field->text(), typed);
         QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
         QTest::keyClick(field, Qt::Key_Return);
