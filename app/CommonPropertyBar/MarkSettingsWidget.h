@@ -180,11 +180,12 @@ private:
     QStringList listNames(const QList<QGraphicsItem *> &items) const;
     // Refusals that speak before anything is sent (JobChecks says them):
     // no command link; codes that cannot be built, texts holding characters
-    // their font lacks, fills left out for their size, a mark job that leaves nothing on the workpiece, a
-    // lens mapping that collapses the job onto the field centre, coordinates
-    // the words cannot hold. Objects beyond the field are the operator's
-    // choice. markData and previewData say which data the request will make.
-    // Each refusal also drops the request the connection panel waits for.
+    // their font lacks, fills left out for their size, a mark job that
+    // leaves nothing on the workpiece, a lens mapping that collapses the job
+    // onto the field centre, coordinates the words cannot hold. Objects
+    // beyond the field are the operator's choice. markData and previewData
+    // say which data the request will make. Each refusal also drops the
+    // request the connection panel waits for.
     bool refusedForCodes(const QList<QGraphicsItem *> &items);
     bool refusedForFonts(const QList<QGraphicsItem *> &items);
     bool refusedForFills(const QList<QGraphicsItem *> &items);

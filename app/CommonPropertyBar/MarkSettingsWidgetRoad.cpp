@@ -207,7 +207,10 @@ void MarkSettingsWidget::showFillsLeftOut()
                 row = r;
         }
         const QString name = row >= 0 ? tr("第%1个对象").arg(row + 1) : tr("对象");
-        lines << tr("%1：%2").arg(name, one.second);
+        // Shapes of one group with the same reason make one line.
+        const QString line = tr("%1：%2").arg(name, one.second);
+        if (!lines.contains(line))
+            lines << line;
     }
     qWarning() << "编辑后对象的填充未能生成：" << lines;
     Prompt::message(this, QMessageBox::Warning, tr("警告"),
