@@ -95,6 +95,27 @@ bool JobChecks::refusedForFonts(const QList<QGraphicsItem *> &items, const QStri
     return true;
 }
 
+bool JobChecks::refusedForFills(const QList<QGraphicsItem *> &items, const QStringList &names) const
+{
+    if (!m_facade || items.isEmpty())
+        return false;
+    const QList<s_leftOutFill> leftOut = m_facade->fillsLeftOut(items);
+    if (leftOut.isEmpty())
+        return false;
+    const QStringList shown = named(names, items.size());
+    QStringList lines;
+    for (const s_leftOutFill &one : leftOut.first(qMin(leftOut.size(), ShownObjects)))
+        lines << tr("%1：%2").arg(shown.value(one.item), one.reason);
+    if (leftOut.size() > ShownObjects)
+        lines << tr("……共%1个对象").arg(leftOut.size());
+    qWarning() << "对象的填充未能生成，不发送数据：" << lines;
+    Prompt::message(over(), QMessageBox::Warning, tr("警告"),
+                    tr("以下对象的填充未能生成，未发送任何数据：") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
+                        + QLatin1Char('\n') + tr("请加大填充间距或缩小对象后再试。"),
+                    QMessageBox::Ok);
+    return true;
+}
+
 bool JobChecks::refusedForNothingToMark(const QList<QGraphicsItem *> &items, const QStringList &names) const
 {
     if (!m_facade || items.isEmpty())
@@ -198,7 +219,7 @@ bool JobChecks::refusedForField(const QList<QGraphicsItem *> &items, bool markDa
 bool JobChecks::refused(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                         const QStringList &names) const
 {
-    return refusedForCodes(items) || refusedForFonts(items, names)
+    return refusedForCodes(items) || refusedForFonts(items, names) || refusedForFills(items, names)
         || (markData && refusedForNothingToMark(items, names)) || refusedForLens(items, markData, previewData)
         || refusedForField(items, markData, previewData, names);
 }

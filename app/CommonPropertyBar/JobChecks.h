@@ -44,12 +44,15 @@ public:
     // A text, or a code's line, holding characters its font lacks would be
     // marked without them; preview and mark alike.
     bool refusedForFonts(const QList<QGraphicsItem *> &items, const QStringList &names = {}) const;
+    // An object a fill of which was left out when its fills were made (too
+    // many lines for the site's limit) would be marked without that fill.
+    bool refusedForFills(const QList<QGraphicsItem *> &items, const QStringList &names = {}) const;
     // A mark job none of whose objects leaves a stroke would run and be
     // reported marked with nothing burnt (every fill and outline switched
     // off, all objects left out of the job).
     bool refusedForNothingToMark(const QList<QGraphicsItem *> &items, const QStringList &names = {}) const;
-    // Codes, fonts, nothing to mark (mark data only), the lens, then the
-    // field.
+    // Codes, fonts, fills left out, nothing to mark (mark data only), the
+    // lens, then the field.
     bool refused(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                  const QStringList &names = {}) const;
     // A model before its contours are extracted: its footprint in user

@@ -40,6 +40,12 @@ bool numberIn(const QLineEdit *edit, double &value)
     return ok && std::isfinite(value);
 }
 
+// "30.", "30.0", "30.50": a number whose fraction may still grow.
+bool typedFractionUnfinished(const QString &text)
+{
+    return text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('0')));
+}
+
 // The number as the frequency field writes it back: trailing zeros and a
 // bare point dropped ("30.50" shows as 30.5). The field takes two decimals
 // at most, so no digit of a typed value is lost, however large it is.
@@ -120,6 +126,18 @@ void MarkSettingsWidget::InitSlider()
     connect(ui.frequencySlider, &QSlider::sliderReleased, this,
             [this] { emit ui.frequencyLineEdit->editingFinished(); });
     connect(ui.frequencyLineEdit, &QLineEdit::textChanged, this, [this](const QString &text) { limitFrequency(text); });
+    // Confirmed (Return, leaving the field, the slider let go), the value
+    // is tidied: "30.50" reads "30.5".
+    connect(ui.frequencyLineEdit, &QLineEdit::editingFinished, this, [this] {
+        double value = 0;
+        if (m_frequencyTyping || !numberIn(ui.frequencyLineEdit, value))
+            return;
+        const QString tidy = editorShortNumber(value);
+        if (ui.frequencyLineEdit->text() != tidy) {
+            const QSignalBlocker blocker(ui.frequencyLineEdit);
+            ui.frequencyLineEdit->setText(tidy);
+        }
+    });
     coupleEditor(this, ui.pluseSlider, ui.pluseLineEdit, Echo::None);
     connect(ui.pluseSlider, &QSlider::valueChanged, this, [this](int value) { snapPulse(value); });
     coupleEditor(this, ui.MarkNumberSlider, ui.MarkNumberLineEdit, Echo::Value);
@@ -260,8 +278,13 @@ void MarkSettingsWidget::limitFrequency(const QString &text)
 {
     bool ok = false;
     double frequency = text.toDouble(&ok);
-    auto rewrite = [this](double value) {
-        const QString shown = editorShortNumber(value);
+    auto rewrite = [this, &text](double value) {
+        QString shown = editorShortNumber(value);
+        // A value being typed keeps its point and the zeros after it, or no
+        // fraction could be typed key by key ("30." read back as "30"); it
+        // is tidied when it is confirmed.
+        if (!m_frequencyCoupled && value == text.toDouble() && typedFractionUnfinished(text))
+            shown = text;
         if (ui.frequencyLineEdit->text() != shown) {
             const QSignalBlocker blocker(ui.frequencyLineEdit);
             ui.frequencyLineEdit->setText(shown);
@@ -296,12 +319,19 @@ void MarkSettingsWidget::limitFrequency(const QString &text)
         const QSignalBlocker blocker(ui.frequencySlider);
         ui.frequencySlider->setValue(truncateToInt(frequency));
     }
+    const bool outer = std::exchange(m_frequencyTyping, true);
     emit ui.frequencyLineEdit->editingFinished();
+    m_frequencyTyping = outer;
 }
 
 bool MarkSettingsWidget::refusedForFrequency(const QList<QGraphicsItem *> &items)
 {
-    if (!m_quarvel || !m_quarvel->getLaserSources().contains(2))
+    if (!m_quarvel)
+        return false;
+    // Without a fibre, MOPA or UV source the device's own frequency replaces
+    // the objects' when the job is made (applyDeviceFreqPulse).
+    const QList<int> sources = m_quarvel->getLaserSources();
+    if (!sources.contains(1) && !sources.contains(2) && !sources.contains(4))
         return false;
     const PluseFrequencyMap *table = pulseTable();
     ObjListWidget *list = objList();
@@ -317,21 +347,27 @@ bool MarkSettingsWidget::refusedForFrequency(const QList<QGraphicsItem *> &items
         for (QGraphicsItem *shape : shapes) {
             const s_itemPropety one = m_quarvel->getItemPropety(shape);
             const MARK_PARAM &param = one.markParam;
-            if (!one.print || !mopaCondition(param.BLUE_LIGHT))
+            // The second laser's objects show no frequency to mend.
+            if (!one.print || param.BLUE_LIGHT == 0)
                 continue;
+            // Under the MOPA condition the pulse width's row bounds the
+            // frequency; otherwise, or for a width the table lacks, the
+            // field's own range does.
             const int width = truncateToInt(param.PLUSE);
-            const std::optional<int> ceiling = LaserParamRanges::frequencyCeiling(table, width);
+            const std::optional<int> ceiling =
+                mopaCondition(param.BLUE_LIGHT) ? LaserParamRanges::frequencyCeiling(table, width) : std::nullopt;
             const int minimum = LaserParamRanges::frequency.minimum;
-            if (!ceiling || (param.FREQ >= minimum && param.FREQ <= *ceiling))
+            const int maximum = ceiling ? std::max(minimum, *ceiling) : LaserParamRanges::frequency.maximum;
+            if (param.FREQ >= minimum && param.FREQ <= maximum)
                 continue;
-            QString refusal = LaserParamRanges::refusal(ui.label_7->text(), minimum, std::max(minimum, *ceiling),
-                                                        width == 1 ? 0 : width);
+            QString refusal =
+                LaserParamRanges::refusal(ui.label_7->text(), minimum, maximum, ceiling && width != 1 ? width : 0);
             // Among several objects, the one to mend is named by its row.
             if (items.size() > 1) {
                 const qsizetype row = rows.indexOf(items.at(i));
                 refusal = tr("%1：%2").arg(tr("第%1个对象").arg((row >= 0 ? row : i) + 1), refusal);
             }
-            qWarning() << "频率超出脉宽的范围，不发送数据：" << param.FREQ << refusal;
+            qWarning() << "频率超出范围，不发送数据：" << param.FREQ << refusal;
             // No request waits for data any more.
             ConnectDevicesWidget::pendingRequest = 0;
             Prompt::message(this, QMessageBox::Information, tr("提示"), refusal, QMessageBox::Ok);
@@ -407,12 +443,18 @@ void MarkSettingsWidget::setFrequencySliderRange(int maximum)
     ui.frequencySlider->setRange(1, maximum);
 }
 
+void MarkSettingsWidget::setPulseSliderRange(int minimum, int maximum)
+{
+    const QSignalBlocker blocker(ui.pluseSlider);
+    ui.pluseSlider->setRange(minimum, maximum);
+}
+
 void MarkSettingsWidget::updateFrequencyRange()
 {
     const bool mopa = m_quarvel && m_quarvel->getLaserSources().contains(2);
     if (!mopa) {
         setFrequencySliderRange(2000);
-        ui.pluseSlider->setRange(1, 10000);
+        setPulseSliderRange(1, 10000);
         return;
     }
     Entry entry;
@@ -422,7 +464,7 @@ void MarkSettingsWidget::updateFrequencyRange()
     const int pulse = int(param.PLUSE);
     if (param.BLUE_LIGHT == 0 || pulse == 1) {
         setFrequencySliderRange(2000);
-        ui.pluseSlider->setRange(1, 10000);
+        setPulseSliderRange(1, 10000);
         return;
     }
     PluseFrequencyMap *table = pulseTable();
@@ -442,7 +484,7 @@ void MarkSettingsWidget::updatePluseRange()
     int maximum = 10000;
     if (PluseFrequencyMap *table = pulseTable())
         table->getPulseWidthRange(minimum, maximum);
-    ui.pluseSlider->setRange(minimum, maximum);
+    setPulseSliderRange(minimum, maximum);
 }
 
 // --- Mark count -----------------------------------------------------------------

@@ -180,23 +180,33 @@ private:
     QStringList listNames(const QList<QGraphicsItem *> &items) const;
     // Refusals that speak before anything is sent (JobChecks says them):
     // no command link; codes that cannot be built, texts holding characters
-    // their font lacks, a mark job that leaves nothing on the workpiece, a
-    // lens mapping that collapses the job onto the field centre, coordinates
-    // the words cannot hold. Objects beyond the field are the operator's
-    // choice. markData and previewData say which data the request will make.
-    // Each refusal also drops the request the connection panel waits for.
+    // their font lacks, fills left out for their size, a mark job that
+    // leaves nothing on the workpiece, a lens mapping that collapses the job
+    // onto the field centre, coordinates the words cannot hold. Objects
+    // beyond the field are the operator's choice. markData and previewData
+    // say which data the request will make. Each refusal also drops the
+    // request the connection panel waits for.
     bool refusedForCodes(const QList<QGraphicsItem *> &items);
     bool refusedForFonts(const QList<QGraphicsItem *> &items);
+    bool refusedForFills(const QList<QGraphicsItem *> &items);
     bool refusedForNothingToMark(const QList<QGraphicsItem *> &items);
     bool refusedWithoutLink(bool mark);
-    bool refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
+    // askReach: false leaves the field's Yes/No question out, for a check
+    // repeated after the operator answered it.
+    bool refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData, bool askReach = true);
     bool refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
     bool refusedForField(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
-    // A frequency beyond what an object's MOPA pulse width allows, typed or
-    // held: refused with the frequency field's caption and the width's range,
-    // never marked at another value (MarkSettingsEditors.cpp).
+    // A frequency beyond what an object's MOPA pulse width allows, or beyond
+    // the field's 1 ~ 2000 kHz on another first-laser source, typed or
+    // held: refused with the frequency field's caption and the range, never
+    // marked at another value (MarkSettingsEditors.cpp).
     bool refusedForFrequency(const QList<QGraphicsItem *> &items);
     bool roadBusy(const char *request) const;
+    // A fill edit left a fill of an object out: one box after the edit names
+    // the objects and why, since the canvas alone shows no more than a
+    // missing hatch.
+    void noteFillLeftOut(QGraphicsItem *item, const QString &reason);
+    void showFillsLeftOut();
     void afterShot(const std::function<void()> &step);
     void dropPendingRun();
     void setPendingRequest(int kind, const char *log);
@@ -251,6 +261,10 @@ private:
     // The frequency slider's range; the slider only follows the field, so a
     // narrower range never comes back into it.
     void setFrequencySliderRange(int maximum);
+    // The pulse slider's range. A range that no longer holds the shown
+    // width clamps the slider silently: a clamp is no choice of the
+    // operator's, and snapping to it would rewrite the shown object.
+    void setPulseSliderRange(int minimum, int maximum);
     void snapPulse(int value);
     void onPowerTextChanged(const QString &text);
     void onPowerEditingFinished();
@@ -292,6 +306,9 @@ private:
     bool m_powerTyping = false;
     // Set while the slider or the pulse width writes the frequency field.
     bool m_frequencyCoupled = false;
+    // Set while a typed frequency reaches the objects key by key, before the
+    // operator confirmed it.
+    bool m_frequencyTyping = false;
     QButtonGroup *m_lightGroup = nullptr;
     QButtonGroup *m_printGroup = nullptr;
     ThicknessRetry *m_thicknessRetry = nullptr;
@@ -312,6 +329,8 @@ private:
     bool m_patternRunPending = false;
     // The 300 ms shots of "VK-A" starts still to run.
     QList<QPointer<QTimer>> m_pendingShots;
+    // Objects whose fill an edit left out, not yet told; each once.
+    QList<QPair<QGraphicsItem *, QString>> m_fillsLeftOut;
     // Colour-image expansion waits in a local event loop meanwhile.
     bool m_expandingColours = false;
 

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using MarkRoadRules::Family;
 
@@ -73,6 +74,7 @@ void MarkSettingsWidget::initRoad()
         connect(m_quarvel, &Quarvel::genMDataFailed, this, &MarkSettingsWidget::onGenerationFinished);
         // A pattern whose data never come must not start a later transfer.
         connect(m_quarvel, &Quarvel::genMDataFailed, this, [this] { m_patternRunPending = false; });
+        connect(m_quarvel, &Quarvel::fillLeftOut, this, &MarkSettingsWidget::noteFillLeftOut);
     }
     if (MarkTipDialog *tip = tipDialog()) {
         connect(tip, &MarkTipDialog::markSignal, this, &MarkSettingsWidget::onTipMark);
@@ -159,11 +161,62 @@ bool MarkSettingsWidget::refusedWithoutLink(bool mark)
     return true;
 }
 
-bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData)
+bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
+                                       bool askReach)
 {
-    return refusedForCodes(items) || refusedForFonts(items) || refusedForFrequency(items)
-        || (markData && refusedForNothingToMark(items))
-        || refusedForLens(items, markData, previewData) || refusedForField(items, markData, previewData);
+    return refusedForCodes(items) || refusedForFonts(items) || refusedForFrequency(items) || refusedForFills(items)
+        || (markData && refusedForNothingToMark(items)) || refusedForLens(items, markData, previewData)
+        || (askReach && refusedForField(items, markData, previewData));
+}
+
+bool MarkSettingsWidget::refusedForFills(const QList<QGraphicsItem *> &items)
+{
+    if (!JobChecks(m_quarvel, this).refusedForFills(items, listNames(items)))
+        return false;
+    ConnectDevicesWidget::pendingRequest = NoRequest;
+    return true;
+}
+
+void MarkSettingsWidget::noteFillLeftOut(QGraphicsItem *item, const QString &reason)
+{
+    // An edit may rebuild an object's fills more than once, and a group's
+    // shapes one by one: the box waits for the edit to end.
+    if (m_fillsLeftOut.isEmpty())
+        QTimer::singleShot(0, this, &MarkSettingsWidget::showFillsLeftOut);
+    for (const QPair<QGraphicsItem *, QString> &known : std::as_const(m_fillsLeftOut)) {
+        if (known.first == item)
+            return;
+    }
+    m_fillsLeftOut.append({item, reason});
+}
+
+void MarkSettingsWidget::showFillsLeftOut()
+{
+    const QList<QPair<QGraphicsItem *, QString>> leftOut = std::exchange(m_fillsLeftOut, {});
+    if (leftOut.isEmpty() || !m_quarvel)
+        return;
+    // Named by the object list's row holding them, as the operator sees
+    // them; a shape of a group by the group's row.
+    ObjListWidget *list = objList();
+    const QList<QGraphicsItem *> rows = list ? list->getAllItems() : QList<QGraphicsItem *>();
+    QStringList lines;
+    for (const QPair<QGraphicsItem *, QString> &one : leftOut) {
+        qsizetype row = rows.indexOf(one.first);
+        for (qsizetype r = 0; row < 0 && r < rows.size(); ++r) {
+            if (m_quarvel->getGroupSingleItems(rows.at(r)).contains(one.first))
+                row = r;
+        }
+        const QString name = row >= 0 ? tr("第%1个对象").arg(row + 1) : tr("对象");
+        // Shapes of one group with the same reason make one line.
+        const QString line = tr("%1：%2").arg(name, one.second);
+        if (!lines.contains(line))
+            lines << line;
+    }
+    qWarning() << "编辑后对象的填充未能生成：" << lines;
+    Prompt::message(this, QMessageBox::Warning, tr("警告"),
+                    tr("以下对象的填充未能生成，对象现在不带这些填充，开始打标或预览时会被拒绝：") + QLatin1Char('\n')
+                        + lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + tr("请加大填充间距或缩小对象后再试。"),
+                    QMessageBox::Ok);
 }
 
 bool MarkSettingsWidget::refusedForNothingToMark(const QList<QGraphicsItem *> &items)
@@ -529,10 +582,11 @@ void MarkSettingsWidget::SendLaserDate()
     m_progressDialog->showWithTitle(tr("生成激光数据"), true);
     m_progressDialog->setCancelVisible(true);
     afterShot([this] {
-        // The objects are chosen now, not at the key press; codes broken or
-        // texts given characters their font lacks meanwhile end the start as
-        // a stop does.
-        if (refusedForCodes(chosenObjects()) || refusedForFonts(chosenObjects())) {
+        // The objects are chosen now, not at the key press, and pass the
+        // key press's checks again: anything made wrong meanwhile (a code, a
+        // font, a frequency, a fill) ends the start as a stop does. The
+        // operator answered the field's question already.
+        if (refusedForJob(chosenObjects(), true, false, false)) {
             m_progressDialog->hideAndReset();
             stopWork();
             return;

@@ -98,7 +98,7 @@ GenerationResult GenerationTask::run(GenerationJob job, DataGeneration &gen)
     // nothing burnt. Preview data trace without marking by design.
     if (job.isMark() && !gen.leftMark()) {
         const GenerationResult empty = GenerationResult::failed(QCoreApplication::translate(
-            "GenerationTask", "nothing to mark: no object of the job leaves a stroke of the laser"));
+            "GenerationTask", "没有可打标的内容：任务中没有任何对象会留下激光的痕迹"));
         qWarning().noquote() << "Generation did not finish:" << empty.reason;
         return empty;
     }

@@ -122,6 +122,10 @@ public:
     // whether it marks anything at all (an image or 3D model counts as
     // marking until it is processed).
     s_unmarkedItems unmarkedItems(QList<QGraphicsItem *> items) const;
+    // The items (groups descended, shapes left out of the job skipped) a
+    // fill setting of which was left out when its fills were last made,
+    // each once with the first reason, in item order.
+    QList<s_leftOutFill> fillsLeftOut(QList<QGraphicsItem *> items) const;
     // Where each item (groups as a whole) would land in galvo units, 0 to
     // 65535 across the field: its bounding box through the scale set of the
     // lens and of its laser source (the pointer's source for preview data),
@@ -383,6 +387,9 @@ signals:
     // A text, barcode or 2D code took new parameters: its size and position
     // may have changed without any move of the operator's.
     void itemEdited(QGraphicsItem *item);
+    // A fill edit (setFillParam, setFillParams) left a fill setting of the
+    // item out; the item now shows without it.
+    void fillLeftOut(QGraphicsItem *item, const QString &reason);
     void arrayItemSelectd(QList<QPair<int, int>> cells);
     void genMDataProgress(int pct);
     void genMDataFinish();

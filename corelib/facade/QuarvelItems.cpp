@@ -30,6 +30,14 @@
 
 namespace {
 
+// After a fill edit, a fill setting the rebuild left out is told, so that
+// the host can say so on screen: the item now shows without it.
+void tellFillLeftOut(Quarvel *facade, QGraphicsItem *item, GraphicsItem *shape)
+{
+    if (const auto *base = qobject_cast<const GraphicsBaseShape *>(shape); base && !base->fillLeftOut().isEmpty())
+        emit facade->fillLeftOut(item, base->fillLeftOut());
+}
+
 GraphicsItem *shapeOf(QGraphicsItem *item)
 {
     return CanvasItemCast::isShape(item) ? static_cast<GraphicsItem *>(item) : nullptr;
@@ -459,8 +467,10 @@ void Quarvel::setFillParam(QGraphicsItem *item, fillParam param, bool rebuild, i
     default:
         break;
     }
-    if (rebuild)
+    if (rebuild) {
         shape->rebuild();
+        tellFillLeftOut(this, item, shape);
+    }
     shape->update();
 }
 
@@ -490,8 +500,10 @@ void Quarvel::setFillParams(QGraphicsItem *item, QList<fillParam> params, bool r
         }
     }
     shape->fillParams = params;
-    if (rebuild)
+    if (rebuild) {
         shape->rebuild();
+        tellFillLeftOut(this, item, shape);
+    }
     shape->update();
 }
 

@@ -1,6 +1,7 @@
 // Objects of a job that would mark nothing, checked before it is generated.
 #include "Quarvel.h"
 
+#include "canvas/items/GraphicsBaseShape.h"
 #include "canvas/items/GraphicsItem.h"
 #include "facade/ItemSummary.h"
 #include "facade/MarkItemAdapter.h"
@@ -28,6 +29,23 @@ s_unmarkedItems Quarvel::unmarkedItems(QList<QGraphicsItem *> items) const
             found.marksAnything = true;
         else if (inJob)
             found.items.append(int(i));
+    }
+    return found;
+}
+
+QList<s_leftOutFill> Quarvel::fillsLeftOut(QList<QGraphicsItem *> items) const
+{
+    QList<s_leftOutFill> found;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        for (QGraphicsItem *shape : ItemSummary::shapesOf(items.at(i))) {
+            if (!MarkItemAdapter::isCanvasItem(shape) || !static_cast<GraphicsItem *>(shape)->print)
+                continue;
+            const auto *base = qobject_cast<const GraphicsBaseShape *>(static_cast<GraphicsItem *>(shape));
+            if (base && !base->fillLeftOut().isEmpty()) {
+                found.append({int(i), base->fillLeftOut()});
+                break;
+            }
+        }
     }
     return found;
 }

@@ -81,9 +81,10 @@ bool withinSegmentLimit(double segments, GenerationFeedback *feedback)
     const qint64 limit = FillPolygonDry::segmentLimit();
     if (segments <= double(limit))
         return true;
-    return refuseFill(feedback, FillTexts::tr("the fill needs %1 lines, more than the %2 allowed per item")
-                                    .arg(segments, 0, 'g', 4)
-                                    .arg(limit));
+    // A count a 64-bit integer holds is shown whole: "2.5e+05" is no way
+    // to tell an operator how many lines a fill needs.
+    const QString needed = segments < 1e15 ? QString::number(qint64(segments)) : QString::number(segments, 'g', 4);
+    return refuseFill(feedback, FillTexts::tr("填充需要 %1 条线段，超过了每个对象允许的 %2 条").arg(needed).arg(limit));
 }
 
 bool clipperCanTake(const QList<QPolygonF> &polygons, double scale, GenerationFeedback *feedback)
@@ -91,8 +92,7 @@ bool clipperCanTake(const QList<QPolygonF> &polygons, double scale, GenerationFe
     for (const QPolygonF &polygon : polygons) {
         for (const QPointF &p : polygon) {
             if (!(std::fabs(p.x() * scale) < kClipperRange) || !(std::fabs(p.y() * scale) < kClipperRange))
-                return refuseFill(feedback, FillTexts::tr("the outline has coordinates beyond the range of the "
-                                                     "clipping library"));
+                return refuseFill(feedback, FillTexts::tr("轮廓的坐标超出了裁剪库能处理的范围"));
         }
     }
     return true;
@@ -100,8 +100,7 @@ bool clipperCanTake(const QList<QPolygonF> &polygons, double scale, GenerationFe
 
 bool clipperFailed(GenerationFeedback *feedback, const std::exception &e)
 {
-    return refuseFill(feedback, FillTexts::tr("the clipping library refused the outline: %1")
-                                    .arg(QString::fromLocal8Bit(e.what())));
+    return refuseFill(feedback, FillTexts::tr("裁剪库无法处理该轮廓：%1").arg(QString::fromLocal8Bit(e.what())));
 }
 
 double distance(const QPointF &a, const QPointF &b)

@@ -7,6 +7,7 @@
 #include "MarkDataHeader.h"
 #include "MarkWord.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <algorithm>
@@ -404,7 +405,7 @@ void MarkRun::characterPath(MarkItemView &item)
 void MarkRun::writeItem(MarkItemView &item)
 {
     if (!finiteGeometry(item)) {
-        m_gen.setError(QStringLiteral("item %1 (shape %2) has coordinates that are not finite numbers")
+        m_gen.setError(QCoreApplication::translate("DataGeneration", "第%1个对象（形状编号 %2）的坐标不是有限数值")
                            .arg(m_itemNumber + 1)
                            .arg(item.shapeId));
         qWarning("[%s]%s", "DataGeneration::genMarkWords", qPrintable(m_gen.errorString()));

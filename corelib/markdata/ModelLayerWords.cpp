@@ -6,6 +6,7 @@
 #include "MarkWord.h"
 #include "ProgressThrottle.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <cmath>
@@ -49,16 +50,17 @@ bool ModelLayerWords::layerSteps(const Mark3DData &model, QList<quint32> &steps,
     if (model.layerValues.isEmpty()) {
         const quint32 step = countOf(std::trunc(model.stepDeep * model.scale3D * model.refractive));
         if (quint64(layers - 1) * step > MaxZTravel)
-            return refuse(QStringLiteral("3D item's Z travel of %1 x %2 steps is beyond one step word")
-                              .arg(layers - 1)
-                              .arg(step));
+            return refuse(
+                QCoreApplication::translate("DataGeneration", "3D对象的Z轴行程（%1 × %2 步）超出了一个步进字的范围")
+                    .arg(layers - 1)
+                    .arg(step));
         for (qsizetype k = 1; k < layers; ++k)
             steps << step;
         back = quint32(layers - 1) * step;
         return true;
     }
     if (model.layerValues.size() < layers - 1)
-        return refuse(QStringLiteral("3D item has %1 layer values for %2 layer steps")
+        return refuse(QCoreApplication::translate("DataGeneration", "3D对象有 %1 个层间距值，但有 %2 个层间步进")
                           .arg(model.layerValues.size())
                           .arg(layers - 1));
     // Value i is the gap between slices i and i + 1, and the slices are
@@ -75,9 +77,11 @@ bool ModelLayerWords::layerSteps(const Mark3DData &model, QList<quint32> &steps,
         depth += model.layerValues.at(gap);
         const double reached = std::round(depth * model.refractive);
         if (!std::isfinite(reached))
-            return refuse(QStringLiteral("3D item's depth at layer value %1 is not a finite number").arg(gap));
+            return refuse(
+                QCoreApplication::translate("DataGeneration", "3D对象第 %1 个层间距处的深度不是有限数值").arg(gap + 1));
         if (reached > double(MaxZTravel))
-            return refuse(QStringLiteral("3D item's Z travel of %1 steps is beyond one step word").arg(reached));
+            return refuse(QCoreApplication::translate("DataGeneration", "3D对象的Z轴行程 %1 步超出了一个步进字的范围")
+                              .arg(reached, 0, 'g', 15));
         // A gap below 0 cannot move the axis back between layers; the
         // steps after it make up the depth.
         const quint64 target = reached > 0.0 ? quint64(reached) : 0;

@@ -84,10 +84,12 @@ QString fillLayerKey(const QString &itemLayer, int position, const fillParam &se
 }
 } // namespace
 
-bool GraphicsBaseShape::warnFillLeftOut(int position, const GenerationFeedback &feedback) const
+bool GraphicsBaseShape::warnFillLeftOut(int position, const GenerationFeedback &feedback)
 {
     if (!feedback.failed())
         return false;
+    if (m_fillLeftOut.isEmpty())
+        m_fillLeftOut = feedback.errorString();
     const QPointF at = scenePos();
     qWarning().noquote() << QStringLiteral("Fill %1 of the %2 at (%3, %4) left out: %5")
                                 .arg(position + 1)
@@ -104,6 +106,7 @@ void GraphicsBaseShape::generateFill(qsizetype cellPolygons)
     fillPoints.clear();
     m_subPathLayers.clear();
     indentOutlines.clear();
+    m_fillLeftOut.clear();
 
     for (qsizetype i = 0; i < fillParams.size(); ++i) {
         const fillParam setting = fillParams.at(i);

@@ -29,6 +29,10 @@ public:
     // are barcode bars or 2D-code modules, whose hatch is laid out over
     // each bar and module; the others get the plain hatch.
     void generateFill(qsizetype cellPolygons = 0);
+    // Why the last generateFill left a fill setting out (the first such
+    // setting's reason), empty when it made every one: the shape then
+    // shows and would mark without that fill.
+    QString fillLeftOut() const { return m_fillLeftOut; }
 
     // pulseFirst: "PLUSE" before "FREQ", as the vector-file element has it.
     void writeMarkParamXml(QXmlStreamWriter *xml, bool pulseFirst = false) const;
@@ -71,8 +75,9 @@ protected:
     // first, are code bars or modules (see generateFill).
     virtual qsizetype codeCellPolygonCount() const { return 0; }
     void rebuildAfterEdit(bool shear) override;
-    // Logs a fill setting that failed and is left out; true when it failed.
-    bool warnFillLeftOut(int position, const GenerationFeedback &feedback) const;
+    // Logs a fill setting that failed and is left out, and keeps the first
+    // reason for fillLeftOut; true when it failed.
+    bool warnFillLeftOut(int position, const GenerationFeedback &feedback);
     bool cornersDegenerate() const;
     // The stretch and rotation previews, in magenta, while either is going on.
     void paintPreviews(QPainter *painter) const;
@@ -89,6 +94,9 @@ protected:
     // first.
     void rebuildOutline();
     void rebuildOutlineArray();
+
+private:
+    QString m_fillLeftOut;
 };
 
 // Reads the mark-parameter group and the position from the current element

@@ -995,7 +995,7 @@ private slots:
         rig.click("markBtn_2");
         QVERIFY(failed.wait(20000));
         const QString reason = failed.first().first().toString();
-        QVERIFY2(reason.contains(QLatin1String("allowed per item")), qPrintable(reason));
+        QVERIFY2(reason.contains(QStringLiteral("超过了每个对象允许的 10 条")), qPrintable(reason));
         QVERIFY(!rig.w.facade()->lastGenerationCancelled());
         auto *line = rig.w.window.connectPanel()->findChild<QLabel *>(QStringLiteral("label"));
         QVERIFY(line);

@@ -155,7 +155,7 @@ private slots:
         QSignalSpy finished(c.facade.get(), &Quarvel::genMDataFinish);
         c.facade->genMarkData(s_genDataParam(), {item.get()}, true);
         QVERIFY(failed.wait(20000));
-        QVERIFY2(failed.first().first().toString().contains(QStringLiteral("not finite")),
+        QVERIFY2(failed.first().first().toString().contains(QStringLiteral("的坐标不是有限数值")),
                  qPrintable(failed.first().first().toString()));
         QCOMPARE(finished.count(), 0);
         QVERIFY(c.facade->getMarkData().isEmpty());

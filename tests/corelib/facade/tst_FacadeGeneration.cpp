@@ -14,8 +14,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TestRegistry.h"
@@ -320,7 +322,7 @@ private slots:
             model.model.slices << QList<QList<QPointF>>{{QPointF(100.0 * k, 0)}};
         model.model.layerValues = {1.0, 1.0};
         QTest::newRow("3D item with too few layer values")
-            << model << QString() << QStringLiteral("2 layer values for 3 layer steps");
+            << model << QString() << QStringLiteral("3D对象有 2 个层间距值，但有 3 个层间步进");
 
         QList<QList<int>> rows(40, QList<int>(8, 0));
         for (int y = 20; y < 40; ++y)
@@ -330,13 +332,18 @@ private slots:
         relief.image.laminationSize = 2;
         relief.image.laminationTimes = 1;
         QTest::newRow("relief layer beyond the site's fill limit")
-            << relief << QStringLiteral("10") << QStringLiteral("more than the 10 allowed per item");
+            << relief << QStringLiteral("10") << QStringLiteral("超过了每个对象允许的 10 条");
 
         MarkItemView lost;
         lost.shapeId = 3;
         lost.pos = QPointF(qQNaN(), 25000);
         lost.polygons = {QPolygonF({QPointF(0, 0), QPointF(10, 0)})};
-        QTest::newRow("item at no finite position") << lost << QString() << QStringLiteral("not finite");
+        QTest::newRow("item at no finite position") << lost << QString() << QStringLiteral("的坐标不是有限数值");
+
+        MarkItemView bare;
+        bare.shapeId = 3;
+        bare.pos = Centre;
+        QTest::newRow("item that leaves no stroke") << bare << QString() << QStringLiteral("没有可打标的内容");
     }
     void unfinishedRunsDeliverNothing()
     {
@@ -370,6 +377,64 @@ private slots:
         writeFillLimit(QString());
     }
 
+    // A fill the site's limit leaves out is known to the facade with its
+    // reason: told by the fill edit that left it out, asked for before a
+    // job (shapes left out of the job aside), gone with a coarser spacing,
+    // and known again when a project holding it is opened.
+    void fillLeftOutIsKnown()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("dense.pvkx"));
+        writeFillLimit(QStringLiteral("50"));
+        const auto noLimit = qScopeGuard([] { writeFillLimit(QString()); });
+        {
+            FacadeTest::Canvas c;
+            c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+            // Outlines as an imported drawing gives them, which rebuild
+            // their fills on an edit.
+            QPainterPath square;
+            square.addRect(0, 0, 1000, 1000);
+            QGraphicsItem *plain = c.facade->addScenePathItem(square, true);
+            auto *dense = static_cast<GraphicsItem *>(c.facade->addScenePathItem(square, true));
+            QVERIFY(plain && dense);
+            QSignalSpy told(c.facade.get(), &Quarvel::fillLeftOut);
+            fillParam fill = c.facade->getItemPropety(dense).fill;
+            fill.enableFill = true;
+            fill.dist = 5; // 200 lines across the 1000-unit side
+            c.facade->setFillParam(dense, fill, true, 1);
+            QCOMPARE(told.count(), 1);
+            QCOMPARE(told.first().at(0).value<QGraphicsItem *>(), static_cast<QGraphicsItem *>(dense));
+            const QString reason = told.first().at(1).toString();
+            QCOMPARE(reason, QStringLiteral("填充需要 199 条线段，超过了每个对象允许的 50 条"));
+            QVERIFY(dense->fillPoints.isEmpty());
+
+            QList<s_leftOutFill> leftOut = c.facade->fillsLeftOut({plain, dense});
+            QCOMPARE(leftOut.size(), 1);
+            QCOMPARE(leftOut.first().item, 1);
+            QCOMPARE(leftOut.first().reason, reason);
+            c.facade->setPrint(dense, false);
+            QVERIFY(c.facade->fillsLeftOut({plain, dense}).isEmpty());
+            c.facade->setPrint(dense, true);
+            QVERIFY(c.facade->saveProject(file, {plain, dense}));
+
+            fill.dist = 50; // 20 lines
+            c.facade->setFillParam(dense, fill, true, 1);
+            QCOMPARE(told.count(), 1);
+            QVERIFY(c.facade->fillsLeftOut({plain, dense}).isEmpty());
+            QVERIFY(!dense->fillPoints.isEmpty());
+        }
+
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+        QVERIFY2(c.facade->openProject(file), qPrintable(c.facade->projectOpenError()));
+        const QList<QGraphicsItem *> items = c.facade->getGraphicsItems();
+        QCOMPARE(items.size(), 2);
+        const QList<s_leftOutFill> opened = c.facade->fillsLeftOut(items);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(opened.first().reason.contains(QStringLiteral("超过了每个对象允许的 50 条")),
+                 qPrintable(opened.first().reason));
+    }
+
     // The failed signal carries the reason; no finish comes and no data is
     // left to send. The next request runs as usual.
     void failedRunReachesTheFailedSignal()
@@ -385,7 +450,7 @@ private slots:
         c.facade->genMarkData(params(0), {a, b}, true);
         QVERIFY(o.waitFor(2));
         QCOMPARE(o.ends, (QStringList{QStringLiteral("mark done"), QStringLiteral("mark failed")}));
-        QVERIFY2(o.reasons.at(0).contains(QLatin1String("item 2 (shape")), qPrintable(o.reasons.at(0)));
+        QVERIFY2(o.reasons.at(0).contains(QStringLiteral("第2个对象（形状编号")), qPrintable(o.reasons.at(0)));
         QCOMPARE(c.facade->lastGenerationError(), o.reasons.at(0));
         // A failure, not a cancel.
         QCOMPARE(o.cancelled, QList<bool>{false});

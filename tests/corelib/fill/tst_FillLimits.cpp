@@ -6,6 +6,7 @@
 
 #include <QFuture>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(feedback.failed(), refused);
         QCOMPARE(points.isEmpty(), refused);
         if (refused)
-            QVERIFY2(feedback.errorString().contains(QLatin1String("more than the 1000 allowed per item")),
+            QVERIFY2(feedback.errorString().contains(QStringLiteral("超过了每个对象允许的 1000 条")),
                      qPrintable(feedback.errorString()));
     }
 
@@ -111,7 +112,9 @@ private slots:
         const QList<QPointF> points =
             runFill(FillKind::Scan, {closedSquare(0, 0, 100000, 100000)}, 1e-5f, feedback);
         QVERIFY(points.isEmpty());
-        QVERIFY2(feedback.errorString().contains(QLatin1String("1e+10 lines")), qPrintable(feedback.errorString()));
+        // The count is told whole, as an operator reads it.
+        QVERIFY2(feedback.errorString().contains(QRegularExpression(QStringLiteral("填充需要 100000\\d{5} 条线段"))),
+                 qPrintable(feedback.errorString()));
     }
 
     void coordinatesBeyondTheClippingRangeFail_data()
@@ -130,8 +133,7 @@ private slots:
         GenerationFeedback feedback;
         const QList<QPointF> points = runFill(kind, {closedSquare(0, 0, side, side)}, 1e15f, feedback);
         QVERIFY(points.isEmpty());
-        QVERIFY2(feedback.errorString().contains(QLatin1String("clipping library")),
-                 qPrintable(feedback.errorString()));
+        QVERIFY2(feedback.errorString().contains(QStringLiteral("裁剪库")), qPrintable(feedback.errorString()));
     }
 
     // Inside the range the outline is taken, but an outer contour far

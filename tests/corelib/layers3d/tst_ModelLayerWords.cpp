@@ -224,9 +224,9 @@ private slots:
     {
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not a number") << QList<double>{1.0, qQNaN()} << "not a finite number";
-        QTest::newRow("infinite") << QList<double>{qInf(), 1.0} << "not a finite number";
-        QTest::newRow("beyond a step word") << QList<double>{2e9, 2e9} << "beyond one step word";
+        QTest::newRow("not a number") << QList<double>{1.0, qQNaN()} << "第 2 个层间距处的深度不是有限数值";
+        QTest::newRow("infinite") << QList<double>{qInf(), 1.0} << "第 1 个层间距处的深度不是有限数值";
+        QTest::newRow("beyond a step word") << QList<double>{2e9, 2e9} << "行程 4000000000 步超出了一个步进字的范围";
     }
     void unusableLayerValuesEndTheJob()
     {
@@ -326,7 +326,7 @@ private slots:
         const Output out = generate(item);
         QVERIFY(out.words.isEmpty());
         QVERIFY(out.segments.isEmpty());
-        QVERIFY(out.error.contains(QLatin1String("2 layer values for 3 layer steps")));
+        QVERIFY(out.error.contains(QStringLiteral("3D对象有 2 个层间距值，但有 3 个层间步进")));
 
         // The whole job ends without words.
         DataGeneration gen;

@@ -176,7 +176,7 @@ private slots:
         item.polygons = {QPolygonF({QPointF(0, 0), QPointF(std::numeric_limits<double>::quiet_NaN(), 0)})};
         QList<MarkItemView> items{item};
         QJsonArray segments;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not finite")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("不是有限数值")));
         DataGeneration gen;
         MarkWordBuffer buffer = gen.genMarkData(items, segments, MarkDataHeader::BlockSize);
         QVERIFY(!gen.errorString().isEmpty());

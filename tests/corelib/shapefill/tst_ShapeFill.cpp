@@ -295,15 +295,14 @@ private slots:
         QTest::addColumn<fillParam>("refused");
         QTest::addColumn<QString>("reason");
         QTest::newRow("10^10 lines") << QList<QPolygonF>{Square500} << scanSetting(5e-8f)
-                                     << QStringLiteral("allowed per item");
+                                     << QStringLiteral("超过了每个对象允许的");
         fillParam indented = scanSetting(50.0f);
         indented.indent = 1.0;
         const QPolygonF far = closedRect(0, 0, 1e17, 1e17);
-        QTest::newRow("indent beyond the clipping range") << QList<QPolygonF>{far} << indented
-                                                          << QStringLiteral("clipping library");
-        QTest::newRow("rings beyond the clipping range") << QList<QPolygonF>{closedRect(0, 0, 1e19, 1e19)}
-                                                         << ringSetting(1e15f)
-                                                         << QStringLiteral("clipping library");
+        QTest::newRow("indent beyond the clipping range")
+            << QList<QPolygonF>{far} << indented << QStringLiteral("裁剪库");
+        QTest::newRow("rings beyond the clipping range")
+            << QList<QPolygonF>{closedRect(0, 0, 1e19, 1e19)} << ringSetting(1e15f) << QStringLiteral("裁剪库");
     }
     void refusedFillIsLeftOut()
     {

@@ -8,6 +8,7 @@
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
+#include "Device/PulseFreqRow.h"
 #include "GeneralWidget/LaserProgressDialog.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "MarkingFlags.h"
@@ -19,11 +20,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -43,6 +47,27 @@ inline void grab(QWidget *widget, const QString &name)
     const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
     if (!dir.isEmpty())
         picture.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The text of the first message box `act` opens, read off the screen, its
+// picture kept under `name` (grab) and the box closed with OK as the
+// operator closes it; empty when none opened within five seconds.
+inline QString realBoxText(const QString &name, const std::function<void()> &act)
+{
+    QString shown;
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, &boxes, [&shown, &name] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !shown.isEmpty())
+            return;
+        shown = box->text();
+        grab(box, name);
+        box->accept();
+    });
+    boxes.start(20);
+    act();
+    QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 5000);
+    return shown;
 }
 
 // The controller on loopback and on two pseudo-terminals, shared by the
@@ -77,18 +102,25 @@ inline quint64 periodWord(double kHz)
     return quint64(100000.0 / kHz - 1.0);
 }
 
-// The pulse period words of a decoded job, each once, in the order met; a
-// job marked at one frequency holds one.
-inline QList<quint64> periodWords(const ControllerSimulator::DecodedJob &job)
+// The operands of a decoded job's words of one name ("PERIOD", "PULSE"),
+// each once, in the order met.
+inline QList<quint64> operandsOf(const ControllerSimulator::DecodedJob &job, const QString &name)
 {
-    static const QRegularExpression period(QStringLiteral("^PERIOD (\\d+)"));
+    const QRegularExpression word(QLatin1Char('^') + name + QStringLiteral(" (\\d+)"));
     QList<quint64> words;
     for (const QString &line : job.lines) {
-        const QRegularExpressionMatch m = period.match(line);
+        const QRegularExpressionMatch m = word.match(line);
         if (m.hasMatch() && !words.contains(m.captured(1).toULongLong()))
             words << m.captured(1).toULongLong();
     }
     return words;
+}
+
+// The pulse period words of a decoded job; a job marked at one frequency
+// holds one.
+inline QList<quint64> periodWords(const ControllerSimulator::DecodedJob &job)
+{
+    return operandsOf(job, QStringLiteral("PERIOD"));
 }
 
 inline QByteArray statusLine(const char *state)
@@ -155,6 +187,40 @@ inline QList<QPair<QString, QString>> jobParameters(const QList<QPair<QString, Q
     }
     return extra;
 }
+
+// A MOPA source and the controller's pulse table: 200 ns from 40 up to
+// 500 kHz, 250 ns from 60 up to 800 kHz; `laty` names other sources with
+// the same table.
+inline QList<QPair<QString, QString>> mopaParameters(const QString &laty = QStringLiteral("2"))
+{
+    const PulseFreqRow narrow{1, 200, QStringLiteral("40"), QStringLiteral("500")};
+    const PulseFreqRow wide{2, 250, QStringLiteral("60"), QStringLiteral("800")};
+    return {{"$LATY", laty},
+            {"$MP00", "2"},
+            {"$MP01", QString::number(narrow.packed())},
+            {"$MP02", QString::number(wide.packed())}};
+}
+
+// "MaxSegmentsPerItem" of the site's "generation.ini" while it lives; the
+// facade reads it when made and before each generation.
+struct FillLimitFile
+{
+    explicit FillLimitFile(qint64 limit)
+    {
+        QDir().mkpath(folder());
+        QFile file(path());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write("[fill]\nMaxSegmentsPerItem=" + QByteArray::number(limit) + "\n");
+    }
+    ~FillLimitFile() { QFile::remove(path()); }
+    FillLimitFile(const FillLimitFile &) = delete;
+    FillLimitFile &operator=(const FillLimitFile &) = delete;
+    static QString folder()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/config/");
+    }
+    static QString path() { return folder() + QStringLiteral("generation.ini"); }
+};
 
 // The real main window offscreen, its link on the simulator.
 struct RoadWindow
@@ -256,18 +322,54 @@ struct RoadWindow
             modes->setCurrentIndex(index);
     }
 
-    // The key as the operator presses it, on the active window.
-    bool press(Qt::Key key)
+    // The window on screen and active, as the operator has it.
+    bool shown()
     {
         if (!window.isVisible()) {
             window.resize(1600, 900);
             window.show();
         }
         QApplication::setActiveWindow(&window);
-        if (!QTest::qWaitForWindowActive(&window))
+        return QTest::qWaitForWindowActive(&window);
+    }
+    // The key as the operator presses it, on the active window.
+    bool press(Qt::Key key)
+    {
+        if (!shown())
             return false;
         QTest::keyClick(&window, key);
         return true;
+    }
+    // A click on the object's row of the object list, as the operator picks
+    // an object.
+    bool clickRowOf(QGraphicsItem *item)
+    {
+        if (!shown())
+            return false;
+        for (int row = 0; row < rows()->count(); ++row) {
+            if (rows()->item(row)->data(CustomListWidget::ItemRole).value<QGraphicsItem *>() != item)
+                continue;
+            QTest::mouseClick(rows()->viewport(), Qt::LeftButton, {},
+                              rows()->visualItemRect(rows()->item(row)).center());
+            return true;
+        }
+        return false;
+    }
+
+    // The operator picks the object by its row and types a frequency into
+    // the panel's field key by key; the field, or null when the object could
+    // not be picked.
+    QLineEdit *typeFrequency(QGraphicsItem *item, const QString &typed)
+    {
+        if (!clickRowOf(item) || !QTest::qWaitFor([&] { return facade()->selectedItems().contains(item); }))
+            return nullptr;
+        QLineEdit *field = panel()->form().frequencyLineEdit;
+        if (!field->isEnabled())
+            return nullptr;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        return field;
     }
 
     // Both network sockets open and the opening exchange done; `own`: dump

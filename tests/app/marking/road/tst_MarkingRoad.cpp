@@ -1,10 +1,10 @@
 #include "RoadFixture.h"
 
-#include "Device/PulseFreqRow.h"
 #include "GeneralWidget/Prompt.h"
 #include "codes/BarcodeRenderer.h"
 #include "text/VarTextDataFile.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -53,6 +53,28 @@ QList<Extent> markedSegments(const ControllerSimulator::DecodedJob &job)
     }
     return marked;
 }
+// The operator's F2 on a network board, marked without a word to the
+// operator: the mark pass the controller took, decoded; not ok when none
+// came or a box spoke (its text in the log).
+ControllerSimulator::DecodedJob markedByF2(RoadWindow &w)
+{
+    Prompt::Answers answers({});
+    if (!w.press(Qt::Key_F2)
+        || !QTest::qWaitFor(
+            [&w] {
+                return w.fileTypes() == QList<uint32_t>{7, 2};
+            },
+            10000)
+        || !QTest::qWaitFor([] { return simulator().commandLines().contains("$SM"); }, 5000))
+        return {};
+    if (!answers.requests().isEmpty()) {
+        qWarning() << "A box spoke:" << answers.requests().first().text;
+        return {};
+    }
+    return ControllerSimulator::decodeJob(lastFileOf(2), true);
+}
+// What the object picked before another differs in.
+enum PickedBefore { WidthOne, OtherLaser };
 } // namespace
 
 // The road from the canvas to a job on the simulated controller, through
@@ -442,14 +464,7 @@ private slots:
         QFETCH(QString, road);
         QFETCH(QString, refusal);
         RoadWindow w;
-        // A MOPA source and the controller's pulse table: 200 ns from 40 up
-        // to 500 kHz, 250 ns from 60 up to 800 kHz.
-        const PulseFreqRow narrow{1, 200, QStringLiteral("40"), QStringLiteral("500")};
-        const PulseFreqRow wide{2, 250, QStringLiteral("60"), QStringLiteral("800")};
-        const QList<QPair<QString, QString>> mopa{{"$LATY", "2"},
-                                                  {"$MP00", "2"},
-                                                  {"$MP01", QString::number(narrow.packed())},
-                                                  {"$MP02", QString::number(wide.packed())}};
+        const QList<QPair<QString, QString>> mopa = mopaParameters();
         QVERIFY(usb ? w.connectUsb(QStringLiteral("VK-A"), mopa) : w.connectNetwork(QStringLiteral("VK-B"), mopa));
         QCOMPARE(w.facade()->getLaserSources(), QList<int>{2});
         QGraphicsItem *item = w.addRect(QRectF(-1500, -500, 1000, 1000));
@@ -535,6 +550,291 @@ private slots:
         QVERIFY(job.ok);
         QCOMPARE(periodWords(job), QList<quint64>{periodWord(typed.toDouble())});
         w.tip()->close();
+    }
+
+    // Without the MOPA coupling (a fibre or UV source, or a MOPA width the
+    // table lacks) a typed frequency is held to the field's 1 ~ 2000 kHz
+    // the same way: refused with the range, nothing sent; at 2000 it marks.
+    void frequencyBeyondTheFieldIsRefused_data()
+    {
+        QTest::addColumn<QString>("laty");
+        QTest::addColumn<double>("pulse"); // 0: the object's own
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("refusal"); // empty: marked
+        const QString range = QStringLiteral("频率(kHz) 应在 1 ~ 2000 之间");
+        QTest::newRow("fibre, 3000, start") << "1" << 0.0 << "3000" << int(Qt::Key_F2) << range;
+        QTest::newRow("fibre, 3000, preview") << "1" << 0.0 << "3000" << int(Qt::Key_F1) << range;
+        QTest::newRow("UV, 2001, start") << "4" << 0.0 << "2001" << int(Qt::Key_F2) << range;
+        QTest::newRow("MOPA width off the table, 2500") << "2" << 300.0 << "2500" << int(Qt::Key_F2) << range;
+        QTest::newRow("fibre, 2000 is marked") << "1" << 0.0 << "2000" << int(Qt::Key_F2) << QString();
+    }
+    void frequencyBeyondTheFieldIsRefused()
+    {
+        QFETCH(QString, laty);
+        QFETCH(double, pulse);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, refusal);
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), mopaParameters(laty)));
+        QGraphicsItem *item = w.addRect(QRectF(-500, -500, 1000, 1000));
+        if (pulse != 0) {
+            MARK_PARAM param = w.facade()->getBaseParam(item);
+            param.PLUSE = pulse;
+            w.facade()->setBaseParam(item, param);
+        }
+        QLineEdit *field = w.typeFrequency(item, typed);
+        QVERIFY(field);
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
+
+        const quint64 requests = w.facade()->generationRequests();
+        if (!refusal.isEmpty()) {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            QVERIFY(w.press(Qt::Key(key)));
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().text, refusal);
+            QCOMPARE(w.facade()->generationRequests(), requests);
+            for (const QByteArray &line : w.sentLines())
+                QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+            QVERIFY(simulator().receivedFiles().isEmpty());
+            QCOMPARE(ControllerSession::pendingRequest, 0);
+            QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
+            return;
+        }
+        QCOMPARE(key, int(Qt::Key_F2));
+        const ControllerSimulator::DecodedJob job = markedByF2(w);
+        QVERIFY(job.ok);
+        QCOMPARE(periodWords(job), QList<quint64>{periodWord(typed.toDouble())});
+        w.tip()->close();
+    }
+
+    // A fraction typed key by key into the frequency field reaches the
+    // object and the job whole; the field is tidied once it is confirmed.
+    void typedFractionReachesTheJob_data()
+    {
+        QTest::addColumn<QString>("laty");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("confirmed"); // the field after Return
+        QTest::newRow("fibre, 30.5") << "1"
+                                     << "30.5"
+                                     << "30.5";
+        QTest::newRow("fibre, 30.05") << "1"
+                                      << "30.05"
+                                      << "30.05";
+        QTest::newRow("fibre, 30.50") << "1"
+                                      << "30.50"
+                                      << "30.5";
+        QTest::newRow("MOPA, 45.5") << "2"
+                                    << "45.5"
+                                    << "45.5";
+    }
+    void typedFractionReachesTheJob()
+    {
+        QFETCH(QString, laty);
+        QFETCH(QString, typed);
+        QFETCH(QString, confirmed);
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), mopaParameters(laty)));
+        QGraphicsItem *item = w.addRect(QRectF(-500, -500, 1000, 1000));
+        QLineEdit *field = w.typeFrequency(item, typed);
+        QVERIFY(field);
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(field->text(), confirmed);
+        QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
+
+        const ControllerSimulator::DecodedJob job = markedByF2(w);
+        QVERIFY(job.ok);
+        QCOMPARE(periodWords(job), QList<quint64>{periodWord(typed.toDouble())});
+        w.tip()->close();
+    }
+
+    // Showing an object never changes it: an object whose pulse width lies
+    // outside the table's widths, picked in the object list after one that
+    // opened the pulse range (width 1, or the other laser), keeps its width
+    // and frequency, and the job marks both as it holds them.
+    void showingAnObjectKeepsItsValues_data()
+    {
+        QTest::addColumn<double>("pulse");
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<int>("before"); // what the object picked first differs in
+        QTest::newRow("width above the table, after width 1") << 600.0 << 700.0 << int(WidthOne);
+        QTest::newRow("width below the table, after width 1") << 100.0 << 30.0 << int(WidthOne);
+        QTest::newRow("width above the table, after the other laser") << 600.0 << 700.0 << int(OtherLaser);
+    }
+    void showingAnObjectKeepsItsValues()
+    {
+        QFETCH(double, pulse);
+        QFETCH(double, frequency);
+        QFETCH(int, before);
+        RoadWindow w;
+        // A MOPA source beside a blue one, so that an object can use the other.
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), mopaParameters(QStringLiteral("258"))));
+        QGraphicsItem *first = w.addRect(QRectF(-1500, -500, 1000, 1000));
+        w.facade()->setPrint(first, false);
+        MARK_PARAM opened = w.facade()->getBaseParam(first);
+        if (before == WidthOne)
+            opened.PLUSE = 1;
+        else
+            opened.BLUE_LIGHT = 0;
+        w.facade()->setBaseParam(first, opened);
+        QGraphicsItem *item = w.addRect(QRectF(500, -500, 1000, 1000));
+        MARK_PARAM param = w.facade()->getBaseParam(item);
+        param.PLUSE = pulse;
+        param.FREQ = frequency;
+        w.facade()->setBaseParam(item, param);
+        w.facade()->setSelected(nullptr, false);
+        emit w.facade()->itemSelected();
+
+        QVERIFY(w.clickRowOf(first));
+        QTRY_VERIFY(w.facade()->selectedItems().contains(first));
+        QVERIFY(w.clickRowOf(item));
+        QTRY_VERIFY(w.facade()->selectedItems().contains(item));
+        QCOMPARE(w.panel()->form().pluseLineEdit->text(), QString::number(pulse));
+        QCOMPARE(w.panel()->form().frequencyLineEdit->text(), QString::number(frequency));
+        QCOMPARE(w.facade()->getBaseParam(item).PLUSE, pulse);
+        QCOMPARE(w.facade()->getBaseParam(item).FREQ, frequency);
+        QCOMPARE(w.facade()->getBaseParam(first).PLUSE, opened.PLUSE);
+        QCOMPARE(w.facade()->getBaseParam(first).FREQ, opened.FREQ);
+
+        const ControllerSimulator::DecodedJob job = markedByF2(w);
+        QVERIFY(job.ok);
+        QCOMPARE(operandsOf(job, QStringLiteral("PULSE")), QList<quint64>{quint64(pulse)});
+        QCOMPARE(periodWords(job), QList<quint64>{periodWord(frequency)});
+        QCOMPARE(w.facade()->getBaseParam(item).PLUSE, pulse);
+        QCOMPARE(w.facade()->getBaseParam(item).FREQ, frequency);
+        w.tip()->close();
+    }
+
+    // A fill the site's limit refuses is told once when the edit leaves it
+    // out, naming the object and why; Start and the preview then refuse
+    // the job with the same reason and send nothing, rather than mark the
+    // rectangle without its fill.
+    void fillLeftOutIsToldAndRefused_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<int>("key");
+        QTest::newRow("network board, start") << false << int(Qt::Key_F2);
+        QTest::newRow("network board, preview") << false << int(Qt::Key_F1);
+        QTest::newRow("static board, start") << true << int(Qt::Key_F2);
+    }
+    void fillLeftOutIsToldAndRefused()
+    {
+        QFETCH(bool, usb);
+        QFETCH(int, key);
+        const FillLimitFile limit(50);
+        RoadWindow w;
+        QVERIFY(usb ? w.connectUsb(QStringLiteral("VK-A")) : w.connectNetwork(QStringLiteral("VK-B")));
+        w.addRect(QRectF(-1500, -500, 1000, 1000));
+        QGraphicsItem *item = w.addRect(QRectF(500, -500, 1000, 1000));
+
+        // The operator picks the second object and gives it a fill of lines
+        // 0.1 mm apart over its 20 mm: some 200 lines.
+        QVERIFY(w.clickRowOf(item));
+        QTRY_VERIFY(w.facade()->selectedItems().contains(item));
+        auto *fill = w.window.findChild<QWidget *>(QStringLiteral("FillWidget"));
+        QVERIFY(fill);
+        w.window.findChild<QAction *>(QStringLiteral("FillAction"))->trigger();
+        QTRY_VERIFY(fill->isVisible());
+        auto *enable = fill->findChild<QCheckBox *>(QStringLiteral("EnableFillCheckBox"));
+        if (!enable->isChecked())
+            QTest::mouseClick(enable, Qt::LeftButton, {}, QPoint(4, enable->height() / 2));
+        QVERIFY(enable->isChecked());
+        auto *spacing = fill->findChild<QLineEdit *>(QStringLiteral("FillSpaceLineEdit"));
+        spacing->setFocus();
+        spacing->selectAll();
+        QTest::keyClicks(spacing, QStringLiteral("0.1"));
+        const bool onScreen = QByteArray(QTest::currentDataTag()) == "network board, start";
+        if (onScreen) {
+            // The real boxes, as the operator meets them.
+            const QString told = realBoxText(QStringLiteral("fill-left-out-told"), [fill] {
+                QTest::mouseClick(fill->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
+            });
+            QVERIFY2(told.contains(QStringLiteral("第2个对象：填充需要 ")), qPrintable(told));
+        } else {
+            Prompt::Answers told({QVariant::fromValue(QMessageBox::Ok)});
+            QTest::mouseClick(fill->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
+            QTRY_COMPARE(told.requests().size(), 1);
+            const QString text = told.requests().first().text;
+            QVERIFY2(text.contains(QStringLiteral("第2个对象：填充需要 ")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("超过了每个对象允许的 50 条")), qPrintable(text));
+            QTest::qWait(50);
+            QCOMPARE(told.requests().size(), 1); // once
+        }
+        QVERIFY(w.facade()->getItemPropety(item).fill.enableFill);
+        const QList<s_leftOutFill> leftOut = w.facade()->fillsLeftOut({item});
+        QCOMPARE(leftOut.size(), 1);
+
+        const quint64 requests = w.facade()->generationRequests();
+        const QString refusal = QStringLiteral("以下对象的填充未能生成，未发送任何数据：\n第2个对象：")
+            + leftOut.first().reason + QStringLiteral("\n请加大填充间距或缩小对象后再试。");
+        if (onScreen) {
+            QCOMPARE(realBoxText(QStringLiteral("fill-left-out-refused"), [&w, key] { w.press(Qt::Key(key)); }),
+                     refusal);
+        } else {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            QVERIFY(w.press(Qt::Key(key)));
+            QTest::qWait(400); // past the static board's 300 ms
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
+            QCOMPARE(answers.requests().first().text, refusal);
+        }
+        QCOMPARE(w.facade()->generationRequests(), requests);
+        for (const QByteArray &line : w.sentLines())
+            QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
+    }
+
+    // The static board's start checks the job again when its 300 ms lead
+    // ends, with the same checks as at the key press: what an edit made
+    // wrong meanwhile is refused, the start is stopped and nothing is sent.
+    void staticBoardRechecksAfterTheLead_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("refusal"); // how it begins
+        QTest::newRow("frequency beyond the pulse row")
+            << "frequency" << QStringLiteral("频率(kHz) 应在 1 ~ 500 之间（脉宽 200 的上限）");
+        QTest::newRow("fill left out") << "fill" << QStringLiteral("以下对象的填充未能生成，未发送任何数据：");
+    }
+    void staticBoardRechecksAfterTheLead()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, refusal);
+        const FillLimitFile limit(50);
+        RoadWindow w;
+        QVERIFY(w.connectUsb(QStringLiteral("VK-A"), mopaParameters()));
+        QGraphicsItem *item = w.addRect(QRectF(-500, -500, 1000, 1000));
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok), QVariant::fromValue(QMessageBox::Ok)});
+        QVERIFY(w.press(Qt::Key_F2));
+        QVERIFY(w.panel()->progressDialog()->isVisible());
+        // Within the lead an edit makes the job wrong.
+        if (change == QLatin1String("frequency")) {
+            MARK_PARAM param = w.facade()->getBaseParam(item);
+            param.FREQ = 800;
+            w.facade()->setBaseParam(item, param);
+        } else {
+            fillParam fill = w.facade()->getItemPropety(item).fill;
+            fill.enableFill = true;
+            fill.dist = 5; // 0.1 mm
+            w.facade()->setFillParam(item, fill, true, 1);
+        }
+        // The start went out, then its stop.
+        QTRY_VERIFY(simulator().commandLines().contains(QByteArray(1, '\x18')));
+        const QList<QByteArray> lines = w.sentLines();
+        QVERIFY(
+            std::any_of(lines.begin(), lines.end(), [](const QByteArray &line) { return line.startsWith("$SM="); }));
+        QTRY_VERIFY(!w.panel()->progressDialog()->isVisible());
+        const QList<Prompt::Request> asked = answers.requests();
+        QVERIFY(!asked.isEmpty());
+        QVERIFY2(asked.last().text.startsWith(refusal), qPrintable(asked.last().text));
+        QCOMPARE(asked.size(), change == QLatin1String("fill") ? 2 : 1); // the edit's notice first
+        QTest::qWait(100);
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
     }
 
     void networkStopBeforeThePreviewPassEnds()
