@@ -161,6 +161,29 @@
     </message>
 </context>
 <context>
+    <name>DataGeneration</name>
+    <message>
+        <source>第%1个对象（形状编号 %2）的坐标不是有限数值</source>
+        <translation>Objekt %1 (Formnummer %2) hat Koordinaten, die keine endlichen Zahlen sind</translation>
+    </message>
+    <message>
+        <source>3D对象的Z轴行程（%1 × %2 步）超出了一个步进字的范围</source>
+        <translation>Der Z-Weg des 3D-Objekts (%1 × %2 Schritte) überschreitet den Bereich eines Schrittworts</translation>
+    </message>
+    <message>
+        <source>3D对象有 %1 个层间距值，但有 %2 个层间步进</source>
+        <translation>Das 3D-Objekt hat %1 Schichtabstandswerte für %2 Schichtschritte</translation>
+    </message>
+    <message>
+        <source>3D对象第 %1 个层间距处的深度不是有限数值</source>
+        <translation>Die Tiefe des 3D-Objekts beim Schichtabstand %1 ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
+        <translation>Der Z-Weg des 3D-Objekts (%1 Schritte) überschreitet den Bereich eines Schrittworts</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>Domain</source>
@@ -327,10 +350,6 @@
         <translation>Datei %1 kann nicht geschrieben werden:
 %2.</translation>
     </message>
-    <message>
-        <source>Qt Drawing</source>
-        <translation>Qt-Zeichnung</translation>
-    </message>
 </context>
 <context>
     <name>DxfBinaryReader</name>
@@ -376,16 +395,16 @@
 <context>
     <name>FillPolygonDry</name>
     <message>
-        <source>the fill needs %1 lines, more than the %2 allowed per item</source>
-        <translation>die Füllung benötigt %1 Linien, mehr als die %2 pro Objekt erlaubten</translation>
+        <source>填充需要 %1 条线段，超过了每个对象允许的 %2 条</source>
+        <translation>Die Füllung benötigt %1 Liniensegmente, mehr als die pro Objekt erlaubten %2</translation>
     </message>
     <message>
-        <source>the outline has coordinates beyond the range of the clipping library</source>
-        <translation>der Umriss hat Koordinaten außerhalb des Bereichs der Clipping-Bibliothek</translation>
+        <source>轮廓的坐标超出了裁剪库能处理的范围</source>
+        <translation>Die Kontur hat Koordinaten außerhalb des Bereichs, den die Clipping-Bibliothek verarbeiten kann</translation>
     </message>
     <message>
-        <source>the clipping library refused the outline: %1</source>
-        <translation>die Clipping-Bibliothek hat den Umriss abgelehnt: %1</translation>
+        <source>裁剪库无法处理该轮廓：%1</source>
+        <translation>Die Clipping-Bibliothek konnte die Kontur nicht verarbeiten: %1</translation>
     </message>
 </context>
 <context>
@@ -395,8 +414,8 @@
         <translation>Aufgabe abgebrochen</translation>
     </message>
     <message>
-        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
-        <translation>nichts zu markieren: kein Objekt des Auftrags hinterlässt eine Laserspur</translation>
+        <source>没有可打标的内容：任务中没有任何对象会留下激光的痕迹</source>
+        <translation>Nichts zu markieren: Kein Objekt des Auftrags hinterlässt eine Laserspur</translation>
     </message>
 </context>
 <context>
@@ -445,10 +464,6 @@
 <context>
     <name>GraphicsDXFShape</name>
     <message>
-        <source>its transform carries the drawing beyond %1 units</source>
-        <translation>seine Transformation trägt die Zeichnung über %1 Einheiten hinaus</translation>
-    </message>
-    <message>
         <source>DXF</source>
         <translation>DXF</translation>
     </message>
@@ -463,6 +478,10 @@
     <message>
         <source>图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值</source>
         <translation>alle Konturen der Zeichnung wurden ausgelassen: %1 außerhalb des Koordinatenbereichs, %2 mit ungültigen Zahlenwerten</translation>
+    </message>
+    <message>
+        <source>其变换使图纸超出 %1 个单位的范围</source>
+        <translation>seine Transformation trägt die Zeichnung über %1 Einheiten hinaus</translation>
     </message>
 </context>
 <context>
@@ -482,12 +501,12 @@
 <context>
     <name>GraphicsPLTShape</name>
     <message>
-        <source>its transform carries the outline beyond %1 units</source>
-        <translation>seine Transformation trägt den Umriss über %1 Einheiten hinaus</translation>
-    </message>
-    <message>
         <source>vector</source>
         <translation>Vektor</translation>
+    </message>
+    <message>
+        <source>其变换使轮廓超出 %1 个单位的范围</source>
+        <translation>seine Transformation trägt die Kontur über %1 Einheiten hinaus</translation>
     </message>
 </context>
 <context>
@@ -528,16 +547,16 @@
 <context>
     <name>ItemXml</name>
     <message>
-        <source>%1=&quot;%2&quot; is not a finite number; %3 is used</source>
+        <source>%1=&quot;%2&quot; 不是有限数值，改用 %3</source>
         <translation>%1=&quot;%2&quot; ist keine endliche Zahl; %3 wird verwendet</translation>
     </message>
     <message>
-        <source>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</source>
-        <translation>%1=&quot;%2&quot; liegt außerhalb der %3 Einheiten, die eine Koordinate erreichen darf</translation>
+        <source>%1=&quot;%2&quot; 超出坐标范围（最大 %3 个单位）</source>
+        <translation>%1=&quot;%2&quot; liegt außerhalb des Koordinatenbereichs (höchstens %3 Einheiten)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; claims %2 points but holds at most %3</source>
-        <translation>&quot;%1&quot; gibt %2 Punkte an, enthält aber höchstens %3</translation>
+        <source>“%1”声明了 %2 个点，但最多只含 %3 个</source>
+        <translation>„%1“ gibt %2 Punkte an, enthält aber höchstens %3</translation>
     </message>
 </context>
 <context>
@@ -720,52 +739,97 @@
     </message>
 </context>
 <context>
+    <name>ProjectPackage</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>不是工程包（扩展名须为 .pvkx）</source>
+        <translation>kein Projektpaket (die Endung muss .pvkx sein)</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>工程包已损坏：开头不完整</source>
+        <translation>das Projektpaket ist beschädigt: sein Anfang ist unvollständig</translation>
+    </message>
+    <message>
+        <source>无法创建工程的临时文件夹</source>
+        <translation>der temporäre Ordner des Projekts kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>工程包已损坏：第 %1 项不完整</source>
+        <translation>das Projektpaket ist beschädigt: Eintrag %1 ist unvollständig</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项的文件名不可用</source>
+        <translation>der Dateiname von Eintrag %1 des Projektpakets ist unbrauchbar</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1</source>
+        <translation>die temporäre Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>ProjectReader</name>
     <message>
-        <source>Line %1: %2</source>
+        <source>第 %1 行：%2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <source>%1 is not a project package that can be unpacked.</source>
-        <translation>%1 ist kein Projektpaket, das entpackt werden kann.</translation>
+        <source>文档不完整，在此提前结束</source>
+        <translation>das Dokument ist unvollständig und endet hier vorzeitig</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Datei %1 kann nicht gelesen werden:
-%2.</translation>
+        <source>文档在第 %1 列含有不应出现的内容</source>
+        <translation>das Dokument enthält in Spalte %1 unerwarteten Inhalt</translation>
     </message>
     <message>
-        <source>the document could not be read (%1).</source>
-        <translation>das Dokument konnte nicht gelesen werden (%1).</translation>
+        <source>文档在第 %1 列格式有误</source>
+        <translation>das Dokument ist in Spalte %1 fehlerhaft aufgebaut</translation>
     </message>
     <message>
-        <source>the document could not be read.</source>
-        <translation>das Dokument konnte nicht gelesen werden.</translation>
+        <source>无法创建工程的临时文件夹</source>
+        <translation>der temporäre Ordner des Projekts kann nicht angelegt werden</translation>
     </message>
     <message>
-        <source>Not a project document: %1</source>
-        <translation>Kein Projektdokument: %1</translation>
+        <source>工程包中没有画布文档 %1</source>
+        <translation>das Projektpaket enthält kein Zeichenflächendokument %1</translation>
     </message>
     <message>
-        <source>Not a project document: it has no canvas.</source>
-        <translation>Kein Projektdokument: Es hat keine Zeichenfläche.</translation>
+        <source>画布文档 %1 无法读取</source>
+        <translation>das Zeichenflächendokument %1 kann nicht gelesen werden</translation>
     </message>
     <message>
-        <source>Reading the project was stopped.</source>
-        <translation>Das Lesen des Projekts wurde abgebrochen.</translation>
+        <source>内存不足，文档无法读取</source>
+        <translation>nicht genügend Speicher, um das Dokument zu lesen</translation>
     </message>
     <message>
-        <source>groups are nested deeper than %1 levels.</source>
-        <translation>Gruppen sind tiefer als %1 Ebenen verschachtelt.</translation>
+        <source>文档无法读取</source>
+        <translation>das Dokument kann nicht gelesen werden</translation>
     </message>
     <message>
-        <source>its outline reaches beyond the %1 units the canvas may span</source>
-        <translation>sein Umriss reicht über die %1 Einheiten hinaus, die die Zeichenfläche umfassen darf</translation>
+        <source>不是工程文档：其中没有画布</source>
+        <translation>kein Projektdokument: es enthält keine Zeichenfläche</translation>
     </message>
     <message>
-        <source>Line %1: the &quot;%2&quot; element cannot be used: %3</source>
-        <translation>Zeile %1: Das Element &quot;%2&quot; kann nicht verwendet werden: %3</translation>
+        <source>工程的读取已中止</source>
+        <translation>das Lesen des Projekts wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>组的嵌套超过 %1 层</source>
+        <translation>Gruppen sind tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>其轮廓超出画布 %1 个单位的范围</source>
+        <translation>seine Kontur reicht über die %1 Einheiten der Zeichenfläche hinaus</translation>
+    </message>
+    <message>
+        <source>第 %1 行：“%2”元素无法使用：%3</source>
+        <translation>Zeile %1: das Element „%2“ ist unbrauchbar: %3</translation>
     </message>
 </context>
 <context>
@@ -835,8 +899,8 @@
 <context>
     <name>ShapeXmlSections</name>
     <message>
-        <source>an array of %1 x %2 cells is more than the %3 a shape may have</source>
-        <translation>ein Feld von %1 x %2 Zellen übersteigt die %3, die eine Form haben darf</translation>
+        <source>%1 x %2 个单元的阵列超过一个对象最多可有的 %3 个单元</source>
+        <translation>ein Array aus %1 x %2 Zellen übersteigt die %3, die ein Objekt haben darf</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,29 @@
     </message>
 </context>
 <context>
+    <name>DataGeneration</name>
+    <message>
+        <source>第%1个对象（形状编号 %2）的坐标不是有限数值</source>
+        <translation>Object %1 (shape number %2) has coordinates that are not finite numbers</translation>
+    </message>
+    <message>
+        <source>3D对象的Z轴行程（%1 × %2 步）超出了一个步进字的范围</source>
+        <translation>The Z travel of the 3D object (%1 × %2 steps) is beyond the range of one step word</translation>
+    </message>
+    <message>
+        <source>3D对象有 %1 个层间距值，但有 %2 个层间步进</source>
+        <translation>The 3D object has %1 layer spacing values for %2 layer steps</translation>
+    </message>
+    <message>
+        <source>3D对象第 %1 个层间距处的深度不是有限数值</source>
+        <translation>The depth of the 3D object at layer spacing %1 is not a finite number</translation>
+    </message>
+    <message>
+        <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
+        <translation>The Z travel of the 3D object (%1 steps) is beyond the range of one step word</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>Domain</source>
@@ -327,10 +350,6 @@
         <translation>Cannot write file %1:
 %2.</translation>
     </message>
-    <message>
-        <source>Qt Drawing</source>
-        <translation>Qt Drawing</translation>
-    </message>
 </context>
 <context>
     <name>DxfBinaryReader</name>
@@ -376,16 +395,16 @@
 <context>
     <name>FillPolygonDry</name>
     <message>
-        <source>the fill needs %1 lines, more than the %2 allowed per item</source>
-        <translation>the fill needs %1 lines, more than the %2 allowed per item</translation>
+        <source>填充需要 %1 条线段，超过了每个对象允许的 %2 条</source>
+        <translation>The fill needs %1 line segments, more than the %2 allowed per object</translation>
     </message>
     <message>
-        <source>the outline has coordinates beyond the range of the clipping library</source>
-        <translation>the outline has coordinates beyond the range of the clipping library</translation>
+        <source>轮廓的坐标超出了裁剪库能处理的范围</source>
+        <translation>The outline has coordinates beyond the range the clipping library can handle</translation>
     </message>
     <message>
-        <source>the clipping library refused the outline: %1</source>
-        <translation>the clipping library refused the outline: %1</translation>
+        <source>裁剪库无法处理该轮廓：%1</source>
+        <translation>The clipping library could not process the outline: %1</translation>
     </message>
 </context>
 <context>
@@ -395,8 +414,8 @@
         <translation>Task cancelled</translation>
     </message>
     <message>
-        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
-        <translation>nothing to mark: no object of the job leaves a stroke of the laser</translation>
+        <source>没有可打标的内容：任务中没有任何对象会留下激光的痕迹</source>
+        <translation>Nothing to mark: no object of the job leaves a laser stroke</translation>
     </message>
 </context>
 <context>
@@ -445,10 +464,6 @@
 <context>
     <name>GraphicsDXFShape</name>
     <message>
-        <source>its transform carries the drawing beyond %1 units</source>
-        <translation>its transform carries the drawing beyond %1 units</translation>
-    </message>
-    <message>
         <source>DXF</source>
         <translation>DXF</translation>
     </message>
@@ -463,6 +478,10 @@
     <message>
         <source>图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值</source>
         <translation>every outline of the drawing was left out: %1 beyond the coordinate range, %2 with invalid numbers</translation>
+    </message>
+    <message>
+        <source>其变换使图纸超出 %1 个单位的范围</source>
+        <translation>its transform carries the drawing beyond %1 units</translation>
     </message>
 </context>
 <context>
@@ -482,12 +501,12 @@
 <context>
     <name>GraphicsPLTShape</name>
     <message>
-        <source>its transform carries the outline beyond %1 units</source>
-        <translation>its transform carries the outline beyond %1 units</translation>
-    </message>
-    <message>
         <source>vector</source>
         <translation>vector</translation>
+    </message>
+    <message>
+        <source>其变换使轮廓超出 %1 个单位的范围</source>
+        <translation>its transform carries the outline beyond %1 units</translation>
     </message>
 </context>
 <context>
@@ -528,15 +547,15 @@
 <context>
     <name>ItemXml</name>
     <message>
-        <source>%1=&quot;%2&quot; is not a finite number; %3 is used</source>
+        <source>%1=&quot;%2&quot; 不是有限数值，改用 %3</source>
         <translation>%1=&quot;%2&quot; is not a finite number; %3 is used</translation>
     </message>
     <message>
-        <source>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</source>
-        <translation>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</translation>
+        <source>%1=&quot;%2&quot; 超出坐标范围（最大 %3 个单位）</source>
+        <translation>%1=&quot;%2&quot; lies beyond the coordinate range (at most %3 units)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; claims %2 points but holds at most %3</source>
+        <source>“%1”声明了 %2 个点，但最多只含 %3 个</source>
         <translation>&quot;%1&quot; claims %2 points but holds at most %3</translation>
     </message>
 </context>
@@ -720,51 +739,96 @@
     </message>
 </context>
 <context>
+    <name>ProjectPackage</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>不是工程包（扩展名须为 .pvkx）</source>
+        <translation>not a project package (the extension must be .pvkx)</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>工程包已损坏：开头不完整</source>
+        <translation>the project package is damaged: its beginning is incomplete</translation>
+    </message>
+    <message>
+        <source>无法创建工程的临时文件夹</source>
+        <translation>the project&apos;s temporary folder cannot be created</translation>
+    </message>
+    <message>
+        <source>工程包已损坏：第 %1 项不完整</source>
+        <translation>the project package is damaged: entry %1 is incomplete</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项的文件名不可用</source>
+        <translation>the file name of entry %1 of the project package cannot be used</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1</source>
+        <translation>the temporary file %1 cannot be written</translation>
+    </message>
+</context>
+<context>
     <name>ProjectReader</name>
     <message>
-        <source>Line %1: %2</source>
+        <source>第 %1 行：%2</source>
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <source>%1 is not a project package that can be unpacked.</source>
-        <translation>%1 is not a project package that can be unpacked.</translation>
+        <source>文档不完整，在此提前结束</source>
+        <translation>the document is incomplete and ends early here</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Cannot read file %1:
-%2.</translation>
+        <source>文档在第 %1 列含有不应出现的内容</source>
+        <translation>the document holds unexpected content at column %1</translation>
     </message>
     <message>
-        <source>the document could not be read (%1).</source>
-        <translation>the document could not be read (%1).</translation>
+        <source>文档在第 %1 列格式有误</source>
+        <translation>the document is malformed at column %1</translation>
     </message>
     <message>
-        <source>the document could not be read.</source>
-        <translation>the document could not be read.</translation>
+        <source>无法创建工程的临时文件夹</source>
+        <translation>the project&apos;s temporary folder cannot be created</translation>
     </message>
     <message>
-        <source>Not a project document: %1</source>
-        <translation>Not a project document: %1</translation>
+        <source>工程包中没有画布文档 %1</source>
+        <translation>the project package holds no canvas document %1</translation>
     </message>
     <message>
-        <source>Not a project document: it has no canvas.</source>
-        <translation>Not a project document: it has no canvas.</translation>
+        <source>画布文档 %1 无法读取</source>
+        <translation>the canvas document %1 cannot be read</translation>
     </message>
     <message>
-        <source>Reading the project was stopped.</source>
-        <translation>Reading the project was stopped.</translation>
+        <source>内存不足，文档无法读取</source>
+        <translation>not enough memory to read the document</translation>
     </message>
     <message>
-        <source>groups are nested deeper than %1 levels.</source>
-        <translation>groups are nested deeper than %1 levels.</translation>
+        <source>文档无法读取</source>
+        <translation>the document cannot be read</translation>
     </message>
     <message>
-        <source>its outline reaches beyond the %1 units the canvas may span</source>
+        <source>不是工程文档：其中没有画布</source>
+        <translation>not a project document: it has no canvas</translation>
+    </message>
+    <message>
+        <source>工程的读取已中止</source>
+        <translation>reading the project was stopped</translation>
+    </message>
+    <message>
+        <source>组的嵌套超过 %1 层</source>
+        <translation>groups are nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>其轮廓超出画布 %1 个单位的范围</source>
         <translation>its outline reaches beyond the %1 units the canvas may span</translation>
     </message>
     <message>
-        <source>Line %1: the &quot;%2&quot; element cannot be used: %3</source>
+        <source>第 %1 行：“%2”元素无法使用：%3</source>
         <translation>Line %1: the &quot;%2&quot; element cannot be used: %3</translation>
     </message>
 </context>
@@ -835,8 +899,8 @@
 <context>
     <name>ShapeXmlSections</name>
     <message>
-        <source>an array of %1 x %2 cells is more than the %3 a shape may have</source>
-        <translation>an array of %1 x %2 cells is more than the %3 a shape may have</translation>
+        <source>%1 x %2 个单元的阵列超过一个对象最多可有的 %3 个单元</source>
+        <translation>an array of %1 x %2 cells is more than the %3 an object may have</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,29 @@
     </message>
 </context>
 <context>
+    <name>DataGeneration</name>
+    <message>
+        <source>第%1个对象（形状编号 %2）的坐标不是有限数值</source>
+        <translation>El objeto %1 (forma número %2) tiene coordenadas que no son números finitos</translation>
+    </message>
+    <message>
+        <source>3D对象的Z轴行程（%1 × %2 步）超出了一个步进字的范围</source>
+        <translation>El recorrido Z del objeto 3D (%1 × %2 pasos) supera el rango de una palabra de paso</translation>
+    </message>
+    <message>
+        <source>3D对象有 %1 个层间距值，但有 %2 个层间步进</source>
+        <translation>El objeto 3D tiene %1 valores de separación de capas para %2 pasos de capa</translation>
+    </message>
+    <message>
+        <source>3D对象第 %1 个层间距处的深度不是有限数值</source>
+        <translation>La profundidad del objeto 3D en la separación de capas %1 no es un número finito</translation>
+    </message>
+    <message>
+        <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
+        <translation>El recorrido Z del objeto 3D (%1 pasos) supera el rango de una palabra de paso</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>Domain</source>
@@ -327,10 +350,6 @@
         <translation>No se puede escribir el archivo %1:
 %2.</translation>
     </message>
-    <message>
-        <source>Qt Drawing</source>
-        <translation>Dibujo Qt</translation>
-    </message>
 </context>
 <context>
     <name>DxfBinaryReader</name>
@@ -376,16 +395,16 @@
 <context>
     <name>FillPolygonDry</name>
     <message>
-        <source>the fill needs %1 lines, more than the %2 allowed per item</source>
-        <translation>el relleno necesita %1 líneas, más de las %2 permitidas por elemento</translation>
+        <source>填充需要 %1 条线段，超过了每个对象允许的 %2 条</source>
+        <translation>El relleno necesita %1 segmentos de línea, más de los %2 permitidos por objeto</translation>
     </message>
     <message>
-        <source>the outline has coordinates beyond the range of the clipping library</source>
-        <translation>el contorno tiene coordenadas fuera del rango de la biblioteca de recorte</translation>
+        <source>轮廓的坐标超出了裁剪库能处理的范围</source>
+        <translation>El contorno tiene coordenadas fuera del rango que puede manejar la biblioteca de recorte</translation>
     </message>
     <message>
-        <source>the clipping library refused the outline: %1</source>
-        <translation>la biblioteca de recorte rechazó el contorno: %1</translation>
+        <source>裁剪库无法处理该轮廓：%1</source>
+        <translation>La biblioteca de recorte no pudo procesar el contorno: %1</translation>
     </message>
 </context>
 <context>
@@ -395,8 +414,8 @@
         <translation>Tarea cancelada</translation>
     </message>
     <message>
-        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
-        <translation>nada que marcar: ningún objeto del trabajo deja un trazo del láser</translation>
+        <source>没有可打标的内容：任务中没有任何对象会留下激光的痕迹</source>
+        <translation>Nada que marcar: ningún objeto del trabajo deja un trazo de láser</translation>
     </message>
 </context>
 <context>
@@ -445,10 +464,6 @@
 <context>
     <name>GraphicsDXFShape</name>
     <message>
-        <source>its transform carries the drawing beyond %1 units</source>
-        <translation>su transformación lleva el dibujo más allá de %1 unidades</translation>
-    </message>
-    <message>
         <source>DXF</source>
         <translation>DXF</translation>
     </message>
@@ -463,6 +478,10 @@
     <message>
         <source>图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值</source>
         <translation>se omitieron todos los contornos del dibujo: %1 fuera del rango de coordenadas, %2 con valores numéricos no válidos</translation>
+    </message>
+    <message>
+        <source>其变换使图纸超出 %1 个单位的范围</source>
+        <translation>su transformación lleva el dibujo más allá de %1 unidades</translation>
     </message>
 </context>
 <context>
@@ -482,12 +501,12 @@
 <context>
     <name>GraphicsPLTShape</name>
     <message>
-        <source>its transform carries the outline beyond %1 units</source>
-        <translation>su transformación lleva el contorno más allá de %1 unidades</translation>
-    </message>
-    <message>
         <source>vector</source>
         <translation>vector</translation>
+    </message>
+    <message>
+        <source>其变换使轮廓超出 %1 个单位的范围</source>
+        <translation>su transformación lleva el contorno más allá de %1 unidades</translation>
     </message>
 </context>
 <context>
@@ -528,16 +547,16 @@
 <context>
     <name>ItemXml</name>
     <message>
-        <source>%1=&quot;%2&quot; is not a finite number; %3 is used</source>
+        <source>%1=&quot;%2&quot; 不是有限数值，改用 %3</source>
         <translation>%1=&quot;%2&quot; no es un número finito; se usa %3</translation>
     </message>
     <message>
-        <source>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</source>
-        <translation>%1=&quot;%2&quot; supera las %3 unidades que puede alcanzar una coordenada</translation>
+        <source>%1=&quot;%2&quot; 超出坐标范围（最大 %3 个单位）</source>
+        <translation>%1=&quot;%2&quot; está fuera del rango de coordenadas (como máximo %3 unidades)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; claims %2 points but holds at most %3</source>
-        <translation>&quot;%1&quot; declara %2 puntos pero contiene como máximo %3</translation>
+        <source>“%1”声明了 %2 个点，但最多只含 %3 个</source>
+        <translation>«%1» declara %2 puntos pero contiene como máximo %3</translation>
     </message>
 </context>
 <context>
@@ -720,52 +739,97 @@
     </message>
 </context>
 <context>
+    <name>ProjectPackage</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>不是工程包（扩展名须为 .pvkx）</source>
+        <translation>no es un paquete de proyecto (la extensión debe ser .pvkx)</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>工程包已损坏：开头不完整</source>
+        <translation>el paquete de proyecto está dañado: el inicio está incompleto</translation>
+    </message>
+    <message>
+        <source>无法创建工程的临时文件夹</source>
+        <translation>no se puede crear la carpeta temporal del proyecto</translation>
+    </message>
+    <message>
+        <source>工程包已损坏：第 %1 项不完整</source>
+        <translation>el paquete de proyecto está dañado: la entrada %1 está incompleta</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项的文件名不可用</source>
+        <translation>el nombre de archivo de la entrada %1 del paquete de proyecto no se puede usar</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1</source>
+        <translation>no se puede escribir el archivo temporal %1</translation>
+    </message>
+</context>
+<context>
     <name>ProjectReader</name>
     <message>
-        <source>Line %1: %2</source>
+        <source>第 %1 行：%2</source>
         <translation>Línea %1: %2</translation>
     </message>
     <message>
-        <source>%1 is not a project package that can be unpacked.</source>
-        <translation>%1 no es un paquete de proyecto que se pueda desempaquetar.</translation>
+        <source>文档不完整，在此提前结束</source>
+        <translation>el documento está incompleto y termina antes de tiempo aquí</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>No se puede leer el archivo %1:
-%2.</translation>
+        <source>文档在第 %1 列含有不应出现的内容</source>
+        <translation>el documento contiene contenido inesperado en la columna %1</translation>
     </message>
     <message>
-        <source>the document could not be read (%1).</source>
-        <translation>no se pudo leer el documento (%1).</translation>
+        <source>文档在第 %1 列格式有误</source>
+        <translation>el documento tiene un formato incorrecto en la columna %1</translation>
     </message>
     <message>
-        <source>the document could not be read.</source>
-        <translation>no se pudo leer el documento.</translation>
+        <source>无法创建工程的临时文件夹</source>
+        <translation>no se puede crear la carpeta temporal del proyecto</translation>
     </message>
     <message>
-        <source>Not a project document: %1</source>
-        <translation>No es un documento de proyecto: %1</translation>
+        <source>工程包中没有画布文档 %1</source>
+        <translation>el paquete de proyecto no contiene el documento de lienzo %1</translation>
     </message>
     <message>
-        <source>Not a project document: it has no canvas.</source>
-        <translation>No es un documento de proyecto: no tiene lienzo.</translation>
+        <source>画布文档 %1 无法读取</source>
+        <translation>no se puede leer el documento de lienzo %1</translation>
     </message>
     <message>
-        <source>Reading the project was stopped.</source>
-        <translation>Se detuvo la lectura del proyecto.</translation>
+        <source>内存不足，文档无法读取</source>
+        <translation>memoria insuficiente para leer el documento</translation>
     </message>
     <message>
-        <source>groups are nested deeper than %1 levels.</source>
-        <translation>los grupos están anidados a más de %1 niveles.</translation>
+        <source>文档无法读取</source>
+        <translation>no se puede leer el documento</translation>
     </message>
     <message>
-        <source>its outline reaches beyond the %1 units the canvas may span</source>
-        <translation>su contorno supera las %1 unidades que puede abarcar el lienzo</translation>
+        <source>不是工程文档：其中没有画布</source>
+        <translation>no es un documento de proyecto: no tiene lienzo</translation>
     </message>
     <message>
-        <source>Line %1: the &quot;%2&quot; element cannot be used: %3</source>
-        <translation>Línea %1: no se puede usar el elemento &quot;%2&quot;: %3</translation>
+        <source>工程的读取已中止</source>
+        <translation>se detuvo la lectura del proyecto</translation>
+    </message>
+    <message>
+        <source>组的嵌套超过 %1 层</source>
+        <translation>los grupos están anidados en más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>其轮廓超出画布 %1 个单位的范围</source>
+        <translation>su contorno sobrepasa las %1 unidades que puede abarcar el lienzo</translation>
+    </message>
+    <message>
+        <source>第 %1 行：“%2”元素无法使用：%3</source>
+        <translation>Línea %1: el elemento «%2» no se puede usar: %3</translation>
     </message>
 </context>
 <context>
@@ -835,8 +899,8 @@
 <context>
     <name>ShapeXmlSections</name>
     <message>
-        <source>an array of %1 x %2 cells is more than the %3 a shape may have</source>
-        <translation>una matriz de %1 x %2 celdas supera las %3 que puede tener una forma</translation>
+        <source>%1 x %2 个单元的阵列超过一个对象最多可有的 %3 个单元</source>
+        <translation>una matriz de %1 x %2 celdas supera las %3 que puede tener un objeto</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,29 @@
     </message>
 </context>
 <context>
+    <name>DataGeneration</name>
+    <message>
+        <source>第%1个对象（形状编号 %2）的坐标不是有限数值</source>
+        <translation>L&apos;objet %1 (forme numéro %2) a des coordonnées qui ne sont pas des nombres finis</translation>
+    </message>
+    <message>
+        <source>3D对象的Z轴行程（%1 × %2 步）超出了一个步进字的范围</source>
+        <translation>La course Z de l&apos;objet 3D (%1 × %2 pas) dépasse la plage d&apos;un mot de pas</translation>
+    </message>
+    <message>
+        <source>3D对象有 %1 个层间距值，但有 %2 个层间步进</source>
+        <translation>L&apos;objet 3D a %1 valeurs d&apos;espacement de couches pour %2 pas de couche</translation>
+    </message>
+    <message>
+        <source>3D对象第 %1 个层间距处的深度不是有限数值</source>
+        <translation>La profondeur de l&apos;objet 3D à l&apos;espacement de couches %1 n&apos;est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
+        <translation>La course Z de l&apos;objet 3D (%1 pas) dépasse la plage d&apos;un mot de pas</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>Domain</source>
@@ -327,10 +350,6 @@
         <translation>Impossible d&apos;écrire le fichier %1 :
 %2.</translation>
     </message>
-    <message>
-        <source>Qt Drawing</source>
-        <translation>Dessin Qt</translation>
-    </message>
 </context>
 <context>
     <name>DxfBinaryReader</name>
@@ -376,16 +395,16 @@
 <context>
     <name>FillPolygonDry</name>
     <message>
-        <source>the fill needs %1 lines, more than the %2 allowed per item</source>
-        <translation>le remplissage exige %1 lignes, plus que les %2 permises par élément</translation>
+        <source>填充需要 %1 条线段，超过了每个对象允许的 %2 条</source>
+        <translation>Le remplissage nécessite %1 segments de ligne, plus que les %2 autorisés par objet</translation>
     </message>
     <message>
-        <source>the outline has coordinates beyond the range of the clipping library</source>
-        <translation>le contour a des coordonnées hors de la plage de la bibliothèque de découpe</translation>
+        <source>轮廓的坐标超出了裁剪库能处理的范围</source>
+        <translation>Le contour a des coordonnées hors de la plage que la bibliothèque de découpage peut traiter</translation>
     </message>
     <message>
-        <source>the clipping library refused the outline: %1</source>
-        <translation>la bibliothèque de découpe a refusé le contour : %1</translation>
+        <source>裁剪库无法处理该轮廓：%1</source>
+        <translation>La bibliothèque de découpage n&apos;a pas pu traiter le contour : %1</translation>
     </message>
 </context>
 <context>
@@ -395,8 +414,8 @@
         <translation>Tâche annulée</translation>
     </message>
     <message>
-        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
-        <translation>rien à marquer : aucun objet du travail ne laisse de trait du laser</translation>
+        <source>没有可打标的内容：任务中没有任何对象会留下激光的痕迹</source>
+        <translation>Rien à marquer : aucun objet de la tâche ne laisse de trace laser</translation>
     </message>
 </context>
 <context>
@@ -445,10 +464,6 @@
 <context>
     <name>GraphicsDXFShape</name>
     <message>
-        <source>its transform carries the drawing beyond %1 units</source>
-        <translation>sa transformation porte le dessin au-delà de %1 unités</translation>
-    </message>
-    <message>
         <source>DXF</source>
         <translation>DXF</translation>
     </message>
@@ -463,6 +478,10 @@
     <message>
         <source>图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值</source>
         <translation>tous les contours du dessin ont été ignorés : %1 hors de la plage de coordonnées, %2 avec des valeurs numériques invalides</translation>
+    </message>
+    <message>
+        <source>其变换使图纸超出 %1 个单位的范围</source>
+        <translation>sa transformation porte le dessin au-delà de %1 unités</translation>
     </message>
 </context>
 <context>
@@ -482,12 +501,12 @@
 <context>
     <name>GraphicsPLTShape</name>
     <message>
-        <source>its transform carries the outline beyond %1 units</source>
-        <translation>sa transformation porte le contour au-delà de %1 unités</translation>
-    </message>
-    <message>
         <source>vector</source>
         <translation>vecteur</translation>
+    </message>
+    <message>
+        <source>其变换使轮廓超出 %1 个单位的范围</source>
+        <translation>sa transformation porte le contour au-delà de %1 unités</translation>
     </message>
 </context>
 <context>
@@ -528,16 +547,16 @@
 <context>
     <name>ItemXml</name>
     <message>
-        <source>%1=&quot;%2&quot; is not a finite number; %3 is used</source>
+        <source>%1=&quot;%2&quot; 不是有限数值，改用 %3</source>
         <translation>%1=&quot;%2&quot; n&apos;est pas un nombre fini ; %3 est utilisé</translation>
     </message>
     <message>
-        <source>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</source>
-        <translation>%1=&quot;%2&quot; dépasse les %3 unités permises pour une coordonnée</translation>
+        <source>%1=&quot;%2&quot; 超出坐标范围（最大 %3 个单位）</source>
+        <translation>%1=&quot;%2&quot; est hors de la plage des coordonnées (au plus %3 unités)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; claims %2 points but holds at most %3</source>
-        <translation>&quot;%1&quot; annonce %2 points mais en contient au plus %3</translation>
+        <source>“%1”声明了 %2 个点，但最多只含 %3 个</source>
+        <translation>« %1 » annonce %2 points mais en contient au plus %3</translation>
     </message>
 </context>
 <context>
@@ -720,52 +739,97 @@
     </message>
 </context>
 <context>
+    <name>ProjectPackage</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>不是工程包（扩展名须为 .pvkx）</source>
+        <translation>ce n&apos;est pas un paquet de projet (l&apos;extension doit être .pvkx)</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>工程包已损坏：开头不完整</source>
+        <translation>le paquet de projet est endommagé : son début est incomplet</translation>
+    </message>
+    <message>
+        <source>无法创建工程的临时文件夹</source>
+        <translation>impossible de créer le dossier temporaire du projet</translation>
+    </message>
+    <message>
+        <source>工程包已损坏：第 %1 项不完整</source>
+        <translation>le paquet de projet est endommagé : l&apos;entrée %1 est incomplète</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项的文件名不可用</source>
+        <translation>le nom de fichier de l&apos;entrée %1 du paquet de projet est inutilisable</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1</source>
+        <translation>impossible d&apos;écrire le fichier temporaire %1</translation>
+    </message>
+</context>
+<context>
     <name>ProjectReader</name>
     <message>
-        <source>Line %1: %2</source>
+        <source>第 %1 行：%2</source>
         <translation>Ligne %1 : %2</translation>
     </message>
     <message>
-        <source>%1 is not a project package that can be unpacked.</source>
-        <translation>%1 n&apos;est pas un paquet de projet décompressable.</translation>
+        <source>文档不完整，在此提前结束</source>
+        <translation>le document est incomplet et se termine prématurément ici</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossible de lire le fichier %1 :
-%2.</translation>
+        <source>文档在第 %1 列含有不应出现的内容</source>
+        <translation>le document contient un contenu inattendu à la colonne %1</translation>
     </message>
     <message>
-        <source>the document could not be read (%1).</source>
-        <translation>le document n&apos;a pas pu être lu (%1).</translation>
+        <source>文档在第 %1 列格式有误</source>
+        <translation>le document est mal formé à la colonne %1</translation>
     </message>
     <message>
-        <source>the document could not be read.</source>
-        <translation>le document n&apos;a pas pu être lu.</translation>
+        <source>无法创建工程的临时文件夹</source>
+        <translation>impossible de créer le dossier temporaire du projet</translation>
     </message>
     <message>
-        <source>Not a project document: %1</source>
-        <translation>Pas un document de projet : %1</translation>
+        <source>工程包中没有画布文档 %1</source>
+        <translation>le paquet de projet ne contient pas de document de canevas %1</translation>
     </message>
     <message>
-        <source>Not a project document: it has no canvas.</source>
-        <translation>Pas un document de projet : il n&apos;a pas de zone de travail.</translation>
+        <source>画布文档 %1 无法读取</source>
+        <translation>le document de canevas %1 ne peut pas être lu</translation>
     </message>
     <message>
-        <source>Reading the project was stopped.</source>
-        <translation>La lecture du projet a été interrompue.</translation>
+        <source>内存不足，文档无法读取</source>
+        <translation>mémoire insuffisante pour lire le document</translation>
     </message>
     <message>
-        <source>groups are nested deeper than %1 levels.</source>
-        <translation>les groupes sont imbriqués sur plus de %1 niveaux.</translation>
+        <source>文档无法读取</source>
+        <translation>le document ne peut pas être lu</translation>
     </message>
     <message>
-        <source>its outline reaches beyond the %1 units the canvas may span</source>
-        <translation>son contour dépasse les %1 unités que peut couvrir la zone de travail</translation>
+        <source>不是工程文档：其中没有画布</source>
+        <translation>ce n&apos;est pas un document de projet : il n&apos;a pas de canevas</translation>
     </message>
     <message>
-        <source>Line %1: the &quot;%2&quot; element cannot be used: %3</source>
-        <translation>Ligne %1 : l&apos;élément &quot;%2&quot; est inutilisable : %3</translation>
+        <source>工程的读取已中止</source>
+        <translation>la lecture du projet a été interrompue</translation>
+    </message>
+    <message>
+        <source>组的嵌套超过 %1 层</source>
+        <translation>les groupes sont imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>其轮廓超出画布 %1 个单位的范围</source>
+        <translation>son contour dépasse les %1 unités que le canevas peut couvrir</translation>
+    </message>
+    <message>
+        <source>第 %1 行：“%2”元素无法使用：%3</source>
+        <translation>Ligne %1 : l&apos;élément « %2 » est inutilisable : %3</translation>
     </message>
 </context>
 <context>
@@ -835,8 +899,8 @@
 <context>
     <name>ShapeXmlSections</name>
     <message>
-        <source>an array of %1 x %2 cells is more than the %3 a shape may have</source>
-        <translation>un tableau de %1 x %2 cellules dépasse les %3 permises pour une forme</translation>
+        <source>%1 x %2 个单元的阵列超过一个对象最多可有的 %3 个单元</source>
+        <translation>un tableau de %1 x %2 cellules dépasse les %3 qu&apos;un objet peut avoir</translation>
     </message>
 </context>
 <context>

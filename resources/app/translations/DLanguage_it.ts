@@ -161,6 +161,29 @@
     </message>
 </context>
 <context>
+    <name>DataGeneration</name>
+    <message>
+        <source>第%1个对象（形状编号 %2）的坐标不是有限数值</source>
+        <translation>L&apos;oggetto %1 (forma numero %2) ha coordinate che non sono numeri finiti</translation>
+    </message>
+    <message>
+        <source>3D对象的Z轴行程（%1 × %2 步）超出了一个步进字的范围</source>
+        <translation>La corsa Z dell&apos;oggetto 3D (%1 × %2 passi) supera l&apos;intervallo di una parola di passo</translation>
+    </message>
+    <message>
+        <source>3D对象有 %1 个层间距值，但有 %2 个层间步进</source>
+        <translation>L&apos;oggetto 3D ha %1 valori di spaziatura degli strati per %2 passi di strato</translation>
+    </message>
+    <message>
+        <source>3D对象第 %1 个层间距处的深度不是有限数值</source>
+        <translation>La profondità dell&apos;oggetto 3D alla spaziatura degli strati %1 non è un numero finito</translation>
+    </message>
+    <message>
+        <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
+        <translation>La corsa Z dell&apos;oggetto 3D (%1 passi) supera l&apos;intervallo di una parola di passo</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>Domain</source>
@@ -327,10 +350,6 @@
         <translation>Impossibile scrivere il file %1:
 %2.</translation>
     </message>
-    <message>
-        <source>Qt Drawing</source>
-        <translation>Disegno Qt</translation>
-    </message>
 </context>
 <context>
     <name>DxfBinaryReader</name>
@@ -376,16 +395,16 @@
 <context>
     <name>FillPolygonDry</name>
     <message>
-        <source>the fill needs %1 lines, more than the %2 allowed per item</source>
-        <translation>il riempimento richiede %1 linee, oltre le %2 consentite per elemento</translation>
+        <source>填充需要 %1 条线段，超过了每个对象允许的 %2 条</source>
+        <translation>Il riempimento richiede %1 segmenti di linea, più dei %2 consentiti per oggetto</translation>
     </message>
     <message>
-        <source>the outline has coordinates beyond the range of the clipping library</source>
-        <translation>il contorno ha coordinate fuori dall&apos;intervallo della libreria di ritaglio</translation>
+        <source>轮廓的坐标超出了裁剪库能处理的范围</source>
+        <translation>Il contorno ha coordinate oltre l&apos;intervallo gestibile dalla libreria di ritaglio</translation>
     </message>
     <message>
-        <source>the clipping library refused the outline: %1</source>
-        <translation>la libreria di ritaglio ha rifiutato il contorno: %1</translation>
+        <source>裁剪库无法处理该轮廓：%1</source>
+        <translation>La libreria di ritaglio non ha potuto elaborare il contorno: %1</translation>
     </message>
 </context>
 <context>
@@ -395,8 +414,8 @@
         <translation>Attività annullata</translation>
     </message>
     <message>
-        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
-        <translation>niente da marcare: nessun oggetto del lavoro lascia un tratto del laser</translation>
+        <source>没有可打标的内容：任务中没有任何对象会留下激光的痕迹</source>
+        <translation>Niente da marcare: nessun oggetto del lavoro lascia una traccia laser</translation>
     </message>
 </context>
 <context>
@@ -445,10 +464,6 @@
 <context>
     <name>GraphicsDXFShape</name>
     <message>
-        <source>its transform carries the drawing beyond %1 units</source>
-        <translation>la sua trasformazione porta il disegno oltre %1 unità</translation>
-    </message>
-    <message>
         <source>DXF</source>
         <translation>DXF</translation>
     </message>
@@ -463,6 +478,10 @@
     <message>
         <source>图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值</source>
         <translation>tutti i contorni del disegno sono stati tralasciati: %1 oltre l&apos;intervallo di coordinate, %2 con valori numerici non validi</translation>
+    </message>
+    <message>
+        <source>其变换使图纸超出 %1 个单位的范围</source>
+        <translation>la sua trasformazione porta il disegno oltre %1 unità</translation>
     </message>
 </context>
 <context>
@@ -482,12 +501,12 @@
 <context>
     <name>GraphicsPLTShape</name>
     <message>
-        <source>its transform carries the outline beyond %1 units</source>
-        <translation>la sua trasformazione porta il contorno oltre %1 unità</translation>
-    </message>
-    <message>
         <source>vector</source>
         <translation>vettore</translation>
+    </message>
+    <message>
+        <source>其变换使轮廓超出 %1 个单位的范围</source>
+        <translation>la sua trasformazione porta il contorno oltre %1 unità</translation>
     </message>
 </context>
 <context>
@@ -528,16 +547,16 @@
 <context>
     <name>ItemXml</name>
     <message>
-        <source>%1=&quot;%2&quot; is not a finite number; %3 is used</source>
+        <source>%1=&quot;%2&quot; 不是有限数值，改用 %3</source>
         <translation>%1=&quot;%2&quot; non è un numero finito; si usa %3</translation>
     </message>
     <message>
-        <source>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</source>
-        <translation>%1=&quot;%2&quot; supera le %3 unità raggiungibili da una coordinata</translation>
+        <source>%1=&quot;%2&quot; 超出坐标范围（最大 %3 个单位）</source>
+        <translation>%1=&quot;%2&quot; è fuori dall&apos;intervallo delle coordinate (al massimo %3 unità)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; claims %2 points but holds at most %3</source>
-        <translation>&quot;%1&quot; dichiara %2 punti ma ne contiene al massimo %3</translation>
+        <source>“%1”声明了 %2 个点，但最多只含 %3 个</source>
+        <translation>«%1» dichiara %2 punti ma ne contiene al massimo %3</translation>
     </message>
 </context>
 <context>
@@ -720,52 +739,97 @@
     </message>
 </context>
 <context>
+    <name>ProjectPackage</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>不是工程包（扩展名须为 .pvkx）</source>
+        <translation>non è un pacchetto di progetto (l&apos;estensione deve essere .pvkx)</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>工程包已损坏：开头不完整</source>
+        <translation>il pacchetto di progetto è danneggiato: l&apos;inizio è incompleto</translation>
+    </message>
+    <message>
+        <source>无法创建工程的临时文件夹</source>
+        <translation>impossibile creare la cartella temporanea del progetto</translation>
+    </message>
+    <message>
+        <source>工程包已损坏：第 %1 项不完整</source>
+        <translation>il pacchetto di progetto è danneggiato: la voce %1 è incompleta</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项的文件名不可用</source>
+        <translation>il nome file della voce %1 del pacchetto di progetto non è utilizzabile</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1</source>
+        <translation>impossibile scrivere il file temporaneo %1</translation>
+    </message>
+</context>
+<context>
     <name>ProjectReader</name>
     <message>
-        <source>Line %1: %2</source>
+        <source>第 %1 行：%2</source>
         <translation>Riga %1: %2</translation>
     </message>
     <message>
-        <source>%1 is not a project package that can be unpacked.</source>
-        <translation>%1 non è un pacchetto di progetto estraibile.</translation>
+        <source>文档不完整，在此提前结束</source>
+        <translation>il documento è incompleto e termina qui prima del previsto</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossibile leggere il file %1:
-%2.</translation>
+        <source>文档在第 %1 列含有不应出现的内容</source>
+        <translation>il documento contiene contenuto imprevisto alla colonna %1</translation>
     </message>
     <message>
-        <source>the document could not be read (%1).</source>
-        <translation>impossibile leggere il documento (%1).</translation>
+        <source>文档在第 %1 列格式有误</source>
+        <translation>il documento è malformato alla colonna %1</translation>
     </message>
     <message>
-        <source>the document could not be read.</source>
-        <translation>impossibile leggere il documento.</translation>
+        <source>无法创建工程的临时文件夹</source>
+        <translation>impossibile creare la cartella temporanea del progetto</translation>
     </message>
     <message>
-        <source>Not a project document: %1</source>
-        <translation>Non è un documento di progetto: %1</translation>
+        <source>工程包中没有画布文档 %1</source>
+        <translation>il pacchetto di progetto non contiene il documento dell&apos;area di disegno %1</translation>
     </message>
     <message>
-        <source>Not a project document: it has no canvas.</source>
-        <translation>Non è un documento di progetto: manca l&apos;area di lavoro.</translation>
+        <source>画布文档 %1 无法读取</source>
+        <translation>impossibile leggere il documento dell&apos;area di disegno %1</translation>
     </message>
     <message>
-        <source>Reading the project was stopped.</source>
-        <translation>La lettura del progetto è stata interrotta.</translation>
+        <source>内存不足，文档无法读取</source>
+        <translation>memoria insufficiente per leggere il documento</translation>
     </message>
     <message>
-        <source>groups are nested deeper than %1 levels.</source>
-        <translation>i gruppi sono annidati oltre %1 livelli.</translation>
+        <source>文档无法读取</source>
+        <translation>impossibile leggere il documento</translation>
     </message>
     <message>
-        <source>its outline reaches beyond the %1 units the canvas may span</source>
-        <translation>il suo contorno supera le %1 unità coperte dall&apos;area di lavoro</translation>
+        <source>不是工程文档：其中没有画布</source>
+        <translation>non è un documento di progetto: non contiene un&apos;area di disegno</translation>
     </message>
     <message>
-        <source>Line %1: the &quot;%2&quot; element cannot be used: %3</source>
-        <translation>Riga %1: impossibile usare l&apos;elemento &quot;%2&quot;: %3</translation>
+        <source>工程的读取已中止</source>
+        <translation>la lettura del progetto è stata interrotta</translation>
+    </message>
+    <message>
+        <source>组的嵌套超过 %1 层</source>
+        <translation>i gruppi sono annidati su più di %1 livelli</translation>
+    </message>
+    <message>
+        <source>其轮廓超出画布 %1 个单位的范围</source>
+        <translation>il suo contorno supera le %1 unità che l&apos;area di disegno può coprire</translation>
+    </message>
+    <message>
+        <source>第 %1 行：“%2”元素无法使用：%3</source>
+        <translation>Riga %1: l&apos;elemento «%2» non è utilizzabile: %3</translation>
     </message>
 </context>
 <context>
@@ -835,8 +899,8 @@
 <context>
     <name>ShapeXmlSections</name>
     <message>
-        <source>an array of %1 x %2 cells is more than the %3 a shape may have</source>
-        <translation>una matrice di %1 x %2 celle supera le %3 consentite per una forma</translation>
+        <source>%1 x %2 个单元的阵列超过一个对象最多可有的 %3 个单元</source>
+        <translation>una matrice di %1 x %2 celle supera le %3 che un oggetto può avere</translation>
     </message>
 </context>
 <context>

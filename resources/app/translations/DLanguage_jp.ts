@@ -161,6 +161,29 @@
     </message>
 </context>
 <context>
+    <name>DataGeneration</name>
+    <message>
+        <source>第%1个对象（形状编号 %2）的坐标不是有限数值</source>
+        <translation>%1 番目のオブジェクト（形状番号 %2）の座標が有限の数値ではありません</translation>
+    </message>
+    <message>
+        <source>3D对象的Z轴行程（%1 × %2 步）超出了一个步进字的范围</source>
+        <translation>3Dオブジェクトの Z 軸移動量（%1 × %2 ステップ）が1つのステップワードの範囲を超えています</translation>
+    </message>
+    <message>
+        <source>3D对象有 %1 个层间距值，但有 %2 个层间步进</source>
+        <translation>3Dオブジェクトの層間隔の値は %1 個ですが、層間ステップは %2 個あります</translation>
+    </message>
+    <message>
+        <source>3D对象第 %1 个层间距处的深度不是有限数值</source>
+        <translation>3Dオブジェクトの %1 番目の層間隔での深さが有限の数値ではありません</translation>
+    </message>
+    <message>
+        <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
+        <translation>3Dオブジェクトの Z 軸移動量 %1 ステップが1つのステップワードの範囲を超えています</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>Domain</source>
@@ -327,10 +350,6 @@
         <translation>ファイル %1 に書き込めません:
 %2。</translation>
     </message>
-    <message>
-        <source>Qt Drawing</source>
-        <translation>Qt描画</translation>
-    </message>
 </context>
 <context>
     <name>DxfBinaryReader</name>
@@ -376,16 +395,16 @@
 <context>
     <name>FillPolygonDry</name>
     <message>
-        <source>the fill needs %1 lines, more than the %2 allowed per item</source>
-        <translation>ハッチングに %1 本の線が必要です。1項目あたりの上限 %2 本を超えています</translation>
+        <source>填充需要 %1 条线段，超过了每个对象允许的 %2 条</source>
+        <translation>塗りつぶしには %1 本の線分が必要で、オブジェクトごとの上限 %2 本を超えています</translation>
     </message>
     <message>
-        <source>the outline has coordinates beyond the range of the clipping library</source>
-        <translation>輪郭の座標がクリッピングライブラリの範囲を超えています</translation>
+        <source>轮廓的坐标超出了裁剪库能处理的范围</source>
+        <translation>輪郭の座標がクリッピングライブラリで処理できる範囲を超えています</translation>
     </message>
     <message>
-        <source>the clipping library refused the outline: %1</source>
-        <translation>クリッピングライブラリが輪郭を受け付けませんでした: %1</translation>
+        <source>裁剪库无法处理该轮廓：%1</source>
+        <translation>クリッピングライブラリで輪郭を処理できません：%1</translation>
     </message>
 </context>
 <context>
@@ -395,8 +414,8 @@
         <translation>タスクを中止しました</translation>
     </message>
     <message>
-        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
-        <translation>マーキングする内容がありません：ジョブのどのオブジェクトもレーザーの線を残しません</translation>
+        <source>没有可打标的内容：任务中没有任何对象会留下激光的痕迹</source>
+        <translation>マーキングする内容がありません：ジョブのどのオブジェクトもレーザーの軌跡を残しません</translation>
     </message>
 </context>
 <context>
@@ -445,10 +464,6 @@
 <context>
     <name>GraphicsDXFShape</name>
     <message>
-        <source>its transform carries the drawing beyond %1 units</source>
-        <translation>変換により図形が %1 単位を超えます</translation>
-    </message>
-    <message>
         <source>DXF</source>
         <translation>DXF</translation>
     </message>
@@ -463,6 +478,10 @@
     <message>
         <source>图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值</source>
         <translation>図面の輪郭はすべて省かれました：%1 個が座標範囲外、%2 個が無効な数値を含みます</translation>
+    </message>
+    <message>
+        <source>其变换使图纸超出 %1 个单位的范围</source>
+        <translation>変換により図面が %1 単位の範囲を超えています</translation>
     </message>
 </context>
 <context>
@@ -482,12 +501,12 @@
 <context>
     <name>GraphicsPLTShape</name>
     <message>
-        <source>its transform carries the outline beyond %1 units</source>
-        <translation>変換により輪郭が %1 単位を超えます</translation>
-    </message>
-    <message>
         <source>vector</source>
         <translation>ベクター</translation>
+    </message>
+    <message>
+        <source>其变换使轮廓超出 %1 个单位的范围</source>
+        <translation>変換により輪郭が %1 単位の範囲を超えています</translation>
     </message>
 </context>
 <context>
@@ -528,16 +547,16 @@
 <context>
     <name>ItemXml</name>
     <message>
-        <source>%1=&quot;%2&quot; is not a finite number; %3 is used</source>
-        <translation>%1=&quot;%2&quot; は有限の数値ではありません。%3 を使用します</translation>
+        <source>%1=&quot;%2&quot; 不是有限数值，改用 %3</source>
+        <translation>%1=&quot;%2&quot; は有限の数値ではないため、%3 を使用します</translation>
     </message>
     <message>
-        <source>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</source>
-        <translation>%1=&quot;%2&quot; は座標の上限 %3 単位を超えています</translation>
+        <source>%1=&quot;%2&quot; 超出坐标范围（最大 %3 个单位）</source>
+        <translation>%1=&quot;%2&quot; は座標の範囲外です（最大 %3 単位）</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; claims %2 points but holds at most %3</source>
-        <translation>&quot;%1&quot; は %2 点あるとしていますが、最大 %3 点しか含みません</translation>
+        <source>“%1”声明了 %2 个点，但最多只含 %3 个</source>
+        <translation>「%1」は %2 個の点を宣言していますが、最大 %3 個しか含みません</translation>
     </message>
 </context>
 <context>
@@ -720,52 +739,97 @@
     </message>
 </context>
 <context>
+    <name>ProjectPackage</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>不是工程包（扩展名须为 .pvkx）</source>
+        <translation>プロジェクトパッケージではありません（拡張子は .pvkx である必要があります）</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>工程包已损坏：开头不完整</source>
+        <translation>プロジェクトパッケージが破損しています：先頭が不完全です</translation>
+    </message>
+    <message>
+        <source>无法创建工程的临时文件夹</source>
+        <translation>プロジェクトの一時フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>工程包已损坏：第 %1 项不完整</source>
+        <translation>プロジェクトパッケージが破損しています：%1 番目の項目が不完全です</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项的文件名不可用</source>
+        <translation>プロジェクトパッケージの %1 番目の項目のファイル名は使用できません</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1</source>
+        <translation>一時ファイル %1 に書き込めません</translation>
+    </message>
+</context>
+<context>
     <name>ProjectReader</name>
     <message>
-        <source>Line %1: %2</source>
-        <translation>%1 行目: %2</translation>
+        <source>第 %1 行：%2</source>
+        <translation>%1 行目：%2</translation>
     </message>
     <message>
-        <source>%1 is not a project package that can be unpacked.</source>
-        <translation>%1 は展開できるプロジェクトパッケージではありません。</translation>
+        <source>文档不完整，在此提前结束</source>
+        <translation>文書が不完全で、ここで途中で終わっています</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>ファイル %1 を読み込めません:
-%2。</translation>
+        <source>文档在第 %1 列含有不应出现的内容</source>
+        <translation>文書の %1 列目に予期しない内容があります</translation>
     </message>
     <message>
-        <source>the document could not be read (%1).</source>
-        <translation>文書を読み込めませんでした (%1)。</translation>
+        <source>文档在第 %1 列格式有误</source>
+        <translation>文書の %1 列目の形式が正しくありません</translation>
     </message>
     <message>
-        <source>the document could not be read.</source>
-        <translation>文書を読み込めませんでした。</translation>
+        <source>无法创建工程的临时文件夹</source>
+        <translation>プロジェクトの一時フォルダーを作成できません</translation>
     </message>
     <message>
-        <source>Not a project document: %1</source>
-        <translation>プロジェクト文書ではありません: %1</translation>
+        <source>工程包中没有画布文档 %1</source>
+        <translation>プロジェクトパッケージにキャンバス文書 %1 がありません</translation>
     </message>
     <message>
-        <source>Not a project document: it has no canvas.</source>
-        <translation>プロジェクト文書ではありません: キャンバスがありません。</translation>
+        <source>画布文档 %1 无法读取</source>
+        <translation>キャンバス文書 %1 を読み込めません</translation>
     </message>
     <message>
-        <source>Reading the project was stopped.</source>
-        <translation>プロジェクトの読み込みを中止しました。</translation>
+        <source>内存不足，文档无法读取</source>
+        <translation>メモリが不足しているため文書を読み込めません</translation>
     </message>
     <message>
-        <source>groups are nested deeper than %1 levels.</source>
-        <translation>グループの入れ子が %1 階層を超えています。</translation>
+        <source>文档无法读取</source>
+        <translation>文書を読み込めません</translation>
     </message>
     <message>
-        <source>its outline reaches beyond the %1 units the canvas may span</source>
-        <translation>輪郭がキャンバスの範囲 %1 単位を超えています</translation>
+        <source>不是工程文档：其中没有画布</source>
+        <translation>プロジェクト文書ではありません：キャンバスがありません</translation>
     </message>
     <message>
-        <source>Line %1: the &quot;%2&quot; element cannot be used: %3</source>
-        <translation>%1 行目: &quot;%2&quot; 要素は使用できません: %3</translation>
+        <source>工程的读取已中止</source>
+        <translation>プロジェクトの読み込みは中止されました</translation>
+    </message>
+    <message>
+        <source>组的嵌套超过 %1 层</source>
+        <translation>グループの入れ子が %1 階層を超えています</translation>
+    </message>
+    <message>
+        <source>其轮廓超出画布 %1 个单位的范围</source>
+        <translation>輪郭がキャンバスの範囲（%1 単位）を超えています</translation>
+    </message>
+    <message>
+        <source>第 %1 行：“%2”元素无法使用：%3</source>
+        <translation>%1 行目：要素「%2」は使用できません：%3</translation>
     </message>
 </context>
 <context>
@@ -835,8 +899,8 @@
 <context>
     <name>ShapeXmlSections</name>
     <message>
-        <source>an array of %1 x %2 cells is more than the %3 a shape may have</source>
-        <translation>%1 x %2 セルの配列は、図形1つの上限 %3 を超えています</translation>
+        <source>%1 x %2 个单元的阵列超过一个对象最多可有的 %3 个单元</source>
+        <translation>%1 x %2 セルの配列は、1 つのオブジェクトに許される %3 セルを超えています</translation>
     </message>
 </context>
 <context>

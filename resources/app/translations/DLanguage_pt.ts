@@ -161,6 +161,29 @@
     </message>
 </context>
 <context>
+    <name>DataGeneration</name>
+    <message>
+        <source>第%1个对象（形状编号 %2）的坐标不是有限数值</source>
+        <translation>O objeto %1 (forma número %2) tem coordenadas que não são números finitos</translation>
+    </message>
+    <message>
+        <source>3D对象的Z轴行程（%1 × %2 步）超出了一个步进字的范围</source>
+        <translation>O curso Z do objeto 3D (%1 × %2 passos) excede o alcance de uma palavra de passo</translation>
+    </message>
+    <message>
+        <source>3D对象有 %1 个层间距值，但有 %2 个层间步进</source>
+        <translation>O objeto 3D tem %1 valores de espaçamento de camadas para %2 passos de camada</translation>
+    </message>
+    <message>
+        <source>3D对象第 %1 个层间距处的深度不是有限数值</source>
+        <translation>A profundidade do objeto 3D no espaçamento de camadas %1 não é um número finito</translation>
+    </message>
+    <message>
+        <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
+        <translation>O curso Z do objeto 3D (%1 passos) excede o alcance de uma palavra de passo</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>Domain</source>
@@ -327,10 +350,6 @@
         <translation>Não é possível gravar o arquivo %1:
 %2.</translation>
     </message>
-    <message>
-        <source>Qt Drawing</source>
-        <translation>Desenho Qt</translation>
-    </message>
 </context>
 <context>
     <name>DxfBinaryReader</name>
@@ -376,16 +395,16 @@
 <context>
     <name>FillPolygonDry</name>
     <message>
-        <source>the fill needs %1 lines, more than the %2 allowed per item</source>
-        <translation>o preenchimento precisa de %1 linhas, mais que as %2 permitidas por item</translation>
+        <source>填充需要 %1 条线段，超过了每个对象允许的 %2 条</source>
+        <translation>O preenchimento precisa de %1 segmentos de linha, mais do que os %2 permitidos por objeto</translation>
     </message>
     <message>
-        <source>the outline has coordinates beyond the range of the clipping library</source>
-        <translation>o contorno tem coordenadas fora do alcance da biblioteca de recorte</translation>
+        <source>轮廓的坐标超出了裁剪库能处理的范围</source>
+        <translation>O contorno tem coordenadas fora do intervalo que a biblioteca de recorte consegue tratar</translation>
     </message>
     <message>
-        <source>the clipping library refused the outline: %1</source>
-        <translation>a biblioteca de recorte recusou o contorno: %1</translation>
+        <source>裁剪库无法处理该轮廓：%1</source>
+        <translation>A biblioteca de recorte não conseguiu processar o contorno: %1</translation>
     </message>
 </context>
 <context>
@@ -395,8 +414,8 @@
         <translation>Tarefa cancelada</translation>
     </message>
     <message>
-        <source>nothing to mark: no object of the job leaves a stroke of the laser</source>
-        <translation>nada para marcar: nenhum objeto do trabalho deixa um traço do laser</translation>
+        <source>没有可打标的内容：任务中没有任何对象会留下激光的痕迹</source>
+        <translation>Nada para marcar: nenhum objeto do trabalho deixa um traço de laser</translation>
     </message>
 </context>
 <context>
@@ -445,10 +464,6 @@
 <context>
     <name>GraphicsDXFShape</name>
     <message>
-        <source>its transform carries the drawing beyond %1 units</source>
-        <translation>sua transformação leva o desenho além de %1 unidades</translation>
-    </message>
-    <message>
         <source>DXF</source>
         <translation>DXF</translation>
     </message>
@@ -463,6 +478,10 @@
     <message>
         <source>图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值</source>
         <translation>todos os contornos do desenho foram omitidos: %1 fora do intervalo de coordenadas, %2 com valores numéricos inválidos</translation>
+    </message>
+    <message>
+        <source>其变换使图纸超出 %1 个单位的范围</source>
+        <translation>a transformação leva o desenho além de %1 unidades</translation>
     </message>
 </context>
 <context>
@@ -482,12 +501,12 @@
 <context>
     <name>GraphicsPLTShape</name>
     <message>
-        <source>its transform carries the outline beyond %1 units</source>
-        <translation>sua transformação leva o contorno além de %1 unidades</translation>
-    </message>
-    <message>
         <source>vector</source>
         <translation>vetor</translation>
+    </message>
+    <message>
+        <source>其变换使轮廓超出 %1 个单位的范围</source>
+        <translation>a transformação leva o contorno além de %1 unidades</translation>
     </message>
 </context>
 <context>
@@ -528,15 +547,15 @@
 <context>
     <name>ItemXml</name>
     <message>
-        <source>%1=&quot;%2&quot; is not a finite number; %3 is used</source>
-        <translation>%1=&quot;%2&quot; não é um número finito; será usado %3</translation>
+        <source>%1=&quot;%2&quot; 不是有限数值，改用 %3</source>
+        <translation>%1=&quot;%2&quot; não é um número finito; é usado %3</translation>
     </message>
     <message>
-        <source>%1=&quot;%2&quot; lies beyond the %3 units a coordinate may reach</source>
-        <translation>%1=&quot;%2&quot; excede as %3 unidades que uma coordenada pode atingir</translation>
+        <source>%1=&quot;%2&quot; 超出坐标范围（最大 %3 个单位）</source>
+        <translation>%1=&quot;%2&quot; está fora do intervalo de coordenadas (no máximo %3 unidades)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; claims %2 points but holds at most %3</source>
+        <source>“%1”声明了 %2 个点，但最多只含 %3 个</source>
         <translation>&quot;%1&quot; declara %2 pontos, mas contém no máximo %3</translation>
     </message>
 </context>
@@ -720,51 +739,96 @@
     </message>
 </context>
 <context>
+    <name>ProjectPackage</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>不是工程包（扩展名须为 .pvkx）</source>
+        <translation>não é um pacote de projeto (a extensão deve ser .pvkx)</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>工程包已损坏：开头不完整</source>
+        <translation>o pacote de projeto está danificado: o início está incompleto</translation>
+    </message>
+    <message>
+        <source>无法创建工程的临时文件夹</source>
+        <translation>não é possível criar a pasta temporária do projeto</translation>
+    </message>
+    <message>
+        <source>工程包已损坏：第 %1 项不完整</source>
+        <translation>o pacote de projeto está danificado: a entrada %1 está incompleta</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项的文件名不可用</source>
+        <translation>o nome de arquivo da entrada %1 do pacote de projeto não pode ser usado</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1</source>
+        <translation>não é possível gravar o arquivo temporário %1</translation>
+    </message>
+</context>
+<context>
     <name>ProjectReader</name>
     <message>
-        <source>Line %1: %2</source>
+        <source>第 %1 行：%2</source>
         <translation>Linha %1: %2</translation>
     </message>
     <message>
-        <source>%1 is not a project package that can be unpacked.</source>
-        <translation>%1 não é um pacote de projeto que possa ser descompactado.</translation>
+        <source>文档不完整，在此提前结束</source>
+        <translation>o documento está incompleto e termina antes do tempo aqui</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Não é possível ler o arquivo %1:
-%2.</translation>
+        <source>文档在第 %1 列含有不应出现的内容</source>
+        <translation>o documento contém conteúdo inesperado na coluna %1</translation>
     </message>
     <message>
-        <source>the document could not be read (%1).</source>
-        <translation>não foi possível ler o documento (%1).</translation>
+        <source>文档在第 %1 列格式有误</source>
+        <translation>o documento está malformado na coluna %1</translation>
     </message>
     <message>
-        <source>the document could not be read.</source>
-        <translation>não foi possível ler o documento.</translation>
+        <source>无法创建工程的临时文件夹</source>
+        <translation>não é possível criar a pasta temporária do projeto</translation>
     </message>
     <message>
-        <source>Not a project document: %1</source>
-        <translation>Não é um documento de projeto: %1</translation>
+        <source>工程包中没有画布文档 %1</source>
+        <translation>o pacote de projeto não contém o documento de tela %1</translation>
     </message>
     <message>
-        <source>Not a project document: it has no canvas.</source>
-        <translation>Não é um documento de projeto: não tem tela.</translation>
+        <source>画布文档 %1 无法读取</source>
+        <translation>não é possível ler o documento de tela %1</translation>
     </message>
     <message>
-        <source>Reading the project was stopped.</source>
-        <translation>A leitura do projeto foi interrompida.</translation>
+        <source>内存不足，文档无法读取</source>
+        <translation>memória insuficiente para ler o documento</translation>
     </message>
     <message>
-        <source>groups are nested deeper than %1 levels.</source>
-        <translation>os grupos estão aninhados em mais de %1 níveis.</translation>
+        <source>文档无法读取</source>
+        <translation>não é possível ler o documento</translation>
     </message>
     <message>
-        <source>its outline reaches beyond the %1 units the canvas may span</source>
-        <translation>seu contorno excede as %1 unidades que a tela pode abranger</translation>
+        <source>不是工程文档：其中没有画布</source>
+        <translation>não é um documento de projeto: não tem tela</translation>
     </message>
     <message>
-        <source>Line %1: the &quot;%2&quot; element cannot be used: %3</source>
+        <source>工程的读取已中止</source>
+        <translation>a leitura do projeto foi interrompida</translation>
+    </message>
+    <message>
+        <source>组的嵌套超过 %1 层</source>
+        <translation>os grupos estão aninhados em mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>其轮廓超出画布 %1 个单位的范围</source>
+        <translation>o contorno ultrapassa as %1 unidades que a tela pode abranger</translation>
+    </message>
+    <message>
+        <source>第 %1 行：“%2”元素无法使用：%3</source>
         <translation>Linha %1: o elemento &quot;%2&quot; não pode ser usado: %3</translation>
     </message>
 </context>
@@ -835,8 +899,8 @@
 <context>
     <name>ShapeXmlSections</name>
     <message>
-        <source>an array of %1 x %2 cells is more than the %3 a shape may have</source>
-        <translation>uma matriz de %1 x %2 células excede as %3 que uma forma pode ter</translation>
+        <source>%1 x %2 个单元的阵列超过一个对象最多可有的 %3 个单元</source>
+        <translation>uma matriz de %1 x %2 células excede as %3 que um objeto pode ter</translation>
     </message>
 </context>
 <context>

@@ -1953,6 +1953,18 @@ Fortfahren?</translation>
         <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
         <translation>Schalten Sie ihre Füllung (mit einem Abstand über 0) oder ihren Umriss ein und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>以下对象的填充未能生成，未发送任何数据：</source>
+        <translation>Die Füllung der folgenden Objekte konnte nicht erzeugt werden; es wurden keine Daten gesendet:</translation>
+    </message>
+    <message>
+        <source>请加大填充间距或缩小对象后再试。</source>
+        <translation>Vergrößern Sie den Füllabstand oder verkleinern Sie die Objekte und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2790,6 +2802,18 @@ Fortfahren?</translation>
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>以下对象的填充未能生成，对象现在不带这些填充，开始打标或预览时会被拒绝：</source>
+        <translation>Die Füllung der folgenden Objekte konnte nicht erzeugt werden; die Objekte sind jetzt ohne sie, und Start oder Vorschau werden abgelehnt:</translation>
+    </message>
+    <message>
+        <source>请加大填充间距或缩小对象后再试。</source>
+        <translation>Vergrößern Sie den Füllabstand oder verkleinern Sie die Objekte und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -4786,6 +4810,17 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
     </message>
 </context>
 <context>
+    <name>ProjectOpening</name>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>无法打开工程 %1：%2</source>
+        <translation>Projekt %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>导出当天日志</source>
@@ -6092,10 +6127,6 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
     <message>
         <source>提示</source>
         <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>无法读取工程</source>
-        <translation>Projekt kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>英语</source>

@@ -1953,6 +1953,18 @@ Continue?</translation>
         <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
         <translation>Switch on their fill (with a spacing above 0) or their outline and try again.</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>以下对象的填充未能生成，未发送任何数据：</source>
+        <translation>The fill of the following objects could not be made; no data was sent:</translation>
+    </message>
+    <message>
+        <source>请加大填充间距或缩小对象后再试。</source>
+        <translation>Increase the fill spacing or make the objects smaller, then try again.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2790,6 +2802,18 @@ Continue?</translation>
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>以下对象的填充未能生成，对象现在不带这些填充，开始打标或预览时会被拒绝：</source>
+        <translation>The fill of the following objects could not be made; the objects are now without it, and Start or preview will be refused:</translation>
+    </message>
+    <message>
+        <source>请加大填充间距或缩小对象后再试。</source>
+        <translation>Increase the fill spacing or make the objects smaller, then try again.</translation>
     </message>
 </context>
 <context>
@@ -4786,6 +4810,17 @@ The other %1 layers have never been saved (they use the default parameters) and 
     </message>
 </context>
 <context>
+    <name>ProjectOpening</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>无法打开工程 %1：%2</source>
+        <translation>Cannot open project %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>导出当天日志</source>
@@ -6000,10 +6035,6 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
     <message>
         <source>提示</source>
         <translation>Notice</translation>
-    </message>
-    <message>
-        <source>无法读取工程</source>
-        <translation>Cannot read the project</translation>
     </message>
     <message>
         <source>语言切换</source>

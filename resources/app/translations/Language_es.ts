@@ -1953,6 +1953,18 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
         <translation>Active su relleno (con un espaciado mayor que 0) o su contorno e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>以下对象的填充未能生成，未发送任何数据：</source>
+        <translation>No se pudo generar el relleno de los siguientes objetos; no se envió ningún dato:</translation>
+    </message>
+    <message>
+        <source>请加大填充间距或缩小对象后再试。</source>
+        <translation>Aumente la separación del relleno o reduzca los objetos y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2790,6 +2802,18 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>以下对象的填充未能生成，对象现在不带这些填充，开始打标或预览时会被拒绝：</source>
+        <translation>No se pudo generar el relleno de los siguientes objetos; ahora están sin él y el inicio o la vista previa se rechazarán:</translation>
+    </message>
+    <message>
+        <source>请加大填充间距或缩小对象后再试。</source>
+        <translation>Aumente la separación del relleno o reduzca los objetos y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -4786,6 +4810,17 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
     </message>
 </context>
 <context>
+    <name>ProjectOpening</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>无法打开工程 %1：%2</source>
+        <translation>No se puede abrir el proyecto %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>导出当天日志</source>
@@ -6092,10 +6127,6 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
     <message>
         <source>提示</source>
         <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>无法读取工程</source>
-        <translation>No se puede leer el proyecto</translation>
     </message>
     <message>
         <source>英语</source>

@@ -1953,6 +1953,18 @@ Continuer ?</translation>
         <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
         <translation>Activez leur remplissage (avec un espacement supérieur à 0) ou leur contour, puis réessayez.</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>以下对象的填充未能生成，未发送任何数据：</source>
+        <translation>Le remplissage des objets suivants n&apos;a pas pu être généré ; aucune donnée n&apos;a été envoyée :</translation>
+    </message>
+    <message>
+        <source>请加大填充间距或缩小对象后再试。</source>
+        <translation>Augmentez l&apos;espacement du remplissage ou réduisez les objets, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2790,6 +2802,18 @@ Continuer ?</translation>
     <message>
         <source>%1：%2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>以下对象的填充未能生成，对象现在不带这些填充，开始打标或预览时会被拒绝：</source>
+        <translation>Le remplissage des objets suivants n&apos;a pas pu être généré ; les objets sont maintenant sans lui, et le démarrage ou l&apos;aperçu sera refusé :</translation>
+    </message>
+    <message>
+        <source>请加大填充间距或缩小对象后再试。</source>
+        <translation>Augmentez l&apos;espacement du remplissage ou réduisez les objets, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -4786,6 +4810,17 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
     </message>
 </context>
 <context>
+    <name>ProjectOpening</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>无法打开工程 %1：%2</source>
+        <translation>Impossible d&apos;ouvrir le projet %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>导出当天日志</source>
@@ -6092,10 +6127,6 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
     <message>
         <source>提示</source>
         <translation>Remarque</translation>
-    </message>
-    <message>
-        <source>无法读取工程</source>
-        <translation>Impossible de lire le projet</translation>
     </message>
     <message>
         <source>英语</source>

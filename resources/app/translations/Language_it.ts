@@ -1953,6 +1953,18 @@ Continuare?</translation>
         <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
         <translation>Attivare il loro riempimento (con una spaziatura maggiore di 0) o il loro contorno e riprovare.</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>以下对象的填充未能生成，未发送任何数据：</source>
+        <translation>Non è stato possibile generare il riempimento dei seguenti oggetti; nessun dato è stato inviato:</translation>
+    </message>
+    <message>
+        <source>请加大填充间距或缩小对象后再试。</source>
+        <translation>Aumentare la spaziatura del riempimento o ridurre gli oggetti, quindi riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2790,6 +2802,18 @@ Continuare?</translation>
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>以下对象的填充未能生成，对象现在不带这些填充，开始打标或预览时会被拒绝：</source>
+        <translation>Non è stato possibile generare il riempimento dei seguenti oggetti; ora ne sono privi e l&apos;avvio o l&apos;anteprima verranno rifiutati:</translation>
+    </message>
+    <message>
+        <source>请加大填充间距或缩小对象后再试。</source>
+        <translation>Aumentare la spaziatura del riempimento o ridurre gli oggetti, quindi riprovare.</translation>
     </message>
 </context>
 <context>
@@ -4786,6 +4810,17 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
     </message>
 </context>
 <context>
+    <name>ProjectOpening</name>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>无法打开工程 %1：%2</source>
+        <translation>Impossibile aprire il progetto %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>导出当天日志</source>
@@ -6092,10 +6127,6 @@ Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l
     <message>
         <source>提示</source>
         <translation>Nota</translation>
-    </message>
-    <message>
-        <source>无法读取工程</source>
-        <translation>Impossibile leggere il progetto</translation>
     </message>
     <message>
         <source>英语</source>

@@ -1953,6 +1953,18 @@
         <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
         <translation>ハッチング（間隔は 0 より大きく）または輪郭をオンにしてから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>以下对象的填充未能生成，未发送任何数据：</source>
+        <translation>次のオブジェクトの塗りつぶしを生成できませんでした。データは送信されていません：</translation>
+    </message>
+    <message>
+        <source>请加大填充间距或缩小对象后再试。</source>
+        <translation>塗りつぶしの間隔を広げるか、オブジェクトを小さくしてから再試行してください。</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2790,6 +2802,18 @@
     <message>
         <source>%1：%2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>以下对象的填充未能生成，对象现在不带这些填充，开始打标或预览时会被拒绝：</source>
+        <translation>次のオブジェクトの塗りつぶしを生成できませんでした。オブジェクトは塗りつぶしなしの状態になり、開始またはプレビューは拒否されます：</translation>
+    </message>
+    <message>
+        <source>请加大填充间距或缩小对象后再试。</source>
+        <translation>塗りつぶしの間隔を広げるか、オブジェクトを小さくしてから再試行してください。</translation>
     </message>
 </context>
 <context>
@@ -4786,6 +4810,17 @@
     </message>
 </context>
 <context>
+    <name>ProjectOpening</name>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>无法打开工程 %1：%2</source>
+        <translation>プロジェクト %1 を開けません：%2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>导出当天日志</source>
@@ -6092,10 +6127,6 @@
     <message>
         <source>提示</source>
         <translation>ヒント</translation>
-    </message>
-    <message>
-        <source>无法读取工程</source>
-        <translation>プロジェクトを読み込めません</translation>
     </message>
     <message>
         <source>英语</source>

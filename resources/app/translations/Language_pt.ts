@@ -1953,6 +1953,18 @@ Continuar?</translation>
         <source>请为它们打开填充（间距大于 0）或轮廓后再试。</source>
         <translation>Ative o preenchimento (com espaçamento maior que 0) ou o contorno e tente novamente.</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>以下对象的填充未能生成，未发送任何数据：</source>
+        <translation>Não foi possível gerar o preenchimento dos seguintes objetos; nenhum dado foi enviado:</translation>
+    </message>
+    <message>
+        <source>请加大填充间距或缩小对象后再试。</source>
+        <translation>Aumente o espaçamento do preenchimento ou reduza os objetos e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2790,6 +2802,18 @@ Continuar?</translation>
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>以下对象的填充未能生成，对象现在不带这些填充，开始打标或预览时会被拒绝：</source>
+        <translation>Não foi possível gerar o preenchimento dos seguintes objetos; eles estão agora sem ele, e o início ou a pré-visualização serão recusados:</translation>
+    </message>
+    <message>
+        <source>请加大填充间距或缩小对象后再试。</source>
+        <translation>Aumente o espaçamento do preenchimento ou reduza os objetos e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -4786,6 +4810,17 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
     </message>
 </context>
 <context>
+    <name>ProjectOpening</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>无法打开工程 %1：%2</source>
+        <translation>Não é possível abrir o projeto %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>导出当天日志</source>
@@ -6092,10 +6127,6 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
     <message>
         <source>提示</source>
         <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>无法读取工程</source>
-        <translation>Não é possível ler o projeto</translation>
     </message>
     <message>
         <source>英语</source>
