@@ -112,7 +112,8 @@ private slots:
     }
 
     // A project from anywhere must not take the program down or freeze it:
-    // it says why it refused the file and quits as usual afterwards.
+    // it says why it refused the file, in the fresh install's English, and
+    // quits as usual afterwards.
     void hostileProjectLeavesTheProgramUp_data()
     {
         const QByteArray head = "<?xml version=\"1.0\"?><canvas width=\"50000\" height=\"50000\">";
@@ -123,7 +124,7 @@ private slots:
         QTest::addColumn<QByteArray>("reason");
         QTest::newRow("groups nested far too deep") << head + QByteArray("<group>").repeated(200000)
                 + QString::fromLatin1(rect).arg(QString()).toLatin1() + QByteArray("</group>").repeated(200000)
-                + "</canvas>" << QByteArray("组的嵌套超过 64 层");
+                + "</canvas>" << QByteArray("groups are nested deeper than 64 levels");
         QTest::newRow("array cells overflow an int")
             << head
                    + QString::fromLatin1(rect)
