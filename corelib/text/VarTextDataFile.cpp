@@ -32,30 +32,30 @@ bool openRegularFile(const QString &path, QFile &file, QString &error)
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = Texts::tr("%1 cannot be opened.").arg(path);
+        error = Texts::tr("%1 无法打开").arg(path);
         return false;
     }
     struct stat status = {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        error = Texts::tr("%1 is not a regular file.").arg(path);
+        error = Texts::tr("%1 不是普通文件").arg(path);
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        error = Texts::tr("%1 cannot be opened.").arg(path);
+        error = Texts::tr("%1 无法打开").arg(path);
         return false;
     }
     return true;
 #else
     if (!QFileInfo(path).isFile()) {
-        error = Texts::tr("%1 is not a regular file.").arg(path);
+        error = Texts::tr("%1 不是普通文件").arg(path);
         return false;
     }
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = Texts::tr("%1 cannot be opened: %2").arg(path, file.errorString());
+        error = Texts::tr("%1 无法打开：%2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -65,13 +65,13 @@ bool openRegularFile(const QString &path, QFile &file, QString &error)
 bool readBytes(QFile &file, QByteArray &bytes, QString &error)
 {
     if (file.size() > VarTextDataFile::maxTextBytes) {
-        error = Texts::tr("%1 is larger than %2 bytes.").arg(file.fileName()).arg(VarTextDataFile::maxTextBytes);
+        error = Texts::tr("%1 超过 %2 字节").arg(file.fileName()).arg(VarTextDataFile::maxTextBytes);
         return false;
     }
     // Read to the end rather than trusting the size: the file may grow.
     bytes = file.read(VarTextDataFile::maxTextBytes + 1);
     if (bytes.size() > VarTextDataFile::maxTextBytes) {
-        error = Texts::tr("%1 is larger than %2 bytes.").arg(file.fileName()).arg(VarTextDataFile::maxTextBytes);
+        error = Texts::tr("%1 超过 %2 字节").arg(file.fileName()).arg(VarTextDataFile::maxTextBytes);
         return false;
     }
     return true;
@@ -99,7 +99,7 @@ bool decodeCsvBytes(const QByteArray &bytes, const QString &path, QString &text,
     QTextCodec *gbk = QTextCodec::codecForName("GBK");
     if (!gbk) {
         qWarning().noquote() << "Unsupported codec: GBK";
-        error = Texts::tr("%1 is not UTF-8 and the GBK codec is unavailable.").arg(path);
+        error = Texts::tr("%1 不是 UTF-8 编码，且没有可用的 GBK 解码器").arg(path);
         return false;
     }
     text = gbk->toUnicode(bytes);
@@ -121,7 +121,7 @@ bool readTextRows(const QString &text, QList<QString> &rows, QString &error)
             line.chop(1);
         if (!line.isEmpty()) {
             if (rows.size() >= VarTextDataFile::maxCells) {
-                error = Texts::tr("the file holds more than %1 rows.").arg(VarTextDataFile::maxCells);
+                error = Texts::tr("文件含有超过 %1 行").arg(VarTextDataFile::maxCells);
                 return false;
             }
             rows.append(line.toString());
@@ -190,14 +190,14 @@ bool readCsvCells(const QString &text, Cells &cells, QString &error)
             fieldStarted = true;
         }
         if (count > VarTextDataFile::maxCells) {
-            error = Texts::tr("the file holds more than %1 cells.").arg(VarTextDataFile::maxCells);
+            error = Texts::tr("文件含有超过 %1 个单元格").arg(VarTextDataFile::maxCells);
             return false;
         }
     }
     if (fieldStarted || lineHasCells)
         endRecord();
     if (count > VarTextDataFile::maxCells) {
-        error = Texts::tr("the file holds more than %1 cells.").arg(VarTextDataFile::maxCells);
+        error = Texts::tr("文件含有超过 %1 个单元格").arg(VarTextDataFile::maxCells);
         return false;
     }
     return true;
@@ -229,7 +229,7 @@ void readVarTextDataFile(const QString &path, QList<QString> &rows, QString &fil
             *error = why;
     };
     if (path.isEmpty() || !QFileInfo::exists(path))
-        return done(path.isEmpty() ? Texts::tr("No data file is named.") : Texts::tr("%1 does not exist.").arg(path));
+        return done(path.isEmpty() ? Texts::tr("未指定数据文件") : Texts::tr("%1 不存在").arg(path));
 
     QFile file;
     if (!openRegularFile(path, file, reason))
@@ -250,11 +250,11 @@ void readVarTextDataFile(const QString &path, QList<QString> &rows, QString &fil
         if (!decodeCsvBytes(bytes, path, text, reason))
             return done(reason);
         if (!readCsvCells(text, cells, reason))
-            return done(Texts::tr("%1: %2").arg(path, reason));
+            return done(Texts::tr("%1：%2").arg(path, reason));
     } else {
         text = QString::fromUtf8(bytes);
         if (!readTextRows(text, rows, reason))
-            return done(Texts::tr("%1: %2").arg(path, reason));
+            return done(Texts::tr("%1：%2").arg(path, reason));
     }
     done(QString());
 }

@@ -158,14 +158,14 @@ bool XlsxSheetReader::read(QIODevice *device, const QString &path)
     m_error.clear();
     QuaZip zip(device);
     if (!zip.open(QuaZip::mdUnzip))
-        return fail(tr("%1 is not an XLSX workbook (no ZIP archive).").arg(path));
+        return fail(tr("%1 不是 XLSX 工作簿（不是 ZIP 压缩包）").arg(path));
 
     // A part that ended early because of the limit says so; any other XML
     // error names the part.
     const auto partFailed = [this](PartStream &part, const QString &name) {
         if (part.exceeded())
-            return fail(tr("%1 of the workbook is larger than %2 bytes.").arg(name).arg(m_maxPartBytes));
-        return fail(tr("%1 of the workbook cannot be read: %2").arg(name, part.xml().errorString()));
+            return fail(tr("工作簿的部件 %1 超过 %2 字节").arg(name).arg(m_maxPartBytes));
+        return fail(tr("工作簿的部件 %1 无法读取：%2").arg(name, part.xml().errorString()));
     };
 
     // The package relationships name the workbook part.
@@ -188,7 +188,7 @@ bool XlsxSheetReader::read(QIODevice *device, const QString &path)
     {
         PartStream workbook(zip, workbookPart, m_maxPartBytes);
         if (!workbook.isOpen())
-            return fail(tr("%1 holds no workbook.").arg(path));
+            return fail(tr("%1 中没有工作簿").arg(path));
         QXmlStreamReader &xml = workbook.xml();
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -209,7 +209,7 @@ bool XlsxSheetReader::read(QIODevice *device, const QString &path)
             return partFailed(workbook, workbookPart);
     }
     if (sheetIds.isEmpty())
-        return fail(tr("%1 holds no sheet.").arg(path));
+        return fail(tr("%1 中没有工作表").arg(path));
     const QString sheetId = sheetIds.value(std::min<qsizetype>(activeTab, sheetIds.size() - 1));
 
     // The workbook's relationships lead to the sheet and the shared strings.
@@ -233,7 +233,7 @@ bool XlsxSheetReader::read(QIODevice *device, const QString &path)
         }
     }
     if (sheetPart.isEmpty())
-        return fail(tr("%1 does not say where its active sheet is.").arg(path));
+        return fail(tr("%1 没有指明当前工作表在哪里").arg(path));
 
     QStringList sharedStrings;
     if (!stringsPart.isEmpty()) {
@@ -242,7 +242,7 @@ bool XlsxSheetReader::read(QIODevice *device, const QString &path)
         while (strings.isOpen() && !xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si")) {
                 if (sharedStrings.size() >= m_maxCells)
-                    return fail(tr("%1 holds more than %2 strings.").arg(path).arg(m_maxCells));
+                    return fail(tr("%1 含有超过 %2 个字符串").arg(path).arg(m_maxCells));
                 sharedStrings << runText(xml);
             }
         }
@@ -252,7 +252,7 @@ bool XlsxSheetReader::read(QIODevice *device, const QString &path)
 
     PartStream sheet(zip, sheetPart, m_maxPartBytes);
     if (!sheet.isOpen())
-        return fail(tr("%1 has no part %2.").arg(path, sheetPart));
+        return fail(tr("%1 中没有部件 %2").arg(path, sheetPart));
     QXmlStreamReader &xml = sheet.xml();
     int lastRow = maxRow;
     int lastColumn = maxColumn;
@@ -321,7 +321,7 @@ bool XlsxSheetReader::read(QIODevice *device, const QString &path)
                 text = value; // "inlineStr", "str" (a formula's text), "e", "d"
             }
             if (++count > m_maxCells)
-                return fail(tr("%1 holds more than %2 cells.").arg(path).arg(m_maxCells));
+                return fail(tr("%1 含有超过 %2 个单元格").arg(path).arg(m_maxCells));
             m_cells[row - 1].insert(column - 1, text);
             if (text.isEmpty() && stopAfterRow == 0)
                 stopAfterRow = row;

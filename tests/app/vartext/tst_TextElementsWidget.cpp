@@ -284,15 +284,25 @@ private slots:
         QCOMPARE(fromText.fileType, QStringLiteral("txt"));
         QCOMPARE(fromText.rows, (QList<QString>{"A1", "B2"}));
 
-        // A file that cannot be used leaves the page and tells why.
+        // A file that cannot be used leaves the page and tells why; the
+        // reader's own reason reaches the message, not only the log.
         const QString other = c.file(QStringLiteral("notes.doc"));
         QVERIFY(VarTextFixture::writeFile(other, "x"));
-        for (const QString &refused : {other, c.file(QStringLiteral("missing.csv"))}) {
+        const QString fakeWorkbook = c.file(QStringLiteral("fake.xlsx"));
+        QVERIFY(VarTextFixture::writeFile(fakeWorkbook, "Name,Count\n"));
+        const QList<QPair<QString, QString>> refusals = {
+            {other, QString()},
+            {c.file(QStringLiteral("missing.csv")), QString()},
+            {fakeWorkbook, QStringLiteral("不是 XLSX 工作簿")},
+        };
+        for (const auto &[refused, reason] : refusals) {
             Prompt::Answers answers({refused, QVariant::fromValue(QMessageBox::Ok)});
             field<QPushButton>(&editor, "OpenFileBtn")->click();
             QCOMPARE(answers.requests().size(), 2);
             QCOMPARE(answers.requests().last().kind, Prompt::Kind::Message);
-            QVERIFY(answers.requests().last().text.contains(QFileInfo(refused).fileName()));
+            const QString shown = answers.requests().last().text;
+            QVERIFY2(shown.contains(QFileInfo(refused).fileName()), qPrintable(shown));
+            QVERIFY2(shown.contains(reason), qPrintable(shown));
             QCOMPARE(field(&editor, "fileReadPath")->text(), text);
         }
 

@@ -184,8 +184,9 @@ private slots:
         QTest::addColumn<qint64>("maxCells");
         QTest::addColumn<qint64>("maxPartBytes");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("too many cells") << qint64(5) << XlsxSheetReader::defaultMaxPartBytes << "more than 5";
-        QTest::newRow("part inflates too far") << qint64(1000) << qint64(300) << "larger than 300 bytes";
+        QTest::newRow("too many cells") << qint64(5) << XlsxSheetReader::defaultMaxPartBytes
+                                        << QStringLiteral("超过 5 个");
+        QTest::newRow("part inflates too far") << qint64(1000) << qint64(300) << QStringLiteral("超过 300 字节");
     }
 
     void workbookLimits()
@@ -209,14 +210,14 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "missing" << "does not exist";
-        QTest::newRow("folder") << "folder" << "not a regular file";
-        QTest::newRow("pipe") << "pipe" << "not a regular file";
-        QTest::newRow("device") << "device" << "not a regular file";
-        QTest::newRow("text as workbook") << "fake xlsx" << "not an XLSX workbook";
-        QTest::newRow("archive without workbook") << "empty zip" << "not an XLSX workbook";
+        QTest::newRow("missing") << "missing" << QStringLiteral("不存在");
+        QTest::newRow("folder") << "folder" << QStringLiteral("不是普通文件");
+        QTest::newRow("pipe") << "pipe" << QStringLiteral("不是普通文件");
+        QTest::newRow("device") << "device" << QStringLiteral("不是普通文件");
+        QTest::newRow("text as workbook") << "fake xlsx" << QStringLiteral("不是 XLSX 工作簿");
+        QTest::newRow("archive without workbook") << "empty zip" << QStringLiteral("不是 XLSX 工作簿");
         QTest::newRow("workbook cut short") << "cut xlsx" << "XLSX";
-        QTest::newRow("text beyond the size limit") << "huge txt" << "larger than";
+        QTest::newRow("text beyond the size limit") << "huge txt" << QStringLiteral("字节");
     }
 
     void unusableFiles()
