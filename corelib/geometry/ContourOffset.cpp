@@ -225,13 +225,11 @@ QPainterPath ContourOffset::polygonOffset(const QPainterPath &outline, double di
     };
     if (!withinClipperRange(outline) || !std::isfinite(distance * GridScale)
         || !std::isfinite(secondDistance * GridScale))
-        return refuse(QCoreApplication::translate("ContourOffset",
-                                                  "the outline or the distance is beyond the range of the "
-                                                  "clipping library"));
+        return refuse(QCoreApplication::translate("ContourOffset", "轮廓或偏移距离超出了裁剪库能处理的范围"));
     try {
         return clippedOffset(outline, distance, secondDistance, joinKind, mode);
     } catch (const std::exception &e) {
-        return refuse(QCoreApplication::translate("ContourOffset", "the clipping library refused the outline: %1")
+        return refuse(QCoreApplication::translate("ContourOffset", "裁剪库无法处理该轮廓：%1")
                           .arg(QString::fromLocal8Bit(e.what())));
     }
 }

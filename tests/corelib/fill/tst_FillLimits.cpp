@@ -146,14 +146,14 @@ private slots:
         QString error;
         const QPainterPath contour = ContourOffset::polygonOffset(outline, 4e14, 0, ContourOffset::SquareJoin, 1, &error);
         QVERIFY(contour.isEmpty());
-        QVERIFY2(error.contains(QLatin1String("clipping library")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("裁剪库无法处理")), qPrintable(error));
 
         // Beyond the range the outline is refused before the library sees it.
         QPainterPath far;
         far.addRect(0, 0, 1e16, 1e16);
         error.clear();
         QVERIFY(ContourOffset::polygonOffset(far, 1, 0, ContourOffset::RoundJoin, 0, &error).isEmpty());
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains(QStringLiteral("超出了裁剪库能处理的范围")), qPrintable(error));
 
         // An ordinary outline still offsets and says nothing.
         QPainterPath square;
