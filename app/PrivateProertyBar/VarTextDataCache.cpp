@@ -16,12 +16,12 @@ bool VarTextDataCache::read(const QString &path, VarTextFileData &data, QString 
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
-        error = DataCacheTexts::tr("The file %1 does not exist.").arg(path);
+        error = DataCacheTexts::tr("文件 %1 不存在").arg(path);
         return false;
     }
     const QString suffix = info.suffix().toLower();
     if (suffix != QLatin1String("txt") && suffix != QLatin1String("csv") && suffix != QLatin1String("xlsx")) {
-        error = DataCacheTexts::tr("The file %1 is not a text, CSV or XLSX file.").arg(path);
+        error = DataCacheTexts::tr("文件 %1 不是文本、CSV 或 XLSX 文件").arg(path);
         return false;
     }
     const QString key = info.absoluteFilePath();
@@ -40,7 +40,7 @@ bool VarTextDataCache::read(const QString &path, VarTextFileData &data, QString 
     ++m_fileReads;
     readVarTextDataFile(path, entry.data.rows, entry.data.fileType, entry.data.cells, &why);
     if (!why.isEmpty()) {
-        error = DataCacheTexts::tr("The file %1 cannot be read: %2").arg(path, why);
+        error = DataCacheTexts::tr("无法读取文件 %1：%2").arg(path, why);
         m_entries.remove(key);
         return false;
     }

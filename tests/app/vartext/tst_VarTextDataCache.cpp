@@ -50,10 +50,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "absent.txt" << "does not exist";
-        QTest::newRow("other kind") << "table.dat" << "not a text, CSV or XLSX file";
-        QTest::newRow("folder") << "folder.csv" << "cannot be read";
-        QTest::newRow("broken workbook") << "broken.xlsx" << "cannot be read";
+        QTest::newRow("missing") << "absent.txt" << "不存在";
+        QTest::newRow("other kind") << "table.dat" << "不是文本、CSV 或 XLSX 文件";
+        QTest::newRow("folder") << "folder.csv" << "无法读取";
+        QTest::newRow("broken workbook") << "broken.xlsx" << "无法读取";
     }
     void refusedFilesLeaveTheDataAlone()
     {
