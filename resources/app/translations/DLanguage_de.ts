@@ -145,12 +145,12 @@
 <context>
     <name>ContourOffset</name>
     <message>
-        <source>the outline or the distance is beyond the range of the clipping library</source>
-        <translation>Umriss oder Abstand liegt außerhalb des Bereichs der Clipping-Bibliothek</translation>
+        <source>轮廓或偏移距离超出了裁剪库能处理的范围</source>
+        <translation>Die Kontur oder der Versatzabstand liegt außerhalb des Bereichs, den die Clipping-Bibliothek verarbeiten kann</translation>
     </message>
     <message>
-        <source>the clipping library refused the outline: %1</source>
-        <translation>die Clipping-Bibliothek hat den Umriss abgelehnt: %1</translation>
+        <source>裁剪库无法处理该轮廓：%1</source>
+        <translation>Die Clipping-Bibliothek konnte die Kontur nicht verarbeiten: %1</translation>
     </message>
 </context>
 <context>
@@ -1026,44 +1026,44 @@
 <context>
     <name>VarTextDataFile</name>
     <message>
-        <source>%1 cannot be opened.</source>
-        <translation>%1 kann nicht geöffnet werden.</translation>
+        <source>%1 无法打开</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 ist keine reguläre Datei.</translation>
+        <source>%1 不是普通文件</source>
+        <translation>%1 ist keine normale Datei</translation>
     </message>
     <message>
-        <source>%1 cannot be opened: %2</source>
+        <source>%1 无法打开：%2</source>
         <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 bytes.</source>
-        <translation>%1 ist größer als %2 Byte.</translation>
+        <source>%1 超过 %2 字节</source>
+        <translation>%1 ist größer als %2 Bytes</translation>
     </message>
     <message>
-        <source>the file holds more than %1 rows.</source>
-        <translation>die Datei enthält mehr als %1 Zeilen.</translation>
+        <source>%1 不是 UTF-8 编码，且没有可用的 GBK 解码器</source>
+        <translation>%1 ist nicht UTF-8-kodiert, und es ist kein GBK-Decoder verfügbar</translation>
     </message>
     <message>
-        <source>the file holds more than %1 cells.</source>
-        <translation>die Datei enthält mehr als %1 Zellen.</translation>
+        <source>文件含有超过 %1 行</source>
+        <translation>die Datei enthält mehr als %1 Zeilen</translation>
     </message>
     <message>
-        <source>No data file is named.</source>
-        <translation>Es ist keine Datendatei angegeben.</translation>
+        <source>文件含有超过 %1 个单元格</source>
+        <translation>die Datei enthält mehr als %1 Zellen</translation>
     </message>
     <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 existiert nicht.</translation>
+        <source>未指定数据文件</source>
+        <translation>Es ist keine Datendatei angegeben</translation>
     </message>
     <message>
-        <source>%1: %2</source>
+        <source>%1 不存在</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not UTF-8 and the GBK codec is unavailable.</source>
-        <translation>%1 ist nicht UTF-8, und der GBK-Codec ist nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -1088,40 +1088,40 @@
 <context>
     <name>XlsxSheetReader</name>
     <message>
-        <source>%1 is not an XLSX workbook (no ZIP archive).</source>
-        <translation>%1 ist keine XLSX-Arbeitsmappe (kein ZIP-Archiv).</translation>
+        <source>%1 不是 XLSX 工作簿（不是 ZIP 压缩包）</source>
+        <translation>%1 ist keine XLSX-Arbeitsmappe (kein ZIP-Archiv)</translation>
     </message>
     <message>
-        <source>%1 of the workbook is larger than %2 bytes.</source>
-        <translation>%1 der Arbeitsmappe ist größer als %2 Byte.</translation>
+        <source>工作簿的部件 %1 超过 %2 字节</source>
+        <translation>der Teil %1 der Arbeitsmappe ist größer als %2 Bytes</translation>
     </message>
     <message>
-        <source>%1 of the workbook cannot be read: %2</source>
-        <translation>%1 der Arbeitsmappe kann nicht gelesen werden: %2</translation>
+        <source>工作簿的部件 %1 无法读取：%2</source>
+        <translation>der Teil %1 der Arbeitsmappe kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>%1 holds no workbook.</source>
-        <translation>%1 enthält keine Arbeitsmappe.</translation>
+        <source>%1 中没有工作簿</source>
+        <translation>%1 enthält keine Arbeitsmappe</translation>
     </message>
     <message>
-        <source>%1 holds no sheet.</source>
-        <translation>%1 enthält kein Blatt.</translation>
+        <source>%1 中没有工作表</source>
+        <translation>%1 enthält kein Tabellenblatt</translation>
     </message>
     <message>
-        <source>%1 does not say where its active sheet is.</source>
-        <translation>%1 gibt nicht an, wo sein aktives Blatt liegt.</translation>
+        <source>%1 没有指明当前工作表在哪里</source>
+        <translation>%1 gibt nicht an, wo sein aktives Tabellenblatt liegt</translation>
     </message>
     <message>
-        <source>%1 holds more than %2 strings.</source>
-        <translation>%1 enthält mehr als %2 Zeichenketten.</translation>
+        <source>%1 含有超过 %2 个字符串</source>
+        <translation>%1 enthält mehr als %2 Zeichenketten</translation>
     </message>
     <message>
-        <source>%1 has no part %2.</source>
-        <translation>%1 hat keinen Teil %2.</translation>
+        <source>%1 中没有部件 %2</source>
+        <translation>%1 hat keinen Teil %2</translation>
     </message>
     <message>
-        <source>%1 holds more than %2 cells.</source>
-        <translation>%1 enthält mehr als %2 Zellen.</translation>
+        <source>%1 含有超过 %2 个单元格</source>
+        <translation>%1 enthält mehr als %2 Zellen</translation>
     </message>
 </context>
 <context>

@@ -145,12 +145,12 @@
 <context>
     <name>ContourOffset</name>
     <message>
-        <source>the outline or the distance is beyond the range of the clipping library</source>
-        <translation>the outline or the distance is beyond the range of the clipping library</translation>
+        <source>轮廓或偏移距离超出了裁剪库能处理的范围</source>
+        <translation>The outline or the offset distance is beyond the range the clipping library can handle</translation>
     </message>
     <message>
-        <source>the clipping library refused the outline: %1</source>
-        <translation>the clipping library refused the outline: %1</translation>
+        <source>裁剪库无法处理该轮廓：%1</source>
+        <translation>The clipping library could not process the outline: %1</translation>
     </message>
 </context>
 <context>
@@ -1026,44 +1026,44 @@
 <context>
     <name>VarTextDataFile</name>
     <message>
-        <source>%1 cannot be opened.</source>
-        <translation>%1 cannot be opened.</translation>
+        <source>%1 无法打开</source>
+        <translation>%1 cannot be opened</translation>
     </message>
     <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 is not a regular file.</translation>
+        <source>%1 不是普通文件</source>
+        <translation>%1 is not a regular file</translation>
     </message>
     <message>
-        <source>%1 cannot be opened: %2</source>
+        <source>%1 无法打开：%2</source>
         <translation>%1 cannot be opened: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 bytes.</source>
-        <translation>%1 is larger than %2 bytes.</translation>
+        <source>%1 超过 %2 字节</source>
+        <translation>%1 is larger than %2 bytes</translation>
     </message>
     <message>
-        <source>the file holds more than %1 rows.</source>
-        <translation>the file holds more than %1 rows.</translation>
+        <source>%1 不是 UTF-8 编码，且没有可用的 GBK 解码器</source>
+        <translation>%1 is not UTF-8 and no GBK decoder is available</translation>
     </message>
     <message>
-        <source>the file holds more than %1 cells.</source>
-        <translation>the file holds more than %1 cells.</translation>
+        <source>文件含有超过 %1 行</source>
+        <translation>the file holds more than %1 rows</translation>
     </message>
     <message>
-        <source>No data file is named.</source>
-        <translation>No data file is named.</translation>
+        <source>文件含有超过 %1 个单元格</source>
+        <translation>the file holds more than %1 cells</translation>
     </message>
     <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 does not exist.</translation>
+        <source>未指定数据文件</source>
+        <translation>No data file is named</translation>
     </message>
     <message>
-        <source>%1: %2</source>
+        <source>%1 不存在</source>
+        <translation>%1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not UTF-8 and the GBK codec is unavailable.</source>
-        <translation>%1 is not UTF-8 and the GBK codec is unavailable.</translation>
     </message>
 </context>
 <context>
@@ -1088,40 +1088,40 @@
 <context>
     <name>XlsxSheetReader</name>
     <message>
-        <source>%1 is not an XLSX workbook (no ZIP archive).</source>
-        <translation>%1 is not an XLSX workbook (no ZIP archive).</translation>
+        <source>%1 不是 XLSX 工作簿（不是 ZIP 压缩包）</source>
+        <translation>%1 is not an XLSX workbook (not a ZIP archive)</translation>
     </message>
     <message>
-        <source>%1 of the workbook is larger than %2 bytes.</source>
-        <translation>%1 of the workbook is larger than %2 bytes.</translation>
+        <source>工作簿的部件 %1 超过 %2 字节</source>
+        <translation>the part %1 of the workbook is larger than %2 bytes</translation>
     </message>
     <message>
-        <source>%1 of the workbook cannot be read: %2</source>
-        <translation>%1 of the workbook cannot be read: %2</translation>
+        <source>工作簿的部件 %1 无法读取：%2</source>
+        <translation>the part %1 of the workbook cannot be read: %2</translation>
     </message>
     <message>
-        <source>%1 holds no workbook.</source>
-        <translation>%1 holds no workbook.</translation>
+        <source>%1 中没有工作簿</source>
+        <translation>%1 holds no workbook</translation>
     </message>
     <message>
-        <source>%1 holds no sheet.</source>
-        <translation>%1 holds no sheet.</translation>
+        <source>%1 中没有工作表</source>
+        <translation>%1 holds no sheet</translation>
     </message>
     <message>
-        <source>%1 does not say where its active sheet is.</source>
-        <translation>%1 does not say where its active sheet is.</translation>
+        <source>%1 没有指明当前工作表在哪里</source>
+        <translation>%1 does not say where its active sheet is</translation>
     </message>
     <message>
-        <source>%1 holds more than %2 strings.</source>
-        <translation>%1 holds more than %2 strings.</translation>
+        <source>%1 含有超过 %2 个字符串</source>
+        <translation>%1 holds more than %2 strings</translation>
     </message>
     <message>
-        <source>%1 has no part %2.</source>
-        <translation>%1 has no part %2.</translation>
+        <source>%1 中没有部件 %2</source>
+        <translation>%1 has no part %2</translation>
     </message>
     <message>
-        <source>%1 holds more than %2 cells.</source>
-        <translation>%1 holds more than %2 cells.</translation>
+        <source>%1 含有超过 %2 个单元格</source>
+        <translation>%1 holds more than %2 cells</translation>
     </message>
 </context>
 <context>

@@ -145,12 +145,12 @@
 <context>
     <name>ContourOffset</name>
     <message>
-        <source>the outline or the distance is beyond the range of the clipping library</source>
-        <translation>el contorno o la distancia están fuera del rango de la biblioteca de recorte</translation>
+        <source>轮廓或偏移距离超出了裁剪库能处理的范围</source>
+        <translation>El contorno o la distancia de desplazamiento están fuera del rango que puede manejar la biblioteca de recorte</translation>
     </message>
     <message>
-        <source>the clipping library refused the outline: %1</source>
-        <translation>la biblioteca de recorte rechazó el contorno: %1</translation>
+        <source>裁剪库无法处理该轮廓：%1</source>
+        <translation>La biblioteca de recorte no pudo procesar el contorno: %1</translation>
     </message>
 </context>
 <context>
@@ -1026,44 +1026,44 @@
 <context>
     <name>VarTextDataFile</name>
     <message>
-        <source>%1 cannot be opened.</source>
-        <translation>No se puede abrir %1.</translation>
+        <source>%1 无法打开</source>
+        <translation>no se puede abrir %1</translation>
     </message>
     <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 no es un archivo normal.</translation>
+        <source>%1 不是普通文件</source>
+        <translation>%1 no es un archivo normal</translation>
     </message>
     <message>
-        <source>%1 cannot be opened: %2</source>
-        <translation>No se puede abrir %1: %2</translation>
+        <source>%1 无法打开：%2</source>
+        <translation>no se puede abrir %1: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 bytes.</source>
-        <translation>%1 ocupa más de %2 bytes.</translation>
+        <source>%1 超过 %2 字节</source>
+        <translation>%1 ocupa más de %2 bytes</translation>
     </message>
     <message>
-        <source>the file holds more than %1 rows.</source>
-        <translation>el archivo contiene más de %1 filas.</translation>
+        <source>%1 不是 UTF-8 编码，且没有可用的 GBK 解码器</source>
+        <translation>%1 no está en UTF-8 y no hay ningún decodificador GBK disponible</translation>
     </message>
     <message>
-        <source>the file holds more than %1 cells.</source>
-        <translation>el archivo contiene más de %1 celdas.</translation>
+        <source>文件含有超过 %1 行</source>
+        <translation>el archivo contiene más de %1 filas</translation>
     </message>
     <message>
-        <source>No data file is named.</source>
-        <translation>No se ha indicado ningún archivo de datos.</translation>
+        <source>文件含有超过 %1 个单元格</source>
+        <translation>el archivo contiene más de %1 celdas</translation>
     </message>
     <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 no existe.</translation>
+        <source>未指定数据文件</source>
+        <translation>No se ha indicado ningún archivo de datos</translation>
     </message>
     <message>
-        <source>%1: %2</source>
+        <source>%1 不存在</source>
+        <translation>%1 no existe</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not UTF-8 and the GBK codec is unavailable.</source>
-        <translation>%1 no está en UTF-8 y el códec GBK no está disponible.</translation>
     </message>
 </context>
 <context>
@@ -1088,40 +1088,40 @@
 <context>
     <name>XlsxSheetReader</name>
     <message>
-        <source>%1 is not an XLSX workbook (no ZIP archive).</source>
-        <translation>%1 no es un libro XLSX (no es un archivo ZIP).</translation>
+        <source>%1 不是 XLSX 工作簿（不是 ZIP 压缩包）</source>
+        <translation>%1 no es un libro XLSX (no es un archivo ZIP)</translation>
     </message>
     <message>
-        <source>%1 of the workbook is larger than %2 bytes.</source>
-        <translation>%1 del libro ocupa más de %2 bytes.</translation>
+        <source>工作簿的部件 %1 超过 %2 字节</source>
+        <translation>la parte %1 del libro ocupa más de %2 bytes</translation>
     </message>
     <message>
-        <source>%1 of the workbook cannot be read: %2</source>
-        <translation>No se puede leer %1 del libro: %2</translation>
+        <source>工作簿的部件 %1 无法读取：%2</source>
+        <translation>no se puede leer la parte %1 del libro: %2</translation>
     </message>
     <message>
-        <source>%1 holds no workbook.</source>
-        <translation>%1 no contiene ningún libro.</translation>
+        <source>%1 中没有工作簿</source>
+        <translation>%1 no contiene ningún libro</translation>
     </message>
     <message>
-        <source>%1 holds no sheet.</source>
-        <translation>%1 no contiene ninguna hoja.</translation>
+        <source>%1 中没有工作表</source>
+        <translation>%1 no contiene ninguna hoja</translation>
     </message>
     <message>
-        <source>%1 does not say where its active sheet is.</source>
-        <translation>%1 no indica dónde está su hoja activa.</translation>
+        <source>%1 没有指明当前工作表在哪里</source>
+        <translation>%1 no indica dónde está su hoja activa</translation>
     </message>
     <message>
-        <source>%1 holds more than %2 strings.</source>
-        <translation>%1 contiene más de %2 cadenas.</translation>
+        <source>%1 含有超过 %2 个字符串</source>
+        <translation>%1 contiene más de %2 cadenas</translation>
     </message>
     <message>
-        <source>%1 has no part %2.</source>
-        <translation>%1 no tiene la parte %2.</translation>
+        <source>%1 中没有部件 %2</source>
+        <translation>%1 no tiene la parte %2</translation>
     </message>
     <message>
-        <source>%1 holds more than %2 cells.</source>
-        <translation>%1 contiene más de %2 celdas.</translation>
+        <source>%1 含有超过 %2 个单元格</source>
+        <translation>%1 contiene más de %2 celdas</translation>
     </message>
 </context>
 <context>

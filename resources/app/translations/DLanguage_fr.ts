@@ -145,12 +145,12 @@
 <context>
     <name>ContourOffset</name>
     <message>
-        <source>the outline or the distance is beyond the range of the clipping library</source>
-        <translation>le contour ou la distance est hors de la plage de la bibliothèque de découpe</translation>
+        <source>轮廓或偏移距离超出了裁剪库能处理的范围</source>
+        <translation>Le contour ou la distance de décalage est hors de la plage que la bibliothèque de découpage peut traiter</translation>
     </message>
     <message>
-        <source>the clipping library refused the outline: %1</source>
-        <translation>la bibliothèque de découpe a refusé le contour : %1</translation>
+        <source>裁剪库无法处理该轮廓：%1</source>
+        <translation>La bibliothèque de découpage n&apos;a pas pu traiter le contour : %1</translation>
     </message>
 </context>
 <context>
@@ -1026,44 +1026,44 @@
 <context>
     <name>VarTextDataFile</name>
     <message>
-        <source>%1 cannot be opened.</source>
-        <translation>Impossible d&apos;ouvrir %1.</translation>
+        <source>%1 无法打开</source>
+        <translation>%1 ne peut pas être ouvert</translation>
     </message>
     <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+        <source>%1 不是普通文件</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>%1 cannot be opened: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <source>%1 无法打开：%2</source>
+        <translation>%1 ne peut pas être ouvert : %2</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 bytes.</source>
-        <translation>%1 dépasse %2 octets.</translation>
+        <source>%1 超过 %2 字节</source>
+        <translation>%1 dépasse %2 octets</translation>
     </message>
     <message>
-        <source>the file holds more than %1 rows.</source>
-        <translation>le fichier contient plus de %1 lignes.</translation>
+        <source>%1 不是 UTF-8 编码，且没有可用的 GBK 解码器</source>
+        <translation>%1 n&apos;est pas en UTF-8 et aucun décodeur GBK n&apos;est disponible</translation>
     </message>
     <message>
-        <source>the file holds more than %1 cells.</source>
-        <translation>le fichier contient plus de %1 cellules.</translation>
+        <source>文件含有超过 %1 行</source>
+        <translation>le fichier contient plus de %1 lignes</translation>
     </message>
     <message>
-        <source>No data file is named.</source>
-        <translation>Aucun fichier de données n&apos;est indiqué.</translation>
+        <source>文件含有超过 %1 个单元格</source>
+        <translation>le fichier contient plus de %1 cellules</translation>
     </message>
     <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 n&apos;existe pas.</translation>
+        <source>未指定数据文件</source>
+        <translation>Aucun fichier de données n&apos;est indiqué</translation>
     </message>
     <message>
-        <source>%1: %2</source>
+        <source>%1 不存在</source>
+        <translation>%1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
         <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>%1 is not UTF-8 and the GBK codec is unavailable.</source>
-        <translation>%1 n&apos;est pas en UTF-8 et le codec GBK n&apos;est pas disponible.</translation>
     </message>
 </context>
 <context>
@@ -1088,40 +1088,40 @@
 <context>
     <name>XlsxSheetReader</name>
     <message>
-        <source>%1 is not an XLSX workbook (no ZIP archive).</source>
-        <translation>%1 n&apos;est pas un classeur XLSX (pas d&apos;archive ZIP).</translation>
+        <source>%1 不是 XLSX 工作簿（不是 ZIP 压缩包）</source>
+        <translation>%1 n&apos;est pas un classeur XLSX (pas une archive ZIP)</translation>
     </message>
     <message>
-        <source>%1 of the workbook is larger than %2 bytes.</source>
-        <translation>%1 du classeur dépasse %2 octets.</translation>
+        <source>工作簿的部件 %1 超过 %2 字节</source>
+        <translation>la partie %1 du classeur dépasse %2 octets</translation>
     </message>
     <message>
-        <source>%1 of the workbook cannot be read: %2</source>
-        <translation>%1 du classeur est illisible : %2</translation>
+        <source>工作簿的部件 %1 无法读取：%2</source>
+        <translation>la partie %1 du classeur ne peut pas être lue : %2</translation>
     </message>
     <message>
-        <source>%1 holds no workbook.</source>
-        <translation>%1 ne contient aucun classeur.</translation>
+        <source>%1 中没有工作簿</source>
+        <translation>%1 ne contient aucun classeur</translation>
     </message>
     <message>
-        <source>%1 holds no sheet.</source>
-        <translation>%1 ne contient aucune feuille.</translation>
+        <source>%1 中没有工作表</source>
+        <translation>%1 ne contient aucune feuille</translation>
     </message>
     <message>
-        <source>%1 does not say where its active sheet is.</source>
-        <translation>%1 n&apos;indique pas où se trouve sa feuille active.</translation>
+        <source>%1 没有指明当前工作表在哪里</source>
+        <translation>%1 n&apos;indique pas où se trouve sa feuille active</translation>
     </message>
     <message>
-        <source>%1 holds more than %2 strings.</source>
-        <translation>%1 contient plus de %2 chaînes.</translation>
+        <source>%1 含有超过 %2 个字符串</source>
+        <translation>%1 contient plus de %2 chaînes</translation>
     </message>
     <message>
-        <source>%1 has no part %2.</source>
-        <translation>%1 n&apos;a pas de partie %2.</translation>
+        <source>%1 中没有部件 %2</source>
+        <translation>%1 n&apos;a pas de partie %2</translation>
     </message>
     <message>
-        <source>%1 holds more than %2 cells.</source>
-        <translation>%1 contient plus de %2 cellules.</translation>
+        <source>%1 含有超过 %2 个单元格</source>
+        <translation>%1 contient plus de %2 cellules</translation>
     </message>
 </context>
 <context>

@@ -145,12 +145,12 @@
 <context>
     <name>ContourOffset</name>
     <message>
-        <source>the outline or the distance is beyond the range of the clipping library</source>
-        <translation>il contorno o la distanza sono fuori dall&apos;intervallo della libreria di ritaglio</translation>
+        <source>轮廓或偏移距离超出了裁剪库能处理的范围</source>
+        <translation>Il contorno o la distanza di offset è oltre l&apos;intervallo gestibile dalla libreria di ritaglio</translation>
     </message>
     <message>
-        <source>the clipping library refused the outline: %1</source>
-        <translation>la libreria di ritaglio ha rifiutato il contorno: %1</translation>
+        <source>裁剪库无法处理该轮廓：%1</source>
+        <translation>La libreria di ritaglio non ha potuto elaborare il contorno: %1</translation>
     </message>
 </context>
 <context>
@@ -1026,44 +1026,44 @@
 <context>
     <name>VarTextDataFile</name>
     <message>
-        <source>%1 cannot be opened.</source>
-        <translation>Impossibile aprire %1.</translation>
+        <source>%1 无法打开</source>
+        <translation>impossibile aprire %1</translation>
     </message>
     <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 non è un file regolare.</translation>
+        <source>%1 不是普通文件</source>
+        <translation>%1 non è un file normale</translation>
     </message>
     <message>
-        <source>%1 cannot be opened: %2</source>
-        <translation>Impossibile aprire %1: %2</translation>
+        <source>%1 无法打开：%2</source>
+        <translation>impossibile aprire %1: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 bytes.</source>
-        <translation>%1 supera %2 byte.</translation>
+        <source>%1 超过 %2 字节</source>
+        <translation>%1 supera %2 byte</translation>
     </message>
     <message>
-        <source>the file holds more than %1 rows.</source>
-        <translation>il file contiene più di %1 righe.</translation>
+        <source>%1 不是 UTF-8 编码，且没有可用的 GBK 解码器</source>
+        <translation>%1 non è in UTF-8 e non è disponibile alcun decodificatore GBK</translation>
     </message>
     <message>
-        <source>the file holds more than %1 cells.</source>
-        <translation>il file contiene più di %1 celle.</translation>
+        <source>文件含有超过 %1 行</source>
+        <translation>il file contiene più di %1 righe</translation>
     </message>
     <message>
-        <source>No data file is named.</source>
-        <translation>Nessun file di dati indicato.</translation>
+        <source>文件含有超过 %1 个单元格</source>
+        <translation>il file contiene più di %1 celle</translation>
     </message>
     <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 non esiste.</translation>
+        <source>未指定数据文件</source>
+        <translation>Nessun file di dati indicato</translation>
     </message>
     <message>
-        <source>%1: %2</source>
+        <source>%1 不存在</source>
+        <translation>%1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not UTF-8 and the GBK codec is unavailable.</source>
-        <translation>%1 non è in UTF-8 e il codec GBK non è disponibile.</translation>
     </message>
 </context>
 <context>
@@ -1088,40 +1088,40 @@
 <context>
     <name>XlsxSheetReader</name>
     <message>
-        <source>%1 is not an XLSX workbook (no ZIP archive).</source>
-        <translation>%1 non è una cartella di lavoro XLSX (nessun archivio ZIP).</translation>
+        <source>%1 不是 XLSX 工作簿（不是 ZIP 压缩包）</source>
+        <translation>%1 non è una cartella di lavoro XLSX (non è un archivio ZIP)</translation>
     </message>
     <message>
-        <source>%1 of the workbook is larger than %2 bytes.</source>
-        <translation>%1 della cartella di lavoro supera %2 byte.</translation>
+        <source>工作簿的部件 %1 超过 %2 字节</source>
+        <translation>la parte %1 della cartella di lavoro supera %2 byte</translation>
     </message>
     <message>
-        <source>%1 of the workbook cannot be read: %2</source>
-        <translation>Impossibile leggere %1 della cartella di lavoro: %2</translation>
+        <source>工作簿的部件 %1 无法读取：%2</source>
+        <translation>impossibile leggere la parte %1 della cartella di lavoro: %2</translation>
     </message>
     <message>
-        <source>%1 holds no workbook.</source>
-        <translation>%1 non contiene alcuna cartella di lavoro.</translation>
+        <source>%1 中没有工作簿</source>
+        <translation>%1 non contiene alcuna cartella di lavoro</translation>
     </message>
     <message>
-        <source>%1 holds no sheet.</source>
-        <translation>%1 non contiene alcun foglio.</translation>
+        <source>%1 中没有工作表</source>
+        <translation>%1 non contiene alcun foglio</translation>
     </message>
     <message>
-        <source>%1 does not say where its active sheet is.</source>
-        <translation>%1 non indica dove si trova il foglio attivo.</translation>
+        <source>%1 没有指明当前工作表在哪里</source>
+        <translation>%1 non indica dove si trova il suo foglio attivo</translation>
     </message>
     <message>
-        <source>%1 holds more than %2 strings.</source>
-        <translation>%1 contiene più di %2 stringhe.</translation>
+        <source>%1 含有超过 %2 个字符串</source>
+        <translation>%1 contiene più di %2 stringhe</translation>
     </message>
     <message>
-        <source>%1 has no part %2.</source>
-        <translation>%1 non ha la parte %2.</translation>
+        <source>%1 中没有部件 %2</source>
+        <translation>%1 non ha la parte %2</translation>
     </message>
     <message>
-        <source>%1 holds more than %2 cells.</source>
-        <translation>%1 contiene più di %2 celle.</translation>
+        <source>%1 含有超过 %2 个单元格</source>
+        <translation>%1 contiene più di %2 celle</translation>
     </message>
 </context>
 <context>

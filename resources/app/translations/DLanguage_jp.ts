@@ -145,12 +145,12 @@
 <context>
     <name>ContourOffset</name>
     <message>
-        <source>the outline or the distance is beyond the range of the clipping library</source>
-        <translation>輪郭または距離がクリッピングライブラリの範囲を超えています</translation>
+        <source>轮廓或偏移距离超出了裁剪库能处理的范围</source>
+        <translation>輪郭またはオフセット距離がクリッピングライブラリで処理できる範囲を超えています</translation>
     </message>
     <message>
-        <source>the clipping library refused the outline: %1</source>
-        <translation>クリッピングライブラリが輪郭を受け付けませんでした: %1</translation>
+        <source>裁剪库无法处理该轮廓：%1</source>
+        <translation>クリッピングライブラリで輪郭を処理できません：%1</translation>
     </message>
 </context>
 <context>
@@ -1026,44 +1026,44 @@
 <context>
     <name>VarTextDataFile</name>
     <message>
-        <source>%1 cannot be opened.</source>
-        <translation>%1 を開けません。</translation>
+        <source>%1 无法打开</source>
+        <translation>%1 を開けません</translation>
     </message>
     <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 は通常のファイルではありません。</translation>
+        <source>%1 不是普通文件</source>
+        <translation>%1 は通常のファイルではありません</translation>
     </message>
     <message>
-        <source>%1 cannot be opened: %2</source>
-        <translation>%1 を開けません: %2</translation>
+        <source>%1 无法打开：%2</source>
+        <translation>%1 を開けません：%2</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 bytes.</source>
-        <translation>%1 は %2 バイトを超えています。</translation>
+        <source>%1 超过 %2 字节</source>
+        <translation>%1 が %2 バイトを超えています</translation>
     </message>
     <message>
-        <source>the file holds more than %1 rows.</source>
-        <translation>ファイルの行数が %1 を超えています。</translation>
+        <source>%1 不是 UTF-8 编码，且没有可用的 GBK 解码器</source>
+        <translation>%1 は UTF-8 ではなく、GBK デコーダーも使用できません</translation>
     </message>
     <message>
-        <source>the file holds more than %1 cells.</source>
-        <translation>ファイルのセル数が %1 を超えています。</translation>
+        <source>文件含有超过 %1 行</source>
+        <translation>ファイルに %1 行を超える行があります</translation>
     </message>
     <message>
-        <source>No data file is named.</source>
-        <translation>データファイルが指定されていません。</translation>
+        <source>文件含有超过 %1 个单元格</source>
+        <translation>ファイルに %1 個を超えるセルがあります</translation>
     </message>
     <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 は存在しません。</translation>
+        <source>未指定数据文件</source>
+        <translation>データファイルが指定されていません</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1 不存在</source>
+        <translation>%1 は存在しません</translation>
     </message>
     <message>
-        <source>%1 is not UTF-8 and the GBK codec is unavailable.</source>
-        <translation>%1 は UTF-8 ではなく、GBK コーデックを使用できません。</translation>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -1088,40 +1088,40 @@
 <context>
     <name>XlsxSheetReader</name>
     <message>
-        <source>%1 is not an XLSX workbook (no ZIP archive).</source>
-        <translation>%1 は XLSX ワークブックではありません (ZIP アーカイブではありません)。</translation>
+        <source>%1 不是 XLSX 工作簿（不是 ZIP 压缩包）</source>
+        <translation>%1 は XLSX ブックではありません（ZIP アーカイブではありません）</translation>
     </message>
     <message>
-        <source>%1 of the workbook is larger than %2 bytes.</source>
-        <translation>ワークブックの %1 は %2 バイトを超えています。</translation>
+        <source>工作簿的部件 %1 超过 %2 字节</source>
+        <translation>ブックのパーツ %1 が %2 バイトを超えています</translation>
     </message>
     <message>
-        <source>%1 of the workbook cannot be read: %2</source>
-        <translation>ワークブックの %1 を読み込めません: %2</translation>
+        <source>工作簿的部件 %1 无法读取：%2</source>
+        <translation>ブックのパーツ %1 を読み込めません：%2</translation>
     </message>
     <message>
-        <source>%1 holds no workbook.</source>
-        <translation>%1 にはワークブックがありません。</translation>
+        <source>%1 中没有工作簿</source>
+        <translation>%1 にブックがありません</translation>
     </message>
     <message>
-        <source>%1 holds no sheet.</source>
-        <translation>%1 にはシートがありません。</translation>
+        <source>%1 中没有工作表</source>
+        <translation>%1 にシートがありません</translation>
     </message>
     <message>
-        <source>%1 does not say where its active sheet is.</source>
-        <translation>%1 にはアクティブなシートの位置が記載されていません。</translation>
+        <source>%1 没有指明当前工作表在哪里</source>
+        <translation>%1 にはアクティブなシートの場所が示されていません</translation>
     </message>
     <message>
-        <source>%1 holds more than %2 strings.</source>
-        <translation>%1 の文字列数が %2 を超えています。</translation>
+        <source>%1 含有超过 %2 个字符串</source>
+        <translation>%1 に %2 個を超える文字列があります</translation>
     </message>
     <message>
-        <source>%1 has no part %2.</source>
-        <translation>%1 にはパート %2 がありません。</translation>
+        <source>%1 中没有部件 %2</source>
+        <translation>%1 にパーツ %2 がありません</translation>
     </message>
     <message>
-        <source>%1 holds more than %2 cells.</source>
-        <translation>%1 のセル数が %2 を超えています。</translation>
+        <source>%1 含有超过 %2 个单元格</source>
+        <translation>%1 に %2 個を超えるセルがあります</translation>
     </message>
 </context>
 <context>

@@ -145,12 +145,12 @@
 <context>
     <name>ContourOffset</name>
     <message>
-        <source>the outline or the distance is beyond the range of the clipping library</source>
-        <translation>o contorno ou a distância está fora do alcance da biblioteca de recorte</translation>
+        <source>轮廓或偏移距离超出了裁剪库能处理的范围</source>
+        <translation>O contorno ou a distância de deslocamento está fora do intervalo que a biblioteca de recorte consegue tratar</translation>
     </message>
     <message>
-        <source>the clipping library refused the outline: %1</source>
-        <translation>a biblioteca de recorte recusou o contorno: %1</translation>
+        <source>裁剪库无法处理该轮廓：%1</source>
+        <translation>A biblioteca de recorte não conseguiu processar o contorno: %1</translation>
     </message>
 </context>
 <context>
@@ -1026,44 +1026,44 @@
 <context>
     <name>VarTextDataFile</name>
     <message>
-        <source>%1 cannot be opened.</source>
-        <translation>Não é possível abrir %1.</translation>
+        <source>%1 无法打开</source>
+        <translation>não é possível abrir %1</translation>
     </message>
     <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 não é um arquivo comum.</translation>
+        <source>%1 不是普通文件</source>
+        <translation>%1 não é um arquivo comum</translation>
     </message>
     <message>
-        <source>%1 cannot be opened: %2</source>
-        <translation>Não é possível abrir %1: %2</translation>
+        <source>%1 无法打开：%2</source>
+        <translation>não é possível abrir %1: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 bytes.</source>
-        <translation>%1 é maior que %2 bytes.</translation>
+        <source>%1 超过 %2 字节</source>
+        <translation>%1 tem mais de %2 bytes</translation>
     </message>
     <message>
-        <source>the file holds more than %1 rows.</source>
-        <translation>o arquivo contém mais de %1 linhas.</translation>
+        <source>%1 不是 UTF-8 编码，且没有可用的 GBK 解码器</source>
+        <translation>%1 não está em UTF-8 e não há decodificador GBK disponível</translation>
     </message>
     <message>
-        <source>the file holds more than %1 cells.</source>
-        <translation>o arquivo contém mais de %1 células.</translation>
+        <source>文件含有超过 %1 行</source>
+        <translation>o arquivo contém mais de %1 linhas</translation>
     </message>
     <message>
-        <source>No data file is named.</source>
-        <translation>Nenhum arquivo de dados foi indicado.</translation>
+        <source>文件含有超过 %1 个单元格</source>
+        <translation>o arquivo contém mais de %1 células</translation>
     </message>
     <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 não existe.</translation>
+        <source>未指定数据文件</source>
+        <translation>Nenhum arquivo de dados foi indicado</translation>
     </message>
     <message>
-        <source>%1: %2</source>
+        <source>%1 不存在</source>
+        <translation>%1 não existe</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not UTF-8 and the GBK codec is unavailable.</source>
-        <translation>%1 não está em UTF-8 e o codec GBK não está disponível.</translation>
     </message>
 </context>
 <context>
@@ -1088,40 +1088,40 @@
 <context>
     <name>XlsxSheetReader</name>
     <message>
-        <source>%1 is not an XLSX workbook (no ZIP archive).</source>
-        <translation>%1 não é uma pasta de trabalho XLSX (não é um arquivo ZIP).</translation>
+        <source>%1 不是 XLSX 工作簿（不是 ZIP 压缩包）</source>
+        <translation>%1 não é uma pasta de trabalho XLSX (não é um arquivo ZIP)</translation>
     </message>
     <message>
-        <source>%1 of the workbook is larger than %2 bytes.</source>
-        <translation>%1 da pasta de trabalho é maior que %2 bytes.</translation>
+        <source>工作簿的部件 %1 超过 %2 字节</source>
+        <translation>a parte %1 da pasta de trabalho tem mais de %2 bytes</translation>
     </message>
     <message>
-        <source>%1 of the workbook cannot be read: %2</source>
-        <translation>Não é possível ler %1 da pasta de trabalho: %2</translation>
+        <source>工作簿的部件 %1 无法读取：%2</source>
+        <translation>não é possível ler a parte %1 da pasta de trabalho: %2</translation>
     </message>
     <message>
-        <source>%1 holds no workbook.</source>
-        <translation>%1 não contém pasta de trabalho.</translation>
+        <source>%1 中没有工作簿</source>
+        <translation>%1 não contém nenhuma pasta de trabalho</translation>
     </message>
     <message>
-        <source>%1 holds no sheet.</source>
-        <translation>%1 não contém planilhas.</translation>
+        <source>%1 中没有工作表</source>
+        <translation>%1 não contém nenhuma planilha</translation>
     </message>
     <message>
-        <source>%1 does not say where its active sheet is.</source>
-        <translation>%1 não indica onde está a planilha ativa.</translation>
+        <source>%1 没有指明当前工作表在哪里</source>
+        <translation>%1 não indica onde está sua planilha ativa</translation>
     </message>
     <message>
-        <source>%1 holds more than %2 strings.</source>
-        <translation>%1 contém mais de %2 strings.</translation>
+        <source>%1 含有超过 %2 个字符串</source>
+        <translation>%1 contém mais de %2 cadeias de texto</translation>
     </message>
     <message>
-        <source>%1 has no part %2.</source>
-        <translation>%1 não tem a parte %2.</translation>
+        <source>%1 中没有部件 %2</source>
+        <translation>%1 não tem a parte %2</translation>
     </message>
     <message>
-        <source>%1 holds more than %2 cells.</source>
-        <translation>%1 contém mais de %2 células.</translation>
+        <source>%1 含有超过 %2 个单元格</source>
+        <translation>%1 contém mais de %2 células</translation>
     </message>
 </context>
 <context>

@@ -6306,15 +6306,15 @@ Prüfen Sie die Verbindung des Geräts und versuchen Sie es erneut.</translation
 <context>
     <name>VarTextDataCache</name>
     <message>
-        <source>The file %1 does not exist.</source>
+        <source>文件 %1 不存在</source>
         <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
-        <source>The file %1 is not a text, CSV or XLSX file.</source>
+        <source>文件 %1 不是文本、CSV 或 XLSX 文件</source>
         <translation>Die Datei %1 ist keine Text-, CSV- oder XLSX-Datei.</translation>
     </message>
     <message>
-        <source>The file %1 cannot be read: %2</source>
+        <source>无法读取文件 %1：%2</source>
         <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>

@@ -6306,15 +6306,15 @@ Compruebe la conexión del dispositivo e inténtelo de nuevo.</translation>
 <context>
     <name>VarTextDataCache</name>
     <message>
-        <source>The file %1 does not exist.</source>
+        <source>文件 %1 不存在</source>
         <translation>El archivo %1 no existe.</translation>
     </message>
     <message>
-        <source>The file %1 is not a text, CSV or XLSX file.</source>
-        <translation>El archivo %1 no es un archivo de texto, CSV ni XLSX.</translation>
+        <source>文件 %1 不是文本、CSV 或 XLSX 文件</source>
+        <translation>El archivo %1 no es un archivo de texto, CSV o XLSX.</translation>
     </message>
     <message>
-        <source>The file %1 cannot be read: %2</source>
+        <source>无法读取文件 %1：%2</source>
         <translation>No se puede leer el archivo %1: %2</translation>
     </message>
 </context>

@@ -6306,15 +6306,15 @@ Vérifiez la connexion de l&apos;appareil, puis réessayez.</translation>
 <context>
     <name>VarTextDataCache</name>
     <message>
-        <source>The file %1 does not exist.</source>
+        <source>文件 %1 不存在</source>
         <translation>Le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>The file %1 is not a text, CSV or XLSX file.</source>
-        <translation>Le fichier %1 n&apos;est ni un fichier texte, ni CSV, ni XLSX.</translation>
+        <source>文件 %1 不是文本、CSV 或 XLSX 文件</source>
+        <translation>Le fichier %1 n&apos;est pas un fichier texte, CSV ou XLSX.</translation>
     </message>
     <message>
-        <source>The file %1 cannot be read: %2</source>
+        <source>无法读取文件 %1：%2</source>
         <translation>Impossible de lire le fichier %1 : %2</translation>
     </message>
 </context>

@@ -6306,15 +6306,15 @@ Controllare la connessione del dispositivo e riprovare.</translation>
 <context>
     <name>VarTextDataCache</name>
     <message>
-        <source>The file %1 does not exist.</source>
+        <source>文件 %1 不存在</source>
         <translation>Il file %1 non esiste.</translation>
     </message>
     <message>
-        <source>The file %1 is not a text, CSV or XLSX file.</source>
+        <source>文件 %1 不是文本、CSV 或 XLSX 文件</source>
         <translation>Il file %1 non è un file di testo, CSV o XLSX.</translation>
     </message>
     <message>
-        <source>The file %1 cannot be read: %2</source>
+        <source>无法读取文件 %1：%2</source>
         <translation>Impossibile leggere il file %1: %2</translation>
     </message>
 </context>

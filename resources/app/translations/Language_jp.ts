@@ -6306,16 +6306,16 @@
 <context>
     <name>VarTextDataCache</name>
     <message>
-        <source>The file %1 does not exist.</source>
-        <translation>ファイル %1 は存在しません。</translation>
+        <source>文件 %1 不存在</source>
+        <translation>ファイル %1 が存在しません。</translation>
     </message>
     <message>
-        <source>The file %1 is not a text, CSV or XLSX file.</source>
+        <source>文件 %1 不是文本、CSV 或 XLSX 文件</source>
         <translation>ファイル %1 はテキスト、CSV、XLSX ファイルではありません。</translation>
     </message>
     <message>
-        <source>The file %1 cannot be read: %2</source>
-        <translation>ファイル %1 を読み込めません: %2</translation>
+        <source>无法读取文件 %1：%2</source>
+        <translation>ファイル %1 を読み込めません：%2</translation>
     </message>
 </context>
 <context>

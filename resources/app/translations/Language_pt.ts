@@ -6306,15 +6306,15 @@ Verifique a ligação do dispositivo e tente novamente.</translation>
 <context>
     <name>VarTextDataCache</name>
     <message>
-        <source>The file %1 does not exist.</source>
+        <source>文件 %1 不存在</source>
         <translation>O arquivo %1 não existe.</translation>
     </message>
     <message>
-        <source>The file %1 is not a text, CSV or XLSX file.</source>
+        <source>文件 %1 不是文本、CSV 或 XLSX 文件</source>
         <translation>O arquivo %1 não é um arquivo de texto, CSV ou XLSX.</translation>
     </message>
     <message>
-        <source>The file %1 cannot be read: %2</source>
+        <source>无法读取文件 %1：%2</source>
         <translation>Não é possível ler o arquivo %1: %2</translation>
     </message>
 </context>
