@@ -176,12 +176,25 @@ void DrawView::resizeEvent(QResizeEvent *event)
     const QSize size = event->size();
     if (size.width() < 100 || size.height() < 100)
         return;
-    translate(event->oldSize().width() - size.width(), 0);
+    // What the operator was looking at stays in the middle when the view
+    // is resized once laid out: the scroll bars alone keep the top-left
+    // corner, and a window maximised after it was shown showed the
+    // canvas's corner instead of the work area. The viewport has its new
+    // size already, the scroll bars not yet.
+    const QSize old = event->oldSize();
+    const bool laidOut = old.width() >= 100 && old.height() >= 100;
+    const QPointF oldMiddle((viewport()->width() - (size.width() - old.width())) / 2.0,
+                            (viewport()->height() - (size.height() - old.height())) / 2.0);
+    const QPointF centre = laidOut ? viewportTransform().inverted().map(oldMiddle) : QPointF();
+    if (!laidOut)
+        translate(old.width() - size.width(), 0);
     QGraphicsView::resizeEvent(event);
     setViewportMargins(29, 29, 0, 0);
     m_hRuler->setGeometry(30, 0, width() - 31, 30);
     m_vRuler->setGeometry(0, 30, 30, height() - 31);
     m_corner->setGeometry(0, 0, 30, 30);
+    if (laidOut)
+        centerOn(centre);
     updateRulers();
 }
 

@@ -185,6 +185,38 @@ private slots:
         QVERIFY(canvas.view->transform().isIdentity());
     }
 
+    // A window that grows after it is shown (maximised, a larger screen)
+    // still shows the work area in the middle, and a resize keeps whatever
+    // the operator scrolled to in the middle rather than the top-left
+    // corner.
+    void resizeKeepsTheMiddle()
+    {
+        Canvas canvas;
+        canvas.view->resize(400, 300);
+        canvas.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(canvas.view));
+        const auto middle = [&canvas] {
+            const QWidget *viewport = canvas.view->viewport();
+            return canvas.view->viewportTransform().inverted().map(
+                QPointF(viewport->width() / 2.0, viewport->height() / 2.0));
+        };
+        canvas.view->Original();
+        const double unit = 4 / canvas.view->transform().m11(); // four pixels
+        const QPointF centre = canvas.scene.sceneRect().center();
+        QVERIFY(QLineF(middle(), centre).length() < unit);
+        for (const QSize size : {QSize(1400, 900), QSize(600, 500)}) {
+            canvas.view->resize(size);
+            QCoreApplication::processEvents();
+            QVERIFY(QLineF(middle(), centre).length() < unit);
+        }
+        const QPointF looked = centre + QPointF(-1500, 800);
+        canvas.view->centerOn(looked);
+        const QPointF before = middle();
+        canvas.view->resize(1000, 700);
+        QCoreApplication::processEvents();
+        QVERIFY(QLineF(middle(), before).length() < unit);
+    }
+
     void zoomInThenOutRestoresTheTransform()
     {
         Canvas canvas;
