@@ -66,7 +66,8 @@ inline QString realBoxText(const QString &name, const std::function<void()> &act
     });
     boxes.start(20);
     act();
-    QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 5000);
+    // No box within the time: the caller sees an empty text.
+    (void)QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 5000);
     return shown;
 }
 
