@@ -52,6 +52,15 @@ QStringList JobChecks::named(const QStringList &names, qsizetype count) const
     return shown;
 }
 
+QStringList JobChecks::capped(const QStringList &lines) const
+{
+    if (lines.size() <= ShownObjects)
+        return lines;
+    QStringList shown = lines.first(ShownObjects);
+    shown << tr("……共%1个对象").arg(lines.size());
+    return shown;
+}
+
 bool JobChecks::refusedForCodes(const QList<QGraphicsItem *> &items) const
 {
     if (!m_facade || items.isEmpty())
@@ -104,10 +113,9 @@ bool JobChecks::refusedForFills(const QList<QGraphicsItem *> &items, const QStri
         return false;
     const QStringList shown = named(names, items.size());
     QStringList lines;
-    for (const s_leftOutFill &one : leftOut.first(qMin(leftOut.size(), ShownObjects)))
+    for (const s_leftOutFill &one : leftOut)
         lines << tr("%1：%2").arg(shown.value(one.item), one.reason);
-    if (leftOut.size() > ShownObjects)
-        lines << tr("……共%1个对象").arg(leftOut.size());
+    lines = capped(lines);
     qWarning() << "对象的填充未能生成，不发送数据：" << lines;
     Prompt::message(over(), QMessageBox::Warning, tr("警告"),
                     tr("以下对象的填充未能生成，未发送任何数据：") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
@@ -130,10 +138,9 @@ bool JobChecks::refusedForNothingToMark(const QList<QGraphicsItem *> &items, con
     } else {
         const QStringList shown = named(names, items.size());
         QStringList lines;
-        for (int index : unmarked.items.first(qMin(unmarked.items.size(), ShownObjects)))
+        for (int index : unmarked.items)
             lines << shown.value(index);
-        if (unmarked.items.size() > ShownObjects)
-            lines << tr("……共%1个对象").arg(unmarked.items.size());
+        lines = capped(lines);
         qWarning() << "对象没有要标刻的线条，不发送数据：" << lines;
         text += tr("以下对象没有要标刻的填充线或轮廓：") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
             + QLatin1Char('\n') + tr("请为它们打开填充（间距大于 0）或轮廓后再试。");

@@ -67,6 +67,8 @@ private:
     QWidget *over() const;
     // names, with the place among `count` items standing in where none is given.
     QStringList named(const QStringList &names, qsizetype count) const;
+    // At most a screenful of lines, then how many objects there are.
+    QStringList capped(const QStringList &lines) const;
     // extents: per data kind made, one box per object.
     bool refusedForReach(const QList<QList<QRectF>> &extents, const QStringList &names) const;
 

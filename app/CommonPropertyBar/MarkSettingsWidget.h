@@ -186,6 +186,7 @@ private:
     // beyond the field are the operator's choice. markData and previewData
     // say which data the request will make. Each refusal also drops the
     // request the connection panel waits for.
+    bool droppingRequest(bool refused);
     bool refusedForCodes(const QList<QGraphicsItem *> &items);
     bool refusedForFonts(const QList<QGraphicsItem *> &items);
     bool refusedForFills(const QList<QGraphicsItem *> &items);

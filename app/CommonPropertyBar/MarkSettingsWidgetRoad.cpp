@@ -137,28 +137,28 @@ QStringList MarkSettingsWidget::listNames(const QList<QGraphicsItem *> &items) c
     return names;
 }
 
+bool MarkSettingsWidget::droppingRequest(bool refused)
+{
+    // A refused request must not be taken up by a generation that finishes
+    // later.
+    if (refused)
+        ConnectDevicesWidget::pendingRequest = NoRequest;
+    return refused;
+}
+
 bool MarkSettingsWidget::refusedForCodes(const QList<QGraphicsItem *> &items)
 {
-    if (!JobChecks(m_quarvel, this).refusedForCodes(items))
-        return false;
-    ConnectDevicesWidget::pendingRequest = NoRequest;
-    return true;
+    return droppingRequest(JobChecks(m_quarvel, this).refusedForCodes(items));
 }
 
 bool MarkSettingsWidget::refusedForFonts(const QList<QGraphicsItem *> &items)
 {
-    if (!JobChecks(m_quarvel, this).refusedForFonts(items, listNames(items)))
-        return false;
-    ConnectDevicesWidget::pendingRequest = NoRequest;
-    return true;
+    return droppingRequest(JobChecks(m_quarvel, this).refusedForFonts(items, listNames(items)));
 }
 
 bool MarkSettingsWidget::refusedWithoutLink(bool mark)
 {
-    if (!JobChecks(m_quarvel, this).refusedWithoutLink(commandLinkUp(), mark))
-        return false;
-    ConnectDevicesWidget::pendingRequest = NoRequest;
-    return true;
+    return droppingRequest(JobChecks(m_quarvel, this).refusedWithoutLink(commandLinkUp(), mark));
 }
 
 bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
@@ -171,10 +171,7 @@ bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool
 
 bool MarkSettingsWidget::refusedForFills(const QList<QGraphicsItem *> &items)
 {
-    if (!JobChecks(m_quarvel, this).refusedForFills(items, listNames(items)))
-        return false;
-    ConnectDevicesWidget::pendingRequest = NoRequest;
-    return true;
+    return droppingRequest(JobChecks(m_quarvel, this).refusedForFills(items, listNames(items)));
 }
 
 void MarkSettingsWidget::noteFillLeftOut(QGraphicsItem *item, const QString &reason)
@@ -221,10 +218,7 @@ void MarkSettingsWidget::showFillsLeftOut()
 
 bool MarkSettingsWidget::refusedForNothingToMark(const QList<QGraphicsItem *> &items)
 {
-    if (!JobChecks(m_quarvel, this).refusedForNothingToMark(items, listNames(items)))
-        return false;
-    ConnectDevicesWidget::pendingRequest = NoRequest;
-    return true;
+    return droppingRequest(JobChecks(m_quarvel, this).refusedForNothingToMark(items, listNames(items)));
 }
 
 bool MarkSettingsWidget::refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData)
@@ -241,20 +235,15 @@ bool MarkSettingsWidget::refusedForLens(const QList<QGraphicsItem *> &items, boo
                                          Q_RETURN_ARG(QList<QGraphicsItem *>, layers), Q_ARG(QGraphicsItem *, item));
         marked << (layers.isEmpty() ? QList<QGraphicsItem *>{item} : layers);
     }
-    if (!JobChecks(m_quarvel, this).refusedForLens(marked, markData, previewData))
-        return false;
-    ConnectDevicesWidget::pendingRequest = NoRequest;
-    return true;
+    return droppingRequest(JobChecks(m_quarvel, this).refusedForLens(marked, markData, previewData));
 }
 
 bool MarkSettingsWidget::refusedForField(const QList<QGraphicsItem *> &items, bool markData, bool previewData)
 {
     if (!m_quarvel || items.isEmpty())
         return false;
-    if (!JobChecks(m_quarvel, this).refusedForField(items, markData, previewData, listNames(items)))
-        return false;
-    ConnectDevicesWidget::pendingRequest = NoRequest;
-    return true;
+    return droppingRequest(
+        JobChecks(m_quarvel, this).refusedForField(items, markData, previewData, listNames(items)));
 }
 
 bool MarkSettingsWidget::roadBusy(const char *request) const
