@@ -1,12 +1,12 @@
 #include "algo/AlgoStop.h"
 #include "extraction/UntexturedExtractionTask.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <ctime>
 
 #include "TestRegistry.h"
 
@@ -171,9 +171,13 @@ private slots:
         QCOMPARE(recorder.spaces.first().size(), layers.size() - 1);
     }
 
-    // A stop asked for in the middle of any stage ends the run within 200 ms:
-    // every loop of sampling, the index, the searches on all threads, the
-    // depth sort and the layers looks at the flag.
+    // A stop asked for in the middle of any stage ends the run at once: every
+    // loop of sampling, the index, the searches on all threads, the depth
+    // sort and the layers looks at the flag. What is measured is the
+    // processor time of all threads after the stop, since a busy machine
+    // stretches the wall clock but not the work: a few milliseconds, up to a
+    // quarter of a second while every core finishes the large layer it was
+    // ordering; a loop that missed the flag works on for most of a second.
     void stopInTheMiddleOfAStage_data()
     {
         QTest::addColumn<int>("stageStart");
@@ -195,7 +199,12 @@ private slots:
         const extractionParams params = cube(edge);
         QStringList stages;
         QList<int> percents;
-        QElapsedTimer sinceStop;
+        const auto processorMs = [] {
+            timespec now{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+            return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+        };
+        qint64 stoppedAtMs = -1;
         qint64 stopToEndMs = -1;
         int results = 0;
         ExtractionReport report;
@@ -203,19 +212,19 @@ private slots:
             stages.append(stage);
             percents.append(percent);
             if (!algoStopRequested.load() && percent > stageStart && percent < stageEnd) {
-                sinceStop.start();
+                stoppedAtMs = processorMs();
                 algoStopRequested.store(true);
             }
             if (percent == 100)
-                stopToEndMs = sinceStop.isValid() ? sinceStop.elapsed() : -1;
+                stopToEndMs = stoppedAtMs >= 0 ? processorMs() - stoppedAtMs : -1;
         };
         report.contours = [&](const PlaneLayers &, float, const QList<float> &) { ++results; };
         untexturedExtractionTask(params, 1.0f, report);
-        QVERIFY2(sinceStop.isValid(), qPrintable(QStringLiteral("no report inside the stage: %1").arg(
+        QVERIFY2(stoppedAtMs >= 0, qPrintable(QStringLiteral("no report inside the stage: %1").arg(
                                           QString::number(percents.size()))));
         QCOMPARE(stages.last(), QStringLiteral("任务已取消"));
         QCOMPARE(results, 0);
-        QVERIFY2(stopToEndMs >= 0 && stopToEndMs < 200, qPrintable(QString::number(stopToEndMs)));
+        QVERIFY2(stopToEndMs >= 0 && stopToEndMs < 400, qPrintable(QString::number(stopToEndMs)));
     }
 
     // Between its stage marks a long run reports how far it is, never
