@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -39,6 +40,9 @@ QString screenName()
 // and the screen, for a person to look at.
 void savePicture(QWidget *widget, const QString &what, int code)
 {
+    // A page just turned to is laid out by posted requests.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     widget->grab().save(
         QStringLiteral(TEST_BINARY_DIR "/languages-%1-%2-%3.png").arg(what).arg(code).arg(screenName()));
 }
@@ -142,6 +146,14 @@ Reading shownIn(int code)
     if (auto *objectPages = window.findChild<QWidget *>(QStringLiteral("ObjPrivatePropertyBar"))) {
         objectPages->show();
         reading.read(objectPages);
+        if (auto *stack = objectPages->findChild<QStackedWidget *>()) {
+            const int current = stack->currentIndex();
+            for (int i = 0; i < stack->count(); ++i) {
+                stack->setCurrentIndex(i);
+                savePicture(objectPages, QStringLiteral("object-page%1").arg(i), code);
+            }
+            stack->setCurrentIndex(current);
+        }
         objectPages->hide();
     }
 
@@ -163,6 +175,7 @@ Reading shownIn(int code)
             readPagesOpenedBy(
                 reading, [action] { action->trigger(); },
                 [&](QWidget *page) {
+                    savePicture(page, QLatin1String(name), code);
                     if (qobject_cast<DeviceInformationWidget *>(page))
                         readDevicePages(reading, page, code);
                 });
