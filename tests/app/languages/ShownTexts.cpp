@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -226,11 +227,15 @@ QList<ShownText> clippedAsShown(QWidget *widget)
     }
     // Every entry of a combo box is shown in it once chosen. Entries typed
     // into an editable box and font names are the user's, not the program's.
+    static const QRegularExpression fontFile(QStringLiteral("\\.(ttf|ttc|otf|shx)$"),
+                                             QRegularExpression::CaseInsensitiveOption);
     for (QComboBox *combo : widget->findChildren<QComboBox *>()) {
         if (combo->isEditable() || qobject_cast<QFontComboBox *>(combo))
             continue;
         const int room = entryRoom(combo);
         for (int i = 0; i < combo->count(); ++i) {
+            if (fontFile.match(combo->itemText(i)).hasMatch())
+                continue;
             const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
             check(combo, combo->itemText(i), room - icon);
         }

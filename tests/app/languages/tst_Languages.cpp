@@ -167,6 +167,7 @@ Reading shownIn(int code)
             continue;
         page->show();
         reading.read(page);
+        savePicture(page, page->objectName(), code);
         page->hide();
     }
 
@@ -259,6 +260,9 @@ private slots:
         QFETCH(int, code);
         const Reading reading = shownIn(code);
         QVERIFY(!reading.texts.isEmpty());
+        // Qt Test shortens long failure messages: each finding on its own line.
+        for (const ShownText &shown : reading.clipped)
+            qInfo().noquote() << "cut:" << shown.where << shown.text;
         QVERIFY2(reading.clipped.isEmpty(), qPrintable(listed(reading.clipped)));
         // Every window and page it opens fits the screen.
         QVERIFY2(reading.tooLarge.isEmpty(), qPrintable(reading.tooLarge.join(QLatin1Char('\n'))));
