@@ -148,7 +148,8 @@ private slots:
         // Right of and below the screen's centre, clear of its corner.
         QWidget window;
         window.setWindowTitle(QStringLiteral("window"));
-        window.setGeometry(QRect(screen.center() + QPoint(40, 20), QSize(screen.width() / 2 - 60, screen.height() / 2 - 40)));
+        window.setGeometry(
+            QRect(screen.center() + QPoint(40, 20), QSize(screen.width() / 2 - 60, screen.height() / 2 - 40)));
         auto *field = new QWidget(&window);
         QWidget other;
         other.setGeometry(QRect(screen.topLeft() + QPoint(10, 10), QSize(200, 150)));
@@ -164,8 +165,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&other));
         }
         QWidget *given = parent.startsWith(QLatin1String("own window")) ? field
-                         : parent == QLatin1String("hidden window") ? hiddenField
-                                                                    : nullptr;
+            : parent == QLatin1String("hidden window")                  ? hiddenField
+                                                                        : nullptr;
 
         // The box is read once it is up, then closed with Escape.
         QRect boxFrame;
