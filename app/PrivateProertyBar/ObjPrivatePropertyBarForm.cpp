@@ -210,9 +210,8 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
 
         gridLayout_2 = new QGridLayout;
         gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-        // The captions keep their width; the boxes take the rest, which the
-        // longer languages' entries need.
-        gridLayout_2->setColumnStretch(1, 1);
+        gridLayout_2->setColumnStretch(0, 1);
+        gridLayout_2->setColumnStretch(1, 2);
 
         label = caption(page, "label", Texts::tr("类型"));
         FontTypeComboBox = combo(page, "FontTypeComboBox", {Texts::tr("单线"), Texts::tr("双线")});
