@@ -1,4 +1,5 @@
 #include "AppMessageBox.h"
+#include "BoxPlacement.h"
 #include "GeneralWidget/CustMenu.h"
 #include "GeneralWidget/Prompt.h"
 #include "window/ModelPrompt.h"
@@ -126,17 +127,14 @@ private slots:
 
     // Each helper's box opens centred over the window it belongs to: its
     // parent's window, or the window in use when the caller gave none or a
-    // window not on screen. A box with no window opens at the screen's
-    // corner or centre, both outside the window placed here.
+    // window not on screen.
     void boxOpensOverItsWindow_data()
     {
         QTest::addColumn<QString>("helper");
         QTest::addColumn<QString>("parent");
-        const QStringList helpers = {"Prompt::message", "AppMessageBox::warning", "AppMessageBox::ask",
-                                     "ModelPrompt::box"};
-        for (const QString &helper : helpers) {
-            for (const char *parent : {"own window", "own window, another active", "hidden window", "none"})
-                QTest::newRow(qPrintable(helper + QStringLiteral(", ") + QLatin1String(parent))) << helper << parent;
+        for (const char *helper : {"Prompt::message", "AppMessageBox::warning", "AppMessageBox::ask", "ModelPrompt::box"}) {
+            for (const QString &parent : BoxPlacement::parentKinds())
+                QTest::newRow(qPrintable(QLatin1String(helper) + QStringLiteral(", ") + parent)) << helper << parent;
         }
     }
 
@@ -144,62 +142,22 @@ private slots:
     {
         QFETCH(QString, helper);
         QFETCH(QString, parent);
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        // Right of and below the screen's centre, clear of its corner.
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("window"));
-        window.setGeometry(
-            QRect(screen.center() + QPoint(40, 20), QSize(screen.width() / 2 - 60, screen.height() / 2 - 40)));
-        auto *field = new QWidget(&window);
-        QWidget other;
-        other.setGeometry(QRect(screen.topLeft() + QPoint(10, 10), QSize(200, 150)));
-        QWidget hidden;
-        auto *hiddenField = new QWidget(&hidden);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        if (parent == QLatin1String("own window, another active")) {
-            other.show();
-            other.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&other));
-        }
-        QWidget *given = parent.startsWith(QLatin1String("own window")) ? field
-            : parent == QLatin1String("hidden window")                  ? hiddenField
-                                                                        : nullptr;
-
-        // The box is read once it is up, then closed with Escape.
-        QRect boxFrame;
-        QTimer watch;
-        watch.setInterval(5);
-        QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
-            QWidget *box = QApplication::activeModalWidget();
-            if (!box || !box->isVisible())
-                return;
-            watch.stop();
-            boxFrame = box->frameGeometry();
-            QTest::keyClick(box, Qt::Key_Escape);
-        });
-        watch.start();
+        BoxPlacement scene;
+        QWidget *given = scene.arrange(parent);
         const QString title = QStringLiteral("title");
         const QString text = QStringLiteral("text");
-        if (helper == QLatin1String("Prompt::message"))
-            Prompt::message(given, QMessageBox::Warning, title, text, QMessageBox::Ok);
-        else if (helper == QLatin1String("AppMessageBox::warning"))
-            AppMessageBox::warning(given, title, text);
-        else if (helper == QLatin1String("AppMessageBox::ask"))
-            AppMessageBox::ask(given, title, text, QStringLiteral("yes"), QStringLiteral("no"));
-        else
-            ModelPrompt::box(given, QMessageBox::Warning, title, text);
-        QVERIFY2(boxFrame.isValid(), "no box opened");
-        QVERIFY2(window.frameGeometry().contains(boxFrame.center()),
-                 qPrintable(QStringLiteral("box centre (%1, %2) outside the window (%3, %4) %5x%6")
-                                .arg(boxFrame.center().x())
-                                .arg(boxFrame.center().y())
-                                .arg(window.frameGeometry().x())
-                                .arg(window.frameGeometry().y())
-                                .arg(window.frameGeometry().width())
-                                .arg(window.frameGeometry().height())));
+        const QRect frame = BoxPlacement::openedFrame([&] {
+            if (helper == QLatin1String("Prompt::message"))
+                Prompt::message(given, QMessageBox::Warning, title, text, QMessageBox::Ok);
+            else if (helper == QLatin1String("AppMessageBox::warning"))
+                AppMessageBox::warning(given, title, text);
+            else if (helper == QLatin1String("AppMessageBox::ask"))
+                AppMessageBox::ask(given, title, text, QStringLiteral("yes"), QStringLiteral("no"));
+            else
+                ModelPrompt::box(given, QMessageBox::Warning, title, text);
+        });
+        const QString wrong = scene.misplaced(frame);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void menuPlacement_data()
