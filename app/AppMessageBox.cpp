@@ -1,5 +1,6 @@
 #include "AppMessageBox.h"
 
+#include "GeneralWidget/Prompt.h"
 #include "StyleSheets.h"
 
 #include <QAbstractButton>
@@ -23,18 +24,18 @@ void styleButton(QMessageBox &box, QMessageBox::StandardButton which, const QStr
 
 void AppMessageBox::information(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+    QMessageBox::information(Prompt::owner(parent), title, text, QMessageBox::Ok);
 }
 
 void AppMessageBox::warning(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+    QMessageBox::warning(Prompt::owner(parent), title, text, QMessageBox::Ok);
 }
 
 bool AppMessageBox::ask(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
                         const QString &noText)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, Prompt::owner(parent));
     frame(box);
     styleButton(box, QMessageBox::Yes, yesText, QStringLiteral("BoxButtonBlue"));
     styleButton(box, QMessageBox::No, noText, QStringLiteral("BoxButtonGrey"));
@@ -43,7 +44,7 @@ bool AppMessageBox::ask(QWidget *parent, const QString &title, const QString &te
 
 void AppMessageBox::tell(QWidget *parent, const QString &title, const QString &text, const QString &okText)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, Prompt::owner(parent));
     styleButton(box, QMessageBox::Ok, okText, QStringLiteral("BoxButtonBlue"));
     frame(box);
     box.exec();

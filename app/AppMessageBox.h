@@ -5,7 +5,8 @@
 class QWidget;
 
 // The main window's message boxes. All of them are QMessageBox, modal over
-// their parent. The captions of the framed boxes come from the caller, which
+// their parent (or the window in use when the parent is not on screen, as
+// Prompt::owner chooses). The captions of the framed boxes come from the caller, which
 // translates them in its own context.
 class AppMessageBox
 {

@@ -144,16 +144,18 @@ void MainWindow::setupUi(QMainWindow *window)
     } rows[] = {{label_3, lineEdit_Num, label_matchNum},
                 {label_4, lineEdit_Score, label_matchScore},
                 {label_5, lineEdit_iouThreshold, label_OverlapRatio},
-                {label_6, lineEdit_defectRatio, label_DifferenceRatio},
-                {label_9, comboBox_matchingMethod, nullptr}};
+                {label_6, lineEdit_defectRatio, label_DifferenceRatio}};
     int row = 0;
     for (const auto &r : rows) {
         params->addWidget(r.name, row, 0);
-        params->addWidget(r.edit, row, 1, 1, r.tip ? 1 : 2);
-        if (r.tip)
-            params->addWidget(r.tip, row, 2);
+        params->addWidget(r.edit, row, 1);
+        params->addWidget(r.tip, row, 2);
         ++row;
     }
+    // The method names are long in some languages: the box has the group's
+    // whole width, under its caption.
+    params->addWidget(label_9, row++, 0, 1, 3);
+    params->addWidget(comboBox_matchingMethod, row++, 0, 1, 3);
     params->addWidget(checkBox, row, 0);
     params->addWidget(checkBox_AutomaticMasking, row++, 1, 1, 2);
     params->addWidget(AdvancedBtn, row, 0);

@@ -189,10 +189,11 @@ QWidget *LaserSources::buildSource0Tab()
     auto *tab = new QWidget;
     tab->setObjectName(QStringLiteral("tab"));
     auto *layout = new QVBoxLayout(tab);
-    layout->addWidget(radioGroup(QStringLiteral("groupBox"), {{QStringLiteral("source0Fiber"), QStringLiteral("Fiber")},
-                                                             {QStringLiteral("source0MOPA"), QStringLiteral("MOPA")},
-                                                             {QStringLiteral("source0UV"), QStringLiteral("UV")},
-                                                             {QStringLiteral("source0Null"), QStringLiteral("Null")}}));
+    layout->addWidget(radioGroup(QStringLiteral("groupBox"),
+                                 {{QStringLiteral("source0Fiber"), tr("Fiber")},
+                                  {QStringLiteral("source0MOPA"), QStringLiteral("MOPA")},
+                                  {QStringLiteral("source0UV"), QStringLiteral("UV")},
+                                  {QStringLiteral("source0Null"), tr("Null")}}));
     QGroupBox *params = groupBox(QStringLiteral("groupBox_4"), tr("激光参数默认"));
     auto *grid = new QGridLayout(params);
     grid->setColumnStretch(1, 1);
@@ -237,11 +238,12 @@ QWidget *LaserSources::buildSource1Tab()
     auto *tab = new QWidget;
     tab->setObjectName(QStringLiteral("tab_2"));
     auto *layout = new QVBoxLayout(tab);
-    layout->addWidget(radioGroup(QStringLiteral("groupBox_2"), {{QStringLiteral("source1Blue"), QStringLiteral("Blue")},
-                                                               {QStringLiteral("source1CO2"), QStringLiteral("CO₂")},
-                                                               {QStringLiteral("source1Ext"), tr("外部光源")},
-                                                               {QStringLiteral("source1UV"), QStringLiteral("UV")},
-                                                               {QStringLiteral("source1Null"), QStringLiteral("Null")}}));
+    layout->addWidget(radioGroup(QStringLiteral("groupBox_2"),
+                                 {{QStringLiteral("source1Blue"), tr("Blue")},
+                                  {QStringLiteral("source1CO2"), QStringLiteral("CO₂")},
+                                  {QStringLiteral("source1Ext"), tr("外部光源")},
+                                  {QStringLiteral("source1UV"), QStringLiteral("UV")},
+                                  {QStringLiteral("source1Null"), tr("Null")}}));
     QGroupBox *params = groupBox(QStringLiteral("groupBox_5"), tr("激光参数默认"));
     auto *grid = new QGridLayout(params);
     grid->setColumnStretch(1, 1);
@@ -267,10 +269,11 @@ QWidget *LaserSources::buildGuideTab()
     auto *tab = new QWidget;
     tab->setObjectName(QStringLiteral("tab_3"));
     auto *layout = new QVBoxLayout(tab);
-    layout->addWidget(radioGroup(QStringLiteral("groupBox_3"), {{QStringLiteral("source2Red"), QStringLiteral("Red")},
-                                                               {QStringLiteral("source2Blue"), QStringLiteral("Blue")},
-                                                               {QStringLiteral("source2UV"), QStringLiteral("UV")},
-                                                               {QStringLiteral("source2Null"), QStringLiteral("Null")}}));
+    layout->addWidget(radioGroup(QStringLiteral("groupBox_3"),
+                                 {{QStringLiteral("source2Red"), tr("Red")},
+                                  {QStringLiteral("source2Blue"), tr("Blue")},
+                                  {QStringLiteral("source2UV"), QStringLiteral("UV")},
+                                  {QStringLiteral("source2Null"), tr("Null")}}));
     QGroupBox *params = groupBox(QStringLiteral("groupBox_6"), tr("激光参数默认"));
     auto *grid = new QGridLayout(params);
     grid->setColumnStretch(1, 1);

@@ -42,7 +42,7 @@ QMessageBox::StandardButton Prompt::message(QWidget *parent, QMessageBox::Icon i
             return (buttons & QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::NoButton;
         return QMessageBox::StandardButton(answer.toInt());
     }
-    QMessageBox box(icon, title, text, buttons, parent);
+    QMessageBox box(icon, title, text, buttons, owner(parent));
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     if (dress)
@@ -50,6 +50,26 @@ QMessageBox::StandardButton Prompt::message(QWidget *parent, QMessageBox::Icon i
     fitTitle(box);
     const int result = box.exec();
     return box.clickedButton() ? box.standardButton(box.clickedButton()) : QMessageBox::StandardButton(result);
+}
+
+QWidget *Prompt::owner(QWidget *parent)
+{
+    if (parent && parent->window()->isVisible() && !parent->window()->isMinimized())
+        return parent;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    QWidget *largest = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = top->windowType();
+        if (!top->isVisible() || top->isMinimized() || (type != Qt::Window && type != Qt::Dialog))
+            continue;
+        const QSize size = top->size();
+        if (!largest || size.width() * size.height() > largest->width() * largest->height())
+            largest = top;
+    }
+    return largest ? largest : parent;
 }
 
 void Prompt::fitTitle(QMessageBox &box)
@@ -74,21 +94,21 @@ QString Prompt::openFileName(QWidget *parent, const QString &title, const QStrin
 {
     if (s_answers)
         return s_answers->take({Kind::OpenFile, title, folder, filter}).toString();
-    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    return QFileDialog::getOpenFileName(owner(parent), title, folder, filter);
 }
 
 QString Prompt::saveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter)
 {
     if (s_answers)
         return s_answers->take({Kind::SaveFile, title, folder, filter}).toString();
-    return QFileDialog::getSaveFileName(parent, title, folder, filter);
+    return QFileDialog::getSaveFileName(owner(parent), title, folder, filter);
 }
 
 QString Prompt::existingDirectory(QWidget *parent, const QString &title, const QString &folder)
 {
     if (s_answers)
         return s_answers->take({Kind::Directory, title, folder, {}}).toString();
-    return QFileDialog::getExistingDirectory(parent, title, folder);
+    return QFileDialog::getExistingDirectory(owner(parent), title, folder);
 }
 
 QColor Prompt::colour(const QColor &initial, QWidget *parent, const QString &title,
@@ -97,8 +117,8 @@ QColor Prompt::colour(const QColor &initial, QWidget *parent, const QString &tit
     if (s_answers)
         return s_answers->take({Kind::Colour, title, initial.name(), {}}).value<QColor>();
     if (!dress)
-        return QColorDialog::getColor(initial, parent, title);
-    QColorDialog dialog(initial, parent);
+        return QColorDialog::getColor(initial, owner(parent), title);
+    QColorDialog dialog(initial, owner(parent));
     dialog.setWindowTitle(title);
     dress(dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : QColor();

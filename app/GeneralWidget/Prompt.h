@@ -70,6 +70,13 @@ public:
         int m_unanswered = 0;
     };
 
+    // The widget a prompt is opened over: parent while its window is on
+    // screen, else the window the operator is working in (the active modal
+    // dialog, the active window, else the largest window shown). A dialog
+    // centres itself over its parent's window; with none, or a hidden one,
+    // it would open at the screen's corner.
+    static QWidget *owner(QWidget *parent);
+
     // Widens a box whose text is shorter than its title, which the window
     // frame would otherwise cut.
     static void fitTitle(QMessageBox &box);

@@ -96,14 +96,15 @@ QSpacerItem *fillRest()
 }
 
 // Sheet of the whole bar. Disabled controls (the layer count while layering
-// is off) are drawn grey so they read as unavailable.
+// is off) are drawn grey so they read as unavailable. Combo boxes keep a
+// narrow inner margin: the bar is narrow, some languages' entries long.
 const char BarStyle[] =
     "QWidget#ObjPrivatePropertyBar, QStackedWidget, QWidget#widget, QFrame#line, QFrame#line_2, QFrame#line_3,"
     " QFrame#line_4, QFrame#line_5, QFrame#line_6, QFrame#line_8 { background-color: rgb(255, 255, 255); }"
     "QWidget#page, QWidget#page_2, QWidget#page_3, QWidget#page_4, QWidget#page_5, QWidget#page_7"
     " { background-color: rgb(255, 255, 255); }"
-    "QComboBox { border: 1px solid gray; border-radius: 3px; padding-left: 10px; }"
-    "QComboBox::drop-down { width: 25px; border: none; background: white; }"
+    "QComboBox { border: 1px solid gray; border-radius: 3px; padding-left: 6px; }"
+    "QComboBox::drop-down { width: 22px; border: none; background: white; }"
     "QComboBox::down-arrow { image: url(:/image/downArrow.png); width: 18px; height: 20px; }"
     "QComboBox:disabled { color: rgb(160, 160, 160); background: rgb(245, 245, 245); }"
     "QComboBox QAbstractItemView { border: 1px solid rgb(230, 230, 230); border-radius: 3px;"
@@ -386,18 +387,23 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         label_53 = caption(page_4, "label_53", Texts::tr("填充"));
         pageLayout->addWidget(line_3);
         pageLayout->addWidget(label_53);
-        auto *fills = new QGridLayout;
-        fills->setColumnStretch(0, 1);
-        fills->setColumnStretch(1, 2);
         label_56 = caption(page_4, "label_56", Texts::tr("角度"));
         AngleComboBox = combo(page_4, "AngleComboBox");
         AngleComboBox->addItem(Texts::tr("竖向扫描"));
         AngleComboBox->addItem(Texts::tr("横向扫描"));
         label_57 = caption(page_4, "label_57", Texts::tr("填充方式"));
         FillModeComboBox = combo(page_4, "FillModeComboBox");
-        addRow(fills, 0, label_56, AngleComboBox);
-        addRow(fills, 1, label_57, FillModeComboBox);
-        pageLayout->addLayout(fills);
+        // A row each, not a shared column: the short caption "角度" leaves
+        // its box the room the scan names need in the longer languages, and
+        // the long one keeps its whole width.
+        for (auto [label, box] :
+             {std::pair<QLabel *, QComboBox *>{label_56, AngleComboBox}, {label_57, FillModeComboBox}}) {
+            auto *row = new QHBoxLayout;
+            row->addWidget(label);
+            row->addWidget(box, 1);
+            pageLayout->addLayout(row);
+        }
+        AngleComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
         line_2 = separator(page_4, "line_2");
         label_52 = caption(page_4, "label_52", Texts::tr("平面浮雕"));
@@ -595,7 +601,6 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         auto *grid = new QGridLayout;
         grid->setObjectName(QStringLiteral("gridLayout_11"));
         label_23 = caption(page_5, "label_23", Texts::tr("颜色合并程度"));
-        label_23->setMinimumWidth(40);
         lineEdit_ColorBlendingDegree = field(page_5, "lineEdit_ColorBlendingDegree", QStringLiteral("4"));
         lineEdit_ColorBlendingDegree->setToolTip(Texts::tr("根据颜色相似度合并轮廓,值越大，合并程度越高"));
         configurationBtn = named<QPushButton>(page_5, "configurationBtn");

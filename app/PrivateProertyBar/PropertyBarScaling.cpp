@@ -160,8 +160,13 @@ void scaleChildren(QWidget *root, double factor, bool &designRecorded)
         if (baseWidth > 0)
             w->setMinimumWidth(int(baseWidth * factor));
         if (w->objectName() == elements) {
-            // Scaled from its current size, not from a design size.
-            const QSize size(int(w->width() * factor), int(w->height() * factor));
+            // Scaled from its current size, not from a design size, and
+            // never below what its pages need (the date page's row of
+            // boxes is wide in some languages): an explicit minimum
+            // overrides the layout's.
+            QSize size(int(w->width() * factor), int(w->height() * factor));
+            if (w->layout())
+                size = size.expandedTo(w->layout()->totalMinimumSize());
             w->setMinimumSize(size);
             w->resize(size);
         }

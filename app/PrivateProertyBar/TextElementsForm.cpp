@@ -112,6 +112,9 @@ QWidget *datePage(TextElementsForm &f)
         auto *content = new QComboBox(page);
         content->setObjectName(QStringLiteral("contentCB%1").arg(k + 1));
         content->addItems(units);
+        // Twelve columns share the row: each box keeps the width of its
+        // entries, and the dialog grows to hold them.
+        content->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         f.contentCB << content;
         combos->addWidget(new QLabel(ElementsTexts::tr("内容"), page), 0, 2 * k);
         combos->addWidget(content, 1, 2 * k);
@@ -120,6 +123,7 @@ QWidget *datePage(TextElementsForm &f)
         auto *separator = new QComboBox(page);
         separator->setObjectName(QStringLiteral("delimiterCB%1").arg(k + 1));
         separator->addItems(separators);
+        separator->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         f.delimiterCB << separator;
         combos->addWidget(new QLabel(ElementsTexts::tr("分隔符"), page), 0, 2 * k + 1);
         combos->addWidget(separator, 1, 2 * k + 1);

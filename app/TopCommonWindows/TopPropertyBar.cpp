@@ -268,7 +268,7 @@ bool TopPropertyBar::getRBpointsDistance(const QImage &image, double &distance, 
     QImage annotated;
     if (!detector.detectRedBlueLaserDots(image, annotated, distance)) {
         qWarning() << "Failed to detect both laser dots";
-        AppMessageBox::warning(nullptr, tr("检测失败"), tr("未能检测到红蓝光点"));
+        AppMessageBox::warning(this, tr("检测失败"), tr("未能检测到红蓝光点"));
         return false;
     }
     qInfo() << "Red-Blue laser dots distance:" << distance << "pixels";

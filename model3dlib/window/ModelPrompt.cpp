@@ -1,5 +1,6 @@
 #include "window/ModelPrompt.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QPointer>
 
@@ -31,9 +32,28 @@ ModelPrompt::Answers::~Answers()
     fileAnswer() = std::move(m_previousFile);
 }
 
+QWidget *ModelPrompt::owner(QWidget *parent)
+{
+    if (parent && parent->window()->isVisible() && !parent->window()->isMinimized())
+        return parent;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    QWidget *largest = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = top->windowType();
+        if (!top->isVisible() || top->isMinimized() || (type != Qt::Window && type != Qt::Dialog))
+            continue;
+        if (!largest || top->width() * top->height() > largest->width() * largest->height())
+            largest = top;
+    }
+    return largest ? largest : parent;
+}
+
 void ModelPrompt::box(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QPointer<QMessageBox> dialog = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    QPointer<QMessageBox> dialog = new QMessageBox(icon, title, text, QMessageBox::Ok, owner(parent));
     if (dialogAnswer())
         dialogAnswer()(dialog);
     else
@@ -48,5 +68,5 @@ QString ModelPrompt::openFileName(QWidget *parent, const QString &caption, const
 {
     if (fileAnswer())
         return fileAnswer()({caption, folder, filter});
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    return QFileDialog::getOpenFileName(owner(parent), caption, folder, filter);
 }

@@ -44,6 +44,11 @@ private:
     FileAnswer m_previousFile;
 };
 
+// The widget a prompt opens over: parent while its window is on screen,
+// else the window in use (active modal dialog, active window, else the
+// largest window shown), so that no prompt opens at the screen's corner.
+SOLVANE_EXPORT QWidget *owner(QWidget *parent);
+
 // A standard message box with one OK button, run modally.
 SOLVANE_EXPORT void box(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text);
 

@@ -2,6 +2,7 @@
 
 #include "widgets/MessageDialog.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QPointer>
 
@@ -48,6 +49,25 @@ VisionPrompt::Answers::~Answers()
     fileAnswer() = std::move(m_previousFile);
 }
 
+QWidget *VisionPrompt::owner(QWidget *parent)
+{
+    if (parent && parent->window()->isVisible() && !parent->window()->isMinimized())
+        return parent;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    QWidget *largest = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = top->windowType();
+        if (!top->isVisible() || top->isMinimized() || (type != Qt::Window && type != Qt::Dialog))
+            continue;
+        if (!largest || top->width() * top->height() > largest->width() * largest->height())
+            largest = top;
+    }
+    return largest ? largest : parent;
+}
+
 int VisionPrompt::run(QDialog *dialog)
 {
     if (dialogAnswer())
@@ -57,7 +77,7 @@ int VisionPrompt::run(QDialog *dialog)
 
 bool VisionPrompt::message(QWidget *parent, const QString &text, bool withCancel)
 {
-    auto *dialog = new MessageDialog(parent, withCancel, text);
+    auto *dialog = new MessageDialog(owner(parent), withCancel, text);
     QPointer<QDialog> guard(dialog);
     bool confirmed = false;
     const QMetaObject::Connection watch =
@@ -70,7 +90,7 @@ bool VisionPrompt::message(QWidget *parent, const QString &text, bool withCancel
 
 void VisionPrompt::box(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QPointer<QDialog> dialog = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    QPointer<QDialog> dialog = new QMessageBox(icon, title, text, QMessageBox::Ok, owner(parent));
     run(dialog);
     dispose(dialog);
 }
@@ -79,18 +99,18 @@ QString VisionPrompt::openFileName(QWidget *parent, const QString &caption, cons
                                    const QString &filter)
 {
     return askFile({FileKind::Open, caption, folder, filter},
-                   [&] { return QFileDialog::getOpenFileName(parent, caption, folder, filter); });
+                   [&] { return QFileDialog::getOpenFileName(owner(parent), caption, folder, filter); });
 }
 
 QString VisionPrompt::saveFileName(QWidget *parent, const QString &caption, const QString &folder,
                                    const QString &filter)
 {
     return askFile({FileKind::Save, caption, folder, filter},
-                   [&] { return QFileDialog::getSaveFileName(parent, caption, folder, filter); });
+                   [&] { return QFileDialog::getSaveFileName(owner(parent), caption, folder, filter); });
 }
 
 QString VisionPrompt::existingDirectory(QWidget *parent, const QString &caption, const QString &folder)
 {
     return askFile({FileKind::Directory, caption, folder, QString()},
-                   [&] { return QFileDialog::getExistingDirectory(parent, caption, folder); });
+                   [&] { return QFileDialog::getExistingDirectory(owner(parent), caption, folder); });
 }

@@ -46,6 +46,11 @@ private:
     FileAnswer m_previousFile;
 };
 
+// The widget a prompt opens over: parent while its window is on screen,
+// else the window in use (active modal dialog, active window, else the
+// largest window shown), so that no prompt opens at the screen's corner.
+QWidget *owner(QWidget *parent);
+
 // Runs the dialog modally (or hands it to the installed answer) and
 // returns its result.
 int run(QDialog *dialog);

@@ -553,7 +553,7 @@ void CameraMirrorCorrection::calibrationFailed()
     // The failing task is still drawing on its frame; let it end first.
     m_task.waitForFinished();
     restartCapture();
-    VisionPrompt::message(nullptr, tr("相机矫正失败，请重新矫正"));
+    VisionPrompt::message(this, tr("相机矫正失败，请重新矫正"));
 }
 
 void CameraMirrorCorrection::showCaptureProgress()
@@ -581,7 +581,7 @@ void CameraMirrorCorrection::showCalibrationResult()
 {
     if (waitDialog)
         waitDialog->accept();
-    VisionPrompt::message(nullptr, tr("相机矫正参数完成"));
+    VisionPrompt::message(this, tr("相机矫正参数完成"));
     const CalibrationReport report = CalibrationReport::read(calibFilePath);
     switch (report.status) {
     case CalibrationReport::Status::Unreadable:
@@ -592,14 +592,14 @@ void CameraMirrorCorrection::showCalibrationResult()
         break;
     case CalibrationReport::Status::Missing:
         qWarning() << "标定文件中未找到reprojection_error字段";
-        VisionPrompt::message(nullptr, tr("标定文件中未找到reprojection_error字段"));
+        VisionPrompt::message(this, tr("标定文件中未找到reprojection_error字段"));
         break;
     case CalibrationReport::Status::Failed:
-        VisionPrompt::message(nullptr, tr("读取标定文件异常"));
+        VisionPrompt::message(this, tr("读取标定文件异常"));
         qWarning() << "读取标定文件异常:" << report.failure;
         break;
     }
-    VisionPrompt::message(nullptr, tr("当前重投影误差为: %1 像素").arg(report.error, 0, 'f', 3));
+    VisionPrompt::message(this, tr("当前重投影误差为: %1 像素").arg(report.error, 0, 'f', 3));
 }
 
 void CameraMirrorCorrection::showFrame(cv::Mat frame)
@@ -654,7 +654,7 @@ void CameraMirrorCorrection::on_PerspectiveTransformationBtn_clicked()
     std::vector<int> ids;
     try {
         if (!detectBoard(frame, corners, ids)) {
-            VisionPrompt::message(nullptr, tr("未检测到角点"));
+            VisionPrompt::message(this, tr("未检测到角点"));
             return;
         }
     } catch (const cv::Exception &error) {

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -14,9 +15,11 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QToolButton>
@@ -167,7 +170,38 @@ QList<ShownText> ShownTexts::collect(QWidget *window)
     return collector.texts;
 }
 
-QList<ShownText> ShownTexts::clipped(QWidget *widget)
+namespace {
+// The width a combo box draws its current entry in.
+int entryRoom(QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+}
+
+// The nearest stacked widget above w, below root.
+QStackedWidget *stackAbove(QWidget *w, QWidget *root)
+{
+    for (QWidget *p = w->parentWidget(); p && p != root; p = p->parentWidget()) {
+        if (auto *stack = qobject_cast<QStackedWidget *>(p))
+            return stack;
+    }
+    return nullptr;
+}
+
+// A page turned to is laid out by posted requests, a layout inside another
+// one request at a time.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+} // namespace
+
+namespace {
+QList<ShownText> clippedAsShown(QWidget *widget)
 {
     QList<ShownText> out;
     const auto check = [&](QWidget *shown, const QString &text, int room) {
@@ -191,6 +225,59 @@ QList<ShownText> ShownTexts::clipped(QWidget *widget)
         if (!qobject_cast<QToolButton *>(button) && button->icon().isNull())
             check(button, button->text(), textRoom(button));
     }
+    // Every entry of a combo box is shown in it once chosen. Entries typed
+    // into an editable box and font names are the user's, not the program's.
+    static const QRegularExpression fontFile(QStringLiteral("\\.(ttf|ttc|otf|shx)$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (QComboBox *combo : widget->findChildren<QComboBox *>()) {
+        if (combo->isEditable() || qobject_cast<QFontComboBox *>(combo))
+            continue;
+        const int room = entryRoom(combo);
+        for (int i = 0; i < combo->count(); ++i) {
+            if (fontFile.match(combo->itemText(i)).hasMatch())
+                continue;
+            const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+            check(combo, combo->itemText(i), room - icon);
+        }
+    }
+    return out;
+}
+
+// The pages a stacked widget (a tab widget's too) keeps hidden are read
+// turned to, as the user sees them; then the chosen page comes back.
+void turnPages(QWidget *root, QList<ShownText> &out)
+{
+    QList<QPointer<QStackedWidget>> stacks;
+    for (QStackedWidget *stack : root->findChildren<QStackedWidget *>()) {
+        if (stack->isVisible() && stack->window() == root->window() && !stackAbove(stack, root))
+            stacks << stack;
+    }
+    for (const QPointer<QStackedWidget> &stack : std::as_const(stacks)) {
+        if (!stack)
+            continue;
+        const int current = stack->currentIndex();
+        for (int i = 0; stack && i < stack->count(); ++i) {
+            stack->setCurrentIndex(i);
+            settle();
+            QWidget *page = stack ? stack->widget(i) : nullptr;
+            if (!page)
+                continue;
+            if (i != current)
+                out += clippedAsShown(page);
+            turnPages(page, out);
+        }
+        if (stack) {
+            stack->setCurrentIndex(current);
+            settle();
+        }
+    }
+}
+} // namespace
+
+QList<ShownText> ShownTexts::clipped(QWidget *widget)
+{
+    QList<ShownText> out = clippedAsShown(widget);
+    turnPages(widget, out);
     return out;
 }
 

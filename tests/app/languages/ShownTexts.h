@@ -18,9 +18,10 @@ struct ShownText
 namespace ShownTexts {
 QList<ShownText> collect(QWidget *window);
 
-// The one-line texts of the labels and buttons shown in widget (and the
-// widgets in it on the same window) that are wider than the room they have:
-// the user reads them cut off.
+// The one-line texts of the labels, buttons and combo box entries shown in
+// widget (and the widgets in it on the same window) that are wider than the
+// room they have: the user reads them cut off. The pages of stacked and tab
+// widgets are turned to in turn.
 QList<ShownText> clipped(QWidget *widget);
 
 // The object names from the window down to widget; a class name stands for

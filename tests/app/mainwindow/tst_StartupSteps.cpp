@@ -6,11 +6,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <algorithm>
 
 #include "TestRegistry.h"
 
@@ -82,6 +87,57 @@ private slots:
         applyTranslation(qApp);
         QCOMPARE(QCoreApplication::translate("TolvicWidget", "文件"), QStringLiteral("Arquivo"));
 
+        storeLanguage(0);
+        applyTranslation(qApp);
+        QDir(TolvicWidget::markConfigFolder()).removeRecursively();
+    }
+
+    // Qt's own catalogue for the language is built in and installed: the
+    // standard buttons of a message box read in that language, and the log
+    // reports no failed load. English keeps Qt's English texts. ("&No" is
+    // the Spanish and Italian word too: only "&Yes" tells.)
+    void frameworkCatalogueTranslatesStandardButtons_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<bool>("translated");
+        QTest::newRow("Chinese") << 0 << "qtbase_zh_CN.qm" << true;
+        QTest::newRow("English") << 1 << "qtbase_en.qm" << false;
+        QTest::newRow("Portuguese") << 2 << "qtbase_pt_BR.qm" << true;
+        QTest::newRow("Spanish") << 3 << "qtbase_es.qm" << true;
+        QTest::newRow("French") << 4 << "qtbase_fr.qm" << true;
+        QTest::newRow("Japanese") << 5 << "qtbase_ja.qm" << true;
+        QTest::newRow("German") << 6 << "qtbase_de.qm" << true;
+        QTest::newRow("Italian") << 7 << "qtbase_it.qm" << true;
+    }
+
+    void frameworkCatalogueTranslatesStandardButtons()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, catalogue);
+        QFETCH(bool, translated);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qtbase翻译加载失败")));
+        storeLanguage(code);
+        applyTranslation(qApp);
+
+        const QList<QTranslator *> installed = qApp->findChildren<QTranslator *>();
+        const auto framework = std::find_if(installed.begin(), installed.end(), [&](const QTranslator *t) {
+            return t->filePath().endsWith(QLatin1Char('/') + catalogue);
+        });
+        QVERIFY2(framework != installed.end(), qPrintable(catalogue));
+
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        const QString yes = box.button(QMessageBox::Yes)->text();
+        QCOMPARE(yes, QCoreApplication::translate("QPlatformTheme", "&Yes"));
+        // Qt's English catalogue holds only plural forms.
+        if (translated)
+            QVERIFY2(yes != QLatin1String("&Yes"), qPrintable(yes));
+        else
+            QCOMPARE(yes, QStringLiteral("&Yes"));
+    }
+
+    void cleanupTestCase()
+    {
         storeLanguage(0);
         applyTranslation(qApp);
         QDir(TolvicWidget::markConfigFolder()).removeRecursively();

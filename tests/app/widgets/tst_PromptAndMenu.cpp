@@ -1,5 +1,8 @@
+#include "AppMessageBox.h"
+#include "BoxPlacement.h"
 #include "GeneralWidget/CustMenu.h"
 #include "GeneralWidget/Prompt.h"
+#include "window/ModelPrompt.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -120,6 +123,41 @@ private slots:
                         QMessageBox::NoButton, dressed ? std::function<void(QMessageBox &)>(dress) : nullptr);
         QVERIFY(need > 0);
         QVERIFY2(width >= need + 100, qPrintable(QStringLiteral("%1 < %2 + 100").arg(width).arg(need)));
+    }
+
+    // Each helper's box opens centred over the window it belongs to: its
+    // parent's window, or the window in use when the caller gave none or a
+    // window not on screen.
+    void boxOpensOverItsWindow_data()
+    {
+        QTest::addColumn<QString>("helper");
+        QTest::addColumn<QString>("parent");
+        for (const char *helper : {"Prompt::message", "AppMessageBox::warning", "AppMessageBox::ask", "ModelPrompt::box"}) {
+            for (const QString &parent : BoxPlacement::parentKinds())
+                QTest::newRow(qPrintable(QLatin1String(helper) + QStringLiteral(", ") + parent)) << helper << parent;
+        }
+    }
+
+    void boxOpensOverItsWindow()
+    {
+        QFETCH(QString, helper);
+        QFETCH(QString, parent);
+        BoxPlacement scene;
+        QWidget *given = scene.arrange(parent);
+        const QString title = QStringLiteral("title");
+        const QString text = QStringLiteral("text");
+        const QRect frame = BoxPlacement::openedFrame([&] {
+            if (helper == QLatin1String("Prompt::message"))
+                Prompt::message(given, QMessageBox::Warning, title, text, QMessageBox::Ok);
+            else if (helper == QLatin1String("AppMessageBox::warning"))
+                AppMessageBox::warning(given, title, text);
+            else if (helper == QLatin1String("AppMessageBox::ask"))
+                AppMessageBox::ask(given, title, text, QStringLiteral("yes"), QStringLiteral("no"));
+            else
+                ModelPrompt::box(given, QMessageBox::Warning, title, text);
+        });
+        const QString wrong = scene.misplaced(frame);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void menuPlacement_data()
