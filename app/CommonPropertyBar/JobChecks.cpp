@@ -124,6 +124,28 @@ bool JobChecks::refusedForFills(const QList<QGraphicsItem *> &items, const QStri
     return true;
 }
 
+bool JobChecks::refusedForLostSources(const QList<QGraphicsItem *> &items, const QStringList &names) const
+{
+    if (!m_facade || items.isEmpty())
+        return false;
+    const QStringList shown = named(names, items.size());
+    QStringList lines;
+    for (const s_lostSource &one : m_facade->lostSources(items)) {
+        if (one.inJob)
+            lines << tr("%1：%2").arg(shown.value(one.item), one.files.join(QStringLiteral("、")));
+    }
+    if (lines.isEmpty())
+        return false;
+    lines = capped(lines);
+    qWarning() << "对象的源文件丢失，不发送数据：" << lines;
+    Prompt::message(over(), QMessageBox::Warning, tr("警告"),
+                    tr("以下对象的源文件在工程中找不到，这些对象没有可标刻的内容，未发送任何数据：") + QLatin1Char('\n')
+                        + lines.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                        + tr("请重新导入这些文件，或删除这些对象后再试。"),
+                    QMessageBox::Ok);
+    return true;
+}
+
 bool JobChecks::refusedForNothingToMark(const QList<QGraphicsItem *> &items, const QStringList &names) const
 {
     if (!m_facade || items.isEmpty())
@@ -226,9 +248,9 @@ bool JobChecks::refusedForField(const QList<QGraphicsItem *> &items, bool markDa
 bool JobChecks::refused(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                         const QStringList &names) const
 {
-    return refusedForCodes(items) || refusedForFonts(items, names) || refusedForFills(items, names)
-        || (markData && refusedForNothingToMark(items, names)) || refusedForLens(items, markData, previewData)
-        || refusedForField(items, markData, previewData, names);
+    return refusedForLostSources(items, names) || refusedForCodes(items) || refusedForFonts(items, names)
+        || refusedForFills(items, names) || (markData && refusedForNothingToMark(items, names))
+        || refusedForLens(items, markData, previewData) || refusedForField(items, markData, previewData, names);
 }
 
 bool JobChecks::refusedForModel(const QRectF &footprint, int source, bool markData, bool previewData) const

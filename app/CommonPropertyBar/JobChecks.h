@@ -51,8 +51,12 @@ public:
     // reported marked with nothing burnt (every fill and outline switched
     // off, all objects left out of the job).
     bool refusedForNothingToMark(const QList<QGraphicsItem *> &items, const QStringList &names = {}) const;
-    // Codes, fonts, fills left out, nothing to mark (mark data only), the
-    // lens, then the field.
+    // An object whose picture or drawing file was lost when its project was
+    // opened holds nothing and would be marked as nothing, silently; mark
+    // and preview alike.
+    bool refusedForLostSources(const QList<QGraphicsItem *> &items, const QStringList &names = {}) const;
+    // Lost sources, codes, fonts, fills left out, nothing to mark (mark data
+    // only), the lens, then the field.
     bool refused(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                  const QStringList &names = {}) const;
     // A model before its contours are extracted: its footprint in user

@@ -164,7 +164,8 @@ bool MarkSettingsWidget::refusedWithoutLink(bool mark)
 bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                                        bool askReach)
 {
-    return refusedForCodes(items) || refusedForFonts(items) || refusedForFrequency(items) || refusedForFills(items)
+    return droppingRequest(JobChecks(m_quarvel, this).refusedForLostSources(items, listNames(items)))
+        || refusedForCodes(items) || refusedForFonts(items) || refusedForFrequency(items) || refusedForFills(items)
         || (markData && refusedForNothingToMark(items)) || refusedForLens(items, markData, previewData)
         || (askReach && refusedForField(items, markData, previewData));
 }

@@ -126,6 +126,9 @@ public:
     // fill setting of which was left out when its fills were last made,
     // each once with the first reason, in item order.
     QList<s_leftOutFill> fillsLeftOut(QList<QGraphicsItem *> items) const;
+    // The items (groups descended) one of whose shapes lost its source file
+    // when the project was opened, in item order.
+    QList<s_lostSource> lostSources(QList<QGraphicsItem *> items) const;
     // Where each item (groups as a whole) would land in galvo units, 0 to
     // 65535 across the field: its bounding box through the scale set of the
     // lens and of its laser source (the pointer's source for preview data),

@@ -49,3 +49,25 @@ QList<s_leftOutFill> Quarvel::fillsLeftOut(QList<QGraphicsItem *> items) const
     }
     return found;
 }
+
+QList<s_lostSource> Quarvel::lostSources(QList<QGraphicsItem *> items) const
+{
+    QList<s_lostSource> found;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        s_lostSource lost;
+        lost.item = int(i);
+        for (QGraphicsItem *shape : ItemSummary::shapesOf(items.at(i))) {
+            if (!MarkItemAdapter::isCanvasItem(shape))
+                continue;
+            const auto *base = qobject_cast<const GraphicsBaseShape *>(static_cast<GraphicsItem *>(shape));
+            if (!base || base->lostSource().isEmpty())
+                continue;
+            if (!lost.files.contains(base->lostSource()))
+                lost.files.append(base->lostSource());
+            lost.inJob = lost.inJob || base->print;
+        }
+        if (!lost.files.isEmpty())
+            found.append(lost);
+    }
+    return found;
+}

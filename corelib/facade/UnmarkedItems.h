@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What a mark job of some objects would leave on the workpiece, judged
 // before it is generated.
@@ -24,4 +25,17 @@ struct s_leftOutFill
     int item = 0;
     // The reason, in the operator's language.
     QString reason;
+};
+
+// An object built from source files (pictures, drawings) some of which were
+// lost when its project was opened: those shapes hold nothing, show nothing
+// and would mark nothing.
+struct s_lostSource
+{
+    // Place among the objects asked about (groups as a whole).
+    int item = 0;
+    // The file names lost, each once, in member order.
+    QStringList files;
+    // Some shape that lost its source is in the job (its print switch on).
+    bool inJob = false;
 };

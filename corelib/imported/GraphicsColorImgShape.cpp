@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QStyle>
@@ -171,10 +172,14 @@ void GraphicsColorImgShape::reloadImage()
 {
     warnIfForeignThread("reloadImage");
     // The open project's own copy; with no project open there is none.
-    m_imagePath = ProjectPackage::sourcePath(m_imagePath);
-    const QImage picture = m_imagePath.isEmpty() ? QImage() : loadPicture(m_imagePath);
+    const QString copy = ProjectPackage::sourcePath(m_imagePath);
+    const QImage picture = copy.isEmpty() || !QFileInfo::exists(copy) ? QImage() : loadPicture(copy);
+    // A picture the package lacks keeps the path it was stored with, so
+    // that saving writes the same reference again.
+    noteSourceRead(m_imagePath, !picture.isNull());
     if (picture.isNull())
         return;
+    m_imagePath = copy;
     m_loadedImage = picture;
     m_workingImage = picture;
     applyImage();

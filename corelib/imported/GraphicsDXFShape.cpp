@@ -8,6 +8,7 @@
 #include "imported/dx_iface.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QPainter>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -81,8 +82,21 @@ void GraphicsDXFShape::reloadSourceFile()
 {
     // Only the file name of the stored path counts: a path from the file
     // must not reach outside the project's own folder.
-    dxfPath = ProjectPackage::sourcePath(dxfPath);
-    QPainterPath drawing = readOutline();
+    const QString copy = ProjectPackage::sourcePath(dxfPath);
+    QPainterPath drawing;
+    if (copy.isEmpty() || !QFileInfo::exists(copy)) {
+        // A drawing the package lacks keeps the path it was stored with, so
+        // that saving writes the same reference again; the path is not read.
+        width = 0;
+        height = 0;
+        noteSourceRead(dxfPath, false);
+    } else {
+        dxfPath = copy;
+        drawing = readOutline();
+        // A drawing whose outlines were all left out was read; one the
+        // reader could not make sense of gave the shape nothing.
+        noteSourceRead(dxfPath, m_readError.isEmpty() || m_leftOut.any());
+    }
     // Checked before baking and filling: the stored transform can carry an
     // in-range drawing far out of range, where filling takes forever.
     bool inRange = true;

@@ -183,12 +183,16 @@ bool GraphicsImgShape::reloadImage()
     const QString copy = ProjectPackage::sourcePath(m_imgPath);
     if (copy.isEmpty()) {
         qDebug() << "can not load :" << m_imgPath << "(no project folder)";
+        noteSourceRead(m_imgPath, false);
         return false;
     }
-    m_imgPath = copy;
     const QImage loaded = loadImageFile(copy);
+    // A picture the package lacks keeps the path it was stored with, so
+    // that saving writes the same reference again.
+    noteSourceRead(m_imgPath, !loaded.isNull());
     if (loaded.isNull())
         return false;
+    m_imgPath = copy;
     m_rawImage = loaded;
     m_baseImage = resolveTransparency();
     rebuildSourceImage();

@@ -23,6 +23,9 @@ public:
     // Takes a file a shape names and returns the path its element should
     // name: the same path, or one whose file name is the packed entry's.
     QString add(const QString &path);
+    // Keeps a file name free that a shape names without a file to pack (its
+    // source was lost), so that no other file takes its place on opening.
+    void reserve(const QString &fileName) { m_taken.insert(fileName.toLower()); }
 
     QStringList files() const { return m_files; }
     QStringList entryNames() const { return m_entryNames; }

@@ -514,6 +514,21 @@ void GraphicsBaseShape::copyShapeStateTo(GraphicsBaseShape *copy) const
     copy->layerIndex = layerIndex;
     copy->shapeId = shapeId;
     copy->setProperty("useLayer", property("useLayer").toBool());
+    // A copy of an empty shape is just as empty.
+    copy->m_lostSource = m_lostSource;
+}
+
+void GraphicsBaseShape::noteSourceRead(const QString &path, bool read)
+{
+    if (read) {
+        m_lostSource.clear();
+        return;
+    }
+    // Stored paths may use either separator.
+    const qsizetype cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    m_lostSource = path.mid(cut + 1);
+    if (m_lostSource.isEmpty())
+        m_lostSource = tr("（未记录文件名）");
 }
 
 void GraphicsBaseShape::rebuildOutline()

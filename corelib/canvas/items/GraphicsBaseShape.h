@@ -33,6 +33,12 @@ public:
     // setting's reason), empty when it made every one: the shape then
     // shows and would mark without that fill.
     QString fillLeftOut() const { return m_fillLeftOut; }
+    // The file name of the source (picture, drawing) the shape is built
+    // from when it could not be read as the shape was opened: the shape then
+    // holds nothing of it, shows nothing and marks nothing, but keeps its
+    // stored reference for saving. Empty when the source was read, or the
+    // shape has none.
+    QString lostSource() const { return m_lostSource; }
 
     // pulseFirst: "PLUSE" before "FREQ", as the vector-file element has it.
     void writeMarkParamXml(QXmlStreamWriter *xml, bool pulseFirst = false) const;
@@ -95,8 +101,13 @@ protected:
     void rebuildOutline();
     void rebuildOutlineArray();
 
+    // Called by a shape each time it rebuilds from its source file: `path`
+    // names the file, `read` says whether it gave the shape its content.
+    void noteSourceRead(const QString &path, bool read);
+
 private:
     QString m_fillLeftOut;
+    QString m_lostSource;
 };
 
 // Reads the mark-parameter group and the position from the current element

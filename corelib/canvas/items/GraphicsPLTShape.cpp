@@ -143,13 +143,17 @@ void GraphicsPLTShape::reloadSourceFile()
         // resource is read where it is.
         const QString source =
             m_svgPath.startsWith(QLatin1Char(':')) ? m_svgPath : ProjectPackage::sourcePath(m_svgPath);
-        if (source.isEmpty() || !QFileInfo::exists(source))
+        if (source.isEmpty() || !QFileInfo::exists(source)) {
+            // Keeps the stored path, which saving writes again.
+            noteSourceRead(m_svgPath, false);
             return;
+        }
         // From now on the shape names its project copy, so saving again
         // packs a file that exists.
         m_svgPath = source;
         bool loaded = true;
         drawing = svg ? svgDrawing(source, &loaded) : illustratorDrawing(source, false);
+        noteSourceRead(m_svgPath, loaded);
         if (!loaded)
             return;
     } else if (m_svgPath.isEmpty() && !m_sourcePolygons.isEmpty()) {

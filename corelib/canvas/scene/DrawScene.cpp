@@ -278,22 +278,39 @@ void DrawScene::removeAddItems(GraphicsItemGroup *group, const QList<QGraphicsIt
     };
     walk(group);
 
+    // Innermost groups first. Members a nested group hands up sit in the
+    // outer group until it is dissolved too, so every group gives up all it
+    // holds: a member left behind would move with the outer group's reset
+    // below.
     for (auto it = visits.crbegin(); it != visits.crend(); ++it) {
         it->group->setSelected(false);
-        it->group->removeMembers(it->children);
+        QList<QGraphicsItem *> held;
+        const QList<QGraphicsItem *> children = it->group->childItems();
+        for (QGraphicsItem *child : children) {
+            if (!it->group->isHandle(child))
+                held.append(child);
+        }
+        it->group->removeMembers(held);
+    }
+    for (auto it = visits.crbegin(); it != visits.crend(); ++it) {
         for (int i = 0; i < it->children.size(); ++i) {
             QGraphicsItem *child = it->children.at(i);
             if (!CanvasItemCast::isShapeOrGroup(child))
                 continue;
-            if (CanvasItemCast::isShape(child))
-                child->setPos(it->childScenePos.at(i));
+            if (CanvasItemCast::isShape(child)) {
+                const QPointF scenePos = it->childScenePos.at(i);
+                child->setPos(child->parentItem() ? child->parentItem()->mapFromScene(scenePos) : scenePos);
+            }
             // Commits a stretch that was pending while the child sat in a group.
             CanvasItemCast::updateCoordinate(child, true);
             CanvasItemCast::clearStretched(child);
         }
     }
 
-    for (const Visit &v : std::as_const(visits)) {
+    // Innermost groups first again, so that each outer group measures its
+    // nested groups with their members back in.
+    for (auto it = visits.crbegin(); it != visits.crend(); ++it) {
+        const Visit &v = *it;
         v.group->setPos(0, 0);
         v.group->setRotation(0);
         v.group->setScale(1);

@@ -485,18 +485,18 @@ void DrawSceneModule::itemToCombile()
     for (QGraphicsItem *item : selected)
         collectShapes(item, shapes);
     if (shapes.size() >= 2) {
-        QPainterPath boxes;
-        for (GraphicsItem *shape : std::as_const(shapes)) {
-            const QRectF b = shape->boundingRect();
-            boxes.addRect(shape->x() - b.width() / 2, shape->y() - b.height() / 2, b.width(), b.height());
-        }
-        const QPointF c = boxes.boundingRect().center();
+        // The vector item centres its path on its own position, so it is
+        // placed at the centre of the outlines themselves: a box per shape
+        // centred on its position misses an array, whose copies run from
+        // the first cell to one side, and every piece would move.
         QPainterPath combined;
         for (GraphicsItem *shape : std::as_const(shapes)) {
             const QList<QPolygonF> polygons = outlinePolygons(shape);
             for (const QPolygonF &polygon : polygons)
-                combined.addPolygon(polygon.translated(shape->pos() - c));
+                combined.addPolygon(polygon.translated(shape->pos()));
         }
+        const QPointF c = combined.boundingRect().center();
+        combined.translate(-c);
         GraphicsPLTShape *item = pathItem(combined, c);
         push(new CombileShapeCommand({item}, selected, canvasScene, saveItemList()));
         item->setSelected(true);

@@ -1,6 +1,7 @@
 #include "canvas/scene/DrawView.h"
 
 #include "canvas/items/CanvasItemCast.h"
+#include "canvas/items/GraphicsBaseShape.h"
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/SelectionFrameBatch.h"
 #include "canvas/scene/CanvasValues.h"
@@ -229,16 +230,28 @@ bool isTopLevelSaved(const QGraphicsItem *item)
     return item && item->type() != QGraphicsRectItem::Type && !CanvasItemCast::isGroup(item->parentItem());
 }
 
-void collectSources(QGraphicsItem *item, PackedSources &sources)
+// lostPass: only the file names of sources lost before the project was
+// opened, which no packed file may take (the shapes still name them).
+void collectSources(QGraphicsItem *item, PackedSources &sources, bool lostPass)
 {
     if (CanvasItemCast::isShape(item)) {
-        const QString path = static_cast<GraphicsItem *>(item)->filePath();
-        if (!path.isEmpty())
+        auto *shape = static_cast<GraphicsItem *>(item);
+        // A lost source has nothing to pack; the shape's element keeps
+        // naming it, and the rest is saved.
+        const auto *based = qobject_cast<const GraphicsBaseShape *>(shape);
+        const QString lost = based ? based->lostSource() : QString();
+        if (lostPass) {
+            if (!lost.isEmpty())
+                sources.reserve(lost);
+            return;
+        }
+        const QString path = shape->filePath();
+        if (lost.isEmpty() && !path.isEmpty())
             sources.add(path);
     } else if (CanvasItemCast::isGroup(item)) {
         const QList<QGraphicsItem *> members = static_cast<GraphicsItemGroup *>(item)->members();
         for (QGraphicsItem *member : members)
-            collectSources(member, sources);
+            collectSources(member, sources, lostPass);
     }
 }
 
@@ -284,9 +297,11 @@ bool DrawView::writeDocument(const QString &documentPath, PackedSources &sources
 
     if (m_saveItems.isEmpty() && scene())
         m_saveItems = scene()->items();
-    for (QGraphicsItem *item : std::as_const(m_saveItems)) {
-        if (isTopLevelSaved(item))
-            collectSources(item, sources);
+    for (const bool lostPass : {true, false}) {
+        for (QGraphicsItem *item : std::as_const(m_saveItems)) {
+            if (isTopLevelSaved(item))
+                collectSources(item, sources, lostPass);
+        }
     }
     for (QGraphicsItem *item : std::as_const(m_saveItems)) {
         if (isTopLevelSaved(item))

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -139,40 +140,8 @@ QList<QGraphicsItem *> topLevel(DrawScene *scene)
     return items;
 }
 
-// Files an operator imports: a drawing, a vector file and a picture.
-struct Sources
-{
-    Sources()
-    {
-        const QByteArray entities = DxfFixtures::lineText(QPointF(0, 0), QPointF(30, 0))
-            + DxfFixtures::lineText(QPointF(30, 0), QPointF(30, 20))
-            + DxfFixtures::lineText(QPointF(30, 20), QPointF(0, 20))
-            + DxfFixtures::lineText(QPointF(0, 20), QPointF(0, 0)) + DxfFixtures::circleText(QPointF(15, 10), 6);
-        DxfFixtures::writeFile(drawing(), DxfFixtures::document(entities));
-        DxfFixtures::writeFile(vectorFile(),
-                               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40mm\" height=\"30mm\" "
-                               "viewBox=\"0 0 40 30\"><path d=\"M2 2 L38 2 L38 28 Z\"/>"
-                               "<circle cx=\"12\" cy=\"18\" r=\"7\"/></svg>");
-        QImage image(60, 40, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.fillRect(QRect(10, 8, 30, 20), Qt::black);
-        painter.end();
-        image.save(picture(), "PNG");
-    }
-    QString drawing() const { return dir.filePath(QStringLiteral("part.dxf")); }
-    QString vectorFile() const { return dir.filePath(QStringLiteral("logo.svg")); }
-    QString picture() const { return dir.filePath(QStringLiteral("badge.png")); }
-    bool ready() const
-    {
-        return dir.isValid() && QFile::exists(drawing()) && QFile::exists(vectorFile()) && QFile::exists(picture());
-    }
-
-    QTemporaryDir dir;
-};
-
 // Places one item of the kind with the fills; null when nothing was placed.
-QGraphicsItem *place(FacadeTest::Canvas &c, Kind kind, Fills fills, const Sources &sources)
+QGraphicsItem *place(FacadeTest::Canvas &c, Kind kind, Fills fills, const FacadeTest::Sources &sources)
 {
     const Pointer pointer{c.view.get()};
     const QList<QGraphicsItem *> before = topLevel(c.scene);
@@ -350,7 +319,7 @@ private slots:
         QFETCH(int, shapeId);
         const TextTest::FontsRoot fonts;
         QVERIFY(fonts.ready());
-        const Sources sources;
+        const FacadeTest::Sources sources;
         QVERIFY(sources.ready());
         const QString file = m_box.path(QStringLiteral("round-trip.pvkx"));
 
@@ -391,6 +360,103 @@ private slots:
         QCOMPARE(c.facade->unmarkedItems(items).marksAnything, !after.isEmpty());
         const QString difference = jobDifference(before, after);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A package that lacks the file of an imported object (copied without
+    // it, or written by another program) opens with the object kept where
+    // the file places it, and the object is named with the file it lost;
+    // saved again, its element and stored reference stay, and the rest
+    // marks as before.
+    void lostSourceIsNamedAndKept_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("lost"); // the entry taken out of the package; none when empty
+        QTest::newRow("picture") << int(Kind::Picture) << QStringLiteral("badge.png");
+        QTest::newRow("DXF drawing") << int(Kind::Drawing) << QStringLiteral("part.dxf");
+        QTest::newRow("SVG file") << int(Kind::VectorFile) << QStringLiteral("logo.svg");
+        QTest::newRow("picture, package whole") << int(Kind::Picture) << QString();
+        QTest::newRow("SVG file, package whole") << int(Kind::VectorFile) << QString();
+    }
+    void lostSourceIsNamedAndKept()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, lost);
+        const FacadeTest::Sources sources;
+        QVERIFY(sources.ready());
+        const QString file = m_box.path(QStringLiteral("lost.pvkx"));
+        const QString again = m_box.path(QStringLiteral("lost-again.pvkx"));
+        // Every attribute naming the file, as the document stores it.
+        const auto references = [](const QString &package, const QString &name) {
+            QStringList found;
+            const QRegularExpression attribute(QStringLiteral("=\"([^\"]*%1)\"").arg(QRegularExpression::escape(name)));
+            auto it = attribute.globalMatch(ProjectTest::documentOf(package));
+            while (it.hasNext())
+                found << it.next().captured(1);
+            return found;
+        };
+
+        QList<quint64> before;
+        {
+            FacadeTest::Canvas c;
+            QUndoStack stack;
+            c.facade->setUndoStack(&stack);
+            c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+            QGraphicsItem *rect = place(c, Kind::Rectangle, Fills::OutlineOnly, sources);
+            QGraphicsItem *item = place(c, Kind(kind), Fills::OutlineOnly, sources);
+            QVERIFY(rect && item);
+            before = markWords(*c.facade, {rect});
+            QVERIFY(!strokes(before).isEmpty());
+            QVERIFY(c.facade->lostSources({rect, item}).isEmpty());
+            QVERIFY(c.facade->saveProject(file, {rect, item}));
+        }
+        QList<ProjectTest::Entry> entries = ProjectTest::packageEntries(file);
+        QCOMPARE(entries.size(), 2); // the file, then the document
+        if (!lost.isEmpty()) {
+            const qsizetype removed =
+                entries.removeIf([&lost](const ProjectTest::Entry &entry) { return entry.first == lost; });
+            QCOMPARE(removed, 1);
+            QVERIFY(ProjectTest::writePackage(file, entries));
+        }
+        const QStringList stored = lost.isEmpty() ? QStringList() : references(file, lost);
+        QVERIFY(lost.isEmpty() || !stored.isEmpty());
+
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+        QVERIFY2(c.facade->openProject(file), qPrintable(c.facade->projectOpenError()));
+        QList<QGraphicsItem *> objects;
+        for (const auto &entry : c.facade->allGraphicsItems())
+            objects << entry.firstKey();
+        QCOMPARE(objects.size(), 2);
+        const QList<s_lostSource> found = c.facade->lostSources(objects);
+        if (lost.isEmpty()) {
+            QVERIFY(found.isEmpty());
+        } else {
+            QCOMPARE(found.size(), 1);
+            QCOMPARE(found.first().files, QStringList{lost});
+            QVERIFY(found.first().inJob);
+            QCOMPARE(c.facade->getItemPropety(objects.at(found.first().item)).id, kindRows[kind].shapeId);
+        }
+        // The other object marks as it did.
+        QGraphicsItem *rect = nullptr;
+        for (QGraphicsItem *object : std::as_const(objects))
+            rect = c.facade->getItemPropety(object).id == RectShapeId ? object : rect;
+        QVERIFY(rect);
+        const QString difference = jobDifference(before, markWords(*c.facade, {rect}));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+        // Saved again, nothing is dropped: the object and the reference the
+        // file gave it stay, for the file to be put back beside it.
+        QVERIFY(c.facade->saveProject(again, objects));
+        QCOMPARE(ProjectTest::packageEntries(again).size(), lost.isEmpty() ? 2 : 1);
+        if (!lost.isEmpty())
+            QCOMPARE(references(again, lost), stored);
+        FacadeTest::Canvas reopened;
+        QVERIFY(reopened.facade->openProject(again));
+        QList<QGraphicsItem *> objectsAgain;
+        for (const auto &entry : reopened.facade->allGraphicsItems())
+            objectsAgain << entry.firstKey();
+        QCOMPARE(objectsAgain.size(), 2);
+        QCOMPARE(reopened.facade->lostSources(objectsAgain).size(), lost.isEmpty() ? 0 : 1);
     }
 };
 

@@ -110,6 +110,24 @@ inline QList<Entry> packageEntries(const QString &path)
     return entries;
 }
 
+// Writes a package of the entries, in order, as the program writes one.
+inline bool writePackage(const QString &path, const QList<Entry> &entries)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QDataStream out(&file);
+    out << qint32(entries.size());
+    for (const Entry &entry : entries) {
+        const QByteArray name = entry.first.toUtf8();
+        out << qint32(name.size());
+        out.writeRawData(name.constData(), int(name.size()));
+        out << qint32(entry.second.size());
+        out.writeRawData(entry.second.constData(), int(entry.second.size()));
+    }
+    return out.status() == QDataStream::Ok;
+}
+
 // The canvas document of a package: its last entry.
 inline QString documentOf(const QString &path)
 {

@@ -1,15 +1,20 @@
 #include "RoadFixture.h"
 
 #include "GeneralWidget/Prompt.h"
+#include "TopCommonWindows/ShortcutToolbar.h"
 #include "codes/BarcodeRenderer.h"
 #include "text/VarTextDataFile.h"
 
 #include <QCheckBox>
+#include <QDataStream>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "TestRegistry.h"
 
@@ -72,6 +77,47 @@ ControllerSimulator::DecodedJob markedByF2(RoadWindow &w)
         return {};
     }
     return ControllerSimulator::decodeJob(lastFileOf(2), true);
+}
+// Rewrites the package without the entry of that name; false when it had
+// none or cannot be rewritten.
+bool withoutEntry(const QString &package, const QString &entryName)
+{
+    QList<QPair<QByteArray, QByteArray>> kept;
+    qint32 count = 0;
+    {
+        QFile file(package);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QDataStream in(&file);
+        in >> count;
+        for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+            QByteArray name;
+            QByteArray data;
+            qint32 length = 0;
+            in >> length;
+            name.resize(qMax(length, 0));
+            in.readRawData(name.data(), int(name.size()));
+            in >> length;
+            data.resize(qMax(length, 0));
+            in.readRawData(data.data(), int(data.size()));
+            if (QString::fromUtf8(name) != entryName)
+                kept.append({name, data});
+        }
+    }
+    if (kept.size() != count - 1)
+        return false;
+    QFile file(package);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QDataStream out(&file);
+    out << qint32(kept.size());
+    for (const auto &entry : std::as_const(kept)) {
+        out << qint32(entry.first.size());
+        out.writeRawData(entry.first.constData(), int(entry.first.size()));
+        out << qint32(entry.second.size());
+        out.writeRawData(entry.second.constData(), int(entry.second.size()));
+    }
+    return out.status() == QDataStream::Ok;
 }
 // What the object picked before another differs in.
 enum PickedBefore { WidthOne, OtherLaser };
@@ -774,6 +820,141 @@ private slots:
         if (onScreen) {
             QCOMPARE(realBoxText(QStringLiteral("fill-left-out-refused"), [&w, key] { w.press(Qt::Key(key)); }),
                      refusal);
+        } else {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            QVERIFY(w.press(Qt::Key(key)));
+            QTest::qWait(400); // past the static board's 300 ms
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
+            QCOMPARE(answers.requests().first().text, refusal);
+        }
+        QCOMPARE(w.facade()->generationRequests(), requests);
+        for (const QByteArray &line : w.sentLines())
+            QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
+    }
+
+    // A project whose package lacks the file of an imported object opens
+    // with the object kept and, in one message, named with the file it
+    // lost; Start and the preview refuse the job, naming the object, and
+    // send nothing. The same project whole opens without a word and marks.
+    void lostSourceIsToldAndRefused_data()
+    {
+        QTest::addColumn<QString>("object"); // "picture" or "SVG file"
+        QTest::addColumn<bool>("lost");
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<int>("key");
+        QTest::newRow("picture lost, network board, start") << "picture" << true << false << int(Qt::Key_F2);
+        QTest::newRow("picture lost, opened from the desktop, network board, start")
+            << "picture" << true << false << int(Qt::Key_F2);
+        QTest::newRow("picture lost, network board, preview") << "picture" << true << false << int(Qt::Key_F1);
+        QTest::newRow("SVG file lost, static board, start") << "SVG file" << true << true << int(Qt::Key_F2);
+        QTest::newRow("SVG file lost, network board, preview") << "SVG file" << true << false << int(Qt::Key_F1);
+        QTest::newRow("package whole, network board, start") << "SVG file" << false << false << int(Qt::Key_F2);
+    }
+    void lostSourceIsToldAndRefused()
+    {
+        QFETCH(QString, object);
+        QFETCH(bool, lost);
+        QFETCH(bool, usb);
+        QFETCH(int, key);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const bool picture = object == QLatin1String("picture");
+        const QString fileName = picture ? QStringLiteral("badge.png") : QStringLiteral("logo.svg");
+        const QString source = dir.filePath(fileName);
+        if (picture) {
+            QImage image(60, 40, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.fillRect(QRect(10, 8, 30, 20), Qt::black);
+            painter.end();
+            QVERIFY(image.save(source, "PNG"));
+        } else {
+            QFile svg(source);
+            QVERIFY(svg.open(QIODevice::WriteOnly));
+            svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20mm\" height=\"10mm\" viewBox=\"0 0 20 10\">"
+                      "<path d=\"M1 1 L19 1 L19 9 L1 9 Z\"/></svg>");
+        }
+        const QString project = dir.filePath(QStringLiteral("job.pvkx"));
+
+        RoadWindow w;
+        {
+            // The project as it was made: a rectangle and the imported object.
+            QGraphicsItem *rect = w.addRect(QRectF(-1500, -500, 1000, 1000));
+            QGraphicsItem *imported = w.added([&] {
+                if (picture)
+                    w.facade()->addImgToScene(source);
+                else
+                    w.facade()->addShapeToScene(source);
+            });
+            QVERIFY(rect && imported);
+            if (!picture) {
+                fillParam fill = w.facade()->getItemPropety(imported).fill;
+                fill.enableOutline = true;
+                w.facade()->setFillParam(imported, fill, true, 1);
+            }
+            QVERIFY(w.facade()->saveProject(project, {rect, imported}));
+        }
+        // Copied to this machine without the file.
+        if (lost)
+            QVERIFY(withoutEntry(project, fileName));
+        w.facade()->newProject();
+
+        // Opened with the bar's Open button and its file dialog, or as a
+        // file the desktop hands over, the real boxes shown as the operator
+        // meets them.
+        QVERIFY(w.shown());
+        const bool onScreen = QByteArray(QTest::currentDataTag()).contains("desktop");
+        QToolButton *open = w.window.shortcutToolbar()->button(ShortcutToolbar::Open);
+        QString told;
+        if (onScreen) {
+            told = realBoxText(QStringLiteral("lost-source-opened"),
+                               [&w, &project] { w.window.DoubleClickedPrj(project); });
+            QTRY_COMPARE(w.rows()->count(), 2);
+        } else {
+            Prompt::Answers answers({project, QVariant::fromValue(QMessageBox::Ok)});
+            QTest::mouseClick(open, Qt::LeftButton);
+            QTRY_COMPARE(w.rows()->count(), 2);
+            QCOMPARE(answers.requests().first().kind, Prompt::Kind::OpenFile);
+            QCOMPARE(answers.requests().size(), lost ? 2 : 1);
+            if (lost) {
+                QCOMPARE(answers.requests().at(1).title, QStringLiteral("提示"));
+                told = answers.requests().at(1).text;
+            }
+        }
+        // The object list names the imported object by its row.
+        int row = -1;
+        for (int r = 0; r < w.rows()->count(); ++r) {
+            QGraphicsItem *item = w.rows()->item(r)->data(CustomListWidget::ItemRole).value<QGraphicsItem *>();
+            if (w.facade()->getItemPropety(item).id == (picture ? ImageShapeId : VectorFileShapeId))
+                row = r;
+        }
+        QVERIFY(row >= 0);
+        const QString name = QStringLiteral("第%1个对象").arg(row + 1);
+        if (lost) {
+            QCOMPARE(told,
+                     QStringLiteral("工程 job.pvkx 中找不到以下对象的源文件，这些对象不显示，也不能标刻或预览：\n")
+                         + name + QStringLiteral("：") + fileName
+                         + QStringLiteral(
+                             "\n这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。"));
+        }
+
+        QVERIFY(usb ? w.connectUsb(QStringLiteral("VK-A")) : w.connectNetwork(QStringLiteral("VK-B")));
+        if (!lost) {
+            const ControllerSimulator::DecodedJob job = markedByF2(w);
+            QVERIFY(job.ok);
+            QCOMPARE(markedSegments(job).size(), 2);
+            w.tip()->close();
+            return;
+        }
+        const quint64 requests = w.facade()->generationRequests();
+        const QString refusal =
+            QStringLiteral("以下对象的源文件在工程中找不到，这些对象没有可标刻的内容，未发送任何数据：\n") + name
+            + QStringLiteral("：") + fileName + QStringLiteral("\n请重新导入这些文件，或删除这些对象后再试。");
+        if (onScreen) {
+            QCOMPARE(realBoxText(QStringLiteral("lost-source-refused"), [&w, key] { w.press(Qt::Key(key)); }), refusal);
         } else {
             Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
             QVERIFY(w.press(Qt::Key(key)));
