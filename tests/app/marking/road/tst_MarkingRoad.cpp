@@ -1,6 +1,7 @@
 #include "RoadFixture.h"
 
 #include "GeneralWidget/Prompt.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "codes/BarcodeRenderer.h"
 #include "text/VarTextDataFile.h"
 
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include "TestRegistry.h"
 
@@ -612,6 +614,57 @@ private slots:
 
     // A fraction typed key by key into the frequency field reaches the
     // object and the job whole; the field is tidied once it is confirmed.
+    // Ten letters typed key by key into the text box of a text arrayed 300
+    // times: the box holds every key at once, the canvas object takes them
+    // at the pause, and F2 pressed straight after the last key marks the
+    // text as typed (the job equals a later one of the settled object).
+    void typedTextReachesTheArrayedJob()
+    {
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        QGraphicsItem *item = w.addText(QStringLiteral("X"));
+        QVERIFY(item);
+        s_arrayParam array;
+        array.cols = 20;
+        array.rows = 15;
+        array.colMargin = item->boundingRect().width() * 1.5;
+        array.rowMargin = item->boundingRect().height() * 1.5;
+        w.facade()->setItemArrayParam(item, array);
+        QVERIFY(w.clickRowOf(item));
+        QTextEdit *box = w.window.privatePropertyBar()->form().textEdit;
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(box->toPlainText(), QStringLiteral("X"));
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->viewport()->rect().center());
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+
+        QTest::keyClicks(box, QStringLiteral("ABCDEFGHIJ"));
+        QCOMPARE(box->toPlainText(), QStringLiteral("XABCDEFGHIJ"));
+        QTRY_COMPARE(w.facade()->getTextParam(item)->text, QStringLiteral("XABCDEFGHIJ"));
+        QCOMPARE(w.facade()->getTextParam(item)->varTextData.textList.value(0).value(FixedText),
+                 QStringLiteral("XABCDEFGHIJ"));
+
+        // Typing on, then F2 from the box before any pause.
+        simulator().setReplyScript("$SM", {{30, statusLine("Run")}, {30, "Finish\r\n"}, {30, statusLine("Idle")}});
+        QTest::keyClicks(box, QStringLiteral("KLM"));
+        Prompt::Answers answers({});
+        QTest::keyClick(box, Qt::Key_F2);
+        QCOMPARE(w.facade()->getTextParam(item)->text, QStringLiteral("XABCDEFGHIJKLM"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), (QList<uint32_t>{7, 2}), 20000);
+        QVERIFY(answers.requests().isEmpty());
+        const ControllerSimulator::DecodedJob typed = ControllerSimulator::decodeJob(lastFileOf(2), true);
+        QVERIFY(typed.ok);
+        QVERIFY(markedSegments(typed).size() >= 300);
+        QTRY_COMPARE(DeviceStatusMap.value(QStringLiteral("status")).toString(), QStringLiteral("Idle"));
+        QTRY_VERIFY(!w.tip()->isVisible());
+
+        simulator().clearReplyScripts();
+        simulator().clearRecords();
+        const ControllerSimulator::DecodedJob settled = markedByF2(w);
+        QVERIFY(settled.ok);
+        QCOMPARE(typed.lines, settled.lines);
+        w.tip()->close();
+    }
+
     void typedFractionReachesTheJob_data()
     {
         QTest::addColumn<QString>("laty");
