@@ -127,6 +127,11 @@ Figures typeInto(QGraphicsView *view, QTextEdit *box, const QString &typed, int 
     });
     box->setFocus();
     box->moveCursor(QTextCursor::End);
+    // The window's first paints and the object's set-up are not the typing's.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     clock.start();
     ticker.start();
     Typist typist(box, typed, intervalMs, clock);
@@ -241,6 +246,18 @@ int main(int argc, char *argv[])
             const int interval = 100;
             print("array", 2000, typed.size(), interval,
                   typeInto(view, bar->form().textEdit, typed, interval, textOf(item), QStringLiteral("X") + typed));
+            // Where a pause's time goes: one rebuild of all copies, one
+            // repaint of the canvas.
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < 5; ++i)
+                facade->setTextParam(item, facade->getTextParam(item));
+            const double rebuildMs = timer.nsecsElapsed() / 5e6;
+            timer.restart();
+            for (int i = 0; i < 5; ++i)
+                view->viewport()->repaint();
+            std::printf("       one rebuild %.1f ms, one canvas repaint %.1f ms\n", rebuildMs,
+                        timer.nsecsElapsed() / 5e6);
             facade->removeSceneItem(item);
         } else if (name == QLatin1String("long")) {
             QGraphicsItem *item = textItem(QStringLiteral("X"));

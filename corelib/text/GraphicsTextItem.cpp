@@ -59,14 +59,6 @@ std::optional<QRectF> paintableArea(const QPainter *painter)
     return toItem.mapRect(QRectF(-4, -4, device->width() + 8.0, device->height() + 8.0));
 }
 
-// Whether box reaches into area; unlike QRectF::intersects, a box of no
-// width or height (a straight stroke) counts.
-bool reachesInto(const QRectF &area, const QRectF &box)
-{
-    return box.left() <= area.right() && box.right() >= area.left() && box.top() <= area.bottom()
-           && box.bottom() >= area.top();
-}
-
 } // namespace
 
 GraphicsTextItem::GraphicsTextItem(const s_textParam &param, QGraphicsItem *parent)
@@ -479,10 +471,20 @@ void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     }
     // An array of thousands of copies mostly lies beyond the view; drawing
     // only what can show keeps repaints quick while the text is edited.
-    const std::optional<QRectF> area = paintableArea(painter);
+    // Every polygon and hatch lies within one cell's size of its first
+    // point, so that point alone decides, against the area grown by it.
+    std::optional<QRectF> area = paintableArea(painter);
+    if (area) {
+        const QRectF cell = bakedPath.boundingRect();
+        const double reach = std::max(cell.width(), cell.height());
+        area = area->adjusted(-reach, -reach, reach, reach);
+    }
+    const auto mayShow = [&area](const QList<QPointF> &points) {
+        return !area || points.isEmpty() || area->contains(points.first());
+    };
     if (outlineOn) {
         for (const QPolygonF &polygon : std::as_const(m_polygons)) {
-            if (!area || reachesInto(*area, polygon.boundingRect()))
+            if (mayShow(polygon))
                 painter->drawPolyline(polygon);
         }
     }
@@ -494,7 +496,7 @@ void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         } else {
             for (qsizetype i = 0; i < m_textPolygons.size(); ++i) {
                 const QPolygonF &hatch = m_textPolygons.at(i);
-                if (!area || reachesInto(*area, hatch.boundingRect()))
+                if (mayShow(hatch))
                     paintHatch(painter, hatch, m_charMaps.value(i), customLayers);
             }
         }

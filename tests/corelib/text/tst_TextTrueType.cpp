@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPainterPath>
+#include <QPicture>
 #include <QTemporaryDir>
 #include <QImage>
 #include <QPainter>
@@ -440,6 +441,57 @@ private slots:
         QCOMPARE(item.getCharPolygons().size(), 3 * cols * rows);
         QCOMPARE(item.arrayPath.boundingRect(), bounds(item.polygons()));
         QCOMPARE(item.boundingRect(), bounds(item.polygons()));
+    }
+
+    // A painter on an image draws only the copies it can show; the picture
+    // it makes is the one of a recording, which draws them all, played back
+    // on the same image.
+    void paintLeavesOutOnlyWhatCannotShow_data()
+    {
+        QTest::addColumn<QPointF>("shift");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("whole array") << QPointF(30, 30) << 0.09;
+        QTest::newRow("corner copies") << QPointF(-300, -200) << 1.0;
+        QTest::newRow("between copies") << QPointF(-900, -650) << 2.5;
+    }
+    void paintLeavesOutOnlyWhatCannotShow()
+    {
+        QFETCH(QPointF, shift);
+        QFETCH(double, zoom);
+        GraphicsTextItem item(trueType(m_fonts.ttf(), QStringLiteral("Wj")));
+        item.fillParams = {hatch(6.0, 45.0)};
+        item.arrayCols = 6;
+        item.arrayRows = 5;
+        item.arrayColMargin = 700;
+        item.arrayRowMargin = 500;
+        item.rebuild();
+        QTransform view;
+        view.translate(shift.x(), shift.y());
+        view.scale(zoom, zoom);
+        QStyleOptionGraphicsItem option;
+        QImage direct(400, 300, QImage::Format_ARGB32);
+        direct.fill(Qt::white);
+        {
+            QPainter painter(&direct);
+            painter.setTransform(view);
+            item.paint(&painter, &option, nullptr);
+        }
+        QPicture recording;
+        {
+            QPainter painter(&recording);
+            item.paint(&painter, &option, nullptr);
+        }
+        QImage replayed(400, 300, QImage::Format_ARGB32);
+        replayed.fill(Qt::white);
+        {
+            QPainter painter(&replayed);
+            painter.setTransform(view);
+            recording.play(&painter);
+        }
+        QImage blank(400, 300, QImage::Format_ARGB32);
+        blank.fill(Qt::white);
+        QVERIFY(direct != blank);
+        QCOMPARE(direct, replayed);
     }
 
 private:
