@@ -13,8 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGraphicsItem>
 #include <QDebug>
+#include <QGraphicsItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -353,8 +353,8 @@ void ObjPrivatePropertyBar::applyTypedCode()
     if (shapeId != QRCodeShapeId && shapeId != BarcodeShapeId)
         return;
     const QString text = ui.CodeTextEdit->toPlainText();
-    s_varTextData &parts = shapeId == QRCodeShapeId ? m_facade->getQRParam(item)->varText
-                                                    : m_facade->getBCParam(item)->varText;
+    s_varTextData &parts =
+        shapeId == QRCodeShapeId ? m_facade->getQRParam(item)->varText : m_facade->getBCParam(item)->varText;
     if (shapeId == QRCodeShapeId)
         m_facade->getQRParam(item)->text = text;
     else

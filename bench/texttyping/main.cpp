@@ -56,7 +56,10 @@ class Typist : public QThread
 {
 public:
     Typist(QWidget *box, const QString &text, int intervalMs, const QElapsedTimer &clock)
-        : m_box(box), m_text(text), m_interval(intervalMs), m_clock(clock)
+        : m_box(box)
+        , m_text(text)
+        , m_interval(intervalMs)
+        , m_clock(clock)
     {
     }
     std::atomic<qint64> lastKeyAt{-1};
@@ -87,7 +90,11 @@ private:
 class PaintWatch : public QObject
 {
 public:
-    PaintWatch(std::function<bool()> shown, const QElapsedTimer &clock) : m_shown(std::move(shown)), m_clock(clock) {}
+    PaintWatch(std::function<bool()> shown, const QElapsedTimer &clock)
+        : m_shown(std::move(shown))
+        , m_clock(clock)
+    {
+    }
     qint64 paintedAt = -1;
 
 protected:
@@ -235,7 +242,9 @@ int main(int argc, char *argv[])
         facade->setTextParam(item, p);
         return item;
     };
-    const auto textOf = [&](QGraphicsItem *item) { return [facade, item] { return facade->getTextParam(item)->text; }; };
+    const auto textOf = [&](QGraphicsItem *item) {
+        return [facade, item] { return facade->getTextParam(item)->text; };
+    };
 
     for (const QString &name : std::as_const(cases)) {
         if (name == QLatin1String("array")) {

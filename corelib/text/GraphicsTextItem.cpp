@@ -12,9 +12,9 @@
 #include "text/GlyphOutlineCache.h"
 #include "text/ShxCodec.h"
 #include "text/ShxTextLayout.h"
+#include "text/TextLayoutRules.h"
 #include "text/TextParamXml.h"
 #include "text/VarTextDataFile.h"
-#include "text/TextLayoutRules.h"
 #include "text/VarTextShapeXml.h"
 #include "text/WidthGlyphCallback.h"
 

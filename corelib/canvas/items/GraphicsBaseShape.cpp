@@ -14,8 +14,8 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <optional>
 
 GraphicsBaseShape::GraphicsBaseShape(QGraphicsItem *parent, const QRect &rect) : GraphicsRectItem(rect, false, parent)
 {

@@ -1,6 +1,6 @@
 #include "../facade/FacadeTestSupport.h"
-#include "TextTestSupport.h"
 #include "ExpectedFile.h"
+#include "TextTestSupport.h"
 
 #include "canvas/items/CanvasItemCast.h"
 #include "canvas/items/ItemRecords.h"
@@ -331,8 +331,8 @@ private slots:
         QSignalSpy finished(c.facade.get(), &Quarvel::genMDataFinish);
         c.facade->genMarkData(flatParams(), {text}, true);
         QVERIFY(finished.wait(20000));
-        const QStringList words =
-            MarkWordDecoder::describe(MarkWordDecoder::fromBytes(c.facade->getMarkData().mid(MarkDataHeader::BlockSize)));
+        const QStringList words = MarkWordDecoder::describe(
+            MarkWordDecoder::fromBytes(c.facade->getMarkData().mid(MarkDataHeader::BlockSize)));
         COMPARE_EXPECTED_FILE(words, QString::fromLatin1(QTest::currentDataTag()));
     }
 

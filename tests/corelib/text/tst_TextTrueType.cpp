@@ -5,12 +5,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QPainterPath>
-#include <QPicture>
-#include <QTemporaryDir>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPicture>
 #include <QStyleOptionGraphicsItem>
+#include <QTemporaryDir>
 #include <QXmlStreamWriter>
 #include <QtMath>
 
