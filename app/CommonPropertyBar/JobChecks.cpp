@@ -24,6 +24,9 @@ JobChecks::JobChecks(Quarvel *facade, QWidget *parent)
     : m_facade(facade)
     , m_parent(parent)
 {
+    // The checks read the objects as the operator last typed them.
+    if (m_facade)
+        m_facade->commitPendingEdits();
 }
 
 QWidget *JobChecks::over() const

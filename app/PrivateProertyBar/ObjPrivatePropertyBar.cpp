@@ -6,6 +6,7 @@
 #include "ObjectRegistry.h"
 #include "PrivateProertyBar/PropertyBarScaling.h"
 #include "PrivateProertyBar/PropertyBarValues.h"
+#include "PrivateProertyBar/TypingPause.h"
 #include "PrivateProertyBar/VariableTextWidget.h"
 #include "ScreenScaleManager.h"
 #include "SystemSwitches.h"
@@ -73,8 +74,15 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
         layout->setContentsMargins(0, 0, 0, 0);
     }
 
-    if (m_facade)
+    m_textTyping = new TypingPause([this] { applyTypedText(); }, this);
+    m_codeTyping = new TypingPause([this] { applyTypedCode(); }, this);
+    // Leaving a box is the end of its typing.
+    ui.textEdit->installEventFilter(this);
+    ui.CodeTextEdit->installEventFilter(this);
+    if (m_facade) {
         connect(m_facade, &Quarvel::itemSelected, this, &ObjPrivatePropertyBar::onItemSelected);
+        connect(m_facade, &Quarvel::pendingEditsWanted, this, &ObjPrivatePropertyBar::flushTyping);
+    }
 
     for (QWidget *w : std::initializer_list<QWidget *>{
              m_textVarWidget, m_codeVarWidget, ui.WhitSpaceLE, ui.label_48, ui.FontWidthFactorLE, ui.label_37,
@@ -132,6 +140,11 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
 
 ObjPrivatePropertyBar::~ObjPrivatePropertyBar()
 {
+    // Boxes losing focus while the window goes must not write to objects.
+    ui.textEdit->removeEventFilter(this);
+    ui.CodeTextEdit->removeEventFilter(this);
+    m_textTyping->cancel();
+    m_codeTyping->cancel();
     ScreenScaleManager::instance()->unregisterWidget(this);
 }
 
@@ -173,6 +186,8 @@ void ObjPrivatePropertyBar::onItemSelected()
     // again; that announcement must not start another update.
     if (m_inSelectionUpdate || !m_facade)
         return;
+    // What was typed belongs to the object selected before.
+    flushTyping();
     m_inSelectionUpdate = true;
     int shapeId = 0;
     if (QGraphicsItem *first = firstSelected(&shapeId)) {
@@ -443,7 +458,17 @@ void ObjPrivatePropertyBar::applyScreenStyles()
 
 bool ObjPrivatePropertyBar::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut && (watched == ui.textEdit || watched == ui.CodeTextEdit))
+        flushTyping();
     return QWidget::eventFilter(watched, event);
+}
+
+void ObjPrivatePropertyBar::flushTyping()
+{
+    if (m_textTyping)
+        m_textTyping->flush();
+    if (m_codeTyping)
+        m_codeTyping->flush();
 }
 
 void ObjPrivatePropertyBar::closeEvent(QCloseEvent *event)

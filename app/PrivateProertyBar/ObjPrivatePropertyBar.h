@@ -18,6 +18,7 @@ class QGraphicsItem;
 class QLineEdit;
 class QSlider;
 class QTextEdit;
+class TypingPause;
 class VariableTextWidget;
 struct qrCodeParam;
 struct s_barCodeParam;
@@ -53,6 +54,9 @@ public:
     VariableTextWidget *textVarWidget() const { return m_textVarWidget; }
     VariableTextWidget *codeVarWidget() const { return m_codeVarWidget; }
     double barScale() const { return m_barScale; }
+    // Hands what was typed into the text and code boxes to their objects
+    // now rather than at the next pause in typing.
+    void flushTyping();
 
 signals:
     // The image page's mode switched between grey and dotted (the marking
@@ -142,6 +146,8 @@ private:
     QWidget *dragHandle() const;
 
     // Text page.
+    // The text box's content into the text it was typed for.
+    void applyTypedText();
     void showItemText();
     void showTextContent();
     void onControllerLine(const QString &line);
@@ -156,6 +162,8 @@ private:
     void applyVarTextSwitch(QTextEdit *edit, VariableTextWidget *list, int state, bool write);
 
     // Code page.
+    // The code box's content into the code it was typed for.
+    void applyTypedCode();
     void showCodeTextEnable();
     void showCodeText();
     void initCodeVersionLists();
@@ -215,6 +223,12 @@ private:
     VariableTextWidget *m_textVarWidget = nullptr;
     VariableTextWidget *m_codeVarWidget = nullptr;
     QGraphicsItem *m_currentItem = nullptr;
+    // Keys typed into the text and code boxes reach the object at a pause,
+    // for the object selected when the first key of the burst came.
+    TypingPause *m_textTyping = nullptr;
+    TypingPause *m_codeTyping = nullptr;
+    QPointer<QObject> m_typedText;
+    QPointer<QObject> m_typedCode;
     QStringList m_qrVersionList;
     QStringList m_dataMatrixSizeList;
     QStringList m_qrLevelList;

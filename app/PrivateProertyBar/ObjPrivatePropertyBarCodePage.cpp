@@ -3,6 +3,8 @@
 
 #include "PrivateProertyBar/CodePageRules.h"
 #include "PrivateProertyBar/PropertyBarValues.h"
+#include "PrivateProertyBar/TypingPause.h"
+#include "PrivateProertyBar/VarTextComposition.h"
 #include "PrivateProertyBar/VariableTextWidget.h"
 #include "canvas/items/ItemRecords.h"
 #include "codes/CodeParams.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QGraphicsItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -115,6 +118,7 @@ void ObjPrivatePropertyBar::showCodeTextEnable()
 
 void ObjPrivatePropertyBar::showCodeText()
 {
+    flushTyping();
     int shapeId = 0;
     QGraphicsItem *item = firstSelectedCode(&shapeId);
     if (!item)
@@ -329,18 +333,35 @@ void ObjPrivatePropertyBar::on_YOffsetLE_textEdited(const QString &arg1)
 
 void ObjPrivatePropertyBar::on_CodeTextEdit_textChanged()
 {
-    int shapeId = 0;
-    QGraphicsItem *item = currentItem(&shapeId);
-    if (!item || (shapeId != QRCodeShapeId && shapeId != BarcodeShapeId))
+    if (!m_codeTyping->pending()) {
+        int shapeId = 0;
+        QGraphicsItem *item = currentItem(&shapeId);
+        if (!item || (shapeId != QRCodeShapeId && shapeId != BarcodeShapeId))
+            return;
+        m_typedCode = dynamic_cast<QObject *>(item);
+    }
+    m_codeTyping->keyTyped();
+}
+
+void ObjPrivatePropertyBar::applyTypedCode()
+{
+    auto *item = dynamic_cast<QGraphicsItem *>(m_typedCode.data());
+    m_typedCode.clear();
+    if (!item || !item->scene() || !m_facade)
+        return;
+    const int shapeId = m_facade->getItemPropety(item).id;
+    if (shapeId != QRCodeShapeId && shapeId != BarcodeShapeId)
         return;
     const QString text = ui.CodeTextEdit->toPlainText();
+    s_varTextData &parts =
+        shapeId == QRCodeShapeId ? m_facade->getQRParam(item)->varText : m_facade->getBCParam(item)->varText;
     if (shapeId == QRCodeShapeId)
         m_facade->getQRParam(item)->text = text;
     else
         m_facade->getBCParam(item)->text = text;
-    storeCode(item, shapeId);
     if (!m_facade->getItemPropety(item).varText)
-        m_codeVarWidget->setTextParam(text);
+        VarTextComposition::replacePlainText(parts, text);
+    storeCode(item, shapeId);
 }
 
 void ObjPrivatePropertyBar::on_EnableTextCheckBox2_stateChanged(int arg1)

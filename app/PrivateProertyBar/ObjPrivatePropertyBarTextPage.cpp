@@ -2,6 +2,8 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 
 #include "PrivateProertyBar/PropertyBarValues.h"
+#include "PrivateProertyBar/TypingPause.h"
+#include "PrivateProertyBar/VarTextComposition.h"
 #include "PrivateProertyBar/VariableTextWidget.h"
 #include "SystemSwitches.h"
 #include "canvas/items/ItemRecords.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QGraphicsItem>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -87,6 +90,7 @@ void ObjPrivatePropertyBar::showItemText()
 
 void ObjPrivatePropertyBar::showTextContent()
 {
+    flushTyping();
     int shapeId = 0;
     QGraphicsItem *item = firstSelected(&shapeId);
     if (!item)
@@ -220,18 +224,30 @@ void ObjPrivatePropertyBar::on_AngleRangeLineEdit_textEdited(const QString &arg1
 
 void ObjPrivatePropertyBar::on_textEdit_textChanged()
 {
-    bool varText = false;
-    int shapeId = 0;
-    QGraphicsItem *item = firstSelected(&shapeId, &varText);
-    if (!item || shapeId != TextShapeId)
+    if (!m_textTyping->pending()) {
+        int shapeId = 0;
+        QGraphicsItem *item = firstSelected(&shapeId);
+        if (!item || shapeId != TextShapeId)
+            return;
+        m_typedText = dynamic_cast<QObject *>(item);
+    }
+    m_textTyping->keyTyped();
+}
+
+void ObjPrivatePropertyBar::applyTypedText()
+{
+    auto *item = dynamic_cast<QGraphicsItem *>(m_typedText.data());
+    m_typedText.clear();
+    // An object deleted or cut meanwhile takes nothing.
+    if (!item || !item->scene() || !m_facade)
         return;
     const QString text = ui.textEdit->toPlainText();
     s_textParam *p = m_facade->getTextParam(item);
     p->text = text;
+    // A fixed text's one part follows the box; the object is rebuilt once.
+    if (!m_facade->getItemPropety(item).varText)
+        VarTextComposition::replacePlainText(p->varTextData, text);
     m_facade->setTextParam(item, p);
-    m_facade->genItemByParam(item);
-    if (!varText)
-        m_textVarWidget->setTextParam(text);
 }
 
 void ObjPrivatePropertyBar::applyVarTextSwitch(QTextEdit *edit, VariableTextWidget *list, int state, bool write)

@@ -516,6 +516,7 @@ QList<QGraphicsItem *> Quarvel::collectItems(const QList<QGraphicsItem *> &items
 
 void Quarvel::requestMark(int kind, const s_genDataParam &param, const QList<QGraphicsItem *> &items, bool asGiven)
 {
+    commitPendingEdits();
     const QList<QGraphicsItem *> collected = asGiven ? items : collectItems(items, true);
     // Without items no run starts and no finish signal follows.
     if (collected.isEmpty())
@@ -527,6 +528,11 @@ void Quarvel::requestMark(int kind, const s_genDataParam &param, const QList<QGr
     job.cycle = param.cycle;
     job.takeItems(collected);
     enqueue(std::move(job));
+}
+
+void Quarvel::commitPendingEdits()
+{
+    emit pendingEditsWanted();
 }
 
 void Quarvel::genMarkData(s_genDataParam param, QList<QGraphicsItem *> items, bool asGiven)
@@ -542,6 +548,7 @@ void Quarvel::genMarkProject(s_genDataParam param, QList<QGraphicsItem *> items,
 void Quarvel::requestPreview(int kind, int mode, const s_genDataParam &param, const QList<QGraphicsItem *> &items,
                              bool outline)
 {
+    commitPendingEdits();
     // A preview runs even without items: the host always gets its answer.
     GenerationJob job;
     job.kind = GenerationJob::Kind(kind);
@@ -730,6 +737,7 @@ bool Quarvel::saveProject(QString path, QList<QGraphicsItem *> items)
 {
     if (!m_view)
         return false;
+    commitPendingEdits();
     m_view->setSaveItems(items);
     return m_view->saveFile(path);
 }

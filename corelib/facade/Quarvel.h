@@ -189,6 +189,10 @@ public:
     // Writes the items in the given order; the view takes the path only when
     // the file was written whole.
     bool saveProject(QString path, QList<QGraphicsItem *> items);
+    // Asks every editor holding back what the operator typed (until a
+    // pause in typing) to hand it to its object now: called before a job
+    // or a save reads the objects.
+    void commitPendingEdits();
     QString getProjectFile() const;
     // 200 x 200 picture of the canvas's shapes.
     QImage getProjectImage();
@@ -390,6 +394,8 @@ signals:
     // A text, barcode or 2D code took new parameters: its size and position
     // may have changed without any move of the operator's.
     void itemEdited(QGraphicsItem *item);
+    // See commitPendingEdits; receivers apply their edits before returning.
+    void pendingEditsWanted();
     // A fill edit (setFillParam, setFillParams) left a fill setting of the
     // item out; the item now shows without it.
     void fillLeftOut(QGraphicsItem *item, const QString &reason);

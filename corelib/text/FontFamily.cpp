@@ -1,5 +1,7 @@
 #include "text/FontFamily.h"
 
+#include "text/GlyphOutlineCache.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <QMutex>
@@ -16,6 +18,9 @@ QString fontFamilyForFile(const QString &fontFile)
     if (known != families.constEnd())
         return known.value();
     const int id = QFontDatabase::addApplicationFont(fontFile);
+    // A new file may take over a family name outlines were kept under.
+    if (id >= 0)
+        GlyphOutlineCache::clear();
     const QStringList found = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     const QString family = found.isEmpty() ? fontFile : found.first();
     families.insert(fontFile, family);

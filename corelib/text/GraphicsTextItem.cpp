@@ -9,11 +9,12 @@
 #include "text/FontCoverage.h"
 #include "text/FontFamily.h"
 #include "text/FontPathResolver.h"
+#include "text/GlyphOutlineCache.h"
 #include "text/ShxCodec.h"
 #include "text/ShxTextLayout.h"
+#include "text/TextLayoutRules.h"
 #include "text/TextParamXml.h"
 #include "text/VarTextDataFile.h"
-#include "text/TextLayoutRules.h"
 #include "text/VarTextShapeXml.h"
 #include "text/WidthGlyphCallback.h"
 
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -36,9 +38,25 @@ QPolygonF corners(const QRectF &r)
 
 QPainterPath characterPath(const QFont &font, QChar character)
 {
-    QPainterPath path;
-    path.addText(QPointF(0, 0), font, QString(character));
-    return path;
+    return GlyphOutlineCache::outline(font, character);
+}
+
+// The part of the item a painter on the screen or an image can show, in
+// item coordinates with a margin for the cosmetic pens' antialiasing;
+// none for other devices (a recording must hold everything).
+std::optional<QRectF> paintableArea(const QPainter *painter)
+{
+    const QPaintDevice *device = painter->device();
+    if (!device)
+        return std::nullopt;
+    const int type = device->devType();
+    if (type != QInternal::Widget && type != QInternal::Image && type != QInternal::Pixmap)
+        return std::nullopt;
+    bool invertible = false;
+    const QTransform toItem = painter->combinedTransform().inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    return toItem.mapRect(QRectF(-4, -4, device->width() + 8.0, device->height() + 8.0));
 }
 
 } // namespace
@@ -451,9 +469,24 @@ void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         fillOn = fillOn || fills.at(i).enableFill;
         customLayers = customLayers || (i < 3 && fills.at(i).useCustom);
     }
+    // An array of thousands of copies mostly lies beyond the view; drawing
+    // only what can show keeps repaints quick while the text is edited.
+    // Every polygon and hatch lies within one cell's size of its first
+    // point, so that point alone decides, against the area grown by it.
+    std::optional<QRectF> area = paintableArea(painter);
+    if (area) {
+        const QRectF cell = bakedPath.boundingRect();
+        const double reach = std::max(cell.width(), cell.height());
+        area = area->adjusted(-reach, -reach, reach, reach);
+    }
+    const auto mayShow = [&area](const QList<QPointF> &points) {
+        return !area || points.isEmpty() || area->contains(points.first());
+    };
     if (outlineOn) {
-        for (const QPolygonF &polygon : std::as_const(m_polygons))
-            painter->drawPolyline(polygon);
+        for (const QPolygonF &polygon : std::as_const(m_polygons)) {
+            if (mayShow(polygon))
+                painter->drawPolyline(polygon);
+        }
     }
     if (fillOn) {
         // SHX and dot-matrix text keep no per-character hatch: their hatch
@@ -461,8 +494,11 @@ void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         if (m_textPolygons.isEmpty()) {
             paintHatch(painter, fillPoints, m_subPathLayers, customLayers);
         } else {
-            for (qsizetype i = 0; i < m_textPolygons.size(); ++i)
-                paintHatch(painter, m_textPolygons.at(i), m_charMaps.value(i), customLayers);
+            for (qsizetype i = 0; i < m_textPolygons.size(); ++i) {
+                const QPolygonF &hatch = m_textPolygons.at(i);
+                if (mayShow(hatch))
+                    paintHatch(painter, hatch, m_charMaps.value(i), customLayers);
+            }
         }
     }
     painter->restore();

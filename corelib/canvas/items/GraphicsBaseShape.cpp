@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 GraphicsBaseShape::GraphicsBaseShape(QGraphicsItem *parent, const QRect &rect) : GraphicsRectItem(rect, false, parent)
 {
@@ -357,6 +358,47 @@ QPointF GraphicsBaseShape::arrayCellOffset(int column, int row) const
     return QPointF(column * arrayColMargin + offset(arrayOffsetX), row * arrayRowMargin + offset(arrayOffsetY));
 }
 
+namespace {
+
+// Smallest and largest coordinates of a cell's points, kept as four numbers
+// (a QRectF would keep a width and round its right edge).
+struct ArrayCellBox
+{
+    double left;
+    double top;
+    double right;
+    double bottom;
+};
+
+std::optional<ArrayCellBox> arrayCellBox(const QList<QPolygonF> &polygons)
+{
+    std::optional<ArrayCellBox> box;
+    for (const QPolygonF &polygon : polygons) {
+        for (const QPointF &p : polygon) {
+            if (!box) {
+                box = ArrayCellBox{p.x(), p.y(), p.x(), p.y()};
+                continue;
+            }
+            box->left = std::min(box->left, p.x());
+            box->right = std::max(box->right, p.x());
+            box->top = std::min(box->top, p.y());
+            box->bottom = std::max(box->bottom, p.y());
+        }
+    }
+    return box;
+}
+
+// The array path serves for the array's bounds alone: a copy adds the two
+// corners of its cell's box rather than all its points. The bounds come
+// out the same (rounding p + d is monotonic in p) at a fraction of the cost
+// for thousands of copies.
+void addArrayCellBox(QPainterPath &path, const ArrayCellBox &box, const QPointF &d)
+{
+    path.addPolygon(QPolygonF({QPointF(box.left, box.top) + d, QPointF(box.right, box.bottom) + d}));
+}
+
+} // namespace
+
 void GraphicsBaseShape::buildArray()
 {
     m_polygons = cellPolygons;
@@ -377,13 +419,15 @@ void GraphicsBaseShape::buildArray()
     QList<QPointF> points;
     polygons.reserve(cells.size() * m_polygons.size());
     points.reserve(cells.size() * fillPoints.size());
+    const std::optional<ArrayCellBox> cellBox = arrayCellBox(m_polygons);
     for (const QPoint &cell : cells) {
         const QPointF d = arrayCellOffset(cell.x(), cell.y());
         for (int i = 0; i < m_polygons.size(); ++i) {
             const QPolygonF &source = m_polygons.at(arrayMode != 0 ? m_polygons.size() - 1 - i : i);
             polygons.append(source.translated(d));
-            arrayPath.addPolygon(polygons.constLast());
         }
+        if (cellBox)
+            addArrayCellBox(arrayPath, *cellBox, d);
         for (const QPointF &p : std::as_const(fillPoints))
             points.append(p + d);
     }
@@ -433,6 +477,10 @@ void GraphicsBaseShape::buildArrayFromCellPaths(QList<QList<QPolygonF>> &polygon
     QList<QPolygonF> allPolygons;
     QList<QPointF> allPoints;
     const QList<QPoint> cells = arrayCellOrder();
+    QList<QPolygonF> cellPolygonList;
+    for (const QList<QPolygonF> &group : groups)
+        cellPolygonList += group;
+    const std::optional<ArrayCellBox> cellBox = arrayCellBox(cellPolygonList);
     for (const QPoint &cell : cells) {
         const QPointF d = arrayCellOffset(cell.x(), cell.y());
         for (int g = 0; g < groups.size(); ++g) {
@@ -442,10 +490,11 @@ void GraphicsBaseShape::buildArrayFromCellPaths(QList<QList<QPolygonF>> &polygon
             for (const QPolygonF &polygon : source) {
                 placed.append(polygon.translated(d));
                 allPolygons.append(placed.constLast());
-                arrayPath.addPolygon(placed.constLast());
             }
             polygonGroups.append(placed);
         }
+        if (cellBox)
+            addArrayCellBox(arrayPath, *cellBox, d);
         for (int g = 0; g < pointSets.size(); ++g) {
             const QList<QPointF> &source = pointSets.at(arrayMode != 0 ? pointSets.size() - 1 - g : g);
             QList<QPointF> placed;

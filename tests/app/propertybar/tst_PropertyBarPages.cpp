@@ -387,8 +387,9 @@ private slots:
         w.ui().CodeTypeCB->setCurrentIndex(1);
         // The bars are marked by their hatch.
         QVERIFY(!w.facade()->getItemFillPoints(item).isEmpty());
+        // The code takes the box's content at the pause after typing.
         w.ui().CodeTextEdit->setPlainText(QStringLiteral("ABCDEFG"));
-        QCOMPARE(w.facade()->getBCParam(item)->text, QStringLiteral("ABCDEFG"));
+        QTRY_COMPARE(w.facade()->getBCParam(item)->text, QStringLiteral("ABCDEFG"));
         const QString error = codeBuildError(item);
         QVERIFY(!error.isEmpty());
         QVERIFY(w.ui().CodeErrorLabel->isVisibleTo(w.bar()));
@@ -396,7 +397,7 @@ private slots:
         // No symbol of the earlier content is left to mark.
         QVERIFY(w.facade()->getItemFillPoints(item).isEmpty());
         w.ui().CodeTextEdit->setPlainText(QStringLiteral("1234567"));
-        QVERIFY(w.ui().CodeErrorLabel->isHidden());
+        QTRY_VERIFY(w.ui().CodeErrorLabel->isHidden());
         QVERIFY(!w.facade()->getItemFillPoints(item).isEmpty());
     }
 

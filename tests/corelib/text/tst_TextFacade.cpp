@@ -1,7 +1,9 @@
 #include "../facade/FacadeTestSupport.h"
+#include "ExpectedFile.h"
 #include "TextTestSupport.h"
 
 #include "canvas/items/CanvasItemCast.h"
+#include "canvas/items/ItemRecords.h"
 #include "canvas/tools/DrawTool.h"
 #include "canvas/tools/TextTool.h"
 #include "markdata/MarkDataHeader.h"
@@ -289,6 +291,49 @@ private slots:
         // The outline preview follows the character outlines only.
         QString sources = burnSources(traced, *text, QStringLiteral("TRACE"), &unmatched);
         QVERIFY2(sources == QLatin1String("0o 1o"), qPrintable(sources));
+    }
+
+    // The words of an arrayed text's job, kept from before the array's
+    // bounds and the glyph outlines were taken by shortcuts: the job must
+    // not change with them.
+    void arrayedTextJobKeepsItsWords_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("arrayed-text-3x2") << 0 << 3 << 2 << 0.0;
+        QTest::newRow("arrayed-text-2x3-reversed-offset") << 1 << 2 << 3 << 37.5;
+    }
+    void arrayedTextJobKeepsItsWords()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, cols);
+        QFETCH(int, rows);
+        QFETCH(double, offset);
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
+        GraphicsTextItem *text = addText(c, QStringLiteral("Hg"));
+        QVERIFY(text);
+        c.facade->setFillParams(text, {hatch(9.0, 30.0)}, true);
+        s_arrayParam array;
+        array.mode = mode;
+        array.cols = cols;
+        array.rows = rows;
+        array.colMargin = 420;
+        array.rowMargin = 380;
+        array.xOffsets = QList<QList<double>>(cols, QList<double>(rows, 0.0));
+        array.yOffsets = array.xOffsets;
+        array.xOffsets[cols - 1][rows - 1] = offset;
+        c.facade->setItemArrayParam(text, array);
+        QCOMPARE(text->getCharPolygons().size(), 2 * cols * rows);
+
+        QSignalSpy finished(c.facade.get(), &Quarvel::genMDataFinish);
+        c.facade->genMarkData(flatParams(), {text}, true);
+        QVERIFY(finished.wait(20000));
+        const QStringList words = MarkWordDecoder::describe(
+            MarkWordDecoder::fromBytes(c.facade->getMarkData().mid(MarkDataHeader::BlockSize)));
+        COMPARE_EXPECTED_FILE(words, QString::fromLatin1(QTest::currentDataTag()));
     }
 
     void canvasShowsTheNewTextInItsBox()

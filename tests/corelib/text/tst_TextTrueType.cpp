@@ -1,9 +1,16 @@
 #include "TextTestSupport.h"
 
+#include "text/FontFamily.h"
+#include "text/GlyphOutlineCache.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPicture>
 #include <QStyleOptionGraphicsItem>
+#include <QTemporaryDir>
 #include <QXmlStreamWriter>
 #include <QtMath>
 
@@ -361,6 +368,130 @@ private slots:
         const QRectF first = bounds(item.getCharPolygons().at(0));
         const QRectF fourthCopy = bounds(item.getCharPolygons().at(6));
         QVERIFY(near(std::abs(fourthCopy.center().x() - first.center().x()), item.arrayColMargin));
+    }
+
+    // A kept outline is the outline drawn afresh, whatever the font's
+    // weight, slant and size; and a newly registered font file empties the
+    // cache, as it may change what a family name draws.
+    void keptGlyphOutlinesAreTheDrawnOnes_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("plain") << false << false << 10;
+        QTest::newRow("bold") << true << false << 10;
+        QTest::newRow("italic, larger") << false << true << 37;
+    }
+    void keptGlyphOutlinesAreTheDrawnOnes()
+    {
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(int, pointSize);
+        QFont font(QStringLiteral("DejaVu Sans"), pointSize);
+        font.setBold(bold);
+        font.setItalic(italic);
+        for (const QChar ch : QStringLiteral("Ag8%\u00e9 ")) {
+            QPainterPath fresh;
+            fresh.addText(QPointF(0, 0), font, QString(ch));
+            QCOMPARE(GlyphOutlineCache::outline(font, ch), fresh);
+            // The second answer comes from the cache.
+            QCOMPARE(GlyphOutlineCache::outline(font, ch), fresh);
+        }
+        QVERIFY(GlyphOutlineCache::size() > 0);
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("Another.ttf"));
+        QVERIFY(QFile::copy(systemDejaVu(), copy));
+        fontFamilyForFile(copy);
+        QCOMPARE(GlyphOutlineCache::size(), qsizetype(0));
+    }
+
+    // The array's bounds are those of every copy's every point, for any
+    // grid, order and cell offsets.
+    void arrayBoundsHoldEveryCopy_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("2 x 1") << 0 << 2 << 1 << 333.3 << 0.0;
+        QTest::newRow("1 x 3, reversed") << 1 << 1 << 3 << 0.1 << 0.0;
+        QTest::newRow("4 x 5, offset cell") << 0 << 4 << 5 << 250.7 << -913.13;
+        QTest::newRow("3 x 3, negative margin") << 1 << 3 << 3 << -401.9 << 17.0;
+    }
+    void arrayBoundsHoldEveryCopy()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, cols);
+        QFETCH(int, rows);
+        QFETCH(double, margin);
+        QFETCH(double, offset);
+        GraphicsTextItem item(trueType(m_fonts.ttf(), QStringLiteral("Wq\nT")));
+        item.fillParams = {hatch()};
+        item.arrayMode = mode;
+        item.arrayCols = cols;
+        item.arrayRows = rows;
+        item.arrayColMargin = margin;
+        item.arrayRowMargin = margin * 0.7;
+        item.arrayOffsetX = QList<QList<double>>(cols, QList<double>(rows, 0.0));
+        item.arrayOffsetY = item.arrayOffsetX;
+        item.arrayOffsetX[cols - 1][rows - 1] = offset;
+        item.arrayOffsetY[0][rows - 1] = -offset;
+        item.rebuild();
+        QCOMPARE(item.getCharPolygons().size(), 3 * cols * rows);
+        QCOMPARE(item.arrayPath.boundingRect(), bounds(item.polygons()));
+        QCOMPARE(item.boundingRect(), bounds(item.polygons()));
+    }
+
+    // A painter on an image draws only the copies it can show; the picture
+    // it makes is the one of a recording, which draws them all, played back
+    // on the same image.
+    void paintLeavesOutOnlyWhatCannotShow_data()
+    {
+        QTest::addColumn<QPointF>("shift");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("whole array") << QPointF(30, 30) << 0.09;
+        QTest::newRow("corner copies") << QPointF(-300, -200) << 1.0;
+        QTest::newRow("between copies") << QPointF(-900, -650) << 2.5;
+    }
+    void paintLeavesOutOnlyWhatCannotShow()
+    {
+        QFETCH(QPointF, shift);
+        QFETCH(double, zoom);
+        GraphicsTextItem item(trueType(m_fonts.ttf(), QStringLiteral("Wj")));
+        item.fillParams = {hatch(6.0, 45.0)};
+        item.arrayCols = 6;
+        item.arrayRows = 5;
+        item.arrayColMargin = 700;
+        item.arrayRowMargin = 500;
+        item.rebuild();
+        QTransform view;
+        view.translate(shift.x(), shift.y());
+        view.scale(zoom, zoom);
+        QStyleOptionGraphicsItem option;
+        QImage direct(400, 300, QImage::Format_ARGB32);
+        direct.fill(Qt::white);
+        {
+            QPainter painter(&direct);
+            painter.setTransform(view);
+            item.paint(&painter, &option, nullptr);
+        }
+        QPicture recording;
+        {
+            QPainter painter(&recording);
+            item.paint(&painter, &option, nullptr);
+        }
+        QImage replayed(400, 300, QImage::Format_ARGB32);
+        replayed.fill(Qt::white);
+        {
+            QPainter painter(&replayed);
+            painter.setTransform(view);
+            recording.play(&painter);
+        }
+        QImage blank(400, 300, QImage::Format_ARGB32);
+        blank.fill(Qt::white);
+        QVERIFY(direct != blank);
+        QCOMPARE(direct, replayed);
     }
 
 private:

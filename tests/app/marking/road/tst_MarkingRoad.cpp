@@ -2,6 +2,7 @@
 
 #include "GeneralWidget/Prompt.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "codes/BarcodeRenderer.h"
 #include "text/VarTextDataFile.h"
 
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTextEdit>
 
 #include "TestRegistry.h"
 
@@ -658,6 +660,59 @@ private slots:
 
     // A fraction typed key by key into the frequency field reaches the
     // object and the job whole; the field is tidied once it is confirmed.
+    // Ten letters typed key by key into the text box of a text arrayed 300
+    // times: the box holds every key at once, the canvas object takes them
+    // at a pause, and F2 pressed straight after the last key marks the text
+    // as typed (the job equals a later one of the settled object).
+    void typedTextReachesTheArrayedJob()
+    {
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        QGraphicsItem *item = w.addText(QStringLiteral("X"));
+        QVERIFY(item);
+        s_arrayParam array;
+        // Copies half a millimetre apart, so that the typed text's array
+        // stays inside the field.
+        array.cols = 20;
+        array.rows = 15;
+        array.colMargin = 0.5;
+        array.rowMargin = 0.5;
+        w.facade()->setItemArrayParam(item, array);
+        QVERIFY(w.clickRowOf(item));
+        QTextEdit *box = w.window.privatePropertyBar()->form().textEdit;
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(box->toPlainText(), QStringLiteral("X"));
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->viewport()->rect().center());
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+
+        QTest::keyClicks(box, QStringLiteral("ABCDE"));
+        QCOMPARE(box->toPlainText(), QStringLiteral("XABCDE"));
+        QTRY_COMPARE(w.facade()->getTextParam(item)->text, QStringLiteral("XABCDE"));
+        QCOMPARE(w.facade()->getTextParam(item)->varTextData.textList.value(0).value(FixedText),
+                 QStringLiteral("XABCDE"));
+
+        // Typing on, then F2 from the box before any pause.
+        simulator().setReplyScript("$SM", {{30, statusLine("Run")}, {30, "Finish\r\n"}, {30, statusLine("Idle")}});
+        QTest::keyClicks(box, QStringLiteral("FGHIJ"));
+        Prompt::Answers answers({});
+        QTest::keyClick(box, Qt::Key_F2);
+        QCOMPARE(w.facade()->getTextParam(item)->text, QStringLiteral("XABCDEFGHIJ"));
+        QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), (QList<uint32_t>{7, 2}), 20000);
+        const ControllerSimulator::DecodedJob typed = ControllerSimulator::decodeJob(lastFileOf(2), true);
+        QVERIFY(typed.ok);
+        QVERIFY(!markedSegments(typed).isEmpty());
+        QTRY_COMPARE(DeviceStatusMap.value(QStringLiteral("status")).toString(), QStringLiteral("Idle"));
+        QTRY_VERIFY(!w.tip()->isVisible());
+
+        simulator().clearReplyScripts();
+        simulator().clearRecords();
+        const ControllerSimulator::DecodedJob settled = markedByF2(w);
+        QVERIFY(settled.ok);
+        QCOMPARE(typed.lines, settled.lines);
+        w.tip()->close();
+    }
+
     void typedFractionReachesTheJob_data()
     {
         QTest::addColumn<QString>("laty");
