@@ -35,6 +35,9 @@ public:
 
     bool isDeviceConnected() const;
     bool isTelnetConnected() const;
+    // A network data link that was opened once: reconnectDevice has an
+    // address to go back to. A serial link is only reopened by connecting.
+    bool canReconnectDevice() const { return m_linkType == 0 && !m_dataAddress.isNull(); }
     int isDataPortOpen() const { return m_dataPortOpen; }
     int getConnectType() const { return m_linkType; }
     void setConnectType(int type) { m_linkType = type; }

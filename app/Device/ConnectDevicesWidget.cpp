@@ -6,6 +6,7 @@
 #include "ControllerReplies.h"
 #include "DeviceState.h"
 #include "FirmwareFiles.h"
+#include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "PowerEventMonitor.h"
 #include "ScreenScaleManager.h"
@@ -513,6 +514,9 @@ void ConnectDevicesWidget::updateStyleSheet()
 
 void ConnectDevicesWidget::onUpdateFirmWare()
 {
+    // Told before a file is picked: there is nothing to send it to.
+    if (refuseFirmwareWithoutController())
+        return;
     const QString dir = FirmwareFiles::folder();
     const QString prefix = FirmwareFiles::prefixFor(ConnectedDevice);
     const QString preselected = FirmwareFiles::preselect(dir, prefix);
@@ -550,7 +554,7 @@ void ConnectDevicesWidget::sendFirmwareFile(const QString &path)
         return;
     const QByteArray bytes = file.readAll();
     file.close();
-    if (!m_link)
+    if (refuseFirmwareWithoutController())
         return;
 
     if (!m_link->isDeviceConnected()) {
@@ -615,6 +619,11 @@ void ConnectDevicesWidget::checkFirmwareReconnect(QTimer *timer)
         m_firmwareChecks = 0;
         timer->stop();
         timer->deleteLater();
+        // The line said it was connecting; the image chosen before is not
+        // sent on a link that just came back.
+        showConnected();
+        Prompt::message(this, QMessageBox::Information, tr("升级固件"),
+                        tr("设备已重新连接，固件未发送，请重新升级固件"), QMessageBox::Ok);
         return;
     }
     if (++m_firmwareChecks >= 4) {
@@ -622,5 +631,17 @@ void ConnectDevicesWidget::checkFirmwareReconnect(QTimer *timer)
         timer->stop();
         timer->deleteLater();
         setLabel(tr("网络重连，请重试"));
+        Prompt::message(this, QMessageBox::Warning, tr("升级固件"), tr("无法重新连接设备，固件未发送"),
+                        QMessageBox::Ok);
     }
+}
+
+bool ConnectDevicesWidget::refuseFirmwareWithoutController()
+{
+    if (m_link && (m_link->isDeviceConnected() || m_link->canReconnectDevice()))
+        return false;
+    qWarning() << "升级固件：未连接控制器，固件未发送";
+    Prompt::message(this, QMessageBox::Warning, tr("升级固件"), tr("未连接控制器，固件未发送，请先连接设备"),
+                    QMessageBox::Ok);
+    return true;
 }

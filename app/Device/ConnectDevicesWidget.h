@@ -113,6 +113,10 @@ private:
     void initPowerEventHandling();
     void updateStyleSheet();
     void checkFirmwareReconnect(QTimer *timer);
+    // True, after telling the operator, when no controller can take a
+    // firmware image: no link, or one that is down and cannot be reopened
+    // from here. The status line is left as it is.
+    bool refuseFirmwareWithoutController();
     void InitSystemSetting();
     void connectSession();
 

@@ -3,6 +3,7 @@
 
 #include "ComNetwork.h"
 #include "DeviceState.h"
+#include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 
 #include <QDebug>
@@ -61,12 +62,31 @@ bool WifiConfig::isSafeField(const QString &text)
     return true;
 }
 
+bool WifiConfig::linkUp() const
+{
+    return m_link && m_link->isTelnetConnected();
+}
+
+void WifiConfig::refuse(const QStringList &reasons)
+{
+    qWarning().noquote() << "WiFi配置未发送：" << reasons.join(QLatin1Char(' '));
+    Prompt::message(this, QMessageBox::Warning, tr("提示"),
+                    reasons.join(QLatin1Char('\n')) + QLatin1Char('\n') + tr("WiFi配置未发送"), QMessageBox::Ok);
+}
+
 void WifiConfig::on_checkBox_HotspotMode_stateChanged(int state)
 {
     const bool hotspot = state == Qt::Checked;
-    setFieldsEnabled(!hotspot);
-    if (!m_link || !m_link->isTelnetConnected())
+    if (!linkUp()) {
+        // The switch shows the controller's mode: it stays where it was.
+        {
+            const QSignalBlocker blocker(ui->checkBox_HotspotMode);
+            ui->checkBox_HotspotMode->setChecked(!hotspot);
+        }
+        refuse({tr("未连接控制器，请先连接设备")});
         return;
+    }
+    setFieldsEnabled(!hotspot);
     m_link->sendTelnet(hotspot ? QByteArrayLiteral("$WA\n") : QByteArrayLiteral("$WC\n"));
     // The device information carries the mode the controller now runs.
     m_link->sendTelnet(QByteArrayLiteral("$AI\n"));
@@ -76,13 +96,21 @@ void WifiConfig::on_connetBtn_clicked()
 {
     const QString ssid = ui->lineEdit_wifiSSID->text();
     const QString password = ui->lineEdit_wifiPassword->text();
-    if (!isSafeField(ssid) || !isSafeField(password)) {
-        QMessageBox::warning(this, tr("提示"), tr("SSID和密码不能包含“:”或控制字符"));
+    // Every reason at once, so one box tells the operator all there is to
+    // mend. An empty password stays allowed: open networks have none.
+    QStringList reasons;
+    if (!linkUp())
+        reasons << tr("未连接控制器，请先连接设备");
+    if (ssid.isEmpty())
+        reasons << tr("SSID不能为空");
+    if (!isSafeField(ssid) || !isSafeField(password))
+        reasons << tr("SSID和密码不能包含“:”或控制字符");
+    if (!reasons.isEmpty()) {
+        refuse(reasons);
         return;
     }
     const QString command = QStringLiteral("$WC=%1:%2\n").arg(ssid, password);
     // The password never reaches the log.
     qInfo() << "发送WiFi配置命令：" << QStringLiteral("$WC=%1:******").arg(ssid);
-    if (m_link)
-        m_link->sendTelnet(command.toUtf8());
+    m_link->sendTelnet(command.toUtf8());
 }

@@ -27,6 +27,9 @@ private slots:
 
 private:
     void setFieldsEnabled(bool on);
+    bool linkUp() const;
+    // Why nothing was sent, in one box; the password is never part of it.
+    void refuse(const QStringList &reasons);
 
     Ui::WifiConfig *ui;
     ComNetwork *m_link = nullptr;

@@ -201,6 +201,9 @@ AreaMirrorCorrect::AreaMirrorCorrect(int lens, QWidget *parent)
         qDebug() << "列表大小：" << sources.size();
         m_lens0->setText(FieldLensMarks::lensTitle(0, sources));
         m_lens1->setText(FieldLensMarks::lensTitle(1, sources));
+        // A refused value names its lens too: both pages hold the same fields.
+        m_stack->widget(0)->setProperty(DeviceParamFields::deviceParamGroup, m_lens0->text());
+        m_stack->widget(1)->setProperty(DeviceParamFields::deviceParamGroup, m_lens1->text());
     }
     const bool cameraGroup = DeviceParamFields::bitSet(QStringLiteral("FUN0"), 3);
     if (!cameraGroup && DeviceParamFields::linkUp())
@@ -345,15 +348,23 @@ QWidget *AreaMirrorCorrect::buildLensPage(int lens)
     auto *rangeRow = new QHBoxLayout;
     rangeRow->addWidget(newLabel(QString::fromLatin1(rangeLabel[lens]), tr("工作范围")));
     rangeRow->addStretch();
-    rangeRow->addWidget(newField(fieldName(codes.range)));
+    QLineEdit *range = newField(fieldName(codes.range));
+    // Names for the refusal of a value: rows of two fields share a label.
+    range->setProperty(DeviceParamFields::deviceParamLabel, tr("工作范围"));
+    rangeRow->addWidget(range);
     rows->addLayout(rangeRow);
 
     auto *distortion = new QGridLayout;
     const QString distortionTexts[3] = {tr("枕型"), tr("梯形"), tr("错切")};
     for (int row = 0; row < 3; ++row) {
         distortion->addWidget(newLabel(QString::fromLatin1(rowLabels[lens][row]), distortionTexts[row]), row, 0);
-        distortion->addWidget(newField(fieldName(codes.distortion[row * 2])), row, 1);
-        distortion->addWidget(newField(fieldName(codes.distortion[row * 2 + 1])), row, 2);
+        for (int side = 0; side < 2; ++side) {
+            const char *code = codes.distortion[row * 2 + side];
+            QLineEdit *field = newField(fieldName(code));
+            field->setProperty(DeviceParamFields::deviceParamLabel,
+                               QStringLiteral("%1 (%2)").arg(distortionTexts[row], QLatin1String(code)));
+            distortion->addWidget(field, row, 1 + side);
+        }
     }
     distortion->setColumnStretch(1, 1);
     distortion->setColumnStretch(2, 1);
@@ -367,14 +378,21 @@ QWidget *AreaMirrorCorrect::buildLensPage(int lens)
         tab->setObjectName(QString::fromLatin1(tabNames[lens][light]));
         auto *grid = new QGridLayout(tab);
         const int number = ratioButtons[lens][light];
+        // X in the first column, Y in the second.
+        const auto axisField = [&codes, light](int index, const QString &label) {
+            QLineEdit *field = newField(fieldName(codes.tabs[light][index]));
+            field->setProperty(DeviceParamFields::deviceParamLabel,
+                               label + (index % 2 == 0 ? QStringLiteral(" X") : QStringLiteral(" Y")));
+            return field;
+        };
         grid->addWidget(new QLabel(tr("比例")), 0, 0);
-        grid->addWidget(newField(fieldName(codes.tabs[light][0])), 0, 1);
+        grid->addWidget(axisField(0, tr("比例")), 0, 1);
         grid->addWidget(newButton(QStringLiteral("btnRotiaX%1").arg(number), QStringLiteral("<<")), 0, 2);
-        grid->addWidget(newField(fieldName(codes.tabs[light][1])), 0, 3);
+        grid->addWidget(axisField(1, tr("比例")), 0, 3);
         grid->addWidget(newButton(QStringLiteral("btnRotiaY%1").arg(number), QStringLiteral("<<")), 0, 4);
         grid->addWidget(new QLabel(tr("偏移")), 1, 0);
-        grid->addWidget(newField(fieldName(codes.tabs[light][2])), 1, 1);
-        grid->addWidget(newField(fieldName(codes.tabs[light][3])), 1, 3);
+        grid->addWidget(axisField(2, tr("偏移")), 1, 1);
+        grid->addWidget(axisField(3, tr("偏移")), 1, 3);
         grid->setColumnStretch(1, 1);
         grid->setColumnStretch(3, 1);
         tabs->addTab(tab, tabTitles[light]);
@@ -386,7 +404,9 @@ QWidget *AreaMirrorCorrect::buildLensPage(int lens)
 
     auto *focalRow = new QHBoxLayout;
     focalRow->addWidget(newLabel(QString::fromLatin1(focalLabel[lens]), tr("振镜工作焦距")));
-    focalRow->addWidget(newField(fieldName(codes.focal)), 1);
+    QLineEdit *focal = newField(fieldName(codes.focal));
+    focal->setProperty(DeviceParamFields::deviceParamLabel, tr("振镜工作焦距"));
+    focalRow->addWidget(focal, 1);
     focalRow->addStretch();
     rows->addLayout(focalRow);
     rows->addStretch();

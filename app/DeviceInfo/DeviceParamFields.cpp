@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace {
 
@@ -67,6 +69,31 @@ QString DeviceParamFields::labelOf(const QLineEdit *edit)
         }
     }
     return {};
+}
+
+QString DeviceParamFields::titleOf(const QLineEdit *edit)
+{
+    QString name = edit->property(deviceParamLabel).toString();
+    if (name.isEmpty())
+        name = labelOf(edit);
+    if (name.isEmpty())
+        name = QLatin1Char('$') + codeOf(edit->objectName());
+    // The tabs and groups the field sits in, outermost first: the same label
+    // stands on every tab of a page.
+    QStringList path{name};
+    for (const QWidget *child = edit; child->parentWidget(); child = child->parentWidget()) {
+        const QString group = child->property(deviceParamGroup).toString();
+        if (!group.isEmpty() && child != edit)
+            path.prepend(group);
+        auto *stack = qobject_cast<const QStackedWidget *>(child->parentWidget());
+        auto *tabs = stack ? qobject_cast<const QTabWidget *>(stack->parentWidget()) : nullptr;
+        if (tabs) {
+            const int index = tabs->indexOf(const_cast<QWidget *>(child));
+            if (index >= 0)
+                path.prepend(tabs->tabText(index));
+        }
+    }
+    return path.join(QStringLiteral(" > "));
 }
 
 DeviceParamFields::DeviceParamFields(QWidget *page, const QString &logPrefix)
@@ -140,9 +167,7 @@ bool DeviceParamFields::wouldSend(const QLineEdit *edit)
 
 void DeviceParamFields::refuse(QLineEdit *edit, const QString &code, const QString &text)
 {
-    QString name = labelOf(edit);
-    if (name.isEmpty())
-        name = QLatin1Char('$') + code;
+    const QString name = titleOf(edit);
     const DeviceParamRanges::Range range = *DeviceParamRanges::rangeOf(code);
     qWarning().noquote() << m_logPrefix << "refused:" << code << text << "range" << range.text();
     refuseOutOfRange(m_page, edit, name, text, range);
@@ -155,8 +180,16 @@ void DeviceParamFields::refuseOutOfRange(QWidget *page, QLineEdit *edit, const Q
     // the focus change does not offer the value again.
     edit->setText(sentText(edit));
     edit->setModified(false);
-    Prompt::message(page, QMessageBox::Warning, tr("提示"),
-                    tr("%1：“%2”不在允许范围 %3 内，未发送").arg(name, text, range.text()), QMessageBox::Ok);
+    bool number = false;
+    text.trimmed().toDouble(&number);
+    QString reason;
+    if (text.trimmed().isEmpty())
+        reason = tr("%1：未填写数值（允许范围 %2），未发送").arg(name, range.text());
+    else if (!number)
+        reason = tr("%1：“%2”不是数字（允许范围 %3），未发送").arg(name, text, range.text());
+    else
+        reason = tr("%1：“%2”不在允许范围 %3 内，未发送").arg(name, text, range.text());
+    Prompt::message(page, QMessageBox::Warning, tr("提示"), reason, QMessageBox::Ok);
 }
 
 bool DeviceParamFields::commit(QLineEdit *edit)

@@ -97,9 +97,17 @@ public:
 
     // The label beside a field in its page's grid or form; empty when none.
     static QString labelOf(const QLineEdit *edit);
-    // A value outside its range: the field goes back to what the controller
-    // holds, and a box on page says that text, for the value called name,
-    // was not sent.
+    // How a refusal names a field: the tabs it sits on, then its label
+    // ("指引光 > 频率(kHz)"). A field whose label is ambiguous or missing
+    // carries its own in the property deviceParamLabel; a widget that stands
+    // for a choice made outside any tab (a lens) carries it in
+    // deviceParamGroup. Without a label the code ("$L303").
+    static QString titleOf(const QLineEdit *edit);
+    static constexpr const char *deviceParamLabel = "deviceParamLabel";
+    static constexpr const char *deviceParamGroup = "deviceParamGroup";
+    // A value outside its range, empty or no number: the field goes back to
+    // what the controller holds, and a box on page says why text, for the
+    // value called name, was not sent, with the range.
     static void refuseOutOfRange(QWidget *page, QLineEdit *edit, const QString &name, const QString &text,
                                  const DeviceParamRanges::Range &range);
 

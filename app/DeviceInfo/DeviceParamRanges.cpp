@@ -21,6 +21,16 @@ const RangesEntry rangesPercent{0.0, 100.0, false};
 const RangesEntry rangesDelayMicroseconds{0.0, deviceRangesMaxMicroseconds, false};
 // The laser may be switched on ahead of the mirrors: a negative on-delay.
 const RangesEntry rangesLeadingDelayMicroseconds{-deviceRangesMaxMicroseconds, deviceRangesMaxMicroseconds, false};
+const RangesEntry rangesFrequency{1.0, 2000.0, false};
+
+// Field-lens correction, in mm where a length. 0 stays open everywhere: it
+// is what a controller reports for a value never set (generation then takes
+// scale 1 and the default field), and what a correction file exported from
+// such a controller holds.
+const RangesEntry rangesLensLength{0.0, 2000.0, false};
+const RangesEntry rangesLensScale{0.0, 10.0, false};
+const RangesEntry rangesLensOffset{-1000.0, 1000.0, false};
+const RangesEntry rangesLensDistortion{-1000.0, 1000.0, false};
 
 std::optional<RangesEntry> rangesOfLaser(int field)
 {
@@ -31,7 +41,8 @@ std::optional<RangesEntry> rangesOfLaser(int field)
         return rangesPositiveSpeed;
     case 2: // power
         return rangesPercent;
-    case 3: // frequency, kHz
+    case 3: // frequency, kHz: the span the marking panel offers
+        return rangesFrequency;
     case 4: // pulse width, ns
         return rangesPositive;
     case 5: // jump delay
@@ -86,6 +97,27 @@ std::optional<RangesEntry> rangesOfLift(int field)
     }
 }
 
+// "FM01"/"FM11" work range; "CF" and "OF" numbered per lens, the second
+// lens 20 above the first.
+std::optional<RangesEntry> rangesOfLens(const QString &kind, int number)
+{
+    if (kind == QLatin1String("FM"))
+        return number == 1 || number == 11 ? std::optional<RangesEntry>(rangesLensLength) : std::nullopt;
+    const int field = number >= 20 ? number - 20 : number;
+    if (kind == QLatin1String("CF")) {
+        if (field >= 1 && field <= 6)
+            return rangesLensDistortion;
+        if (field >= 7 && field <= 12)
+            return rangesLensScale;
+        return std::nullopt;
+    }
+    if (field >= 0 && field <= 5)
+        return rangesLensOffset;
+    if (field == 6)
+        return rangesLensLength; // working focal distance
+    return std::nullopt;
+}
+
 } // namespace
 
 QString DeviceParamRanges::Range::text() const
@@ -111,6 +143,10 @@ std::optional<DeviceParamRanges::Range> DeviceParamRanges::rangeOf(const QString
             return std::nullopt;
         return group == 2 ? rangesOfLift(field) : rangesOfMotor(field);
     }
+    static const QRegularExpression lens(QStringLiteral("^(FM|CF|OF)(\\d\\d)$"));
+    const QRegularExpressionMatch lensMatch = lens.match(code);
+    if (lensMatch.hasMatch())
+        return rangesOfLens(lensMatch.captured(1), lensMatch.captured(2).toInt());
     if (code == QLatin1String("FLP0"))
         return rangesDelayMicroseconds;
     if (code == QLatin1String("FLP1")) // ms

@@ -31,6 +31,28 @@ bool isEanFamily(int symbology)
            || symbology == BarcodeRenderer::EanComposite;
 }
 
+// zint's EAN with the check digit typed: it checks the digit instead of
+// adding one.
+constexpr int ZintEanWithCheck = 14;
+
+// zint's plain EAN reads eight digits as the first eight of an EAN-13 and
+// pads them with zeros, burning another number. Eight digits are an EAN-8
+// with its check digit, as printed on the goods; a wrong digit is zint's
+// error like any other.
+int zintSymbology(int symbology, const QString &text)
+{
+    if (symbology != BarcodeRenderer::EanX)
+        return symbology;
+    const QString number = text.section(QLatin1Char('+'), 0, 0);
+    if (number.size() != 8)
+        return symbology;
+    for (const QChar c : number) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return symbology;
+    }
+    return ZintEanWithCheck;
+}
+
 QByteArray gbk(const QString &text)
 {
     QTextCodec *codec = QTextCodec::codecForName("GBK");
@@ -56,7 +78,7 @@ void BarcodeRenderer::encode()
     m_lastError.clear();
     ZintRequest request;
     request.outputOptions = m_borderType;
-    request.symbology = m_symbology;
+    request.symbology = zintSymbology(m_symbology, m_text);
     request.height = float(m_height);
     request.whitespace = m_whitespace;
     request.borderWidth = m_borderWidth;

@@ -27,6 +27,8 @@ inline QList<Case> barcodes()
         {QStringLiteral("Code 39"), 8, false, QStringLiteral("VELTRANE-39"), "VELTRANE-39", "Code39"},
         {QStringLiteral("EAN-13"), 13, false, QStringLiteral("400638133393"), "4006381333931", "EAN-13"},
         {QStringLiteral("EAN-8"), 13, false, QStringLiteral("9638507"), "96385074", "EAN-8"},
+        // Typed with its check digit, as printed on the goods.
+        {QStringLiteral("EAN-8, eight digits"), 13, false, QStringLiteral("96385074"), "96385074", "EAN-8"},
         {QStringLiteral("GS1-128"), 16, false, QStringLiteral("[01]09501101530003[17]260101"),
          "010950110153000317260101", "Code128"},
         {QStringLiteral("Code 128"), 20, false, QStringLiteral("Veltrane 128"), "Veltrane 128", "Code128"},

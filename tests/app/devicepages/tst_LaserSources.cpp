@@ -217,33 +217,70 @@ private slots:
     }
 
     // Each field takes the values its parameter can have; a refused value
-    // is named on screen, nothing reaches the controller and the field shows
-    // the controller's value again.
+    // (empty, no number or out of range) is named on screen with its tab,
+    // its field and its range, nothing reaches the controller and the field
+    // shows the controller's value again.
     void valuesOutOfRangeAreRefused_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("jump speed negative") << "line_L101" << "-5" << "跳转速度(mm/s)" << false;
-        QTest::newRow("jump speed 0") << "line_L101" << "0" << "跳转速度(mm/s)" << false;
-        QTest::newRow("jump speed") << "line_L101" << "3000" << "" << true;
-        QTest::newRow("jump delay of 100 s") << "line_L105" << "99999999" << "跳转延时(μs)" << false;
-        QTest::newRow("negative corner delay") << "line_L208" << "-1" << "拐点延时(μs)" << false;
-        QTest::newRow("laser-on ahead of the mirrors") << "line_L109" << "-50" << "" << true;
-        QTest::newRow("guide power above 100 %") << "line_L302" << "150" << "功率(%)" << false;
-        QTest::newRow("guide power 100 %") << "line_L302" << "100" << "" << true;
-        QTest::newRow("frequency 0") << "line_L203" << "0" << "频率(kHz)" << false;
+        QTest::addColumn<QString>("refusal"); // empty: sent
+        const QString notSent = QStringLiteral("，未发送");
+        QTest::newRow("jump speed negative")
+            << "line_L101"
+            << "-5"
+            << "激光光源0 > 跳转速度(mm/s)：“-5”不在允许范围 > 0 … 100000 内" + notSent;
+        QTest::newRow("jump speed 0") << "line_L101"
+                                      << "0"
+                                      << "激光光源0 > 跳转速度(mm/s)：“0”不在允许范围 > 0 … 100000 内" + notSent;
+        QTest::newRow("jump speed") << "line_L101"
+                                    << "3000"
+                                    << "";
+        QTest::newRow("jump delay of 100 s")
+            << "line_L105"
+            << "99999999"
+            << "激光光源0 > 跳转延时(μs)：“99999999”不在允许范围 0 … 999999 内" + notSent;
+        QTest::newRow("jump delay, a lone minus")
+            << "line_L105"
+            << "-"
+            << "激光光源0 > 跳转延时(μs)：“-”不是数字（允许范围 0 … 999999）" + notSent;
+        QTest::newRow("negative corner delay") << "line_L208"
+                                               << "-1"
+                                               << "激光光源1 > 拐点延时(μs)：“-1”不在允许范围 0 … 999999 内" + notSent;
+        QTest::newRow("laser-on ahead of the mirrors") << "line_L109"
+                                                       << "-50"
+                                                       << "";
+        QTest::newRow("guide power above 100 %") << "line_L302"
+                                                 << "150"
+                                                 << "指引光 > 功率(%)：“150”不在允许范围 0 … 100 内" + notSent;
+        QTest::newRow("guide power 100 %") << "line_L302"
+                                           << "100"
+                                           << "";
+        QTest::newRow("frequency 0") << "line_L203"
+                                     << "0"
+                                     << "激光光源1 > 频率(kHz)：“0”不在允许范围 1 … 2000 内" + notSent;
+        QTest::newRow("guide frequency of 99999 kHz")
+            << "line_L303"
+            << "99999"
+            << "指引光 > 频率(kHz)：“99999”不在允许范围 1 … 2000 内" + notSent;
+        QTest::newRow("guide frequency emptied") << "line_L303"
+                                                 << ""
+                                                 << "指引光 > 频率(kHz)：未填写数值（允许范围 1 … 2000）" + notSent;
+        QTest::newRow("guide frequency 2000 kHz") << "line_L303"
+                                                  << "2000"
+                                                  << "";
+        QTest::newRow("source 1 frequency 1 kHz") << "line_L203"
+                                                  << "1"
+                                                  << "";
     }
     void valuesOutOfRangeAreRefused()
     {
         QFETCH(QString, field);
         QFETCH(QString, typed);
-        QFETCH(QString, label);
-        QFETCH(bool, accepted);
+        QFETCH(QString, refusal);
         QVERIFY(pages().connect());
         CommonApi::GlobaDevParam = {{"$L101", "4000"}, {"$L105", "180"}, {"$L208", "10"}, {"$L109", "30"},
-                                    {"$L302", "20"}, {"$L203", "30"}};
+                                    {"$L302", "20"},   {"$L203", "30"},  {"$L303", "30"}};
         LaserSources page;
         pages().sentLines();
         pages().exchange.simulator.clearRecords();
@@ -251,16 +288,19 @@ private slots:
         const QString before = CommonApi::GlobaDevParam.value(QLatin1Char('$') + code).toString();
         QLineEdit *edit = page.findChild<QLineEdit *>(field);
         edit->selectAll();
-        QTest::keyClicks(edit, typed);
+        if (typed.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, typed);
         Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         QTest::keyClick(edit, Qt::Key_Return);
+        const bool accepted = refusal.isEmpty();
         const QByteArray line = QStringLiteral("$%1=%2").arg(code, typed).toUtf8();
         QCOMPARE(pages().sentLines(), accepted ? QList<QByteArray>{line} : QList<QByteArray>{});
         QCOMPARE(CommonApi::GlobaDevParam.value(QLatin1Char('$') + code).toString(), accepted ? typed : before);
         QCOMPARE(answers.requests().size(), accepted ? 0 : 1);
         if (!accepted) {
-            const QString text = answers.requests().first().text;
-            QVERIFY2(text.contains(label) && text.contains(typed), qPrintable(text));
+            QCOMPARE(answers.requests().first().text, refusal);
             QCOMPARE(edit->text(), before);
         }
     }

@@ -10,18 +10,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QScrollBar>
-#include <QScrollArea>
 #include <QGraphicsItem>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaMethod>
 #include <QPainterPath>
 #include <QPointer>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QValidator>
@@ -153,6 +154,108 @@ private slots:
         QFETCH(bool, accepted);
         AreaMirrorCorrect page(0);
         QCOMPARE(accepts(page, field.toLatin1().constData(), text), accepted);
+    }
+
+    // A value typed into a field of either lens and finished with Return,
+    // on a two-lens machine with a fibre and a CO2 source: one the
+    // controller can take goes out as typed; an empty, non-numeric or
+    // out-of-range one is named with its lens, tab, field and range, nothing
+    // reaches the controller, the map keeps its value and the field shows
+    // it again.
+    void typedValuesAreCheckedBeforeSending_data()
+    {
+        QTest::addColumn<int>("lensIndex");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QString>("refusal"); // empty: sent
+        const QString notSent = QStringLiteral("，未发送");
+        QTest::newRow("scale emptied") << 0 << "line_CF07"
+                                       << "" << QList<QByteArray>{}
+                                       << "场镜1 > 光纤 > 比例 X：未填写数值（允许范围 0 … 10）" + notSent;
+        QTest::newRow("scale of a million")
+            << 0 << "line_CF07"
+            << "1000000" << QList<QByteArray>{} << "场镜1 > 光纤 > 比例 X：“1000000”不在允许范围 0 … 10 内" + notSent;
+        QTest::newRow("scale, a lone point")
+            << 0 << "line_CF08"
+            << "." << QList<QByteArray>{} << "场镜1 > 光纤 > 比例 Y：“.”不是数字（允许范围 0 … 10）" + notSent;
+        QTest::newRow("scale") << 0 << "line_CF07"
+                               << "1.002" << QList<QByteArray>{"$CF07=1.002"} << "";
+        QTest::newRow("scale 10") << 0 << "line_CF12"
+                                  << "10" << QList<QByteArray>{"$CF12=10"} << "";
+        QTest::newRow("guide offset, a lone minus")
+            << 0 << "line_OF05"
+            << "-" << QList<QByteArray>{} << "场镜1 > 指引光 > 偏移 Y：“-”不是数字（允许范围 -1000 … 1000）" + notSent;
+        QTest::newRow("offset beyond a metre")
+            << 0 << "line_OF00"
+            << "-1500" << QList<QByteArray>{} << "场镜1 > 光纤 > 偏移 X：“-1500”不在允许范围 -1000 … 1000 内" + notSent;
+        QTest::newRow("offset") << 0 << "line_OF00"
+                                << "-2.5" << QList<QByteArray>{"$OF00=-2.5"} << "";
+        QTest::newRow("work range emptied, its twin kept")
+            << 0 << "line_FM01"
+            << "" << QList<QByteArray>{} << "场镜1 > 工作范围：未填写数值（允许范围 0 … 2000）" + notSent;
+        QTest::newRow("work range of 5 m")
+            << 0 << "line_FM01"
+            << "5000" << QList<QByteArray>{} << "场镜1 > 工作范围：“5000”不在允许范围 0 … 2000 内" + notSent;
+        QTest::newRow("work range") << 0 << "line_FM01"
+                                    << "150" << QList<QByteArray>{"$FM02=150", "$FM01=150"} << "";
+        QTest::newRow("shear beyond its range")
+            << 0 << "line_CF03"
+            << "2000" << QList<QByteArray>{} << "场镜1 > 错切 (CF03)：“2000”不在允许范围 -1000 … 1000 内" + notSent;
+        QTest::newRow("pincushion") << 0 << "line_CF02"
+                                    << "-0.0125" << QList<QByteArray>{"$CF02=-0.0125"} << "";
+        QTest::newRow("second lens, CO2 scale")
+            << 1 << "line_CF29"
+            << "50" << QList<QByteArray>{} << "场镜2 > CO₂ > 比例 X：“50”不在允许范围 0 … 10 内" + notSent;
+        QTest::newRow("second lens focal distance emptied")
+            << 1 << "line_OF26"
+            << "" << QList<QByteArray>{} << "场镜2 > 振镜工作焦距：未填写数值（允许范围 0 … 2000）" + notSent;
+        QTest::newRow("second lens focal distance") << 1 << "line_OF26"
+                                                    << "254.5" << QList<QByteArray>{"$OF26=254.5"} << "";
+    }
+    void typedValuesAreCheckedBeforeSending()
+    {
+        QFETCH(int, lensIndex);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QString, refusal);
+        FieldLens::setParams(
+            {{"$FUN0", "64"}, {"$LATY", "513"}, {"$FM01", "110"}, {"$CF07", "1"}, {"$OF00", "0.5"}, {"$OF26", "200"}});
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(lensIndex);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        lens().clearSent();
+        const QVariantMap before = CommonApi::GlobaDevParam;
+        auto *edit = page.findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        // The operator brings the field's tab to the front.
+        for (QTabWidget *tabs : page.findChildren<QTabWidget *>()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->widget(i)->isAncestorOf(edit))
+                    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+            }
+        }
+        QTRY_VERIFY(edit->isVisible());
+        const QString shown = edit->text();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(lens().sentLines(), sent);
+        if (refusal.isEmpty()) {
+            QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
+            return;
+        }
+        QCOMPARE(messages(answers), QStringList{refusal});
+        QCOMPARE(CommonApi::GlobaDevParam, before);
+        QCOMPARE(edit->text(), shown);
     }
 
     void reverseSwitchesFollowTheCameraWindow()

@@ -6,6 +6,7 @@
 #include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
 #include "Device/FirmwareFiles.h"
+#include "GeneralWidget/Prompt.h"
 #include "PowerEventMonitor.h"
 #include "facade/Quarvel.h"
 
@@ -420,9 +421,15 @@ private slots:
         file.close();
         ConnectDevicesWidget panel;
         QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         panel.sendFirmwareFile(file.fileName());
         QCOMPARE(stateLine(panel)->text(), QStringLiteral("正在连接网络 请稍等..."));
         QTRY_VERIFY(fixture().link->isDeviceConnected());
+        // Back on the link, the line says so and the operator is told the
+        // image did not go.
+        QTRY_COMPARE_WITH_TIMEOUT(answers.requests().size(), 1, 3000);
+        QCOMPARE(answers.requests().first().text, QStringLiteral("设备已重新连接，固件未发送，请重新升级固件"));
+        QVERIFY(stateLine(panel)->text().startsWith(QStringLiteral("设备已连接")));
         QVERIFY(!files.wait(1500));
     }
 

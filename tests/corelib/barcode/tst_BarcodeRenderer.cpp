@@ -129,6 +129,53 @@ private slots:
         QVERIFY(inGroup[0] > 0 && inGroup[1] > 0 && inGroup[2] > 0);
     }
 
+    // What the EAN kind makes of the digits typed: seven or eight digits an
+    // EAN-8, twelve or thirteen an EAN-13; a typed check digit is checked,
+    // never replaced by another number.
+    void eanLengths_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("humanText"); // empty: refused
+        QTest::addColumn<int>("width");         // modules
+        QTest::newRow("7 digits") << "9638507"
+                                  << "96385074" << 67;
+        QTest::newRow("8 digits, right check") << "96385074"
+                                               << "96385074" << 67;
+        QTest::newRow("8 digits, wrong check") << "96385075"
+                                               << "" << 0;
+        QTest::newRow("8 digits, check digit for 7 zeros") << "00000000"
+                                                           << "00000000" << 67;
+        QTest::newRow("8 digits and an add-on") << "96385074+12"
+                                                << "96385074+12" << 94;
+        QTest::newRow("8 characters, not digits") << "9638507A"
+                                                  << "" << 0;
+        QTest::newRow("12 digits") << "400638133393"
+                                   << "4006381333931" << 95;
+        QTest::newRow("13 digits, right check") << "4006381333931"
+                                                << "4006381333931" << 95;
+        QTest::newRow("13 digits, wrong check") << "4006381333932"
+                                                << "" << 0;
+    }
+    void eanLengths()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, humanText);
+        QFETCH(int, width);
+        BarcodeRenderer renderer;
+        renderer.setSymbology(BarcodeRenderer::EanX);
+        renderer.setText(text);
+        const Rendered out = render(renderer);
+        QCOMPARE(renderer.symbology(), int(BarcodeRenderer::EanX));
+        if (humanText.isEmpty()) {
+            QVERIFY(!renderer.lastError().isEmpty());
+            QVERIFY(out.bars.isEmpty());
+            return;
+        }
+        QVERIFY2(renderer.lastError().isEmpty(), qPrintable(renderer.lastError()));
+        QCOMPARE(out.humanText, humanText);
+        QCOMPARE(renderer.symbol()->width, width);
+    }
+
     void eanAddOnBarsSitLower()
     {
         BarcodeRenderer renderer;

@@ -1,8 +1,9 @@
 #include "RoadFixture.h"
 
 #include "GeneralWidget/Prompt.h"
-#include "TopCommonWindows/ShortcutToolbar.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
+#include "TopCommonWindows/ShortcutToolbar.h"
 #include "codes/BarcodeRenderer.h"
 #include "text/VarTextDataFile.h"
 
@@ -321,6 +322,84 @@ private slots:
             QVERIFY(answers.requests().isEmpty());
         }
         w.tip()->close();
+    }
+
+    // An EAN typed on the code page as the operator types it: seven digits,
+    // or eight with their check digit, mark the same EAN-8; thirteen digits
+    // the same EAN-13 as twelve. A wrong check digit is a code error: named
+    // on Start, nothing sent.
+    void eanAsTypedOnTheCodePage_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sameAs"); // empty: refused
+        QTest::newRow("eight digits, right check") << "96385074"
+                                                   << "9638507";
+        QTest::newRow("eight digits, wrong check") << "96385075"
+                                                   << "";
+        QTest::newRow("thirteen digits, right check") << "4006381333931"
+                                                      << "400638133393";
+    }
+    void eanAsTypedOnTheCodePage()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, sameAs);
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        QGraphicsItem *code = w.addCode(QStringLiteral("NEW"));
+        QVERIFY(code);
+        QVERIFY(w.clickRowOf(code));
+        QTRY_VERIFY(w.facade()->selectedItems().contains(code));
+        const ObjPrivatePropertyBarForm &page = w.window.privatePropertyBar()->form();
+        QTRY_VERIFY(page.CodeTypeCB->isVisible());
+        page.CodeTypeCB->setFocus();
+        for (int i = 0; i < page.CodeTypeCB->count() && page.CodeTypeCB->currentText() != QLatin1String("EAN8/EAN13");
+             ++i)
+            QTest::keyClick(page.CodeTypeCB, Qt::Key_Down);
+        QCOMPARE(w.facade()->getBCParam(code)->bartype, int(BarcodeRenderer::EanX));
+        // The operator's digits, typed over what the page shows.
+        const auto typeText = [&](const QString &text) {
+            QTest::mouseClick(page.CodeTextEdit->viewport(), Qt::LeftButton);
+            QTest::keyClick(page.CodeTextEdit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(page.CodeTextEdit, text);
+            return w.facade()->getBCParam(code)->text == text;
+        };
+        if (sameAs.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not encoded")));
+        QVERIFY(typeText(typed));
+        // The page says what zint refused while the code is picked.
+        QCOMPARE(page.CodeErrorLabel->isVisibleTo(w.window.privatePropertyBar()), sameAs.isEmpty());
+        if (sameAs.isEmpty())
+            QVERIFY2(page.CodeErrorLabel->text().contains(QLatin1String("check digit")),
+                     qPrintable(page.CodeErrorLabel->text()));
+        w.facade()->setSelected(nullptr, false);
+        if (sameAs.isEmpty()) {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            QVERIFY(w.press(Qt::Key_F2));
+            QTRY_COMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
+            QVERIFY2(answers.requests().first().text.contains(typed), qPrintable(answers.requests().first().text));
+            for (const QByteArray &line : w.sentLines())
+                QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+            QVERIFY(simulator().receivedFiles().isEmpty());
+            return;
+        }
+        const QList<Extent> marked = markedSegments(markedByF2(w));
+        QVERIFY(!marked.isEmpty());
+        w.tip()->close();
+        simulator().clearRecords();
+
+        QVERIFY(w.clickRowOf(code));
+        QTRY_VERIFY(w.facade()->selectedItems().contains(code));
+        QVERIFY(typeText(sameAs));
+        w.facade()->setSelected(nullptr, false);
+        const QList<Extent> expected = markedSegments(markedByF2(w));
+        w.tip()->close();
+        QCOMPARE(marked.size(), expected.size());
+        for (qsizetype i = 0; i < marked.size(); ++i) {
+            QCOMPARE(marked.at(i).moves, expected.at(i).moves);
+            QCOMPARE(marked.at(i).width(), expected.at(i).width());
+            QCOMPARE(marked.at(i).height(), expected.at(i).height());
+        }
     }
 
     // A text or a code's line holding characters its font lacks is named
