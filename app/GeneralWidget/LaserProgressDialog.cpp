@@ -7,10 +7,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+QString workingText()
+{
+    return LaserProgressDialog::tr("正在处理中...");
+}
+} // namespace
+
 LaserProgressDialog::LaserProgressDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setFixedSize(300, 80);
+    // As wide as always; a failure's reason may take more lines.
+    setFixedWidth(300);
+    setMinimumHeight(80);
     setModal(true);
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_StyledBackground);
@@ -19,12 +28,13 @@ LaserProgressDialog::LaserProgressDialog(QWidget *parent)
         "QProgressBar { border: 2px solid grey; border-radius: 5px; text-align: center; color: #ff0000; }"
         "QProgressBar::chunk { background-color: #05B8CC; width: 20px; margin: 0.5px; }"));
 
-    m_messageLabel = new QLabel(tr("正在处理中..."), this);
+    m_messageLabel = new QLabel(workingText(), this);
     QFont font = m_messageLabel->font();
     font.setWeight(QFont::Bold);
     font.setItalic(true);
     m_messageLabel->setFont(font);
     m_messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_messageLabel->setWordWrap(true);
 
     m_cancelBtn = new QPushButton(tr("取消"), this);
     m_cancelBtn->setMinimumHeight(25);
@@ -57,9 +67,35 @@ LaserProgressDialog::LaserProgressDialog(QWidget *parent)
 void LaserProgressDialog::showWithTitle(const QString &title, bool cancelVisible)
 {
     setWindowTitle(title);
+    m_messageLabel->setText(workingText());
+    m_cancelBtn->setText(tr("取消"));
+    m_progressBar->show();
+    m_percentLabel->show();
+    resize(width(), minimumHeight());
     m_cancelBtn->setVisible(cancelVisible);
     show();
     raise();
+}
+
+void LaserProgressDialog::showFailure(const QString &title, const QString &reason)
+{
+    setWindowTitle(title);
+    // A percentage or a busy bar would tell of work that is going on; a
+    // failure says only why it ended.
+    m_messageLabel->setText(reason.isEmpty() ? title : reason);
+    m_progressBar->hide();
+    m_percentLabel->hide();
+    m_percentLabel->setText(QStringLiteral("0%"));
+    m_cancelBtn->setText(tr("关闭"));
+    m_cancelBtn->setVisible(true);
+    adjustSize();
+    show();
+    raise();
+}
+
+QString LaserProgressDialog::messageText() const
+{
+    return m_messageLabel->text();
 }
 
 void LaserProgressDialog::setPercentText(const QString &text)

@@ -16,11 +16,17 @@ public:
     explicit LaserProgressDialog(QWidget *parent = nullptr);
 
     void showWithTitle(const QString &title, bool cancelVisible);
+    // The work has failed: the title and the reason in place of the busy
+    // bar and the percentage, with the button that closes the dialog. The
+    // next showWithTitle shows the work's state again.
+    void showFailure(const QString &title, const QString &reason);
     void setPercentText(const QString &text);
     void setCancelVisible(bool visible);
     void hideAndReset();
 
     QString percentText() const;
+    // What the dialog says: the work's state, or a failure's reason.
+    QString messageText() const;
 
     // Escape asks to cancel as closing does; hidden, the dialog would leave
     // the work running behind the operator's back.

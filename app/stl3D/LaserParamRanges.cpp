@@ -36,3 +36,19 @@ QString LaserParamRanges::refusal(const QString &caption, int minimum, int maxim
         return tr("%1 应在 %2 ~ %3 之间（脉宽 %4 的上限）").arg(caption).arg(minimum).arg(maximum).arg(pulseWidth);
     return tr("%1 应在 %2 ~ %3 之间").arg(caption).arg(minimum).arg(maximum);
 }
+
+QString LaserParamRanges::rangeRefusal(const QString &caption, double minimum, double maximum)
+{
+    return tr("%1 应在 %2 ~ %3 之间").arg(caption, QString::number(minimum), QString::number(maximum));
+}
+
+bool LaserParamRanges::acceptsAbove(const QString &text, double minimum, double maximum)
+{
+    const std::optional<double> value = finiteNumber(text.trimmed());
+    return value && *value > minimum && *value <= maximum;
+}
+
+QString LaserParamRanges::refusalAbove(const QString &caption, double minimum, double maximum)
+{
+    return tr("%1 应大于 %2 且不超过 %3").arg(caption, QString::number(minimum), QString::number(maximum));
+}

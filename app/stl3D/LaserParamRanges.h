@@ -45,4 +45,11 @@ public:
     // What a refused run says of a field outside its range, the field named
     // by its caption; with a pulse width, the maximum is that width's limit.
     static QString refusal(const QString &caption, int minimum, int maximum, int pulseWidth = 0);
+    // The same for limits that need not be whole (a lift's travel in mm).
+    static QString rangeRefusal(const QString &caption, double minimum, double maximum);
+
+    // Whether the text is a finite number above `minimum` and at most
+    // `maximum`: a speed or a resolution of 0 is no value to mark with.
+    static bool acceptsAbove(const QString &text, double minimum, double maximum);
+    static QString refusalAbove(const QString &caption, double minimum, double maximum);
 };

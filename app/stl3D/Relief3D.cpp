@@ -32,10 +32,10 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -45,6 +45,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -233,33 +234,37 @@ void Relief3D::initSliderAndEditor()
     connect(ui->lineEdit_frequency_2, &QLineEdit::textChanged, this, &Relief3D::onFrequencyTextChanged);
 
     // The operator's typing moves these sliders at once; the program's own
-    // text changes do not emit textEdited, so the pairs never loop.
+    // text changes do not emit textEdited, so the pairs never loop. A value
+    // out of range stays as typed for the run to refuse: the slider goes to
+    // its end without rewriting the text, which would otherwise turn the
+    // next keys into a number nobody typed ("10000" shown as "5000", then
+    // "50000").
     const auto followText = [](QSlider *slider) {
         return [slider](const QString &t) {
-            if (const std::optional<double> v = finiteNumber(t))
-                slider->setValue(truncateToInt(*v));
+            const std::optional<double> v = finiteNumber(t);
+            if (!v)
+                return;
+            const bool outside = !LaserParamRanges::accepts(t, slider->minimum(), slider->maximum());
+            const QSignalBlocker keepText(outside ? slider : nullptr);
+            slider->setValue(truncateToInt(*v));
         };
     };
-    // A power out of range stays as typed for the run to refuse; the
-    // slider goes to its end without rewriting the text.
-    connect(ui->lineEdit_power_2, &QLineEdit::textEdited, this, [slider = ui->power_Slider_2](const QString &t) {
-        const std::optional<double> v = finiteNumber(t);
-        if (!v)
-            return;
-        const bool outside = !LaserParamRanges::accepts(t, slider->minimum(), slider->maximum());
-        const QSignalBlocker keepText(outside ? slider : nullptr);
-        slider->setValue(truncateToInt(*v));
-    });
+    connect(ui->lineEdit_power_2, &QLineEdit::textEdited, this, followText(ui->power_Slider_2));
     connect(ui->lineEdit_speed_2, &QLineEdit::textEdited, this, followText(ui->speed_Slider_2));
     connect(ui->lineEdit_DPI, &QLineEdit::textEdited, this, followText(ui->DPI_Slider_2));
 
-    const auto takeField = [](QLineEdit *field, QSlider *slider) {
-        return [field, slider] { slider->setValue(truncateToInt(finiteNumber(field->text()).value_or(0))); };
-    };
-    connect(ui->lineEdit_frequency_2, &QLineEdit::editingFinished, this,
-            takeField(ui->lineEdit_frequency_2, ui->frequency_Slider_2));
-    connect(ui->lineEdit_pulse_2, &QLineEdit::editingFinished, this,
-            takeField(ui->lineEdit_pulse_2, ui->pulse_Slider_2));
+    connect(ui->lineEdit_frequency_2, &QLineEdit::editingFinished, this, [this] {
+        ui->frequency_Slider_2->setValue(truncateToInt(finiteNumber(ui->lineEdit_frequency_2->text()).value_or(0)));
+    });
+    // A pulse width the slider cannot hold (0, an empty field) stays as
+    // typed for the run to refuse; taken in, it would snap to the slider's
+    // end and a table row.
+    connect(ui->lineEdit_pulse_2, &QLineEdit::editingFinished, this, [this] {
+        const QString text = ui->lineEdit_pulse_2->text();
+        QSlider *slider = ui->pulse_Slider_2;
+        if (LaserParamRanges::accepts(text, slider->minimum(), slider->maximum()))
+            slider->setValue(truncateToInt(*finiteNumber(text)));
+    });
     connect(ui->frequency_Slider_2, &QSlider::sliderReleased, ui->lineEdit_frequency_2, &QLineEdit::editingFinished);
     connect(ui->pulse_Slider_2, &QSlider::sliderReleased, ui->lineEdit_pulse_2, &QLineEdit::editingFinished);
 }
@@ -600,9 +605,17 @@ double Relief3D::fitModel()
     return scale;
 }
 
-void Relief3D::showModelSource(const QString &path)
+bool Relief3D::showModelSource(const QString &path)
 {
+    // A loaded file replaces the view's widget; a refused one (its reason
+    // told by the view) leaves the page's source as it was.
+    const QPointer<QWidget> before = domain->centralWidget();
     domain->open3DFile(path);
+    QWidget *after = domain->centralWidget();
+    if (!after || (!before.isNull() && before.data() == after)) {
+        qDebug() << "3D文件未能加载，保留原来的源：" << path;
+        return false;
+    }
     ui->lineEdit_ReliefFile_2->setText(path);
     ui->groupBox_2->show();
     ui->stackedWidget->setCurrentIndex(0);
@@ -610,6 +623,7 @@ void Relief3D::showModelSource(const QString &path)
     reliefFilePath.clear();
     sourceLoaded = true;
     resetControls();
+    return true;
 }
 
 void Relief3D::openModel(const QString &path, const QString &suffix)
@@ -617,7 +631,8 @@ void Relief3D::openModel(const QString &path, const QString &suffix)
     qDebug() << "文件名后缀" << suffix;
     rememberFolder(QStringLiteral("RefileDirectory"), path);
     qDebug() << "打开3D文件（仅3D文件执行此逻辑）" << path;
-    showModelSource(path);
+    if (!showModelSource(path))
+        return;
 
     operationBar->restartButtonStyle();
     operationBar->resetViewState();
@@ -648,7 +663,8 @@ void Relief3D::openModel(const QString &path, const QString &suffix)
 void Relief3D::load3DReliefFile(const QString &path)
 {
     qDebug() << "filePath3D文件路径：" << path;
-    showModelSource(path);
+    if (!showModelSource(path))
+        return;
     isModel = 1;
     operationBar->show();
     operationBar->restartButtonStyle();

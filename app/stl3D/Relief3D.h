@@ -134,7 +134,8 @@ private:
     std::optional<int> frequencyCeiling() const;
     void refreshAfterViewChange();
     // Shows a model in the 3D view as the source, controls at their defaults.
-    void showModelSource(const QString &path);
+    // False when the view refused the file; the page then keeps its source.
+    bool showModelSource(const QString &path);
     void openModel(const QString &path, const QString &suffix);
     void openImage(const QString &path, const QString &suffix);
     // Scales a new model so its largest side is 40 mm; the scale used.
@@ -167,13 +168,14 @@ private:
     // The run is over: the flag is cleared so the connection panel and its
     // status poll take over again, and a waiting single shot or
     // reconnection no longer acts. With a failure text the progress dialog
-    // says it, with its cancel button; without, the dialog closes.
-    void endRun(const QString &failure = QString());
+    // says it and the reason, with its close button; without, the dialog
+    // closes.
+    void endRun(const QString &failure = QString(), const QString &reason = QString());
     void showMarkingTip();
     void onProgressCancel();
     void onTipConfirm();
     void onTipMark();
-    void onGenerationFailed();
+    void onGenerationFailed(const QString &reason);
     void onLinkLost();
     void onGenerationSettled();
     // Deletes retired items no generation of this page may still read.
@@ -189,11 +191,15 @@ private:
     // Nothing to mark says so, as every refusal does.
     bool checkSourceLoaded();
     void refuseRun(const QString &refusal);
-    // Frequency and power out of their sliders' ranges, or a frequency
-    // above the pulse width's limit, refuse the run with the range; a mark
-    // skips the frequency when the device's takes its place. Never
-    // clamped: the job would mark a value nobody chose.
-    bool checkLaserValues(bool mark);
+    // Every value a run sends, against what the machine takes: frequency
+    // and power within their sliders' ranges (a frequency within the pulse
+    // width's limit), speed above 0, the model scale within its field's
+    // limits; a mark also the pulse width, a DPI above 0 and the layering
+    // (ReliefLayerChecks). A mark skips what the device's values replace.
+    // Out of range the run is refused naming the field and its range,
+    // never clamped: the job would mark a value nobody chose.
+    bool checkRunValues(bool mark);
+    QString runValueRefusal(bool mark) const;
     // The controller's "$L203" or "$L204" when the current source takes the
     // device's values (item data 0) and the device reports a usable one.
     std::optional<double> deviceLaserValue(const char *code) const;

@@ -2,8 +2,8 @@
 // lift moves, with the handlers of the generation and the device link.
 #include "stl3D/Relief3D.h"
 
-#include "CommonPropertyBar/MarkRoadRules.h"
 #include "CommonPropertyBar/JobChecks.h"
+#include "CommonPropertyBar/MarkRoadRules.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/DeviceState.h"
@@ -18,7 +18,10 @@
 #include "stl3D/LaserParamRanges.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/Relief3DForm.h"
+#include "stl3D/ReliefLaserRules.h"
+#include "stl3D/ReliefLayerChecks.h"
 #include "stl3D/ReliefRunRules.h"
+#include "stl3D/ReliefScaleRules.h"
 #include "stl3D/TruncateToInt.h"
 #include "stl3D/ZAxisCommand.h"
 #include "window/Domain.h"
@@ -99,9 +102,9 @@ void Relief3D::initRun()
         // once the link has settled.
         for (auto signal : {&ComNetwork::tcpError, &ComNetwork::SPortError})
             connect(comNetwork, signal, this, &Relief3D::onLinkLost, Qt::QueuedConnection);
-        connect(comNetwork, &ComNetwork::transferAborted, this, [this] {
+        connect(comNetwork, &ComNetwork::transferAborted, this, [this](const QString &reason) {
             if (MarkingFlags::relief3DActive)
-                endRun(tr("数据发送失败"));
+                endRun(tr("数据发送失败"), reason);
         });
     }
     if (laserLib) {
@@ -134,7 +137,7 @@ void Relief3D::beginRun(int kind)
     MarkingFlags::relief3DActive = true;
 }
 
-void Relief3D::endRun(const QString &failure)
+void Relief3D::endRun(const QString &failure, const QString &reason)
 {
     // A generation the run still waits for is dropped, however the run
     // ends: finished later, its job would reach the connection panel with
@@ -149,7 +152,7 @@ void Relief3D::endRun(const QString &failure)
     if (failure.isEmpty())
         progressDialog->hideAndReset();
     else
-        progressDialog->showWithTitle(failure, true);
+        progressDialog->showFailure(failure, reason);
 }
 
 void Relief3D::afterStartCommand(const std::function<void()> &step)
@@ -284,37 +287,85 @@ void Relief3D::writeLaserField(QLineEdit *field, QSlider *slider, double MARK_PA
     writeMarkField(laserLib, reliefItem, field->text(), member, log);
 }
 
-bool Relief3D::checkLaserValues(bool mark)
+bool Relief3D::checkRunValues(bool mark)
+{
+    const QString refusal = runValueRefusal(mark);
+    if (refusal.isEmpty())
+        return true;
+    refuseRun(refusal);
+    return false;
+}
+
+QString Relief3D::runValueRefusal(bool mark) const
 {
     struct Checked
     {
-        const QLabel *caption;
+        QString caption;
         const QLineEdit *field;
-        int minimum;
-        int maximum;
+        double minimum;
+        double maximum;
+        bool aboveMinimum = false; // the value must exceed the minimum
         int pulseWidth = 0; // the pulse width whose limit the maximum is, if any
     };
     QList<Checked> checked;
     if (!mark || !deviceLaserValue("$L203")) {
         const QSlider *slider = ui->frequency_Slider_2;
-        Checked frequency{ui->label_55, ui->lineEdit_frequency_2, slider->minimum(), slider->maximum()};
+        Checked frequency{ui->label_55->text(), ui->lineEdit_frequency_2, double(slider->minimum()),
+                          double(slider->maximum())};
         // A MOPA pulse width allows no more than its table row's maximum,
         // whatever range the slider was last given.
         const std::optional<int> ceiling = frequencyCeiling();
         if (ceiling && *ceiling < frequency.maximum) {
-            frequency.maximum = std::max(frequency.minimum, *ceiling);
+            frequency.maximum = std::max(frequency.minimum, double(*ceiling));
             frequency.pulseWidth = ui->pulse_Slider_2->value();
         }
         checked.append(frequency);
     }
-    checked.append({ui->label_53, ui->lineEdit_power_2, ui->power_Slider_2->minimum(), ui->power_Slider_2->maximum()});
-    for (const Checked &c : std::as_const(checked)) {
-        if (LaserParamRanges::accepts(c.field->text(), c.minimum, c.maximum))
-            continue;
-        refuseRun(LaserParamRanges::refusal(c.caption->text(), c.minimum, c.maximum, c.pulseWidth));
-        return false;
+    const auto rangeOf = [](const QSlider *slider) {
+        return std::pair<double, double>(slider->minimum(), slider->maximum());
+    };
+    checked.append({ui->label_53->text(), ui->lineEdit_power_2, rangeOf(ui->power_Slider_2).first,
+                    rangeOf(ui->power_Slider_2).second});
+    // A speed of 0 never ends a line; the frame preview traces at it too.
+    checked.append({ui->label_54->text(), ui->lineEdit_speed_2, 0, rangeOf(ui->speed_Slider_2).second, true});
+    if (mark) {
+        // Only a MOPA source has a pulse width, and a width of 0 is none.
+        if (laserSources().contains(ReliefLaserRules::mopa) && !deviceLaserValue("$L204")) {
+            const QSlider *pulse = ui->pulse_Slider_2;
+            checked.append({ui->label_11->text(), ui->lineEdit_pulse_2, double(std::max(1, pulse->minimum())),
+                            double(pulse->maximum())});
+        }
+        // A resolution of 0 dots per inch has no pixel to mark.
+        checked.append({ui->label_2->text(), ui->lineEdit_DPI, 0, rangeOf(ui->DPI_Slider_2).second, true});
     }
-    return true;
+    // The field's own limits; a project or an unfinished edit can still
+    // hold a value beyond them.
+    checked.append(
+        {tr("模型缩放倍数"), ui->lineEdit_ModelSize, ReliefScaleRules::minimumScale, ReliefScaleRules::maximumScale});
+    for (const Checked &c : std::as_const(checked)) {
+        const QString text = c.field->text();
+        if (c.aboveMinimum) {
+            if (!LaserParamRanges::acceptsAbove(text, c.minimum, c.maximum))
+                return LaserParamRanges::refusalAbove(c.caption, c.minimum, c.maximum);
+            continue;
+        }
+        if (LaserParamRanges::accepts(text, c.minimum, c.maximum))
+            continue;
+        if (c.pulseWidth != 0)
+            return LaserParamRanges::refusal(c.caption, int(c.minimum), int(c.maximum), c.pulseWidth);
+        return LaserParamRanges::rangeRefusal(c.caption, c.minimum, c.maximum);
+    }
+    if (!mark)
+        return {};
+    ReliefLayerChecks::Fields layering;
+    layering.stepCaption = ui->label_5->text();
+    layering.step = ui->lineEdit_StepNumber->text();
+    layering.passesCaption = ui->label_6->text();
+    layering.passes = ui->lineEdit_LaMination_Times->text();
+    layering.angleCaption = ui->label_7->text();
+    layering.angle = ui->lineEdit_StepAngle->text();
+    layering.layers = ui->comboBox_layeringCount->currentText().toInt();
+    return ReliefLayerChecks::refusal(layering, CommonApi::GlobaDevParam);
 }
 
 void Relief3D::setFrequence()
@@ -363,7 +414,7 @@ void Relief3D::setReliefImageParams()
     record.BLAMINATION = true;
     record.LAMINATION_SIZE = ui->comboBox_layeringCount->currentText().toInt();
     record.STEP_DEEP = ReliefRunRules::stepDepthPulses(ui->lineEdit_StepNumber->text(), CommonApi::GlobaDevParam);
-    record.STEP_ANGLE = ui->lineEdit_StepAngle->text().toInt();
+    record.STEP_ANGLE = truncateToInt(finiteNumber(ui->lineEdit_StepAngle->text()).value_or(0.0));
     record.LAMINATION_TIMES = truncateToInt(finiteNumber(ui->lineEdit_LaMination_Times->text()).value_or(0.0));
     laserLib->setImgParam(reliefItem, record);
 }
@@ -387,7 +438,7 @@ QByteArray Relief3D::MarkDataByteConcate() const
 
 void Relief3D::on_markBtn_2_clicked()
 {
-    if (!checkCommandLink() || !checkSourceLoaded() || !checkLaserValues(true) || !laserLib)
+    if (!checkCommandLink() || !checkSourceLoaded() || !checkRunValues(true) || !laserLib)
         return;
     // A lens mapping that collapses the job is known before anything is
     // rendered or made.
@@ -565,7 +616,7 @@ void Relief3D::onReconnectTick()
     if (++reconnectTickCount < 4)
         return;
     ui->label->setText(tr("网络重连，请重试"));
-    endRun(tr("数据发送失败"));
+    endRun(tr("数据发送失败"), tr("网络重连，请重试"));
 }
 
 void Relief3D::onReliefTransferFinished(int type)
@@ -659,7 +710,7 @@ void Relief3D::onReliefDeviceReply(const QString &line)
 
 void Relief3D::on_previewBtn_2_clicked()
 {
-    if (!checkCommandLink() || !checkSourceLoaded() || !checkLaserValues(false) || !laserLib)
+    if (!checkCommandLink() || !checkSourceLoaded() || !checkRunValues(false) || !laserLib)
         return;
     // The pointer traces the frame through the guide light's scales.
     const JobChecks checks(laserLib, this);
@@ -791,12 +842,14 @@ void Relief3D::onTipMark()
     on_markBtn_2_clicked();
 }
 
-void Relief3D::onGenerationFailed()
+void Relief3D::onGenerationFailed(const QString &reason)
 {
     // Nothing was sent: the data were never made. A cancelled generation
     // has ended the run before, and says nothing here.
-    if (MarkingFlags::relief3DActive)
-        endRun(tr("数据生成失败"));
+    if (!MarkingFlags::relief3DActive)
+        return;
+    qDebug() << "3D浮雕数据生成失败：" << reason;
+    endRun(tr("数据生成失败"), reason);
 }
 
 void Relief3D::onLinkLost()

@@ -307,9 +307,11 @@ void stl3DModelWidget::coupleSliderAndField(QSlider *slider, QLineEdit *field)
         slider->setValue(*value);
     });
     // Once the edit is done the field shows what the slider holds when the
-    // text was no number or a fraction the slider truncated.
+    // text was a fraction the slider truncated. Text that is no number
+    // stays as typed for the run to refuse: the slider may stand at the
+    // end it was pushed to by a value refused before, which nobody chose.
     connect(field, &QLineEdit::editingFinished, slider, [slider, field, outOfRange] {
-        if (outOfRange(field->text()))
+        if (!finiteNumber(field->text()) || outOfRange(field->text()))
             return;
         const QString shown = QString::number(slider->value());
         if (field->text() != shown)

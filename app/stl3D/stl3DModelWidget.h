@@ -130,7 +130,7 @@ private:
     EngraveRunState runState() const;
     void showMarkOrientation();
     bool refused(const QString &refusal);
-    void failRun(const QString &title);
+    void failRun(const QString &title, const QString &reason = QString());
     void startMarkingTip();
     void setItemParam();
     void setSize();

@@ -594,15 +594,14 @@ void stl3DModelWidget::onControllerReply(const QString &text)
 
 // --- Ends of a run -------------------------------------------------------------------------
 
-void stl3DModelWidget::failRun(const QString &title)
+void stl3DModelWidget::failRun(const QString &title, const QString &reason)
 {
     qDebug() << "3D内雕运行结束：" << title;
     MarkingFlags::engraving3DActive = false;
     m_markCmdSent = false;
     m_reconnectWait->stop();
     // The percentage of the work before is no part of a failure.
-    m_progressDialog->setPercentText(QString());
-    m_progressDialog->showWithTitle(title, true);
+    m_progressDialog->showFailure(title, reason);
     releaseRunMemory();
 }
 
@@ -612,7 +611,7 @@ void stl3DModelWidget::onGenerationFailed(const QString &reason)
     if (!MarkingFlags::engraving3DActive)
         return;
     qDebug() << "3D内雕数据生成失败：" << reason;
-    failRun(tr("数据生成失败"));
+    failRun(tr("数据生成失败"), reason);
 }
 
 void stl3DModelWidget::onTransferAborted(const QString &reason)
@@ -620,7 +619,7 @@ void stl3DModelWidget::onTransferAborted(const QString &reason)
     if (!MarkingFlags::engraving3DActive)
         return;
     qDebug() << "3D内雕数据发送中断：" << reason;
-    failRun(tr("数据发送失败"));
+    failRun(tr("数据发送失败"), reason);
 }
 
 void stl3DModelWidget::onLinkLost()

@@ -552,6 +552,10 @@ bool ModelFileLoader::loadModel(const QString &filePath)
         if (!d->import(filePath))
             return false;
         d->convert();
+        // An STL of "solid" and "endsolid" alone reads as a mesh without a
+        // face; shown at 0 x 0 x 0 it could only be marked at nowhere.
+        if (d->vertexTotal == 0)
+            return d->fail(tr("文件中没有三角面"));
     } catch (const std::exception &error) {
         // Out of memory on a huge model, or a throw from the importer's steps.
         return d->fail(QString::fromLocal8Bit(error.what()));

@@ -187,13 +187,17 @@ void Domain::open3DFile(const QString &path)
     if (path.isEmpty() || !d)
         return;
     try {
-        if (d->loader->loadModel(path)) {
+        // A file that cannot be read leaves the model shown, and the one
+        // the next extraction reads, as they were.
+        const auto loader = std::make_shared<ModelFileLoader>();
+        if (loader->loadModel(path)) {
+            d->loader = loader;
             initModelWidget();
             initConnections();
             updateCurrentFileLabel(path);
             refreshUI();
         } else {
-            ModelPrompt::box(this, QMessageBox::Warning, tr("错误"), d->loader->lastError());
+            ModelPrompt::box(this, QMessageBox::Warning, tr("错误"), loader->lastError());
         }
     } catch (const std::exception &error) {
         ModelPrompt::box(this, QMessageBox::Critical, tr("错误"),
@@ -206,8 +210,10 @@ bool Domain::open3DFileWithoutRendering(const QString &path)
     if (path.isEmpty() || !d || !d->loader)
         return false;
     try {
-        if (!d->loader->loadModel(path))
+        const auto loader = std::make_shared<ModelFileLoader>();
+        if (!loader->loadModel(path))
             return false;
+        d->loader = loader;
         initComponents();
         initConnections();
         return true;

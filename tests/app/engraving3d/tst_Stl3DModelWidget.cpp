@@ -338,9 +338,12 @@ private slots:
         QTest::newRow("fraction truncates") << "lineEdit_power"
                                             << "power_Slider"
                                             << "45.7" << 45 << "45";
+        // Letters stay as typed for the run to refuse; shown as the slider's
+        // value they would be marked at whatever end a refused value had
+        // pushed the slider to.
         QTest::newRow("letters leave the slider") << "lineEdit_power"
                                                   << "power_Slider"
-                                                  << "abc" << 60 << "60";
+                                                  << "abc" << 60 << "abc";
         // Out of range the slider goes to its end, but the field keeps what
         // was typed: the run refuses it rather than mark a clamped value.
         QTest::newRow("power above the range") << "lineEdit_power"

@@ -335,6 +335,62 @@ private slots:
         QVERIFY(log.events.isEmpty());
     }
 
+    // What a mark sends is the value the field shows once the operator has
+    // finished typing: text that is no number stays as typed and is
+    // refused like a number out of range, even after a refused value left
+    // the slider at its end. Each entry is typed and ended with Return.
+    void typedValueIsWhatIsMarked_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("refusal"); // empty: marked at the last entry
+        const QString frequency = QStringLiteral("频率(kHz) 应在 1 ~ 2000 之间");
+        QTest::newRow("2001, then letters") << "lineEdit_frequency" << QStringList{"2001", "abc"} << frequency;
+        QTest::newRow("letters alone") << "lineEdit_frequency" << QStringList{"abc"} << frequency;
+        QTest::newRow("power 150, then letters")
+            << "lineEdit_power" << QStringList{"150", "abc"} << QStringLiteral("功率(%) 应在 0 ~ 100 之间");
+        QTest::newRow("2001, then 45 is marked at 45")
+            << "lineEdit_frequency" << QStringList{"2001", "45"} << QString();
+    }
+    void typedValueIsWhatIsMarked()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, refusal);
+        EngravingPage e;
+        QVERIFY(e.connect(QStringLiteral("VK-B"), false));
+        QVERIFY(e.open(CubeModel));
+        auto *edit = e.child<QLineEdit>(field.toLatin1().constData());
+        for (const QString &entry : std::as_const(typed)) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, entry);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        QCOMPARE(edit->text(), typed.last());
+        ExchangeLog log;
+        QSignalSpy progress(e.page()->domain(), &Domain::sendAlgoProgress);
+
+        if (!refusal.isEmpty()) {
+            Prompt::Answers answers({QMessageBox::Ok});
+            e.click("markBtn");
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().text, refusal);
+            QVERIFY(!MarkingFlags::engraving3DActive);
+            QVERIFY(!progress.wait(300));
+            QVERIFY(log.events.isEmpty());
+            return;
+        }
+        e.click("markBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(e.w.tip()->isVisible(), 60000);
+        QTRY_COMPARE(log.events, (QStringList{"file 2", "$SM"}));
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(log.lastFile, true);
+        QVERIFY(job.ok);
+        QCOMPARE(periodWords(job), QList<quint64>{periodWord(typed.last().toDouble())});
+        QTRY_VERIFY(!MarkingFlags::engraving3DActive);
+        e.w.tip()->close();
+    }
+
     // The model's footprint is checked as Start checks a job, before the
     // extraction: a lens mapping that collapses it is refused, a model
     // reaching past the field is the operator's choice. The 2 mm cube moved

@@ -10,12 +10,14 @@
 #include "stl3D/ReliefRunRules.h"
 #include "window/ModelPrompt.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSlider>
@@ -62,6 +64,16 @@ QRectF markedExtentMm(const ControllerSimulator::DecodedJob &job, double field)
         beam = at;
     }
     return extent;
+}
+
+// The dialog's percentage: the label that shows a number and "%".
+QLabel *percentLabelOf(QWidget *dialog)
+{
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->text().endsWith(QLatin1Char('%')))
+            return label;
+    }
+    return nullptr;
 }
 
 QList<QByteArray> withoutLogins(QList<QByteArray> lines)
@@ -449,6 +461,191 @@ private slots:
         QCOMPARE(answers.requests().size(), 1);
         QCOMPARE(answers.requests().first().text, refusal);
         QVERIFY2(rig.leftBehind().isEmpty(), qPrintable(rig.leftBehind()));
+    }
+
+    // Every value a relief run sends is held to what the machine takes:
+    // out of range the field keeps what was typed, the run is refused on
+    // screen naming the field and its range, and nothing is made or sent;
+    // within it the job at the controller holds it. "keys": typed and ended
+    // with Return; otherwise put in as a project or an unfinished edit
+    // leaves it. The fixture lays 32 layers: 31 lift steps a pass.
+    void runValuesRefusedOrSent_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("keys");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QVariantMap>("device"); // added to what the controller reported
+        QTest::addColumn<QString>("refusal");    // empty: sent
+        QTest::addColumn<QString>("decoded");    // a line the sent job holds, if any
+        const QVariantMap lead{{"$M201", "5"}, {"$M207", "51200"}};
+        QVariantMap travel50 = lead;
+        travel50.insert({{"$M210", "0"}, {"$M211", "50"}});
+        const QString speed = QStringLiteral("速度(mm/s) 应大于 0 且不超过 5000");
+        const QString dpi = QStringLiteral("DPI 应大于 0 且不超过 1270");
+        const QString assumed = QStringLiteral("（控制器未上报Z轴最小、最大坐标 $M210/$M211，按 100 mm 计）");
+        const QByteArray mark("markBtn_2");
+        QTest::newRow("speed 0") << QByteArray("lineEdit_speed_2") << "0" << true << mark << QVariantMap{} << speed
+                                 << QString();
+        QTest::newRow("speed 100000") << QByteArray("lineEdit_speed_2") << "100000" << true << mark << QVariantMap{}
+                                      << speed << QString();
+        QTest::newRow("speed 0, preview") << QByteArray("lineEdit_speed_2") << "0" << true << QByteArray("previewBtn_2")
+                                          << QVariantMap{} << speed << QString();
+        QTest::newRow("DPI 0") << QByteArray("lineEdit_DPI") << "0" << true << mark << QVariantMap{} << dpi
+                               << QString();
+        QTest::newRow("DPI 100000") << QByteArray("lineEdit_DPI") << "100000" << true << mark << QVariantMap{} << dpi
+                                    << QString();
+        QTest::newRow("model scale 0") << QByteArray("lineEdit_ModelSize") << "0" << false << mark << QVariantMap{}
+                                       << QStringLiteral("模型缩放倍数 应在 0.01 ~ 100 之间") << QString();
+        QTest::newRow("model scale 0, preview")
+            << QByteArray("lineEdit_ModelSize") << "0" << false << QByteArray("previewBtn_2") << QVariantMap{}
+            << QStringLiteral("模型缩放倍数 应在 0.01 ~ 100 之间") << QString();
+        QTest::newRow("passes per layer 0") << QByteArray("lineEdit_LaMination_Times") << "0" << true << mark << lead
+                                            << QStringLiteral("每层雕刻次数 应在 1 ~ 100 之间") << QString();
+        QTest::newRow("step angle 400") << QByteArray("lineEdit_StepAngle") << "400" << true << mark << lead
+                                        << QStringLiteral("步进填充角度 应在 0 ~ 360 之间") << QString();
+        QTest::newRow("step 150 mm, beyond any travel")
+            << QByteArray("lineEdit_StepNumber") << "150" << true << mark << lead
+            << QStringLiteral("步进深度(mm) 应在 0 ~ 100 之间") + assumed << QString();
+        QTest::newRow("step 50 mm, 31 steps past the assumed travel")
+            << QByteArray("lineEdit_StepNumber") << "50" << true << mark << lead
+            << QStringLiteral("步进深度(mm) 为 50：31 次层间下降共 1550 mm，超过Z轴行程 100 mm") + assumed << QString();
+        QTest::newRow("step 2 mm, past the reported 50 mm")
+            << QByteArray("lineEdit_StepNumber") << "2" << true << mark << travel50
+            << QStringLiteral("步进深度(mm) 为 2：31 次层间下降共 62 mm，超过Z轴行程 50 mm") << QString();
+        QTest::newRow("step without the lift's lead")
+            << QByteArray("lineEdit_StepNumber") << "0.1" << true << mark << QVariantMap{}
+            << QStringLiteral(
+                   "步进深度(mm) 为 0.1，但控制器未上报Z轴导程或每转脉冲数（$M201, $M207），无法换算为Z轴的移动")
+            << QString();
+        // 0.1 mm of a 5 mm lead at 51200 pulses a turn, 3.1 mm in all.
+        QTest::newRow("step 0.1 mm within the reported travel is sent")
+            << QByteArray("lineEdit_StepNumber") << "0.1" << true << mark << travel50 << QString()
+            << QStringLiteral("ZSTEP 1024 bit31");
+        QTest::newRow("speed 5000 is sent")
+            << QByteArray("lineEdit_speed_2") << "5000" << true << mark << QVariantMap{} << QString() << QString();
+    }
+    void runValuesRefusedOrSent()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, keys);
+        QFETCH(QByteArray, button);
+        QFETCH(QVariantMap, device);
+        QFETCH(QString, refusal);
+        QFETCH(QString, decoded);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        CommonApi::GlobaDevParam.insert(device);
+        QVERIFY(rig.openModel(box()));
+        if (keys)
+            rig.controls().type(field.constData(), typed);
+        else
+            rig.set(field.constData(), typed);
+        QCOMPARE(rig.controls().text(field.constData()), typed);
+
+        Prompt::Answers answers({QMessageBox::Ok});
+        rig.click(button.constData());
+        if (!refusal.isEmpty()) {
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().text, refusal);
+            QCOMPARE(rig.controls().text(field.constData()), typed);
+            QVERIFY2(rig.leftBehind().isEmpty(), qPrintable(rig.leftBehind()));
+            // The box as the operator would see it (VELTRANE_GRAB_DIR=<dir>).
+            const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
+            if (!dir.isEmpty()) {
+                QMessageBox shown(QMessageBox::Information, answers.requests().first().title, refusal, QMessageBox::Ok,
+                                  rig.page());
+                Prompt::fitTitle(shown);
+                shown.show();
+                const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), '-');
+                shown.grab().save(dir + QStringLiteral("/relief-refused-") + tag + QStringLiteral(".png"));
+            }
+            return;
+        }
+        QVERIFY(answers.requests().isEmpty());
+        QGraphicsItem *item = rig.page()->reliefImageItem();
+        QVERIFY(item);
+        if (field == "lineEdit_speed_2")
+            QCOMPARE(rig.w.facade()->getItemPropety(item).markParam.SPEED, typed.toDouble());
+        QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{MarkDataB}, 20000);
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(MarkDataB), true);
+        QVERIFY(job.ok);
+        if (!decoded.isEmpty())
+            QVERIFY2(job.lines.contains(decoded), qPrintable(job.lines.filter(QStringLiteral("ZSTEP")).join(' ')));
+        rig.click("stopBtn_2");
+    }
+
+    // A MOPA pulse width the slider cannot hold stays as typed and the mark
+    // is refused with the slider's range, rather than marked at its end.
+    void pulseWidthOutOfRangeIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("0") << "0";
+        QTest::newRow("empty") << "";
+        QTest::newRow("20000") << "20000";
+    }
+    void pulseWidthOutOfRangeIsRefused()
+    {
+        QFETCH(QString, typed);
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        QVariantMap params = CommonApi::GlobaDevParam;
+        params.insert(QStringLiteral("$LATY"), 0x002);
+        rig.w.facade()->setGlobaDevParam(params);
+        rig.page()->updateSource();
+        QVERIFY(rig.openModel(box()));
+        QCOMPARE(rig.controls().combo("comboBox_LayserSource")->currentText(), QStringLiteral("MOPA"));
+        rig.controls().type("lineEdit_pulse_2", typed);
+        QCOMPARE(rig.controls().text("lineEdit_pulse_2"), typed);
+
+        Prompt::Answers answers({QMessageBox::Ok});
+        rig.click("markBtn_2");
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, QStringLiteral("脉宽 应在 1 ~ 10000 之间"));
+        QCOMPARE(rig.controls().text("lineEdit_pulse_2"), typed);
+        QVERIFY2(rig.leftBehind().isEmpty(), qPrintable(rig.leftBehind()));
+    }
+
+    // A model file the view refuses is said so with its reason, and the
+    // page keeps the model it had: its path, its size, and what a mark of
+    // it sends. An STL of "solid" and "endsolid" alone holds no triangle.
+    void refusedModelKeepsThePreviousOne()
+    {
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        QVERIFY(rig.openModel(box()));
+        const QString width = rig.controls().text("lineEdit_width");
+        const QString empty =
+            ReliefFiles::writeText(m_dir.filePath(QStringLiteral("empty.stl")), "solid empty\nendsolid empty\n");
+        QStringList boxes;
+        QImage shown;
+        {
+            const ModelPrompt::Answers said([&boxes, &shown](QDialog *dialog) {
+                if (auto *message = qobject_cast<QMessageBox *>(dialog)) {
+                    boxes << message->windowTitle() + QLatin1Char('|') + message->text();
+                    message->show();
+                    shown = message->grab().toImage();
+                }
+                return int(QMessageBox::Ok);
+            });
+            rig.controls().open(empty);
+        }
+        QCOMPARE(boxes, QStringList{QStringLiteral("错误|Assimp加载失败: 文件中没有三角面")});
+        const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
+        if (!dir.isEmpty())
+            shown.save(dir + QStringLiteral("/relief-empty-model-refused.png"));
+        QCOMPARE(rig.controls().text("lineEdit_ReliefFile_2"), box());
+        QCOMPARE(rig.controls().text("lineEdit_width"), width);
+        QVERIFY(rig.page()->isSourceLoaded() && rig.page()->sourceIsModel());
+
+        rig.controls().edit("lineEdit_ModelSize")->setText(kScale);
+        rig.click("markBtn_2");
+        QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{MarkDataB}, 20000);
+        const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(MarkDataB), true);
+        QVERIFY(job.ok);
+        QVERIFY(!job.lines.filter(QRegularExpression(QStringLiteral("^MOVE "))).isEmpty());
+        rig.click("stopBtn_2");
     }
 
     // With a MOPA source the chosen pulse width's table row limits the
@@ -1002,6 +1199,16 @@ private slots:
         QCOMPARE(line->text(), QStringLiteral("打标数据生成失败：") + reason);
         QVERIFY(!MarkingFlags::relief3DActive);
         QCOMPARE(rig.progress()->windowTitle(), QStringLiteral("数据生成失败"));
+        // The dialog says why, and nothing of the work that went before:
+        // no busy bar, no percentage.
+        QCOMPARE(rig.progress()->messageText(), reason);
+        QVERIFY(rig.progress()->isVisible());
+        for (QWidget *working : {static_cast<QWidget *>(rig.progress()->findChild<QProgressBar *>()),
+                                 static_cast<QWidget *>(percentLabelOf(rig.progress()))})
+            QVERIFY(working && !working->isVisible());
+        const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
+        if (!dir.isEmpty())
+            rig.progress()->grab().save(dir + QStringLiteral("/relief-generation-failed.png"));
         QVERIFY(!rig.w.sentLines().contains("$SM"));
         QVERIFY(simulator().receivedFiles().isEmpty());
         rig.progress()->hideAndReset();

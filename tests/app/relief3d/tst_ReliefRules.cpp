@@ -1,4 +1,5 @@
 #include "stl3D/ReliefLaserRules.h"
+#include "stl3D/ReliefLayerChecks.h"
 #include "stl3D/ReliefProject.h"
 #include "stl3D/ReliefScaleRules.h"
 #include "stl3D/ReliefSizing.h"
@@ -250,6 +251,95 @@ private slots:
         QFETCH(std::optional<int>, row);
         QFETCH(std::optional<int>, ceiling);
         QCOMPARE(ReliefLaserRules::frequencyCeiling(pulse, row), ceiling);
+    }
+
+    // The layering a mark asks of the lift: each field within its range,
+    // the step within the travel, and the step over every gap between
+    // layers, each pass stepping again, no farther than the travel. The
+    // travel is the controller's coordinate range, else 100 mm.
+    void layeringAgainstTheLift_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("passes");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<int>("layers");
+        QTest::addColumn<QVariantMap>("device");
+        QTest::addColumn<QString>("refusal"); // empty: accepted
+        const QVariantMap lead{{"$M201", "5"}, {"$M207", "51200"}};
+        QVariantMap travel40 = lead;
+        travel40.insert({{"$M210", "-10"}, {"$M211", "30"}});
+        QVariantMap upsideDown = lead;
+        upsideDown.insert({{"$M210", "30"}, {"$M211", "-10"}});
+        const QString assumed = QStringLiteral("（控制器未上报Z轴最小、最大坐标 $M210/$M211，按 100 mm 计）");
+        QTest::newRow("no step needs no lead") << "0"
+                                               << "1"
+                                               << "0" << 256 << QVariantMap{} << QString();
+        QTest::newRow("255 steps of 0.1 mm, 2 passes, within 100 mm") << "0.1"
+                                                                      << "2"
+                                                                      << "0" << 256 << lead << QString();
+        QTest::newRow("exactly the reported travel") << "1"
+                                                     << "4"
+                                                     << "360" << 11 << travel40 << QString();
+        QTest::newRow("one layer never steps") << "40"
+                                               << "100"
+                                               << "0" << 1 << travel40 << QString();
+        QTest::newRow("passes as typed lose their fraction") << "0"
+                                                             << "2.7"
+                                                             << "0" << 32 << lead << QString();
+        QTest::newRow("past the reported travel")
+            << "1"
+            << "5"
+            << "0" << 10 << travel40 << QStringLiteral("步进深度(mm) 为 1：45 次层间下降共 45 mm，超过Z轴行程 40 mm");
+        QTest::newRow("a maximum below the minimum is no travel")
+            << "0.5"
+            << "1"
+            << "0" << 256 << upsideDown
+            << QStringLiteral("步进深度(mm) 为 0.5：255 次层间下降共 127.5 mm，超过Z轴行程 100 mm") + assumed;
+        QTest::newRow("step beyond the travel")
+            << "41"
+            << "1"
+            << "0" << 2 << travel40 << QStringLiteral("步进深度(mm) 应在 0 ~ 40 之间");
+        QTest::newRow("step no number") << ""
+                                        << "1"
+                                        << "0" << 2 << lead
+                                        << QStringLiteral("步进深度(mm) 应在 0 ~ 100 之间") + assumed;
+        QTest::newRow("negative step") << "-1"
+                                       << "1"
+                                       << "0" << 2 << lead
+                                       << QStringLiteral("步进深度(mm) 应在 0 ~ 100 之间") + assumed;
+        QTest::newRow("half a pass is none") << "0"
+                                             << "0.5"
+                                             << "0" << 2 << lead << QStringLiteral("每层雕刻次数 应在 1 ~ 100 之间");
+        QTest::newRow("101 passes") << "0"
+                                    << "101"
+                                    << "0" << 2 << lead << QStringLiteral("每层雕刻次数 应在 1 ~ 100 之间");
+        QTest::newRow("angle past a turn") << "0"
+                                           << "1"
+                                           << "360.5" << 2 << lead << QStringLiteral("步进填充角度 应在 0 ~ 360 之间");
+        QTest::newRow("a lead of 0") << "0.1"
+                                     << "1"
+                                     << "0" << 2 << QVariantMap{{"$M201", "0"}, {"$M207", "51200"}}
+                                     << QStringLiteral(
+                                            "步进深度(mm) 为 0.1，但控制器未上报Z轴导程或每转脉冲数（$M201），"
+                                            "无法换算为Z轴的移动");
+    }
+    void layeringAgainstTheLift()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, passes);
+        QFETCH(QString, angle);
+        QFETCH(int, layers);
+        QFETCH(QVariantMap, device);
+        QFETCH(QString, refusal);
+        ReliefLayerChecks::Fields fields;
+        fields.stepCaption = QStringLiteral("步进深度(mm)");
+        fields.step = step;
+        fields.passesCaption = QStringLiteral("每层雕刻次数");
+        fields.passes = passes;
+        fields.angleCaption = QStringLiteral("步进填充角度");
+        fields.angle = angle;
+        fields.layers = layers;
+        QCOMPARE(ReliefLayerChecks::refusal(fields, device), refusal);
     }
 
     void parametersRead_data()

@@ -57,6 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         vertexCount += vertices.size();
     }
+    // A model without a point is refused on loading.
+    FUZZ_CHECK(vertexCount > 0);
     qsizetype indexCount = 0;
     for (const QList<uint> &indices : loader.meshIndices()) {
         for (uint index : indices)

@@ -176,6 +176,8 @@ def main():
     write("cube_ascii.stl", ascii_stl(triangles))
     # Declares twelve triangles but holds two.
     write("truncated.stl", binary_stl(triangles[:2], declared=12))
+    # An ASCII STL of its opening and closing lines: no triangle at all.
+    write("empty_solid.stl", "solid empty\nendsolid empty\n")
 
     write("cube.obj", textured_obj())
     write("cube.mtl", MTL)

@@ -431,24 +431,46 @@ private slots:
         QVERIFY2(settles(frames), "the view repaints after the change");
     }
 
+    // A file the loader refuses is said so with its reason, and the model
+    // shown before stays: in the view, and for the next extraction.
+    void rejectedFileKeepsTheShownModel_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason"); // part of the box's text
+        QTest::newRow("text named .obj") << NotAModel << QStringLiteral("Assimp加载失败: ");
+        QTest::newRow("truncated binary STL")
+            << QStringLiteral(MODEL_DATA_DIR "/truncated.stl") << QStringLiteral("Assimp加载失败: ");
+        QTest::newRow("ASCII STL without a triangle")
+            << QStringLiteral(MODEL_DATA_DIR "/empty_solid.stl") << QStringLiteral("文件中没有三角面");
+    }
     void rejectedFileKeepsTheShownModel()
     {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
         ModelDisplayer *view = showModel(GreyCube);
         QVERIFY(view);
         Domain &window = *m_window;
+        const QVector3D size = window.getModelSize(1.0f);
 
         BoxLog log;
-        window.open3DFile(NotAModel);
+        window.open3DFile(path);
         QCOMPARE(log.boxes.size(), 1);
         QVERIFY2(log.boxes.at(0).startsWith(QStringLiteral("%1|错误|").arg(int(QMessageBox::Warning))),
                  qPrintable(log.boxes.at(0)));
-        QVERIFY(log.boxes.at(0).size() > QStringLiteral("2|错误|").size());
+        QVERIFY2(log.boxes.at(0).contains(reason), qPrintable(log.boxes.at(0)));
         QCOMPARE(window.centralWidget(), view);
         QCOMPARE(window.windowTitle(), QStringLiteral("cube_binary.stl - 3D Viewer"));
+        QCOMPARE(window.getModelSize(1.0f), size);
         // Still wired: the transform reaches the same view.
         const QMatrix4x4 before = view->modelMatrix();
         window.translateXYZ(5.0f, 0.0f, 0.0f);
         QVERIFY(view->modelMatrix() != before);
+        // The extraction reads the model shown, not the refused file.
+        ContoursLog contours;
+        contours.listen(window);
+        window.engrave(engraveParams());
+        QTRY_COMPARE_WITH_TIMEOUT(contours.count, 1, 60000);
+        QVERIFY2(contours.layers > 1, "the kept model gave no layers");
 
         // An empty path is no request at all.
         window.open3DFile(QString());

@@ -60,6 +60,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("truncated binary STL") << fixture("truncated.stl");
+        QTest::newRow("ASCII STL without a triangle") << fixture("empty_solid.stl");
         QTest::newRow("text named .obj") << fixture("not_a_model.obj");
         QTest::newRow("missing file") << fixture("no_such_model.stl");
     }

@@ -1,0 +1,67 @@
+#include "stl3D/ReliefLayerChecks.h"
+
+#include "stl3D/LaserParamRanges.h"
+#include "stl3D/TruncateToInt.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+double reliefLayerParam(const QVariantMap &params, const char *code, bool *ok)
+{
+    const std::optional<double> value = finiteNumber(params.value(QLatin1String(code)).toString().trimmed());
+    *ok = value.has_value();
+    return value.value_or(0.0);
+}
+} // namespace
+
+ReliefLayerChecks::Travel ReliefLayerChecks::travel(const QVariantMap &deviceParams)
+{
+    bool minimumKnown = false;
+    bool maximumKnown = false;
+    const double minimum = reliefLayerParam(deviceParams, "$M210", &minimumKnown);
+    const double maximum = reliefLayerParam(deviceParams, "$M211", &maximumKnown);
+    if (minimumKnown && maximumKnown && maximum > minimum)
+        return {maximum - minimum, true};
+    return {};
+}
+
+QString ReliefLayerChecks::refusal(const Fields &fields, const QVariantMap &deviceParams)
+{
+    const std::optional<double> step = finiteNumber(fields.step.trimmed());
+    const Travel lift = travel(deviceParams);
+    const QString assumed =
+        lift.reported ? QString() : tr("（控制器未上报Z轴最小、最大坐标 $M210/$M211，按 %1 mm 计）").arg(lift.mm);
+    if (!step || *step < 0 || *step > lift.mm)
+        return LaserParamRanges::rangeRefusal(fields.stepCaption, 0, lift.mm) + assumed;
+
+    const std::optional<double> passes = finiteNumber(fields.passes.trimmed());
+    if (!passes || truncateToInt(*passes) < minimumPasses || truncateToInt(*passes) > maximumPasses)
+        return LaserParamRanges::refusal(fields.passesCaption, minimumPasses, maximumPasses);
+
+    if (!LaserParamRanges::accepts(fields.angle, 0, maximumStepAngle))
+        return LaserParamRanges::rangeRefusal(fields.angleCaption, 0, maximumStepAngle);
+
+    if (*step == 0)
+        return {};
+    QStringList missing;
+    for (const char *code : {"$M201", "$M207"}) {
+        bool known = false;
+        if (reliefLayerParam(deviceParams, code, &known) <= 0)
+            missing << QLatin1String(code);
+    }
+    if (!missing.isEmpty()) {
+        return tr("%1 为 %2，但控制器未上报Z轴导程或每转脉冲数（%3），无法换算为Z轴的移动")
+            .arg(fields.stepCaption, QString::number(*step), missing.join(QStringLiteral(", ")));
+    }
+    const qint64 steps = qint64(std::max(0, fields.layers - 1)) * truncateToInt(*passes);
+    const double descent = *step * double(steps);
+    if (descent > lift.mm) {
+        return tr("%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm")
+                   .arg(fields.stepCaption, QString::number(*step), QString::number(steps), QString::number(descent),
+                        QString::number(lift.mm))
+            + assumed;
+    }
+    return {};
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVariantMap>
+
+// What the relief page's layering fields ask of the machine, checked before
+// a mark: the passes per layer, the fill-angle step, and the step depth with
+// the lift's whole descent over the layer steps against the travel the
+// controller reports. A value the generator or the lift cannot take is
+// refused, never clamped or read as 0.
+class ReliefLayerChecks
+{
+    Q_DECLARE_TR_FUNCTIONS(Relief3D)
+public:
+    // Each pass repeats a layer's words: the job grows with them.
+    static constexpr int minimumPasses = 1;
+    static constexpr int maximumPasses = 100;
+    static constexpr double maximumStepAngle = 360.0;
+    // The lift's travel when the controller reports no coordinate limits:
+    // deeper than any relief a galvo head keeps in focus.
+    static constexpr double assumedTravelMm = 100.0;
+
+    struct Travel
+    {
+        double mm = assumedTravelMm;
+        bool reported = false; // from "$M211" - "$M210"
+    };
+    // The lift's travel from its minimum and maximum coordinates ("$M210",
+    // "$M211", mm) when both are numbers and the maximum lies above.
+    static Travel travel(const QVariantMap &deviceParams);
+
+    struct Fields
+    {
+        QString stepCaption;
+        QString step; // mm the lift descends between layers
+        QString passesCaption;
+        QString passes; // per layer, fractions dropped
+        QString angleCaption;
+        QString angle;  // degrees added from one layer to the next
+        int layers = 0; // the layer count chosen
+    };
+    // The first refusal in the order of the form, empty when the values can
+    // be marked. A step needs the lead and pulse count ("$M201", "$M207")
+    // to become lift pulses; the descent is the step over every gap between
+    // layers, each pass of a layer stepping again.
+    static QString refusal(const Fields &fields, const QVariantMap &deviceParams);
+};
