@@ -438,6 +438,10 @@
         <source>rectangle</source>
         <translation>Rechteck</translation>
     </message>
+    <message>
+        <source>（未记录文件名）</source>
+        <translation>(kein Dateiname gespeichert)</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
@@ -622,6 +626,10 @@
     <message>
         <source>Assimp加载失败: %1</source>
         <translation>Assimp konnte das Modell nicht laden: %1</translation>
+    </message>
+    <message>
+        <source>文件中没有三角面</source>
+        <translation>die Datei enthält keine Dreiecke</translation>
     </message>
 </context>
 <context>

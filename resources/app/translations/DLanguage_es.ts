@@ -438,6 +438,10 @@
         <source>rectangle</source>
         <translation>rectángulo</translation>
     </message>
+    <message>
+        <source>（未记录文件名）</source>
+        <translation>(sin nombre de archivo registrado)</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
@@ -622,6 +626,10 @@
     <message>
         <source>Assimp加载失败: %1</source>
         <translation>Assimp no pudo cargar el modelo: %1</translation>
+    </message>
+    <message>
+        <source>文件中没有三角面</source>
+        <translation>el archivo no contiene triángulos</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,10 @@
         <source>rectangle</source>
         <translation>rectangle</translation>
     </message>
+    <message>
+        <source>（未记录文件名）</source>
+        <translation>(aucun nom de fichier enregistré)</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
@@ -622,6 +626,10 @@
     <message>
         <source>Assimp加载失败: %1</source>
         <translation>Assimp n&apos;a pas pu charger le modèle : %1</translation>
+    </message>
+    <message>
+        <source>文件中没有三角面</source>
+        <translation>le fichier ne contient aucun triangle</translation>
     </message>
 </context>
 <context>

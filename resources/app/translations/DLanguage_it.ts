@@ -438,6 +438,10 @@
         <source>rectangle</source>
         <translation>rettangolo</translation>
     </message>
+    <message>
+        <source>（未记录文件名）</source>
+        <translation>(nessun nome di file registrato)</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
@@ -622,6 +626,10 @@
     <message>
         <source>Assimp加载失败: %1</source>
         <translation>Assimp non ha caricato il modello: %1</translation>
+    </message>
+    <message>
+        <source>文件中没有三角面</source>
+        <translation>il file non contiene triangoli</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,10 @@
         <source>rectangle</source>
         <translation>長方形</translation>
     </message>
+    <message>
+        <source>（未记录文件名）</source>
+        <translation>（ファイル名の記録なし）</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
@@ -622,6 +626,10 @@
     <message>
         <source>Assimp加载失败: %1</source>
         <translation>Assimp でモデルを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>文件中没有三角面</source>
+        <translation>ファイルに三角形の面がありません</translation>
     </message>
 </context>
 <context>

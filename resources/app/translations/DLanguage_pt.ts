@@ -438,6 +438,10 @@
         <source>rectangle</source>
         <translation>retângulo</translation>
     </message>
+    <message>
+        <source>（未记录文件名）</source>
+        <translation>(nenhum nome de arquivo registrado)</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
@@ -622,6 +626,10 @@
     <message>
         <source>Assimp加载失败: %1</source>
         <translation>O Assimp não conseguiu carregar o modelo: %1</translation>
+    </message>
+    <message>
+        <source>文件中没有三角面</source>
+        <translation>o arquivo não contém triângulos</translation>
     </message>
 </context>
 <context>

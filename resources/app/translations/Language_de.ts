@@ -898,6 +898,18 @@ Modell: %3</translation>
         <source>预览数据生成已取消</source>
         <translation>Erzeugen der Vorschaudaten abgebrochen</translation>
     </message>
+    <message>
+        <source>设备已重新连接，固件未发送，请重新升级固件</source>
+        <translation>Das Gerät ist wieder verbunden; die Firmware wurde nicht gesendet. Bitte das Firmware-Update erneut starten</translation>
+    </message>
+    <message>
+        <source>无法重新连接设备，固件未发送</source>
+        <translation>Die Verbindung zum Gerät konnte nicht wiederhergestellt werden; die Firmware wurde nicht gesendet</translation>
+    </message>
+    <message>
+        <source>未连接控制器，固件未发送，请先连接设备</source>
+        <translation>Kein Controller verbunden; die Firmware wurde nicht gesendet. Bitte zuerst ein Gerät verbinden</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1330,6 +1342,14 @@ Modell: %3</translation>
     <message>
         <source>%1：“%2”不在允许范围 %3 内，未发送</source>
         <translation>%1: „%2“ liegt außerhalb des zulässigen Bereichs %3; nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>%1：未填写数值（允许范围 %2），未发送</source>
+        <translation>%1: kein Wert eingegeben (zulässiger Bereich %2), nicht gesendet</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
+        <translation>%1: „%2“ ist keine Zahl (zulässiger Bereich %3), nicht gesendet</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +1985,14 @@ Fortfahren?</translation>
         <source>请加大填充间距或缩小对象后再试。</source>
         <translation>Vergrößern Sie den Füllabstand oder verkleinern Sie die Objekte und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>以下对象的源文件在工程中找不到，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>Die Quelldateien der folgenden Objekte fehlen im Projekt, daher haben diese Objekte nichts zu markieren. Es wurde nichts gesendet:</translation>
+    </message>
+    <message>
+        <source>请重新导入这些文件，或删除这些对象后再试。</source>
+        <translation>Importieren Sie diese Dateien erneut oder löschen Sie diese Objekte und versuchen Sie es dann noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -1976,6 +2004,10 @@ Fortfahren?</translation>
         <source>%1 应在 %2 ~ %3 之间</source>
         <translation>%1 muss zwischen %2 und %3 liegen</translation>
     </message>
+    <message>
+        <source>%1 应大于 %2 且不超过 %3</source>
+        <translation>%1 muss größer als %2 und höchstens %3 sein</translation>
+    </message>
 </context>
 <context>
     <name>LaserProgressDialog</name>
@@ -1986,6 +2018,10 @@ Fortfahren?</translation>
     <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2169,22 @@ Fortfahren?</translation>
     <message>
         <source>对焦红光(RL2)常出光</source>
         <translation>Fokus-Rotlicht (RL2) dauerhaft an</translation>
+    </message>
+    <message>
+        <source>Fiber</source>
+        <translation>Faser</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
     </message>
 </context>
 <context>
@@ -4819,6 +4871,22 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
         <source>无法打开工程 %1：%2</source>
         <translation>Projekt %1 kann nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… insgesamt %1 Objekte</translation>
+    </message>
+    <message>
+        <source>第%1个对象：%2</source>
+        <translation>Objekt %1: %2</translation>
+    </message>
+    <message>
+        <source>工程 %1 中找不到以下对象的源文件，这些对象不显示，也不能标刻或预览：</source>
+        <translation>Im Projekt %1 fehlen die Quelldateien der folgenden Objekte; diese Objekte werden nicht angezeigt und können weder markiert noch in der Vorschau gezeigt werden:</translation>
+    </message>
+    <message>
+        <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
+        <translation>Diese Objekte bleiben im Projekt und werden mit ihm gespeichert. Importieren Sie diese Dateien erneut oder löschen Sie diese Objekte.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5209,6 +5277,18 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
     <message>
         <source>数据生成失败</source>
         <translation>Erzeugen der Daten fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>（控制器未上报Z轴最小、最大坐标 $M210/$M211，按 %1 mm 计）</source>
+        <translation> (die Steuerung meldet keine minimale und maximale Z-Achsen-Koordinate $M210/$M211; es werden %1 mm angenommen)</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，但控制器未上报Z轴导程或每转脉冲数（%3），无法换算为Z轴的移动</source>
+        <translation>%1 ist %2, aber die Steuerung meldet keine Steigung und keine Impulse pro Umdrehung der Z-Achse (%3); der Wert lässt sich nicht in eine Z-Bewegung umrechnen</translation>
+    </message>
+    <message>
+        <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
+        <translation>%1 ist %2: %3 Absenkungen zwischen den Schichten ergeben %4 mm, mehr als der Z-Achsen-Verfahrweg von %5 mm</translation>
     </message>
 </context>
 <context>
@@ -6499,6 +6579,18 @@ Prüfen Sie die Verbindung des Geräts und versuchen Sie es erneut.</translation
     <message>
         <source>SSID和密码不能包含“:”或控制字符</source>
         <translation>SSID und Passwort dürfen weder &quot;:&quot; noch Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>WiFi配置未发送</source>
+        <translation>Die WLAN-Einstellungen wurden nicht gesendet</translation>
+    </message>
+    <message>
+        <source>未连接控制器，请先连接设备</source>
+        <translation>Kein Controller verbunden. Bitte zuerst ein Gerät verbinden</translation>
+    </message>
+    <message>
+        <source>SSID不能为空</source>
+        <translation>Die SSID darf nicht leer sein</translation>
     </message>
 </context>
 <context>

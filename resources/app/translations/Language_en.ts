@@ -898,6 +898,18 @@ Model: %3</translation>
         <source>预览数据生成已取消</source>
         <translation>Creating the preview data was cancelled</translation>
     </message>
+    <message>
+        <source>设备已重新连接，固件未发送，请重新升级固件</source>
+        <translation>The device is connected again; the firmware was not sent. Please start the firmware update again</translation>
+    </message>
+    <message>
+        <source>无法重新连接设备，固件未发送</source>
+        <translation>Could not reconnect to the device; the firmware was not sent</translation>
+    </message>
+    <message>
+        <source>未连接控制器，固件未发送，请先连接设备</source>
+        <translation>No controller is connected; the firmware was not sent. Please connect a device first</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1330,6 +1342,14 @@ Model: %3</translation>
     <message>
         <source>%1：“%2”不在允许范围 %3 内，未发送</source>
         <translation>%1: &quot;%2&quot; is outside the allowed range %3; not sent.</translation>
+    </message>
+    <message>
+        <source>%1：未填写数值（允许范围 %2），未发送</source>
+        <translation>%1: no value entered (allowed range %2), not sent</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
+        <translation>%1: “%2” is not a number (allowed range %3), not sent</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +1985,14 @@ Continue?</translation>
         <source>请加大填充间距或缩小对象后再试。</source>
         <translation>Increase the fill spacing or make the objects smaller, then try again.</translation>
     </message>
+    <message>
+        <source>以下对象的源文件在工程中找不到，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>The source files of the following objects are missing from the project, so these objects have nothing to mark. Nothing was sent:</translation>
+    </message>
+    <message>
+        <source>请重新导入这些文件，或删除这些对象后再试。</source>
+        <translation>Import these files again, or delete these objects, and try again.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -1976,6 +2004,10 @@ Continue?</translation>
         <source>%1 应在 %2 ~ %3 之间</source>
         <translation>%1 must be between %2 and %3</translation>
     </message>
+    <message>
+        <source>%1 应大于 %2 且不超过 %3</source>
+        <translation>%1 must be above %2 and at most %3</translation>
+    </message>
 </context>
 <context>
     <name>LaserProgressDialog</name>
@@ -1986,6 +2018,10 @@ Continue?</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2169,22 @@ Continue?</translation>
     <message>
         <source>对焦红光(RL2)常出光</source>
         <translation>Focus red light (RL2) always on</translation>
+    </message>
+    <message>
+        <source>Fiber</source>
+        <translation>Fiber</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
     </message>
 </context>
 <context>
@@ -4819,6 +4871,22 @@ The other %1 layers have never been saved (they use the default parameters) and 
         <source>无法打开工程 %1：%2</source>
         <translation>Cannot open project %1: %2</translation>
     </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 objects in all</translation>
+    </message>
+    <message>
+        <source>第%1个对象：%2</source>
+        <translation>Object %1: %2</translation>
+    </message>
+    <message>
+        <source>工程 %1 中找不到以下对象的源文件，这些对象不显示，也不能标刻或预览：</source>
+        <translation>The project %1 lacks the source files of the following objects; these objects are not shown and cannot be marked or previewed:</translation>
+    </message>
+    <message>
+        <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
+        <translation>These objects stay in the project and are saved with it. Import these files again, or delete these objects.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5209,6 +5277,18 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
     <message>
         <source>数据生成失败</source>
         <translation>Could not create data</translation>
+    </message>
+    <message>
+        <source>（控制器未上报Z轴最小、最大坐标 $M210/$M211，按 %1 mm 计）</source>
+        <translation> (the controller reports no Z axis minimum and maximum coordinates $M210/$M211; %1 mm is assumed)</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，但控制器未上报Z轴导程或每转脉冲数（%3），无法换算为Z轴的移动</source>
+        <translation>%1 is %2, but the controller reports no Z axis lead or pulses per revolution (%3), so it cannot be converted into a Z axis move</translation>
+    </message>
+    <message>
+        <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
+        <translation>%1 is %2: %3 descents between layers come to %4 mm, more than the Z axis travel of %5 mm</translation>
     </message>
 </context>
 <context>
@@ -6499,6 +6579,18 @@ Check the device&apos;s connection and try again.</translation>
     <message>
         <source>SSID和密码不能包含“:”或控制字符</source>
         <translation>The SSID and password cannot contain &quot;:&quot; or control characters</translation>
+    </message>
+    <message>
+        <source>WiFi配置未发送</source>
+        <translation>The Wi-Fi settings were not sent</translation>
+    </message>
+    <message>
+        <source>未连接控制器，请先连接设备</source>
+        <translation>No controller is connected. Please connect a device first</translation>
+    </message>
+    <message>
+        <source>SSID不能为空</source>
+        <translation>The SSID must not be empty</translation>
     </message>
 </context>
 <context>

@@ -898,6 +898,18 @@ Modelo: %3</translation>
         <source>预览数据生成已取消</source>
         <translation>Se canceló la creación de los datos de vista previa</translation>
     </message>
+    <message>
+        <source>设备已重新连接，固件未发送，请重新升级固件</source>
+        <translation>El dispositivo se ha vuelto a conectar; el firmware no se ha enviado. Vuelva a iniciar la actualización del firmware</translation>
+    </message>
+    <message>
+        <source>无法重新连接设备，固件未发送</source>
+        <translation>No se ha podido volver a conectar el dispositivo; el firmware no se ha enviado</translation>
+    </message>
+    <message>
+        <source>未连接控制器，固件未发送，请先连接设备</source>
+        <translation>No hay ningún controlador conectado; el firmware no se ha enviado. Conecte primero un dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1330,6 +1342,14 @@ Modelo: %3</translation>
     <message>
         <source>%1：“%2”不在允许范围 %3 内，未发送</source>
         <translation>%1: «%2» está fuera del rango permitido %3; no se ha enviado.</translation>
+    </message>
+    <message>
+        <source>%1：未填写数值（允许范围 %2），未发送</source>
+        <translation>%1: no se ha introducido ningún valor (rango permitido %2), no enviado</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
+        <translation>%1: «%2» no es un número (rango permitido %3), no enviado</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +1985,14 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>请加大填充间距或缩小对象后再试。</source>
         <translation>Aumente la separación del relleno o reduzca los objetos y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>以下对象的源文件在工程中找不到，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>Los archivos de origen de los siguientes objetos no están en el proyecto, por lo que estos objetos no tienen nada que marcar. No se ha enviado nada:</translation>
+    </message>
+    <message>
+        <source>请重新导入这些文件，或删除这些对象后再试。</source>
+        <translation>Vuelva a importar estos archivos o elimine estos objetos e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -1976,6 +2004,10 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>%1 应在 %2 ~ %3 之间</source>
         <translation>%1 debe estar entre %2 y %3</translation>
     </message>
+    <message>
+        <source>%1 应大于 %2 且不超过 %3</source>
+        <translation>%1 debe ser mayor que %2 y como máximo %3</translation>
+    </message>
 </context>
 <context>
     <name>LaserProgressDialog</name>
@@ -1986,6 +2018,10 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2169,22 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     <message>
         <source>对焦红光(RL2)常出光</source>
         <translation>Luz roja de enfoque (RL2) siempre encendida</translation>
+    </message>
+    <message>
+        <source>Fiber</source>
+        <translation>Fibra</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
     </message>
 </context>
 <context>
@@ -4819,6 +4871,22 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
         <source>无法打开工程 %1：%2</source>
         <translation>No se puede abrir el proyecto %1: %2</translation>
     </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 objetos en total</translation>
+    </message>
+    <message>
+        <source>第%1个对象：%2</source>
+        <translation>Objeto %1: %2</translation>
+    </message>
+    <message>
+        <source>工程 %1 中找不到以下对象的源文件，这些对象不显示，也不能标刻或预览：</source>
+        <translation>Al proyecto %1 le faltan los archivos de origen de los siguientes objetos; estos objetos no se muestran y no se pueden marcar ni previsualizar:</translation>
+    </message>
+    <message>
+        <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
+        <translation>Estos objetos permanecen en el proyecto y se guardan con él. Vuelva a importar estos archivos o elimine estos objetos.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5209,6 +5277,18 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
     <message>
         <source>数据生成失败</source>
         <translation>Error al generar los datos</translation>
+    </message>
+    <message>
+        <source>（控制器未上报Z轴最小、最大坐标 $M210/$M211，按 %1 mm 计）</source>
+        <translation> (el controlador no informa las coordenadas mínima y máxima del eje Z $M210/$M211; se toman %1 mm)</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，但控制器未上报Z轴导程或每转脉冲数（%3），无法换算为Z轴的移动</source>
+        <translation>%1 es %2, pero el controlador no informa el paso del eje Z ni los pulsos por vuelta (%3); no se puede convertir en un movimiento del eje Z</translation>
+    </message>
+    <message>
+        <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
+        <translation>%1 es %2: %3 descensos entre capas suman %4 mm, más que el recorrido del eje Z de %5 mm</translation>
     </message>
 </context>
 <context>
@@ -6499,6 +6579,18 @@ Compruebe la conexión del dispositivo e inténtelo de nuevo.</translation>
     <message>
         <source>SSID和密码不能包含“:”或控制字符</source>
         <translation>El SSID y la contraseña no pueden contener &quot;:&quot; ni caracteres de control</translation>
+    </message>
+    <message>
+        <source>WiFi配置未发送</source>
+        <translation>La configuración Wi-Fi no se ha enviado</translation>
+    </message>
+    <message>
+        <source>未连接控制器，请先连接设备</source>
+        <translation>No hay ningún controlador conectado. Conecte primero un dispositivo</translation>
+    </message>
+    <message>
+        <source>SSID不能为空</source>
+        <translation>El SSID no puede estar vacío</translation>
     </message>
 </context>
 <context>

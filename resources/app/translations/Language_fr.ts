@@ -898,6 +898,18 @@ Modèle : %3</translation>
         <source>预览数据生成已取消</source>
         <translation>Création des données d&apos;aperçu annulée</translation>
     </message>
+    <message>
+        <source>设备已重新连接，固件未发送，请重新升级固件</source>
+        <translation>L’appareil est de nouveau connecté ; le micrologiciel n’a pas été envoyé. Veuillez relancer la mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>无法重新连接设备，固件未发送</source>
+        <translation>Impossible de se reconnecter à l’appareil ; le micrologiciel n’a pas été envoyé</translation>
+    </message>
+    <message>
+        <source>未连接控制器，固件未发送，请先连接设备</source>
+        <translation>Aucun contrôleur n’est connecté ; le micrologiciel n’a pas été envoyé. Veuillez d’abord connecter un appareil</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1330,6 +1342,14 @@ Modèle : %3</translation>
     <message>
         <source>%1：“%2”不在允许范围 %3 内，未发送</source>
         <translation>%1 : « %2 » est hors de la plage autorisée %3 ; non envoyé.</translation>
+    </message>
+    <message>
+        <source>%1：未填写数值（允许范围 %2），未发送</source>
+        <translation>%1 : aucune valeur saisie (plage autorisée %2), non envoyé</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
+        <translation>%1 : « %2 » n’est pas un nombre (plage autorisée %3), non envoyé</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +1985,14 @@ Continuer ?</translation>
         <source>请加大填充间距或缩小对象后再试。</source>
         <translation>Augmentez l&apos;espacement du remplissage ou réduisez les objets, puis réessayez.</translation>
     </message>
+    <message>
+        <source>以下对象的源文件在工程中找不到，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>Les fichiers source des objets suivants sont absents du projet ; ces objets n&apos;ont donc rien à marquer. Rien n&apos;a été envoyé :</translation>
+    </message>
+    <message>
+        <source>请重新导入这些文件，或删除这些对象后再试。</source>
+        <translation>Importez de nouveau ces fichiers ou supprimez ces objets, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -1976,6 +2004,10 @@ Continuer ?</translation>
         <source>%1 应在 %2 ~ %3 之间</source>
         <translation>%1 doit être compris entre %2 et %3</translation>
     </message>
+    <message>
+        <source>%1 应大于 %2 且不超过 %3</source>
+        <translation>%1 doit être supérieur à %2 et au plus %3</translation>
+    </message>
 </context>
 <context>
     <name>LaserProgressDialog</name>
@@ -1986,6 +2018,10 @@ Continuer ?</translation>
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2169,22 @@ Continuer ?</translation>
     <message>
         <source>对焦红光(RL2)常出光</source>
         <translation>Pointeur rouge de mise au point (RL2) toujours allumé</translation>
+    </message>
+    <message>
+        <source>Fiber</source>
+        <translation>Fibre</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
     </message>
 </context>
 <context>
@@ -4819,6 +4871,22 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
         <source>无法打开工程 %1：%2</source>
         <translation>Impossible d&apos;ouvrir le projet %1 : %2</translation>
     </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 objets au total</translation>
+    </message>
+    <message>
+        <source>第%1个对象：%2</source>
+        <translation>Objet %1 : %2</translation>
+    </message>
+    <message>
+        <source>工程 %1 中找不到以下对象的源文件，这些对象不显示，也不能标刻或预览：</source>
+        <translation>Il manque au projet %1 les fichiers source des objets suivants ; ces objets ne sont pas affichés et ne peuvent être ni marqués ni prévisualisés :</translation>
+    </message>
+    <message>
+        <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
+        <translation>Ces objets restent dans le projet et sont enregistrés avec lui. Importez de nouveau ces fichiers ou supprimez ces objets.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5209,6 +5277,18 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
     <message>
         <source>数据生成失败</source>
         <translation>Échec de la génération des données</translation>
+    </message>
+    <message>
+        <source>（控制器未上报Z轴最小、最大坐标 $M210/$M211，按 %1 mm 计）</source>
+        <translation> (le contrôleur n’indique pas les coordonnées minimale et maximale de l’axe Z $M210/$M211 ; %1 mm sont retenus)</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，但控制器未上报Z轴导程或每转脉冲数（%3），无法换算为Z轴的移动</source>
+        <translation>%1 vaut %2, mais le contrôleur n’indique ni le pas de l’axe Z ni les impulsions par tour (%3) : impossible de le convertir en déplacement de l’axe Z</translation>
+    </message>
+    <message>
+        <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
+        <translation>%1 vaut %2 : %3 descentes entre couches font %4 mm, plus que la course de l’axe Z de %5 mm</translation>
     </message>
 </context>
 <context>
@@ -6499,6 +6579,18 @@ Vérifiez la connexion de l&apos;appareil, puis réessayez.</translation>
     <message>
         <source>SSID和密码不能包含“:”或控制字符</source>
         <translation>Le SSID et le mot de passe ne peuvent contenir ni &quot;:&quot; ni caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>WiFi配置未发送</source>
+        <translation>La configuration Wi-Fi n’a pas été envoyée</translation>
+    </message>
+    <message>
+        <source>未连接控制器，请先连接设备</source>
+        <translation>Aucun contrôleur n’est connecté. Veuillez d’abord connecter un appareil</translation>
+    </message>
+    <message>
+        <source>SSID不能为空</source>
+        <translation>Le SSID ne doit pas être vide</translation>
     </message>
 </context>
 <context>

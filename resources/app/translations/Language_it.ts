@@ -898,6 +898,18 @@ Modello: %3</translation>
         <source>预览数据生成已取消</source>
         <translation>Creazione dei dati di anteprima annullata</translation>
     </message>
+    <message>
+        <source>设备已重新连接，固件未发送，请重新升级固件</source>
+        <translation>Il dispositivo è di nuovo collegato; il firmware non è stato inviato. Avviare di nuovo l’aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>无法重新连接设备，固件未发送</source>
+        <translation>Impossibile ricollegarsi al dispositivo; il firmware non è stato inviato</translation>
+    </message>
+    <message>
+        <source>未连接控制器，固件未发送，请先连接设备</source>
+        <translation>Nessun controller collegato; il firmware non è stato inviato. Collegare prima un dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1330,6 +1342,14 @@ Modello: %3</translation>
     <message>
         <source>%1：“%2”不在允许范围 %3 内，未发送</source>
         <translation>%1: &quot;%2&quot; è fuori dall&apos;intervallo consentito %3; non inviato.</translation>
+    </message>
+    <message>
+        <source>%1：未填写数值（允许范围 %2），未发送</source>
+        <translation>%1: nessun valore inserito (intervallo consentito %2), non inviato</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
+        <translation>%1: «%2» non è un numero (intervallo consentito %3), non inviato</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +1985,14 @@ Continuare?</translation>
         <source>请加大填充间距或缩小对象后再试。</source>
         <translation>Aumentare la spaziatura del riempimento o ridurre gli oggetti, quindi riprovare.</translation>
     </message>
+    <message>
+        <source>以下对象的源文件在工程中找不到，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>I file sorgente dei seguenti oggetti mancano nel progetto, quindi questi oggetti non hanno nulla da marcare. Non è stato inviato nulla:</translation>
+    </message>
+    <message>
+        <source>请重新导入这些文件，或删除这些对象后再试。</source>
+        <translation>Importare di nuovo questi file o eliminare questi oggetti e riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -1976,6 +2004,10 @@ Continuare?</translation>
         <source>%1 应在 %2 ~ %3 之间</source>
         <translation>%1 deve essere compreso tra %2 e %3</translation>
     </message>
+    <message>
+        <source>%1 应大于 %2 且不超过 %3</source>
+        <translation>%1 deve essere maggiore di %2 e al massimo %3</translation>
+    </message>
 </context>
 <context>
     <name>LaserProgressDialog</name>
@@ -1986,6 +2018,10 @@ Continuare?</translation>
     <message>
         <source>取消</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2169,22 @@ Continuare?</translation>
     <message>
         <source>对焦红光(RL2)常出光</source>
         <translation>Luce rossa di fuoco (RL2) sempre accesa</translation>
+    </message>
+    <message>
+        <source>Fiber</source>
+        <translation>Fibra</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
     </message>
 </context>
 <context>
@@ -4819,6 +4871,22 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
         <source>无法打开工程 %1：%2</source>
         <translation>Impossibile aprire il progetto %1: %2</translation>
     </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 oggetti in tutto</translation>
+    </message>
+    <message>
+        <source>第%1个对象：%2</source>
+        <translation>Oggetto %1: %2</translation>
+    </message>
+    <message>
+        <source>工程 %1 中找不到以下对象的源文件，这些对象不显示，也不能标刻或预览：</source>
+        <translation>Nel progetto %1 mancano i file sorgente dei seguenti oggetti; questi oggetti non vengono mostrati e non possono essere marcati né visualizzati in anteprima:</translation>
+    </message>
+    <message>
+        <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
+        <translation>Questi oggetti restano nel progetto e vengono salvati con esso. Importare di nuovo questi file o eliminare questi oggetti.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5209,6 +5277,18 @@ Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l
     <message>
         <source>数据生成失败</source>
         <translation>Generazione dati non riuscita</translation>
+    </message>
+    <message>
+        <source>（控制器未上报Z轴最小、最大坐标 $M210/$M211，按 %1 mm 计）</source>
+        <translation> (il controller non riporta le coordinate minima e massima dell’asse Z $M210/$M211; si assumono %1 mm)</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，但控制器未上报Z轴导程或每转脉冲数（%3），无法换算为Z轴的移动</source>
+        <translation>%1 è %2, ma il controller non riporta il passo dell’asse Z né gli impulsi per giro (%3): impossibile convertirlo in un movimento dell’asse Z</translation>
+    </message>
+    <message>
+        <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
+        <translation>%1 è %2: %3 discese tra gli strati fanno %4 mm, più della corsa dell’asse Z di %5 mm</translation>
     </message>
 </context>
 <context>
@@ -6499,6 +6579,18 @@ Controllare la connessione del dispositivo e riprovare.</translation>
     <message>
         <source>SSID和密码不能包含“:”或控制字符</source>
         <translation>SSID e password non possono contenere &quot;:&quot; o caratteri di controllo</translation>
+    </message>
+    <message>
+        <source>WiFi配置未发送</source>
+        <translation>La configurazione Wi-Fi non è stata inviata</translation>
+    </message>
+    <message>
+        <source>未连接控制器，请先连接设备</source>
+        <translation>Nessun controller collegato. Collegare prima un dispositivo</translation>
+    </message>
+    <message>
+        <source>SSID不能为空</source>
+        <translation>L’SSID non può essere vuoto</translation>
     </message>
 </context>
 <context>

@@ -898,6 +898,18 @@
         <source>预览数据生成已取消</source>
         <translation>プレビューデータの生成を中止しました</translation>
     </message>
+    <message>
+        <source>设备已重新连接，固件未发送，请重新升级固件</source>
+        <translation>デバイスが再接続されましたが、ファームウェアは送信されていません。もう一度ファームウェアを更新してください</translation>
+    </message>
+    <message>
+        <source>无法重新连接设备，固件未发送</source>
+        <translation>デバイスに再接続できませんでした。ファームウェアは送信されていません</translation>
+    </message>
+    <message>
+        <source>未连接控制器，固件未发送，请先连接设备</source>
+        <translation>コントローラーが接続されていないため、ファームウェアは送信されませんでした。先にデバイスを接続してください</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1330,6 +1342,14 @@
     <message>
         <source>%1：“%2”不在允许范围 %3 内，未发送</source>
         <translation>%1：「%2」は許容範囲 %3 の外です。送信しませんでした。</translation>
+    </message>
+    <message>
+        <source>%1：未填写数值（允许范围 %2），未发送</source>
+        <translation>%1：値が入力されていません（許容範囲 %2）。送信されませんでした</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
+        <translation>%1：「%2」は数値ではありません（許容範囲 %3）。送信されませんでした</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +1985,14 @@
         <source>请加大填充间距或缩小对象后再试。</source>
         <translation>塗りつぶしの間隔を広げるか、オブジェクトを小さくしてから再試行してください。</translation>
     </message>
+    <message>
+        <source>以下对象的源文件在工程中找不到，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>次のオブジェクトのソースファイルがプロジェクト内に見つからないため、これらのオブジェクトには刻印する内容がありません。データは送信されていません：</translation>
+    </message>
+    <message>
+        <source>请重新导入这些文件，或删除这些对象后再试。</source>
+        <translation>これらのファイルを再度インポートするか、これらのオブジェクトを削除してから再試行してください。</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -1976,6 +2004,10 @@
         <source>%1 应在 %2 ~ %3 之间</source>
         <translation>%1 は %2 ～ %3 の範囲で入力してください</translation>
     </message>
+    <message>
+        <source>%1 应大于 %2 且不超过 %3</source>
+        <translation>%1 は %2 より大きく %3 以下にしてください</translation>
+    </message>
 </context>
 <context>
     <name>LaserProgressDialog</name>
@@ -1986,6 +2018,10 @@
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2169,22 @@
     <message>
         <source>对焦红光(RL2)常出光</source>
         <translation>フォーカス赤色光 (RL2) 常時点灯</translation>
+    </message>
+    <message>
+        <source>Fiber</source>
+        <translation>ファイバー</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤色</translation>
     </message>
 </context>
 <context>
@@ -4819,6 +4871,22 @@
         <source>无法打开工程 %1：%2</source>
         <translation>プロジェクト %1 を開けません：%2</translation>
     </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>…合計 %1 個のオブジェクト</translation>
+    </message>
+    <message>
+        <source>第%1个对象：%2</source>
+        <translation>オブジェクト %1：%2</translation>
+    </message>
+    <message>
+        <source>工程 %1 中找不到以下对象的源文件，这些对象不显示，也不能标刻或预览：</source>
+        <translation>プロジェクト %1 に次のオブジェクトのソースファイルが見つかりません。これらのオブジェクトは表示されず、刻印もプレビューもできません：</translation>
+    </message>
+    <message>
+        <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
+        <translation>これらのオブジェクトはプロジェクトに残り、保存時に一緒に保存されます。これらのファイルを再度インポートするか、これらのオブジェクトを削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5209,6 +5277,18 @@
     <message>
         <source>数据生成失败</source>
         <translation>データ生成に失敗しました</translation>
+    </message>
+    <message>
+        <source>（控制器未上报Z轴最小、最大坐标 $M210/$M211，按 %1 mm 计）</source>
+        <translation>（コントローラーが Z 軸の最小・最大座標 $M210/$M211 を報告していないため、%1 mm とします）</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，但控制器未上报Z轴导程或每转脉冲数（%3），无法换算为Z轴的移动</source>
+        <translation>%1 は %2 ですが、コントローラーが Z 軸のリードまたは 1 回転あたりのパルス数（%3）を報告していないため、Z 軸の移動に換算できません</translation>
+    </message>
+    <message>
+        <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
+        <translation>%1 が %2 のため、層間の下降 %3 回で合計 %4 mm となり、Z 軸のストローク %5 mm を超えます</translation>
     </message>
 </context>
 <context>
@@ -6499,6 +6579,18 @@
     <message>
         <source>SSID和密码不能包含“:”或控制字符</source>
         <translation>SSIDとパスワードに &quot;:&quot; や制御文字は使用できません</translation>
+    </message>
+    <message>
+        <source>WiFi配置未发送</source>
+        <translation>Wi-Fi 設定は送信されませんでした</translation>
+    </message>
+    <message>
+        <source>未连接控制器，请先连接设备</source>
+        <translation>コントローラーが接続されていません。先にデバイスを接続してください</translation>
+    </message>
+    <message>
+        <source>SSID不能为空</source>
+        <translation>SSID を空にすることはできません</translation>
     </message>
 </context>
 <context>

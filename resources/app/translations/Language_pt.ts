@@ -898,6 +898,18 @@ Modelo: %3</translation>
         <source>预览数据生成已取消</source>
         <translation>A criação dos dados de pré-visualização foi cancelada</translation>
     </message>
+    <message>
+        <source>设备已重新连接，固件未发送，请重新升级固件</source>
+        <translation>O dispositivo foi reconectado; o firmware não foi enviado. Inicie novamente a atualização do firmware</translation>
+    </message>
+    <message>
+        <source>无法重新连接设备，固件未发送</source>
+        <translation>Não foi possível reconectar o dispositivo; o firmware não foi enviado</translation>
+    </message>
+    <message>
+        <source>未连接控制器，固件未发送，请先连接设备</source>
+        <translation>Nenhum controlador conectado; o firmware não foi enviado. Conecte primeiro um dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1330,6 +1342,14 @@ Modelo: %3</translation>
     <message>
         <source>%1：“%2”不在允许范围 %3 内，未发送</source>
         <translation>%1: &quot;%2&quot; está fora do intervalo permitido %3; não enviado.</translation>
+    </message>
+    <message>
+        <source>%1：未填写数值（允许范围 %2），未发送</source>
+        <translation>%1: nenhum valor inserido (intervalo permitido %2), não enviado</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
+        <translation>%1: “%2” não é um número (intervalo permitido %3), não enviado</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +1985,14 @@ Continuar?</translation>
         <source>请加大填充间距或缩小对象后再试。</source>
         <translation>Aumente o espaçamento do preenchimento ou reduza os objetos e tente novamente.</translation>
     </message>
+    <message>
+        <source>以下对象的源文件在工程中找不到，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>Os arquivos de origem dos seguintes objetos não estão no projeto, portanto esses objetos não têm nada a marcar. Nada foi enviado:</translation>
+    </message>
+    <message>
+        <source>请重新导入这些文件，或删除这些对象后再试。</source>
+        <translation>Importe esses arquivos novamente ou exclua esses objetos e tente outra vez.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -1976,6 +2004,10 @@ Continuar?</translation>
         <source>%1 应在 %2 ~ %3 之间</source>
         <translation>%1 deve estar entre %2 e %3</translation>
     </message>
+    <message>
+        <source>%1 应大于 %2 且不超过 %3</source>
+        <translation>%1 deve ser maior que %2 e no máximo %3</translation>
+    </message>
 </context>
 <context>
     <name>LaserProgressDialog</name>
@@ -1986,6 +2018,10 @@ Continuar?</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2169,22 @@ Continuar?</translation>
     <message>
         <source>对焦红光(RL2)常出光</source>
         <translation>Luz vermelha de foco (RL2) sempre ligada</translation>
+    </message>
+    <message>
+        <source>Fiber</source>
+        <translation>Fibra</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
     </message>
 </context>
 <context>
@@ -4819,6 +4871,22 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
         <source>无法打开工程 %1：%2</source>
         <translation>Não é possível abrir o projeto %1: %2</translation>
     </message>
+    <message>
+        <source>……共%1个对象</source>
+        <translation>… %1 objetos no total</translation>
+    </message>
+    <message>
+        <source>第%1个对象：%2</source>
+        <translation>Objeto %1: %2</translation>
+    </message>
+    <message>
+        <source>工程 %1 中找不到以下对象的源文件，这些对象不显示，也不能标刻或预览：</source>
+        <translation>O projeto %1 não contém os arquivos de origem dos seguintes objetos; esses objetos não são exibidos e não podem ser marcados nem visualizados:</translation>
+    </message>
+    <message>
+        <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
+        <translation>Esses objetos permanecem no projeto e são salvos com ele. Importe esses arquivos novamente ou exclua esses objetos.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5209,6 +5277,18 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
     <message>
         <source>数据生成失败</source>
         <translation>Falha ao gerar os dados</translation>
+    </message>
+    <message>
+        <source>（控制器未上报Z轴最小、最大坐标 $M210/$M211，按 %1 mm 计）</source>
+        <translation> (o controlador não informa as coordenadas mínima e máxima do eixo Z $M210/$M211; assume-se %1 mm)</translation>
+    </message>
+    <message>
+        <source>%1 为 %2，但控制器未上报Z轴导程或每转脉冲数（%3），无法换算为Z轴的移动</source>
+        <translation>%1 é %2, mas o controlador não informa o passo do eixo Z nem os pulsos por volta (%3); não é possível convertê-lo em movimento do eixo Z</translation>
+    </message>
+    <message>
+        <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
+        <translation>%1 é %2: %3 descidas entre camadas somam %4 mm, mais que o curso do eixo Z de %5 mm</translation>
     </message>
 </context>
 <context>
@@ -6499,6 +6579,18 @@ Verifique a ligação do dispositivo e tente novamente.</translation>
     <message>
         <source>SSID和密码不能包含“:”或控制字符</source>
         <translation>O SSID e a senha não podem conter &quot;:&quot; nem caracteres de controle</translation>
+    </message>
+    <message>
+        <source>WiFi配置未发送</source>
+        <translation>A configuração de Wi-Fi não foi enviada</translation>
+    </message>
+    <message>
+        <source>未连接控制器，请先连接设备</source>
+        <translation>Nenhum controlador conectado. Conecte primeiro um dispositivo</translation>
+    </message>
+    <message>
+        <source>SSID不能为空</source>
+        <translation>O SSID não pode estar vazio</translation>
     </message>
 </context>
 <context>
