@@ -1212,12 +1212,26 @@ void TolvicWidget::onDrawRectangle(int source, int precent)
 
 void TolvicWidget::onDrawText()
 {
-    runWhenLinked(textRetries, tr("文字"),
-                  [this] { m_comNetwork->sendTelnet(m_quarvel->genGRBLText(0, 100, 50, 1000, 40, 200)); });
+    runWhenLinked(textRetries, tr("文字"), [this] {
+        if (!patternRefused(0))
+            m_comNetwork->sendTelnet(m_quarvel->genGRBLText(0, 100, 50, 1000, 40, 200));
+    });
+}
+
+bool TolvicWidget::patternRefused(int light)
+{
+    JobChecks::TestMark mark;
+    mark.light = light;
+    mark.frequency = 40;
+    mark.pulseWidth = 200;
+    mark.frequencyCaption = tr("频率(kHz)");
+    return JobChecks(m_quarvel.get(), this).refusedForTestMark(mark);
 }
 
 void TolvicWidget::drawEightyOneCircles()
 {
+    if (patternRefused(0))
+        return;
     const int size = m_connectPanel->getSceneSize();
     qInfo() << "场镜大小" << size;
     qInfo() << "圆的半径大小" << size / 30.0;
@@ -1240,6 +1254,8 @@ void TolvicWidget::drawEightyOneCircles()
 void TolvicWidget::drawNineCircles(int source, double power, double speed)
 {
     qInfo() << "source" << source;
+    if (patternRefused(TestPatterns::patternMode(source)))
+        return;
     m_comNetwork->sendTelnet(
         m_quarvel->genGRBLCircle9(TestPatterns::patternMode(source), 10, int(power), int(speed), 40, 200));
     const int field = TestPatterns::activeLensSize(CommonApi::GlobaDevParam, DeviceStatusMap);
@@ -1253,6 +1269,8 @@ void TolvicWidget::drawRectangle(int source, int percent)
     qInfo() << "source" << source;
     const int field = TestPatterns::activeLensSize(CommonApi::GlobaDevParam, DeviceStatusMap);
     const int side = TestPatterns::rectangleSide(percent, field);
+    if (patternRefused(TestPatterns::patternMode(source)))
+        return;
     m_comNetwork->sendTelnet(m_quarvel->genGRBLRect(TestPatterns::patternMode(source), side, 50, 1000, 40, 200));
     qInfo() << "两个圆心之间的距离" << side;
     m_cameraWindow->SetFieldMirrorSize(field);

@@ -269,6 +269,10 @@ private:
     // retries once a second, four times, with the pattern's counter; a
     // request still without a link then says so, naming the pattern.
     void runWhenLinked(int &counter, const QString &pattern, const std::function<void()> &draw);
+    // The job checks of a G-code test mark made with the light (0 the first
+    // source, 1 the second) at 40 kHz and 200 ns. The camera window's own
+    // fields bound the power and speed it asks for.
+    bool patternRefused(int light);
     void drawEightyOneCircles();
     void drawNineCircles(int source, double power, double speed);
     void drawRectangle(int source, int percent);

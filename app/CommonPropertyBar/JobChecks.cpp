@@ -2,16 +2,23 @@
 
 #include "CommonPropertyBar/JobPreflight.h"
 #include "Device/DeviceState.h"
+#include "Device/PluseFrequencyMap.h"
 #include "DeviceInfo/DeviceParamFields.h"
+#include "DeviceInfo/DeviceParamRanges.h"
 #include "DeviceInfo/FieldLensMarks.h"
 #include "GeneralWidget/Prompt.h"
+#include "ObjectRegistry.h"
+#include "canvas/items/ItemRecords.h"
 #include "facade/Quarvel.h"
+#include "stl3D/LaserParamRanges.h"
+#include "stl3D/TruncateToInt.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QGraphicsItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Long texts are cut so that a message naming them stays readable.
@@ -252,8 +259,133 @@ bool JobChecks::refused(const QList<QGraphicsItem *> &items, bool markData, bool
                         const QStringList &names) const
 {
     return refusedForLostSources(items, names) || refusedForCodes(items) || refusedForFonts(items, names)
+        || (markData && refusedForFrequency(items, names))
         || refusedForFills(items, names) || (markData && refusedForNothingToMark(items, names))
         || refusedForLens(items, markData, previewData) || refusedForField(items, markData, previewData, names);
+}
+
+std::optional<JobChecks::Limits> JobChecks::frequencyLimitsOfType(int sourceType, int pulseWidth)
+{
+    if (sourceType != 1 && sourceType != 2 && sourceType != 4)
+        return std::nullopt;
+    Limits limits{double(LaserParamRanges::frequency.minimum), double(LaserParamRanges::frequency.maximum), 0};
+    if (sourceType != 2)
+        return limits;
+    // A width the table lacks is held to the field's own range.
+    const auto *table =
+        qobject_cast<PluseFrequencyMap *>(ObjectRegistry::findObject(QStringLiteral("PluseFrequencyMap")));
+    if (const std::optional<int> ceiling = LaserParamRanges::frequencyCeiling(table, pulseWidth)) {
+        limits.maximum = std::max(limits.minimum, double(*ceiling));
+        limits.pulseWidth = pulseWidth != 1 ? pulseWidth : 0;
+    }
+    return limits;
+}
+
+std::optional<JobChecks::Limits> JobChecks::frequencyLimits(int source, int pulseWidth) const
+{
+    // Without a fibre, MOPA or UV source the device's own frequency replaces
+    // the objects' when the job is made; the second laser's objects show no
+    // frequency at all.
+    const QList<int> sources = m_facade ? m_facade->getLaserSources() : QList<int>();
+    if (source == 0 || (!sources.contains(1) && !sources.contains(2) && !sources.contains(4)))
+        return std::nullopt;
+    return frequencyLimitsOfType(sources.contains(2) ? 2 : 1, pulseWidth);
+}
+
+QString JobChecks::outOfRange(const QString &caption, const Limits &limits)
+{
+    return LaserParamRanges::refusal(caption, truncateToInt(limits.minimum), truncateToInt(limits.maximum),
+                                     limits.pulseWidth);
+}
+
+bool JobChecks::refusedForValue(const QString &caption, double value, const Limits &limits) const
+{
+    if (std::isfinite(value) && value >= limits.minimum && value <= limits.maximum)
+        return false;
+    const QString refusal = outOfRange(caption, limits);
+    qWarning() << "参数超出范围，不发送数据：" << value << refusal;
+    Prompt::message(over(), QMessageBox::Warning, tr("警告"), refusal + QLatin1Char('\n') + tr("未发送任何数据。"),
+                    QMessageBox::Ok);
+    return true;
+}
+
+bool JobChecks::refusedForFrequency(const QList<QGraphicsItem *> &items, const QStringList &names,
+                                    const QString &caption) const
+{
+    if (!m_facade || items.isEmpty())
+        return false;
+    const QString field = caption.isEmpty() ? tr("频率(kHz)") : caption;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const s_itemPropety record = m_facade->getItemPropety(items.at(i));
+        // A colour image marks as its colour layers, with the colour page's
+        // values.
+        if (record.id == ColorImageShapeId)
+            continue;
+        const QList<QGraphicsItem *> shapes = record.id == GroupShapeId ? m_facade->getGroupSingleItems(items.at(i))
+                                                                        : QList<QGraphicsItem *>{items.at(i)};
+        for (QGraphicsItem *shape : shapes) {
+            const s_itemPropety one = m_facade->getItemPropety(shape);
+            const MARK_PARAM &param = one.markParam;
+            if (!one.print)
+                continue;
+            const std::optional<Limits> limits = frequencyLimits(param.BLUE_LIGHT, truncateToInt(param.PLUSE));
+            if (!limits || (param.FREQ >= limits->minimum && param.FREQ <= limits->maximum))
+                continue;
+            QString refusal = outOfRange(field, *limits);
+            // Among several objects, the one to mend is named.
+            if (items.size() > 1)
+                refusal = tr("%1：%2").arg(named(names, items.size()).value(i), refusal);
+            qWarning() << "频率超出范围，不发送数据：" << param.FREQ << refusal;
+            Prompt::message(over(), QMessageBox::Information, tr("提示"), refusal, QMessageBox::Ok);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool JobChecks::refusedForTestMark(const TestMark &mark) const
+{
+    const QVariantMap &params = CommonApi::GlobaDevParam;
+    // The guide light is no laser source: it needs no type, and its power
+    // and speed are the device's own.
+    const bool laser = mark.light != 2;
+    if (laser && JobPreflight::laserTypeMissing(params)) {
+        qWarning() << "控制器没有报告激光器类型，不发送测试图形";
+        Prompt::message(over(), QMessageBox::Warning, tr("警告"),
+                        tr("控制器没有报告激光器类型（$LATY），不知道测试图形会用哪个激光器标出。") + QLatin1Char('\n')
+                            + tr("请在“设置 > 激光器”中设置后再试。") + QLatin1Char('\n') + tr("未发送任何数据。"),
+                        QMessageBox::Ok);
+        return true;
+    }
+    const int source = mark.light == 0 ? 1 : mark.light == 1 ? 0 : JobPreflight::PreviewSource;
+    if (refusedForLens(QList<int>{source}, false))
+        return true;
+    if (mark.frequency) {
+        const std::optional<Limits> limits = frequencyLimits(source, mark.pulseWidth);
+        if (limits && refusedForValue(mark.frequencyCaption, *mark.frequency, *limits))
+            return true;
+    }
+    if (!laser)
+        return false;
+    // The laser source page's own ranges of its power and mark speed.
+    const auto rangeOf = [](const char *code) {
+        const DeviceParamRanges::Range range =
+            DeviceParamRanges::rangeOf(QLatin1String(code)).value_or(DeviceParamRanges::Range{0, 0, false});
+        return range;
+    };
+    if (mark.power) {
+        const DeviceParamRanges::Range range = rangeOf("L102");
+        if (refusedForValue(mark.powerCaption, *mark.power, {range.low, range.high, 0}))
+            return true;
+    }
+    if (mark.speed) {
+        const DeviceParamRanges::Range range = rangeOf("L100");
+        // A speed of 0 would leave the beam standing on one spot.
+        const double least = range.lowExcluded ? 1 : range.low;
+        if (refusedForValue(mark.speedCaption, *mark.speed, {least, range.high, 0}))
+            return true;
+    }
+    return false;
 }
 
 bool JobChecks::refusedForModel(const QRectF &footprint, int source, bool markData, bool previewData) const

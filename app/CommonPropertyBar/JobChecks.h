@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <optional>
+
 class QGraphicsItem;
 class QWidget;
 class Quarvel;
@@ -55,8 +57,52 @@ public:
     // opened holds nothing and would be marked as nothing, silently; mark
     // and preview alike.
     bool refusedForLostSources(const QList<QGraphicsItem *> &items, const QStringList &names = {}) const;
-    // Lost sources, codes, fonts, fills left out, nothing to mark (mark data
-    // only), the lens, then the field.
+
+    // The frequency a shape of a laser source (its BLUE_LIGHT) may be marked
+    // at: 1 to 2000 kHz, under a MOPA source no more than the pulse width's
+    // row of the controller's table allows. None where the source shows no
+    // frequency (the second source, or no fibre, MOPA or UV set up): the
+    // controller's own is used there.
+    struct Limits
+    {
+        double minimum = 0;
+        double maximum = 0;
+        int pulseWidth = 0; // the width whose row set the maximum, else 0
+    };
+    std::optional<Limits> frequencyLimits(int source, int pulseWidth) const;
+    // The same for a source known by its type (1 fibre, 2 MOPA, 4 UV; any
+    // other shows no frequency), as the material editors know it.
+    static std::optional<Limits> frequencyLimitsOfType(int sourceType, int pulseWidth);
+    // What a field outside its limits is refused with: its caption and the
+    // range, the same words wherever it is typed.
+    static QString outOfRange(const QString &caption, const Limits &limits);
+    // An object whose frequency is outside its limits would be marked at a
+    // frequency the source cannot take. caption: the frequency field's.
+    bool refusedForFrequency(const QList<QGraphicsItem *> &items, const QStringList &names = {},
+                             const QString &caption = {}) const;
+
+    // A test mark the controller runs from G-code (field-lens page, camera
+    // correction): the light it marks with (0 the first source, 1 the
+    // second, 2 the guide light) and the values typed for it, each with its
+    // field's caption; a value the mark does not take is left unset.
+    struct TestMark
+    {
+        int light = 0;
+        std::optional<double> frequency; // kHz
+        int pulseWidth = 0;
+        std::optional<double> power; // percent
+        std::optional<double> speed; // mm/s
+        QString frequencyCaption;
+        QString powerCaption;
+        QString speedCaption;
+    };
+    // The laser type, the lens scales of the light, then the frequency,
+    // power and speed ranges of its source. The link is the caller's: some
+    // wait for it.
+    bool refusedForTestMark(const TestMark &mark) const;
+
+    // Lost sources, codes, fonts, frequencies and nothing to mark (mark
+    // data only), fills left out, the lens, then the field.
     bool refused(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                  const QStringList &names = {}) const;
     // A model before its contours are extracted: its footprint in user
@@ -69,6 +115,7 @@ public:
 
 private:
     QWidget *over() const;
+    bool refusedForValue(const QString &caption, double value, const Limits &limits) const;
     // names, with the place among `count` items standing in where none is given.
     QStringList named(const QStringList &names, qsizetype count) const;
     // At most a screenful of lines, then how many objects there are.

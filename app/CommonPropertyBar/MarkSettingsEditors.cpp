@@ -3,6 +3,7 @@
 
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 
+#include "CommonPropertyBar/JobChecks.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "CommonPropertyBar/PowerTextRules.h"
 #include "Device/ConnectDevicesWidget.h"
@@ -326,55 +327,9 @@ void MarkSettingsWidget::limitFrequency(const QString &text)
 
 bool MarkSettingsWidget::refusedForFrequency(const QList<QGraphicsItem *> &items)
 {
-    if (!m_quarvel)
-        return false;
-    // Without a fibre, MOPA or UV source the device's own frequency replaces
-    // the objects' when the job is made (applyDeviceFreqPulse).
-    const QList<int> sources = m_quarvel->getLaserSources();
-    if (!sources.contains(1) && !sources.contains(2) && !sources.contains(4))
-        return false;
-    const PluseFrequencyMap *table = pulseTable();
-    ObjListWidget *list = objList();
-    const QList<QGraphicsItem *> rows = list ? list->getAllItems() : items;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const s_itemPropety record = m_quarvel->getItemPropety(items.at(i));
-        // A colour image marks as its colour layers, with the colour page's
-        // values.
-        if (record.id == ColorImageShapeId)
-            continue;
-        const QList<QGraphicsItem *> shapes = record.id == GroupShapeId ? m_quarvel->getGroupSingleItems(items.at(i))
-                                                                        : QList<QGraphicsItem *>{items.at(i)};
-        for (QGraphicsItem *shape : shapes) {
-            const s_itemPropety one = m_quarvel->getItemPropety(shape);
-            const MARK_PARAM &param = one.markParam;
-            // The second laser's objects show no frequency to mend.
-            if (!one.print || param.BLUE_LIGHT == 0)
-                continue;
-            // Under the MOPA condition the pulse width's row bounds the
-            // frequency; otherwise, or for a width the table lacks, the
-            // field's own range does.
-            const int width = truncateToInt(param.PLUSE);
-            const std::optional<int> ceiling =
-                mopaCondition(param.BLUE_LIGHT) ? LaserParamRanges::frequencyCeiling(table, width) : std::nullopt;
-            const int minimum = LaserParamRanges::frequency.minimum;
-            const int maximum = ceiling ? std::max(minimum, *ceiling) : LaserParamRanges::frequency.maximum;
-            if (param.FREQ >= minimum && param.FREQ <= maximum)
-                continue;
-            QString refusal =
-                LaserParamRanges::refusal(ui.label_7->text(), minimum, maximum, ceiling && width != 1 ? width : 0);
-            // Among several objects, the one to mend is named by its row.
-            if (items.size() > 1) {
-                const qsizetype row = rows.indexOf(items.at(i));
-                refusal = tr("%1：%2").arg(tr("第%1个对象").arg((row >= 0 ? row : i) + 1), refusal);
-            }
-            qWarning() << "频率超出范围，不发送数据：" << param.FREQ << refusal;
-            // No request waits for data any more.
-            ConnectDevicesWidget::pendingRequest = 0;
-            Prompt::message(this, QMessageBox::Information, tr("提示"), refusal, QMessageBox::Ok);
-            return true;
-        }
-    }
-    return false;
+    // The rule is the one every job passes; the panel names the field as it
+    // shows it.
+    return droppingRequest(JobChecks(m_quarvel, this).refusedForFrequency(items, listNames(items), ui.label_7->text()));
 }
 
 void MarkSettingsWidget::on_frequencyLineEdit_editingFinished()

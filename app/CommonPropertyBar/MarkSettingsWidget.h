@@ -202,6 +202,9 @@ private:
     // held: refused with the frequency field's caption and the range, never
     // marked at another value (MarkSettingsEditors.cpp).
     bool refusedForFrequency(const QList<QGraphicsItem *> &items);
+    // "选择加工" is on and no object is selected: the run would send its
+    // start and no data.
+    bool refusedForEmptySelection();
     bool roadBusy(const char *request) const;
     // A fill edit left a fill of an object out: one box after the edit names
     // the objects and why, since the canvas alone shows no more than a

@@ -161,6 +161,18 @@ bool MarkSettingsWidget::refusedWithoutLink(bool mark)
     return droppingRequest(JobChecks(m_quarvel, this).refusedWithoutLink(commandLinkUp(), mark));
 }
 
+bool MarkSettingsWidget::refusedForEmptySelection()
+{
+    if (!m_selectivedFlag || !chosenObjects().isEmpty())
+        return false;
+    qWarning() << "只加工选中的对象，但没有选中对象，不发送数据";
+    Prompt::message(this, QMessageBox::Warning, tr("警告"),
+                    tr("已勾选“%1”，但没有选中任何对象，未发送任何数据。\n请先选中要加工的对象，或取消勾选“%1”后再试。")
+                        .arg(ui.checkBox->text()),
+                    QMessageBox::Ok);
+    return droppingRequest(true);
+}
+
 bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                                        bool askReach)
 {
@@ -528,7 +540,7 @@ void MarkSettingsWidget::SendLaserDate()
         emit SendVisionMarkSignal();
         return;
     }
-    if (refusedWithoutLink(true))
+    if (refusedWithoutLink(true) || refusedForEmptySelection())
         return;
     qInfo() << "开始加工";
     if (m_quarvel && currentModeNumber() == MarkModeRules::Expand) {
@@ -592,7 +604,7 @@ void MarkSettingsWidget::SendPreviewDate()
 {
     if (roadBusy("SendPreviewDate"))
         return;
-    if (refusedWithoutLink(false))
+    if (refusedWithoutLink(false) || refusedForEmptySelection())
         return;
     qInfo() << "开始预览";
     setPendingRequest(PreviewRequest, "[SendPreviewDate] 设置 pending 状态为 Preview");

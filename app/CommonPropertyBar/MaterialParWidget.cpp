@@ -13,6 +13,7 @@
 #include "ScreenScaleManager.h"
 #include "TopCommonWindows/FillWidget.h"
 #include "facade/Quarvel.h"
+#include "stl3D/LaserParamRanges.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -218,7 +219,7 @@ QWidget *MaterialParWidget::buildGeneralPage()
     m_speed = spinBox("CodingSpeedSpinBox", 1, 10000);
     m_axisSpeed = spinBox("AxisSpeedSpinBox", 1, 100);
     m_power = spinBox("PowerSpinBox", 0, 100);
-    m_frequency = spinBox("FrequanceSpinBox", 1, 2000);
+    m_frequency = spinBox("FrequanceSpinBox", LaserParamRanges::frequency.minimum, LaserParamRanges::frequency.maximum);
     m_pulseWidth = new QLineEdit(QStringLiteral("10"));
     m_pulseWidth->setObjectName(QStringLiteral("PulseWidthLineEdit"));
     m_lightDelay = spinBox("LightDelaySpinBox", -100000, 100000);
@@ -1026,6 +1027,45 @@ void MaterialParWidget::on_ExportLayerParametersBtn_clicked()
     showTip(result.message);
 }
 
+bool MaterialParWidget::refusedImport(const QVariantMap &params, const QString &material)
+{
+    struct Field
+    {
+        QString key;
+        const QDoubleSpinBox *box;
+        const char *label;
+    };
+    const bool fill = params.value(QStringLiteral("Mode"), 0).toInt() == 1;
+    const Field fields[] = {
+        {QStringLiteral("Speed"), m_speed, "label_4"},
+        {QStringLiteral("Power"), m_power, "label_6"},
+        {QStringLiteral("Frequence"), m_frequency, "label_7"},
+        {fill ? QStringLiteral("FillPassTimes") : QStringLiteral("LinePassTimes"), m_passes, "label_2"},
+    };
+    QStringList refused;
+    for (const Field &field : fields) {
+        if (!params.contains(field.key))
+            continue;
+        bool ok = false;
+        const double value = params.value(field.key).toDouble(&ok);
+        if (ok && std::isfinite(value) && value >= field.box->minimum() && value <= field.box->maximum())
+            continue;
+        const auto *label = findChild<QLabel *>(QLatin1String(field.label));
+        refused << tr("%1：%2，应在 %3 ~ %4 之间")
+                       .arg(label ? label->text() : field.key, params.value(field.key).toString())
+                       .arg(QString::number(field.box->minimum(), 'f', field.box->decimals()),
+                            QString::number(field.box->maximum(), 'f', field.box->decimals()));
+    }
+    if (refused.isEmpty())
+        return false;
+    qWarning() << "材料参数超出图层范围，未导入：" << material << refused;
+    Prompt::message(this, QMessageBox::Warning, tr("警告"),
+                    tr("材料“%1”的以下参数超出了图层允许的范围，未导入任何参数：").arg(material) + QLatin1Char('\n')
+                        + refused.join(QLatin1Char('\n')) + QLatin1Char('\n') + tr("请在材料库中修改后再导入。"),
+                    QMessageBox::Ok);
+    return true;
+}
+
 void MaterialParWidget::onAllocateParams(QVariantMap params, QString sourceMaterialName)
 {
     qInfo() << "========== 接收到材料库参数 ==========";
@@ -1034,6 +1074,8 @@ void MaterialParWidget::onAllocateParams(QVariantMap params, QString sourceMater
         showTip(tr("请先在图层列表中选中一个目标图层！"));
         return;
     }
+    if (refusedImport(params, sourceMaterialName))
+        return;
     const QString oldName = rowName(row);
     const QString oldPath = LayerFiles::pathFor(oldName);
     const bool oldExists = !oldPath.isEmpty() && QFile::exists(oldPath);

@@ -47,6 +47,10 @@ public:
     QList<QColor> layerColors() const;
     void setDefaultParameters();
     void showTip(const QString &text);
+    // A material value the layer's own field cannot hold would be cut to
+    // the field's range when the layer is shown and saved: the import is
+    // refused, naming the field, and nothing is written.
+    bool refusedImport(const QVariantMap &params, const QString &material);
     void applyScale(double factor) override;
 
     QString currentFileName() const { return m_currentFileName; }

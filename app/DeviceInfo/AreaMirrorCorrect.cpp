@@ -1,5 +1,7 @@
 #include "AreaMirrorCorrect.h"
 
+#include "CommonPropertyBar/JobChecks.h"
+
 #include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
 #include "Device/PowerMapping.h"
@@ -878,6 +880,24 @@ bool AreaMirrorCorrect::refusedUnlinked()
     return true;
 }
 
+bool AreaMirrorCorrect::refusedMark(int light, int frequency, int pulse, std::optional<int> speed)
+{
+    JobChecks::TestMark mark;
+    mark.light = light;
+    if (FieldLensMarks::rows(getCurrentSourceType()) != FieldLensMarks::Rows::None)
+        mark.frequency = frequency;
+    mark.pulseWidth = pulse;
+    // A power that is no number is marked at the least, as the page always
+    // did; a number beyond the source's range is refused, not cut down.
+    mark.power = m_power->text().toInt();
+    if (speed)
+        mark.speed = *speed;
+    mark.frequencyCaption = tr("频率") + QStringLiteral("(kHz)");
+    mark.powerCaption = tr("功率") + QStringLiteral("(%)");
+    mark.speedCaption = tr("速度") + QStringLiteral("(mm/s)");
+    return JobChecks(RegisteredComponents::facade(), this).refusedForTestMark(mark);
+}
+
 void AreaMirrorCorrect::on_btnSend0Dot_clicked()
 {
     if (refusedUnlinked())
@@ -885,6 +905,8 @@ void AreaMirrorCorrect::on_btnSend0Dot_clicked()
     Quarvel *quarvel = RegisteredComponents::facade();
     const FieldLensMarks::Dot dot = FieldLensMarks::dot(lightIndex(), m_size->text(), m_power->text(),
                                                         m_exposure->text(), m_frequency->text(), m_pulse->text());
+    if (refusedMark(dot.light, dot.frequency, dot.pulse, std::nullopt))
+        return;
     const int power = devicePower(FieldLensMarks::powerTable(dot.light), dot.percent);
     if (!quarvel || power < 0)
         return;
@@ -901,6 +923,8 @@ void AreaMirrorCorrect::on_btnSend0Rect_clicked()
     Quarvel *quarvel = RegisteredComponents::facade();
     const FieldLensMarks::Trace rect = FieldLensMarks::trace(lightIndex(), m_size->text(), m_power->text(),
                                                              m_speed->text(), m_frequency->text(), m_pulse->text());
+    if (refusedMark(rect.light, rect.frequency, rect.pulse, rect.speed))
+        return;
     const int power = devicePower(FieldLensMarks::powerTable(rect.light), rect.percent);
     if (!quarvel || power < 0)
         return;
@@ -917,6 +941,8 @@ void AreaMirrorCorrect::on_btnSend0Text_clicked()
     Quarvel *quarvel = RegisteredComponents::facade();
     const FieldLensMarks::Trace text = FieldLensMarks::trace(lightIndex(), m_size->text(), m_power->text(),
                                                              m_speed->text(), m_frequency->text(), m_pulse->text());
+    if (refusedMark(text.light, text.frequency, text.pulse, text.speed))
+        return;
     qDebug() << "旧power:" << m_power->text().toInt();
     const int power = devicePower(FieldLensMarks::powerTable(text.light), text.percent);
     if (!quarvel || power < 0)

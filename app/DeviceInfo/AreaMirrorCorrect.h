@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class DeviceParamFields;
 class QCheckBox;
@@ -110,6 +111,9 @@ private:
     // A test mark needs the controller: says so and is true while the
     // command link is down.
     bool refusedUnlinked();
+    // The job checks a test mark passes, with the values it would be sent
+    // with; the frequency only where its row is shown.
+    bool refusedMark(int light, int frequency, int pulse, std::optional<int> speed);
     void sendGuideLight(int position);
     // Hands the active lens's work range to the camera window; true for
     // the second lens.

@@ -1,6 +1,8 @@
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 
+#include "CommonPropertyBar/JobChecks.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
+#include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "TopCommonWindows/FillWidget.h"
 #include "facade/Quarvel.h"
@@ -491,6 +493,21 @@ void CuttingSettingsWidget::on_OKBtn_clicked()
     if (page && editTarget != EdgeTarget && isFillMode(editTarget) && page->enableFill->isChecked()
         && FillWidget::refusesSpacing(this, page->spacing))
         return;
+    // A frequency the source cannot take is refused here, as Start refuses
+    // it, rather than kept for a job that will not run.
+    if (page) {
+        const std::optional<JobChecks::Limits> limits = JobChecks::frequencyLimitsOfType(
+            page->source->currentData().toInt(), int(std::lround(page->pulse->value())));
+        const double frequency = page->frequency->value();
+        if (limits && (frequency < limits->minimum || frequency > limits->maximum)) {
+            qWarning() << "频率超出范围，不保存：" << frequency;
+            Prompt::message(this, QMessageBox::Warning, tr("警告"),
+                            JobChecks::outOfRange(page->frequencyLabel->text(), *limits), QMessageBox::Ok);
+            page->frequency->setFocus();
+            page->frequency->selectAll();
+            return;
+        }
+    }
     if (editTarget == MaterialTarget) {
         qDebug().noquote() << QStringLiteral("材料设置已确认，通知矩阵窗口更新光源参数");
         emit materialSourceUpdated();

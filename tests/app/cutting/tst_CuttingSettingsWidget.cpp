@@ -1,5 +1,7 @@
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 
+#include "GeneralWidget/Prompt.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -292,6 +294,49 @@ private slots:
         QCOMPARE(updated.count(), notified);
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // A frequency the edited source cannot take is refused where it is
+    // typed: OK names the field and its range, and the dialog stays open
+    // with the value for the operator to mend. Sources that show no
+    // frequency keep what the box holds.
+    void okRefusesAFrequencyTheSourceCannotTake_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("material, fibre, 5000 kHz") << 0 << "光纤" << "5000" << true;
+        QTest::newRow("material, fibre, 2001 kHz") << 0 << "光纤" << "2001" << true;
+        QTest::newRow("material, fibre, 2000 kHz") << 0 << "光纤" << "2000" << false;
+        QTest::newRow("text, UV, 3000 kHz") << 1 << "UV(紫外)" << "3000" << true;
+        QTest::newRow("edge, MOPA, 4000 kHz") << 2 << "MOPA" << "4000" << true;
+        QTest::newRow("material, CO₂, 5000 kHz") << 0 << "CO₂(二氧化碳)" << "5000" << false;
+    }
+    void okRefusesAFrequencyTheSourceCannotTake()
+    {
+        QFETCH(int, target);
+        QFETCH(QString, source);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        CuttingFixture::setLaserTypes(CuttingFixture::EveryKind);
+        CuttingSettingsWidget dialog;
+        dialog.setEditTarget(target);
+        selectText(::source(dialog, target), source);
+        auto *box = child<QDoubleSpinBox>(&dialog, kFrequencyRows[target][1]);
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(box->value(), typed.toDouble());
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QTest::mouseClick(child<QPushButton>(&dialog, "OKBtn"), Qt::LeftButton);
+        QCOMPARE(accepted.count(), refused ? 0 : 1);
+        QCOMPARE(answers.requests().size(), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(answers.requests().first().text, QStringLiteral("频率(kHz) 应在 1 ~ 2000 之间"));
+            QCOMPARE(box->value(), typed.toDouble());
+        }
     }
 
     // Each page at the dialog's own size: every row fits above the buttons.

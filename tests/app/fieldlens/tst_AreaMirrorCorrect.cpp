@@ -63,6 +63,17 @@ QList<QByteArray> linesOf(const QByteArray &program)
     return lines;
 }
 
+// A controller set up for test marks: a fibre and a blue source, and the
+// scales of the first lens's three lights; `own` adds to it or replaces.
+QVariantMap markParams(const QVariantMap &own = {})
+{
+    QVariantMap params{{"$130", "100"}, {"$LATY", "257"}};
+    for (int code = 7; code <= 12; ++code)
+        params.insert(QStringLiteral("$CF%1").arg(code, 2, 10, QLatin1Char('0')), "1");
+    params.insert(own);
+    return params;
+}
+
 // Distortion fields of both lenses.
 const char *const distortionFields[] = {"line_CF01", "line_CF02", "line_CF03", "line_CF04", "line_CF05", "line_CF06",
                                         "line_CF21", "line_CF22", "line_CF23", "line_CF24", "line_CF25", "line_CF26"};
@@ -465,7 +476,7 @@ private slots:
         QFETCH(QString, exposure);
         QFETCH(int, percent);
         QFETCH(unsigned int, dwell);
-        FieldLens::setParams({{"$130", "100"}, {"$LATY", "257"}, {"$L302", "150"}});
+        FieldLens::setParams(markParams({{"$L302", "150"}}));
         QVERIFY(lens().connect());
         AreaMirrorCorrect page(0);
         page.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
@@ -479,6 +490,88 @@ private slots:
         const int device = lens().powerMapping->getOriginalPower(tab == 0 ? 1 : 0, percent);
         const QByteArray expected = lens().exchange.quarvel->genGRBLDot(tab, 50, device, 1000, dwell, 40, 200);
         QCOMPARE(lens().sentLines(), linesOf(expected));
+    }
+
+    // A test mark passes the job checks with the values it would be sent
+    // with, typed as the operator types them: a controller that reports no
+    // scales for the light or no laser type, or a value beyond what the
+    // source takes, is refused on screen naming the cause, and nothing
+    // reaches the controller; a value at the edge of its range is sent.
+    void testMarkChecks_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal"); // empty: sent
+        QTest::addColumn<QByteArray>("word"); // a word of the program sent
+        QVariantMap noScales = markParams();
+        noScales.remove("$CF07");
+        noScales.remove("$CF08");
+        QVariantMap noType = markParams();
+        noType.remove("$LATY");
+        const QVariantMap set = markParams();
+        const QString frequency = QStringLiteral("频率(kHz) 应在 1 ~ 2000 之间");
+        QTest::newRow("dot, no scales of the first source")
+            << "btnSend0Dot" << 0 << noScales << "line_size" << "50" << "$CF07/$CF08" << QByteArray();
+        QTest::newRow("rectangle, no scales of the first source")
+            << "btnSend0Rect" << 0 << noScales << "line_size" << "50" << "$CF07/$CF08" << QByteArray();
+        QTest::newRow("text on the second source, its scales set")
+            << "btnSend0Text" << 1 << noScales << "line_size" << "50" << QString() << QByteArray("Q30000");
+        QTest::newRow("dot, no laser type")
+            << "btnSend0Dot" << 0 << noType << "line_size" << "50" << "$LATY" << QByteArray();
+        QTest::newRow("text, no laser type")
+            << "btnSend0Text" << 1 << noType << "line_size" << "50" << "$LATY" << QByteArray();
+        QTest::newRow("dot, 99999 kHz") << "btnSend0Dot" << 0 << set << "line_frequence" << "99999" << frequency
+                                        << QByteArray();
+        QTest::newRow("rectangle, 2001 kHz") << "btnSend0Rect" << 0 << set << "line_frequence" << "2001" << frequency
+                                             << QByteArray();
+        QTest::newRow("text, 2000 kHz") << "btnSend0Text" << 0 << set << "line_frequence" << "2000" << QString()
+                                        << QByteArray("Q2000000");
+        QTest::newRow("dot, 1 kHz") << "btnSend0Dot" << 0 << set << "line_frequence" << "1" << QString()
+                                    << QByteArray("Q1000");
+        QTest::newRow("rectangle, power 150 %") << "btnSend0Rect" << 0 << set << "line_power" << "150"
+                                                << "功率(%) 应在 0 ~ 100 之间" << QByteArray();
+        QTest::newRow("dot, power -5 %") << "btnSend0Dot" << 1 << set << "line_power" << "-5"
+                                         << "功率(%) 应在 0 ~ 100 之间" << QByteArray();
+        QTest::newRow("text, 20000 mm/s") << "btnSend0Text" << 0 << set << "line_speed" << "20000"
+                                          << "速度(mm/s) 应在 1 ~ 10000 之间" << QByteArray();
+        QTest::newRow("rectangle, 10000 mm/s") << "btnSend0Rect" << 0 << set << "line_speed" << "10000" << QString()
+                                               << QByteArray("F600000");
+    }
+    void testMarkChecks()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, tab);
+        QFETCH(QVariantMap, params);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QByteArray, word);
+        FieldLens::setParams(params);
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(0);
+        page.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
+        auto *edit = page.findChild<QLineEdit *>(field);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        lens().clearSent();
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QTest::mouseClick(page.findChild<QPushButton *>(button), Qt::LeftButton);
+        const QStringList shown = messages(answers);
+        const QList<QByteArray> sent = lens().sentLines();
+        if (refusal.isEmpty()) {
+            QCOMPARE(shown, QStringList());
+            QVERIFY2(std::any_of(sent.cbegin(), sent.cend(), [&word](const QByteArray &line) { return line.contains(word); }),
+                     sent.join('\n').constData());
+        } else {
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(shown.first().contains(refusal), qPrintable(shown.first()));
+            QVERIFY2(shown.first().contains(QStringLiteral("未发送任何数据")), qPrintable(shown.first()));
+            QCOMPARE(sent, QList<QByteArray>());
+        }
     }
 
     // The test marks go to the controller (the G-code ones straight, the

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QGraphicsScene>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -214,6 +215,48 @@ private slots:
         QTRY_COMPARE(linesAfter(0).size(), expected.size());
         const QList<QByteArray> actual = linesAfter();
         QVERIFY2(actual == expected, firstDifference(actual, expected).constData());
+    }
+
+    // The G-code patterns pass the job checks a test mark passes: with a
+    // controller that reports no laser type, or no scales for the light a
+    // pattern marks with, the operator reads why and nothing is sent.
+    void patternsNeedTheLaserTypeAndScales_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("laserType");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("81 circles, no laser type") << 0 << false << "$LATY";
+        QTest::newRow("nine circles, no laser type") << 1 << false << "$LATY";
+        QTest::newRow("81 circles, no scales") << 0 << true << "$CF07/$CF08";
+        QTest::newRow("nine circles of source 0, no scales") << 1 << true << "$CF09/$CF10";
+        QTest::newRow("rectangle of source 0, no scales") << 2 << true << "$CF09/$CF10";
+        QTest::newRow("text, no scales") << 3 << true << "$CF07/$CF08";
+    }
+    void patternsNeedTheLaserTypeAndScales()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, laserType);
+        QFETCH(QString, refusal);
+        const auto saved = m_simulator.parameters();
+        m_simulator.setReportsCalibration(false);
+        if (laserType)
+            m_simulator.setParameters(saved + QList<QPair<QString, QString>>{{"$LATY", "257"}});
+        const auto restore = qScopeGuard([this, saved] {
+            m_simulator.setParameters(saved);
+            m_simulator.setReportsCalibration(true);
+        });
+        connectLink();
+        QTRY_VERIFY(CommonApi::GlobaDevParam.contains("$FM01"));
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        const std::function<void()> requests[] = {
+            [this] { m_window->onDrawEightyOneCircles(); }, [this] { m_window->onDrawNineCircles(0, 80, 1500); },
+            [this] { m_window->onDrawRectangle(0, 33); }, [this] { m_window->onDrawText(); }};
+        requests[kind]();
+        QCOMPARE(answers.requests().size(), 1);
+        const QString text = answers.requests().first().text;
+        QVERIFY2(text.contains(refusal), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("未发送任何数据")), qPrintable(text));
+        QCOMPARE(linesAfter(), QList<QByteArray>());
     }
 
     void linkWaitReconnectsThenDraws()

@@ -977,6 +977,50 @@ private slots:
         QCOMPARE(layer.value("Parameter/SerialNumber").toInt(), 4);
     }
 
+    // A material value the layer's field cannot hold is not cut to the
+    // field's range on its way in: the import is refused naming the field,
+    // and no layer file is written. A value at the edge goes in as it is.
+    void importRefusesValuesTheLayerCannotHold_data()
+    {
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QString>("refusal"); // empty: imported
+        QTest::newRow("5000 kHz") << QVariantMap{{"Frequence", 5000}, {"Speed", 900}} << "频率(kHz)：5000，应在 1 ~ 2000 之间";
+        QTest::newRow("2000 kHz") << QVariantMap{{"Frequence", 2000}, {"Speed", 900}} << QString();
+        QTest::newRow("frequency no number") << QVariantMap{{"Frequence", "abc"}} << "频率(kHz)：abc，应在 1 ~ 2000 之间";
+        QTest::newRow("20000 mm/s") << QVariantMap{{"Speed", 20000}} << "打标速度(mm/s)：20000，应在 1 ~ 10000 之间";
+        QTest::newRow("power 150 %") << QVariantMap{{"Power", 150}} << "功率(%)：150，应在 0 ~ 100 之间";
+        QTest::newRow("no line passes") << QVariantMap{{"Mode", 0}, {"LinePassTimes", 0}}
+                                        << "加工次数：0，应在 1 ~ 1000000 之间";
+    }
+    void importRefusesValuesTheLayerCannotHold()
+    {
+        QFETCH(QVariantMap, params);
+        QFETCH(QString, refusal);
+        setHistory({writeLibrary("a.cot", {"Alu/2.00 mm/Deep cut"}, params)}, "a");
+        MaterialParWidget layers;
+        auto *panel = layers.findChild<MaterialDepotWidget *>();
+        QVERIFY(panel);
+        layers.show();
+        QTest::mouseClick(button(layers, "ImportMParamsBtn"), Qt::LeftButton);
+        QVERIFY(panel->isVisible());
+        layers.findChild<QTableWidget *>("tableWidget")->setCurrentCell(4, 0);
+        selectItem(*panel, itemAt(*panel, 0, 0, 0));
+        Prompt::Answers answers({int(QMessageBox::Ok)});
+        QTest::mouseClick(button(*panel, "ImportBtn"), Qt::LeftButton);
+        QCOMPARE(answers.requests().size(), 1);
+        const QString text = answers.requests().first().text;
+        if (refusal.isEmpty()) {
+            QCOMPARE(text, QStringLiteral("已创建新图层 \"Deep cut\" 并分配参数！"));
+            QSettings layer(LayerFiles::pathFor("Deep cut"), QSettings::IniFormat);
+            QCOMPARE(layer.value("Parameter/Frequence").toDouble(), params.value("Frequence").toDouble());
+            return;
+        }
+        QVERIFY2(text.startsWith(QStringLiteral("材料“Deep cut”的以下参数超出了图层允许的范围，未导入任何参数：")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(refusal), qPrintable(text));
+        QVERIFY(!QFile::exists(LayerFiles::pathFor("Deep cut")));
+    }
+
     void importRefusals_data()
     {
         QTest::addColumn<int>("depth");

@@ -12,6 +12,8 @@
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QMessageBox>
@@ -197,6 +199,48 @@ private slots:
         QVERIFY(frames.isEmpty());
         QVERIFY(marks.isEmpty());
         QVERIFY(!MarkingFlags::materialTestFrameActive);
+        QVERIFY(page.progressDialog()->isHidden());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
+        QCOMPARE(runLines(), QList<QByteArray>());
+    }
+
+    // A material frequency the source cannot take (one an older editor kept)
+    // is refused at Start on either family, naming the field and its range,
+    // before anything goes out; one at the edge of the range is marked.
+    void startRefusesAFrequencyTheSourceCannotTake_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("VK-A, 5000 kHz") << "VK-A" << 5000.0 << true;
+        QTest::newRow("VK-B, 5000 kHz") << "VK-B" << 5000.0 << true;
+        QTest::newRow("VK-B, 2001 kHz") << "VK-B" << 2001.0 << true;
+        QTest::newRow("VK-A, 2000 kHz") << "VK-A" << 2000.0 << false;
+    }
+    void startRefusesAFrequencyTheSourceCannotTake()
+    {
+        QFETCH(QString, model);
+        QFETCH(double, frequency);
+        QFETCH(bool, refused);
+        QVERIFY(fixture().connectAs(model));
+        MaterialMatrixProcessWidget page;
+        QCOMPARE(childNamed<QComboBox>(&page, "comboBox_MaterialSource")->currentText(), QStringLiteral("光纤"));
+        childNamed<QDoubleSpinBox>(&page, "doubleSpinBox_frequence")->setValue(frequency);
+        QSignalSpy marks(&page, &MaterialMatrixProcessWidget::SendMarkSignal);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QTest::mouseClick(childNamed<QPushButton>(&page, "StartBtn"), Qt::LeftButton);
+        if (!refused) {
+            QCOMPARE(answers.requests().size(), 0);
+            QVERIFY(page.generationPending());
+            QCOMPARE(fixture().exchange.quarvel->getBaseParam(page.cellItems().first()).FREQ, frequency);
+            QCOMPARE(runLines(), QList<QByteArray>{"$SM=0,0"});
+            return;
+        }
+        QCOMPARE(answers.requests().size(), 1);
+        const QString text = answers.requests().first().text;
+        QVERIFY2(text.endsWith(QStringLiteral("频率(kHz) 应在 1 ~ 2000 之间")), qPrintable(text));
+        QVERIFY(!page.generationPending());
+        QVERIFY(marks.isEmpty());
         QVERIFY(page.progressDialog()->isHidden());
         QCOMPARE(ControllerSession::pendingRequest, 0);
         QCOMPARE(runLines(), QList<QByteArray>());

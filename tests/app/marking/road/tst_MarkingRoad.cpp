@@ -280,6 +280,70 @@ private slots:
         QCOMPARE(w.fileTypes(), QList<uint32_t>{1});
     }
 
+    // With "选择加工" on and no object selected, F2, the Start button and the
+    // preview say why on screen and nothing reaches the controller; with one
+    // object picked, that object alone is marked.
+    void selectedOnlyWithNothingSelected_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<QString>("road"); // a key, or a button of the window
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("network board, F2") << false << "F2" << false;
+        QTest::newRow("network board, Start button") << false << "SendLaserDateBtn" << false;
+        QTest::newRow("network board, F1") << false << "F1" << false;
+        QTest::newRow("network board, preview button") << false << "SendPreviewBtn" << false;
+        QTest::newRow("static board, F2") << true << "F2" << false;
+        QTest::newRow("static board, F1") << true << "F1" << false;
+        QTest::newRow("network board, F2, one picked") << false << "F2" << true;
+    }
+    void selectedOnlyWithNothingSelected()
+    {
+        QFETCH(bool, usb);
+        QFETCH(QString, road);
+        QFETCH(bool, picked);
+        RoadWindow w;
+        QVERIFY(usb ? w.connectUsb(QStringLiteral("VK-A")) : w.connectNetwork(QStringLiteral("VK-B")));
+        w.addRect(QRectF(-1500, -500, 1000, 1000));
+        QGraphicsItem *right = w.addRect(QRectF(500, -500, 1000, 1000));
+        // A new shape arrives selected; the operator's picks start from none.
+        w.facade()->setSelected(nullptr, false);
+        emit w.facade()->itemSelected();
+        QVERIFY(w.shown());
+        QCheckBox *only = w.panel()->form().checkBox;
+        QCOMPARE(only->text(), QStringLiteral("选择加工"));
+        QVERIFY(!only->isChecked());
+        QTest::mouseClick(only, Qt::LeftButton, {}, QPoint(4, only->height() / 2));
+        QVERIFY(only->isChecked());
+        w.clearSent();
+        if (picked) {
+            QVERIFY(w.clickRowOf(right));
+            QTRY_VERIFY(w.facade()->selectedItems().contains(right));
+            const QList<Extent> marked = markedSegments(markedByF2(w));
+            QCOMPARE(marked.size(), 1);
+            QVERIFY2(marked.first().minX > 0, "the picked object is the right one");
+            w.tip()->close();
+            return;
+        }
+        QVERIFY(w.facade()->selectedItems().isEmpty());
+        const quint64 requests = w.facade()->generationRequests();
+        const auto act = [&w, &road] {
+            if (road == QLatin1String("F1") || road == QLatin1String("F2"))
+                w.press(road == QLatin1String("F1") ? Qt::Key_F1 : Qt::Key_F2);
+            else
+                QTest::mouseClick(w.window.findChild<QPushButton *>(road), Qt::LeftButton);
+        };
+        const QString told = realBoxText(QStringLiteral("selected-only-nothing-selected"), act);
+        QCOMPARE(told, QStringLiteral("已勾选“选择加工”，但没有选中任何对象，未发送任何数据。\n"
+                                      "请先选中要加工的对象，或取消勾选“选择加工”后再试。"));
+        QTest::qWait(400); // past the static board's 300 ms
+        QCOMPARE(w.facade()->generationRequests(), requests);
+        const QList<QByteArray> lines = w.sentLines();
+        for (const QByteArray &line : lines)
+            QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
+    }
+
     void brokenCodesAreNeverSent_data()
     {
         QTest::addColumn<bool>("usb");
