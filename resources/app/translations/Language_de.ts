@@ -1214,6 +1214,10 @@ Modell: %3</translation>
         <source>向内</source>
         <translation>Nach innen</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnung</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
@@ -1992,6 +1996,22 @@ Fortfahren?</translation>
     <message>
         <source>请重新导入这些文件，或删除这些对象后再试。</source>
         <translation>Importieren Sie diese Dateien erneut oder löschen Sie diese Objekte und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenz (kHz)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>控制器没有报告激光器类型（$LATY），不知道测试图形会用哪个激光器标出。</source>
+        <translation>Die Steuerung hat den Lasertyp ($LATY) nicht gemeldet; es ist nicht bekannt, mit welchem Laser das Testmuster markiert würde.</translation>
+    </message>
+    <message>
+        <source>请在“设置 &gt; 激光器”中设置后再试。</source>
+        <translation>Legen Sie ihn unter „Einstellungen &gt; Laser“ fest und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +2886,12 @@ Fortfahren?</translation>
     <message>
         <source>请加大填充间距或缩小对象后再试。</source>
         <translation>Vergrößern Sie den Füllabstand oder verkleinern Sie die Objekte und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>已勾选“%1”，但没有选中任何对象，未发送任何数据。
+请先选中要加工的对象，或取消勾选“%1”后再试。</source>
+        <translation>„%1“ ist aktiviert, aber kein Objekt ist ausgewählt; es wurde nichts gesendet.
+Wählen Sie die zu markierenden Objekte aus oder deaktivieren Sie „%1“ und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -3847,6 +3873,22 @@ Diese Dateien enthalten keine lesbaren Parameter und wurden nicht exportiert: %1
 其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
         <translation>
 Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparameter) und wurden nicht exportiert.</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 ~ %4 之间</source>
+        <translation>%1: %2, muss zwischen %3 und %4 liegen</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>材料“%1”的以下参数超出了图层允许的范围，未导入任何参数：</source>
+        <translation>Diese Werte des Materials „%1“ liegen außerhalb dessen, was die Ebene zulässt; es wurde nichts importiert:</translation>
+    </message>
+    <message>
+        <source>请在材料库中修改后再导入。</source>
+        <translation>Korrigieren Sie sie in der Materialbibliothek und importieren Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -6311,6 +6353,10 @@ Prüfen Sie die Verbindung des Geräts und versuchen Sie es erneut.</translation
     <message>
         <source>文字</source>
         <translation>Text</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenz (kHz)</translation>
     </message>
 </context>
 <context>

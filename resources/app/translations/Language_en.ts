@@ -1214,6 +1214,10 @@ Model: %3</translation>
         <source>向内</source>
         <translation>Inward</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
@@ -1992,6 +1996,22 @@ Continue?</translation>
     <message>
         <source>请重新导入这些文件，或删除这些对象后再试。</source>
         <translation>Import these files again, or delete these objects, and try again.</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>控制器没有报告激光器类型（$LATY），不知道测试图形会用哪个激光器标出。</source>
+        <translation>The controller did not report the laser type ($LATY), so it is not known which laser would mark the test pattern.</translation>
+    </message>
+    <message>
+        <source>请在“设置 &gt; 激光器”中设置后再试。</source>
+        <translation>Set it under “Settings &gt; Laser” and try again.</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +2886,12 @@ Continue?</translation>
     <message>
         <source>请加大填充间距或缩小对象后再试。</source>
         <translation>Increase the fill spacing or make the objects smaller, then try again.</translation>
+    </message>
+    <message>
+        <source>已勾选“%1”，但没有选中任何对象，未发送任何数据。
+请先选中要加工的对象，或取消勾选“%1”后再试。</source>
+        <translation>“%1” is checked but no object is selected; nothing was sent.
+Select the objects to mark, or clear “%1”, and try again.</translation>
     </message>
 </context>
 <context>
@@ -3847,6 +3873,22 @@ These files hold no readable parameters and were not exported: %1</translation>
 其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
         <translation>
 The other %1 layers have never been saved (they use the default parameters) and were not exported.</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 ~ %4 之间</source>
+        <translation>%1: %2, must be between %3 and %4</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>材料“%1”的以下参数超出了图层允许的范围，未导入任何参数：</source>
+        <translation>These values of material “%1” are outside what the layer allows; nothing was imported:</translation>
+    </message>
+    <message>
+        <source>请在材料库中修改后再导入。</source>
+        <translation>Correct them in the material library, then import again.</translation>
     </message>
 </context>
 <context>
@@ -6311,6 +6353,10 @@ Check the device&apos;s connection and try again.</translation>
     <message>
         <source>文字</source>
         <translation>Text</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
     </message>
 </context>
 <context>

@@ -1214,6 +1214,10 @@ Modelo: %3</translation>
         <source>向内</source>
         <translation>Hacia dentro</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Advertencia</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
@@ -1992,6 +1996,22 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     <message>
         <source>请重新导入这些文件，或删除这些对象后再试。</source>
         <translation>Vuelva a importar estos archivos o elimine estos objetos e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frecuencia (kHz)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>控制器没有报告激光器类型（$LATY），不知道测试图形会用哪个激光器标出。</source>
+        <translation>El controlador no informó el tipo de láser ($LATY); no se sabe con qué láser se marcaría el patrón de prueba.</translation>
+    </message>
+    <message>
+        <source>请在“设置 &gt; 激光器”中设置后再试。</source>
+        <translation>Configúrelo en “Ajustes &gt; Láser” e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +2886,12 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     <message>
         <source>请加大填充间距或缩小对象后再试。</source>
         <translation>Aumente la separación del relleno o reduzca los objetos y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>已勾选“%1”，但没有选中任何对象，未发送任何数据。
+请先选中要加工的对象，或取消勾选“%1”后再试。</source>
+        <translation>“%1” está marcado, pero no hay ningún objeto seleccionado; no se ha enviado nada.
+Seleccione los objetos que desea marcar, o desmarque “%1”, e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -3847,6 +3873,22 @@ Estos archivos no contienen parámetros legibles y no se exportaron: %1</transla
 其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
         <translation>
 Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y no se exportaron.</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 ~ %4 之间</source>
+        <translation>%1: %2, debe estar entre %3 y %4</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>材料“%1”的以下参数超出了图层允许的范围，未导入任何参数：</source>
+        <translation>Estos valores del material “%1” están fuera de lo que permite la capa; no se ha importado nada:</translation>
+    </message>
+    <message>
+        <source>请在材料库中修改后再导入。</source>
+        <translation>Corríjalos en la biblioteca de materiales y vuelva a importar.</translation>
     </message>
 </context>
 <context>
@@ -6311,6 +6353,10 @@ Compruebe la conexión del dispositivo e inténtelo de nuevo.</translation>
     <message>
         <source>文字</source>
         <translation>Texto</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frecuencia (kHz)</translation>
     </message>
 </context>
 <context>

@@ -1214,6 +1214,10 @@ Modèle : %3</translation>
         <source>向内</source>
         <translation>Vers l&apos;intérieur</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Avertissement</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
@@ -1992,6 +1996,22 @@ Continuer ?</translation>
     <message>
         <source>请重新导入这些文件，或删除这些对象后再试。</source>
         <translation>Importez de nouveau ces fichiers ou supprimez ces objets, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Fréquence (kHz)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>控制器没有报告激光器类型（$LATY），不知道测试图形会用哪个激光器标出。</source>
+        <translation>Le contrôleur n’a pas indiqué le type de laser ($LATY) : on ne sait pas avec quel laser le motif de test serait marqué.</translation>
+    </message>
+    <message>
+        <source>请在“设置 &gt; 激光器”中设置后再试。</source>
+        <translation>Réglez-le dans « Paramètres &gt; Laser » puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +2886,12 @@ Continuer ?</translation>
     <message>
         <source>请加大填充间距或缩小对象后再试。</source>
         <translation>Augmentez l&apos;espacement du remplissage ou réduisez les objets, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>已勾选“%1”，但没有选中任何对象，未发送任何数据。
+请先选中要加工的对象，或取消勾选“%1”后再试。</source>
+        <translation>« %1 » est coché mais aucun objet n’est sélectionné ; rien n’a été envoyé.
+Sélectionnez les objets à marquer, ou décochez « %1 », puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -3847,6 +3873,22 @@ Ces fichiers ne contiennent aucun paramètre lisible et n&apos;ont pas été exp
 其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
         <translation>
 Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les paramètres par défaut) et n&apos;ont pas été exportés.</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 ~ %4 之间</source>
+        <translation>%1 : %2, doit être compris entre %3 et %4</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>材料“%1”的以下参数超出了图层允许的范围，未导入任何参数：</source>
+        <translation>Ces valeurs du matériau « %1 » sont hors des limites du calque ; rien n’a été importé :</translation>
+    </message>
+    <message>
+        <source>请在材料库中修改后再导入。</source>
+        <translation>Corrigez-les dans la bibliothèque de matériaux, puis importez à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -6311,6 +6353,10 @@ Vérifiez la connexion de l&apos;appareil, puis réessayez.</translation>
     <message>
         <source>文字</source>
         <translation>Texte</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Fréquence (kHz)</translation>
     </message>
 </context>
 <context>

@@ -1214,6 +1214,10 @@ Modello: %3</translation>
         <source>向内</source>
         <translation>Verso l&apos;interno</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Avviso</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
@@ -1992,6 +1996,22 @@ Continuare?</translation>
     <message>
         <source>请重新导入这些文件，或删除这些对象后再试。</source>
         <translation>Importare di nuovo questi file o eliminare questi oggetti e riprovare.</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenza (kHz)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>控制器没有报告激光器类型（$LATY），不知道测试图形会用哪个激光器标出。</source>
+        <translation>Il controller non ha comunicato il tipo di laser ($LATY): non si sa con quale laser verrebbe marcato il motivo di prova.</translation>
+    </message>
+    <message>
+        <source>请在“设置 &gt; 激光器”中设置后再试。</source>
+        <translation>Impostalo in “Impostazioni &gt; Laser” e riprova.</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +2886,12 @@ Continuare?</translation>
     <message>
         <source>请加大填充间距或缩小对象后再试。</source>
         <translation>Aumentare la spaziatura del riempimento o ridurre gli oggetti, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>已勾选“%1”，但没有选中任何对象，未发送任何数据。
+请先选中要加工的对象，或取消勾选“%1”后再试。</source>
+        <translation>“%1” è selezionato ma nessun oggetto è selezionato; non è stato inviato nulla.
+Seleziona gli oggetti da marcare, oppure deseleziona “%1”, e riprova.</translation>
     </message>
 </context>
 <context>
@@ -3847,6 +3873,22 @@ Questi file non contengono parametri leggibili e non sono stati esportati: %1</t
 其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
         <translation>
 Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) e non sono stati esportati.</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 ~ %4 之间</source>
+        <translation>%1: %2, deve essere compreso tra %3 e %4</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>材料“%1”的以下参数超出了图层允许的范围，未导入任何参数：</source>
+        <translation>Questi valori del materiale “%1” sono fuori da quanto consente il livello; non è stato importato nulla:</translation>
+    </message>
+    <message>
+        <source>请在材料库中修改后再导入。</source>
+        <translation>Correggili nella libreria dei materiali, poi importa di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -6311,6 +6353,10 @@ Controllare la connessione del dispositivo e riprovare.</translation>
     <message>
         <source>文字</source>
         <translation>Testo</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenza (kHz)</translation>
     </message>
 </context>
 <context>

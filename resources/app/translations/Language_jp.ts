@@ -1214,6 +1214,10 @@
         <source>向内</source>
         <translation>内側</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
@@ -1992,6 +1996,22 @@
     <message>
         <source>请重新导入这些文件，或删除这些对象后再试。</source>
         <translation>これらのファイルを再度インポートするか、これらのオブジェクトを削除してから再試行してください。</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>周波数 (kHz)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>控制器没有报告激光器类型（$LATY），不知道测试图形会用哪个激光器标出。</source>
+        <translation>コントローラーがレーザー種類（$LATY）を報告していないため、テストパターンをどのレーザーで加工するか分かりません。</translation>
+    </message>
+    <message>
+        <source>请在“设置 &gt; 激光器”中设置后再试。</source>
+        <translation>「設定 &gt; レーザー」で設定してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +2886,12 @@
     <message>
         <source>请加大填充间距或缩小对象后再试。</source>
         <translation>塗りつぶしの間隔を広げるか、オブジェクトを小さくしてから再試行してください。</translation>
+    </message>
+    <message>
+        <source>已勾选“%1”，但没有选中任何对象，未发送任何数据。
+请先选中要加工的对象，或取消勾选“%1”后再试。</source>
+        <translation>「%1」がオンですが、オブジェクトが選択されていないため、何も送信していません。
+加工するオブジェクトを選択するか、「%1」をオフにしてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -3847,6 +3873,22 @@
 其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
         <translation>
 残りの %1 個のレイヤーはパラメータが保存されていない（既定のパラメータを使用）ため、エクスポートされませんでした。</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 ~ %4 之间</source>
+        <translation>%1：%2（%3～%4 の範囲で指定してください）</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>材料“%1”的以下参数超出了图层允许的范围，未导入任何参数：</source>
+        <translation>材料「%1」の次の値はレイヤーで使える範囲を超えているため、何もインポートしていません：</translation>
+    </message>
+    <message>
+        <source>请在材料库中修改后再导入。</source>
+        <translation>材料ライブラリで修正してから、もう一度インポートしてください。</translation>
     </message>
 </context>
 <context>
@@ -6311,6 +6353,10 @@
     <message>
         <source>文字</source>
         <translation>文字列</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>周波数 (kHz)</translation>
     </message>
 </context>
 <context>

@@ -1214,6 +1214,10 @@ Modelo: %3</translation>
         <source>向内</source>
         <translation>Para dentro</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Aviso</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
@@ -1992,6 +1996,22 @@ Continuar?</translation>
     <message>
         <source>请重新导入这些文件，或删除这些对象后再试。</source>
         <translation>Importe esses arquivos novamente ou exclua esses objetos e tente outra vez.</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequência (kHz)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>控制器没有报告激光器类型（$LATY），不知道测试图形会用哪个激光器标出。</source>
+        <translation>O controlador não informou o tipo de laser ($LATY); não se sabe com que laser o padrão de teste seria marcado.</translation>
+    </message>
+    <message>
+        <source>请在“设置 &gt; 激光器”中设置后再试。</source>
+        <translation>Defina-o em “Configurações &gt; Laser” e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +2886,12 @@ Continuar?</translation>
     <message>
         <source>请加大填充间距或缩小对象后再试。</source>
         <translation>Aumente o espaçamento do preenchimento ou reduza os objetos e tente novamente.</translation>
+    </message>
+    <message>
+        <source>已勾选“%1”，但没有选中任何对象，未发送任何数据。
+请先选中要加工的对象，或取消勾选“%1”后再试。</source>
+        <translation>“%1” está marcado, mas nenhum objeto está selecionado; nada foi enviado.
+Selecione os objetos a marcar, ou desmarque “%1”, e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -3847,6 +3873,22 @@ Estes arquivos não contêm parâmetros legíveis e não foram exportados: %1</t
 其余 %1 个图层没有保存过参数（使用默认参数），未导出。</source>
         <translation>
 As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não foram exportadas.</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 ~ %4 之间</source>
+        <translation>%1: %2, deve estar entre %3 e %4</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>材料“%1”的以下参数超出了图层允许的范围，未导入任何参数：</source>
+        <translation>Estes valores do material “%1” estão fora do que a camada permite; nada foi importado:</translation>
+    </message>
+    <message>
+        <source>请在材料库中修改后再导入。</source>
+        <translation>Corrija-os na biblioteca de materiais e importe novamente.</translation>
     </message>
 </context>
 <context>
@@ -6311,6 +6353,10 @@ Verifique a ligação do dispositivo e tente novamente.</translation>
     <message>
         <source>文字</source>
         <translation>Texto</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequência (kHz)</translation>
     </message>
 </context>
 <context>
