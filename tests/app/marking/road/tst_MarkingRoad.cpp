@@ -420,18 +420,19 @@ private slots:
              ++i)
             QTest::keyClick(page.CodeTypeCB, Qt::Key_Down);
         QCOMPARE(w.facade()->getBCParam(code)->bartype, int(BarcodeRenderer::EanX));
-        // The operator's digits, typed over what the page shows.
+        // The operator's digits, typed over what the page shows; the code
+        // takes them at the pause after the last key.
         const auto typeText = [&](const QString &text) {
             QTest::mouseClick(page.CodeTextEdit->viewport(), Qt::LeftButton);
             QTest::keyClick(page.CodeTextEdit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(page.CodeTextEdit, text);
-            return w.facade()->getBCParam(code)->text == text;
         };
         if (sameAs.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not encoded")));
-        QVERIFY(typeText(typed));
+        typeText(typed);
+        QTRY_COMPARE(w.facade()->getBCParam(code)->text, typed);
         // The page says what zint refused while the code is picked.
-        QCOMPARE(page.CodeErrorLabel->isVisibleTo(w.window.privatePropertyBar()), sameAs.isEmpty());
+        QTRY_COMPARE(page.CodeErrorLabel->isVisibleTo(w.window.privatePropertyBar()), sameAs.isEmpty());
         if (sameAs.isEmpty())
             QVERIFY2(page.CodeErrorLabel->text().contains(QLatin1String("check digit")),
                      qPrintable(page.CodeErrorLabel->text()));
@@ -454,7 +455,8 @@ private slots:
 
         QVERIFY(w.clickRowOf(code));
         QTRY_VERIFY(w.facade()->selectedItems().contains(code));
-        QVERIFY(typeText(sameAs));
+        typeText(sameAs);
+        QTRY_COMPARE(w.facade()->getBCParam(code)->text, sameAs);
         w.facade()->setSelected(nullptr, false);
         const QList<Extent> expected = markedSegments(markedByF2(w));
         w.tip()->close();
