@@ -608,6 +608,7 @@ private slots:
         QTest::mouseClick(toolButton(QStringLiteral("文本")), Qt::LeftButton);
         QTRY_COMPARE(m_w->rows()->count(), 1);
         QVERIFY(window().isWindowModified());
+        grab(&window(), QStringLiteral("unsaved-title"));
 
         const auto cancelled = [&](const std::function<void()> &road) {
             Prompt::Answers answers({QVariant::fromValue(QMessageBox::Cancel)});
@@ -660,6 +661,41 @@ private slots:
             QTest::mouseClick(closeButton, Qt::LeftButton);
             QCOMPARE(none.requests().size(), 0);
         }
+        QTRY_VERIFY(!window().isVisible());
+    }
+
+    // Selecting the objects of a saved project, one by one and all
+    // together, fills the panels in without changing the project: it
+    // closes without a question.
+    void lookingAtObjectsChangesNothing()
+    {
+        buildCanvas(QStringLiteral("plate.dxf"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window().isWindowModified());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("looked-at.pvkx"));
+        {
+            Prompt::Answers answers({path});
+            QTest::mouseClick(window().shortcutToolbar()->button(ShortcutToolbar::Save), Qt::LeftButton);
+            QCOMPARE(answers.unanswered(), 0);
+        }
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!window().isWindowModified());
+        for (int row = 0; row < m_w->rows()->count(); ++row) {
+            clickRow(row);
+            QVERIFY2(!window().isWindowModified(), qPrintable(QStringLiteral("row %1").arg(row)));
+        }
+        clickRow(0);
+        for (int row = 1; row < m_w->rows()->count(); ++row)
+            clickRow(row, Qt::ControlModifier);
+        QVERIFY(!window().isWindowModified());
+        // A click on empty canvas drops the selection.
+        QTest::mouseClick(window().canvasView()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!window().isWindowModified());
+        Prompt::Answers none({});
+        QTest::mouseClick(window().titleBar()->findChild<QPushButton *>(QStringLiteral("CloseBtn")), Qt::LeftButton);
+        QCOMPARE(none.requests().size(), 0);
         QTRY_VERIFY(!window().isVisible());
     }
 
