@@ -43,7 +43,9 @@
 #include "SidePanelGeometry.h"
 #include "StyleSheets.h"
 #include "SystemSwitches.h"
+#include "TerminationSignals.h"
 #include "TestPatterns.h"
+#include "UnsavedProject.h"
 #include "TopCommonWindows/DrawToolBar.h"
 #include "TopCommonWindows/HelpWidget.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"
@@ -270,7 +272,24 @@ TolvicWidget::TolvicWidget(QWidget *parent)
 }
 
 // The members go in reverse order of their declaration (see the header).
-TolvicWidget::~TolvicWidget() = default;
+TolvicWidget::~TolvicWidget()
+{
+    // The undo stack goes first and its clean state with it: the title
+    // must not follow while the window is being taken apart.
+    m_quarvel->disconnect(this);
+}
+
+void TolvicWidget::updateProjectTitle()
+{
+    setWindowTitle(m_quarvel->projectTitle() + QStringLiteral(" - Veltrane"));
+    setWindowModified(m_quarvel->isProjectModified());
+    // Frameless, the window shows its title in its own bar.
+    if (m_titleBar) {
+        QString shown = windowTitle();
+        shown.replace(QLatin1String("[*]"), isWindowModified() ? QStringLiteral("*") : QString());
+        m_titleBar->showTitle(shown);
+    }
+}
 
 QString TolvicWidget::markConfigFolder()
 {
@@ -634,6 +653,10 @@ bool TolvicWidget::openProject(const QString &path)
     // A project that failed to open must not become the current file or
     // enter the recent list, nor rebuild the object list and the marking
     // panel: the rows keep the operator's marking order.
+    // A file that is not there is refused below without a question: the
+    // open project stays either way.
+    if (QFileInfo(path).isFile() && !UnsavedProject::settle(this))
+        return false;
     if (!ProjectOpening::open(this, quarvel(), path))
         return false;
     if (canvasView())
@@ -788,7 +811,10 @@ void TolvicWidget::buildCentralLayout()
     m_centralWidget->setObjectName(QStringLiteral("CentralWidget"));
     setCentralWidget(m_centralWidget);
     ui->actionaction_MaterialDepot->setVisible(false);
-    setWindowTitle(QStringLiteral("Veltrane"));
+    // "<project>[*] - Veltrane": the project's file or untitled name, and
+    // its modified mark.
+    updateProjectTitle();
+    connect(m_quarvel.get(), &Quarvel::projectStateChanged, this, &TolvicWidget::updateProjectTitle);
     restoreSplitterStates();
     setWindowIcon(QIcon(QStringLiteral(":/CampanyLogo.ico")));
     ui->menubar->setProperty("theme", QStringLiteral("white"));
@@ -825,6 +851,14 @@ void TolvicWidget::restoreSplitterStates()
 
 void TolvicWidget::closeEvent(QCloseEvent *event)
 {
+    // Exit and the close button both end here; a cancelled question keeps
+    // the program, its canvas and its undo history.
+    // A termination signal (logout, Ctrl+C) ends the program without a
+    // question nobody may be there to answer.
+    if (!TerminationSignals::quitRequested()->load() && !UnsavedProject::settle(this)) {
+        event->ignore();
+        return;
+    }
     // Without a stored centre layout (first run or after a language change)
     // the next start lays the splitters out anew, so nothing is stored.
     const QSettings store(splitterStatePath(), QSettings::IniFormat);

@@ -261,9 +261,12 @@ private:
     void setGridStatus(bool on);
     void setCrossLineStatus(bool on);
 
-    // Opens the project and makes it the current file; a refused one is
-    // said on screen and changes nothing.
+    // Opens the project and makes it the current file, once unsaved changes
+    // of the open one are settled; a refused one is said on screen and
+    // changes nothing.
     bool openProject(const QString &path);
+    // The window title names the project and marks it while modified.
+    void updateProjectTitle();
 
     // Runs the drawing now when the link is up, otherwise reconnects and
     // retries once a second, four times, with the pattern's counter; a

@@ -150,7 +150,10 @@ void ObjListWidget::addObjItem(int type, QString /*name*/, int light, QGraphicsI
     if (auto *map = ObjectRegistry::find<PluseFrequencyMap>(QStringLiteral("PluseFrequencyMap"))) {
         QString current;
         QString max;
-        if (map->getFrequencyByPulseWidth(int(param.PLUSE), current, max) && !current.isEmpty()) {
+        // Rows are rebuilt after every undo: an object that has the
+        // frequency already is left unchanged, and so is the project.
+        if (map->getFrequencyByPulseWidth(int(param.PLUSE), current, max) && !current.isEmpty()
+            && param.FREQ != current.toDouble()) {
             param.FREQ = current.toDouble();
             m_facade->setBaseParam(item, param);
         }
@@ -453,19 +456,21 @@ bool ObjListWidget::saveTo(const QString &fileName)
     return true;
 }
 
-void ObjListWidget::onSaveProject()
+bool ObjListWidget::onSaveProject()
 {
     const QString fileName =
         Prompt::saveFileName(this, tr("另存为"), DocumentDirectory::startFolder(), QStringLiteral("(*.pvkx)"));
     if (fileName.isEmpty())
-        return;
-    if (saveTo(fileName))
-        DocumentDirectory::remember(fileName);
+        return false;
+    if (!saveTo(fileName))
+        return false;
+    DocumentDirectory::remember(fileName);
+    return true;
 }
 
-void ObjListWidget::onFSaveProject(QString name)
+bool ObjListWidget::onFSaveProject(QString name)
 {
-    saveTo(name);
+    return saveTo(name);
 }
 
 // --- Commands ---------------------------------------------------------------

@@ -52,8 +52,10 @@ public slots:
     void onCopyObj(int type);
     void onNewProject();
     void onOpenProject();
-    void onSaveProject();
-    void onFSaveProject(QString name);
+    // Both true once the project was written whole; Save As is false too
+    // when its file dialog was cancelled.
+    bool onSaveProject();
+    bool onFSaveProject(QString name);
     void onGroupObj(QList<QGraphicsItem *> groupList);
     void onDisGroupObj(QGraphicsItem *item);
     void onCombineObj(QList<QGraphicsItem *> pltList);

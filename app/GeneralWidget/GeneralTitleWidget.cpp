@@ -93,6 +93,20 @@ GeneralTitleWidget::GeneralTitleWidget(QWidget *parent)
     m_iconBtn->setEnabled(true);
 }
 
+void GeneralTitleWidget::showTitle(const QString &title)
+{
+    m_titleLabel->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_titleLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_titleLabel->setToolTip(title);
+    m_titleLabel->setText(title);
+    m_titleLabel->show();
+}
+
+QString GeneralTitleWidget::shownTitle() const
+{
+    return m_titleLabel->isVisible() ? m_titleLabel->text() : QString();
+}
+
 QWidget *GeneralTitleWidget::hostWindow() const
 {
     QWidget *host = window();

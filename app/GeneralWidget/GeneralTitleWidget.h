@@ -16,6 +16,10 @@ public:
     explicit GeneralTitleWidget(QWidget *parent = nullptr);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Shows the text beside the logo (cut where the bar has no room): the
+    // frameless window's title has no other place.
+    void showTitle(const QString &title);
+    QString shownTitle() const;
 
 public slots:
     void onClicked();

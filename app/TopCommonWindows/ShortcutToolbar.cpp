@@ -6,6 +6,7 @@
 #include "LastObjList.h"
 #include "ObjectRegistry.h"
 #include "ProjectOpening.h"
+#include "UnsavedProject.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "ScreenScaleManager.h"
 #include "facade/Quarvel.h"
@@ -108,6 +109,8 @@ ShortcutToolbar::ShortcutToolbar(QWidget *parent)
     setDistributionEnabled(false);
 
     connect(button(New), &QToolButton::clicked, this, [this] {
+        if (!UnsavedProject::settle(window()))
+            return;
         if (m_facade)
             m_facade->newProject();
         emit sendnewProject();
@@ -492,6 +495,10 @@ void ShortcutToolbar::paste()
 
 void ShortcutToolbar::openPro()
 {
+    // Asked before the file is chosen; a project that then fails to open
+    // leaves the canvas as it was, saved or not.
+    if (!UnsavedProject::settle(window()))
+        return;
     const QString path =
         Prompt::openFileName(this, tr("打开工程"), DocumentDirectory::startFolder(), QStringLiteral("(*.pvkx)"));
     if (path.isEmpty())

@@ -102,6 +102,11 @@ QGraphicsView *Quarvel::CreateGraphicsView()
     m_view = view;
     m_scene->installEventFilter(new SceneEventFilter(view, view));
     wireCanvas();
+    view->setUndoStack(m_undoStack);
+    view->newFile();
+    connect(view, &DrawView::projectStateChanged, this, &Quarvel::projectStateChanged);
+    // Texts and codes that took new parameters keep no undo entry.
+    connect(this, &Quarvel::itemEdited, this, &Quarvel::noteEdit);
     return view;
 }
 
@@ -109,6 +114,8 @@ void Quarvel::setUndoStack(QUndoStack *stack)
 {
     m_undoStack = stack;
     canvasUndoStack = stack;
+    if (m_view)
+        m_view->setUndoStack(stack);
     if (!stack)
         return;
     // Edits made after the host dropped its stack still happen, unrecorded.
@@ -708,6 +715,7 @@ void Quarvel::newProject()
     if (!m_view)
         return;
     closeProject();
+    m_view->newFile();
     m_view->viewport()->update();
 }
 
@@ -744,7 +752,24 @@ bool Quarvel::saveProject(QString path, QList<QGraphicsItem *> items)
 
 QString Quarvel::getProjectFile() const
 {
-    return m_view ? m_view->filePath() : QString();
+    // An untitled project's path is only its name: saving it asks for a file.
+    return m_view && !m_view->isUntitled() ? m_view->filePath() : QString();
+}
+
+bool Quarvel::isProjectModified() const
+{
+    return m_view && m_view->isModified();
+}
+
+QString Quarvel::projectTitle() const
+{
+    return m_view ? m_view->windowTitle() : QString();
+}
+
+void Quarvel::noteEdit()
+{
+    if (m_view)
+        m_view->markEdited();
 }
 
 QImage Quarvel::getProjectImage()

@@ -193,7 +193,15 @@ public:
     // pause in typing) to hand it to its object now: called before a job
     // or a save reads the objects.
     void commitPendingEdits();
+    // The file the project was opened from or saved to; empty while it has
+    // none (a new project has only its untitled name).
     QString getProjectFile() const;
+    // Whether the project changed since the last New, Open or Save, undone
+    // edits aside.
+    bool isProjectModified() const;
+    // The project's name with the modified placeholder, "<file name>[*]" or
+    // "<untitled name>[*]", for a window title.
+    QString projectTitle() const;
     // 200 x 200 picture of the canvas's shapes.
     QImage getProjectImage();
 
@@ -407,6 +415,8 @@ signals:
     void genMDataFailed(const QString &reason);
     void genPDataFailed(const QString &reason);
     void mobileFileSelected(QString path);
+    // The project's title or its modified state changed.
+    void projectStateChanged();
 
 private:
     QList<QGraphicsItem *> collectItems(const QList<QGraphicsItem *> &items, bool fromScene) const;
@@ -436,6 +446,8 @@ private:
     // Project operations: empties the undo history and the scene and
     // forgets the project path.
     void closeProject();
+    // An edit of the project that keeps no undo entry.
+    void noteEdit();
 
     QObject *m_hostParent;
     QUndoStack *m_undoStack = nullptr;

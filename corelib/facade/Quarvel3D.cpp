@@ -66,6 +66,8 @@ s_image3DParam Quarvel::get3DModelParam(QGraphicsItem *item)
 
 void Quarvel::set3DModelParam(QGraphicsItem *item, s_image3DParam param)
 {
-    if (Graphics3DShape *shape = modelShapeOf(item))
+    if (Graphics3DShape *shape = modelShapeOf(item)) {
         shape->set3DParam(param);
+        noteEdit();
+    }
 }

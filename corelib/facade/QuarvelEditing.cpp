@@ -102,8 +102,14 @@ void Quarvel::sceneItemUnCombile()
 
 void Quarvel::sceneItemToGroup(bool keep)
 {
+    // A temporary group is how several objects are selected together: the
+    // history records it, but the project is no more changed than by any
+    // other selection.
+    const bool wasClean = !keep && m_undoStack && m_undoStack->isClean();
     DrawSceneModule::instance();
     DrawSceneModule::groupSelected(keep);
+    if (wasClean && m_undoStack)
+        m_undoStack->setClean();
 }
 
 void Quarvel::sceneItemUnGroup()

@@ -375,15 +375,19 @@ s_imageParam Quarvel::getImgParam(QGraphicsItem *item)
 
 void Quarvel::setImgParam(QGraphicsItem *item, s_imageParam param)
 {
-    if (auto *image = kindOf<GraphicsImgShape>(item))
+    if (auto *image = kindOf<GraphicsImgShape>(item)) {
         image->setImageParam(param);
+        noteEdit();
+    }
 }
 
 void Quarvel::setCIMGParam(QGraphicsItem *item, QList<int> params)
 {
     onInterfaceThread([&] {
-        if (auto *image = kindOf<GraphicsColorImgShape>(item))
+        if (auto *image = kindOf<GraphicsColorImgShape>(item)) {
             image->setColorNumbers(params);
+            noteEdit();
+        }
     });
 }
 
@@ -431,9 +435,10 @@ double Quarvel::getRectRoundRatio(QGraphicsItem *item)
 
 void Quarvel::setBaseParam(QGraphicsItem *item, MARK_PARAM param)
 {
-    if (GraphicsItem *shape = shapeOf(item))
+    if (GraphicsItem *shape = shapeOf(item)) {
         shape->setBaseParam(param);
-    else if (item)
+        noteEdit();
+    } else if (item)
         qDebug() << "setBaseParam error";
 }
 
@@ -467,6 +472,7 @@ void Quarvel::setFillParam(QGraphicsItem *item, fillParam param, bool rebuild, i
     default:
         break;
     }
+    noteEdit();
     if (rebuild) {
         shape->rebuild();
         tellFillLeftOut(this, item, shape);
@@ -500,6 +506,7 @@ void Quarvel::setFillParams(QGraphicsItem *item, QList<fillParam> params, bool r
         }
     }
     shape->fillParams = params;
+    noteEdit();
     if (rebuild) {
         shape->rebuild();
         tellFillLeftOut(this, item, shape);
@@ -509,8 +516,10 @@ void Quarvel::setFillParams(QGraphicsItem *item, QList<fillParam> params, bool r
 
 void Quarvel::setDelay(QGraphicsItem *item, unsigned int delay)
 {
-    if (auto *shape = kindOf<GraphicsDelayShape>(item))
+    if (auto *shape = kindOf<GraphicsDelayShape>(item); shape && shape->delayTime() != int(delay)) {
         shape->setDelayTime(int(delay));
+        noteEdit();
+    }
 }
 
 void Quarvel::setVarText(QGraphicsItem *item, bool on)
@@ -521,38 +530,56 @@ void Quarvel::setVarText(QGraphicsItem *item, bool on)
     shape->varText = on;
     shape->buildVarText();
     shape->rebuild();
+    noteEdit();
 }
 
 void Quarvel::setUseLayer(QGraphicsItem *item, bool on)
 {
-    if (GraphicsItem *shape = shapeOf(item))
+    // Panels hand the shown state back while they fill in: only a change
+    // is an edit.
+    GraphicsItem *shape = shapeOf(item);
+    if (shape && shape->property("useLayer").toBool() != on) {
         shape->setProperty("useLayer", on);
+        noteEdit();
+    }
 }
 
 void Quarvel::setPrint(QGraphicsItem *item, bool on)
 {
-    if (GraphicsItem *shape = shapeOf(item))
+    GraphicsItem *shape = shapeOf(item);
+    if (shape && shape->print != on) {
         shape->print = on;
+        noteEdit();
+    }
 }
 
 void Quarvel::setPrint(bool on)
 {
     const QList<GraphicsBaseShape *> selected = DrawSceneModule::getSelectedItems();
-    for (GraphicsBaseShape *shape : selected)
+    for (GraphicsBaseShape *shape : selected) {
+        if (shape->print != on)
+            noteEdit();
         shape->print = on;
+    }
 }
 
 void Quarvel::setItemWHLock(QGraphicsItem *item, bool on)
 {
-    if (GraphicsItem *shape = shapeOf(item))
+    GraphicsItem *shape = shapeOf(item);
+    if (shape && shape->keepRatio != on) {
         shape->keepRatio = on;
+        noteEdit();
+    }
 }
 
 void Quarvel::setItemWHLock(bool on)
 {
     const QList<GraphicsBaseShape *> selected = DrawSceneModule::getSelectedItems();
-    for (GraphicsBaseShape *shape : selected)
+    for (GraphicsBaseShape *shape : selected) {
+        if (shape->keepRatio != on)
+            noteEdit();
         shape->keepRatio = on;
+    }
 }
 
 void Quarvel::setIndexLayer(QGraphicsItem *item, int layer)
@@ -560,8 +587,11 @@ void Quarvel::setIndexLayer(QGraphicsItem *item, int layer)
     GraphicsItem *shape = shapeOf(item);
     if (!shape)
         return;
+    const bool changed = shape->indexLayer() != QString::number(layer);
     shape->setIndexLayer(QString::number(layer));
     shape->update();
+    if (changed)
+        noteEdit();
 }
 
 void Quarvel::setIndexLayer(int layer)
@@ -579,6 +609,7 @@ void Quarvel::setRectRoundRatio(QGraphicsItem *item, double ratio)
     if (!shape || shape->shapeId != 4)
         return;
     shape->setProperty("round", ratio);
+    noteEdit();
     DrawSceneModule::instance();
     DrawSceneModule::setRectRoundRatio(item, ratio);
 }

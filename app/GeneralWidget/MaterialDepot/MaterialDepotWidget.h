@@ -115,7 +115,11 @@ private:
     void rememberPath(const QString &path);
     void storeStartFolder(const QString &filePath);
     QString startFolder() const;
-    bool askToSaveUnsaved();
+    // The answer to the unsaved-changes question of an unlinked tree.
+    // Saved: the tree went to a new library file, now linked and selected.
+    // Kept: cancelled, or the save failed; nothing changed.
+    enum class UnsavedAnswer { Discarded, Saved, Kept };
+    UnsavedAnswer askToSaveUnsaved();
     // Writes the entry now shown to the history when it differs, so that
     // the other panel and the next start open the library chosen last.
     void recordSelection();

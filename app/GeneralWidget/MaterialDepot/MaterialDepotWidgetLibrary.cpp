@@ -187,11 +187,18 @@ void MaterialDepotWidget::loadLibrary()
         return;
     }
     qDebug() << "文件名后缀" << QFileInfo(path).suffix().toLower();
+    // The tree is the only copy of changes made while nothing was linked.
+    const bool unsaved = m_currentLibraryPath.isEmpty() && m_isDirty;
+    if (unsaved && askToSaveUnsaved() == UnsavedAnswer::Kept)
+        return;
     // Parse first: a file the store cannot read links nothing.
     if (!loadTreeFromFile(path)) {
         Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("加载库文件失败！"), QMessageBox::Ok);
         return;
     }
+    // The changes were saved or discarded.
+    if (unsaved)
+        m_isDirty = false;
     storeStartFolder(path);
     if (!loadLibraryPaths().contains(path)) {
         rememberPath(path);
@@ -296,41 +303,28 @@ void MaterialDepotWidget::newLibrary()
     setEntryButtonsEnabled(false);
 }
 
-// Asked when the user leaves an unlinked tree holding changes. True when the
-// switch may go on (the changes were discarded); false when it was cancelled
-// or the changes were saved and linked instead.
-bool MaterialDepotWidget::askToSaveUnsaved()
+// Asked before an unlinked tree holding changes is replaced. The tree itself
+// is left to the caller, which replaces it only once the other library is
+// read.
+MaterialDepotWidget::UnsavedAnswer MaterialDepotWidget::askToSaveUnsaved()
 {
-    auto backToNoLibrary = [this]() {
-        m_ignoreIndexChange = true;
-        selectEntryQuietly(0);
-        m_ignoreIndexChange = false;
-    };
     const auto answer = Prompt::message(
         this, QMessageBox::Question, tr("保存更改"), tr("当前有未保存的更改，是否保存为库文件？"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton,
         buttonTexts({{QMessageBox::Save, tr("保存")}, {QMessageBox::Discard, tr("丢弃")}, {QMessageBox::Cancel, tr("取消")}}));
-    if (answer == QMessageBox::Discard) {
-        m_isDirty = false;
-        m_treeModel->clear();
-        return true;
-    }
-    if (answer != QMessageBox::Save) {
-        backToNoLibrary();
-        return false;
-    }
+    if (answer == QMessageBox::Discard)
+        return UnsavedAnswer::Discarded;
+    if (answer != QMessageBox::Save)
+        return UnsavedAnswer::Kept;
     QString path = Prompt::saveFileName(this, tr("保存库"),
                                         dataFolder() + QLatin1Char('/') + tr("未命名库") + QStringLiteral(".cot"),
                                         tr("Material Library (*.cot)"));
-    if (path.isEmpty()) {
-        backToNoLibrary();
-        return false;
-    }
+    if (path.isEmpty())
+        return UnsavedAnswer::Kept;
     path = LibraryMerge::withLibrarySuffix(path);
     if (!saveTreeToFile(path)) {
         Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("保存文件失败！"), QMessageBox::Ok);
-        backToNoLibrary();
-        return false;
+        return UnsavedAnswer::Kept;
     }
     rememberPath(path);
     m_ignoreIndexChange = true;
@@ -340,7 +334,7 @@ bool MaterialDepotWidget::askToSaveUnsaved()
     m_isDirty = false;
     m_ignoreIndexChange = false;
     m_currentLibraryPath = path;
-    return false;
+    return UnsavedAnswer::Saved;
 }
 
 void MaterialDepotWidget::on_comboBox_depot_currentIndexChanged(int index)
@@ -350,8 +344,20 @@ void MaterialDepotWidget::on_comboBox_depot_currentIndexChanged(int index)
     const auto recordAtEnd = qScopeGuard([this] { recordSelection(); });
     const QString text = comboBox_depot->itemText(index);
     // Choosing "<无库>" also asks: it empties the tree, the only copy.
-    if (m_currentLibraryPath.isEmpty() && m_isDirty && !askToSaveUnsaved())
-        return;
+    if (m_currentLibraryPath.isEmpty() && m_isDirty) {
+        const UnsavedAnswer answer = askToSaveUnsaved();
+        if (answer == UnsavedAnswer::Kept) {
+            m_ignoreIndexChange = true;
+            selectEntryQuietly(0);
+            m_ignoreIndexChange = false;
+        }
+        // Saved: the saved library is the linked one; the entry chosen is
+        // not loaded.
+        if (answer != UnsavedAnswer::Discarded)
+            return;
+        m_isDirty = false;
+        m_treeModel->clear();
+    }
     if (text == noLibraryText()) {
         m_treeModel->clear();
         m_currentLibraryPath.clear();

@@ -20,6 +20,7 @@
 #include <QGraphicsRectItem>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QUndoStack>
 #include <QWheelEvent>
 #include <QXmlStreamWriter>
 
@@ -109,9 +110,8 @@ void DrawView::setCurrentProject(const QString &path)
 {
     m_filePath = QFileInfo(path).canonicalFilePath();
     m_untitled = false;
-    m_modified = false;
-    setWindowModified(false);
     setWindowTitle(QFileInfo(m_filePath).fileName() + QStringLiteral("[*]"));
+    markUnmodified();
 }
 
 void DrawView::newFile()
@@ -120,6 +120,54 @@ void DrawView::newFile()
     m_untitled = true;
     m_filePath = tr("drawing%1.xml").arg(sequence++);
     setWindowTitle(m_filePath + QStringLiteral("[*]"));
+    markUnmodified();
+}
+
+bool DrawView::isModified() const
+{
+    return m_modified || (m_undoStack && !m_undoStack->isClean());
+}
+
+void DrawView::setUndoStack(QUndoStack *stack)
+{
+    if (m_undoStack)
+        disconnect(m_undoStack, nullptr, this, nullptr);
+    m_undoStack = stack;
+    if (stack) {
+        connect(stack, &QUndoStack::cleanChanged, this, &DrawView::updateModifiedMark);
+        connect(stack, &QObject::destroyed, this, [this, stack] {
+            if (m_undoStack == stack)
+                m_undoStack = nullptr;
+        });
+    }
+    updateModifiedMark();
+}
+
+void DrawView::markEdited()
+{
+    if (m_modified)
+        return;
+    m_modified = true;
+    updateModifiedMark();
+}
+
+void DrawView::markUnmodified()
+{
+    m_modified = false;
+    if (m_undoStack)
+        m_undoStack->setClean();
+    updateModifiedMark();
+    // The name may have changed with the mark unchanged.
+    emit projectStateChanged();
+}
+
+void DrawView::updateModifiedMark()
+{
+    const bool modified = isModified();
+    if (modified == isWindowModified())
+        return;
+    setWindowModified(modified);
+    emit projectStateChanged();
 }
 
 void DrawView::paintEvent(QPaintEvent *event)

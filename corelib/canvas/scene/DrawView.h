@@ -13,6 +13,7 @@ class PackedSources;
 class ProjectPackage;
 class QtCornerBox;
 class QtRuleBar;
+class QUndoStack;
 class SelectionFrameBatch;
 
 // View of a DrawScene with millimetre rulers: fits the work area to the
@@ -41,14 +42,26 @@ public:
     void setFilePath(const QString &path) { m_filePath = path; }
     bool isUntitled() const { return m_untitled; }
     void setUntitled(bool untitled) { m_untitled = untitled; }
-    bool isModified() const { return m_modified; }
+    // The project has changed since the last New, Open or Save: the undo
+    // history has left its clean state, or an edit that keeps no undo entry
+    // was made (markEdited).
+    bool isModified() const;
+    // The history whose clean state tells undoable edits apart; it is made
+    // clean whenever the project is (new, opened, saved).
+    void setUndoStack(QUndoStack *stack);
+    // An edit made outside the undo history (fills, marking parameters,
+    // layers, variable texts, image adjustments).
+    void markEdited();
     QList<QGraphicsItem *> saveItems() const { return m_saveItems; }
     void setSaveItems(const QList<QGraphicsItem *> &items) { m_saveItems = items; }
 
+    // The file the project was opened from or saved to; the project is
+    // then unmodified and the title "<file name>[*]".
     void setCurrentProject(const QString &path);
-    // Names the next untitled document "drawing<n>.xml", n counting per process.
+    // Names the next untitled document "drawing<n>.xml", n counting per
+    // process, and leaves it unmodified.
     void newFile();
-    bool maybeSave() const { return !m_modified; }
+    bool maybeSave() const { return !isModified(); }
 
     // Project file: the ".pvkx" package holding the ".prj" canvas document.
     // Saving binds the view to the package only when it was written whole.
@@ -80,6 +93,9 @@ public slots:
 
 signals:
     void positionChanged(double x, double y);
+    // The project's name or its modified mark changed: windowTitle() and
+    // isWindowModified() hold the new ones.
+    void projectStateChanged();
     // An open has read its project and is about to replace the scene's items.
     void projectReplacing();
 
@@ -97,6 +113,9 @@ private:
     // Names the source files to pack in sources as the items are written.
     bool writeDocument(const QString &documentPath, PackedSources &sources);
     void replaceItems(const QList<QGraphicsItem *> &items);
+    // Marks the project unmodified, the history clean included.
+    void markUnmodified();
+    void updateModifiedMark();
 
     std::unique_ptr<ProjectPackage> m_package;
     // Open while the view paints: the items' selection frames, drawn last.
@@ -111,7 +130,10 @@ private:
     QStringList m_lastReadRepairs;
     const std::atomic_bool *m_stopFlag = nullptr;
     bool m_untitled = true;
+    // Edits outside the undo history since the project was last new, opened
+    // or saved; undoable ones are read from the history's clean state.
     bool m_modified = false;
+    QUndoStack *m_undoStack = nullptr;
     int m_dataMode = 0;
     int m_dataCycle = 0;
     double m_dataDiam = 10.0;

@@ -330,6 +330,69 @@ private slots:
         QCOMPARE(panel.isDirty(), rowsAfter > 0);
     }
 
+    // "加载库" over changes made while nothing was linked asks first, as
+    // choosing an entry does: the tree is their only copy.
+    void loadingALibraryAsksBeforeDroppingChanges_data()
+    {
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<QVariantList>("answers"); // after the file chosen to load
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<bool>("saved");
+        const QString saved = libraryPath("mine");
+        const QString blocked = libraryPath("blocked.cot");
+        QTest::newRow("nothing unsaved asks nothing")
+            << false << QVariantList{} << QStringList{"加载库"} << true << false;
+        QTest::newRow("cancel keeps the changes")
+            << true << QVariantList{int(QMessageBox::Cancel)} << QStringList{"加载库", "保存更改"} << false << false;
+        QTest::newRow("discard loads the library")
+            << true << QVariantList{int(QMessageBox::Discard)} << QStringList{"加载库", "保存更改"} << true << false;
+        QTest::newRow("save writes them, then loads") << true << QVariantList{int(QMessageBox::Save), saved}
+                                                      << QStringList{"加载库", "保存更改", "保存库"} << true << true;
+        QTest::newRow("a cancelled save keeps them") << true << QVariantList{int(QMessageBox::Save), QString()}
+                                                     << QStringList{"加载库", "保存更改", "保存库"} << false << false;
+        QTest::newRow("a failed save keeps them")
+            << true << QVariantList{int(QMessageBox::Save), blocked, int(QMessageBox::Ok)}
+            << QStringList{"加载库", "保存更改", "保存库", "错误"} << false << false;
+    }
+    void loadingALibraryAsksBeforeDroppingChanges()
+    {
+        QFETCH(bool, unsaved);
+        QFETCH(QVariantList, answers);
+        QFETCH(QStringList, titles);
+        QFETCH(bool, loaded);
+        QFETCH(bool, saved);
+        QDir().mkpath(libraryPath("blocked.cot"));
+        const QString other = writeLibrary("other.cot", {"N/T/D"});
+        MaterialDepotWidget panel;
+        QVERIFY(panel.currentLibraryPath().isEmpty());
+        if (unsaved)
+            addEntry(panel, "Steel", 1, "cut");
+        QCOMPARE(panel.isDirty(), unsaved);
+        {
+            answers.prepend(other);
+            Prompt::Answers prompts(answers);
+            panel.loadLibrary();
+            QCOMPARE(::titles(prompts), titles);
+            QCOMPARE(prompts.unanswered(), 0);
+        }
+        const QStringList mine{"Steel", "  1.00 mm", "    cut"};
+        if (loaded) {
+            QCOMPARE(panel.currentLibraryPath(), other);
+            QCOMPARE(outline(*panel.treeModel()).first(), QStringLiteral("N"));
+            QVERIFY(!panel.isDirty());
+        } else {
+            QVERIFY(panel.currentLibraryPath().isEmpty());
+            QCOMPARE(outline(*panel.treeModel()), mine);
+            QVERIFY(panel.isDirty());
+        }
+        QCOMPARE(QFileInfo::exists(libraryPath("mine.cot")), saved);
+        if (saved) {
+            QCOMPARE(MaterialLibraryFile::readLibraryEntries(libraryPath("mine.cot")).size(), 1);
+            QVERIFY(MaterialLibraryHistory::loadLibraryPaths().contains(libraryPath("mine.cot")));
+        }
+    }
+
     void unlinkDropsEveryCopyAndKeepsTheFile()
     {
         const QString a = writeLibrary("a.cot", {"M/T/D"});

@@ -1,7 +1,9 @@
 #include "RoadFixture.h"
 
 #include "GeneralWidget/Prompt.h"
+#include "GeneralWidget/GeneralTitleWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
+#include "TopCommonWindows/ShortcutToolbar.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -10,6 +12,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -19,6 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <optional>
 
 #include "TestRegistry.h"
@@ -190,6 +195,31 @@ class TestOperatorRoad : public QObject
         return (!dumped.isEmpty() || dumped.wait(10000)) && m_w->settle();
     }
     bool press(Qt::Key key) { return m_w->press(key); }
+    // Opens the menu bar's menu with a click and clicks its action.
+    void chooseFromMenu(const QString &title, const QString &text)
+    {
+        QMenuBar *bar = nullptr;
+        for (QMenuBar *b : window().findChildren<QMenuBar *>()) {
+            if (b->window() == &window())
+                bar = b;
+        }
+        QVERIFY(bar);
+        QMenu *menu = nullptr;
+        for (QAction *a : bar->actions()) {
+            if (a->text() == title)
+                menu = a->menu();
+        }
+        QVERIFY(menu);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QAction *item = nullptr;
+        for (QAction *a : menu->actions()) {
+            if (a->text() == text && a->isVisible())
+                item = a;
+        }
+        QVERIFY(item);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    }
 
     // The fixture canvas: a text, a 2D code in the shipped stroke font and
     // the drawing, each placed through the tool bar and moved by the
@@ -550,6 +580,123 @@ private slots:
         QTRY_COMPARE(m_w->rows()->count(), before + 1);
         QVERIFY2(notice.contains(QStringLiteral("其中 1 个轮廓被略去：1 个轮廓超出坐标范围")), qPrintable(notice));
         QVERIFY2(available.contains(noticeFrame), qPrintable(notice));
+    }
+
+    // Unsaved work is asked about before New, Open, Exit and the close
+    // button take it: cancelled, the text and its history stay; saved, the
+    // project is written and then the road goes on. Looking at a project
+    // changes nothing, and an unchanged project closes without a question.
+    void unsavedWorkAsksBeforeItGoes()
+    {
+        QTemporaryDir folder;
+        const QString other = folder.filePath(QStringLiteral("other.pvkx"));
+        QVERIFY(w().facade()->saveProject(other, {}));
+        QVERIFY(press(Qt::Key_Escape)); // shows the window
+        QToolButton *newButton = window().shortcutToolbar()->button(ShortcutToolbar::New);
+        QToolButton *undo = window().shortcutToolbar()->button(ShortcutToolbar::Undo);
+        QPushButton *closeButton = window().titleBar()->findChild<QPushButton *>(QStringLiteral("CloseBtn"));
+        QVERIFY(closeButton);
+        {
+            // Nothing changed yet: New asks nothing.
+            Prompt::Answers none({});
+            QTest::mouseClick(newButton, Qt::LeftButton);
+            QCOMPARE(none.requests().size(), 0);
+        }
+        QVERIFY(QRegularExpression(QStringLiteral("^drawing\\d+\\.xml\\[\\*\\] - Veltrane$"))
+                    .match(window().windowTitle())
+                    .hasMatch());
+        QTest::mouseClick(toolButton(QStringLiteral("文本")), Qt::LeftButton);
+        QTRY_COMPARE(m_w->rows()->count(), 1);
+        QVERIFY(window().isWindowModified());
+        grab(&window(), QStringLiteral("unsaved-title"));
+
+        const auto cancelled = [&](const std::function<void()> &road) {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Cancel)});
+            road();
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().title, QStringLiteral("保存更改"));
+            QVERIFY(window().isVisible());
+            QCOMPARE(m_w->rows()->count(), 1);
+            QVERIFY(undo->isEnabled());
+            QVERIFY(window().isWindowModified());
+        };
+        cancelled([&] { QTest::mouseClick(newButton, Qt::LeftButton); });
+        if (QTest::currentTestFailed())
+            return;
+        cancelled([&] { chooseFromMenu(QStringLiteral("文件"), QStringLiteral("退出")); });
+        if (QTest::currentTestFailed())
+            return;
+        cancelled([&] { QTest::mouseClick(closeButton, Qt::LeftButton); });
+        if (QTest::currentTestFailed())
+            return;
+
+        // Saved through Save As (the project is untitled), then the other
+        // project opens.
+        const QString saved = folder.filePath(QStringLiteral("text.pvkx"));
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Save), saved, other});
+            chooseFromMenu(QStringLiteral("文件"), QStringLiteral("打开"));
+            QCOMPARE(answers.unanswered(), 0);
+            QCOMPARE(answers.requests().size(), 3);
+            QCOMPARE(answers.requests().at(1).kind, Prompt::Kind::SaveFile);
+            QCOMPARE(answers.requests().at(2).kind, Prompt::Kind::OpenFile);
+        }
+        QVERIFY(QFileInfo::exists(saved));
+        QTRY_COMPARE(m_w->rows()->count(), 0);
+        QCOMPARE(window().windowTitle(), QStringLiteral("other.pvkx[*] - Veltrane"));
+        QVERIFY(!window().isWindowModified());
+
+        // The saved project holds the text; opening it asks nothing.
+        {
+            Prompt::Answers answers({saved});
+            chooseFromMenu(QStringLiteral("文件"), QStringLiteral("打开"));
+            QCOMPARE(answers.requests().size(), 1);
+        }
+        QTRY_COMPARE(m_w->rows()->count(), 1);
+        QCOMPARE(window().windowTitle(), QStringLiteral("text.pvkx[*] - Veltrane"));
+        clickRow(0);
+        QVERIFY(!window().isWindowModified());
+        {
+            Prompt::Answers none({});
+            QTest::mouseClick(closeButton, Qt::LeftButton);
+            QCOMPARE(none.requests().size(), 0);
+        }
+        QTRY_VERIFY(!window().isVisible());
+    }
+
+    // Selecting the objects of a saved project, one by one and all
+    // together, fills the panels in without changing the project: it
+    // closes without a question.
+    void lookingAtObjectsChangesNothing()
+    {
+        buildCanvas(QStringLiteral("plate.dxf"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window().isWindowModified());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("looked-at.pvkx"));
+        {
+            Prompt::Answers answers({path});
+            QTest::mouseClick(window().shortcutToolbar()->button(ShortcutToolbar::Save), Qt::LeftButton);
+            QCOMPARE(answers.unanswered(), 0);
+        }
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!window().isWindowModified());
+        for (int row = 0; row < m_w->rows()->count(); ++row) {
+            clickRow(row);
+            QVERIFY2(!window().isWindowModified(), qPrintable(QStringLiteral("row %1").arg(row)));
+        }
+        clickRow(0);
+        for (int row = 1; row < m_w->rows()->count(); ++row)
+            clickRow(row, Qt::ControlModifier);
+        QVERIFY(!window().isWindowModified());
+        // A click on empty canvas drops the selection.
+        QTest::mouseClick(window().canvasView()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!window().isWindowModified());
+        Prompt::Answers none({});
+        QTest::mouseClick(window().titleBar()->findChild<QPushButton *>(QStringLiteral("CloseBtn")), Qt::LeftButton);
+        QCOMPARE(none.requests().size(), 0);
+        QTRY_VERIFY(!window().isVisible());
     }
 
 private:

@@ -266,6 +266,153 @@ private slots:
         QVERIFY(canvas.facade->getProjectFile().isEmpty());
     }
 
+    // The project is modified by every edit since it was last new, opened
+    // or saved: an undoable one while the history is away from where it
+    // was saved, any other until the next save. A call that changes
+    // nothing leaves it as it was.
+    void editsMarkTheProject_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("modifies");
+        QTest::addColumn<bool>("undoable");
+        QTest::newRow("size (undoable)") << "size" << true << true;
+        QTest::newRow("array parameters (undoable)") << "array" << true << true;
+        QTest::newRow("fill") << "fill" << true << false;
+        QTest::newRow("marking parameters") << "mark" << true << false;
+        QTest::newRow("layer") << "layer" << true << false;
+        QTest::newRow("layer parameters in use") << "useLayer" << true << false;
+        QTest::newRow("variable text") << "varText" << true << false;
+        QTest::newRow("left out of the job") << "print" << true << false;
+        QTest::newRow("image adjustment") << "image" << true << false;
+        // The marking mode's values follow the machine (the panel hands them
+        // over on connecting): no edit of the operator's.
+        QTest::newRow("generation parameters") << "data" << false << false;
+        QTest::newRow("image adjustment of a rectangle") << "imageOfRectangle" << false << false;
+    }
+
+    void editsMarkTheProject()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, modifies);
+        QFETCH(bool, undoable);
+        FacadeTest::Canvas canvas;
+        QUndoStack stack;
+        canvas.facade->setUndoStack(&stack);
+        QGraphicsItem *shape = addShape(canvas.scene, Centre, 500, 500);
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        const QString picturePath = m_box.path(QStringLiteral("edit.png"));
+        QVERIFY(picture.save(picturePath));
+        QGraphicsItem *image = canvas.facade->add3DRelief(picturePath);
+        canvas.scene->addItem(image);
+        const QString file = m_box.path(QStringLiteral("edits.pvkx"));
+        QVERIFY(canvas.facade->saveProject(file, {}));
+        QVERIFY(!canvas.facade->isProjectModified());
+        QCOMPARE(canvas.facade->projectTitle(), QStringLiteral("edits.pvkx[*]"));
+        QSignalSpy changed(canvas.facade.get(), &Quarvel::projectStateChanged);
+
+        Quarvel &facade = *canvas.facade;
+        if (edit == QLatin1String("size")) {
+            facade.setSelected(shape, true);
+            facade.setItemWH(shape, 30, 30);
+        } else if (edit == QLatin1String("array")) {
+            s_arrayParam array;
+            array.cols = 3;
+            facade.setItemArrayParam(shape, array);
+        } else if (edit == QLatin1String("fill")) {
+            fillParam fill = facade.getItemPropety(shape).fill;
+            fill.enableFill = true;
+            facade.setFillParam(shape, fill, true, 1);
+        } else if (edit == QLatin1String("mark")) {
+            MARK_PARAM mark = facade.getBaseParam(shape);
+            mark.SPEED = 321;
+            facade.setBaseParam(shape, mark);
+        } else if (edit == QLatin1String("layer")) {
+            facade.setIndexLayer(shape, 3);
+        } else if (edit == QLatin1String("useLayer")) {
+            facade.setUseLayer(shape, true);
+        } else if (edit == QLatin1String("varText")) {
+            facade.setVarText(shape, true);
+        } else if (edit == QLatin1String("print")) {
+            facade.setPrint(shape, false);
+        } else if (edit == QLatin1String("image") || edit == QLatin1String("imageOfRectangle")) {
+            s_imageParam adjusted = facade.getImgParam(image);
+            adjusted.brightness = 40;
+            facade.setImgParam(edit == QLatin1String("image") ? image : shape, adjusted);
+        } else {
+            s_genDataParam data = facade.getDataParam();
+            data.cycle = 7;
+            facade.setDataParam(data);
+        }
+        QCOMPARE(facade.isProjectModified(), modifies);
+        QCOMPARE(canvas.view->isWindowModified(), modifies);
+        QCOMPARE(changed.isEmpty(), !modifies);
+        QCOMPARE(stack.canUndo(), undoable);
+        if (undoable) {
+            stack.undo();
+            QVERIFY(!facade.isProjectModified());
+            stack.redo();
+            QVERIFY(facade.isProjectModified());
+        }
+        // Saved again, the project is unmodified whatever the edit was.
+        QVERIFY(facade.saveProject(file, {}));
+        QVERIFY(!facade.isProjectModified());
+        QVERIFY(!canvas.view->isWindowModified());
+    }
+
+    // New, Open and a save that wrote the file clear the mark; a failed save
+    // keeps it and the name. The title names the file, or the untitled name
+    // of a new project.
+    void saveOpenAndNewClearTheMark()
+    {
+        FacadeTest::Canvas canvas;
+        QUndoStack stack;
+        canvas.facade->setUndoStack(&stack);
+        Quarvel &facade = *canvas.facade;
+        static const QRegularExpression untitled(QStringLiteral("^drawing(\\d+)\\.xml\\[\\*\\]$"));
+        const QRegularExpressionMatch first = untitled.match(facade.projectTitle());
+        QVERIFY2(first.hasMatch(), qPrintable(facade.projectTitle()));
+        QVERIFY(!facade.isProjectModified());
+        // Untitled, the project has no file: Save asks for one.
+        QVERIFY(facade.getProjectFile().isEmpty());
+
+        QGraphicsItem *shape = addShape(canvas.scene, Centre, 500, 500);
+        facade.setSelected(shape, true);
+        facade.setItemWH(shape, 30, 30);
+        QVERIFY(facade.isProjectModified());
+        QVERIFY(!facade.saveProject(m_box.path(QStringLiteral("no-such-folder/lost.pvkx")), {}));
+        QVERIFY(facade.isProjectModified());
+        QCOMPARE(facade.projectTitle(), first.captured(0));
+        QVERIFY(facade.getProjectFile().isEmpty());
+
+        const QString file = m_box.path(QStringLiteral("marked.pvkx"));
+        QVERIFY(facade.saveProject(file, {}));
+        QVERIFY(!facade.isProjectModified());
+        QCOMPARE(facade.projectTitle(), QStringLiteral("marked.pvkx[*]"));
+        // Undone past the save, the canvas differs from the file again.
+        stack.undo();
+        QVERIFY(facade.isProjectModified());
+        stack.redo();
+        QVERIFY(!facade.isProjectModified());
+
+        MARK_PARAM mark = facade.getBaseParam(shape);
+        mark.SPEED = 99;
+        facade.setBaseParam(shape, mark);
+        QVERIFY(facade.isProjectModified());
+        QVERIFY(facade.openProject(file));
+        QVERIFY(!facade.isProjectModified());
+        QCOMPARE(facade.projectTitle(), QStringLiteral("marked.pvkx[*]"));
+
+        facade.setIndexLayer(facade.getGraphicsItems().first(), 2);
+        QVERIFY(facade.isProjectModified());
+        facade.newProject();
+        QVERIFY(!facade.isProjectModified());
+        const QRegularExpressionMatch next = untitled.match(facade.projectTitle());
+        QVERIFY2(next.hasMatch(), qPrintable(facade.projectTitle()));
+        QCOMPARE(next.captured(1).toInt(), first.captured(1).toInt() + 1);
+        QVERIFY(facade.getProjectFile().isEmpty());
+    }
+
     void thumbnailFramesTheShapes()
     {
         FacadeTest::Canvas canvas;
