@@ -58,8 +58,27 @@ void LaserProgressDialog::showWithTitle(const QString &title, bool cancelVisible
 {
     setWindowTitle(title);
     m_cancelBtn->setVisible(cancelVisible);
+    m_open = true;
+    if (m_heldBack)
+        return;
+    // Minimised with the window it stood over, the dialog keeps that state
+    // while hidden; shown so, the window manager would minimise that window
+    // again with it.
+    if (isHidden())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
+}
+
+void LaserProgressDialog::setHeldBack(bool held)
+{
+    if (m_heldBack == held)
+        return;
+    m_heldBack = held;
+    if (held)
+        hide();
+    else if (m_open)
+        showWithTitle(windowTitle(), !m_cancelBtn->isHidden());
 }
 
 void LaserProgressDialog::setPercentText(const QString &text)
@@ -79,6 +98,7 @@ void LaserProgressDialog::setCancelVisible(bool visible)
 
 void LaserProgressDialog::hideAndReset()
 {
+    m_open = false;
     hide();
     m_percentLabel->setText(QStringLiteral("0%"));
 }

@@ -11,9 +11,12 @@ class QWidget;
 //   focus a closing dialog of the main window leaves (the tip at the end of
 //   a run), on to the page: it comes forward rather than staying behind a
 //   main window that takes no input;
-// - minimised, it is put away and blocks nothing: a minimised modal window
-//   left the main window frozen with nothing in it to bring the page back.
-//   The page's button in the main window (open()) brings it back as it was.
+// - minimised, it is put away and blocks nothing, idle or running: Qt
+//   hands nothing on to a modal window that is not on the screen, so a
+//   minimised page, or its progress dialog, left the main window frozen
+//   with nothing in it to bring the page back. A run goes on while the
+//   page is away; its progress dialog is held back with it. The page's
+//   button in the main window (open()) brings it back as it was.
 class PageWindow : public QObject
 {
     Q_OBJECT
@@ -22,8 +25,8 @@ public:
     // Called once by the page's constructor; lives as the page's child.
     static void manage(QWidget *page);
     // What the page's button in the main window does: shows a closed page
-    // maximised, brings a put-away one back as it was, and raises and
-    // activates the page.
+    // maximised, brings a put-away or minimised one back as it was, and
+    // raises and activates the page.
     static void open(QWidget *page);
 
 protected:
@@ -33,9 +36,12 @@ private:
     explicit PageWindow(QWidget *page);
     static void makeWindowForTheView(QWidget *page);
     void putAwayIfMinimised();
+    void bringBack();
+    void holdBackDialogs(bool held);
 
     QWidget *m_page;
-    // The page was minimised and put away; it comes back in this state.
+    // The page was minimised and put away.
     bool m_putAway = false;
-    Qt::WindowStates m_stateBeforeMinimised;
+    // The state the page was last seen in on the screen; it comes back in it.
+    Qt::WindowStates m_shownState = Qt::WindowMaximized;
 };
