@@ -83,6 +83,11 @@ void PageWindow::open(QWidget *page)
 
 bool PageWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The main window uncovered: something put it over the page.
+    if (watched == m_blocked && event->type() == QEvent::Expose) {
+        QMetaObject::invokeMethod(this, &PageWindow::raiseOverBlockedWindow, Qt::QueuedConnection);
+        return false;
+    }
     if (watched == m_page) {
         if (event->type() == QEvent::WindowStateChange) {
             if (m_page->isVisible() && !m_page->isMinimized())
@@ -90,6 +95,7 @@ bool PageWindow::eventFilter(QObject *watched, QEvent *event)
             QMetaObject::invokeMethod(this, &PageWindow::putAwayIfMinimised, Qt::QueuedConnection);
         } else if (event->type() == QEvent::Show) {
             m_putAway = false;
+            watchBlockedWindow();
         }
     }
     return false;
@@ -126,4 +132,29 @@ void PageWindow::holdBackDialogs(bool held)
 {
     for (LaserProgressDialog *dialog : m_page->findChildren<LaserProgressDialog *>())
         dialog->setHeldBack(held);
+}
+
+void PageWindow::watchBlockedWindow()
+{
+    QWidget *owner = m_page->parentWidget() ? m_page->parentWidget()->window() : nullptr;
+    QWindow *window = owner ? owner->windowHandle() : nullptr;
+    if (!window || window == m_blocked)
+        return;
+    if (m_blocked)
+        m_blocked->removeEventFilter(this);
+    m_blocked = window;
+    window->installEventFilter(this);
+}
+
+void PageWindow::raiseOverBlockedWindow()
+{
+    // Only while the page itself holds the main window: a dialog shown
+    // after it (the tip at the end of a run) is in front by right.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!m_page->isVisible() || m_page->isMinimized() || !modal
+        || (modal != m_page && !openedOverPage(modal, m_page)))
+        return;
+    m_page->raise();
+    modal->raise();
+    modal->activateWindow();
 }

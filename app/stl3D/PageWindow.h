@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 
 class QWidget;
 
@@ -11,6 +13,11 @@ class QWidget;
 //   focus a closing dialog of the main window leaves (the tip at the end of
 //   a run), on to the page: it comes forward rather than staying behind a
 //   main window that takes no input;
+// - while it blocks the main window it stays above it: the window manager
+//   may refuse the activation Qt asks for when the main window is brought
+//   forward (it has just focused the main window at the operator's
+//   request), and the page was left behind the window it blocks. The main
+//   window shown over the page raises the page again;
 // - minimised, it is put away and blocks nothing, idle or running: Qt
 //   hands nothing on to a modal window that is not on the screen, so a
 //   minimised page, or its progress dialog, left the main window frozen
@@ -38,8 +45,12 @@ private:
     void putAwayIfMinimised();
     void bringBack();
     void holdBackDialogs(bool held);
+    void watchBlockedWindow();
+    void raiseOverBlockedWindow();
 
     QWidget *m_page;
+    // The native window of the main window, watched while the page shows.
+    QPointer<QWindow> m_blocked;
     // The page was minimised and put away.
     bool m_putAway = false;
     // The state the page was last seen in on the screen; it comes back in it.
