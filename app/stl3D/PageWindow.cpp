@@ -93,6 +93,8 @@ bool PageWindow::eventFilter(QObject *watched, QEvent *event)
             if (m_page->isVisible() && !m_page->isMinimized())
                 m_shownState = m_page->windowState() & ~Qt::WindowActive;
             QMetaObject::invokeMethod(this, &PageWindow::putAwayIfMinimised, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::WindowActivate) {
+            m_returning = false;
         } else if (event->type() == QEvent::Show) {
             m_putAway = false;
             watchBlockedWindow();
@@ -105,6 +107,10 @@ void PageWindow::putAwayIfMinimised()
 {
     if (!m_page->isVisible() || !m_page->isMinimized())
         return;
+    if (m_returning) {
+        m_page->setWindowState(m_shownState);
+        return;
+    }
     // A question over the page cannot go away unanswered, nor be left
     // where nobody sees it: the page comes back to it.
     if (QWidget *question = questionOverPage(m_page)) {
@@ -122,6 +128,7 @@ void PageWindow::putAwayIfMinimised()
 
 void PageWindow::bringBack()
 {
+    m_returning = true;
     m_page->setWindowState(m_shownState);
     m_page->show();
     // Over the page again, as the run that goes on shows them.

@@ -53,6 +53,10 @@ private:
     QPointer<QWindow> m_blocked;
     // The page was minimised and put away.
     bool m_putAway = false;
+    // Brought back and not yet active: a minimised state the window manager
+    // reports now is the one the page was put away in, read back as it
+    // maps the page again, not the operator's.
+    bool m_returning = false;
     // The state the page was last seen in on the screen; it comes back in it.
     Qt::WindowStates m_shownState = Qt::WindowMaximized;
 };
