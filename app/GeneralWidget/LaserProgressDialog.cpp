@@ -73,6 +73,19 @@ void LaserProgressDialog::showWithTitle(const QString &title, bool cancelVisible
     m_percentLabel->show();
     resize(width(), minimumHeight());
     m_cancelBtn->setVisible(cancelVisible);
+    present();
+}
+
+void LaserProgressDialog::present()
+{
+    m_open = true;
+    if (m_heldBack)
+        return;
+    // Minimised with the window it stood over, the dialog keeps that state
+    // while hidden; shown so, the window manager would minimise that window
+    // again with it.
+    if (isHidden())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
 }
@@ -89,13 +102,24 @@ void LaserProgressDialog::showFailure(const QString &title, const QString &reaso
     m_cancelBtn->setText(tr("关闭"));
     m_cancelBtn->setVisible(true);
     adjustSize();
-    show();
-    raise();
+    // Held back with a page put away, the failure waits for the page.
+    present();
 }
 
 QString LaserProgressDialog::messageText() const
 {
     return m_messageLabel->text();
+}
+
+void LaserProgressDialog::setHeldBack(bool held)
+{
+    if (m_heldBack == held)
+        return;
+    m_heldBack = held;
+    if (held)
+        hide();
+    else if (m_open)
+        present();
 }
 
 void LaserProgressDialog::setPercentText(const QString &text)
@@ -115,6 +139,7 @@ void LaserProgressDialog::setCancelVisible(bool visible)
 
 void LaserProgressDialog::hideAndReset()
 {
+    m_open = false;
     hide();
     m_percentLabel->setText(QStringLiteral("0%"));
 }

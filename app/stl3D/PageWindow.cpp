@@ -1,5 +1,7 @@
 #include "stl3D/PageWindow.h"
 
+#include "GeneralWidget/LaserProgressDialog.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QOpenGLWidget>
@@ -17,6 +19,18 @@ bool openedOverPage(const QWidget *window, const QWidget *page)
             return true;
     }
     return false;
+}
+
+// A modal window over the page that waits in a loop of its own for the
+// operator's answer (a message or file box): hidden, it would be answered.
+QWidget *questionOverPage(const QWidget *page)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->isModal() && openedOverPage(window, page)
+            && !qobject_cast<LaserProgressDialog *>(window))
+            return window;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -56,11 +70,12 @@ void PageWindow::open(QWidget *page)
         return;
     auto *keeper = page->findChild<PageWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (keeper && keeper->m_putAway) {
-        page->setWindowState(keeper->m_stateBeforeMinimised);
-        page->show();
+        keeper->bringBack();
     } else if (!page->isVisible()) {
         makeWindowForTheView(page);
         page->showMaximized();
+    } else if (page->isMinimized()) {
+        page->setWindowState(keeper ? keeper->m_shownState : page->windowState() & ~Qt::WindowMinimized);
     }
     page->raise();
     page->activateWindow();
@@ -68,11 +83,22 @@ void PageWindow::open(QWidget *page)
 
 bool PageWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The main window uncovered: something put it over the page.
+    if (watched == m_blocked && event->type() == QEvent::Expose) {
+        QMetaObject::invokeMethod(this, &PageWindow::raiseOverBlockedWindow, Qt::QueuedConnection);
+        return false;
+    }
     if (watched == m_page) {
-        if (event->type() == QEvent::WindowStateChange)
+        if (event->type() == QEvent::WindowStateChange) {
+            if (m_page->isVisible() && !m_page->isMinimized())
+                m_shownState = m_page->windowState() & ~Qt::WindowActive;
             QMetaObject::invokeMethod(this, &PageWindow::putAwayIfMinimised, Qt::QueuedConnection);
-        else if (event->type() == QEvent::Show)
+        } else if (event->type() == QEvent::WindowActivate) {
+            m_returning = false;
+        } else if (event->type() == QEvent::Show) {
             m_putAway = false;
+            watchBlockedWindow();
+        }
     }
     return false;
 }
@@ -81,13 +107,61 @@ void PageWindow::putAwayIfMinimised()
 {
     if (!m_page->isVisible() || !m_page->isMinimized())
         return;
-    // A dialog of the page blocks the main window whatever the page does;
-    // the page stays where the window manager can bring it back with it.
-    if (openedOverPage(QApplication::activeModalWidget(), m_page))
+    if (m_returning) {
+        m_page->setWindowState(m_shownState);
         return;
+    }
+    // A question over the page cannot go away unanswered, nor be left
+    // where nobody sees it: the page comes back to it.
+    if (QWidget *question = questionOverPage(m_page)) {
+        m_page->setWindowState(m_shownState);
+        question->raise();
+        question->activateWindow();
+        return;
+    }
     // Hidden rather than left iconic: a hidden window blocks nothing, while
     // a shown one stays modal whatever it is told.
-    m_stateBeforeMinimised = m_page->windowState() & ~(Qt::WindowMinimized | Qt::WindowActive);
+    holdBackDialogs(true);
     m_page->hide();
     m_putAway = true;
+}
+
+void PageWindow::bringBack()
+{
+    m_returning = true;
+    m_page->setWindowState(m_shownState);
+    m_page->show();
+    // Over the page again, as the run that goes on shows them.
+    holdBackDialogs(false);
+}
+
+void PageWindow::holdBackDialogs(bool held)
+{
+    for (LaserProgressDialog *dialog : m_page->findChildren<LaserProgressDialog *>())
+        dialog->setHeldBack(held);
+}
+
+void PageWindow::watchBlockedWindow()
+{
+    QWidget *owner = m_page->parentWidget() ? m_page->parentWidget()->window() : nullptr;
+    QWindow *window = owner ? owner->windowHandle() : nullptr;
+    if (!window || window == m_blocked)
+        return;
+    if (m_blocked)
+        m_blocked->removeEventFilter(this);
+    m_blocked = window;
+    window->installEventFilter(this);
+}
+
+void PageWindow::raiseOverBlockedWindow()
+{
+    // Only while the page itself holds the main window: a dialog shown
+    // after it (the tip at the end of a run) is in front by right.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!m_page->isVisible() || m_page->isMinimized() || !modal
+        || (modal != m_page && !openedOverPage(modal, m_page)))
+        return;
+    m_page->raise();
+    modal->raise();
+    modal->activateWindow();
 }

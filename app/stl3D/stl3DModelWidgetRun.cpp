@@ -498,7 +498,7 @@ void stl3DModelWidget::onMarkDataReady()
         m_reconnectWait->start(m_comNetwork);
         return;
     }
-    if (!m_progressDialog->isVisible()) {
+    if (!m_progressDialog->isOpen()) {
         qDebug() << "3D内雕：已经取消滚动条，禁止发送激光数据";
         MarkingFlags::engraving3DActive = false;
         releasePageBuffers();
@@ -628,7 +628,7 @@ void stl3DModelWidget::onLinkLost()
     if (!MarkingFlags::engraving3DActive || m_reconnectWait->isWaiting())
         return;
     qDebug() << "3D内雕连接断开，结束运行";
-    if (m_progressDialog->isVisible()) {
+    if (m_progressDialog->isOpen()) {
         failRun(tr("数据发送失败"));
         return;
     }

@@ -158,6 +158,25 @@ inline void activate(QWindow *window)
     xcb_flush(c);
 }
 
+// Asks the window manager to minimise the window as its minimise button or
+// a task bar does (an ICCCM change to the iconic state): the window manager
+// minimises the window's dialogs with it and tells the program afterwards.
+inline void minimise(QWindow *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window)
+        return;
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = atom("WM_CHANGE_STATE");
+    message.data.data32[0] = 3; // IconicState
+    xcb_send_event(c, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+}
+
 } // namespace XServer
 
 // Openbox on the test's X server for as long as this lives. Windows shown
@@ -180,11 +199,17 @@ public:
         const QString program = QStandardPaths::findExecutable(QStringLiteral("openbox"));
         if (program.isEmpty())
             return QStringLiteral("openbox is not installed (scripts/install-deps.sh installs it)");
+        // VELTRANE_WM_LOG=<file> keeps its account of focus and stacking
+        // there, to tell why a window was not brought forward; otherwise
+        // its notes on menus and themes are no part of a test's output.
+        const QString log = qEnvironmentVariable("VELTRANE_WM_LOG");
+        QStringList arguments{QStringLiteral("--sm-disable")};
+        if (!log.isEmpty())
+            arguments << QStringLiteral("--debug-focus");
         m_process.setProgram(program);
-        m_process.setArguments({QStringLiteral("--sm-disable")});
-        // Its notes on menus and themes are no part of a test's output.
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.setArguments(arguments);
+        m_process.setStandardOutputFile(log.isEmpty() ? QProcess::nullDevice() : log, QIODevice::Append);
+        m_process.setStandardErrorFile(log.isEmpty() ? QProcess::nullDevice() : log, QIODevice::Append);
         m_process.start();
         if (!m_process.waitForStarted(5000))
             return QStringLiteral("openbox did not start: %1").arg(m_process.errorString());

@@ -1,3 +1,4 @@
+#include "GeneralWidget/LaserProgressDialog.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "GeneralWidget/Prompt.h"
 #include "TolvicWidget.h"
@@ -7,11 +8,14 @@
 #include "stl3D/stl3DModelWidget.h"
 
 #include "Device/DeviceState.h"
+#include "Device/FileTransfer.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QOpenGLWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +27,7 @@
 #include <QWindow>
 
 #include "ReliefFixture.h"
+#include "RoadFixture.h"
 #include "TestRegistry.h"
 #include "WindowManager.h"
 
@@ -93,8 +98,11 @@ void clickPageButton(TolvicWidget &window, PageKind kind)
     // from inside it. A press that never reaches the button opens no menu.
     const QMetaObject::Connection opened = QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, threeD] {
         QTimer::singleShot(0, menu, [menu, threeD] {
-            if (QTest::qWaitForWindowExposed(menu))
+            if (QTest::qWaitForWindowExposed(menu, WindowManagerMs))
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(threeD).center());
+            // A menu left open would hold the test in its loop for good.
+            if (menu->isVisible())
+                menu->close();
         });
     });
     QTest::mouseClick(relief, Qt::LeftButton);
@@ -142,6 +150,25 @@ bool inFront(QWidget *page, TolvicWidget &window)
         && XServer::stackedAbove(page->windowHandle(), window.windowHandle()) && QApplication::activeWindow() == page;
 }
 
+// What keeps the page from being in front, for a failing case's message.
+QByteArray notInFront(QWidget *page, TolvicWidget &window)
+{
+    QStringList missing;
+    if (!page->isVisible())
+        missing << QStringLiteral("hidden");
+    if (page->isMinimized())
+        missing << QStringLiteral("minimised");
+    if (!XServer::viewable(page->windowHandle()))
+        missing << QStringLiteral("not viewable");
+    if (!XServer::stackedAbove(page->windowHandle(), window.windowHandle()))
+        missing << QStringLiteral("below the main window");
+    if (QApplication::activeWindow() != page) {
+        const QWidget *active = QApplication::activeWindow();
+        missing << QStringLiteral("active: %1").arg(active ? active->metaObject()->className() : "none");
+    }
+    return missing.join(QStringLiteral(", ")).toUtf8();
+}
+
 // Paint events of the widgets of one window, and the frames its OpenGL
 // view swaps.
 class PaintCount : public QObject
@@ -171,6 +198,54 @@ private:
     QWidget *m_window;
 };
 
+// The main window's File menu, opened with a click as the operator does; a
+// main window blocked by a modal window takes no click and opens nothing.
+bool fileMenuOpens(TolvicWidget &window)
+{
+    // The program's own bar and menu: the camera window and the 3D pages'
+    // views, windows among the main window's children, have their own.
+    QMenuBar *bar = nullptr;
+    for (QMenuBar *candidate : window.findChildren<QMenuBar *>(QStringLiteral("menubar"))) {
+        if (candidate->window() == &window)
+            bar = candidate;
+    }
+    QMenu *menu = bar ? bar->findChild<QMenu *>(QStringLiteral("file_menu")) : nullptr;
+    if (!bar || !menu)
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    const bool opened = QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000);
+    if (!opened) {
+        const QWidget *modal = QApplication::activeModalWidget();
+        const QWidget *popup = QApplication::activePopupWidget();
+        qWarning("the File menu did not open: modal %s, popup %s, main window %s",
+                 modal ? modal->metaObject()->className() : "none", popup ? popup->metaObject()->className() : "none",
+                 window.isVisible() && !window.isMinimized() ? "shown" : "not shown");
+    }
+    menu->close();
+    return opened;
+}
+
+struct RunControls
+{
+    const char *mark;
+    const char *stop;
+    bool *active;
+};
+
+RunControls runControlsOf(PageKind kind)
+{
+    if (kind == PageKind::Engraving)
+        return {"markBtn", "stopBtn", &MarkingFlags::engraving3DActive};
+    return {"markBtn_2", "stopBtn_2", &MarkingFlags::relief3DActive};
+}
+
+LaserProgressDialog *progressOf(QWidget *page, PageKind kind)
+{
+    if (kind == PageKind::Engraving)
+        return static_cast<stl3DModelWidget *>(page)->progressDialog();
+    return static_cast<Relief3D *>(page)->runProgressDialog();
+}
+
 } // namespace
 
 // The two 3D pages as the main window opens them, under a window manager
@@ -184,7 +259,9 @@ class TestPageWindows : public QObject
 private:
     WindowManager m_windowManager;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TolvicWidget> m_window;
+    // The main window, its link pointed at the controller simulator.
+    std::unique_ptr<RoadWindow> m_road;
+    TolvicWidget *m_window = nullptr;
 
     // The page opened from its button with a box in its view, in front.
     QWidget *openWithModel(PageKind kind)
@@ -198,7 +275,11 @@ private:
         c.page->findChild<QPushButton *>(QLatin1String(c.openButton))->click();
         if (!barOf(c.page)->isVisible())
             return nullptr;
-        return QTest::qWaitFor([this, &c] { return inFront(c.page, *m_window); }, WindowManagerMs) ? c.page : nullptr;
+        if (!QTest::qWaitFor([this, &c] { return inFront(c.page, *m_window); }, WindowManagerMs)) {
+            qWarning("the page is not in front: %s", notInFront(c.page, *m_window).constData());
+            return nullptr;
+        }
+        return c.page;
     }
 
 private slots:
@@ -213,20 +294,24 @@ private slots:
 
     void init()
     {
-        QDir(TolvicWidget::markConfigFolder()).removeRecursively();
+        resetRoadState();
         m_dir = std::make_unique<QTemporaryDir>();
-        m_window = std::make_unique<TolvicWidget>();
+        m_road = std::make_unique<RoadWindow>();
+        m_window = &m_road->window;
         // A controller that offers the 3D page and a fibre laser.
         CommonApi::GlobaDevParam.insert(QStringLiteral("$FUN0"), QStringLiteral("2"));
         m_window->drawToolBar()->DetermineIsHave3DMark();
         m_window->showMaximized();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
 
     void cleanup()
     {
-        m_window.reset();
-        CommonApi::GlobaDevParam.remove(QStringLiteral("$FUN0"));
+        m_window = nullptr;
+        m_road.reset();
+        // A case that failed while the controller held a transfer.
+        simulator().resume();
+        resetRoadState();
         m_dir.reset();
     }
 
@@ -261,7 +346,7 @@ private slots:
         page->close();
         QTRY_VERIFY(!XServer::viewable(page->windowHandle()));
         clickPageButton(*m_window, PageKind(kind));
-        QTRY_VERIFY_WITH_TIMEOUT(inFront(page, *m_window), WindowManagerMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(inFront(page, *m_window), notInFront(page, *m_window).constData(), WindowManagerMs);
         QTRY_VERIFY2(onTop(bar), qPrintable(QString::number(shownOnScreen(bar))));
         QTRY_VERIFY2(onTop(panel), qPrintable(QString::number(shownOnScreen(panel))));
 
@@ -320,7 +405,7 @@ private slots:
         QTRY_VERIFY(XServer::stackedAbove(tip->windowHandle(), page->windowHandle()));
         tip->close();
 
-        QTRY_VERIFY_WITH_TIMEOUT(inFront(page, *m_window), WindowManagerMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(inFront(page, *m_window), notInFront(page, *m_window).constData(), WindowManagerMs);
         QTRY_VERIFY(onTop(barOf(page)));
         page->close();
     }
@@ -339,7 +424,8 @@ private slots:
         XServer::activate(m_window->windowHandle());
         // The window manager may hold the focus back a while as taken
         // from the window the operator clicked.
-        QTRY_VERIFY_WITH_TIMEOUT(inFront(page, *m_window), 2 * WindowManagerMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(inFront(page, *m_window), notInFront(page, *m_window).constData(),
+                                  2 * WindowManagerMs);
         QTRY_VERIFY(onTop(barOf(page)));
         page->close();
     }
@@ -363,11 +449,85 @@ private slots:
 
         // A click on the main window reaches it only when nothing blocks it.
         clickPageButton(*m_window, PageKind(kind));
-        QTRY_VERIFY_WITH_TIMEOUT(inFront(page, *m_window), WindowManagerMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(inFront(page, *m_window), notInFront(page, *m_window).constData(), WindowManagerMs);
         QVERIFY(page->isMaximized());
         QCOMPARE(page->windowModality(), Qt::ApplicationModal);
         QCOMPARE(QApplication::activeModalWidget(), page);
         QTRY_VERIFY(onTop(barOf(page)));
+        page->close();
+    }
+
+    // Minimised by the window manager while its mark is sent, the page
+    // goes with its progress dialog and blocks nothing: the main window's
+    // File menu opens. The run ends out of sight and its tip shows on the
+    // main window; the page's button brings the page back without the
+    // dialog, and the next mark keeps the page on the screen.
+    void minimisedDuringARunLeavesTheMainWindowUsable_data() { pages_data(); }
+    void minimisedDuringARunLeavesTheMainWindowUsable()
+    {
+        QFETCH(int, kind);
+        const RunControls run = runControlsOf(PageKind(kind));
+        // A controller that offers the 3D page, with the lift most
+        // controllers report: the engraving's slices need it.
+        QVERIFY(m_road->connectNetwork(
+            QStringLiteral("VK-B"),
+            {{"$FUN0", "34"}, {"$M201", "5"}, {"$M207", "51200"}, {"$M212", "0.1"}, {"$M213", "20"}, {"$M204", "10"}}));
+        QWidget *page = openWithModel(PageKind(kind));
+        QVERIFY(page);
+        // A small mark keeps the extraction and the generation short.
+        if (PageKind(kind) == PageKind::Engraving) {
+            page->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_ScaleModel"))->setValue(0.25);
+        } else {
+            ReliefControls relief(*static_cast<Relief3D *>(page));
+            relief.edit("lineEdit_ModelSize")->setText(QStringLiteral("0.1"));
+            relief.combo("comboBox_layeringCount")->setCurrentText(QStringLiteral("32"));
+            relief.edit("lineEdit_LeftRightMargins")->setText(QStringLiteral("0.2"));
+        }
+        LaserProgressDialog *progress = progressOf(page, PageKind(kind));
+        // A stalled controller holds the job in its transfer, and the link
+        // waits for it as long as the case needs.
+        m_road->link()->fileTransfer()->setTimeoutIntervals(600000, 600000);
+        simulator().queueFault(ControllerSimulator::Fault::Stall);
+        QTest::mouseClick(page->findChild<QPushButton *>(QLatin1String(run.mark)), Qt::LeftButton);
+        QVERIFY(*run.active);
+        QTRY_VERIFY_WITH_TIMEOUT(progress->windowTitle() == QStringLiteral("发送激光数据")
+                                     && XServer::viewable(progress->windowHandle()),
+                                 60000);
+
+        XServer::minimise(page->windowHandle());
+        QTRY_VERIFY_WITH_TIMEOUT(!XServer::viewable(page->windowHandle()), WindowManagerMs);
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(!XServer::viewable(progress->windowHandle()));
+        QVERIFY(fileMenuOpens(*m_window));
+        QVERIFY(*run.active);
+
+        simulator().resume();
+        // The job is in and started; the board's answer ends the run.
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SM"), 60000);
+        QTRY_VERIFY(m_road->tip()->isVisible());
+        QVERIFY(m_road->reply(statusLine("Run")));
+        QTRY_VERIFY(!*run.active);
+        QVERIFY(!XServer::viewable(page->windowHandle()));
+        QVERIFY(!progress->isVisible());
+        m_road->tip()->close();
+        QVERIFY(fileMenuOpens(*m_window));
+
+        clickPageButton(*m_window, PageKind(kind));
+        QTRY_VERIFY2_WITH_TIMEOUT(inFront(page, *m_window), notInFront(page, *m_window).constData(), WindowManagerMs);
+        QVERIFY(page->isMaximized());
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), page);
+
+        // The next mark's dialog over the page, and the page with it.
+        simulator().queueFault(ControllerSimulator::Fault::Stall);
+        QTest::mouseClick(page->findChild<QPushButton *>(QLatin1String(run.mark)), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(XServer::viewable(progress->windowHandle()), WindowManagerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(progress->windowTitle() == QStringLiteral("发送激光数据"), 60000);
+        QVERIFY(XServer::viewable(page->windowHandle()));
+        QVERIFY(!page->isMinimized());
+        progress->findChild<QPushButton *>()->click();
+        simulator().resume();
+        QTRY_VERIFY(!*run.active);
         page->close();
     }
 };
