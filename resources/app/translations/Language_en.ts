@@ -6395,6 +6395,29 @@ Check the device&apos;s connection and try again.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedProject</name>
+    <message>
+        <source>保存更改</source>
+        <translation>Save Changes</translation>
+    </message>
+    <message>
+        <source>当前工程有未保存的更改，是否保存？</source>
+        <translation>The current project has unsaved changes. Do you want to save them?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>UserInfoPopup</name>
     <message>
         <source>账户：</source>

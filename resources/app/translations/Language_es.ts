@@ -6395,6 +6395,29 @@ Compruebe la conexión del dispositivo e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedProject</name>
+    <message>
+        <source>保存更改</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>当前工程有未保存的更改，是否保存？</source>
+        <translation>El proyecto actual tiene cambios sin guardar. ¿Desea guardarlos?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>UserInfoPopup</name>
     <message>
         <source>账户：</source>

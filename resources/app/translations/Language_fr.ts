@@ -6395,6 +6395,29 @@ Vérifiez la connexion de l&apos;appareil, puis réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedProject</name>
+    <message>
+        <source>保存更改</source>
+        <translation>Enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>当前工程有未保存的更改，是否保存？</source>
+        <translation>Le projet actuel contient des modifications non enregistrées. Voulez-vous les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>UserInfoPopup</name>
     <message>
         <source>账户：</source>

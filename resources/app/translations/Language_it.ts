@@ -6395,6 +6395,29 @@ Controllare la connessione del dispositivo e riprovare.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedProject</name>
+    <message>
+        <source>保存更改</source>
+        <translation>Salva modifiche</translation>
+    </message>
+    <message>
+        <source>当前工程有未保存的更改，是否保存？</source>
+        <translation>Il progetto corrente contiene modifiche non salvate. Salvarle?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>UserInfoPopup</name>
     <message>
         <source>账户：</source>

@@ -6395,6 +6395,29 @@ Verifique a ligação do dispositivo e tente novamente.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedProject</name>
+    <message>
+        <source>保存更改</source>
+        <translation>Salvar alterações</translation>
+    </message>
+    <message>
+        <source>当前工程有未保存的更改，是否保存？</source>
+        <translation>O projeto atual tem alterações não salvas. Deseja salvá-las?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>UserInfoPopup</name>
     <message>
         <source>账户：</source>
