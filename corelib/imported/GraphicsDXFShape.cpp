@@ -86,9 +86,12 @@ void GraphicsDXFShape::reloadSourceFile()
     QPainterPath drawing;
     if (copy.isEmpty() || !QFileInfo::exists(copy)) {
         // A drawing the package lacks keeps the path it was stored with, so
-        // that saving writes the same reference again; the path is not read.
-        width = 0;
-        height = 0;
+        // that saving writes the same reference again; only the package's
+        // own copy is looked for, and its absence is the read error.
+        const QString stored = dxfPath;
+        dxfPath = copy;
+        readOutline();
+        dxfPath = stored;
         noteSourceRead(dxfPath, false);
     } else {
         dxfPath = copy;

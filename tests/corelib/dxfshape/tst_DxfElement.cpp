@@ -144,8 +144,10 @@ private slots:
                                                   << QSizeF(200, 100) << "part.dxf";
         QTest::newRow("climbing out of the folder") << "../../part.dxf" << "" << true << QSizeF(200, 100)
                                                     << "part.dxf";
+        // A drawing the package lacks is looked for in the package only; the
+        // shape keeps the reference as stored, to be saved again unread.
         QTest::newRow("missing from the package")
-            << "/home/someone/gone.dxf" << "width=\"123\" height=\"45\"" << false << QSizeF(0, 0) << "gone.dxf";
+            << "/home/someone/gone.dxf" << "width=\"123\" height=\"45\"" << false << QSizeF(0, 0) << "";
         QTest::newRow("no path") << "" << "width=\"123\" height=\"45\"" << false << QSizeF(0, 0) << "";
         QTest::newRow("only a folder") << "/home/someone/.." << "" << false << QSizeF(0, 0) << "";
     }
@@ -173,7 +175,8 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(QSizeF(shape->width, shape->height), size);
         QCOMPARE(shape->pos(), QPointF(100, 200));
-        QCOMPARE(shape->dxfPath, readFrom.isEmpty() ? QString() : project.folder() + u'/' + readFrom);
+        QCOMPARE(shape->dxfPath, readFrom.isEmpty() ? storedPath : project.folder() + u'/' + readFrom);
+        QCOMPARE(shape->lostSource().isEmpty(), present);
         QCOMPARE(shape->readError().isEmpty(), present);
     }
 
@@ -190,7 +193,7 @@ private slots:
         bool ok = false;
         const std::unique_ptr<GraphicsDXFShape> shape = loaded(element, &ok);
         QVERIFY(ok);
-        QVERIFY(shape->dxfPath.isEmpty());
+        QCOMPARE(shape->lostSource(), QStringLiteral("part.dxf"));
         QVERIFY(shape->m_polygons.isEmpty());
         QCOMPARE(shape->width, 0.0);
     }
