@@ -122,8 +122,10 @@ function(veltrane_add_test_area folder area)
     set(_platform offscreen)
   endif()
   _veltrane_test_home(_home ${_name})
+  # The window areas drive the whole main window case after case; on two
+  # cores shared with the rest of the run the largest take several minutes.
   set_tests_properties(${_name} PROPERTIES
-    TIMEOUT 600
+    TIMEOUT 900
     ENVIRONMENT "QT_QPA_PLATFORM=${_platform};LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;${_home}"
     LABELS ${folder})
 
@@ -151,7 +153,7 @@ function(veltrane_add_test_area folder area)
     _veltrane_autogen_follows_sources(${_asan})
     add_test(NAME ${_asan} COMMAND ${_asan})
     set_tests_properties(${_asan} PROPERTIES
-      TIMEOUT 600
+      TIMEOUT 900
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;${_asan_home};ASAN_OPTIONS=detect_leaks=1:halt_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
       LABELS ${folder})
   endif()
