@@ -493,6 +493,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(progress->windowTitle() == QStringLiteral("发送激光数据")
                                      && XServer::viewable(progress->windowHandle()),
                                  60000);
+        // The dialog's title shows while the data is still made: the page is
+        // minimised once the transfer is held, and resumed only then.
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().stalled(), 60000);
 
         XServer::minimise(page->windowHandle());
         QTRY_VERIFY_WITH_TIMEOUT(!XServer::viewable(page->windowHandle()), WindowManagerMs);
@@ -525,6 +528,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(progress->windowTitle() == QStringLiteral("发送激光数据"), 60000);
         QVERIFY(XServer::viewable(page->windowHandle()));
         QVERIFY(!page->isMinimized());
+        // Cancelled before its transfer began, the stall would stay queued
+        // for the next case's job.
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().stalled(), 60000);
         progress->findChild<QPushButton *>()->click();
         simulator().resume();
         QTRY_VERIFY(!*run.active);

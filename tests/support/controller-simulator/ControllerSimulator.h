@@ -119,6 +119,9 @@ public:
     void sendRawData(const QByteArray &bytes);
 
     void queueFault(Fault fault, const QByteArray &text = QByteArray());
+    // Whether a Stall fault holds the data channel now; resume() before it
+    // does is a no-op, and the stall comes later.
+    bool stalled() const { return m_stalled; }
     void resume();
     void closeDataConnection();
     void closeTelnetConnection();
