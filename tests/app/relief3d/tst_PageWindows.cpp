@@ -517,7 +517,8 @@ private slots:
 
         clickPageButton(*m_window, PageKind(kind));
         QTRY_VERIFY2_WITH_TIMEOUT(inFront(page, *m_window), notInFront(page, *m_window).constData(), WindowManagerMs);
-        QVERIFY(page->isMaximized());
+        // The window manager reports the restored state after the mapping.
+        QTRY_VERIFY_WITH_TIMEOUT(page->isMaximized(), WindowManagerMs);
         QVERIFY(!progress->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), page);
 

@@ -366,6 +366,12 @@ void ControllerSimulator::closeTelnetConnection()
         m_telnet->close();
 }
 
+void ControllerSimulator::clearFaults()
+{
+    m_faults.clear();
+    resume();
+}
+
 void ControllerSimulator::clearRecords()
 {
     m_commandLines.clear();

@@ -123,6 +123,9 @@ public:
     // does is a no-op, and the stall comes later.
     bool stalled() const { return m_stalled; }
     void resume();
+    // Drops the faults not yet met and ends a stall: what one case queued
+    // and never reached must not meet the next case's job.
+    void clearFaults();
     void closeDataConnection();
     void closeTelnetConnection();
 

@@ -142,6 +142,7 @@ inline void resetRoadState()
     QDir(TolvicWidget::markConfigFolder()).removeRecursively();
     ControllerSimulator &sim = simulator();
     sim.clearReplyScripts();
+    sim.clearFaults();
     sim.clearRecords();
     sim.setStatus(QStringLiteral("Idle"), 0, 0, 3.25, 0, QStringLiteral("0"));
     QJsonObject info = sim.deviceInfo();
