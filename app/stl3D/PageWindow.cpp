@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QOpenGLWidget>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -84,10 +83,8 @@ void PageWindow::open(QWidget *page)
 
 bool PageWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // The main window uncovered or given the focus: something put it over
-    // the page.
-    if (watched == m_blocked && (event->type() == QEvent::Expose || event->type() == QEvent::FocusIn)) {
-        m_raiseTries = 0;
+    // The main window uncovered: something put it over the page.
+    if (watched == m_blocked && event->type() == QEvent::Expose) {
         QMetaObject::invokeMethod(this, &PageWindow::raiseOverBlockedWindow, Qt::QueuedConnection);
         return false;
     }
@@ -167,14 +164,4 @@ void PageWindow::raiseOverBlockedWindow()
     m_page->raise();
     modal->raise();
     modal->activateWindow();
-    // A window manager still handing the focus to the window the operator
-    // chose may turn the activation down; asked again a moment later, it
-    // grants it.
-    if (++m_raiseTries < 5) {
-        QTimer::singleShot(250, this, [this] {
-            const QWidget *shown = QApplication::activeModalWidget();
-            if (shown && !shown->isActiveWindow())
-                raiseOverBlockedWindow();
-        });
-    }
 }

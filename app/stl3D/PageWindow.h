@@ -57,8 +57,6 @@ private:
     // reports now is the one the page was put away in, read back as it
     // maps the page again, not the operator's.
     bool m_returning = false;
-    // Activations asked for since the main window last came over the page.
-    int m_raiseTries = 0;
     // The state the page was last seen in on the screen; it comes back in it.
     Qt::WindowStates m_shownState = Qt::WindowMaximized;
 };
