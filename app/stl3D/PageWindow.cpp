@@ -1,6 +1,7 @@
 #include "stl3D/PageWindow.h"
 
 #include "GeneralWidget/LaserProgressDialog.h"
+#include "stl3D/PageMinimiseWatch.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -45,7 +46,10 @@ PageWindow::PageWindow(QWidget *page)
     , m_page(page)
 {
     page->installEventFilter(this);
+    m_minimiseWatch = std::make_unique<PageMinimiseWatch>(page, [this] { putAway(); });
 }
+
+PageWindow::~PageWindow() = default;
 
 void PageWindow::makeWindowForTheView(QWidget *page)
 {
@@ -119,6 +123,15 @@ void PageWindow::putAwayIfMinimised()
         question->activateWindow();
         return;
     }
+    putAway();
+}
+
+void PageWindow::putAway()
+{
+    // Left to putAwayIfMinimised: the page on its way back, or a question
+    // over it that brings it back.
+    if (!m_page->isVisible() || m_returning || questionOverPage(m_page))
+        return;
     // Hidden rather than left iconic: a hidden window blocks nothing, while
     // a shown one stays modal whatever it is told.
     holdBackDialogs(true);

@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <memory>
+
+class PageMinimiseWatch;
 class QWidget;
 
 // Keeps a 3D page, an application-modal window of its own beside the main
@@ -21,7 +24,10 @@ class QWidget;
 // - minimised, it is put away and blocks nothing, idle or running: Qt
 //   hands nothing on to a modal window that is not on the screen, so a
 //   minimised page, or its progress dialog, left the main window frozen
-//   with nothing in it to bring the page back. A run goes on while the
+//   with nothing in it to bring the page back. On an X desktop the page
+//   is put away as the window manager's first word of the minimising is
+//   read (PageMinimiseWatch), before Qt hands it the focus again. A run
+//   goes on while the
 //   page is away; its progress dialog is held back with it. The page's
 //   button in the main window (open()) brings it back as it was.
 class PageWindow : public QObject
@@ -35,6 +41,7 @@ public:
     // maximised, brings a put-away or minimised one back as it was, and
     // raises and activates the page.
     static void open(QWidget *page);
+    ~PageWindow() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,12 +50,14 @@ private:
     explicit PageWindow(QWidget *page);
     static void makeWindowForTheView(QWidget *page);
     void putAwayIfMinimised();
+    void putAway();
     void bringBack();
     void holdBackDialogs(bool held);
     void watchBlockedWindow();
     void raiseOverBlockedWindow();
 
     QWidget *m_page;
+    std::unique_ptr<PageMinimiseWatch> m_minimiseWatch;
     // The native window of the main window, watched while the page shows.
     QPointer<QWindow> m_blocked;
     // The page was minimised and put away.

@@ -64,14 +64,14 @@ inline xcb_window_t supportingWindowManager()
     return alive ? check : 0;
 }
 
-// The child of the root window that holds the window: its frame under a
+// The child of the root window that holds the X window: its frame under a
 // reparenting window manager, the window itself without one.
-inline xcb_window_t topOf(QWindow *window)
+inline xcb_window_t topOf(xcb_window_t window)
 {
     xcb_connection_t *c = connection();
     if (!c || !window)
         return 0;
-    xcb_window_t current = xcb_window_t(window->winId());
+    xcb_window_t current = window;
     for (;;) {
         ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, current), nullptr), &std::free);
         if (!tree)
@@ -80,6 +80,11 @@ inline xcb_window_t topOf(QWindow *window)
             return current;
         current = tree->parent;
     }
+}
+
+inline xcb_window_t topOf(QWindow *window)
+{
+    return window ? topOf(xcb_window_t(window->winId())) : 0;
 }
 
 // Where the window's frame stands among the root window's children, bottom
@@ -118,6 +123,56 @@ inline bool viewable(QWindow *window)
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, xcb_window_t(window->winId())), nullptr),
         &std::free);
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// Whether the X input focus is in the window (or in a window within it):
+// what the keyboard types into, whatever the program believes.
+inline bool hasInputFocus(QWindow *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window)
+        return false;
+    ReplyPtr<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr),
+                                                &std::free);
+    // None and PointerRoot are no window.
+    if (!focus || focus->focus <= 1)
+        return false;
+    const xcb_window_t top = topOf(window);
+    return top != 0 && topOf(focus->focus) == top;
+}
+
+// Returns once the window manager has dealt with every request this
+// program sent it before, false when it did not answer in time. It answers
+// a request for the frame extents of a window it does not manage in its
+// turn, by setting a property on that window.
+inline bool syncWithWindowManager(int timeoutMs = 15000)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    const xcb_window_t probe = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = probe;
+    message.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+    const bool answered = QTest::qWaitFor(
+        [c, probe, extents] {
+            ReplyPtr<xcb_get_property_reply_t> reply(
+                xcb_get_property_reply(c, xcb_get_property(c, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr),
+                &std::free);
+            return reply && xcb_get_property_value_length(reply.get()) > 0;
+        },
+        timeoutMs);
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    return answered;
 }
 
 // What the screen shows in a rectangle of global coordinates.

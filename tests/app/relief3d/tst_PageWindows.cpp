@@ -147,7 +147,8 @@ bool onTop(QWidget *widget)
 bool inFront(QWidget *page, TolvicWidget &window)
 {
     return page->isVisible() && !page->isMinimized() && XServer::viewable(page->windowHandle())
-        && XServer::stackedAbove(page->windowHandle(), window.windowHandle()) && QApplication::activeWindow() == page;
+        && XServer::stackedAbove(page->windowHandle(), window.windowHandle()) && XServer::hasInputFocus(page->windowHandle())
+        && QApplication::activeWindow() == page;
 }
 
 // What keeps the page from being in front, for a failing case's message.
@@ -162,6 +163,8 @@ QByteArray notInFront(QWidget *page, TolvicWidget &window)
         missing << QStringLiteral("not viewable");
     if (!XServer::stackedAbove(page->windowHandle(), window.windowHandle()))
         missing << QStringLiteral("below the main window");
+    if (!XServer::hasInputFocus(page->windowHandle()))
+        missing << QStringLiteral("without the input focus");
     if (QApplication::activeWindow() != page) {
         const QWidget *active = QApplication::activeWindow();
         missing << QStringLiteral("active: %1").arg(active ? active->metaObject()->className() : "none");
@@ -244,15 +247,6 @@ LaserProgressDialog *progressOf(QWidget *page, PageKind kind)
     if (kind == PageKind::Engraving)
         return static_cast<stl3DModelWidget *>(page)->progressDialog();
     return static_cast<Relief3D *>(page)->runProgressDialog();
-}
-
-// The cases that wait on the window manager's focus and stacking fail at
-// random on a loaded machine (the page stays below the main window or
-// minimised now and then) while their race is still open; they run when
-// VELTRANE_WM_RACE_TESTS=1 is set, as when that race is worked on.
-bool windowManagerRaceCasesSkipped()
-{
-    return qEnvironmentVariableIntValue("VELTRANE_WM_RACE_TESTS") != 1;
 }
 
 } // namespace
@@ -425,14 +419,15 @@ private slots:
     void blockedMainWindowBringsThePageForward_data() { pages_data(); }
     void blockedMainWindowBringsThePageForward()
     {
-        if (windowManagerRaceCasesSkipped())
-            QSKIP("fails at random on a loaded machine; VELTRANE_WM_RACE_TESTS=1 runs it");
         QFETCH(int, kind);
         QWidget *page = openWithModel(PageKind(kind));
         QVERIFY(page);
         QCOMPARE(QApplication::activeModalWidget(), page);
 
         XServer::activate(m_window->windowHandle());
+        // Read before the window manager has brought the main window
+        // forward, the page would still be in front from before.
+        QVERIFY(XServer::syncWithWindowManager());
         // The window manager may hold the focus back a while as taken
         // from the window the operator clicked.
         QTRY_VERIFY2_WITH_TIMEOUT(inFront(page, *m_window), notInFront(page, *m_window).constData(),
@@ -446,8 +441,6 @@ private slots:
     void minimisedPageLeavesTheMainWindowUsable_data() { pages_data(); }
     void minimisedPageLeavesTheMainWindowUsable()
     {
-        if (windowManagerRaceCasesSkipped())
-            QSKIP("fails at random on a loaded machine; VELTRANE_WM_RACE_TESTS=1 runs it");
         QFETCH(int, kind);
         QWidget *page = openWithModel(PageKind(kind));
         QVERIFY(page);
@@ -455,8 +448,10 @@ private slots:
         QTRY_VERIFY(page->isMaximized());
 
         page->showMinimized();
-        QTRY_VERIFY(!XServer::viewable(page->windowHandle()));
-        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        QTRY_VERIFY(!page->isVisible());
+        QVERIFY(XServer::syncWithWindowManager());
+        QVERIFY(!XServer::viewable(page->windowHandle()));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(!m_window->isMinimized());
         QVERIFY(XServer::viewable(m_window->windowHandle()));
 
@@ -478,8 +473,6 @@ private slots:
     void minimisedDuringARunLeavesTheMainWindowUsable_data() { pages_data(); }
     void minimisedDuringARunLeavesTheMainWindowUsable()
     {
-        if (windowManagerRaceCasesSkipped())
-            QSKIP("fails at random on a loaded machine; VELTRANE_WM_RACE_TESTS=1 runs it");
         QFETCH(int, kind);
         const RunControls run = runControlsOf(PageKind(kind));
         // A controller that offers the 3D page, with the lift most
@@ -513,9 +506,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(simulator().stalled(), 60000);
 
         XServer::minimise(page->windowHandle());
-        QTRY_VERIFY_WITH_TIMEOUT(!XServer::viewable(page->windowHandle()), WindowManagerMs);
-        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(XServer::syncWithWindowManager());
+        // Put away with its dialog, and nothing brings them back.
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isVisible(), WindowManagerMs);
+        QVERIFY(!progress->isVisible());
+        QVERIFY(XServer::syncWithWindowManager());
+        QVERIFY(!XServer::viewable(page->windowHandle()));
         QVERIFY(!XServer::viewable(progress->windowHandle()));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(fileMenuOpens(*m_window));
         QVERIFY(*run.active);
 
