@@ -172,6 +172,20 @@ QByteArray notInFront(QWidget *page, TolvicWidget &window)
     return missing.join(QStringLiteral(", ")).toUtf8();
 }
 
+// How the page and what is modal stand, for a case that waits in vain for
+// the page to be put away.
+QByteArray pageState(QWidget *page)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return QStringLiteral("page %1%2, %3 on the X server; modal: %4 \"%5\"")
+        .arg(page->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
+             page->isMinimized() ? QStringLiteral(" minimised") : QString(),
+             XServer::viewable(page->windowHandle()) ? QStringLiteral("viewable") : QStringLiteral("not viewable"),
+             modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none"),
+             modal ? modal->windowTitle() : QString())
+        .toUtf8();
+}
+
 // Paint events of the widgets of one window, and the frames its OpenGL
 // view swaps.
 class PaintCount : public QObject
@@ -448,7 +462,7 @@ private slots:
         QTRY_VERIFY(page->isMaximized());
 
         page->showMinimized();
-        QTRY_VERIFY(!page->isVisible());
+        QTRY_VERIFY2(!page->isVisible(), pageState(page).constData());
         QVERIFY(XServer::syncWithWindowManager());
         QVERIFY(!XServer::viewable(page->windowHandle()));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -458,7 +472,8 @@ private slots:
         // A click on the main window reaches it only when nothing blocks it.
         clickPageButton(*m_window, PageKind(kind));
         QTRY_VERIFY2_WITH_TIMEOUT(inFront(page, *m_window), notInFront(page, *m_window).constData(), WindowManagerMs);
-        QVERIFY(page->isMaximized());
+        // The window manager reports the restored state after the mapping.
+        QTRY_VERIFY_WITH_TIMEOUT(page->isMaximized(), WindowManagerMs);
         QCOMPARE(page->windowModality(), Qt::ApplicationModal);
         QCOMPARE(QApplication::activeModalWidget(), page);
         QTRY_VERIFY(onTop(barOf(page)));
@@ -508,7 +523,7 @@ private slots:
         XServer::minimise(page->windowHandle());
         QVERIFY(XServer::syncWithWindowManager());
         // Put away with its dialog, and nothing brings them back.
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isVisible(), WindowManagerMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!page->isVisible(), pageState(page).constData(), WindowManagerMs);
         QVERIFY(!progress->isVisible());
         QVERIFY(XServer::syncWithWindowManager());
         QVERIFY(!XServer::viewable(page->windowHandle()));
