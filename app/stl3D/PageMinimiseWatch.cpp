@@ -85,3 +85,18 @@ bool PageMinimiseWatch::iconic(unsigned window) const
         return false;
     return *static_cast<const quint32 *>(xcb_get_property_value(reply.get())) == IconicState;
 }
+
+bool PageMinimiseWatch::pageOnScreen() const
+{
+    if (!m_connection)
+        return true;
+    const WId window = m_page->internalWinId();
+    if (!window)
+        return false;
+    auto *connection = static_cast<xcb_connection_t *>(m_connection);
+    ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, xcb_window_t(window)),
+                                        nullptr),
+        &std::free);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}

@@ -26,6 +26,11 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
+    // Whether the X server shows the page now (always so without one). The
+    // window manager takes a page off the screen before it marks it
+    // minimised, and the main window it uncovers may be read first.
+    bool pageOnScreen() const;
+
 private:
     bool watches(unsigned window) const;
     bool iconic(unsigned window) const;

@@ -169,10 +169,12 @@ void PageWindow::watchBlockedWindow()
 void PageWindow::raiseOverBlockedWindow()
 {
     // Only while the page itself holds the main window: a dialog shown
-    // after it (the tip at the end of a run) is in front by right.
+    // after it (the tip at the end of a run) is in front by right. A main
+    // window uncovered as the window manager minimises the page is no call
+    // to raise the page again: that would restore it.
     QWidget *modal = QApplication::activeModalWidget();
     if (!m_page->isVisible() || m_page->isMinimized() || !modal
-        || (modal != m_page && !openedOverPage(modal, m_page)))
+        || (modal != m_page && !openedOverPage(modal, m_page)) || !m_minimiseWatch->pageOnScreen())
         return;
     m_page->raise();
     modal->raise();
