@@ -38,6 +38,9 @@ PluseFrequencyMap::PluseFrequencyMap(QWidget *parent)
     ObjectRegistry::registerObject(m_settings, QStringLiteral("ConfigSettings"));
     ui->ResetBtn->hide();
     m_settings->setValue(QStringLiteral("General"), QStringLiteral("DataCount"), 23);
+    // Written now: the store holds changes until the event loop runs, and
+    // readers of the file elsewhere look at the disk.
+    m_settings->sync();
 
     initTableModel();
     ui->tableView->setStyleSheet(QStringLiteral("QTableView{alternate-background-color:#f0f0f0;background-color:#ffffff;"
