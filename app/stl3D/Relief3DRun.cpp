@@ -480,8 +480,9 @@ void Relief3D::on_markBtn_2_clicked()
         if (!QFileInfo::exists(path)
             || !ReliefRunRules::addBorderToImage(path, leftRight * ReliefRunRules::unitsPerMm,
                                                  topBottom * ReliefRunRules::unitsPerMm, &error)) {
-            // Nothing is marked from a snapshot that was not written whole.
-            refuseRun(error.isEmpty() ? tr("无法保存浮雕快照 %1").arg(QDir::toNativeSeparators(path)) : error);
+            // Nothing is marked from a snapshot that was not written whole;
+            // the run ends on the progress window with the file and why.
+            endRun(tr("无法保存浮雕快照 %1").arg(QDir::toNativeSeparators(path)), error);
             return;
         }
         takeNewReliefItem(path);
