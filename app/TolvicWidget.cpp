@@ -318,6 +318,10 @@ QString TolvicWidget::splitterStatePath()
 void TolvicWidget::loadSystemSwitches()
 {
     m_settings = std::make_unique<ConfigSettings>(systemSettingsPath());
+    // Every page writes its settings here; a write that fails is told on
+    // screen, once until one succeeds again.
+    connect(m_settings.get(), &ConfigSettings::writeFailed, this,
+            qOverload<const QString &>(&TolvicWidget::tellWriteFailure));
     ObjectRegistry::registerObject(m_settings.get(), QStringLiteral("ConfigSettings"));
     m_currentLanguage = SystemSwitches::load(*m_settings);
     // The stored grid and auxiliary-line states are applied once the form's
@@ -647,8 +651,9 @@ void TolvicWidget::setCurrentFile(const QString &path)
 {
     m_currentFile = path;
     setWindowFilePath(path);
+    // Written at once, over what other programs put in the list meanwhile;
+    // a failed write is told by the settings' signal.
     RecentProjects::add(*m_settings, path);
-    m_settings->sync();
     updateRecentFileActions();
 }
 
@@ -836,11 +841,27 @@ void TolvicWidget::applyStyleSheet()
 
 void TolvicWidget::saveSplitterStates()
 {
-    QSettings store(splitterStatePath(), QSettings::IniFormat);
-    if (m_rightSplitter)
-        store.setValue(QStringLiteral("RightSplitter/State"), m_rightSplitter->saveState());
-    if (m_centerSplitter)
-        store.setValue(QStringLiteral("CenterSplitter/State"), m_centerSplitter->saveState());
+    tellWriteFailure(FileWriter::writeSettings(
+        splitterStatePath(),
+        [this](QSettings &store) {
+            if (m_rightSplitter)
+                store.setValue(QStringLiteral("RightSplitter/State"), m_rightSplitter->saveState());
+            if (m_centerSplitter)
+                store.setValue(QStringLiteral("CenterSplitter/State"), m_centerSplitter->saveState());
+        },
+        true));
+}
+
+void TolvicWidget::tellWriteFailure(const FileWriter::Result &result)
+{
+    if (!result)
+        tellWriteFailure(result.message());
+}
+
+void TolvicWidget::tellWriteFailure(const QString &message)
+{
+    qWarning().noquote() << "[TolvicWidget]" << message;
+    Prompt::message(this, QMessageBox::Warning, tr("保存失败"), message, QMessageBox::Ok);
 }
 
 void TolvicWidget::restoreSplitterStates()
@@ -867,6 +888,18 @@ void TolvicWidget::closeEvent(QCloseEvent *event)
     if (!TerminationSignals::quitRequested()->load() && !UnsavedProject::settle(this)) {
         event->ignore();
         return;
+    }
+    // Material library entries made with no library linked, or that the
+    // linked library could not take, live only in the panel.
+    if (!TerminationSignals::quitRequested()->load()) {
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget *widget : widgets) {
+            auto *panel = qobject_cast<MaterialDepotWidget *>(widget);
+            if (panel && !panel->settleUnsaved()) {
+                event->ignore();
+                return;
+            }
+        }
     }
     // Without a stored centre layout (first run or after a language change)
     // the next start lays the splitters out anew, so nothing is stored.
@@ -929,18 +962,18 @@ void TolvicWidget::changeLanguage(Language type)
                             tr("是"), tr("否")))
         return;
 
-    m_currentLanguage = type;
     qInfo() << "currentLanguage" << int(type);
     m_settings->setValue(QStringLiteral("System"), QStringLiteral("currentLanguage"), int(type));
-    m_settings->sync();
+    // Not said to be saved unless it was (the failure was told).
+    if (!m_settings->sync())
+        return;
+    m_currentLanguage = type;
 
     // The new texts have other widths: the next start lays the centre
     // splitter out anew.
-    {
-        QSettings store(splitterStatePath(), QSettings::IniFormat);
-        store.remove(QStringLiteral("CenterSplitter/State"));
-        store.sync();
-    }
+    if (QFileInfo::exists(splitterStatePath()))
+        tellWriteFailure(FileWriter::writeSettings(
+            splitterStatePath(), [](QSettings &store) { store.remove(QStringLiteral("CenterSplitter/State")); }, true));
 
     AppMessageBox::tell(this, tr("重启应用"), tr("语言设置已保存。请重启应用使更改生效。"), tr("确定"));
 }
@@ -1281,14 +1314,9 @@ void TolvicWidget::drawEightyOneCircles()
     const QByteArray gcode = m_quarvel->genGRBLCircle81(0, TestPatterns::circle81Radius(size), 50, 1000, 40, 200);
     // Kept for the service engineer; the program goes out even when the
     // copy cannot be written.
-    QFile copy(gcodeOutputPath());
-    QDir().mkpath(QFileInfo(copy).absolutePath());
-    if (copy.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        copy.write(gcode);
+    QDir().mkpath(QFileInfo(gcodeOutputPath()).absolutePath());
+    if (FileWriter::write(gcodeOutputPath(), gcode))
         qInfo() << "数据已保存为文本";
-    } else {
-        qWarning() << "无法打开文件:" << copy.errorString();
-    }
     m_comNetwork->sendTelnet(gcode);
     qInfo() << "PhysicalLength" << size / 10 * 2;
     m_cameraWindow->SetPhysicalLength(size / 10 * 2);

@@ -1063,19 +1063,20 @@ QJsonObject Relief3D::collectProjectParameters() const
     return p.toJson(isModel == 1);
 }
 
-void Relief3D::saveProject(const QString &path)
+bool Relief3D::saveProject(const QString &path)
 {
     ReliefProject project;
     project.reliefType = isModel;
     project.reliefFilePath = ui->lineEdit_ReliefFile_2->text();
     project.parameters = collectProjectParameters();
-    const QString error = ReliefProject::write(path, project.toJson());
-    if (!error.isEmpty()) {
-        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("无法保存工程文件：%1").arg(error),
+    const FileWriter::Result written = ReliefProject::write(path, project.toJson());
+    if (!written) {
+        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("无法保存工程文件：%1").arg(written.message()),
                         QMessageBox::Ok);
-        return;
+        return false;
     }
     qDebug() << "保存的reliefFilePath:" << ui->lineEdit_ReliefFile_2->text();
+    return true;
 }
 
 void Relief3D::on_saveProjBtn_clicked()
@@ -1098,8 +1099,9 @@ void Relief3D::on_SaveAsProjBtn_clicked()
         return;
     const QString path = ReliefProject::withSuffix(chosen);
     rememberFolder(QStringLiteral("ProjDirectory"), path);
-    saveProject(path);
-    ui->lineEdit_RefileProj->setText(path);
+    // Only a file that was written becomes the page's project file.
+    if (saveProject(path))
+        ui->lineEdit_RefileProj->setText(path);
 }
 
 void Relief3D::on_openProjBtn_clicked()

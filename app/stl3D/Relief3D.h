@@ -56,7 +56,7 @@ public:
     void updateCrystalSize();
     void displayImageInGraphicsView(QGraphicsView *view, const QString &path, Qt::AspectRatioMode mode);
 
-    void saveProject(const QString &path);
+    bool saveProject(const QString &path);
     QJsonObject collectProjectParameters() const;
     void loadProject(const QString &path);
     void applyProjectParameters(const QJsonObject &parameters);

@@ -476,8 +476,15 @@ void Relief3D::on_markBtn_2_clicked()
         QFile::remove(path);
         qDebug() << "图像width:" << pixels.width() << "图像height:" << pixels.height();
         domain->snapShot(path, pixels.width(), pixels.height());
-        ReliefRunRules::addBorderToImage(path, leftRight * ReliefRunRules::unitsPerMm,
-                                         topBottom * ReliefRunRules::unitsPerMm);
+        QString error;
+        if (!QFileInfo::exists(path)
+            || !ReliefRunRules::addBorderToImage(path, leftRight * ReliefRunRules::unitsPerMm,
+                                                 topBottom * ReliefRunRules::unitsPerMm, &error)) {
+            // Nothing is marked from a snapshot that was not written whole;
+            // the run ends on the progress window with the file and why.
+            endRun(tr("无法保存浮雕快照 %1").arg(QDir::toNativeSeparators(path)), error);
+            return;
+        }
         takeNewReliefItem(path);
     } else {
         if (reliefFilePath.isEmpty()) {

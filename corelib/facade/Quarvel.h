@@ -187,8 +187,13 @@ public:
     // stops at the next item and fails.
     void setOpenStopFlag(const std::atomic_bool *flag) { m_openStopFlag = flag; }
     // Writes the items in the given order; the view takes the path only when
-    // the file was written whole.
+    // the file was written whole. projectSaveError() then says which file
+    // and why, in the operator's language.
     bool saveProject(QString path, QList<QGraphicsItem *> items);
+    QString projectSaveError() const;
+    // The project's file was written by something else since this program
+    // opened or last saved it; saving over it would lose that.
+    bool projectChangedOnDisk() const;
     // Asks every editor holding back what the operator typed (until a
     // pause in typing) to hand it to its object now: called before a job
     // or a save reads the objects.

@@ -118,10 +118,12 @@ GraphicsColorImgShape::GraphicsColorImgShape(const QString &path, bool build, QG
     std::copy(std::begin(identity), std::end(identity), matrix);
     if (!build)
         return;
-    const QImage picture = loadPicture(path);
+    // Read from the project's own copy, which a save packs.
+    const QString kept = ProjectPackage::keepSource(path);
+    const QImage picture = loadPicture(kept);
     if (picture.isNull())
         return;
-    m_imagePath = path;
+    m_imagePath = kept;
     m_loadedImage = picture;
     m_workingImage = picture;
     applyImage();

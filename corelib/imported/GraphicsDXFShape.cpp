@@ -22,7 +22,8 @@ GraphicsDXFShape::GraphicsDXFShape(const QString &path, bool build, QGraphicsIte
     shapeId = DxfShapeId;
     if (!build)
         return;
-    dxfPath = path;
+    // Read from the project's own copy, which a save packs.
+    dxfPath = ProjectPackage::keepSource(path);
     buildFromOutline(readOutline());
 }
 

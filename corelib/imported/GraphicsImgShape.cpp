@@ -65,10 +65,12 @@ GraphicsImgShape::GraphicsImgShape(const QString &imagePath, bool load, QGraphic
     fillParam1.enableFill = false;
     if (!load)
         return;
-    m_rawImage = loadImageFile(imagePath);
+    // Read from the project's own copy, which a save packs.
+    const QString kept = ProjectPackage::keepSource(imagePath);
+    m_rawImage = loadImageFile(kept);
     if (m_rawImage.isNull())
         return;
-    m_imgPath = imagePath;
+    m_imgPath = kept;
     m_baseImage = resolveTransparency();
     rebuildSourceImage();
     updateHandles();

@@ -107,12 +107,13 @@ GraphicsPLTShape::GraphicsPLTShape(const QString &fileName, bool build, const QP
         drawing = reader.drawing();
         m_sourcePolygons = drawing.toSubpathPolygons();
     } else if (suffix.contains(QLatin1String("svg"))) {
-        m_svgPath = fileName;
+        // Read from the project's own copy, which a save packs.
+        m_svgPath = ProjectPackage::keepSource(fileName);
         bool loaded = false;
-        drawing = svgDrawing(fileName, &loaded);
+        drawing = svgDrawing(m_svgPath, &loaded);
     } else if (suffix.contains(QLatin1String("ai"))) {
-        m_svgPath = fileName;
-        drawing = illustratorDrawing(fileName, true);
+        m_svgPath = ProjectPackage::keepSource(fileName);
+        drawing = illustratorDrawing(m_svgPath, true);
     } else if (fileName.isEmpty() && !path.isEmpty()) {
         drawing = mirroredY(path);
         m_sourcePolygons = drawing.toSubpathPolygons();

@@ -344,12 +344,6 @@
         <source>drawing%1.xml</source>
         <translation>drawing%1.xml</translation>
     </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Datei %1 kann nicht geschrieben werden:
-%2.</translation>
-    </message>
 </context>
 <context>
     <name>DxfBinaryReader</name>
@@ -871,10 +865,6 @@
         <translation>die Datei existiert nicht</translation>
     </message>
     <message>
-        <source>不是工程包（扩展名须为 .pvkx）</source>
-        <translation>kein Projektpaket (die Endung muss .pvkx sein)</translation>
-    </message>
-    <message>
         <source>文件无法读取</source>
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
@@ -897,6 +887,22 @@
     <message>
         <source>无法写入临时文件 %1</source>
         <translation>die temporäre Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>文件名 %1 不能放入工程包</source>
+        <translation>der Dateiname %1 kann nicht in ein Projektpaket aufgenommen werden</translation>
+    </message>
+    <message>
+        <source>文件 %1 太大，无法放入工程包</source>
+        <translation>die Datei %1 ist für ein Projektpaket zu groß</translation>
+    </message>
+    <message>
+        <source>不是工程包</source>
+        <translation>kein Projektpaket</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项与前面的同名项内容不同</source>
+        <translation>Eintrag %1 des Projektpakets trägt den Namen eines früheren Eintrags, aber anderen Inhalt</translation>
     </message>
 </context>
 <context>

@@ -344,12 +344,6 @@
         <source>drawing%1.xml</source>
         <translation>drawing%1.xml</translation>
     </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Cannot write file %1:
-%2.</translation>
-    </message>
 </context>
 <context>
     <name>DxfBinaryReader</name>
@@ -871,10 +865,6 @@
         <translation>the file does not exist</translation>
     </message>
     <message>
-        <source>不是工程包（扩展名须为 .pvkx）</source>
-        <translation>not a project package (the extension must be .pvkx)</translation>
-    </message>
-    <message>
         <source>文件无法读取</source>
         <translation>the file cannot be read</translation>
     </message>
@@ -897,6 +887,22 @@
     <message>
         <source>无法写入临时文件 %1</source>
         <translation>the temporary file %1 cannot be written</translation>
+    </message>
+    <message>
+        <source>文件名 %1 不能放入工程包</source>
+        <translation>the file name %1 cannot be put into a project package</translation>
+    </message>
+    <message>
+        <source>文件 %1 太大，无法放入工程包</source>
+        <translation>the file %1 is too large for a project package</translation>
+    </message>
+    <message>
+        <source>不是工程包</source>
+        <translation>not a project package</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项与前面的同名项内容不同</source>
+        <translation>entry %1 of the project package has the name of an earlier entry but other content</translation>
     </message>
 </context>
 <context>

@@ -344,12 +344,6 @@
         <source>drawing%1.xml</source>
         <translation>drawing%1.xml</translation>
     </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>No se puede escribir el archivo %1:
-%2.</translation>
-    </message>
 </context>
 <context>
     <name>DxfBinaryReader</name>
@@ -871,10 +865,6 @@
         <translation>el archivo no existe</translation>
     </message>
     <message>
-        <source>不是工程包（扩展名须为 .pvkx）</source>
-        <translation>no es un paquete de proyecto (la extensión debe ser .pvkx)</translation>
-    </message>
-    <message>
         <source>文件无法读取</source>
         <translation>no se puede leer el archivo</translation>
     </message>
@@ -897,6 +887,22 @@
     <message>
         <source>无法写入临时文件 %1</source>
         <translation>no se puede escribir el archivo temporal %1</translation>
+    </message>
+    <message>
+        <source>文件名 %1 不能放入工程包</source>
+        <translation>el nombre de archivo %1 no puede incluirse en un paquete de proyecto</translation>
+    </message>
+    <message>
+        <source>文件 %1 太大，无法放入工程包</source>
+        <translation>el archivo %1 es demasiado grande para un paquete de proyecto</translation>
+    </message>
+    <message>
+        <source>不是工程包</source>
+        <translation>no es un paquete de proyecto</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项与前面的同名项内容不同</source>
+        <translation>la entrada %1 del paquete de proyecto tiene el nombre de una entrada anterior pero otro contenido</translation>
     </message>
 </context>
 <context>

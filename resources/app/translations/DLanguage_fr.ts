@@ -344,12 +344,6 @@
         <source>drawing%1.xml</source>
         <translation>drawing%1.xml</translation>
     </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 :
-%2.</translation>
-    </message>
 </context>
 <context>
     <name>DxfBinaryReader</name>
@@ -871,10 +865,6 @@
         <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
-        <source>不是工程包（扩展名须为 .pvkx）</source>
-        <translation>ce n&apos;est pas un paquet de projet (l&apos;extension doit être .pvkx)</translation>
-    </message>
-    <message>
         <source>文件无法读取</source>
         <translation>le fichier ne peut pas être lu</translation>
     </message>
@@ -897,6 +887,22 @@
     <message>
         <source>无法写入临时文件 %1</source>
         <translation>impossible d&apos;écrire le fichier temporaire %1</translation>
+    </message>
+    <message>
+        <source>文件名 %1 不能放入工程包</source>
+        <translation>le nom de fichier %1 ne peut pas entrer dans un paquet de projet</translation>
+    </message>
+    <message>
+        <source>文件 %1 太大，无法放入工程包</source>
+        <translation>le fichier %1 est trop volumineux pour un paquet de projet</translation>
+    </message>
+    <message>
+        <source>不是工程包</source>
+        <translation>ce n&apos;est pas un paquet de projet</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项与前面的同名项内容不同</source>
+        <translation>l&apos;entrée %1 du paquet de projet porte le nom d&apos;une entrée précédente mais un autre contenu</translation>
     </message>
 </context>
 <context>

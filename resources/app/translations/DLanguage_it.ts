@@ -344,12 +344,6 @@
         <source>drawing%1.xml</source>
         <translation>drawing%1.xml</translation>
     </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossibile scrivere il file %1:
-%2.</translation>
-    </message>
 </context>
 <context>
     <name>DxfBinaryReader</name>
@@ -871,10 +865,6 @@
         <translation>il file non esiste</translation>
     </message>
     <message>
-        <source>不是工程包（扩展名须为 .pvkx）</source>
-        <translation>non è un pacchetto di progetto (l&apos;estensione deve essere .pvkx)</translation>
-    </message>
-    <message>
         <source>文件无法读取</source>
         <translation>impossibile leggere il file</translation>
     </message>
@@ -897,6 +887,22 @@
     <message>
         <source>无法写入临时文件 %1</source>
         <translation>impossibile scrivere il file temporaneo %1</translation>
+    </message>
+    <message>
+        <source>文件名 %1 不能放入工程包</source>
+        <translation>il nome file %1 non può essere inserito in un pacchetto di progetto</translation>
+    </message>
+    <message>
+        <source>文件 %1 太大，无法放入工程包</source>
+        <translation>il file %1 è troppo grande per un pacchetto di progetto</translation>
+    </message>
+    <message>
+        <source>不是工程包</source>
+        <translation>non è un pacchetto di progetto</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项与前面的同名项内容不同</source>
+        <translation>la voce %1 del pacchetto di progetto ha il nome di una voce precedente ma un contenuto diverso</translation>
     </message>
 </context>
 <context>

@@ -344,12 +344,6 @@
         <source>drawing%1.xml</source>
         <translation>drawing%1.xml</translation>
     </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>ファイル %1 に書き込めません:
-%2。</translation>
-    </message>
 </context>
 <context>
     <name>DxfBinaryReader</name>
@@ -871,10 +865,6 @@
         <translation>ファイルが存在しません</translation>
     </message>
     <message>
-        <source>不是工程包（扩展名须为 .pvkx）</source>
-        <translation>プロジェクトパッケージではありません（拡張子は .pvkx である必要があります）</translation>
-    </message>
-    <message>
         <source>文件无法读取</source>
         <translation>ファイルを読み込めません</translation>
     </message>
@@ -897,6 +887,22 @@
     <message>
         <source>无法写入临时文件 %1</source>
         <translation>一時ファイル %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>文件名 %1 不能放入工程包</source>
+        <translation>ファイル名 %1 はプロジェクトパッケージに入れられません</translation>
+    </message>
+    <message>
+        <source>文件 %1 太大，无法放入工程包</source>
+        <translation>ファイル %1 はプロジェクトパッケージに入れるには大きすぎます</translation>
+    </message>
+    <message>
+        <source>不是工程包</source>
+        <translation>プロジェクトパッケージではありません</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项与前面的同名项内容不同</source>
+        <translation>プロジェクトパッケージの %1 番目の項目は前の項目と同名ですが内容が異なります</translation>
     </message>
 </context>
 <context>

@@ -344,12 +344,6 @@
         <source>drawing%1.xml</source>
         <translation>drawing%1.xml</translation>
     </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Não é possível gravar o arquivo %1:
-%2.</translation>
-    </message>
 </context>
 <context>
     <name>DxfBinaryReader</name>
@@ -871,10 +865,6 @@
         <translation>o arquivo não existe</translation>
     </message>
     <message>
-        <source>不是工程包（扩展名须为 .pvkx）</source>
-        <translation>não é um pacote de projeto (a extensão deve ser .pvkx)</translation>
-    </message>
-    <message>
         <source>文件无法读取</source>
         <translation>não é possível ler o arquivo</translation>
     </message>
@@ -897,6 +887,22 @@
     <message>
         <source>无法写入临时文件 %1</source>
         <translation>não é possível gravar o arquivo temporário %1</translation>
+    </message>
+    <message>
+        <source>文件名 %1 不能放入工程包</source>
+        <translation>o nome de arquivo %1 não pode entrar em um pacote de projeto</translation>
+    </message>
+    <message>
+        <source>文件 %1 太大，无法放入工程包</source>
+        <translation>o arquivo %1 é grande demais para um pacote de projeto</translation>
+    </message>
+    <message>
+        <source>不是工程包</source>
+        <translation>não é um pacote de projeto</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项与前面的同名项内容不同</source>
+        <translation>o item %1 do pacote de projeto tem o nome de um item anterior, mas outro conteúdo</translation>
     </message>
 </context>
 <context>

@@ -71,12 +71,8 @@
         <translation>Einstellungsordner erstellt: </translation>
     </message>
     <message>
-        <source>配置文件创建成功:</source>
-        <translation>Einstellungsdatei erstellt:</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Einstellungsdatei kann nicht erstellt werden</translation>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -114,12 +110,8 @@
         <translation>Erweiterte Parameter</translation>
     </message>
     <message>
-        <source>配置文件创建成功</source>
-        <translation>Einstellungsdatei erstellt</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Einstellungsdatei kann nicht erstellt werden</translation>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -723,6 +715,25 @@
     </message>
 </context>
 <context>
+    <name>ColourParamList</name>
+    <message>
+        <source>色号组 %1 的编号无效</source>
+        <translation>die Farbgruppe %1 hat keine gültige Nummer</translation>
+    </message>
+    <message>
+        <source>色号 %1 的参数 %2 不是数字</source>
+        <translation>Parameter %2 der Farbe %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>色号 %1 的颜色值无效</source>
+        <translation>der Farbwert der Farbe %1 ist ungültig</translation>
+    </message>
+    <message>
+        <source>文件中没有色号</source>
+        <translation>die Datei enthält keine Farben</translation>
+    </message>
+</context>
+<context>
     <name>CommandGate</name>
     <message>
         <source>“%1”不是控制器的命令，未发送</source>
@@ -1060,6 +1071,10 @@ Modell: %3</translation>
         <source>未连接控制器，固件未发送，请先连接设备</source>
         <translation>Kein Controller verbunden; die Firmware wurde nicht gesendet. Bitte zuerst ein Gerät verbinden</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1208,6 +1223,10 @@ Modell: %3</translation>
     <message>
         <source>加工次数</source>
         <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1465,10 @@ Modell: %3</translation>
     <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1721,10 +1744,6 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
     <message>
         <source>错误</source>
         <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>无法打开文件</source>
-        <translation>Die Datei kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -2664,10 +2683,6 @@ Fortfahren?</translation>
         <translation>Einstellungsdatei exportiert!</translation>
     </message>
     <message>
-        <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation>Export fehlgeschlagen; prüfen Sie die Rechte des Zielordners.</translation>
-    </message>
-    <message>
         <source>导入色号配置</source>
         <translation>Farbeinstellungen importieren</translation>
     </message>
@@ -2714,6 +2729,14 @@ Fortfahren?</translation>
     <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>当前色号设置未更改。</source>
+        <translation>Die aktuellen Farbeinstellungen wurden nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -3425,16 +3448,6 @@ Ebene</translation>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
-        <source>无法保存到库文件：
-%1
-
-可能原因：文件被占用或无写入权限。</source>
-        <translation>Speichern in die Bibliotheksdatei nicht möglich:
-%1
-
-Die Datei ist möglicherweise in Gebrauch oder schreibgeschützt.</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>Speichern unter</translation>
     </message>
@@ -3569,6 +3582,10 @@ Aus der Liste entfernen?</translation>
     <message>
         <source>未命名库</source>
         <translation>Unbenannte Bibliothek</translation>
+    </message>
+    <message>
+        <source>材料库文件不完整或已损坏（缺少 %1）</source>
+        <translation>die Materialbibliotheksdatei ist unvollständig oder beschädigt (%1 fehlt)</translation>
     </message>
 </context>
 <context>
@@ -3815,10 +3832,6 @@ Aus der Liste entfernen?</translation>
     <message>
         <source>当前没有可导出的图层配置！</source>
         <translation>Keine Ebeneneinstellungen zum Exportieren!</translation>
-    </message>
-    <message>
-        <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation>Export fehlgeschlagen: Die Datei kann nicht erstellt werden; prüfen Sie die Ordnerrechte!</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
@@ -4091,10 +4104,6 @@ Aus der Liste entfernen?</translation>
         <translation>Stiftfarbe wählen</translation>
     </message>
     <message>
-        <source>图层参数保存失败，请检查文件权限！</source>
-        <translation>Die Ebenenparameter konnten nicht gespeichert werden; prüfen Sie die Dateirechte!</translation>
-    </message>
-    <message>
         <source>默认</source>
         <translation>Standard</translation>
     </message>
@@ -4157,6 +4166,28 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Korrigieren Sie sie in der Materialbibliothek und importieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>
+图层配置 %1 无效，未导入任何图层。</source>
+        <translation>
+Die Ebenenkonfiguration %1 ist ungültig; es wurde keine Ebene importiert.</translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>同名文件夹已存在</source>
+        <translation>ein Ordner dieses Namens ist vorhanden</translation>
+    </message>
+    <message>
+        <source>图层参数保存失败：%1</source>
+        <translation>Die Ebenenparameter wurden nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>
@@ -4399,18 +4430,6 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
     <message>
         <source>对象列表</source>
         <translation>Objekte</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>工程保存失败</source>
-        <translation>Das Projekt konnte nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Speichern unter</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5045,10 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
         <source>连续模式</source>
         <translation>Dauerbetrieb</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>PortWidget</name>
@@ -5185,6 +5208,10 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
         <source>闪烁间隔（ms）</source>
         <translation>Blinkintervall (ms)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>PowerMapping</name>
@@ -5216,6 +5243,10 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
         <source>比例必须在0~100之间！</source>
         <translation>Das Verhältnis muss zwischen 0 und 100 liegen!</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>ProjectOpening</name>
@@ -5242,6 +5273,33 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
     <message>
         <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
         <translation>Diese Objekte bleiben im Projekt und werden mit ihm gespeichert. Importieren Sie diese Dateien erneut oder löschen Sie diese Objekte.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>另存为</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>文件 %1 已存在。是否替换？</source>
+        <translation>Die Datei %1 ist bereits vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后已被其他程序修改。保存将覆盖那些修改。是否仍然保存？</source>
+        <translation>Die Projektdatei %1 wurde nach dem Öffnen oder letzten Speichern von einem anderen Programm geändert. Beim Speichern werden diese Änderungen überschrieben. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>工程保存失败</source>
+        <translation>Das Projekt konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -5645,6 +5703,10 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
     <message>
         <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
         <translation>%1 ist %2: %3 Absenkungen zwischen den Schichten ergeben %4 mm, mehr als der Z-Achsen-Verfahrweg von %5 mm</translation>
+    </message>
+    <message>
+        <source>无法保存浮雕快照 %1</source>
+        <translation>Der Relief-Schnappschuss %1 konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -6671,6 +6733,10 @@ Prüfen Sie die Verbindung des Geräts und versuchen Sie es erneut.</translation
     <message>
         <source>频率(kHz)</source>
         <translation>Frequenz (kHz)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -7716,6 +7782,10 @@ Standard: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>schräg geschnitten entlang der gezogenen Ansicht; zum Geraderichten eine Ansichtstaste klicken</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 </TS>

@@ -71,12 +71,8 @@
         <translation>Settings folder created: </translation>
     </message>
     <message>
-        <source>配置文件创建成功:</source>
-        <translation>Settings file created:</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Cannot create the settings file</translation>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -114,12 +110,8 @@
         <translation>Advanced parameters</translation>
     </message>
     <message>
-        <source>配置文件创建成功</source>
-        <translation>Settings file created</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Cannot create the settings file</translation>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -723,6 +715,25 @@
     </message>
 </context>
 <context>
+    <name>ColourParamList</name>
+    <message>
+        <source>色号组 %1 的编号无效</source>
+        <translation>the colour group %1 has no valid number</translation>
+    </message>
+    <message>
+        <source>色号 %1 的参数 %2 不是数字</source>
+        <translation>parameter %2 of colour %1 is not a number</translation>
+    </message>
+    <message>
+        <source>色号 %1 的颜色值无效</source>
+        <translation>the colour value of colour %1 is not valid</translation>
+    </message>
+    <message>
+        <source>文件中没有色号</source>
+        <translation>the file holds no colours</translation>
+    </message>
+</context>
+<context>
     <name>CommandGate</name>
     <message>
         <source>“%1”不是控制器的命令，未发送</source>
@@ -1060,6 +1071,10 @@ Model: %3</translation>
         <source>未连接控制器，固件未发送，请先连接设备</source>
         <translation>No controller is connected; the firmware was not sent. Please connect a device first</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1208,6 +1223,10 @@ Model: %3</translation>
     <message>
         <source>加工次数</source>
         <translation>Passes</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1465,10 @@ Model: %3</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -1721,10 +1744,6 @@ Put font files there and restart the software.</translation>
     <message>
         <source>错误</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>无法打开文件</source>
-        <translation>Cannot open the file</translation>
     </message>
 </context>
 <context>
@@ -2664,10 +2683,6 @@ Continue?</translation>
         <translation>Settings file exported!</translation>
     </message>
     <message>
-        <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation>Export failed; check the permissions of the target folder.</translation>
-    </message>
-    <message>
         <source>导入色号配置</source>
         <translation>Import colour settings</translation>
     </message>
@@ -2714,6 +2729,14 @@ Continue?</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export failed: %1</translation>
+    </message>
+    <message>
+        <source>当前色号设置未更改。</source>
+        <translation>The current colour settings were not changed.</translation>
     </message>
 </context>
 <context>
@@ -3425,16 +3448,6 @@ layer</translation>
         <translation>Save failed</translation>
     </message>
     <message>
-        <source>无法保存到库文件：
-%1
-
-可能原因：文件被占用或无写入权限。</source>
-        <translation>Cannot save to the library file:
-%1
-
-The file may be in use or not writable.</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>Save as</translation>
     </message>
@@ -3569,6 +3582,10 @@ Remove it from the list?</translation>
     <message>
         <source>未命名库</source>
         <translation>Untitled library</translation>
+    </message>
+    <message>
+        <source>材料库文件不完整或已损坏（缺少 %1）</source>
+        <translation>the material library file is incomplete or damaged (%1 is missing)</translation>
     </message>
 </context>
 <context>
@@ -3815,10 +3832,6 @@ Remove it from the list?</translation>
     <message>
         <source>当前没有可导出的图层配置！</source>
         <translation>No layer settings to export!</translation>
-    </message>
-    <message>
-        <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation>Export failed: the file cannot be created; check the folder&apos;s permissions!</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
@@ -4091,10 +4104,6 @@ Remove it from the list?</translation>
         <translation>Choose pen colour</translation>
     </message>
     <message>
-        <source>图层参数保存失败，请检查文件权限！</source>
-        <translation>The layer parameters could not be saved; check the file permissions!</translation>
-    </message>
-    <message>
         <source>默认</source>
         <translation>Default</translation>
     </message>
@@ -4157,6 +4166,28 @@ The other %1 layers have never been saved (they use the default parameters) and 
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Correct them in the material library, then import again.</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export failed: %1</translation>
+    </message>
+    <message>
+        <source>
+图层配置 %1 无效，未导入任何图层。</source>
+        <translation>
+The layer configuration %1 is not valid; no layer was imported.</translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation>Import failed: %1</translation>
+    </message>
+    <message>
+        <source>同名文件夹已存在</source>
+        <translation>a folder of that name exists</translation>
+    </message>
+    <message>
+        <source>图层参数保存失败：%1</source>
+        <translation>The layer parameters were not saved: %1</translation>
     </message>
 </context>
 <context>
@@ -4399,18 +4430,6 @@ The other %1 layers have never been saved (they use the default parameters) and 
     <message>
         <source>对象列表</source>
         <translation>Objects</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>工程保存失败</source>
-        <translation>The project could not be saved</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Save as</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5045,10 @@ The other %1 layers have never been saved (they use the default parameters) and 
         <source>连续模式</source>
         <translation>Continuous mode</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
 </context>
 <context>
     <name>PortWidget</name>
@@ -5185,6 +5208,10 @@ The other %1 layers have never been saved (they use the default parameters) and 
         <source>闪烁间隔（ms）</source>
         <translation>Blink interval (ms)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
 </context>
 <context>
     <name>PowerMapping</name>
@@ -5216,6 +5243,10 @@ The other %1 layers have never been saved (they use the default parameters) and 
         <source>比例必须在0~100之间！</source>
         <translation>The ratio must be between 0 and 100!</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
 </context>
 <context>
     <name>ProjectOpening</name>
@@ -5242,6 +5273,33 @@ The other %1 layers have never been saved (they use the default parameters) and 
     <message>
         <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
         <translation>These objects stay in the project and are saved with it. Import these files again, or delete these objects.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>文件 %1 已存在。是否替换？</source>
+        <translation>The file %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后已被其他程序修改。保存将覆盖那些修改。是否仍然保存？</source>
+        <translation>The project file %1 was changed by another program after it was opened or last saved. Saving will overwrite those changes. Save anyway?</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>工程保存失败</source>
+        <translation>The project could not be saved</translation>
     </message>
 </context>
 <context>
@@ -5645,6 +5703,10 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
     <message>
         <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
         <translation>%1 is %2: %3 descents between layers come to %4 mm, more than the Z axis travel of %5 mm</translation>
+    </message>
+    <message>
+        <source>无法保存浮雕快照 %1</source>
+        <translation>The relief snapshot %1 could not be saved</translation>
     </message>
 </context>
 <context>
@@ -6671,6 +6733,10 @@ Check the device&apos;s connection and try again.</translation>
     <message>
         <source>频率(kHz)</source>
         <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -7716,6 +7782,10 @@ Default: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>sliced tilted, along the dragged view; click a view button to straighten it</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 </TS>

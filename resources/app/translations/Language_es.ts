@@ -71,12 +71,8 @@
         <translation>Carpeta de configuración creada: </translation>
     </message>
     <message>
-        <source>配置文件创建成功:</source>
-        <translation>Archivo de configuración creado:</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> No se puede crear el archivo de configuración</translation>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>
@@ -114,12 +110,8 @@
         <translation>Parámetros avanzados</translation>
     </message>
     <message>
-        <source>配置文件创建成功</source>
-        <translation>Archivo de configuración creado</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> No se puede crear el archivo de configuración</translation>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>
@@ -723,6 +715,25 @@
     </message>
 </context>
 <context>
+    <name>ColourParamList</name>
+    <message>
+        <source>色号组 %1 的编号无效</source>
+        <translation>el grupo de color %1 no tiene un número válido</translation>
+    </message>
+    <message>
+        <source>色号 %1 的参数 %2 不是数字</source>
+        <translation>el parámetro %2 del color %1 no es un número</translation>
+    </message>
+    <message>
+        <source>色号 %1 的颜色值无效</source>
+        <translation>el valor de color del color %1 no es válido</translation>
+    </message>
+    <message>
+        <source>文件中没有色号</source>
+        <translation>el archivo no contiene ningún color</translation>
+    </message>
+</context>
+<context>
     <name>CommandGate</name>
     <message>
         <source>“%1”不是控制器的命令，未发送</source>
@@ -1060,6 +1071,10 @@ Modelo: %3</translation>
         <source>未连接控制器，固件未发送，请先连接设备</source>
         <translation>No hay ningún controlador conectado; el firmware no se ha enviado. Conecte primero un dispositivo</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1208,6 +1223,10 @@ Modelo: %3</translation>
     <message>
         <source>加工次数</source>
         <translation>Pasadas</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1465,10 @@ Modelo: %3</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>
@@ -1721,10 +1744,6 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     <message>
         <source>错误</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>无法打开文件</source>
-        <translation>No se puede abrir el archivo</translation>
     </message>
 </context>
 <context>
@@ -2664,10 +2683,6 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <translation>¡Archivo de configuración exportado!</translation>
     </message>
     <message>
-        <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation>Error de exportación; compruebe los permisos de la carpeta de destino.</translation>
-    </message>
-    <message>
         <source>导入色号配置</source>
         <translation>Importar ajustes de color</translation>
     </message>
@@ -2714,6 +2729,14 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Error al exportar: %1</translation>
+    </message>
+    <message>
+        <source>当前色号设置未更改。</source>
+        <translation>La configuración de colores actual no se ha modificado.</translation>
     </message>
 </context>
 <context>
@@ -3425,16 +3448,6 @@ capa</translation>
         <translation>Error al guardar</translation>
     </message>
     <message>
-        <source>无法保存到库文件：
-%1
-
-可能原因：文件被占用或无写入权限。</source>
-        <translation>No se puede guardar en el archivo de biblioteca:
-%1
-
-Puede que el archivo esté en uso o no se pueda escribir.</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>Guardar como</translation>
     </message>
@@ -3569,6 +3582,10 @@ Puede que el archivo esté en uso o no se pueda escribir.</translation>
     <message>
         <source>未命名库</source>
         <translation>Biblioteca sin título</translation>
+    </message>
+    <message>
+        <source>材料库文件不完整或已损坏（缺少 %1）</source>
+        <translation>el archivo de la biblioteca de materiales está incompleto o dañado (falta %1)</translation>
     </message>
 </context>
 <context>
@@ -3815,10 +3832,6 @@ Puede que el archivo esté en uso o no se pueda escribir.</translation>
     <message>
         <source>当前没有可导出的图层配置！</source>
         <translation>¡No hay configuración de capas que exportar!</translation>
-    </message>
-    <message>
-        <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation>Error de exportación: no se puede crear el archivo; ¡compruebe los permisos de la carpeta!</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
@@ -4091,10 +4104,6 @@ No se pudo escribir la configuración de %1 capas; sus archivos no se han modifi
         <translation>Elegir color de pluma</translation>
     </message>
     <message>
-        <source>图层参数保存失败，请检查文件权限！</source>
-        <translation>No se pudieron guardar los parámetros de capa; ¡compruebe los permisos del archivo!</translation>
-    </message>
-    <message>
         <source>默认</source>
         <translation>Predeterminado</translation>
     </message>
@@ -4157,6 +4166,28 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Corríjalos en la biblioteca de materiales y vuelva a importar.</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Error al exportar: %1</translation>
+    </message>
+    <message>
+        <source>
+图层配置 %1 无效，未导入任何图层。</source>
+        <translation>
+La configuración de capa %1 no es válida; no se importó ninguna capa.</translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation>Error al importar: %1</translation>
+    </message>
+    <message>
+        <source>同名文件夹已存在</source>
+        <translation>ya existe una carpeta con ese nombre</translation>
+    </message>
+    <message>
+        <source>图层参数保存失败：%1</source>
+        <translation>No se guardaron los parámetros de la capa: %1</translation>
     </message>
 </context>
 <context>
@@ -4399,18 +4430,6 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
     <message>
         <source>对象列表</source>
         <translation>Objetos</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>工程保存失败</source>
-        <translation>No se pudo guardar el proyecto</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Guardar como</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5045,10 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
         <source>连续模式</source>
         <translation>Modo continuo</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
 </context>
 <context>
     <name>PortWidget</name>
@@ -5185,6 +5208,10 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
         <source>闪烁间隔（ms）</source>
         <translation>Intervalo de parpadeo (ms)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
 </context>
 <context>
     <name>PowerMapping</name>
@@ -5216,6 +5243,10 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
         <source>比例必须在0~100之间！</source>
         <translation>¡La proporción debe estar entre 0 y 100!</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
 </context>
 <context>
     <name>ProjectOpening</name>
@@ -5242,6 +5273,33 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
     <message>
         <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
         <translation>Estos objetos permanecen en el proyecto y se guardan con él. Vuelva a importar estos archivos o elimine estos objetos.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>文件 %1 已存在。是否替换？</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后已被其他程序修改。保存将覆盖那些修改。是否仍然保存？</source>
+        <translation>El archivo de proyecto %1 fue modificado por otro programa después de abrirse o guardarse por última vez. Guardar sobrescribirá esos cambios. ¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>工程保存失败</source>
+        <translation>No se pudo guardar el proyecto</translation>
     </message>
 </context>
 <context>
@@ -5645,6 +5703,10 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
     <message>
         <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
         <translation>%1 es %2: %3 descensos entre capas suman %4 mm, más que el recorrido del eje Z de %5 mm</translation>
+    </message>
+    <message>
+        <source>无法保存浮雕快照 %1</source>
+        <translation>No se pudo guardar la instantánea del relieve %1</translation>
     </message>
 </context>
 <context>
@@ -6671,6 +6733,10 @@ Compruebe la conexión del dispositivo e inténtelo de nuevo.</translation>
     <message>
         <source>频率(kHz)</source>
         <translation>Frecuencia (kHz)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>
@@ -7716,6 +7782,10 @@ Predeterminado: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>cortes inclinados según la vista arrastrada; pulse un botón de vista para enderezarla</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 </TS>

@@ -71,12 +71,8 @@
         <translation>Dossier de configuration créé : </translation>
     </message>
     <message>
-        <source>配置文件创建成功:</source>
-        <translation>Fichier de configuration créé :</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Impossible de créer le fichier de configuration</translation>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -114,12 +110,8 @@
         <translation>Paramètres avancés</translation>
     </message>
     <message>
-        <source>配置文件创建成功</source>
-        <translation>Fichier de configuration créé</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Impossible de créer le fichier de configuration</translation>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -723,6 +715,25 @@
     </message>
 </context>
 <context>
+    <name>ColourParamList</name>
+    <message>
+        <source>色号组 %1 的编号无效</source>
+        <translation>le groupe de couleur %1 n&apos;a pas de numéro valide</translation>
+    </message>
+    <message>
+        <source>色号 %1 的参数 %2 不是数字</source>
+        <translation>le paramètre %2 de la couleur %1 n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>色号 %1 的颜色值无效</source>
+        <translation>la valeur de couleur de la couleur %1 n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>文件中没有色号</source>
+        <translation>le fichier ne contient aucune couleur</translation>
+    </message>
+</context>
+<context>
     <name>CommandGate</name>
     <message>
         <source>“%1”不是控制器的命令，未发送</source>
@@ -1060,6 +1071,10 @@ Modèle : %3</translation>
         <source>未连接控制器，固件未发送，请先连接设备</source>
         <translation>Aucun contrôleur n’est connecté ; le micrologiciel n’a pas été envoyé. Veuillez d’abord connecter un appareil</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1208,6 +1223,10 @@ Modèle : %3</translation>
     <message>
         <source>加工次数</source>
         <translation>Passes</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1465,10 @@ Modèle : %3</translation>
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1721,10 +1744,6 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
     <message>
         <source>错误</source>
         <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>无法打开文件</source>
-        <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
 </context>
 <context>
@@ -2664,10 +2683,6 @@ Continuer ?</translation>
         <translation>Fichier de configuration exporté !</translation>
     </message>
     <message>
-        <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation>Échec de l&apos;exportation ; vérifiez les droits du dossier cible.</translation>
-    </message>
-    <message>
         <source>导入色号配置</source>
         <translation>Importer la configuration des couleurs</translation>
     </message>
@@ -2714,6 +2729,14 @@ Continuer ?</translation>
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Échec de l&apos;exportation : %1</translation>
+    </message>
+    <message>
+        <source>当前色号设置未更改。</source>
+        <translation>Les réglages de couleurs actuels n&apos;ont pas été modifiés.</translation>
     </message>
 </context>
 <context>
@@ -3425,16 +3448,6 @@ le calque</translation>
         <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
-        <source>无法保存到库文件：
-%1
-
-可能原因：文件被占用或无写入权限。</source>
-        <translation>Impossible d&apos;enregistrer dans le fichier de bibliothèque :
-%1
-
-Le fichier est peut-être utilisé ou protégé en écriture.</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>Enregistrer sous</translation>
     </message>
@@ -3569,6 +3582,10 @@ La retirer de la liste ?</translation>
     <message>
         <source>未命名库</source>
         <translation>Bibliothèque sans titre</translation>
+    </message>
+    <message>
+        <source>材料库文件不完整或已损坏（缺少 %1）</source>
+        <translation>le fichier de bibliothèque de matériaux est incomplet ou endommagé (%1 manque)</translation>
     </message>
 </context>
 <context>
@@ -3815,10 +3832,6 @@ La retirer de la liste ?</translation>
     <message>
         <source>当前没有可导出的图层配置！</source>
         <translation>Aucune configuration de calque à exporter !</translation>
-    </message>
-    <message>
-        <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation>Échec de l&apos;exportation : impossible de créer le fichier ; vérifiez les droits du dossier !</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
@@ -4091,10 +4104,6 @@ La retirer de la liste ?</translation>
         <translation>Choisir la couleur du stylo</translation>
     </message>
     <message>
-        <source>图层参数保存失败，请检查文件权限！</source>
-        <translation>Impossible d&apos;enregistrer les paramètres du calque ; vérifiez les droits du fichier !</translation>
-    </message>
-    <message>
         <source>默认</source>
         <translation>Par défaut</translation>
     </message>
@@ -4157,6 +4166,28 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Corrigez-les dans la bibliothèque de matériaux, puis importez à nouveau.</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Échec de l&apos;exportation : %1</translation>
+    </message>
+    <message>
+        <source>
+图层配置 %1 无效，未导入任何图层。</source>
+        <translation>
+La configuration de calque %1 n&apos;est pas valide ; aucun calque n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation>Échec de l&apos;importation : %1</translation>
+    </message>
+    <message>
+        <source>同名文件夹已存在</source>
+        <translation>un dossier de ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>图层参数保存失败：%1</source>
+        <translation>Les paramètres du calque n&apos;ont pas été enregistrés : %1</translation>
     </message>
 </context>
 <context>
@@ -4399,18 +4430,6 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
     <message>
         <source>对象列表</source>
         <translation>Objets</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>工程保存失败</source>
-        <translation>Impossible d&apos;enregistrer le projet</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Enregistrer sous</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5045,10 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
         <source>连续模式</source>
         <translation>Mode continu</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>PortWidget</name>
@@ -5185,6 +5208,10 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
         <source>闪烁间隔（ms）</source>
         <translation>Intervalle de clignotement (ms)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>PowerMapping</name>
@@ -5216,6 +5243,10 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
         <source>比例必须在0~100之间！</source>
         <translation>Le rapport doit être compris entre 0 et 100 !</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>ProjectOpening</name>
@@ -5242,6 +5273,33 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
     <message>
         <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
         <translation>Ces objets restent dans le projet et sont enregistrés avec lui. Importez de nouveau ces fichiers ou supprimez ces objets.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>另存为</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>文件 %1 已存在。是否替换？</source>
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后已被其他程序修改。保存将覆盖那些修改。是否仍然保存？</source>
+        <translation>Le fichier de projet %1 a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement. L&apos;enregistrer écrasera ces modifications. Enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>工程保存失败</source>
+        <translation>Impossible d&apos;enregistrer le projet</translation>
     </message>
 </context>
 <context>
@@ -5645,6 +5703,10 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
     <message>
         <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
         <translation>%1 vaut %2 : %3 descentes entre couches font %4 mm, plus que la course de l’axe Z de %5 mm</translation>
+    </message>
+    <message>
+        <source>无法保存浮雕快照 %1</source>
+        <translation>Impossible d&apos;enregistrer l&apos;instantané du relief %1</translation>
     </message>
 </context>
 <context>
@@ -6671,6 +6733,10 @@ Vérifiez la connexion de l&apos;appareil, puis réessayez.</translation>
     <message>
         <source>频率(kHz)</source>
         <translation>Fréquence (kHz)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -7716,6 +7782,10 @@ Par défaut : %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>tranches inclinées selon la vue déplacée ; cliquez sur un bouton de vue pour la redresser</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 </TS>

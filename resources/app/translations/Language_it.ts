@@ -71,12 +71,8 @@
         <translation>Cartella impostazioni creata: </translation>
     </message>
     <message>
-        <source>配置文件创建成功:</source>
-        <translation>File impostazioni creato:</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Impossibile creare il file di impostazioni</translation>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
@@ -114,12 +110,8 @@
         <translation>Parametri avanzati</translation>
     </message>
     <message>
-        <source>配置文件创建成功</source>
-        <translation>File impostazioni creato</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Impossibile creare il file di impostazioni</translation>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
@@ -723,6 +715,25 @@
     </message>
 </context>
 <context>
+    <name>ColourParamList</name>
+    <message>
+        <source>色号组 %1 的编号无效</source>
+        <translation>il gruppo di colore %1 non ha un numero valido</translation>
+    </message>
+    <message>
+        <source>色号 %1 的参数 %2 不是数字</source>
+        <translation>il parametro %2 del colore %1 non è un numero</translation>
+    </message>
+    <message>
+        <source>色号 %1 的颜色值无效</source>
+        <translation>il valore del colore %1 non è valido</translation>
+    </message>
+    <message>
+        <source>文件中没有色号</source>
+        <translation>il file non contiene colori</translation>
+    </message>
+</context>
+<context>
     <name>CommandGate</name>
     <message>
         <source>“%1”不是控制器的命令，未发送</source>
@@ -1060,6 +1071,10 @@ Modello: %3</translation>
         <source>未连接控制器，固件未发送，请先连接设备</source>
         <translation>Nessun controller collegato; il firmware non è stato inviato. Collegare prima un dispositivo</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1208,6 +1223,10 @@ Modello: %3</translation>
     <message>
         <source>加工次数</source>
         <translation>Passate</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1465,10 @@ Modello: %3</translation>
     <message>
         <source>取消</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
@@ -1721,10 +1744,6 @@ Inserire i file dei font e riavviare il software.</translation>
     <message>
         <source>错误</source>
         <translation>Errore</translation>
-    </message>
-    <message>
-        <source>无法打开文件</source>
-        <translation>Impossibile aprire il file</translation>
     </message>
 </context>
 <context>
@@ -2664,10 +2683,6 @@ Continuare?</translation>
         <translation>File impostazioni esportato!</translation>
     </message>
     <message>
-        <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation>Esportazione non riuscita; verificare i permessi della cartella di destinazione.</translation>
-    </message>
-    <message>
         <source>导入色号配置</source>
         <translation>Importa impostazioni colore</translation>
     </message>
@@ -2714,6 +2729,14 @@ Continuare?</translation>
     <message>
         <source>取消</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Esportazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>当前色号设置未更改。</source>
+        <translation>Le impostazioni dei colori attuali non sono state modificate.</translation>
     </message>
 </context>
 <context>
@@ -3425,16 +3448,6 @@ livello</translation>
         <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
-        <source>无法保存到库文件：
-%1
-
-可能原因：文件被占用或无写入权限。</source>
-        <translation>Impossibile salvare nel file di libreria:
-%1
-
-Il file potrebbe essere in uso o non scrivibile.</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>Salva con nome</translation>
     </message>
@@ -3569,6 +3582,10 @@ Rimuoverla dall&apos;elenco?</translation>
     <message>
         <source>未命名库</source>
         <translation>Libreria senza nome</translation>
+    </message>
+    <message>
+        <source>材料库文件不完整或已损坏（缺少 %1）</source>
+        <translation>il file della libreria materiali è incompleto o danneggiato (manca %1)</translation>
     </message>
 </context>
 <context>
@@ -3815,10 +3832,6 @@ Rimuoverla dall&apos;elenco?</translation>
     <message>
         <source>当前没有可导出的图层配置！</source>
         <translation>Nessuna impostazione di livello da esportare!</translation>
-    </message>
-    <message>
-        <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation>Esportazione non riuscita: impossibile creare il file; verificare i permessi della cartella!</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
@@ -4091,10 +4104,6 @@ Rimuoverla dall&apos;elenco?</translation>
         <translation>Scegli colore penna</translation>
     </message>
     <message>
-        <source>图层参数保存失败，请检查文件权限！</source>
-        <translation>Impossibile salvare i parametri del livello; verificare i permessi del file!</translation>
-    </message>
-    <message>
         <source>默认</source>
         <translation>Predefinito</translation>
     </message>
@@ -4157,6 +4166,28 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Correggili nella libreria dei materiali, poi importa di nuovo.</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Esportazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>
+图层配置 %1 无效，未导入任何图层。</source>
+        <translation>
+La configurazione del livello %1 non è valida; nessun livello è stato importato.</translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation>Importazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>同名文件夹已存在</source>
+        <translation>esiste già una cartella con questo nome</translation>
+    </message>
+    <message>
+        <source>图层参数保存失败：%1</source>
+        <translation>I parametri del livello non sono stati salvati: %1</translation>
     </message>
 </context>
 <context>
@@ -4399,18 +4430,6 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
     <message>
         <source>对象列表</source>
         <translation>Oggetti</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Errore</translation>
-    </message>
-    <message>
-        <source>工程保存失败</source>
-        <translation>Impossibile salvare il progetto</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Salva con nome</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5045,10 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
         <source>连续模式</source>
         <translation>Modalità continua</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>PortWidget</name>
@@ -5185,6 +5208,10 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
         <source>闪烁间隔（ms）</source>
         <translation>Intervallo lampeggio (ms)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>PowerMapping</name>
@@ -5216,6 +5243,10 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
         <source>比例必须在0~100之间！</source>
         <translation>Il rapporto deve essere tra 0 e 100!</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>ProjectOpening</name>
@@ -5242,6 +5273,33 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
     <message>
         <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
         <translation>Questi oggetti restano nel progetto e vengono salvati con esso. Importare di nuovo questi file o eliminare questi oggetti.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>另存为</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>文件 %1 已存在。是否替换？</source>
+        <translation>Il file %1 esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后已被其他程序修改。保存将覆盖那些修改。是否仍然保存？</source>
+        <translation>Il file di progetto %1 è stato modificato da un altro programma dopo l&apos;apertura o l&apos;ultimo salvataggio. Il salvataggio sovrascriverà tali modifiche. Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>工程保存失败</source>
+        <translation>Impossibile salvare il progetto</translation>
     </message>
 </context>
 <context>
@@ -5645,6 +5703,10 @@ Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l
     <message>
         <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
         <translation>%1 è %2: %3 discese tra gli strati fanno %4 mm, più della corsa dell’asse Z di %5 mm</translation>
+    </message>
+    <message>
+        <source>无法保存浮雕快照 %1</source>
+        <translation>Impossibile salvare l&apos;istantanea del rilievo %1</translation>
     </message>
 </context>
 <context>
@@ -6671,6 +6733,10 @@ Controllare la connessione del dispositivo e riprovare.</translation>
     <message>
         <source>频率(kHz)</source>
         <translation>Frequenza (kHz)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
@@ -7716,6 +7782,10 @@ Predefinito: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>sezioni inclinate secondo la vista trascinata; fare clic su un pulsante di vista per raddrizzarla</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 </TS>

@@ -71,12 +71,8 @@
         <translation>設定フォルダーを作成しました：</translation>
     </message>
     <message>
-        <source>配置文件创建成功:</source>
-        <translation>設定ファイルを作成しました:</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> 設定ファイルを作成できません</translation>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -114,12 +110,8 @@
         <translation>詳細パラメータ設定</translation>
     </message>
     <message>
-        <source>配置文件创建成功</source>
-        <translation>設定ファイルを作成しました</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> 設定ファイルを作成できません</translation>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -723,6 +715,25 @@
     </message>
 </context>
 <context>
+    <name>ColourParamList</name>
+    <message>
+        <source>色号组 %1 的编号无效</source>
+        <translation>色グループ %1 の番号が無効です</translation>
+    </message>
+    <message>
+        <source>色号 %1 的参数 %2 不是数字</source>
+        <translation>色番号 %1 のパラメータ %2 が数値ではありません</translation>
+    </message>
+    <message>
+        <source>色号 %1 的颜色值无效</source>
+        <translation>色番号 %1 の色の値が無効です</translation>
+    </message>
+    <message>
+        <source>文件中没有色号</source>
+        <translation>ファイルに色番号がありません</translation>
+    </message>
+</context>
+<context>
     <name>CommandGate</name>
     <message>
         <source>“%1”不是控制器的命令，未发送</source>
@@ -1060,6 +1071,10 @@
         <source>未连接控制器，固件未发送，请先连接设备</source>
         <translation>コントローラーが接続されていないため、ファームウェアは送信されませんでした。先にデバイスを接続してください</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1208,6 +1223,10 @@
     <message>
         <source>加工次数</source>
         <translation>加工回数</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1465,10 @@
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -1721,10 +1744,6 @@
     <message>
         <source>错误</source>
         <translation>エラー</translation>
-    </message>
-    <message>
-        <source>无法打开文件</source>
-        <translation>ファイルを開けません</translation>
     </message>
 </context>
 <context>
@@ -2664,10 +2683,6 @@
         <translation>設定ファイルをエクスポートしました！</translation>
     </message>
     <message>
-        <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation>エクスポートに失敗しました。保存先フォルダーの権限を確認してください。</translation>
-    </message>
-    <message>
         <source>导入色号配置</source>
         <translation>色番号設定をインポート</translation>
     </message>
@@ -2714,6 +2729,14 @@
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>エクスポートに失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>当前色号设置未更改。</source>
+        <translation>現在の色番号設定は変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -3425,16 +3448,6 @@
         <translation>保存に失敗しました</translation>
     </message>
     <message>
-        <source>无法保存到库文件：
-%1
-
-可能原因：文件被占用或无写入权限。</source>
-        <translation>ライブラリファイルに保存できません：
-%1
-
-ファイルが使用中か、書き込み権限がない可能性があります。</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>名前を付けて保存</translation>
     </message>
@@ -3569,6 +3582,10 @@
     <message>
         <source>未命名库</source>
         <translation>無題のライブラリ</translation>
+    </message>
+    <message>
+        <source>材料库文件不完整或已损坏（缺少 %1）</source>
+        <translation>材料ライブラリファイルが不完全か破損しています（%1 がありません）</translation>
     </message>
 </context>
 <context>
@@ -3815,10 +3832,6 @@
     <message>
         <source>当前没有可导出的图层配置！</source>
         <translation>エクスポートできるレイヤー設定がありません！</translation>
-    </message>
-    <message>
-        <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation>エクスポート失敗：ファイルを作成できません。フォルダーの権限を確認してください！</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
@@ -4091,10 +4104,6 @@
         <translation>ペンの色を選択</translation>
     </message>
     <message>
-        <source>图层参数保存失败，请检查文件权限！</source>
-        <translation>レイヤーパラメータを保存できませんでした。ファイルの権限を確認してください！</translation>
-    </message>
-    <message>
         <source>默认</source>
         <translation>既定</translation>
     </message>
@@ -4157,6 +4166,28 @@
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>材料ライブラリで修正してから、もう一度インポートしてください。</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>エクスポートに失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>
+图层配置 %1 无效，未导入任何图层。</source>
+        <translation>
+レイヤー設定 %1 が無効なため、レイヤーは読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation>インポートに失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>同名文件夹已存在</source>
+        <translation>同じ名前のフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>图层参数保存失败：%1</source>
+        <translation>レイヤーパラメータを保存できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -4399,18 +4430,6 @@
     <message>
         <source>对象列表</source>
         <translation>オブジェクト一覧</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>エラー</translation>
-    </message>
-    <message>
-        <source>工程保存失败</source>
-        <translation>プロジェクトを保存できませんでした</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>名前を付けて保存</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5045,10 @@
         <source>连续模式</source>
         <translation>連続モード</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>PortWidget</name>
@@ -5185,6 +5208,10 @@
         <source>闪烁间隔（ms）</source>
         <translation>点滅間隔（ms）</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>PowerMapping</name>
@@ -5216,6 +5243,10 @@
         <source>比例必须在0~100之间！</source>
         <translation>比率は0~100の範囲で指定してください！</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>ProjectOpening</name>
@@ -5242,6 +5273,33 @@
     <message>
         <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
         <translation>これらのオブジェクトはプロジェクトに残り、保存時に一緒に保存されます。これらのファイルを再度インポートするか、これらのオブジェクトを削除してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>另存为</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>文件 %1 已存在。是否替换？</source>
+        <translation>ファイル %1 は既に存在します。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后已被其他程序修改。保存将覆盖那些修改。是否仍然保存？</source>
+        <translation>プロジェクトファイル %1 は、開いた後または前回の保存後に別のプログラムによって変更されました。保存するとその変更は上書きされます。保存しますか？</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>工程保存失败</source>
+        <translation>プロジェクトを保存できませんでした</translation>
     </message>
 </context>
 <context>
@@ -5645,6 +5703,10 @@
     <message>
         <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
         <translation>%1 が %2 のため、層間の下降 %3 回で合計 %4 mm となり、Z 軸のストローク %5 mm を超えます</translation>
+    </message>
+    <message>
+        <source>无法保存浮雕快照 %1</source>
+        <translation>レリーフのスナップショット %1 を保存できません</translation>
     </message>
 </context>
 <context>
@@ -6671,6 +6733,10 @@
     <message>
         <source>频率(kHz)</source>
         <translation>周波数 (kHz)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -7716,6 +7782,10 @@
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>ドラッグした視点に沿って傾いてスライスします。表示ボタンをクリックすると正面に戻ります</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
     </message>
 </context>
 </TS>

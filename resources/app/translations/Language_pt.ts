@@ -71,12 +71,8 @@
         <translation>Pasta de configurações criada: </translation>
     </message>
     <message>
-        <source>配置文件创建成功:</source>
-        <translation>Arquivo de configuração criado:</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Não foi possível criar o arquivo de configuração</translation>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
     </message>
 </context>
 <context>
@@ -114,12 +110,8 @@
         <translation>Parâmetros avançados</translation>
     </message>
     <message>
-        <source>配置文件创建成功</source>
-        <translation>Arquivo de configuração criado</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Não foi possível criar o arquivo de configuração</translation>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
     </message>
 </context>
 <context>
@@ -723,6 +715,25 @@
     </message>
 </context>
 <context>
+    <name>ColourParamList</name>
+    <message>
+        <source>色号组 %1 的编号无效</source>
+        <translation>o grupo de cor %1 não tem um número válido</translation>
+    </message>
+    <message>
+        <source>色号 %1 的参数 %2 不是数字</source>
+        <translation>o parâmetro %2 da cor %1 não é um número</translation>
+    </message>
+    <message>
+        <source>色号 %1 的颜色值无效</source>
+        <translation>o valor de cor da cor %1 não é válido</translation>
+    </message>
+    <message>
+        <source>文件中没有色号</source>
+        <translation>o arquivo não contém nenhuma cor</translation>
+    </message>
+</context>
+<context>
     <name>CommandGate</name>
     <message>
         <source>“%1”不是控制器的命令，未发送</source>
@@ -1060,6 +1071,10 @@ Modelo: %3</translation>
         <source>未连接控制器，固件未发送，请先连接设备</source>
         <translation>Nenhum controlador conectado; o firmware não foi enviado. Conecte primeiro um dispositivo</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1208,6 +1223,10 @@ Modelo: %3</translation>
     <message>
         <source>加工次数</source>
         <translation>Passadas</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1465,10 @@ Modelo: %3</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
     </message>
 </context>
 <context>
@@ -1721,10 +1744,6 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
     <message>
         <source>错误</source>
         <translation>Erro</translation>
-    </message>
-    <message>
-        <source>无法打开文件</source>
-        <translation>Não é possível abrir o arquivo</translation>
     </message>
 </context>
 <context>
@@ -2664,10 +2683,6 @@ Continuar?</translation>
         <translation>Arquivo de configuração exportado!</translation>
     </message>
     <message>
-        <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation>Falha na exportação; verifique as permissões da pasta de destino.</translation>
-    </message>
-    <message>
         <source>导入色号配置</source>
         <translation>Importar configurações de cor</translation>
     </message>
@@ -2714,6 +2729,14 @@ Continuar?</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Falha na exportação: %1</translation>
+    </message>
+    <message>
+        <source>当前色号设置未更改。</source>
+        <translation>As configurações de cor atuais não foram alteradas.</translation>
     </message>
 </context>
 <context>
@@ -3425,16 +3448,6 @@ da camada</translation>
         <translation>Falha ao salvar</translation>
     </message>
     <message>
-        <source>无法保存到库文件：
-%1
-
-可能原因：文件被占用或无写入权限。</source>
-        <translation>Não é possível salvar no arquivo da biblioteca:
-%1
-
-O arquivo pode estar em uso ou protegido contra gravação.</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>Salvar como</translation>
     </message>
@@ -3569,6 +3582,10 @@ Removê-la da lista?</translation>
     <message>
         <source>未命名库</source>
         <translation>Biblioteca sem título</translation>
+    </message>
+    <message>
+        <source>材料库文件不完整或已损坏（缺少 %1）</source>
+        <translation>o arquivo da biblioteca de materiais está incompleto ou danificado (falta %1)</translation>
     </message>
 </context>
 <context>
@@ -3815,10 +3832,6 @@ Removê-la da lista?</translation>
     <message>
         <source>当前没有可导出的图层配置！</source>
         <translation>Não há configurações de camada para exportar!</translation>
-    </message>
-    <message>
-        <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation>Falha na exportação: não é possível criar o arquivo; verifique as permissões da pasta!</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
@@ -4091,10 +4104,6 @@ Removê-la da lista?</translation>
         <translation>Escolher cor da caneta</translation>
     </message>
     <message>
-        <source>图层参数保存失败，请检查文件权限！</source>
-        <translation>Não foi possível salvar os parâmetros da camada; verifique as permissões do arquivo!</translation>
-    </message>
-    <message>
         <source>默认</source>
         <translation>Padrão</translation>
     </message>
@@ -4157,6 +4166,28 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Corrija-os na biblioteca de materiais e importe novamente.</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Falha na exportação: %1</translation>
+    </message>
+    <message>
+        <source>
+图层配置 %1 无效，未导入任何图层。</source>
+        <translation>
+A configuração de camada %1 não é válida; nenhuma camada foi importada.</translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation>Falha na importação: %1</translation>
+    </message>
+    <message>
+        <source>同名文件夹已存在</source>
+        <translation>já existe uma pasta com esse nome</translation>
+    </message>
+    <message>
+        <source>图层参数保存失败：%1</source>
+        <translation>Os parâmetros da camada não foram salvos: %1</translation>
     </message>
 </context>
 <context>
@@ -4399,18 +4430,6 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
     <message>
         <source>对象列表</source>
         <translation>Objetos</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>工程保存失败</source>
-        <translation>Não foi possível salvar o projeto</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Salvar como</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5045,10 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
         <source>连续模式</source>
         <translation>Modo contínuo</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
 </context>
 <context>
     <name>PortWidget</name>
@@ -5185,6 +5208,10 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
         <source>闪烁间隔（ms）</source>
         <translation>Intervalo de piscar (ms)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
 </context>
 <context>
     <name>PowerMapping</name>
@@ -5216,6 +5243,10 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
         <source>比例必须在0~100之间！</source>
         <translation>A proporção deve estar entre 0 e 100!</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
 </context>
 <context>
     <name>ProjectOpening</name>
@@ -5242,6 +5273,33 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
     <message>
         <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
         <translation>Esses objetos permanecem no projeto e são salvos com ele. Importe esses arquivos novamente ou exclua esses objetos.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>另存为</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>文件 %1 已存在。是否替换？</source>
+        <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后已被其他程序修改。保存将覆盖那些修改。是否仍然保存？</source>
+        <translation>O arquivo de projeto %1 foi alterado por outro programa depois de aberto ou salvo pela última vez. Salvar substituirá essas alterações. Salvar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>工程保存失败</source>
+        <translation>Não foi possível salvar o projeto</translation>
     </message>
 </context>
 <context>
@@ -5645,6 +5703,10 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
     <message>
         <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
         <translation>%1 é %2: %3 descidas entre camadas somam %4 mm, mais que o curso do eixo Z de %5 mm</translation>
+    </message>
+    <message>
+        <source>无法保存浮雕快照 %1</source>
+        <translation>Não foi possível salvar o instantâneo do relevo %1</translation>
     </message>
 </context>
 <context>
@@ -6671,6 +6733,10 @@ Verifique a ligação do dispositivo e tente novamente.</translation>
     <message>
         <source>频率(kHz)</source>
         <translation>Frequência (kHz)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
     </message>
 </context>
 <context>
@@ -7716,6 +7782,10 @@ Padrão: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>fatias inclinadas pela vista arrastada; clique num botão de vista para a endireitar</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
     </message>
 </context>
 </TS>

@@ -149,8 +149,11 @@ private slots:
             answers << QVariant::fromValue(QMessageBox::Save) << saved;
         else if (answer == QLatin1String("save cancelled"))
             answers << QVariant::fromValue(QMessageBox::Save) << QString();
-        else // a folder stands where the file would go
-            answers << QVariant::fromValue(QMessageBox::Save) << dir.path() << QVariant::fromValue(QMessageBox::Ok);
+        else { // a folder stands where the file would go
+            const QString blocked = dir.filePath(QStringLiteral("blocked.pvkx"));
+            QVERIFY(QDir().mkpath(blocked));
+            answers << QVariant::fromValue(QMessageBox::Save) << blocked << QVariant::fromValue(QMessageBox::Ok);
+        }
         const bool goesOn = answer == QLatin1String("discard") || answer == QLatin1String("save");
         if (road == QLatin1String("File > Open") && goesOn)
             answers << other; // the open dialog, after the question
