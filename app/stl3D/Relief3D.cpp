@@ -1,5 +1,7 @@
 #include "stl3D/Relief3D.h"
 
+#include "GeneralWidget/NumberField.h"
+
 #include "Device/ConfigSettings.h"
 #include "Device/PluseFrequencyMap.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
@@ -190,7 +192,7 @@ void Relief3D::resetControls()
     operationBar->hide();
     operationBar->setMovePanelVisible(false);
     ui->lineEdit_textureImage_2->clear();
-    ui->lineEdit_ZaxisHeight_2->setText(QStringLiteral("1.0"));
+    ui->lineEdit_ZaxisHeight_2->setValue(1.0);
     ui->checkBox_textureImage_2->hide();
     ui->lineEdit_textureImage_2->hide();
     ui->checkBox_textureImage_2->setEnabled(false);

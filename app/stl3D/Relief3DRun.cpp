@@ -24,6 +24,7 @@
 #include "stl3D/ReliefScaleRules.h"
 #include "stl3D/TruncateToInt.h"
 #include "stl3D/ZAxisCommand.h"
+#include "GeneralWidget/NumberField.h"
 #include "window/Domain.h"
 
 #include <QComboBox>
@@ -879,8 +880,12 @@ void Relief3D::on_focusBtn_2_clicked()
 
 void Relief3D::sendAxisCommand(bool upward)
 {
-    if (const std::optional<QByteArray> command = ZAxisCommand::move(ui->lineEdit_ZaxisHeight_2->text(), upward))
-        sendCommand(*command);
+    // A step past the lift's travel, or no number, is refused by the field.
+    NumberField *step = ui->lineEdit_ZaxisHeight_2;
+    step->setRule(ZAxisCommand::stepRule(CommonApi::GlobaDevParam));
+    if (!step->commit() || !step->checkHeld())
+        return;
+    sendCommand(ZAxisCommand::move(step->value(), upward));
 }
 
 void Relief3D::on_upwardBtn_2_clicked()

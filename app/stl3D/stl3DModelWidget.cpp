@@ -1,6 +1,7 @@
 #include "stl3D/stl3DModelWidget.h"
 
 #include "Device/ComNetwork.h"
+#include "GeneralWidget/NumberField.h"
 #include "Device/ConfigSettings.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "GeneralWidget/LaserProgressDialog.h"
@@ -228,7 +229,7 @@ void stl3DModelWidget::resetEngraveControls()
     m_operationBar->hide();
     m_operationBar->setMovePanelVisible(false);
 
-    ui->lineEdit_ZaxisHeight->setText(QString::fromLatin1(EngraveDefaults::zAxisStep));
+    ui->lineEdit_ZaxisHeight->setValue(EngraveDefaults::zAxisStep);
     hideAll({ui->checkBox_textureImage, ui->lineEdit_textureImage});
 
     for (QDoubleSpinBox *box : {ui->doubleSpinBox_spinX, ui->doubleSpinBox_spinY, ui->doubleSpinBox_spinZ}) {

@@ -571,6 +571,10 @@
         <source>光源类型未设置</source>
         <translation>Quellentyp nicht festgelegt</translation>
     </message>
+    <message>
+        <source>“%1”中有控制器不接受的值，文件未导入：</source>
+        <translation>„%1“ enthält Werte, die die Steuerung nicht annimmt; die Datei wurde nicht importiert:</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -1527,6 +1531,10 @@ Modell: %3</translation>
     <message>
         <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
         <translation>%1: „%2“ ist keine Zahl (zulässiger Bereich %3), nicht gesendet</translation>
+    </message>
+    <message>
+        <source>%1，未发送</source>
+        <translation>%1; nicht gesendet</translation>
     </message>
 </context>
 <context>
@@ -7582,10 +7590,6 @@ Standard: %3</translation>
     <message>
         <source>移动z轴(mm)</source>
         <translation>Z-Achse verfahren (mm)</translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
     </message>
     <message>
         <source>上移</source>

@@ -571,6 +571,10 @@
         <source>光源类型未设置</source>
         <translation>Source type not set</translation>
     </message>
+    <message>
+        <source>“%1”中有控制器不接受的值，文件未导入：</source>
+        <translation>“%1” holds values the controller does not take; the file was not imported:</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -1527,6 +1531,10 @@ Model: %3</translation>
     <message>
         <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
         <translation>%1: “%2” is not a number (allowed range %3), not sent</translation>
+    </message>
+    <message>
+        <source>%1，未发送</source>
+        <translation>%1; not sent</translation>
     </message>
 </context>
 <context>
@@ -7582,10 +7590,6 @@ Default: %3</translation>
     <message>
         <source>移动z轴(mm)</source>
         <translation>Move Z axis (mm)</translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
     </message>
     <message>
         <source>上移</source>

@@ -571,6 +571,10 @@
         <source>光源类型未设置</source>
         <translation>Type de source non défini</translation>
     </message>
+    <message>
+        <source>“%1”中有控制器不接受的值，文件未导入：</source>
+        <translation>« %1 » contient des valeurs que le contrôleur n’accepte pas ; le fichier n’a pas été importé :</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -1527,6 +1531,10 @@ Modèle : %3</translation>
     <message>
         <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
         <translation>%1 : « %2 » n’est pas un nombre (plage autorisée %3), non envoyé</translation>
+    </message>
+    <message>
+        <source>%1，未发送</source>
+        <translation>%1 ; non envoyé</translation>
     </message>
 </context>
 <context>
@@ -7582,10 +7590,6 @@ Par défaut : %3</translation>
     <message>
         <source>移动z轴(mm)</source>
         <translation>Déplacer l&apos;axe Z (mm)</translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
     </message>
     <message>
         <source>上移</source>

@@ -571,6 +571,10 @@
         <source>光源类型未设置</source>
         <translation>Tipo di sorgente non impostato</translation>
     </message>
+    <message>
+        <source>“%1”中有控制器不接受的值，文件未导入：</source>
+        <translation>“%1” contiene valori che il controller non accetta; il file non è stato importato:</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -1527,6 +1531,10 @@ Modello: %3</translation>
     <message>
         <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
         <translation>%1: «%2» non è un numero (intervallo consentito %3), non inviato</translation>
+    </message>
+    <message>
+        <source>%1，未发送</source>
+        <translation>%1; non inviato</translation>
     </message>
 </context>
 <context>
@@ -7582,10 +7590,6 @@ Predefinito: %3</translation>
     <message>
         <source>移动z轴(mm)</source>
         <translation>Sposta asse Z (mm)</translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
     </message>
     <message>
         <source>上移</source>

@@ -571,6 +571,10 @@
         <source>光源类型未设置</source>
         <translation>光源タイプ未設定</translation>
     </message>
+    <message>
+        <source>“%1”中有控制器不接受的值，文件未导入：</source>
+        <translation>「%1」にはコントローラーが受け付けない値があるため、ファイルを読み込みませんでした：</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -1527,6 +1531,10 @@
     <message>
         <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
         <translation>%1：「%2」は数値ではありません（許容範囲 %3）。送信されませんでした</translation>
+    </message>
+    <message>
+        <source>%1，未发送</source>
+        <translation>%1。送信していません</translation>
     </message>
 </context>
 <context>
@@ -7582,10 +7590,6 @@
     <message>
         <source>移动z轴(mm)</source>
         <translation>Z軸移動 (mm)</translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
     </message>
     <message>
         <source>上移</source>

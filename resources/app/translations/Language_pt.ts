@@ -571,6 +571,10 @@
         <source>光源类型未设置</source>
         <translation>Tipo de fonte não definido</translation>
     </message>
+    <message>
+        <source>“%1”中有控制器不接受的值，文件未导入：</source>
+        <translation>“%1” contém valores que o controlador não aceita; o ficheiro não foi importado:</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -1527,6 +1531,10 @@ Modelo: %3</translation>
     <message>
         <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
         <translation>%1: “%2” não é um número (intervalo permitido %3), não enviado</translation>
+    </message>
+    <message>
+        <source>%1，未发送</source>
+        <translation>%1; não enviado</translation>
     </message>
 </context>
 <context>
@@ -7582,10 +7590,6 @@ Padrão: %3</translation>
     <message>
         <source>移动z轴(mm)</source>
         <translation>Mover eixo Z (mm)</translation>
-    </message>
-    <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
     </message>
     <message>
         <source>上移</source>

@@ -4,6 +4,7 @@
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/ReliefOrderPanel.h"
 #include "stl3D/Stl3DModelForm.h"
+#include "GeneralWidget/NumberField.h"
 #include "stl3D/stl3DModelWidget.h"
 #include "view/ModelDisplayer.h"
 #include "window/Domain.h"
@@ -218,7 +219,7 @@ private slots:
         Stl3DModelForm form;
         form.setupUi(&host);
         QCOMPARE(host.objectName(), QStringLiteral("stl3DModelWidget"));
-        QCOMPARE(form.lineEdit_ZaxisHeight->text(), QStringLiteral("1.0"));
+        QCOMPARE(form.lineEdit_ZaxisHeight->text(), QStringLiteral("1"));
         QCOMPARE((QStringList{form.lineEdit_frequency->text(), form.lineEdit_power->text(),
                               form.lineEdit_dotDelay->text()}),
                  (QStringList{"30", "60", "120"}));

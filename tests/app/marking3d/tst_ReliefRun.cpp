@@ -973,6 +973,8 @@ private slots:
         QVERIFY(rig.w.sentLines().contains(QByteArray(1, '\x18')));
     }
 
+    // A step past the 100 mm of travel the page assumes, or no number, is
+    // refused on screen; focusing still goes out.
     void focusAndLift_data()
     {
         QTest::addColumn<QString>("height");
@@ -980,6 +982,8 @@ private slots:
         QTest::newRow("2") << "2" << QList<QByteArray>{"$FS2=2", "$FS2=-2", "$FA"};
         QTest::newRow("0.25") << "0.25" << QList<QByteArray>{"$FS2=0.25", "$FS2=-0.25", "$FA"};
         QTest::newRow("empty field sends no move") << "" << QList<QByteArray>{"$FA"};
+        QTest::newRow("500 mm sends no move") << "500" << QList<QByteArray>{"$FA"};
+        QTest::newRow("1e9 sends no move") << "1e9" << QList<QByteArray>{"$FA"};
     }
     void focusAndLift()
     {
@@ -987,10 +991,14 @@ private slots:
         QFETCH(QList<QByteArray>, lines);
         ReliefRig rig;
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        const bool refused = lines.size() == 1;
         rig.set("lineEdit_ZaxisHeight_2", height);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         rig.click("upwardBtn_2");
-        rig.click("downwardBtn_2");
+        if (!refused)
+            rig.click("downwardBtn_2");
         rig.click("focusBtn_2");
+        QCOMPARE(answers.requests().size(), refused ? 1 : 0);
         QCOMPARE(withoutLogins(rig.w.sentLines()), lines);
     }
 
