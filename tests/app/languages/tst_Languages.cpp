@@ -45,7 +45,7 @@ QString screenName()
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-// A picture beside the test programs, named by what it shows, the language
+// A picture in the test's picture folder, named by what it shows, the language
 // and the screen, for a person to look at.
 void savePicture(QWidget *widget, const QString &what, int code)
 {
@@ -53,7 +53,7 @@ void savePicture(QWidget *widget, const QString &what, int code)
     for (int i = 0; i < 5; ++i)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     widget->grab().save(
-        QStringLiteral(TEST_BINARY_DIR "/languages-%1-%2-%3.png").arg(what).arg(code).arg(screenName()));
+        QStringLiteral(TEST_SHOT_DIR "/languages-%1-%2-%3.png").arg(what).arg(code).arg(screenName()));
 }
 
 // The menu entries that open a page of their own; the others act on the
