@@ -1520,9 +1520,8 @@ void TolvicWidget::on_actionLaser_triggered()
                     panel->metaObject()->method(slot), Qt::UniqueConnection);
         }
     }
+    // Opens centred over the window, as every page does.
     page->show();
-    // Centred by its frame, which is known only once shown.
-    page->move(page->pos() + frameGeometry().center() - page->frameGeometry().center());
 }
 
 void TolvicWidget::on_actionport_triggered()
