@@ -8,12 +8,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
-// Set on a window from its Show event to its ShowToParent event while the
-// window fit places it: the window came without a place of its own.
-const char Following[] = "windowFitFollowing";
-
 QMargins marginsOf(const QWidget *window)
 {
     const QRect inner = window->geometry();
@@ -32,9 +29,9 @@ bool isFramedNormally(const QWidget *window)
 // The frame (title bar, borders) the window has or is about to get. A
 // window's own is known only once the window manager framed it; before
 // that, the window manager frames it as it framed the program's other
-// windows, and with none of them framed the style's title bar and borders
-// stand in.
-QMargins frameOf(const QWidget *window)
+// windows, those shown or those seen before, and with none of them framed
+// the style's title bar and borders stand in.
+QMargins frameOf(const QWidget *window, const QMargins &seen)
 {
     if (window->windowFlags() & Qt::FramelessWindowHint)
         return {};
@@ -48,6 +45,8 @@ QMargins frameOf(const QWidget *window)
         if (!margins.isNull())
             return margins;
     }
+    if (!seen.isNull())
+        return seen;
     const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
     const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
     return QMargins(border, title + border, border, border);
@@ -67,6 +66,29 @@ WindowFit::WindowFit(QObject *parent) : QObject(parent) {}
 bool WindowFit::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // Once on the screen a window keeps its place: what resizes it then is
+    // the operator or the program, not its showing.
+    if (type == QEvent::Expose) {
+        if (!m_following.isEmpty() && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
+            for (auto it = m_following.cbegin(); it != m_following.cend(); ++it) {
+                auto *shown = static_cast<QWidget *>(it.key());
+                if (shown->windowHandle() != watched)
+                    continue;
+                // Framed by now: the next window is likely framed alike. The
+                // largest frame seen is kept: a window that can be resized
+                // gets a grip along its bottom as well.
+                const QMargins margins = marginsOf(shown);
+                if (!margins.isNull() && isFramedNormally(shown)) {
+                    m_seenFrame = QMargins(
+                        qMax(m_seenFrame.left(), margins.left()), qMax(m_seenFrame.top(), margins.top()),
+                        qMax(m_seenFrame.right(), margins.right()), qMax(m_seenFrame.bottom(), margins.bottom()));
+                }
+                forget(shown);
+                break;
+            }
+        }
+        return false;
+    }
     if (type != QEvent::Show && type != QEvent::Resize && type != QEvent::Move && type != QEvent::ShowToParent)
         return false;
     if (!watched->isWidgetType())
@@ -76,30 +98,43 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
     if (!window->isWindow() || window == parent())
         return false;
     if (type == QEvent::Show) {
-        window->setProperty(Following, QVariant());
+        forget(window);
         fitOnShow(window);
         return false;
     }
-    if (!window->property(Following).toBool() || m_placing)
+    const auto following = m_following.find(window);
+    // The window system's own reports of the window's geometry, stale ones
+    // among them, do not place it.
+    if (following == m_following.end() || m_placing || event->spontaneous())
         return false;
     switch (type) {
     case QEvent::Resize:
-        // Sized as it shows (a message box fits itself to its text only
-        // then): centred again for the size it took.
+        // Sized as it shows or before it is on the screen (a message box
+        // fits itself to its text only as it shows, a form takes the size
+        // of its polished widgets a moment later): centred again for the
+        // size it took.
         centreOverOwner(window);
+        if (following.value())
+            window->setAttribute(Qt::WA_Moved, false);
         break;
     case QEvent::Move:
         // It placed itself as it showed: that place is kept.
-        window->setProperty(Following, QVariant());
+        forget(window);
         break;
     default:
         // Shown where it was centred; centred again when shown again,
         // unless the program places it meanwhile.
-        window->setProperty(Following, QVariant());
+        following.value() = true;
         window->setAttribute(Qt::WA_Moved, false);
         break;
     }
     return false;
+}
+
+void WindowFit::forget(QObject *window)
+{
+    if (m_following.remove(window))
+        disconnect(window, &QObject::destroyed, this, &WindowFit::forget);
 }
 
 void WindowFit::fitOnShow(QWidget *window)
@@ -112,7 +147,7 @@ void WindowFit::fitOnShow(QWidget *window)
     const QRect available = screen ? screen->availableGeometry() : QRect();
     if (!available.isValid())
         return;
-    const QMargins margins = frameOf(window);
+    const QMargins margins = frameOf(window, m_seenFrame);
 
     if (window->testAttribute(Qt::WA_Moved)) {
         // Placed by the program: kept there while it fits, frame and all.
@@ -132,7 +167,8 @@ void WindowFit::fitOnShow(QWidget *window)
     if (!ownerOf(window))
         return;
     centreOverOwner(window);
-    window->setProperty(Following, true);
+    m_following.insert(window, false);
+    connect(window, &QObject::destroyed, this, &WindowFit::forget);
 }
 
 void WindowFit::centreOverOwner(QWidget *window)
@@ -141,7 +177,7 @@ void WindowFit::centreOverOwner(QWidget *window)
     QScreen *screen = owner ? owner->screen() : nullptr;
     if (!screen)
         return;
-    const QMargins margins = frameOf(window);
+    const QMargins margins = frameOf(window, m_seenFrame);
     const QRect frame =
         ScreenFit::centredOver(window->size().grownBy(margins), owner->frameGeometry(), screen->availableGeometry());
     const QPoint inner = frame.topLeft() + QPoint(margins.left(), margins.top());

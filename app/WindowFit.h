@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QMargins>
 #include <QObject>
 
 class QWidget;
@@ -24,6 +26,11 @@ protected:
 private:
     void fitOnShow(QWidget *window);
     void centreOverOwner(QWidget *window);
+    void forget(QObject *window);
 
+    // The windows it centred as they showed, until they are on the screen;
+    // true once shown.
+    QHash<QObject *, bool> m_following;
     bool m_placing = false; // while it moves a window itself
+    QMargins m_seenFrame;   // the largest frame the window manager gave a window
 };

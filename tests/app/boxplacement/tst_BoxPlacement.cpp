@@ -276,8 +276,12 @@ private:
         m_window->drawToolBar()->DetermineIsHave3DMark();
         QTest::mouseClick(m_window->drawToolBar()->button(DrawToolBar::tr("3DMark")), Qt::LeftButton);
         QWidget *page = m_window->engravingPage();
-        return QTest::qWaitFor([page] { return framed(page) && page->isMaximized(); }, WindowManagerMs) ? page
-                                                                                                         : nullptr;
+        // Maximised by the window manager, which takes its time, and known
+        // so to the program a moment later.
+        const bool maximised = QTest::qWaitFor(
+            [page] { return frameOnScreen(page) == screenArea() && page->frameGeometry() == screenArea(); },
+            WindowManagerMs);
+        return maximised ? page : nullptr;
     }
 
     QAction *otherLanguage()
