@@ -19,6 +19,18 @@ QMargins marginsOf(const QWidget *window)
                     frame.bottom() - inner.bottom());
 }
 
+// Whether margins read off a window describe a frame round it. While the
+// window manager reframes or resizes a window, the window system may report
+// its frame's new size at the window's own corner, or a frame of no size:
+// margins that no frame has (one side only, more below than above, or
+// negative). Such a reading once taken would put every later box off
+// centre.
+bool isFrame(const QMargins &margins)
+{
+    return !margins.isNull() && margins.left() >= 0 && margins.bottom() >= 0 && margins.left() == margins.right()
+        && margins.top() >= margins.left() && margins.top() >= margins.bottom();
+}
+
 bool isFramedNormally(const QWidget *window)
 {
     const Qt::WindowType type = window->windowType();
@@ -36,13 +48,13 @@ QMargins frameOf(const QWidget *window, const QMargins &seen)
     if (window->windowFlags() & Qt::FramelessWindowHint)
         return {};
     const QMargins own = marginsOf(window);
-    if (!own.isNull())
+    if (isFrame(own))
         return own;
     for (const QWidget *other : QApplication::topLevelWidgets()) {
         if (other == window || !other->isVisible() || !isFramedNormally(other))
             continue;
         const QMargins margins = marginsOf(other);
-        if (!margins.isNull())
+        if (isFrame(margins))
             return margins;
     }
     if (!seen.isNull())
@@ -78,7 +90,7 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
                 // largest frame seen is kept: a window that can be resized
                 // gets a grip along its bottom as well.
                 const QMargins margins = marginsOf(shown);
-                if (!margins.isNull() && isFramedNormally(shown)) {
+                if (isFrame(margins) && isFramedNormally(shown)) {
                     m_seenFrame = QMargins(
                         qMax(m_seenFrame.left(), margins.left()), qMax(m_seenFrame.top(), margins.top()),
                         qMax(m_seenFrame.right(), margins.right()), qMax(m_seenFrame.bottom(), margins.bottom()));
