@@ -5,6 +5,7 @@
 #include "Device/ConfigSettings.h"
 #include "Device/DeviceState.h"
 #include "MainWindow.h"
+#include "ScreenFit.h"
 #include "TolvicWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
@@ -232,9 +233,18 @@ private:
     {
         if (!window || !QTest::qWaitFor([window] { return framed(window); }, WindowManagerMs))
             return nullptr;
+        // A page as tall as the screen may be kept at its top, where the
+        // window manager or the program keeps it on the screen.
         const QPoint corner = screenArea().topLeft() + QPoint(20, 20);
+        const QPoint kept = ScreenFit::fitted(QRect(corner, frameOnScreen(window).size()), screenArea()).topLeft();
         window->move(corner);
-        if (!QTest::qWaitFor([&] { return frameOnScreen(window).topLeft() == corner; }, WindowManagerMs))
+        const auto near = [](const QPoint &a, const QPoint &b) { return (a - b).manhattanLength() <= 2; };
+        if (!QTest::qWaitFor(
+                [&] {
+                    const QPoint at = frameOnScreen(window).topLeft();
+                    return near(at, corner) || near(at, kept);
+                },
+                WindowManagerMs))
             qWarning("the window stands at %s", qPrintable(rectText(frameOnScreen(window))));
         return XServer::syncWithWindowManager() ? window : nullptr;
     }
