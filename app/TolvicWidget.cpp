@@ -1557,9 +1557,8 @@ void TolvicWidget::on_actionLaser_triggered()
                     panel->metaObject()->method(slot), Qt::UniqueConnection);
         }
     }
+    // Opens centred over the window, as every page does.
     page->show();
-    // Centred by its frame, which is known only once shown.
-    page->move(page->pos() + frameGeometry().center() - page->frameGeometry().center());
 }
 
 void TolvicWidget::on_actionport_triggered()
@@ -1973,8 +1972,10 @@ void TolvicWidget::paintEvent(QPaintEvent *event)
     const int remembered = m_privateBar->expandedWidth();
     if (remembered > 0 && !m_privateBarDragging)
         m_privateBar->setFixedWidth(remembered);
-    // The design minimum must not undo a width the user dragged below it.
-    int minimumWidth = int(268 * k);
+    // The design minimum, or what the bar's pages need where that is more:
+    // the longer words of some languages and the larger fonts of a large
+    // screen. It must not undo a width the user dragged below it.
+    int minimumWidth = qMax(int(268 * k), m_privateBar->minimumSizeHint().width());
     if (remembered > 0)
         minimumWidth = qMin(minimumWidth, remembered);
     if (m_privateBarDragging)

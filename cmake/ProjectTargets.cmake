@@ -111,8 +111,12 @@ function(veltrane_add_test_area folder area)
   set_target_properties(${_name} PROPERTIES AUTOUIC OFF)
   veltrane_slim_executable(${_name})
   _veltrane_autogen_follows_sources(${_name})
+  # Pictures a test keeps for a person to look at go with the test run's
+  # output, one folder per area, not beside the programs.
+  set(_shots ${CMAKE_BINARY_DIR}/Testing/screenshots/${_name})
+  file(MAKE_DIRECTORY ${_shots})
   target_compile_definitions(${_name} PRIVATE
-    TEST_DATA_DIR="${_dir}/data" TEST_BINARY_DIR="${CMAKE_BINARY_DIR}/bin")
+    TEST_DATA_DIR="${_dir}/data" TEST_BINARY_DIR="${CMAKE_BINARY_DIR}/bin" TEST_SHOT_DIR="${_shots}")
   if(ARG_XVFB OR EXISTS ${_dir}/NEEDS_XVFB)
     add_test(NAME ${_name} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24"
       $<TARGET_FILE:${_name}>)

@@ -132,6 +132,7 @@ void GraphicsPLTShape::buildFromDrawing(const QPainterPath &drawing)
     height = r.height();
     setPath(mirroredY(drawing));
     rebuild();
+    m_hasOutline = true;
 }
 
 void GraphicsPLTShape::reloadSourceFile()

@@ -32,6 +32,9 @@ public:
     void setSourcePolygons(const QList<QPolygonF> &polygons) { m_sourcePolygons = polygons; }
     QStringList commandList() const { return m_commands; }
     QString svgPath() const { return m_svgPath; }
+    // Whether an outline was built from a file or path, as the shape was
+    // made or its file reread; a shape read from a project says false.
+    bool hasOutline() const { return m_hasOutline; }
 
     QString displayName() const override { return tr("vector"); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -55,4 +58,5 @@ private:
     QStringList m_commands;
     QString m_svgPath;
     QList<QPolygonF> m_sourcePolygons;
+    bool m_hasOutline = false;
 };

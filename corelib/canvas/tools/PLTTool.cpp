@@ -2,6 +2,8 @@
 
 #include "canvas/items/GraphicsPLTShape.h"
 
+#include <memory>
+
 namespace {
 PLTTool pltTool;
 }
@@ -10,5 +12,10 @@ PLTTool::PLTTool() : FileTool(VectorFileShapeId) {}
 
 QGraphicsItem *PLTTool::createItem()
 {
-    return new GraphicsPLTShape(takePath(), true, QPainterPath());
+    // A file that gives no outline places nothing: an empty shape would
+    // stand on the canvas as if the file had been read.
+    auto shape = std::make_unique<GraphicsPLTShape>(takePath(), true, QPainterPath());
+    if (!shape->hasOutline())
+        return nullptr;
+    return shape.release();
 }

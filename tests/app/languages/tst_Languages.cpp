@@ -30,22 +30,13 @@ const QList<int> completeLanguages = {English, Portuguese, Spanish, French, Japa
 // program). Keep it short: each entry says why it stays.
 const QSet<QString> allowed = {};
 
-// Cut on the wide screen only, where the object bar's fonts grow with the
-// screen faster than its width: the bar's width rule has to make room for
-// them. "language:object name", by the language's data tag.
-const QSet<QString> wideScreenCuts = {
-    QStringLiteral("German:addBtn"),         QStringLiteral("German:checkBox_bKeepTransparency"),
-    QStringLiteral("Italian:FontTypeCB"),    QStringLiteral("Portuguese:FontTypeCB"),
-    QStringLiteral("Spanish:FontTypeCB"),    QStringLiteral("Spanish:AlignmentComboBox"),
-};
-
 QString screenName()
 {
     const QSize size = QGuiApplication::primaryScreen()->size();
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-// A picture beside the test programs, named by what it shows, the language
+// A picture in the test's picture folder, named by what it shows, the language
 // and the screen, for a person to look at.
 void savePicture(QWidget *widget, const QString &what, int code)
 {
@@ -53,7 +44,7 @@ void savePicture(QWidget *widget, const QString &what, int code)
     for (int i = 0; i < 5; ++i)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     widget->grab().save(
-        QStringLiteral(TEST_BINARY_DIR "/languages-%1-%2-%3.png").arg(what).arg(code).arg(screenName()));
+        QStringLiteral(TEST_SHOT_DIR "/languages-%1-%2-%3.png").arg(what).arg(code).arg(screenName()));
 }
 
 // The menu entries that open a page of their own; the others act on the
@@ -269,16 +260,10 @@ private slots:
         QFETCH(int, code);
         const Reading reading = shownIn(code);
         QVERIFY(!reading.texts.isEmpty());
-        QList<ShownText> clipped;
-        for (const ShownText &shown : reading.clipped) {
-            // Qt Test shortens long failure messages: each finding on its own line.
+        // Qt Test shortens long failure messages: each finding on its own line.
+        for (const ShownText &shown : reading.clipped)
             qInfo().noquote() << "cut:" << shown.where << shown.text;
-            const QString name = shown.where.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('/'), -1);
-            const QString known = QLatin1String(QTest::currentDataTag()) + QLatin1Char(':') + name;
-            if (screenName() != QLatin1String("1920x1080") || !wideScreenCuts.contains(known))
-                clipped << shown;
-        }
-        QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
+        QVERIFY2(reading.clipped.isEmpty(), qPrintable(listed(reading.clipped)));
         // Every window and page it opens fits the screen.
         QVERIFY2(reading.tooLarge.isEmpty(), qPrintable(reading.tooLarge.join(QLatin1Char('\n'))));
     }

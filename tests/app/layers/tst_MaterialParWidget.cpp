@@ -97,7 +97,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage shot = window.grab().toImage();
-        shot.save(QStringLiteral(TEST_BINARY_DIR "/layer_window.png"));
+        shot.save(QStringLiteral(TEST_SHOT_DIR "/layer_window.png"));
         QTableWidget *t = table(window);
         auto pixel = [&](int row) {
             const QRect cell = t->visualItemRect(t->item(row, 0));

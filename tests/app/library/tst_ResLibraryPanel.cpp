@@ -173,7 +173,7 @@ private slots:
         // A handful of thumbnails needs no scroll bar once the grid settles.
         QTRY_VERIFY(!listView()->verticalScrollBar()->isVisible());
         const QPixmap shot = m_window->grab();
-        QVERIFY(shot.save(QDir::temp().filePath("reslib-shown.png")));
+        QVERIFY(shot.save(QStringLiteral(TEST_SHOT_DIR "/reslib-shown.png")));
         QVERIFY(!panel()->model()->index(rowOf("X.PNG")).data(Qt::DecorationRole).value<QPixmap>().isNull());
 
         // The window grows: the panel follows the view's height.
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(panel()->delegate()->hoverRow, 1);
         // The selection box and the hover frame as the user sees them.
         listView()->setCurrentIndex(panel()->model()->index(0));
-        QVERIFY(panel()->grab().save(QDir::temp().filePath("reslib-highlights.png")));
+        QVERIFY(panel()->grab().save(QStringLiteral(TEST_SHOT_DIR "/reslib-highlights.png")));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(area, &leave);
         QCOMPARE(panel()->delegate()->hoverRow, -1);

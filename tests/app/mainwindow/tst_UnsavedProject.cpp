@@ -251,7 +251,7 @@ private slots:
                 QVERIFY(button->minimumWidth() >= 70 && button->minimumHeight() >= 25);
             }
             QCOMPARE(texts, (QStringList{"保存", "丢弃", "取消"}));
-            shot = QStringLiteral(TEST_BINARY_DIR "/unsaved-question.png");
+            shot = QStringLiteral(TEST_SHOT_DIR "/unsaved-question.png");
             box->grab().save(shot);
         });
         w.window.close();
