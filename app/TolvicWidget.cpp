@@ -106,7 +106,20 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::TolvicWidget)
 {
+    // Without a system frame the title bar carries the window buttons.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
+    // The window is built from the outside in, each part made in its place:
+    // a widget moved, or given a sheet, after its children were polished has
+    // every one of them polished again, which made up most of the time the
+    // window took to build. The bars' sheets and the window's own still come
+    // last: the polish they bring lays the tool bars out to their labels.
+    ui->menubar->setProperty("theme", QStringLiteral("white"));
+    m_centralWidget = new QWidget(this);
+    m_centerSplitter = new QSplitter(Qt::Horizontal, m_centralWidget);
+    m_centerSplitter->setChildrenCollapsible(false);
+    m_centerSplitter->setHandleWidth(1);
+    m_centerSplitter->setStyleSheet(StyleSheets::load(QStringLiteral("CenterSplitter")));
     // The form is laid out for a full-HD screen; on a smaller one the window
     // starts within the screen's free area, maximised or not.
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -199,10 +212,14 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     addToolBarBreak(Qt::LeftToolBarArea);
 
     buildPrivatePanel();
+    // The bars' own sheets once they hold their widgets (see above).
     ui->toolBar->setStyleSheet(StyleSheets::load(QStringLiteral("MainToolBar")));
     const QString propertyBarStyle = StyleSheets::load(QStringLiteral("PropertyToolBar"));
     ui->topToolBar->setStyleSheet(propertyBarStyle);
     ui->topToolBar_2->setStyleSheet(propertyBarStyle);
+    // The canvas left of the work panel; moved there only now, as the
+    // object bar in it takes its measures while the canvas stands alone.
+    m_centerSplitter->insertWidget(0, m_view);
 
     wireFormActions();
 
@@ -330,31 +347,34 @@ void TolvicWidget::loadSystemSwitches()
 
 void TolvicWidget::buildWorkPanel()
 {
-    m_workPanel = new QWidget(this);
+    // Right of the canvas; each part is placed and styled before it is
+    // filled (see the constructor).
+    m_workPanel = new QWidget;
+    m_centerSplitter->addWidget(m_workPanel);
+    m_workScrollArea = new VerticalScrollArea(m_workPanel);
 
-    m_tabWidget = new QTabWidget(this);
-    m_tabWidget->setTabPosition(QTabWidget::South);
-    m_tabWidget->tabBar()->installEventFilter(this);
-    m_tabWidget->setStyleSheet(StyleSheets::load(QStringLiteral("WorkTabs")));
-    m_tabWidget->addTab(m_markSettings, tr("标刻设置"));
-    m_tabWidget->addTab(m_objList, tr("对象列表"));
-    m_tabWidget->addTab(m_materialDepot.get(), tr("材料库"));
-
-    m_rightSplitter = new QSplitter(Qt::Vertical, this);
-    m_rightSplitter->addWidget(m_tabWidget);
-    m_rightSplitter->setStretchFactor(0, 1);
-    m_rightSplitter->setStretchFactor(1, 1);
-    m_rightSplitter->setHandleWidth(10);
-    m_rightSplitter->setSizes({700, 300});
+    m_rightSplitter = new QSplitter(Qt::Vertical);
     m_rightSplitter->setStyleSheet(StyleSheets::load(QStringLiteral("RightSplitter")));
-
-    auto *splitterHolder = new QWidget;
+    // Made where the scroll area puts its contents, and handed to it once
+    // filled: the area measures its contents when it takes them.
+    auto *splitterHolder = new QWidget(m_workScrollArea->viewport());
     auto *holderLayout = new QVBoxLayout(splitterHolder);
     holderLayout->setContentsMargins(0, 0, 0, 0);
     holderLayout->setSpacing(0);
     holderLayout->addWidget(m_rightSplitter);
 
-    m_workScrollArea = new VerticalScrollArea(m_workPanel);
+    m_tabWidget = new QTabWidget;
+    m_tabWidget->setTabPosition(QTabWidget::South);
+    m_tabWidget->tabBar()->installEventFilter(this);
+    m_tabWidget->setStyleSheet(StyleSheets::load(QStringLiteral("WorkTabs")));
+    m_rightSplitter->addWidget(m_tabWidget);
+    m_tabWidget->addTab(m_markSettings, tr("标刻设置"));
+    m_tabWidget->addTab(m_objList, tr("对象列表"));
+    m_tabWidget->addTab(m_materialDepot.get(), tr("材料库"));
+    m_rightSplitter->setStretchFactor(0, 1);
+    m_rightSplitter->setStretchFactor(1, 1);
+    m_rightSplitter->setHandleWidth(10);
+    m_rightSplitter->setSizes({700, 300});
     m_workScrollArea->setWidget(splitterHolder);
 
     auto makeButton = [this](const char *name, const QString &text) {
@@ -773,11 +793,8 @@ void TolvicWidget::onRecentProjectTriggered()
 
 void TolvicWidget::buildCentralLayout()
 {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    // Without a system frame the title bar carries the window buttons.
     m_titleBar = new GeneralTitleWidget(this);
 
-    m_centralWidget = new QWidget(this);
     auto *centralLayout = new QVBoxLayout(m_centralWidget);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
@@ -806,12 +823,8 @@ void TolvicWidget::buildCentralLayout()
     secondRow->addWidget(m_connectPanel.get());
     barLayout->addLayout(secondRow);
 
-    m_centerSplitter = new QSplitter(Qt::Horizontal, this);
-    m_centerSplitter->addWidget(m_view);
-    m_centerSplitter->addWidget(m_workPanel);
-    m_centerSplitter->setChildrenCollapsible(false);
-    m_centerSplitter->setHandleWidth(1);
-    m_centerSplitter->setStyleSheet(StyleSheets::load(QStringLiteral("CenterSplitter")));
+    // The centre splitter was made first and holds the canvas and the work
+    // panel already.
     auto *canvasRow = new QHBoxLayout;
     canvasRow->addWidget(m_drawToolBar);
     canvasRow->addWidget(m_centerSplitter);
@@ -831,7 +844,6 @@ void TolvicWidget::buildCentralLayout()
     connect(m_quarvel.get(), &Quarvel::projectStateChanged, this, &TolvicWidget::updateProjectTitle);
     restoreSplitterStates();
     setWindowIcon(QIcon(QStringLiteral(":/CampanyLogo.ico")));
-    ui->menubar->setProperty("theme", QStringLiteral("white"));
 }
 
 void TolvicWidget::applyStyleSheet()

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -185,6 +186,21 @@ Reading shownIn(int code)
     return reading;
 }
 
+// The walk of a language, made once: the checks of cut and of untranslated
+// texts both read it, and the walk (the window built, every page opened and
+// pictured) is what the area spends its time on. A walk that read nothing
+// is not kept.
+Reading walkIn(int code)
+{
+    static QHash<int, Reading> walks;
+    if (const auto walk = walks.constFind(code); walk != walks.constEnd())
+        return walk.value();
+    const Reading reading = shownIn(code);
+    if (!reading.texts.isEmpty())
+        walks.insert(code, reading);
+    return reading;
+}
+
 QString listed(const QList<ShownText> &texts)
 {
     QStringList lines;
@@ -209,7 +225,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir(TolvicWidget::markConfigFolder()).removeRecursively();
         QSet<QString> windows;
-        for (const ShownText &shown : shownIn(Chinese).texts) {
+        for (const ShownText &shown : walkIn(Chinese).texts) {
             windows.insert(shown.where.section(QLatin1Char('/'), 0, 0).section(QLatin1Char(':'), 0, 0));
             if (ShownTexts::hasHan(shown.text))
                 m_sourceTexts.insert(shown.text);
@@ -258,7 +274,7 @@ private slots:
     void textsFit()
     {
         QFETCH(int, code);
-        const Reading reading = shownIn(code);
+        const Reading reading = walkIn(code);
         QVERIFY(!reading.texts.isEmpty());
         // Qt Test shortens long failure messages: each finding on its own line.
         for (const ShownText &shown : reading.clipped)
@@ -275,7 +291,9 @@ private slots:
         QFETCH(int, code);
         QStringList findings;
         QSet<QString> seen;
-        for (const ShownText &shown : shownIn(code).texts) {
+        const Reading reading = walkIn(code);
+        QVERIFY(!reading.texts.isEmpty());
+        for (const ShownText &shown : reading.texts) {
             if (!ShownTexts::hasHan(shown.text) || allowed.contains(shown.text))
                 continue;
             // Japanese writes with Han characters too: there only a text
