@@ -1,6 +1,7 @@
 #include "ExpectedFile.h"
 #include "FacadeTestSupport.h"
 
+#include "UnitHelpers.h"
 #include "canvas/items/CanvasItemCast.h"
 #include "codes/CodeParams.h"
 #include "markdata/MarkDataHeader.h"
@@ -9,7 +10,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TestRegistry.h"
@@ -67,6 +70,35 @@ QGraphicsItem *added(Quarvel &facade, const std::function<void()> &place)
     return spy.isEmpty() ? nullptr : spy.first().first().value<QGraphicsItem *>();
 }
 
+// The decoded words of the item's job, or of its pointer preview (the
+// outline traced, or the frame); empty when the run did not finish.
+QStringList jobWords(Quarvel &facade, QGraphicsItem *item, bool preview, bool outline = true)
+{
+    QByteArray words;
+    if (preview) {
+        QSignalSpy finished(&facade, &Quarvel::genPDataFinish);
+        facade.genPreviewData(flatParams(), {item}, outline);
+        if (!finished.wait(20000))
+            return {};
+        words = facade.gePreviewData();
+    } else {
+        QSignalSpy finished(&facade, &Quarvel::genMDataFinish);
+        facade.genMarkData(flatParams(), {item}, true);
+        if (!finished.wait(20000))
+            return {};
+        words = facade.getMarkData().mid(MarkDataHeader::BlockSize);
+    }
+    return MarkWordDecoder::describe(MarkWordDecoder::fromBytes(words));
+}
+
+void setFonts(Quarvel &facade)
+{
+    facade.setGlobaDevParam(FacadeTest::flatDevice());
+    facade.setTTFFonts({QStringLiteral("DejaVuSans.ttf")});
+    facade.setSHXSmallFonts({QStringLiteral("hershey_romans.shx")});
+    facade.setSHXBigFonts({QStringLiteral("hershey_jpn.shx")});
+}
+
 } // namespace ArrayJobs
 
 // The jobs of arrayed objects of every kind, decoded word by word: an array
@@ -108,10 +140,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(bool, preview);
         FacadeTest::Canvas c;
-        c.facade->setGlobaDevParam(FacadeTest::flatDevice());
-        c.facade->setTTFFonts({QStringLiteral("DejaVuSans.ttf")});
-        c.facade->setSHXSmallFonts({QStringLiteral("hershey_romans.shx")});
-        c.facade->setSHXBigFonts({QStringLiteral("hershey_jpn.shx")});
+        ArrayJobs::setFonts(*c.facade);
 
         QGraphicsItem *item = nullptr;
         double colMargin = 12;
@@ -162,21 +191,75 @@ private slots:
         c.facade->setItemArrayParam(item, ArrayJobs::staggered(mode, cols, rows, colMargin, rowMargin));
         QCOMPARE(c.facade->getItemArrayParam(item).cols, cols);
 
-        QByteArray words;
-        if (preview) {
-            QSignalSpy finished(c.facade.get(), &Quarvel::genPDataFinish);
-            c.facade->genPreviewData(ArrayJobs::flatParams(), {item}, true);
-            QVERIFY(finished.wait(20000));
-            words = c.facade->gePreviewData();
-        } else {
-            QSignalSpy finished(c.facade.get(), &Quarvel::genMDataFinish);
-            c.facade->genMarkData(ArrayJobs::flatParams(), {item}, true);
-            QVERIFY(finished.wait(20000));
-            words = c.facade->getMarkData().mid(MarkDataHeader::BlockSize);
+        const QStringList words = ArrayJobs::jobWords(*c.facade, item, preview);
+        QVERIFY(words.size() > 20);
+        COMPARE_EXPECTED_FILE(words, QString::fromLatin1(QTest::currentDataTag()));
+        if (preview)
+            return;
+
+        // Saved and opened again, the array marks the same words.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("arrays.pvkx"));
+        QVERIFY(c.facade->saveProject(file, {item}));
+        FacadeTest::Canvas reopened;
+        ArrayJobs::setFonts(*reopened.facade);
+        QVERIFY2(reopened.facade->openProject(file), qPrintable(reopened.facade->projectOpenError()));
+        QGraphicsItem *read = nullptr;
+        for (QGraphicsItem *top : reopened.scene->items()) {
+            if (!top->parentItem() && CanvasItemCast::isShape(top))
+                read = top;
         }
-        const QStringList described = MarkWordDecoder::describe(MarkWordDecoder::fromBytes(words));
-        QVERIFY(described.size() > 20);
-        COMPARE_EXPECTED_FILE(described, QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(read);
+        COMPARE_EXPECTED_FILE(ArrayJobs::jobWords(*reopened.facade, read, false),
+                              QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // The pointer frames an array by the rectangle round every copy.
+    void framePreviewHoldsEveryCopy()
+    {
+        FacadeTest::Canvas c;
+        ArrayJobs::setFonts(*c.facade);
+        QGraphicsItem *item = ArrayJobs::added(*c.facade, [&] { c.facade->addDxfToScene(m_sources.drawing()); });
+        QVERIFY(item);
+        item->setPos(Centre - QPointF(1000, 500));
+        c.facade->setItemArrayParam(item, ArrayJobs::staggered(1, 3, 2, 30, 25));
+        const QRectF copies = item->mapRectToScene(static_cast<GraphicsItem *>(item)->arrayPath.boundingRect());
+        QVERIFY(copies.width() > 2 * toSceneUnit(30));
+
+        static const QRegularExpression point(QStringLiteral("^\\w+ (\\d+),(\\d+)"));
+        QRectF traced;
+        bool first = true;
+        for (const QString &word : ArrayJobs::jobWords(*c.facade, item, true, false)) {
+            const QRegularExpressionMatch m = point.match(word);
+            if (!m.hasMatch() || word.startsWith(QLatin1String("END")))
+                continue;
+            // The flat device: 65536 words over 100 mm about the canvas centre.
+            const QPointF at = Centre
+                + (QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) - QPointF(32768, 32768))
+                    * (5000.0 / 65536.0);
+            // united() would drop the first point's empty rectangle.
+            traced = first ? QRectF(at, at)
+                           : QRectF(QPointF(std::min(traced.left(), at.x()), std::min(traced.top(), at.y())),
+                                    QPointF(std::max(traced.right(), at.x()), std::max(traced.bottom(), at.y())));
+            first = false;
+        }
+        // A galvo step is 0.08 units: within two, the frame is as wide and
+        // high as the copies and lies where they do (the device's y may run
+        // either way about the field centre).
+        const double mirroredY = 2 * Centre.y() - copies.center().y();
+        QVERIFY2(std::abs(traced.width() - copies.width()) < 2 && std::abs(traced.height() - copies.height()) < 2
+                     && std::abs(traced.center().x() - copies.center().x()) < 2
+                     && (std::abs(traced.center().y() - copies.center().y()) < 2
+                         || std::abs(traced.center().y() - mirroredY) < 2),
+                 qPrintable(QStringLiteral("traced %1,%2 %3x%4, copies %5,%6 %7x%8")
+                                .arg(traced.x())
+                                .arg(traced.y())
+                                .arg(traced.width())
+                                .arg(traced.height())
+                                .arg(copies.x())
+                                .arg(copies.y())
+                                .arg(copies.width())
+                                .arg(copies.height())));
     }
 
 private:
