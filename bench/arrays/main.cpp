@@ -544,6 +544,32 @@ int arrayParts(TolvicWidget &window)
     }
     std::printf("       preview repainted after rows 2, 20, 200, 50: %.1f, %.1f, %.1f, %.1f ms\n", repainted.value(0),
                 repainted.value(1), repainted.value(2), repainted.value(3));
+    // The job of every copy: generated off the user-interface thread, with
+    // its progress.
+    {
+        s_genDataParam param;
+        param.mode = 0;
+        param.cycle = 1;
+        int lastProgress = -1;
+        const QMetaObject::Connection progress =
+            QObject::connect(facade, &Quarvel::genMDataProgress, [&lastProgress](int pct) { lastProgress = pct; });
+        bool finished = false;
+        const QMetaObject::Connection done =
+            QObject::connect(facade, &Quarvel::genMDataFinish, [&finished] { finished = true; });
+        StallWatch stalls(t);
+        t.restart();
+        stalls.start();
+        facade->genMarkData(param, {item}, true);
+        waitFor([&] { return finished; }, 600000);
+        const double generated = t.nsecsElapsed() / 1e6;
+        const double stall = stalls.stop();
+        QObject::disconnect(progress);
+        QObject::disconnect(done);
+        std::printf("       job of every copy: %lld bytes in %.1f ms (last progress %d%%), longest stall %.1f ms, "
+                    "peak %.0f MB\n",
+                    static_cast<long long>(facade->getMarkData().size()), generated, lastProgress, stall,
+                    peakMemoryMB());
+    }
     t.restart();
     facade->DeleteItemArray(item);
     delete preview;
