@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -64,16 +65,35 @@ bool ImportProgress::run(QWidget *parent, const QString &fileName,
     QProgressDialog box(tr("正在读取 %1 …").arg(fileName), tr("取消"), 0, 100, parent);
     box.setWindowTitle(tr("导入"));
     box.setWindowModality(Qt::WindowModal);
-    box.setMinimumDuration(ShowAfterMs);
+    // The box shows after the pause and not earlier: the dialog's own
+    // estimate would flash it for readings that end a moment later.
+    box.setMinimumDuration(std::numeric_limits<int>::max());
     box.setAutoClose(false);
     box.setAutoReset(false);
+    box.hide();
     QObject::connect(&box, &QProgressDialog::canceled, &loop, [feedback] { feedback->cancel(); });
     const InputHold hold(&box);
+    bool shown = false;
+    QTimer::singleShot(ShowAfterMs, &box, [&box, &shown, feedback] {
+        if (feedback->isCanceled())
+            return;
+        box.setValue(qBound(0, feedback->progress(), 99));
+        box.show();
+        shown = true;
+    });
     QTimer progress;
     progress.setInterval(50);
-    QObject::connect(&progress, &QTimer::timeout, &box, [&box, feedback] {
-        if (!feedback->isCanceled())
-            box.setValue(qBound(0, feedback->progress(), 99));
+    QObject::connect(&progress, &QTimer::timeout, &box, [&box, &shown, feedback] {
+        if (!shown || feedback->isCanceled())
+            return;
+        // Escape or the window's close hides the box without its Cancel
+        // signal; the operator meant to stop either way, and the held input
+        // would otherwise wait on a box no longer there.
+        if (box.wasCanceled() || !box.isVisible()) {
+            feedback->cancel();
+            return;
+        }
+        box.setValue(qBound(0, feedback->progress(), 99));
     });
     progress.start();
     if (!watcher.isFinished())

@@ -603,9 +603,17 @@ private slots:
 
     // A reading that takes more than a moment shows its progress over the
     // window, holds back the operator's clicks meanwhile, and stops at the
-    // box's Cancel, which the caller learns.
+    // box's Cancel, which the caller learns; Escape stops it too, so that no
+    // held input waits on a box no longer there.
+    void longReadingShowsItsProgressAndCancels_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel button") << QStringLiteral("button");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+    }
     void longReadingShowsItsProgressAndCancels()
     {
+        QFETCH(QString, how);
         TolvicWidget window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -627,8 +635,11 @@ private slots:
             if (box && box->isVisible() && box->value() >= 30) {
                 shownAt = int(clock.elapsed());
                 label = box->labelText();
-                box->cancel();
                 watch.stop();
+                if (how == QLatin1String("button"))
+                    QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+                else
+                    QTest::keyClick(box, Qt::Key_Escape);
             }
         });
         watch.start();
