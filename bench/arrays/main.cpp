@@ -554,8 +554,14 @@ int arrayParts(TolvicWidget &window)
         const QMetaObject::Connection progress =
             QObject::connect(facade, &Quarvel::genMDataProgress, [&lastProgress](int pct) { lastProgress = pct; });
         bool finished = false;
+        QString failed;
         const QMetaObject::Connection done =
             QObject::connect(facade, &Quarvel::genMDataFinish, [&finished] { finished = true; });
+        const QMetaObject::Connection refused =
+            QObject::connect(facade, &Quarvel::genMDataFailed, [&finished, &failed](const QString &reason) {
+                failed = reason;
+                finished = true;
+            });
         StallWatch stalls(t);
         t.restart();
         stalls.start();
@@ -565,6 +571,9 @@ int arrayParts(TolvicWidget &window)
         const double stall = stalls.stop();
         QObject::disconnect(progress);
         QObject::disconnect(done);
+        QObject::disconnect(refused);
+        if (!failed.isEmpty())
+            std::printf("       job of every copy refused: %s\n", qPrintable(failed));
         std::printf("       job of every copy: %lld bytes in %.1f ms (last progress %d%%), longest stall %.1f ms, "
                     "peak %.0f MB\n",
                     static_cast<long long>(facade->getMarkData().size()), generated, lastProgress, stall,
