@@ -1,15 +1,19 @@
 #include "TopCommonWindows/DrawToolBar.h"
 
+#include "TopCommonWindows/ImportProgress.h"
+
 #include "Device/ConfigSettings.h"
 #include "Device/DeviceState.h"
 #include "DropRules.h"
 #include "GeneralWidget/Prompt.h"
+#include "GenerationFeedback.h"
 #include "ObjectRegistry.h"
 #include "PrivateProertyBar/FontListRules.h"
 #include "ScreenScaleManager.h"
 #include "SystemSwitches.h"
 #include "TopCommonWindows/AiConversion.h"
 #include "TopCommonWindows/GcodeImport.h"
+#include "TopCommonWindows/ImportProgress.h"
 #include "TopCommonWindows/NewItemDefaults.h"
 #include "TopCommonWindows/PathTextParsers.h"
 #include "canvas/items/ItemRecords.h"
@@ -35,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -650,9 +655,19 @@ bool DrawToolBar::addFileToScene(const QString &path)
     const bool drawing =
         suffix == QLatin1String("dxf") || suffix == QLatin1String("cad") || suffix == QLatin1String("dwg");
     const int before = itemCount();
-    if (drawing)
-        m_quarvel->addDxfToScene(path);
-    else if (suffix == QLatin1String("svg") || suffix == QLatin1String("plt") || suffix == QLatin1String("ai"))
+    if (drawing) {
+        // A large drawing takes seconds to read: off the user-interface
+        // thread, with its progress and a Cancel. Cancelled, nothing is
+        // placed and nothing needs saying.
+        std::optional<DxfDrawing> read;
+        const bool finished =
+            ImportProgress::run(window(), QFileInfo(path).fileName(), [&read, path](GenerationFeedback &feedback) {
+                read = Quarvel::readDxfDrawing(path, &feedback);
+            });
+        if (!finished || !read || read->cancelled)
+            return false;
+        m_quarvel->addDxfToScene(path, *read);
+    } else if (suffix == QLatin1String("svg") || suffix == QLatin1String("plt") || suffix == QLatin1String("ai"))
         m_quarvel->addShapeToScene(path);
     else if (suffix == QLatin1String("nc"))
         addNcG(path);

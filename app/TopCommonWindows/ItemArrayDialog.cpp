@@ -4,9 +4,12 @@
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
+#include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
+#include "PrivateProertyBar/TypingPause.h"
 #include "SystemSwitches.h"
 #include "TopCommonWindows/PositionRules.h"
+#include "canvas/items/GraphicsBaseShape.h"
 #include "facade/Quarvel.h"
 
 #include <QCloseEvent>
@@ -17,6 +20,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -26,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 void ItemArrayDialog::runForSelection(Quarvel *facade, QWidget *parent)
 {
@@ -54,6 +60,7 @@ ItemArrayDialog::ItemArrayDialog(QGraphicsItem *item, QGraphicsView *preview, QW
     , m_item(item)
 {
     buildForm();
+    m_typingPause = new TypingPause([this] { applyTyping(); }, this, CountPauseMs);
     m_preview = preview;
     if (preview)
         m_scrollArea->setWidget(preview);
@@ -242,6 +249,8 @@ void ItemArrayDialog::on_offsetYLineEdit_textEdited(const QString &text)
 
 void ItemArrayDialog::editOffset(bool alongX, const QString &text)
 {
+    // The cells and tables the offset goes to are those of the counts typed.
+    flushTyping();
     QLineEdit *edit = alongX ? m_offsetX : m_offsetY;
     // A single cell has nothing to shift against.
     if (m_columns->value() == 1 && m_rows->value() == 1) {
@@ -266,14 +275,18 @@ void ItemArrayDialog::editOffset(bool alongX, const QString &text)
 
 void ItemArrayDialog::on_CenterColLineEdit_textEdited(const QString &text)
 {
-    if (const std::optional<double> value = PositionRules::readNumber(text))
-        m_facade->setItemArrayColMagin(m_item, *value);
+    if (const std::optional<double> value = PositionRules::readNumber(text)) {
+        m_columnDistanceTyped = value;
+        m_typingPause->keyTyped();
+    }
 }
 
 void ItemArrayDialog::on_CenterRowLineEdit_textEdited(const QString &text)
 {
-    if (const std::optional<double> value = PositionRules::readNumber(text))
-        m_facade->setItemArrayRowMagin(m_item, *value);
+    if (const std::optional<double> value = PositionRules::readNumber(text)) {
+        m_rowDistanceTyped = value;
+        m_typingPause->keyTyped();
+    }
 }
 
 void ItemArrayDialog::on_spinBox_ArrayCol_valueChanged(int value)
@@ -288,18 +301,63 @@ void ItemArrayDialog::on_spinBox_ArrayRow_valueChanged(int value)
 
 void ItemArrayDialog::countChanged(bool columns, int value)
 {
-    if (columns)
-        m_facade->setItemArrayCols(m_item, value);
-    else
-        m_facade->setItemArrayRows(m_item, value);
-    allmap = m_facade->getArrayItems(m_item);
-    showCells();
-    ArrayOffsets::resize(xoffset_v, m_columns->value(), m_rows->value());
-    ArrayOffsets::resize(yoffset_v, m_columns->value(), m_rows->value());
+    Q_UNUSED(value)
+    // The offset tables follow at once; a grid past the copy limit, which
+    // Save refuses, leaves them as they are.
+    const int columnCount = m_columns->value();
+    const int rowCount = m_rows->value();
+    if (GraphicsBaseShape::arrayCellsAllowed(columnCount, rowCount)) {
+        ArrayOffsets::resize(xoffset_v, columnCount, rowCount);
+        ArrayOffsets::resize(yoffset_v, columnCount, rowCount);
+    }
+    // A grid of thousands of cells takes longer to lay out than the gap
+    // between two keys: the preview waits for the pause.
+    (columns ? m_columnsTyped : m_rowsTyped) = true;
+    m_typingPause->keyTyped();
+}
+
+void ItemArrayDialog::flushTyping()
+{
+    m_typingPause->flush();
+}
+
+void ItemArrayDialog::applyTyping()
+{
+    const int columns = m_columns->value();
+    const int rows = m_rows->value();
+    if ((m_columnsTyped || m_rowsTyped) && GraphicsBaseShape::arrayCellsAllowed(columns, rows)) {
+        // Fewer rows first: the preview refuses a grid past its limit, which
+        // more columns over the old rows could reach on the way.
+        const bool rowsFirst = m_rowsTyped && rows < m_facade->getArrayItems(m_item).value(0).size();
+        if (rowsFirst)
+            m_facade->setItemArrayRows(m_item, rows);
+        if (m_columnsTyped)
+            m_facade->setItemArrayCols(m_item, columns);
+        if (m_rowsTyped && !rowsFirst)
+            m_facade->setItemArrayRows(m_item, rows);
+        allmap = m_facade->getArrayItems(m_item);
+        showCells();
+        m_columnsTyped = false;
+        m_rowsTyped = false;
+    }
+    if (m_columnDistanceTyped)
+        m_facade->setItemArrayColMagin(m_item, *std::exchange(m_columnDistanceTyped, std::nullopt));
+    if (m_rowDistanceTyped)
+        m_facade->setItemArrayRowMagin(m_item, *std::exchange(m_rowDistanceTyped, std::nullopt));
 }
 
 void ItemArrayDialog::on_SaveBtn_clicked()
 {
+    flushTyping();
+    const qint64 copies = qint64(m_columns->value()) * m_rows->value();
+    if (!GraphicsBaseShape::arrayCellsAllowed(m_columns->value(), m_rows->value())) {
+        Prompt::message(this, QMessageBox::Warning, tr("提示"),
+                        tr("阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。")
+                            .arg(QLocale().toString(m_columns->value()), QLocale().toString(m_rows->value()),
+                                 QLocale().toString(copies), QLocale().toString(GraphicsBaseShape::maxArrayCells)),
+                        QMessageBox::Ok);
+        return;
+    }
     if (!m_facade->selectedItems().isEmpty()) {
         // The array mode stays the object's own.
         s_arrayParam p = m_facade->getItemArrayParam(m_item);
@@ -364,9 +422,11 @@ void ItemArrayDialog::showCells()
 {
     if (!m_preview)
         return;
+    // The corner cells frame the grid closely enough; tens of thousands of
+    // cells need not be asked each.
     QRectF cells;
-    for (const QList<QGraphicsItem *> &column : std::as_const(allmap)) {
-        for (QGraphicsItem *cell : column) {
+    for (const QList<QGraphicsItem *> &column : {allmap.value(0), allmap.value(allmap.size() - 1)}) {
+        for (QGraphicsItem *cell : {column.value(0), column.value(column.size() - 1)}) {
             if (cell)
                 cells |= cell->sceneBoundingRect();
         }

@@ -6,7 +6,10 @@
 #include <QList>
 #include <QPair>
 
+#include <optional>
+
 class ComNetwork;
+class TypingPause;
 class QGraphicsItem;
 class QGraphicsView;
 class QLineEdit;
@@ -19,7 +22,9 @@ class Quarvel;
 // one object's array. It embeds the array preview the core library keeps
 // for the object, in which the operator selects cells, and edits the
 // object's array settings through the facade; Save writes them as one undo
-// step. Lengths in the facade's user unit (millimetres).
+// step. The preview follows typed counts and distances at a pause, so the
+// boxes take every key at once however large the array. Lengths in the
+// facade's user unit (millimetres).
 class ItemArrayDialog : public QDialog
 {
     Q_OBJECT
@@ -35,6 +40,13 @@ public:
     QGraphicsItem *GetArrayItem(int row, int column) const;
     ArrayOffsets::Table xOffsets() const { return xoffset_v; }
     ArrayOffsets::Table yOffsets() const { return yoffset_v; }
+    // Hands the preview the counts and distances typed since the last
+    // pause, now.
+    void flushTyping();
+    // The pause after which the preview follows the boxes: counts are typed
+    // digit by digit, and each intermediate grid of tens of thousands of
+    // cells would cost the keys after it their answer.
+    static constexpr int CountPauseMs = 300;
 
 public slots:
     void updateWidget();
@@ -58,6 +70,8 @@ private:
     void buildForm();
     void editOffset(bool alongX, const QString &text);
     void countChanged(bool columns, int value);
+    // What the boxes hold reaches the preview: counts, then distances.
+    void applyTyping();
     void showOffsets(const QPointF &offsets);
 
     QGraphicsItem *m_item;
@@ -67,6 +81,11 @@ private:
     ArrayOffsets::Table yoffset_v;
     QList<QList<QGraphicsItem *>> allmap; // [column][row]
     QList<ArrayOffsets::Cell> m_selectedCells;
+    TypingPause *m_typingPause = nullptr;
+    bool m_columnsTyped = false;
+    bool m_rowsTyped = false;
+    std::optional<double> m_columnDistanceTyped;
+    std::optional<double> m_rowDistanceTyped;
 
     QGraphicsView *m_preview = nullptr;
     QScrollArea *m_scrollArea = nullptr;

@@ -6,6 +6,7 @@
 #include "codes/CodeParams.h"
 #include "facade/GenDataParam.h"
 #include "facade/UnmarkedItems.h"
+#include "imported/DxfDrawing.h"
 #include "imported/Image3DParam.h"
 #include "imported/ImageParam.h"
 #include "imported/ImportLeftOut.h"
@@ -232,6 +233,13 @@ public:
     void addImgToScene(QString path);
     void addCImgToScene(QString path);
     void addDxfToScene(QString path);
+    // Places a drawing readDxfDrawing read from path, as addDxfToScene(path)
+    // places the file.
+    void addDxfToScene(QString path, const DxfDrawing &drawing);
+    // Reads a drawing for addDxfToScene on any thread, and makes its shape
+    // there; feedback hears the progress and may cancel the read (the
+    // result then says so).
+    static DxfDrawing readDxfDrawing(const QString &path, GenerationFeedback *feedback);
     void addShapeToScene(QString path);
     void addDelayToScene(unsigned int delay);
     // A TrueType text at the canvas centre; an empty text adds nothing.
@@ -446,6 +454,10 @@ private:
     void selectTool(int shapeId);
     ItemArrayDialog *arrayPreview(QGraphicsItem *item);
     ItemArrayDialog *storePreview(ItemArrayDialog *preview);
+    // Frees the previews no host can show again: out of the map, their
+    // view deleted with the host's dialog. A preview of thousands of cells
+    // must not outlive the dialog that showed it.
+    void dropUnusedPreviews();
     void refreshItems(bool timeOnly);
 
     // Project operations: empties the undo history and the scene and
@@ -481,6 +493,7 @@ private:
         void operator()(ItemArrayDialog *preview) const;
     };
     QMap<QGraphicsItem *, ItemArrayDialog *> m_arrayPreviews;
-    // Every preview made, kept in the map or not, lives until the facade goes.
+    // Every preview made, kept in the map or not, lives until the facade
+    // goes or its view has gone with the host's dialog.
     std::vector<std::unique_ptr<ItemArrayDialog, PreviewDeleter>> m_previewStore;
 };

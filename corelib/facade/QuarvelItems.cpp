@@ -2,22 +2,24 @@
 #include "Quarvel.h"
 
 #include "canvas/items/CanvasItemCast.h"
-#include "canvas/scene/CanvasValues.h"
-#include "canvas/tools/DelayTool.h"
-#include "canvas/scene/DrawScene.h"
-#include "canvas/scene/DrawSceneModule.h"
-#include "canvas/tools/DrawTool.h"
-#include "canvas/scene/DrawView.h"
 #include "canvas/items/GraphicsBaseShape.h"
 #include "canvas/items/GraphicsDelayShape.h"
 #include "canvas/items/GraphicsItem.h"
 #include "canvas/items/ItemRecords.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawScene.h"
+#include "canvas/scene/DrawSceneModule.h"
+#include "canvas/scene/DrawView.h"
+#include "canvas/tools/DXFTool.h"
+#include "canvas/tools/DelayTool.h"
+#include "canvas/tools/DrawTool.h"
 #include "canvas/tools/FileTool.h"
 #include "canvas/tools/PolygonTool.h"
+#include "imported/GraphicsColorImgShape.h"
+#include "imported/GraphicsDXFShape.h"
 #include "imported/GraphicsImgShape.h"
 #include "imported/ImageAdjustment.h"
 #include "imported/RasterProcessing.h"
-#include "imported/GraphicsColorImgShape.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -217,6 +219,22 @@ void Quarvel::addDxfToScene(QString path)
         placeFile(13, path);
 }
 
+void Quarvel::addDxfToScene(QString path, const DxfDrawing &drawing)
+{
+    auto *tool = dynamic_cast<DXFTool *>(DrawTool::findTool(DxfShapeId));
+    if (tool)
+        tool->setReadDrawing(path, drawing);
+    addDxfToScene(path);
+    // Not placed (a path the tool refuses): no later placement takes it.
+    if (tool)
+        tool->forgetReadDrawing();
+}
+
+DxfDrawing Quarvel::readDxfDrawing(const QString &path, GenerationFeedback *feedback)
+{
+    return GraphicsDXFShape::readDrawing(path, feedback, true);
+}
+
 QString Quarvel::dxfRefusal() const
 {
     const auto *tool = dynamic_cast<const FileTool *>(DrawTool::findTool(DxfShapeId));
@@ -394,13 +412,13 @@ void Quarvel::setCIMGParam(QGraphicsItem *item, QList<int> params)
 QList<QPointF> Quarvel::getItemFillPoints(QGraphicsItem *item)
 {
     GraphicsItem *shape = shapeOf(item);
-    return shape ? shape->fillPoints : QList<QPointF>();
+    return shape ? shape->arrayFillPoints() : QList<QPointF>();
 }
 
 QList<QPolygonF> Quarvel::getItemPolygons(QGraphicsItem *item)
 {
     GraphicsItem *shape = shapeOf(item);
-    return shape ? shape->polygons() : QList<QPolygonF>();
+    return shape ? shape->arrayPolygons() : QList<QPolygonF>();
 }
 
 unsigned int Quarvel::getDelay(QGraphicsItem *item)

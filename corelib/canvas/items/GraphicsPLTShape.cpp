@@ -182,12 +182,17 @@ void GraphicsPLTShape::rebuildArray()
 void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const PainterStateKeeper keeper(painter);
-    painter->setPen(ItemPainting::layerPen(layerIndex));
-    if (fillParam1.enableOutline) {
-        for (const QPolygonF &polygon : std::as_const(m_polygons))
-            painter->drawPolyline(polygon);
-    }
-    ItemPainting::drawFillLines(painter, *this);
+    const QPen pen = ItemPainting::layerPen(layerIndex);
+    const QRectF cell = ItemPainting::cellBounds(*this);
+    const auto drawCell = [&](QPainter *p) {
+        p->setPen(pen);
+        if (fillParam1.enableOutline) {
+            for (const QPolygonF &polygon : std::as_const(m_polygons))
+                p->drawPolyline(polygon);
+        }
+        ItemPainting::drawFillLines(p, *this);
+    };
+    ItemPainting::paintArrayCopies(painter, arrayCopies, cell, [&](QPainter *p) { paintCellKept(p, cell, drawCell); });
 
     const QPen magenta(QBrush(QColor(255, 0, 255)), 0);
     ItemPainting::drawEditFeedback(painter, *this, magenta);

@@ -2110,6 +2110,21 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>正在读取 %1 …</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
@@ -2158,6 +2173,14 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
     <message>
         <source>保存</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
+        <translation>Zu viele Kopien im Array: %1 Spalten × %2 Zeilen ergeben %3; höchstens %4 sind möglich.</translation>
     </message>
 </context>
 <context>

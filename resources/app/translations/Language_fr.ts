@@ -2110,6 +2110,21 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>正在读取 %1 …</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importer</translation>
+    </message>
+</context>
+<context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
@@ -2158,6 +2173,14 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
     <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
+        <translation>Trop de copies dans la matrice : %1 colonnes × %2 lignes en font %3 ; le maximum est de %4.</translation>
     </message>
 </context>
 <context>

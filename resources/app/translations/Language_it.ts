@@ -2110,6 +2110,21 @@ Inserire i file dei font e riavviare il software.</translation>
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>正在读取 %1 …</source>
+        <translation>Lettura di %1…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importa</translation>
+    </message>
+</context>
+<context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
@@ -2158,6 +2173,14 @@ Inserire i file dei font e riavviare il software.</translation>
     <message>
         <source>保存</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
+        <translation>Troppe copie nella matrice: %1 colonne × %2 righe fanno %3; il massimo è %4.</translation>
     </message>
 </context>
 <context>

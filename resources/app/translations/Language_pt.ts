@@ -2110,6 +2110,21 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>正在读取 %1 …</source>
+        <translation>Lendo %1…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
@@ -2158,6 +2173,14 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
     <message>
         <source>保存</source>
         <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
+        <translation>Cópias demais na matriz: %1 colunas × %2 linhas dão %3; o máximo é %4.</translation>
     </message>
 </context>
 <context>

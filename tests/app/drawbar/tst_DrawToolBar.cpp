@@ -9,15 +9,18 @@
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
+#include "TopCommonWindows/ImportProgress.h"
 #include "TopCommonWindows/NewItemDefaults.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 
+#include "GenerationFeedback.h"
 #include "codes/CodeParams.h"
 #include "facade/Quarvel.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsView>
 #include <QImage>
@@ -25,20 +28,26 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPolygonF>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUndoStack>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include "TestRegistry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -598,6 +607,72 @@ private slots:
             QVERIFY2(qAbs(property.width - 2) < 0.05 && qAbs(property.height - 1) < 0.05,
                      qPrintable(QStringLiteral("%1 x %2").arg(property.width).arg(property.height)));
         }
+    }
+
+    // A reading that takes more than a moment shows its progress over the
+    // window, holds back the operator's clicks meanwhile, and stops at the
+    // box's Cancel, which the caller learns; Escape stops it too, so that no
+    // held input waits on a box no longer there.
+    void longReadingShowsItsProgressAndCancels_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel button") << QStringLiteral("button");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+    }
+    void longReadingShowsItsProgressAndCancels()
+    {
+        QFETCH(QString, how);
+        TolvicWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *button = new QPushButton(QStringLiteral("probe"), &window);
+        button->show();
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QPointer<QProgressDialog> box;
+        QString label;
+        int shownAt = -1;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (clicked.isEmpty() && !box)
+                QTest::mouseClick(button, Qt::LeftButton);
+            if (!box)
+                box = window.findChild<QProgressDialog *>();
+            if (box && box->isVisible() && box->value() >= 30) {
+                shownAt = int(clock.elapsed());
+                label = box->labelText();
+                watch.stop();
+                if (how == QLatin1String("button"))
+                    QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+                else
+                    QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        watch.start();
+        std::atomic<bool> stoppedByCancel{false};
+        const bool finished =
+            ImportProgress::run(&window, QStringLiteral("big.dxf"), [&](GenerationFeedback &feedback) {
+                for (int percent = 0; !feedback.isCanceled(); percent = std::min(percent + 1, 99)) {
+                    feedback.setProgress(percent);
+                    QThread::msleep(5);
+                }
+                stoppedByCancel = true;
+            });
+        QVERIFY(!finished);
+        QVERIFY(stoppedByCancel);
+        QVERIFY(shownAt >= ImportProgress::ShowAfterMs);
+        QVERIFY2(label.contains(QStringLiteral("big.dxf")), qPrintable(label));
+        QVERIFY(clicked.isEmpty());
+        QVERIFY(!box);
+
+        // A quick reading ends before anything shows.
+        QVERIFY(ImportProgress::run(&window, QStringLiteral("small.dxf"), [](GenerationFeedback &) {}));
+        QVERIFY(!window.findChild<QProgressDialog *>());
+        // Without a reading the window takes clicks again.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
     }
 
     void greyReliefOnlyForThePictureItChose()

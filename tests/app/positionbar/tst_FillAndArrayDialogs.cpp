@@ -397,6 +397,79 @@ private slots:
         w.facade()->DeleteItemArray(item);
     }
 
+    // Counts typed key by key: each box holds its keys at once, the
+    // preview lays the grid out at the pause after them, and Save writes
+    // the array as one step that undo takes back whole.
+    void typedCountsReachThePreviewAtAPause()
+    {
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(4, 4);
+        ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *columns = in<QSpinBox>(&dialog, "spinBox_ArrayCol");
+        auto *rows = in<QSpinBox>(&dialog, "spinBox_ArrayRow");
+        for (const auto &[box, typed] : {std::pair{columns, "25"}, std::pair{rows, "12"}}) {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QLatin1String(typed));
+            QCOMPARE(box->value(), QString::fromLatin1(typed).toInt());
+        }
+        // Not laid out key by key: the preview still shows the first grid.
+        QCOMPARE(w.facade()->getArrayItems(item).size(), 1);
+        QTRY_COMPARE(w.facade()->getArrayItems(item).size(), 25);
+        QCOMPARE(w.facade()->getArrayItems(item).last().size(), 12);
+        QCOMPARE(dialog.xOffsets().size(), 25);
+
+        const int steps = w.undoStack()->count();
+        in<QPushButton>(&dialog, "SaveBtn")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(w.undoStack()->count(), steps + 1);
+        QCOMPARE(w.facade()->getItemArrayParam(item).cols, 25);
+        QCOMPARE(w.facade()->getItemArrayParam(item).rows, 12);
+        w.undoStack()->undo();
+        QCOMPARE(w.facade()->getItemArrayParam(item).cols, 1);
+        QCOMPARE(w.facade()->getItemArrayParam(item).rows, 1);
+        w.facade()->DeleteItemArray(item);
+    }
+
+    // Save pressed straight after the keys, before any pause, saves the
+    // counts as typed; a grid past a million copies is refused on screen
+    // and changes nothing.
+    void saveTakesTheTypedCountsAndRefusesTooMany()
+    {
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(4, 4);
+        ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
+        auto *columns = in<QSpinBox>(&dialog, "spinBox_ArrayCol");
+        auto *rows = in<QSpinBox>(&dialog, "spinBox_ArrayRow");
+        QTest::keyClick(columns, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(columns, QStringLiteral("2000"));
+        QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(rows, QStringLiteral("600"));
+        const int steps = w.undoStack()->count();
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            in<QPushButton>(&dialog, "SaveBtn")->click();
+            QCOMPARE(answers.requests().size(), 1);
+            QVERIFY2(answers.requests().first().text.contains(QStringLiteral("1,200,000"))
+                         || answers.requests().first().text.contains(QStringLiteral("1200000")),
+                     qPrintable(answers.requests().first().text));
+        }
+        QVERIFY(dialog.result() != int(QDialog::Accepted));
+        QCOMPARE(w.undoStack()->count(), steps);
+        QCOMPARE(w.facade()->getItemArrayParam(item).cols, 1);
+        // The preview did not try to lay out the refused grid.
+        QCOMPARE(w.facade()->getArrayItems(item).size(), 1);
+
+        QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(rows, QStringLiteral("3"));
+        in<QPushButton>(&dialog, "SaveBtn")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(w.facade()->getItemArrayParam(item).cols, 2000);
+        QCOMPARE(w.facade()->getItemArrayParam(item).rows, 3);
+        w.facade()->DeleteItemArray(item);
+    }
+
     void saveWithoutSelectionAcceptsAndWritesNothing()
     {
         PositionBarWindow w;
