@@ -32,6 +32,9 @@ public:
     void setSourcePolygons(const QList<QPolygonF> &polygons) { m_sourcePolygons = polygons; }
     QStringList commandList() const { return m_commands; }
     QString svgPath() const { return m_svgPath; }
+    // Why the file given at construction gave no outline, in the operator's
+    // language; empty when it gave one, or when no file was given.
+    QString readError() const { return m_readError; }
 
     QString displayName() const override { return tr("vector"); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -54,5 +57,6 @@ private:
 
     QStringList m_commands;
     QString m_svgPath;
+    QString m_readError;
     QList<QPolygonF> m_sourcePolygons;
 };
