@@ -90,6 +90,14 @@ bool PictureFileReader::pngCanHold(QSize size, qint64 fileBytes)
     return fileBytes >= (rows + DeflateRatio - 1) / DeflateRatio;
 }
 
+bool PictureFileReader::jpegEnds(QByteArrayView bytes)
+{
+    // Scan data stuffs every 0xFF it holds, so an end-of-image marker
+    // (FF D9) after the first start-of-scan (FF DA) is the file's own end.
+    const qsizetype scan = bytes.indexOf(QByteArrayView("\xFF\xDA", 2));
+    return scan < 0 || bytes.indexOf(QByteArrayView("\xFF\xD9", 2), scan + 2) >= 0;
+}
+
 qint64 PictureFileReader::availableMemory()
 {
     if (memoryProvider())
@@ -119,7 +127,14 @@ QImage PictureFileReader::read(const QString &path)
         qWarning().noquote() << "Picture" << path << "cannot be opened:" << file.errorString();
         return refuse(tr("无法读取该文件"));
     }
-    const QImage image = readDevice(file, file.size());
+    // Mapped, not read: the JPEG check looks at every byte once, and the
+    // decoder reads the file itself.
+    const qint64 size = file.size();
+    const uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArrayView whole = mapped ? QByteArrayView(mapped, size) : QByteArrayView();
+    const QImage image = readDevice(file, size, whole);
+    if (mapped)
+        file.unmap(const_cast<uchar *>(mapped));
     if (image.isNull())
         qWarning().noquote() << "Picture" << path << "refused:" << m_error;
     return image;
@@ -131,10 +146,10 @@ QImage PictureFileReader::readData(const QByteArray &bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return readDevice(buffer, bytes.size());
+    return readDevice(buffer, bytes.size(), bytes);
 }
 
-QImage PictureFileReader::readDevice(QIODevice &device, qint64 deviceBytes)
+QImage PictureFileReader::readDevice(QIODevice &device, qint64 deviceBytes, QByteArrayView whole)
 {
     if (deviceBytes == 0)
         return refuse(tr("文件为空"));
@@ -147,6 +162,10 @@ QImage PictureFileReader::readDevice(QIODevice &device, qint64 deviceBytes)
         return refuse(tr("不是可以读取的图片文件"));
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
+        return refuse(tr("图片文件不完整或已损坏"));
+    // The JPEG decoder paints what a cut-off file lacks in grey and calls
+    // it a success: the file must hold its end marker after its first scan.
+    if (reader.format() == "jpeg" && !whole.isEmpty() && !jpegEnds(whole))
         return refuse(tr("图片文件不完整或已损坏"));
     if (reader.format() == "png" && !pngCanHold(size, deviceBytes))
         return refuse(tr("图片声明的尺寸 %1 × %2 像素远大于文件（%3 字节）所能容纳的数据，文件已损坏")

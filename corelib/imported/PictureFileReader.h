@@ -3,6 +3,7 @@
 #include "QuarvelGlobal.h"
 
 #include <QCoreApplication>
+#include <QByteArrayView>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -48,6 +49,8 @@ public:
     static std::optional<int> allocationLimitMiB(qint64 decoded, qint64 available);
     // Whether a PNG file of fileBytes can hold rows of that size at all.
     static bool pngCanHold(QSize size, qint64 fileBytes);
+    // Whether a JPEG file's bytes end its image (no scan without its end).
+    static bool jpegEnds(QByteArrayView bytes);
 
     // The memory the system has free for new work ("MemAvailable"); tests
     // replace the probe, an empty function restores it.
@@ -56,7 +59,7 @@ public:
 
 private:
     QImage refuse(const QString &reason);
-    QImage readDevice(QIODevice &device, qint64 deviceBytes);
+    QImage readDevice(QIODevice &device, qint64 deviceBytes, QByteArrayView whole);
 
     QString m_error;
 };

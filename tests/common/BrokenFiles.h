@@ -41,8 +41,8 @@ inline QByteArray plainPng(QSize size, QImage::Format format = QImage::Format_RG
     return encoded(image);
 }
 
-// A PNG of noise: it barely compresses, so cutting it cuts its pixels.
-inline QByteArray noisyPng(QSize size, quint32 seed = 7)
+// A picture of noise: it barely compresses, so cutting it cuts its pixels.
+inline QByteArray noisyPicture(QSize size, const char *format = "PNG", quint32 seed = 7)
 {
     QImage image(size, QImage::Format_RGB32);
     QRandomGenerator random(seed);
@@ -51,7 +51,12 @@ inline QByteArray noisyPng(QSize size, quint32 seed = 7)
         for (int x = 0; x < size.width(); ++x)
             line[x] = 0xff000000u | random.bounded(0x1000000u);
     }
-    return encoded(image);
+    return encoded(image, format);
+}
+
+inline QByteArray noisyPng(QSize size)
+{
+    return noisyPicture(size);
 }
 
 inline quint32 crc32(const QByteArray &bytes)

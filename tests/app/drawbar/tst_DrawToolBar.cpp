@@ -18,6 +18,7 @@
 #include "imported/PictureFileReader.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 #include <QTest>
 #include <QToolButton>
@@ -44,6 +46,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -93,6 +96,30 @@ int itemCount(Quarvel *facade)
 QGraphicsItem *addedItem(const QSignalSpy &spy, int index = 0)
 {
     return spy.at(index).at(3).value<QGraphicsItem *>();
+}
+
+// The text of the message box `act` opens, read off the real box as the
+// operator meets it, which is then closed with OK; its picture is kept in
+// VELTRANE_GRAB_DIR under `name` when that is set. Empty when no box opened
+// within five seconds.
+QString realBoxText(const QString &name, const std::function<void()> &act)
+{
+    QString shown;
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, &boxes, [&shown, &name] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !shown.isEmpty())
+            return;
+        shown = box->text();
+        const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
+        if (!dir.isEmpty())
+            box->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        box->accept();
+    });
+    boxes.start(20);
+    act();
+    (void)QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 5000);
+    return shown;
 }
 } // namespace
 
@@ -1226,11 +1253,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Quarvel *facade = window.quarvel();
         const QString refusal = QStringLiteral("未能添加文件 bad.png：不是可以读取的图片文件");
-        {
-            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
-            QVERIFY(dropOnCanvas(window, {bad, good}));
-            QCOMPARE(messageTexts(answers), QStringList{refusal});
-        }
+        // The drop's refusal as the real box shows it.
+        QCOMPARE(realBoxText(QStringLiteral("dropped-picture-refused"),
+                             [&window, &bad, &good] { QVERIFY(dropOnCanvas(window, {bad, good})); }),
+                 refusal);
         QCOMPARE(itemCount(facade), 1);
         window.drawToolBar()->DetermineIsHaveColours();
         QToolButton *colours = window.drawToolBar()->button(QStringLiteral("打彩"));

@@ -106,6 +106,9 @@ private slots:
         QTest::newRow("cut in its pixels") << noisy.left(noisy.size() * 3 / 5) << plenty
                                            << QStringLiteral("图片文件不完整或已损坏");
         QTest::newRow("cut in its header") << noisy.left(20) << plenty << QStringLiteral("图片文件不完整或已损坏");
+        const QByteArray jpeg = BrokenFiles::noisyPicture(QSize(64, 64), "JPG");
+        QTest::newRow("JPEG cut in its scan") << jpeg.left(jpeg.size() * 3 / 5) << plenty
+                                              << QStringLiteral("图片文件不完整或已损坏");
         QTest::newRow("header of 60000 x 60000")
             << lying << plenty
             << QStringLiteral("图片声明的尺寸 60000 × 60000 像素远大于文件（%1 字节）所能容纳的数据，文件已损坏")
@@ -151,6 +154,9 @@ private slots:
         // Named by its content, whatever the suffix says.
         const QString misnamed = write(QStringLiteral("wide.jpg"), BrokenFiles::plainPng(QSize(30, 20)));
         QCOMPARE(reader.read(misnamed).size(), QSize(30, 20));
+        // A whole JPEG holds its end marker after its scan.
+        const QString photo = write(QStringLiteral("photo.jpg"), BrokenFiles::noisyPicture(QSize(64, 48), "JPG"));
+        QCOMPARE(reader.read(photo).size(), QSize(64, 48));
     }
 };
 
