@@ -1797,6 +1797,9 @@ void TolvicWidget::wireResLibrary()
         if (m_resLibraryShown)
             hideResLibraryWidget();
     });
+    // The library's files are imported and refused as the picture dialog's.
+    connect(m_resLibrary, &ImgRCLibrary::fileChosen, m_drawToolBar,
+            [this](const QString &path) { m_drawToolBar->addFileToScene(path, false); });
     m_resLibrary->setExcludedWidgets({m_resLibraryStrip});
 }
 

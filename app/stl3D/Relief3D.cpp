@@ -8,8 +8,10 @@
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
+#include "imported/PictureFileReader.h"
 #include "stl3D/DomainTurn.h"
 #include "stl3D/LaserParamRanges.h"
+#include "stl3D/ModelExtentRules.h"
 #include "stl3D/PageWindow.h"
 #include "stl3D/PageWindowFlags.h"
 #include "stl3D/Quick3DOperationBar.h"
@@ -59,11 +61,11 @@ const QString kSystem = QStringLiteral("System");
 
 // Whether the image decodes; suffixes such as dxf or plt are offered by the
 // dialog but no image reader reads them.
-bool decodableImage(const QString &path)
+// A suffix of a picture format the image reader knows: such a file is read
+// as a picture, and refused with the reason when it cannot be.
+bool pictureSuffix(const QString &suffix)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead() && reader.size().isValid() && !reader.size().isEmpty();
+    return QImageReader::supportedImageFormats().contains(suffix.toLower().toLatin1());
 }
 
 QString shortNumber(double value)
@@ -90,6 +92,12 @@ Relief3D::Relief3D(QWidget *parent)
     ui->graphicsView->viewport()->installEventFilter(this);
 
     domain = new Domain(this);
+    // A model no scale of this page can make markable never replaces the
+    // one shown.
+    domain->setModelCheck([this](const QVector3D &unitSize) {
+        return ModelExtentRules::refusal(unitSize, ReliefScaleRules::minimumScale,
+                                         laserLib ? laserLib->galvoFieldWidth() : 0.0);
+    });
     domain->setWindowFlags(Qt::FramelessWindowHint);
     domain->setAttribute(Qt::WA_ShowWithoutActivating);
     domain->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -582,7 +590,7 @@ void Relief3D::on_openReliefFileBtn_2_clicked()
     }
     if (kind == ReliefSizing::SourceKind::Model) {
         openModel(path, suffix);
-    } else if (kind == ReliefSizing::SourceKind::Image && decodableImage(path)) {
+    } else if (kind == ReliefSizing::SourceKind::Image && pictureSuffix(suffix)) {
         openImage(path, suffix);
     } else {
         Prompt::message(this, QMessageBox::Warning, tr("提示"), tr("不支持的文件格式：%1").arg(suffix),
@@ -695,6 +703,23 @@ void Relief3D::openImage(const QString &path, const QString &suffix)
 {
     qDebug() << "文件名后缀" << suffix;
     rememberFolder(QStringLiteral("RefileDirectory"), path);
+    // The picture is read whole first: one that cannot be leaves the page's
+    // source, its item and its sizes as they were.
+    QGraphicsItem *item = nullptr;
+    QString refusal;
+    if (laserLib) {
+        item = laserLib->add3DRelief(path);
+        if (!item)
+            refusal = laserLib->importRefusal();
+    } else if (PictureFileReader reader; reader.read(path).isNull()) {
+        refusal = reader.error();
+    }
+    if (!refusal.isEmpty()) {
+        qWarning() << "浮雕图片未能打开，保留原来的源：" << path << refusal;
+        Prompt::message(this, QMessageBox::Warning, tr("提示"),
+                        tr("无法打开图片 %1：%2").arg(QFileInfo(path).fileName(), refusal), QMessageBox::Ok);
+        return;
+    }
     resetControls();
     ui->lineEdit_ReliefFile_2->setText(path);
     setSourceMode(true, path);
@@ -702,7 +727,7 @@ void Relief3D::openImage(const QString &path, const QString &suffix)
     qDebug() << "已处理图片文件：" << path;
     operationBar->hide();
 
-    replaceReliefItem(laserLib ? laserLib->add3DRelief(reliefFilePath) : nullptr);
+    replaceReliefItem(item);
     const s_itemPropety record = laserLib && reliefItem ? laserLib->getItemPropety(reliefItem) : s_itemPropety();
     {
         const QSignalBlocker width(ui->lineEdit_width);
@@ -747,9 +772,12 @@ void Relief3D::displayImageInGraphicsView(QGraphicsView *view, const QString &pa
         qWarning() << "图片路径为空";
         return;
     }
-    const QPixmap pixmap(path);
+    // Read as the relief item reads it: a picture past Qt's fixed
+    // allocation limit shows as well as it marks.
+    PictureFileReader reader;
+    const QPixmap pixmap = QPixmap::fromImage(reader.read(path));
     if (pixmap.isNull()) {
-        qWarning() << "无法加载图片:" << path;
+        qWarning() << "无法加载图片:" << path << reader.error();
         return;
     }
     QGraphicsScene *old = view->scene();

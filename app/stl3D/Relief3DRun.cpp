@@ -201,6 +201,14 @@ QGraphicsItem *Relief3D::takeNewReliefItem(const QString &path)
     return reliefItem;
 }
 
+QString Relief3D::reliefPictureRefusal() const
+{
+    const QString reason = laserLib ? laserLib->importRefusal() : QString();
+    if (isModel != 0)
+        return tr("未能生成模型的浮雕图像：%1").arg(reason);
+    return tr("无法读取图片 %1：%2").arg(QFileInfo(reliefFilePath).fileName(), reason);
+}
+
 void Relief3D::retireItem(QGraphicsItem *item)
 {
     if (item)
@@ -498,7 +506,8 @@ void Relief3D::on_markBtn_2_clicked()
         takeNewReliefItem(reliefFilePath);
     }
     if (!reliefItem) {
-        endRun(tr("数据发送失败"));
+        // Nothing was made, nothing sent: the picture to mark is missing.
+        endRun(tr("数据生成失败"), reliefPictureRefusal());
         return;
     }
     setLayserSource();
@@ -775,7 +784,7 @@ void Relief3D::on_previewBtn_2_clicked()
         }
         beginRun(0);
         if (!takeNewReliefItem(reliefFilePath)) {
-            endRun(tr("数据发送失败"));
+            endRun(tr("数据生成失败"), reliefPictureRefusal());
             return;
         }
         const s_itemPropety record = laserLib->getItemPropety(reliefItem);

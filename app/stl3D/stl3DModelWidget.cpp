@@ -13,6 +13,7 @@
 #include "stl3D/EngraveDefaults.h"
 #include "stl3D/LaserParamRanges.h"
 #include "stl3D/LaserSourceList.h"
+#include "stl3D/ModelExtentRules.h"
 #include "stl3D/ModelScaleRules.h"
 #include "stl3D/PageWindow.h"
 #include "stl3D/PageWindowFlags.h"
@@ -48,6 +49,7 @@
 #include <QVBoxLayout>
 #include <QVector3D>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -148,6 +150,13 @@ void stl3DModelWidget::hideUnofferedControls()
 void stl3DModelWidget::init3DView()
 {
     m_domain = new Domain(this);
+    // A model no scale the scale box takes can make markable never
+    // replaces the one shown; the box's least step is its smallest scale.
+    m_domain->setModelCheck([this](const QVector3D &unitSize) {
+        const QDoubleSpinBox *scale = ui->doubleSpinBox_ScaleModel;
+        const double smallest = std::max(scale->minimum(), std::pow(10.0, -scale->decimals()));
+        return ModelExtentRules::refusal(unitSize, smallest, m_laserLib ? m_laserLib->galvoFieldWidth() : 0.0);
+    });
     // A main window of its own, embedded as a plain child.
     m_domain->setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
     m_domain->menuBar()->hide();

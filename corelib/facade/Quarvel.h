@@ -130,6 +130,12 @@ public:
     // The items (groups descended) one of whose shapes lost its source file
     // when the project was opened, in item order.
     QList<s_lostSource> lostSources(QList<QGraphicsItem *> items) const;
+    // The items (groups descended) one of whose pictures or drawings holds
+    // nothing although its source was not lost: a picture or drawing that
+    // was never read whole (an object from an older version, which placed
+    // unreadable files as empty objects). Shapes that lost their source are
+    // left to lostSources. files: the names of the files they were made from.
+    QList<s_lostSource> emptySources(QList<QGraphicsItem *> items) const;
     // Where each item (groups as a whole) would land in galvo units, 0 to
     // 65535 across the field: its bounding box through the scale set of the
     // lens and of its laser source (the pointer's source for preview data),
@@ -248,8 +254,13 @@ public:
     QGraphicsItem *addScenePathItem(QPainterPath path, bool announce);
     void addSceneItem(QGraphicsItem *item);
     // An image item of the file at the work-area centre, in no scene and
-    // owned by the caller; null when the file does not exist.
+    // owned by the caller; null, with importRefusal() saying why, when the
+    // picture cannot be read whole.
     QGraphicsItem *add3DRelief(QString path);
+    // Why the file last given to addImgToScene, addCImgToScene,
+    // addDxfToScene, addShapeToScene or add3DRelief was not placed, in the
+    // operator's language; empty when it was.
+    QString importRefusal() const { return m_importRefusal; }
 
     // --- Image items ------------------------------------------------------------
     // The outlines of the dark parts of the image item's file.
@@ -451,6 +462,7 @@ private:
     void wireCanvas();
     void placeWithTool(int shapeId);
     void placeFile(int shapeId, const QString &path);
+    bool fileTaken(const QString &path, const QStringList &suffixes);
     void selectTool(int shapeId);
     ItemArrayDialog *arrayPreview(QGraphicsItem *item);
     ItemArrayDialog *storePreview(ItemArrayDialog *preview);
@@ -474,6 +486,7 @@ private:
     QByteArray m_previewData;
     double m_markTime = 0.0;
     QString m_projectOpenError;
+    QString m_importRefusal;
     const std::atomic_bool *m_openStopFlag = nullptr;
 
     struct Jobs;

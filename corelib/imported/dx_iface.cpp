@@ -217,6 +217,31 @@ dx_iface::OutlineFit dx_iface::fitOf(const QPainterPath &path)
     return fitOf(points);
 }
 
+// A painter path passes over points it cannot hold in silence (a circle
+// whose radius overflows to infinity adds nothing): the numbers the entity
+// was drawn from are judged too, so that such an entity counts as left out
+// rather than vanishing.
+dx_iface::OutlineFit dx_iface::fitOf(const DxfEntity &e, const QPainterPath &drawn)
+{
+    const auto finite = [](const QPointF &p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
+    bool numbers = finite(e.basePoint) && finite(e.secPoint) && finite(e.thirdPoint) && finite(e.fourPoint)
+                   && finite(e.majorAxis) && std::isfinite(e.radius) && std::isfinite(e.ratio)
+                   && std::isfinite(e.scaleX) && std::isfinite(e.scaleY) && std::isfinite(e.angle);
+    for (const DxfVertex &v : e.vertices)
+        numbers = numbers && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.bulge);
+    if (!numbers)
+        return OutlineFit::NotFinite;
+    if (e.kind == DxfEntity::Circle) {
+        // The corners of the circle's square, as the path would have them.
+        const double side = toSceneUnit(2 * e.radius);
+        const QPointF corner(toSceneUnit(e.basePoint.x() - e.radius), toSceneUnit(e.basePoint.y() - e.radius));
+        const OutlineFit square = fitOf(QPolygonF{corner, corner + QPointF(side, side)});
+        if (square != OutlineFit::Within)
+            return square;
+    }
+    return fitOf(drawn);
+}
+
 // Each entity is judged on its own, before it can be welded to a neighbour
 // or joined to the lines before it: a far-off entity must not take the
 // good ones it touches with it.
@@ -277,7 +302,7 @@ void dx_iface::weldContours(const std::vector<DxfEntity> &entities, QPainterPath
         default: {
             QPainterPath drawn;
             entityToPath(e, drawn);
-            if (admit(fitOf(drawn)))
+            if (admit(fitOf(e, drawn)))
                 out.addPath(drawn);
             continue;
         }
@@ -422,7 +447,7 @@ void dx_iface::insertToPath(const DxfEntity &e, QPainterPath &path)
             }
             QPainterPath drawn;
             entityToPath(child, drawn);
-            if (admit(fitOf(placed.map(drawn))))
+            if (admit(fitOf(child, placed.map(drawn))))
                 blockPath.addPath(drawn);
         }
         path.addPath(placed.map(blockPath));

@@ -77,6 +77,7 @@ private:
     enum class OutlineFit { Within, Beyond, NotFinite };
     static OutlineFit fitOf(const QPolygonF &points);
     static OutlineFit fitOf(const QPainterPath &path);
+    static OutlineFit fitOf(const DxfEntity &e, const QPainterPath &drawn);
     bool admit(OutlineFit fit);
     bool fail(const QString &path, const QString &reason);
     void bulgePolylineToPath(const DxfEntity &e, QPainterPath &path, bool light);

@@ -12,10 +12,11 @@ ImgTool::ImgTool() : FileTool(ImageShapeId) {}
 
 QGraphicsItem *ImgTool::createItem()
 {
-    // A file no image reader decodes places nothing: an empty picture would
-    // stand on the canvas as if the file had been read.
     auto shape = std::make_unique<GraphicsImgShape>(takePath(), true);
-    if (shape->rawImage().isNull())
+    // A picture that cannot be read whole is not placed as an empty object.
+    if (shape->rawImage().isNull()) {
+        refusal = shape->readError();
         return nullptr;
+    }
     return shape.release();
 }

@@ -12,10 +12,11 @@ PLTTool::PLTTool() : FileTool(VectorFileShapeId) {}
 
 QGraphicsItem *PLTTool::createItem()
 {
-    // A file that gives no outline places nothing: an empty shape would
-    // stand on the canvas as if the file had been read.
     auto shape = std::make_unique<GraphicsPLTShape>(takePath(), true, QPainterPath());
-    if (!shape->hasOutline())
+    // A drawing that gives no outline is not placed as an empty object.
+    if (!shape->readError().isEmpty()) {
+        refusal = shape->readError();
         return nullptr;
+    }
     return shape.release();
 }

@@ -337,6 +337,10 @@
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
         <translation>3D-Modelldateien (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Alle Dateien (*.*)</translation>
     </message>
+    <message>
+        <source>无法打开模型文件 %1：%2</source>
+        <translation>Die Modelldatei %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -576,6 +580,10 @@
         <source>colorNum 数值解析错误</source>
         <translation>Der Wert colorNum kann nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>图片有 %1 × %2 像素，彩色图片最多 %3 像素、每边最多 %4 像素</source>
+        <translation>das Bild hat %1 × %2 Pixel; ein Farbbild darf höchstens %3 Pixel und %4 Pixel je Seite haben</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
@@ -624,6 +632,18 @@
         <source>其变换使轮廓超出 %1 个单位的范围</source>
         <translation>seine Transformation trägt die Kontur über %1 Einheiten hinaus</translation>
     </message>
+    <message>
+        <source>文件中的 %1 条路径全部含有无效数值、超出坐标范围或没有面积</source>
+        <translation>alle %1 Pfad(e) der Datei enthalten ungültige Zahlen, liegen außerhalb des Koordinatenbereichs oder haben keine Fläche</translation>
+    </message>
+    <message>
+        <source>文件中没有可添加的图形</source>
+        <translation>die Datei enthält keine Zeichnung, die hinzugefügt werden kann</translation>
+    </message>
+    <message>
+        <source>图形超出 %1 个单位的坐标范围</source>
+        <translation>die Zeichnung reicht über den Koordinatenbereich von %1 Einheiten hinaus</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
@@ -656,7 +676,11 @@
 <context>
     <name>HpglReader</name>
     <message>
-        <source>the file is larger than %1 MiB</source>
+        <source>无法读取该文件</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
         <translation>die Datei ist größer als %1 MiB</translation>
     </message>
 </context>
@@ -743,6 +767,14 @@
         <source>文件中没有三角面</source>
         <translation>die Datei enthält keine Dreiecke</translation>
     </message>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>die Koordinaten des Modells liegen außerhalb des berechenbaren Bereichs</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>das Modell hat keine Größe: alle seine Eckpunkte liegen auf einem Punkt</translation>
+    </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
@@ -797,6 +829,41 @@
     <message>
         <source>尺寸Z</source>
         <translation>Größe Z</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFileReader</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>不是可以读取的图片文件</source>
+        <translation>dies ist keine lesbare Bilddatei</translation>
+    </message>
+    <message>
+        <source>图片文件不完整或已损坏</source>
+        <translation>die Bilddatei ist unvollständig oder beschädigt</translation>
+    </message>
+    <message>
+        <source>图片声明的尺寸 %1 × %2 像素远大于文件（%3 字节）所能容纳的数据，文件已损坏</source>
+        <translation>das Bild gibt eine Größe von %1 × %2 Pixeln an, weit mehr, als eine Datei von %3 Bytes fassen kann; die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB</source>
+        <translation>das Bild hat %1 × %2 Pixel und braucht etwa %3 MiB Speicher, das System hat aber nur %4 MiB frei</translation>
+    </message>
+    <message>
+        <source>图片需要约 %1 MiB 内存，超过了环境变量 QT_IMAGEIO_MAXALLOC 设定的 %2 MiB 上限</source>
+        <translation>das Bild braucht etwa %1 MiB Speicher, mehr als die Grenze von %2 MiB aus der Umgebungsvariablen QT_IMAGEIO_MAXALLOC</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1081,17 @@
     </message>
 </context>
 <context>
+    <name>Quarvel</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>dieser Dateityp wird nicht unterstützt</translation>
+    </message>
+</context>
+<context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
@@ -1026,6 +1104,33 @@
     <message>
         <source>生成完毕</source>
         <translation>Erzeugung abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>元素嵌套超过 %1 层</source>
+        <translation>die Elemente sind mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>文件不完整（第 %1 行后中断）</source>
+        <translation>die Datei ist unvollständig (sie bricht nach Zeile %1 ab)</translation>
+    </message>
+    <message>
+        <source>第 %1 行有 XML 错误</source>
+        <translation>Zeile %1 enthält einen XML-Fehler</translation>
+    </message>
+    <message>
+        <source>不是 SVG 图形文件</source>
+        <translation>dies ist keine SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
+        <translation>die Datei ist größer als %1 MiB</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,10 @@
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
         <translation>Archivos de modelo 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Todos los archivos (*.*)</translation>
     </message>
+    <message>
+        <source>无法打开模型文件 %1：%2</source>
+        <translation>No se pudo abrir el archivo de modelo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -576,6 +580,10 @@
         <source>colorNum 数值解析错误</source>
         <translation>No se puede leer el valor de colorNum</translation>
     </message>
+    <message>
+        <source>图片有 %1 × %2 像素，彩色图片最多 %3 像素、每边最多 %4 像素</source>
+        <translation>la imagen tiene %1 × %2 píxeles; una imagen en color puede tener como máximo %3 píxeles y %4 píxeles por lado</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
@@ -624,6 +632,18 @@
         <source>其变换使轮廓超出 %1 个单位的范围</source>
         <translation>su transformación lleva el contorno más allá de %1 unidades</translation>
     </message>
+    <message>
+        <source>文件中的 %1 条路径全部含有无效数值、超出坐标范围或没有面积</source>
+        <translation>los %1 trazado(s) del archivo contienen valores no válidos, superan el rango de coordenadas o no tienen área</translation>
+    </message>
+    <message>
+        <source>文件中没有可添加的图形</source>
+        <translation>el archivo no contiene ningún dibujo que se pueda añadir</translation>
+    </message>
+    <message>
+        <source>图形超出 %1 个单位的坐标范围</source>
+        <translation>el dibujo supera el rango de coordenadas de %1 unidades</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
@@ -656,7 +676,11 @@
 <context>
     <name>HpglReader</name>
     <message>
-        <source>the file is larger than %1 MiB</source>
+        <source>无法读取该文件</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
         <translation>el archivo ocupa más de %1 MiB</translation>
     </message>
 </context>
@@ -743,6 +767,14 @@
         <source>文件中没有三角面</source>
         <translation>el archivo no contiene triángulos</translation>
     </message>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>las coordenadas del modelo superan el rango que se puede calcular</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>el modelo no tiene tamaño: todos sus vértices están en el mismo punto</translation>
+    </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
@@ -797,6 +829,41 @@
     <message>
         <source>尺寸Z</source>
         <translation>Tamaño Z</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFileReader</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>不是可以读取的图片文件</source>
+        <translation>no es un archivo de imagen que se pueda leer</translation>
+    </message>
+    <message>
+        <source>图片文件不完整或已损坏</source>
+        <translation>el archivo de imagen está incompleto o dañado</translation>
+    </message>
+    <message>
+        <source>图片声明的尺寸 %1 × %2 像素远大于文件（%3 字节）所能容纳的数据，文件已损坏</source>
+        <translation>la imagen declara un tamaño de %1 × %2 píxeles, mucho más de lo que cabe en un archivo de %3 bytes; el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB</source>
+        <translation>la imagen tiene %1 × %2 píxeles y necesita unos %3 MiB de memoria, pero el sistema solo tiene %4 MiB libres</translation>
+    </message>
+    <message>
+        <source>图片需要约 %1 MiB 内存，超过了环境变量 QT_IMAGEIO_MAXALLOC 设定的 %2 MiB 上限</source>
+        <translation>la imagen necesita unos %1 MiB de memoria, más que el límite de %2 MiB fijado por la variable de entorno QT_IMAGEIO_MAXALLOC</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1081,17 @@
     </message>
 </context>
 <context>
+    <name>Quarvel</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>este tipo de archivo no es compatible</translation>
+    </message>
+</context>
+<context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
@@ -1026,6 +1104,33 @@
     <message>
         <source>生成完毕</source>
         <translation>Generación terminada</translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>元素嵌套超过 %1 层</source>
+        <translation>sus elementos están anidados a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>文件不完整（第 %1 行后中断）</source>
+        <translation>el archivo está incompleto (se interrumpe después de la línea %1)</translation>
+    </message>
+    <message>
+        <source>第 %1 行有 XML 错误</source>
+        <translation>la línea %1 contiene un error de XML</translation>
+    </message>
+    <message>
+        <source>不是 SVG 图形文件</source>
+        <translation>no es un dibujo SVG</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
+        <translation>el archivo ocupa más de %1 MiB</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,10 @@
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
         <translation>Fichiers de modèle 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Tous les fichiers (*.*)</translation>
     </message>
+    <message>
+        <source>无法打开模型文件 %1：%2</source>
+        <translation>Impossible d&apos;ouvrir le fichier de modèle %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -576,6 +580,10 @@
         <source>colorNum 数值解析错误</source>
         <translation>Valeur colorNum illisible</translation>
     </message>
+    <message>
+        <source>图片有 %1 × %2 像素，彩色图片最多 %3 像素、每边最多 %4 像素</source>
+        <translation>l&apos;image compte %1 × %2 pixels ; une image couleur peut avoir au plus %3 pixels et %4 pixels de côté</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
@@ -624,6 +632,18 @@
         <source>其变换使轮廓超出 %1 个单位的范围</source>
         <translation>sa transformation porte le contour au-delà de %1 unités</translation>
     </message>
+    <message>
+        <source>文件中的 %1 条路径全部含有无效数值、超出坐标范围或没有面积</source>
+        <translation>les %1 tracé(s) du fichier contiennent des valeurs invalides, dépassent la plage de coordonnées ou n&apos;ont pas de surface</translation>
+    </message>
+    <message>
+        <source>文件中没有可添加的图形</source>
+        <translation>le fichier ne contient aucun dessin à ajouter</translation>
+    </message>
+    <message>
+        <source>图形超出 %1 个单位的坐标范围</source>
+        <translation>le dessin dépasse la plage de coordonnées de %1 unités</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
@@ -656,7 +676,11 @@
 <context>
     <name>HpglReader</name>
     <message>
-        <source>the file is larger than %1 MiB</source>
+        <source>无法读取该文件</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
         <translation>le fichier dépasse %1 Mio</translation>
     </message>
 </context>
@@ -743,6 +767,14 @@
         <source>文件中没有三角面</source>
         <translation>le fichier ne contient aucun triangle</translation>
     </message>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>les coordonnées du modèle dépassent la plage calculable</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>le modèle n&apos;a pas de taille : tous ses sommets sont au même point</translation>
+    </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
@@ -797,6 +829,41 @@
     <message>
         <source>尺寸Z</source>
         <translation>Taille Z</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFileReader</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>不是可以读取的图片文件</source>
+        <translation>ce n&apos;est pas un fichier d&apos;image lisible</translation>
+    </message>
+    <message>
+        <source>图片文件不完整或已损坏</source>
+        <translation>le fichier d&apos;image est incomplet ou endommagé</translation>
+    </message>
+    <message>
+        <source>图片声明的尺寸 %1 × %2 像素远大于文件（%3 字节）所能容纳的数据，文件已损坏</source>
+        <translation>l&apos;image annonce une taille de %1 × %2 pixels, bien plus que ce qu&apos;un fichier de %3 octets peut contenir ; le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB</source>
+        <translation>l&apos;image compte %1 × %2 pixels et demande environ %3 Mio de mémoire, mais le système n&apos;en a que %4 Mio de libres</translation>
+    </message>
+    <message>
+        <source>图片需要约 %1 MiB 内存，超过了环境变量 QT_IMAGEIO_MAXALLOC 设定的 %2 MiB 上限</source>
+        <translation>l&apos;image demande environ %1 Mio de mémoire, plus que la limite de %2 Mio fixée par la variable d&apos;environnement QT_IMAGEIO_MAXALLOC</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1081,17 @@
     </message>
 </context>
 <context>
+    <name>Quarvel</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>ce type de fichier n&apos;est pas pris en charge</translation>
+    </message>
+</context>
+<context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
@@ -1026,6 +1104,33 @@
     <message>
         <source>生成完毕</source>
         <translation>Génération terminée</translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>元素嵌套超过 %1 层</source>
+        <translation>ses éléments sont imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>文件不完整（第 %1 行后中断）</source>
+        <translation>le fichier est incomplet (il s&apos;interrompt après la ligne %1)</translation>
+    </message>
+    <message>
+        <source>第 %1 行有 XML 错误</source>
+        <translation>la ligne %1 contient une erreur XML</translation>
+    </message>
+    <message>
+        <source>不是 SVG 图形文件</source>
+        <translation>ce n&apos;est pas un dessin SVG</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
+        <translation>le fichier dépasse %1 Mio</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,10 @@
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
         <translation>File modello 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Tutti i file (*.*)</translation>
     </message>
+    <message>
+        <source>无法打开模型文件 %1：%2</source>
+        <translation>Impossibile aprire il file del modello %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -576,6 +580,10 @@
         <source>colorNum 数值解析错误</source>
         <translation>Impossibile leggere il valore colorNum</translation>
     </message>
+    <message>
+        <source>图片有 %1 × %2 像素，彩色图片最多 %3 像素、每边最多 %4 像素</source>
+        <translation>l&apos;immagine ha %1 × %2 pixel; un&apos;immagine a colori può avere al massimo %3 pixel e %4 pixel per lato</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
@@ -624,6 +632,18 @@
         <source>其变换使轮廓超出 %1 个单位的范围</source>
         <translation>la sua trasformazione porta il contorno oltre %1 unità</translation>
     </message>
+    <message>
+        <source>文件中的 %1 条路径全部含有无效数值、超出坐标范围或没有面积</source>
+        <translation>tutti i %1 tracciati del file contengono valori non validi, superano l&apos;intervallo di coordinate o non hanno area</translation>
+    </message>
+    <message>
+        <source>文件中没有可添加的图形</source>
+        <translation>il file non contiene disegni da aggiungere</translation>
+    </message>
+    <message>
+        <source>图形超出 %1 个单位的坐标范围</source>
+        <translation>il disegno supera l&apos;intervallo di coordinate di %1 unità</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
@@ -656,7 +676,11 @@
 <context>
     <name>HpglReader</name>
     <message>
-        <source>the file is larger than %1 MiB</source>
+        <source>无法读取该文件</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
         <translation>il file supera %1 MiB</translation>
     </message>
 </context>
@@ -743,6 +767,14 @@
         <source>文件中没有三角面</source>
         <translation>il file non contiene triangoli</translation>
     </message>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>le coordinate del modello superano l&apos;intervallo calcolabile</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>il modello non ha dimensioni: tutti i suoi vertici sono nello stesso punto</translation>
+    </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
@@ -797,6 +829,41 @@
     <message>
         <source>尺寸Z</source>
         <translation>Dimensione Z</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFileReader</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>不是可以读取的图片文件</source>
+        <translation>non è un file immagine leggibile</translation>
+    </message>
+    <message>
+        <source>图片文件不完整或已损坏</source>
+        <translation>il file immagine è incompleto o danneggiato</translation>
+    </message>
+    <message>
+        <source>图片声明的尺寸 %1 × %2 像素远大于文件（%3 字节）所能容纳的数据，文件已损坏</source>
+        <translation>l&apos;immagine dichiara una dimensione di %1 × %2 pixel, molto più di quanto possa contenere un file di %3 byte; il file è danneggiato</translation>
+    </message>
+    <message>
+        <source>图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB</source>
+        <translation>l&apos;immagine ha %1 × %2 pixel e richiede circa %3 MiB di memoria, ma il sistema ne ha liberi solo %4 MiB</translation>
+    </message>
+    <message>
+        <source>图片需要约 %1 MiB 内存，超过了环境变量 QT_IMAGEIO_MAXALLOC 设定的 %2 MiB 上限</source>
+        <translation>l&apos;immagine richiede circa %1 MiB di memoria, più del limite di %2 MiB impostato dalla variabile d&apos;ambiente QT_IMAGEIO_MAXALLOC</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1081,17 @@
     </message>
 </context>
 <context>
+    <name>Quarvel</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>questo tipo di file non è supportato</translation>
+    </message>
+</context>
+<context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
@@ -1026,6 +1104,33 @@
     <message>
         <source>生成完毕</source>
         <translation>Generazione completata</translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>元素嵌套超过 %1 层</source>
+        <translation>gli elementi sono annidati per più di %1 livelli</translation>
+    </message>
+    <message>
+        <source>文件不完整（第 %1 行后中断）</source>
+        <translation>il file è incompleto (si interrompe dopo la riga %1)</translation>
+    </message>
+    <message>
+        <source>第 %1 行有 XML 错误</source>
+        <translation>la riga %1 contiene un errore XML</translation>
+    </message>
+    <message>
+        <source>不是 SVG 图形文件</source>
+        <translation>non è un disegno SVG</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
+        <translation>il file supera %1 MiB</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,10 @@
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
         <translation>3Dモデルファイル (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;すべてのファイル (*.*)</translation>
     </message>
+    <message>
+        <source>无法打开模型文件 %1：%2</source>
+        <translation>モデルファイル %1 を開けませんでした：%2</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -576,6 +580,10 @@
         <source>colorNum 数值解析错误</source>
         <translation>colorNum の値を読み取れません</translation>
     </message>
+    <message>
+        <source>图片有 %1 × %2 像素，彩色图片最多 %3 像素、每边最多 %4 像素</source>
+        <translation>画像は %1 × %2 ピクセルです。カラー画像は最大 %3 ピクセル、一辺最大 %4 ピクセルまでです</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
@@ -624,6 +632,18 @@
         <source>其变换使轮廓超出 %1 个单位的范围</source>
         <translation>変換により輪郭が %1 単位の範囲を超えています</translation>
     </message>
+    <message>
+        <source>文件中的 %1 条路径全部含有无效数值、超出坐标范围或没有面积</source>
+        <translation>ファイルの %1 本のパスすべてが、無効な数値を含むか、座標範囲を超えているか、面積がありません</translation>
+    </message>
+    <message>
+        <source>文件中没有可添加的图形</source>
+        <translation>ファイルに追加できる図形がありません</translation>
+    </message>
+    <message>
+        <source>图形超出 %1 个单位的坐标范围</source>
+        <translation>図形が %1 単位の座標範囲を超えています</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
@@ -656,7 +676,11 @@
 <context>
     <name>HpglReader</name>
     <message>
-        <source>the file is larger than %1 MiB</source>
+        <source>无法读取该文件</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
         <translation>ファイルが %1 MiB を超えています</translation>
     </message>
 </context>
@@ -743,6 +767,14 @@
         <source>文件中没有三角面</source>
         <translation>ファイルに三角形の面がありません</translation>
     </message>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>モデルの座標が計算できる範囲を超えています</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>モデルに大きさがありません：すべての頂点が同じ点にあります</translation>
+    </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
@@ -797,6 +829,41 @@
     <message>
         <source>尺寸Z</source>
         <translation>サイズZ</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFileReader</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>不是可以读取的图片文件</source>
+        <translation>読み込める画像ファイルではありません</translation>
+    </message>
+    <message>
+        <source>图片文件不完整或已损坏</source>
+        <translation>画像ファイルが不完全か破損しています</translation>
+    </message>
+    <message>
+        <source>图片声明的尺寸 %1 × %2 像素远大于文件（%3 字节）所能容纳的数据，文件已损坏</source>
+        <translation>画像は %1 × %2 ピクセルと宣言していますが、%3 バイトのファイルに収まる量をはるかに超えています。ファイルが破損しています</translation>
+    </message>
+    <message>
+        <source>图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB</source>
+        <translation>画像は %1 × %2 ピクセルで約 %3 MiB のメモリが必要ですが、システムの空きメモリは %4 MiB しかありません</translation>
+    </message>
+    <message>
+        <source>图片需要约 %1 MiB 内存，超过了环境变量 QT_IMAGEIO_MAXALLOC 设定的 %2 MiB 上限</source>
+        <translation>画像には約 %1 MiB のメモリが必要で、環境変数 QT_IMAGEIO_MAXALLOC で設定された上限 %2 MiB を超えています</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1081,17 @@
     </message>
 </context>
 <context>
+    <name>Quarvel</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>サポートされていないファイル形式です</translation>
+    </message>
+</context>
+<context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
@@ -1026,6 +1104,33 @@
     <message>
         <source>生成完毕</source>
         <translation>生成完了</translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>元素嵌套超过 %1 层</source>
+        <translation>要素の入れ子が %1 階層を超えています</translation>
+    </message>
+    <message>
+        <source>文件不完整（第 %1 行后中断）</source>
+        <translation>ファイルが不完全です（%1 行目の後で途切れています）</translation>
+    </message>
+    <message>
+        <source>第 %1 行有 XML 错误</source>
+        <translation>%1 行目に XML のエラーがあります</translation>
+    </message>
+    <message>
+        <source>不是 SVG 图形文件</source>
+        <translation>SVG 図形ファイルではありません</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
+        <translation>ファイルが %1 MiB を超えています</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,10 @@
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
         <translation>Arquivos de modelo 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Todos os arquivos (*.*)</translation>
     </message>
+    <message>
+        <source>无法打开模型文件 %1：%2</source>
+        <translation>Não foi possível abrir o arquivo de modelo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -576,6 +580,10 @@
         <source>colorNum 数值解析错误</source>
         <translation>Não é possível ler o valor de colorNum</translation>
     </message>
+    <message>
+        <source>图片有 %1 × %2 像素，彩色图片最多 %3 像素、每边最多 %4 像素</source>
+        <translation>a imagem tem %1 × %2 pixels; uma imagem colorida pode ter no máximo %3 pixels e %4 pixels por lado</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
@@ -624,6 +632,18 @@
         <source>其变换使轮廓超出 %1 个单位的范围</source>
         <translation>a transformação leva o contorno além de %1 unidades</translation>
     </message>
+    <message>
+        <source>文件中的 %1 条路径全部含有无效数值、超出坐标范围或没有面积</source>
+        <translation>todos os %1 caminho(s) do arquivo contêm valores inválidos, ultrapassam o intervalo de coordenadas ou não têm área</translation>
+    </message>
+    <message>
+        <source>文件中没有可添加的图形</source>
+        <translation>o arquivo não contém nenhum desenho que possa ser adicionado</translation>
+    </message>
+    <message>
+        <source>图形超出 %1 个单位的坐标范围</source>
+        <translation>o desenho ultrapassa o intervalo de coordenadas de %1 unidades</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
@@ -656,7 +676,11 @@
 <context>
     <name>HpglReader</name>
     <message>
-        <source>the file is larger than %1 MiB</source>
+        <source>无法读取该文件</source>
+        <translation>não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
         <translation>o arquivo é maior que %1 MiB</translation>
     </message>
 </context>
@@ -743,6 +767,14 @@
         <source>文件中没有三角面</source>
         <translation>o arquivo não contém triângulos</translation>
     </message>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>as coordenadas do modelo ultrapassam o intervalo que pode ser calculado</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>o modelo não tem tamanho: todos os seus vértices estão no mesmo ponto</translation>
+    </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
@@ -797,6 +829,41 @@
     <message>
         <source>尺寸Z</source>
         <translation>Tamanho Z</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFileReader</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>不是可以读取的图片文件</source>
+        <translation>não é um arquivo de imagem legível</translation>
+    </message>
+    <message>
+        <source>图片文件不完整或已损坏</source>
+        <translation>o arquivo de imagem está incompleto ou danificado</translation>
+    </message>
+    <message>
+        <source>图片声明的尺寸 %1 × %2 像素远大于文件（%3 字节）所能容纳的数据，文件已损坏</source>
+        <translation>a imagem declara um tamanho de %1 × %2 pixels, muito mais do que um arquivo de %3 bytes pode conter; o arquivo está danificado</translation>
+    </message>
+    <message>
+        <source>图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB</source>
+        <translation>a imagem tem %1 × %2 pixels e precisa de cerca de %3 MiB de memória, mas o sistema só tem %4 MiB livres</translation>
+    </message>
+    <message>
+        <source>图片需要约 %1 MiB 内存，超过了环境变量 QT_IMAGEIO_MAXALLOC 设定的 %2 MiB 上限</source>
+        <translation>a imagem precisa de cerca de %1 MiB de memória, mais do que o limite de %2 MiB definido pela variável de ambiente QT_IMAGEIO_MAXALLOC</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1081,17 @@
     </message>
 </context>
 <context>
+    <name>Quarvel</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>este tipo de arquivo não é suportado</translation>
+    </message>
+</context>
+<context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
@@ -1026,6 +1104,33 @@
     <message>
         <source>生成完毕</source>
         <translation>Geração concluída</translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>元素嵌套超过 %1 层</source>
+        <translation>os seus elementos estão aninhados em mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>文件不完整（第 %1 行后中断）</source>
+        <translation>o arquivo está incompleto (interrompe-se após a linha %1)</translation>
+    </message>
+    <message>
+        <source>第 %1 行有 XML 错误</source>
+        <translation>a linha %1 contém um erro de XML</translation>
+    </message>
+    <message>
+        <source>不是 SVG 图形文件</source>
+        <translation>não é um desenho SVG</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
+        <translation>o arquivo é maior que %1 MiB</translation>
     </message>
 </context>
 <context>

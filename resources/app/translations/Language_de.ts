@@ -2331,6 +2331,10 @@ Fortfahren?</translation>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Legen Sie ihn unter „Einstellungen &gt; Laser“ fest und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>Das Bild oder die Zeichnung der folgenden Objekte wurde nie vollständig gelesen; diese Objekte haben nichts zu markieren. Es wurde nichts gesendet:</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -4312,6 +4316,21 @@ Die Ebenenkonfiguration %1 ist ungültig; es wurde keine Ebene importiert.</tran
     </message>
 </context>
 <context>
+    <name>ModelExtentRules</name>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>die Koordinaten des Modells liegen außerhalb des berechenbaren Bereichs</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>das Modell hat keine Größe: alle seine Eckpunkte liegen auf einem Punkt</translation>
+    </message>
+    <message>
+        <source>模型最长边 %1 mm，按最小比例 %2 缩放后仍有 %3 mm，超出了打标数据最多能表示的 %4 mm</source>
+        <translation>die längste Seite des Modells misst %1 mm; selbst im kleinsten Maßstab, %2, misst sie noch %3 mm, mehr als die %4 mm, die die Markierdaten darstellen können</translation>
+    </message>
+</context>
+<context>
     <name>ModifyColorsParameters</name>
     <message>
         <source>确认</source>
@@ -5738,6 +5757,18 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
     <message>
         <source>无法保存浮雕快照 %1</source>
         <translation>Der Relief-Schnappschuss %1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>无法打开图片 %1：%2</source>
+        <translation>Das Bild %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>未能生成模型的浮雕图像：%1</source>
+        <translation>Das Reliefbild des Modells konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片 %1：%2</source>
+        <translation>Das Bild %1 konnte nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -2331,6 +2331,10 @@ Continue?</translation>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Set it under “Settings &gt; Laser” and try again.</translation>
     </message>
+    <message>
+        <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>The picture or drawing of the following objects was never read whole; these objects have nothing to mark. Nothing was sent:</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -4312,6 +4316,21 @@ The layer configuration %1 is not valid; no layer was imported.</translation>
     </message>
 </context>
 <context>
+    <name>ModelExtentRules</name>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>the model&apos;s coordinates are beyond the range that can be computed</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>the model has no size: all its vertices lie on one point</translation>
+    </message>
+    <message>
+        <source>模型最长边 %1 mm，按最小比例 %2 缩放后仍有 %3 mm，超出了打标数据最多能表示的 %4 mm</source>
+        <translation>the model&apos;s longest side is %1 mm; even at the smallest scale, %2, it is still %3 mm, more than the %4 mm the marking data can hold</translation>
+    </message>
+</context>
+<context>
     <name>ModifyColorsParameters</name>
     <message>
         <source>确认</source>
@@ -5738,6 +5757,18 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
     <message>
         <source>无法保存浮雕快照 %1</source>
         <translation>The relief snapshot %1 could not be saved</translation>
+    </message>
+    <message>
+        <source>无法打开图片 %1：%2</source>
+        <translation>Could not open the picture %1: %2</translation>
+    </message>
+    <message>
+        <source>未能生成模型的浮雕图像：%1</source>
+        <translation>The relief picture of the model could not be made: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片 %1：%2</source>
+        <translation>Could not read the picture %1: %2</translation>
     </message>
 </context>
 <context>

@@ -2331,6 +2331,10 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Configúrelo en “Ajustes &gt; Láser” e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>La imagen o el dibujo de los siguientes objetos nunca se leyó completo; estos objetos no tienen nada que marcar. No se ha enviado nada:</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -4312,6 +4316,21 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
     </message>
 </context>
 <context>
+    <name>ModelExtentRules</name>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>las coordenadas del modelo superan el rango que se puede calcular</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>el modelo no tiene tamaño: todos sus vértices están en el mismo punto</translation>
+    </message>
+    <message>
+        <source>模型最长边 %1 mm，按最小比例 %2 缩放后仍有 %3 mm，超出了打标数据最多能表示的 %4 mm</source>
+        <translation>el lado más largo del modelo mide %1 mm; incluso a la escala mínima, %2, sigue midiendo %3 mm, más de los %4 mm que pueden representar los datos de marcado</translation>
+    </message>
+</context>
+<context>
     <name>ModifyColorsParameters</name>
     <message>
         <source>确认</source>
@@ -5738,6 +5757,18 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
     <message>
         <source>无法保存浮雕快照 %1</source>
         <translation>No se pudo guardar la instantánea del relieve %1</translation>
+    </message>
+    <message>
+        <source>无法打开图片 %1：%2</source>
+        <translation>No se pudo abrir la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>未能生成模型的浮雕图像：%1</source>
+        <translation>No se pudo crear la imagen de relieve del modelo: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片 %1：%2</source>
+        <translation>No se pudo leer la imagen %1: %2</translation>
     </message>
 </context>
 <context>

@@ -2331,6 +2331,10 @@ Continuer ?</translation>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Réglez-le dans « Paramètres &gt; Laser » puis réessayez.</translation>
     </message>
+    <message>
+        <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>L&apos;image ou le dessin des objets suivants n&apos;a jamais été lu en entier ; ces objets n&apos;ont rien à marquer. Rien n&apos;a été envoyé :</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -4312,6 +4316,21 @@ La configuration de calque %1 n&apos;est pas valide ; aucun calque n&apos;a ét�
     </message>
 </context>
 <context>
+    <name>ModelExtentRules</name>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>les coordonnées du modèle dépassent la plage calculable</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>le modèle n&apos;a pas de taille : tous ses sommets sont au même point</translation>
+    </message>
+    <message>
+        <source>模型最长边 %1 mm，按最小比例 %2 缩放后仍有 %3 mm，超出了打标数据最多能表示的 %4 mm</source>
+        <translation>le plus long côté du modèle mesure %1 mm ; même à la plus petite échelle, %2, il mesure encore %3 mm, plus que les %4 mm que les données de marquage peuvent représenter</translation>
+    </message>
+</context>
+<context>
     <name>ModifyColorsParameters</name>
     <message>
         <source>确认</source>
@@ -5738,6 +5757,18 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
     <message>
         <source>无法保存浮雕快照 %1</source>
         <translation>Impossible d&apos;enregistrer l&apos;instantané du relief %1</translation>
+    </message>
+    <message>
+        <source>无法打开图片 %1：%2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image %1 : %2</translation>
+    </message>
+    <message>
+        <source>未能生成模型的浮雕图像：%1</source>
+        <translation>Impossible de créer l&apos;image de relief du modèle : %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片 %1：%2</source>
+        <translation>Impossible de lire l&apos;image %1 : %2</translation>
     </message>
 </context>
 <context>

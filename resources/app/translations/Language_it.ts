@@ -2331,6 +2331,10 @@ Continuare?</translation>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Impostalo in “Impostazioni &gt; Laser” e riprova.</translation>
     </message>
+    <message>
+        <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>L&apos;immagine o il disegno dei seguenti oggetti non è mai stato letto per intero; questi oggetti non hanno nulla da marcare. Non è stato inviato nulla:</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -4312,6 +4316,21 @@ La configurazione del livello %1 non è valida; nessun livello è stato importat
     </message>
 </context>
 <context>
+    <name>ModelExtentRules</name>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>le coordinate del modello superano l&apos;intervallo calcolabile</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>il modello non ha dimensioni: tutti i suoi vertici sono nello stesso punto</translation>
+    </message>
+    <message>
+        <source>模型最长边 %1 mm，按最小比例 %2 缩放后仍有 %3 mm，超出了打标数据最多能表示的 %4 mm</source>
+        <translation>il lato più lungo del modello misura %1 mm; anche alla scala minima, %2, misura ancora %3 mm, più dei %4 mm che i dati di marcatura possono rappresentare</translation>
+    </message>
+</context>
+<context>
     <name>ModifyColorsParameters</name>
     <message>
         <source>确认</source>
@@ -5738,6 +5757,18 @@ Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l
     <message>
         <source>无法保存浮雕快照 %1</source>
         <translation>Impossibile salvare l&apos;istantanea del rilievo %1</translation>
+    </message>
+    <message>
+        <source>无法打开图片 %1：%2</source>
+        <translation>Impossibile aprire l&apos;immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>未能生成模型的浮雕图像：%1</source>
+        <translation>Impossibile creare l&apos;immagine a rilievo del modello: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片 %1：%2</source>
+        <translation>Impossibile leggere l&apos;immagine %1: %2</translation>
     </message>
 </context>
 <context>

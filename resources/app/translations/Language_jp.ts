@@ -2331,6 +2331,10 @@
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>「設定 &gt; レーザー」で設定してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>次のオブジェクトの画像または図面は完全に読み込まれていないため、マーキングする内容がありません。データは送信されていません：</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -4312,6 +4316,21 @@
     </message>
 </context>
 <context>
+    <name>ModelExtentRules</name>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>モデルの座標が計算できる範囲を超えています</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>モデルに大きさがありません：すべての頂点が同じ点にあります</translation>
+    </message>
+    <message>
+        <source>模型最长边 %1 mm，按最小比例 %2 缩放后仍有 %3 mm，超出了打标数据最多能表示的 %4 mm</source>
+        <translation>モデルの最長辺は %1 mm です。最小倍率 %2 で縮小しても %3 mm あり、マーキングデータで表せる %4 mm を超えています</translation>
+    </message>
+</context>
+<context>
     <name>ModifyColorsParameters</name>
     <message>
         <source>确认</source>
@@ -5738,6 +5757,18 @@
     <message>
         <source>无法保存浮雕快照 %1</source>
         <translation>レリーフのスナップショット %1 を保存できません</translation>
+    </message>
+    <message>
+        <source>无法打开图片 %1：%2</source>
+        <translation>画像 %1 を開けませんでした：%2</translation>
+    </message>
+    <message>
+        <source>未能生成模型的浮雕图像：%1</source>
+        <translation>モデルのレリーフ画像を作成できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>无法读取图片 %1：%2</source>
+        <translation>画像 %1 を読み込めませんでした：%2</translation>
     </message>
 </context>
 <context>

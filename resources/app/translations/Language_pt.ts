@@ -2331,6 +2331,10 @@ Continuar?</translation>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Defina-o em “Configurações &gt; Laser” e tente novamente.</translation>
     </message>
+    <message>
+        <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>A imagem ou o desenho dos seguintes objetos nunca foi lido por completo; estes objetos não têm nada para marcar. Nada foi enviado:</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -4312,6 +4316,21 @@ A configuração de camada %1 não é válida; nenhuma camada foi importada.</tr
     </message>
 </context>
 <context>
+    <name>ModelExtentRules</name>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>as coordenadas do modelo ultrapassam o intervalo que pode ser calculado</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>o modelo não tem tamanho: todos os seus vértices estão no mesmo ponto</translation>
+    </message>
+    <message>
+        <source>模型最长边 %1 mm，按最小比例 %2 缩放后仍有 %3 mm，超出了打标数据最多能表示的 %4 mm</source>
+        <translation>o lado mais longo do modelo mede %1 mm; mesmo na menor escala, %2, ainda mede %3 mm, mais do que os %4 mm que os dados de marcação podem representar</translation>
+    </message>
+</context>
+<context>
     <name>ModifyColorsParameters</name>
     <message>
         <source>确认</source>
@@ -5738,6 +5757,18 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
     <message>
         <source>无法保存浮雕快照 %1</source>
         <translation>Não foi possível salvar o instantâneo do relevo %1</translation>
+    </message>
+    <message>
+        <source>无法打开图片 %1：%2</source>
+        <translation>Não foi possível abrir a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>未能生成模型的浮雕图像：%1</source>
+        <translation>Não foi possível criar a imagem de relevo do modelo: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片 %1：%2</source>
+        <translation>Não foi possível ler a imagem %1: %2</translation>
     </message>
 </context>
 <context>
