@@ -727,13 +727,15 @@ void MarkSettingsWidget::stopWork()
     if (!m_link)
         return;
     if (!commandLinkUp()) {
-        // The stop byte would go to a closed channel: the operator must know
-        // that the controller did not hear it.
+        // The stop byte would go to a closed channel. Once a connection was
+        // lost a job may still run: the operator must know that the
+        // controller did not hear it. With none ever made there is nothing.
         m_link->cancelTransfer();
         resetSendBar();
         dropPendingRun();
         qWarning() << "停止：与控制器的连接已断开，停止指令未发送";
-        Prompt::message(this, QMessageBox::Warning, tr("停止"), LinkState::stopNotSentText(), QMessageBox::Ok);
+        if (m_link->linkState().phase() == LinkState::Phase::Lost)
+            Prompt::message(this, QMessageBox::Warning, tr("停止"), LinkState::stopNotSentText(), QMessageBox::Ok);
         return;
     }
     sendStopByte();

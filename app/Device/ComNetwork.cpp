@@ -230,10 +230,13 @@ void ComNetwork::armConnectTimer()
 
 void ComNetwork::connectTelnet(const QHostAddress &address)
 {
-    // Opening the command channel starts a new connection attempt.
-    m_state->beginConnect(false);
-    m_state->linkOpening(LinkState::Link::Command);
-    armConnectTimer();
+    // Opening the command channel starts a new connection attempt; a
+    // socket still open ignores the request, and the state it has stands.
+    if (m_telnetSocket->state() == QAbstractSocket::UnconnectedState) {
+        m_state->beginConnect(false);
+        m_state->linkOpening(LinkState::Link::Command);
+        armConnectTimer();
+    }
     m_telnetSocket->connectToHost(address, m_settings.telnetPort, QIODevice::ReadWrite);
     qInfo().noquote() << QString::asprintf("[%s]Connect Host:%s", "ComNetwork::connectTelnet",
                                            qUtf8Printable(address.toString()));
@@ -242,8 +245,10 @@ void ComNetwork::connectTelnet(const QHostAddress &address)
 
 void ComNetwork::connectDevice(const QHostAddress &address)
 {
-    m_state->linkOpening(LinkState::Link::Data);
-    armConnectTimer();
+    if (m_dataSocket->state() == QAbstractSocket::UnconnectedState) {
+        m_state->linkOpening(LinkState::Link::Data);
+        armConnectTimer();
+    }
     m_dataSocket->connectToHost(address, m_settings.dataPort, QIODevice::ReadWrite);
     qInfo().noquote() << QString::asprintf("[%s]Connect Host:%s", "ComNetwork::connectDevice",
                                            qUtf8Printable(address.toString()));
@@ -303,6 +308,12 @@ void ComNetwork::onSocketDropped(LinkState::Link link)
 void ComNetwork::onSocketError(LinkState::Link link, QAbstractSocket::SocketError error)
 {
     QTcpSocket *socket = link == LinkState::Link::Command ? m_telnetSocket : m_dataSocket;
+    // A connect asked of a socket already connecting or connected is
+    // refused with this error; the channel itself goes on.
+    if (error == QAbstractSocket::OperationError) {
+        qDebug() << "socket operation refused:" << socket->errorString();
+        return;
+    }
     m_state->linkFailed(link, LinkState::socketErrorText(error, socket->errorString()));
     TCPError(error);
 }

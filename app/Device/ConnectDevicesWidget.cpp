@@ -32,6 +32,9 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
 {
     qRegisterMetaType<DeviceInfo>("DeviceInfo");
     ui->setupUi(this);
+    // A failure's whole text, which link and what to do, wraps rather than
+    // widening the work panel.
+    ui->label->setWordWrap(true);
     m_settings = qobject_cast<ConfigSettings *>(ObjectRegistry::findObject(QStringLiteral("ConfigSettings")));
     m_link = qobject_cast<ComNetwork *>(ObjectRegistry::findObject(QStringLiteral("ComNetwork")));
 
