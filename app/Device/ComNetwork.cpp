@@ -1,5 +1,7 @@
 #include "ComNetwork.h"
 
+#include "CommandGate.h"
+#include "DeviceState.h"
 #include "FileTransfer.h"
 #include "UsbSerialPortFinder.h"
 
@@ -387,6 +389,12 @@ void ComNetwork::sendData(QByteArray data)
 
 void ComNetwork::sendTelnet(QByteArray data)
 {
+    const QString refusal = CommandGate::refusal(data, CommonApi::GlobaDevParam);
+    if (!refusal.isEmpty()) {
+        qWarning().noquote() << "command refused:" << refusal;
+        emit commandRefused(refusal);
+        return;
+    }
     // A socket still opening keeps what is written until it connects.
     if (!(m_linkType == 0 ? m_telnetSocket->isOpen() : m_commandPort.isOpen())) {
         qWarning() << "command channel closed:" << data.size() << "bytes not sent";

@@ -723,6 +723,156 @@
     </message>
 </context>
 <context>
+    <name>CommandGate</name>
+    <message>
+        <source>“%1”不是控制器的命令，未发送</source>
+        <translation>„%1“ ist kein Befehl der Steuerung; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：没有数值，未发送</source>
+        <translation>%1 (%2): kein Wert; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不是控制器能读的十进制数（不能有指数、十六进制、多余的前导 0 或逗号），未发送</source>
+        <translation>%1 (%2): „%3“ ist keine Dezimalzahl, die die Steuerung lesen kann (kein Exponent, keine Hexadezimalzahl, keine überzählige führende 0, kein Komma); es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”必须是整数，未发送</source>
+        <translation>%1 (%2): „%3“ muss eine ganze Zahl sein; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”最多只能有 %4 位小数，未发送</source>
+        <translation>%1 (%2): „%3“ darf höchstens %4 Nachkommastellen haben; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不在允许范围 %4 内，未发送</source>
+        <translation>%1 (%2): „%3“ liegt außerhalb des zulässigen Bereichs %4; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 代码中有未知的字“%1”，未发送</source>
+        <translation>Der G-Code des Testmusters enthält ein unbekanntes Wort „%1“; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”应为 %4 个用逗号分隔的数值，未发送</source>
+        <translation>%1 (%2): „%3“ sollte aus %4 durch Kommas getrennten Werten bestehen; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：登录数据不是有效的 Base64 文本，未发送</source>
+        <translation>%1 (%2): die Anmeldedaten sind kein gültiger Base64-Text; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：名称或密码为空、含有控制字符或多于一个“:”，未发送</source>
+        <translation>%1 (%2): Name oder Passwort ist leer oder enthält ein Steuerzeichen oder mehr als ein „:“; es wurde nichts gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>滚轴</source>
+        <translation>Walze</translation>
+    </message>
+    <message>
+        <source>夹爪</source>
+        <translation>Spannfutter</translation>
+    </message>
+    <message>
+        <source>扩展轴</source>
+        <translation>Erweiterungsachse</translation>
+    </message>
+    <message>
+        <source>Z轴厚度</source>
+        <translation>Z-Achse: Dicke</translation>
+    </message>
+    <message>
+        <source>Z轴移动距离</source>
+        <translation>Z-Achse: Verfahrweg</translation>
+    </message>
+    <message>
+        <source>开始标刻命令</source>
+        <translation>Befehl „Markieren starten“</translation>
+    </message>
+    <message>
+        <source>开始预览命令</source>
+        <translation>Befehl „Vorschau starten“</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Markiermodus</translation>
+    </message>
+    <message>
+        <source>旋转轴直径</source>
+        <translation>Durchmesser der Drehachse</translation>
+    </message>
+    <message>
+        <source>电机运行命令</source>
+        <translation>Motor-Fahrbefehl</translation>
+    </message>
+    <message>
+        <source>电机轴号</source>
+        <translation>Motorachsennummer</translation>
+    </message>
+    <message>
+        <source>电机运行参数</source>
+        <translation>Motor-Fahrparameter</translation>
+    </message>
+    <message>
+        <source>电机运行距离</source>
+        <translation>Motor-Fahrweg</translation>
+    </message>
+    <message>
+        <source>设备登录</source>
+        <translation>Geräteanmeldung</translation>
+    </message>
+    <message>
+        <source>Wi-Fi 设置</source>
+        <translation>WLAN-Einrichtung</translation>
+    </message>
+    <message>
+        <source>控制器参数 $%1</source>
+        <translation>Steuerungsparameter $%1</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 指令</source>
+        <translation>G-Befehl des Testmusters</translation>
+    </message>
+    <message>
+        <source>测试图形的 M 指令</source>
+        <translation>M-Befehl des Testmusters</translation>
+    </message>
+    <message>
+        <source>测试图形的光源（L）</source>
+        <translation>Lichtquelle des Testmusters (L)</translation>
+    </message>
+    <message>
+        <source>测试图形的 X 坐标</source>
+        <translation>X-Koordinate des Testmusters</translation>
+    </message>
+    <message>
+        <source>测试图形的 Y 坐标</source>
+        <translation>Y-Koordinate des Testmusters</translation>
+    </message>
+    <message>
+        <source>测试图形的功率（S，0.1%）</source>
+        <translation>Leistung des Testmusters (S, 0,1 %)</translation>
+    </message>
+    <message>
+        <source>测试图形的速度（F）</source>
+        <translation>Geschwindigkeit des Testmusters (F)</translation>
+    </message>
+    <message>
+        <source>测试图形的频率（Q）</source>
+        <translation>Frequenz des Testmusters (Q)</translation>
+    </message>
+    <message>
+        <source>测试图形的出光时间（P）</source>
+        <translation>Emissionsdauer des Testmusters (P)</translation>
+    </message>
+    <message>
+        <source>测试图形的脉宽（P）</source>
+        <translation>Pulsbreite des Testmusters (P)</translation>
+    </message>
+</context>
+<context>
     <name>ConnectDevicesWidget</name>
     <message>
         <source>未连接设备</source>
@@ -1781,6 +1931,124 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
     <message>
         <source>无法打开文件</source>
         <translation>Die Datei kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Die Datei %1 konnte nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>die Datei ist nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>die Datei ist zu groß (über %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>keine Einstellungsdatei (der Inhalt ist kein Text)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>die Datei ist unvollständig (die letzte Zeile ist abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>Zeile %1 ist kein Einstellungsinhalt</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>Zeile %1: der Abschnitt [%2] kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>Zeile %1: der Schlüssel %2 kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>die Datei enthält keine Einstellungen</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>falsches Format (bei Byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>das Element %1 kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>ein temporärer Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>keine Einstellungsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>die Datei ist schreibgeschützt oder gesperrt</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>keine Berechtigung, in den Ordner %1 zu schreiben</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>die Quelldatei %1 fehlt oder ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>es gibt keinen Inhalt zum Schreiben</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>das Schreiben wurde vor dem Ende unterbrochen</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>die geschriebene Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>Schreiben fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>ein Ordner dieses Namens ist vorhanden</translation>
     </message>
 </context>
 <context>
@@ -4288,6 +4556,52 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
     <message>
         <source>修改填充参数</source>
         <translation>Füllparameter ändern</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: Geben Sie zwei Werte als „Minimum-Maximum“ ein, z. B. %2 (zulässiger Bereich %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: das Minimum %2 ist größer als das Maximum %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: kein Wert eingegeben (zulässiger Bereich %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: „%2“ ist keine Zahl (zulässiger Bereich %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: „%2“ ist nicht eindeutig: Verwenden Sie „%3“ als Dezimaltrennzeichen und keine Tausendertrennzeichen (zulässiger Bereich %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: „%2“ muss eine ganze Zahl sein (zulässiger Bereich %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: „%2“ darf höchstens %3 Nachkommastellen haben (zulässiger Bereich %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: „%2“ liegt außerhalb des zulässigen Bereichs %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: der aktuelle Wert %2 liegt außerhalb des zulässigen Bereichs %3</translation>
     </message>
 </context>
 <context>
