@@ -349,10 +349,12 @@ void MatchManage::onReceiveStartMark()
 {
     // Checked before the camera's run starts: without the controller nothing
     // may be left running, and a later "Finish" must not move the conveyor.
-    if (!linkUp()) {
+    if (!m_link || !m_link->linkState().jobsAllowed()) {
         dynamic_Symbol = false;
-        Prompt::message(this, QMessageBox::Information, tr("提示"), tr("激光器未连接，请检查后重试!"),
-                        QMessageBox::Ok);
+        // In the connection line's words once a connection was tried.
+        const bool tried = m_link && m_link->linkState().phase() != LinkState::Phase::Idle;
+        Prompt::message(this, QMessageBox::Information, tr("提示"),
+                        tried ? m_link->linkState().refusalText() : tr("激光器未连接，请检查后重试!"), QMessageBox::Ok);
         return;
     }
     if (!m_camera || !m_camera->startMarkingProcess()) {

@@ -1430,7 +1430,7 @@ void TolvicWidget::sendPatternJob(const QList<QGraphicsItem *> &items, int minPo
 
     // Checked as Start checks a job; the marks stay on the canvas either way.
     const JobChecks checks(m_quarvel.get(), this);
-    if (checks.refusedWithoutLink(m_comNetwork->isTelnetConnected(), true) || checks.refused(items, true, false))
+    if (checks.refusedWithoutLink(m_comNetwork.get(), true) || checks.refused(items, true, false))
         return;
 
     s_genDataParam param;

@@ -1,6 +1,7 @@
 #include "CommonPropertyBar/JobChecks.h"
 
 #include "CommonPropertyBar/JobPreflight.h"
+#include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
 #include "DeviceInfo/DeviceParamFields.h"
@@ -46,15 +47,15 @@ QWidget *JobChecks::over() const
     return active ? active : m_parent;
 }
 
-bool JobChecks::refusedWithoutLink(bool linkUp, bool mark) const
+bool JobChecks::refusedWithoutLink(const ComNetwork *link, bool mark) const
 {
     if (m_typedRefused)
         return true;
-    if (linkUp)
+    if (link && link->linkState().jobsAllowed())
         return false;
-    qWarning() << (mark ? "开始加工" : "开始预览") << "：设备未连接，未发送任何数据";
-    Prompt::message(over(), QMessageBox::Warning, mark ? tr("开始失败") : tr("走边框失败"), tr("请先连接设备"),
-                    QMessageBox::Ok);
+    const QString text = link ? link->linkState().refusalText() : tr("请先连接设备");
+    qWarning().noquote() << (mark ? "开始加工" : "开始预览") << "：设备未就绪，未发送任何数据：" << text;
+    Prompt::message(over(), QMessageBox::Warning, mark ? tr("开始失败") : tr("走边框失败"), text, QMessageBox::Ok);
     return true;
 }
 

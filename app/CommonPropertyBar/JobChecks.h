@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class ComNetwork;
 class QGraphicsItem;
 class QWidget;
 class Quarvel;
@@ -37,7 +38,9 @@ public:
     JobChecks(Quarvel *facade, QWidget *parent);
 
     // Each is true when the job must not go out; the operator was told.
-    bool refusedWithoutLink(bool linkUp, bool mark) const;
+    // The link refuses with the words of its own state, the ones the
+    // connection line shows.
+    bool refusedWithoutLink(const ComNetwork *link, bool mark) const;
     bool refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData) const;
     // For a job whose items do not exist yet: the laser sources it marks with.
     bool refusedForLens(const QList<int> &markSources, bool previewData) const;

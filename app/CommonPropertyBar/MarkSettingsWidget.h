@@ -222,6 +222,10 @@ private:
     void onDeviceReply(const QString &text);
     void onGenerationProgress(int percent);
     void onSendProgress(int percent);
+    // A file of the road that did not arrive whole: the bar and the run
+    // start again from nothing; the connection panel tells why.
+    void onTransferAborted(const QString &reason);
+    void resetSendBar();
     void onGenerationFinished();
 
     // The selection's first entry: the selected shape, or a permanent or

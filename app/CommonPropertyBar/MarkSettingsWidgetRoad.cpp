@@ -83,6 +83,7 @@ void MarkSettingsWidget::initRoad()
     }
     if (m_link) {
         connect(m_link, &ComNetwork::updateProgress, this, &MarkSettingsWidget::onSendProgress);
+        connect(m_link, &ComNetwork::transferAborted, this, &MarkSettingsWidget::onTransferAborted);
         connect(m_link, &ComNetwork::sendFinish, this, &MarkSettingsWidget::onSendFinished);
         connect(m_link, &ComNetwork::readTelnet, this, &MarkSettingsWidget::onDeviceReply);
     }
@@ -158,7 +159,7 @@ bool MarkSettingsWidget::refusedForFonts(const QList<QGraphicsItem *> &items)
 
 bool MarkSettingsWidget::refusedWithoutLink(bool mark)
 {
-    return droppingRequest(JobChecks(m_quarvel, this).refusedWithoutLink(commandLinkUp(), mark));
+    return droppingRequest(JobChecks(m_quarvel, this).refusedWithoutLink(m_link, mark));
 }
 
 bool MarkSettingsWidget::refusedForEmptySelection()
@@ -704,13 +705,18 @@ void MarkSettingsWidget::onMaterialMark(QList<QGraphicsItem *> itemList)
 
 // --- Controls ---------------------------------------------------------------------
 
-void MarkSettingsWidget::sendStopByte()
+void MarkSettingsWidget::resetSendBar()
 {
-    m_link->cancelTransfer();
     if (ui.ProgressLabel->text() == tr("当前发送进度")) {
         ui.ProgressLabel->setText(tr("当前进度"));
         ui.progressBar->setValue(0);
     }
+}
+
+void MarkSettingsWidget::sendStopByte()
+{
+    m_link->cancelTransfer();
+    resetSendBar();
     m_link->sendTelnet(QByteArray(1, stopByte));
     qInfo() << "停止加工";
     MarkingFlags::relief3DActive = false;
@@ -721,6 +727,18 @@ void MarkSettingsWidget::stopWork()
 {
     if (!m_link)
         return;
+    if (!commandLinkUp()) {
+        // The stop byte would go to a closed channel. Once a connection was
+        // lost a job may still run: the operator must know that the
+        // controller did not hear it. With none ever made there is nothing.
+        m_link->cancelTransfer();
+        resetSendBar();
+        dropPendingRun();
+        qWarning() << "停止：与控制器的连接已断开，停止指令未发送";
+        if (m_link->linkState().phase() == LinkState::Phase::Lost)
+            Prompt::message(this, QMessageBox::Warning, tr("停止"), LinkState::stopNotSentText(), QMessageBox::Ok);
+        return;
+    }
     sendStopByte();
     dropPendingRun();
 }
@@ -889,6 +907,23 @@ void MarkSettingsWidget::onSendProgress(int percent)
         return;
     ui.ProgressLabel->setText(tr("当前发送进度"));
     ui.progressBar->setValue(percent);
+}
+
+void MarkSettingsWidget::onTransferAborted(const QString &reason)
+{
+    // The 3D pages keep their own bars; a file the controller tried to
+    // send was refused while ours goes on.
+    if (MarkingFlags::any3DActive() || (m_link && m_link->fileTransfer()->isSending()))
+        return;
+    qWarning() << "数据发送中断，进度归零：" << reason;
+    if (ui.ProgressLabel->text() == tr("当前发送进度") || ui.progressBar->value() != 0) {
+        ui.ProgressLabel->setText(tr("当前进度"));
+        ui.progressBar->setValue(0);
+    }
+    m_progressDialog->hideAndReset();
+    // Nothing of the run waits for a file that will not come: the next
+    // start sends the whole job again.
+    dropPendingRun();
 }
 
 void MarkSettingsWidget::onGenerationFinished()

@@ -2,6 +2,7 @@
 
 #include "FileTransfer.h"
 #include "LinkSettings.h"
+#include "LinkState.h"
 #include "dev_info.h"
 
 #include <QAbstractSocket>
@@ -13,6 +14,7 @@
 #include <cstdint>
 
 class QTcpSocket;
+class QTimer;
 class QUdpSocket;
 
 // The program's one link to the controller: a command channel for "$" lines
@@ -51,6 +53,9 @@ public:
 
     FileTransfer *fileTransfer() const { return m_transfer; }
     const LinkSettings &settings() const { return m_settings; }
+    // The one account of the link's state that the screen and every job
+    // check read.
+    LinkState &linkState() const { return *m_state; }
 
     // One discovery answer; a record with an empty Model is no controller.
     static bool PackageParse(const QByteArray &datagram, const QHostAddress &sender, dev_info &device);
@@ -87,9 +92,23 @@ private slots:
     void ReceiveTelnet();
     void TCPError(QAbstractSocket::SocketError error);
     void onCommandPortError(QSerialPort::SerialPortError error);
+    void onConnectTimeout();
+    void onDiscoveryTimeout();
 
 private:
+    // A channel that went without the program closing it.
+    void onSocketDropped(LinkState::Link link);
+    void onSocketError(LinkState::Link link, QAbstractSocket::SocketError error);
+    void armConnectTimer();
+
     LinkSettings m_settings;
+    LinkState *m_state = nullptr;
+    QTimer *m_connectTimer = nullptr;
+    QTimer *m_discoveryTimer = nullptr;
+    int m_discoveryAnswers = 0;
+    // The program is closing the socket itself: its disconnect is no loss.
+    bool m_closingTelnet = false;
+    bool m_closingData = false;
     QTcpSocket *m_dataSocket = nullptr;
     QHostAddress m_dataAddress;
     QTcpSocket *m_telnetSocket = nullptr;

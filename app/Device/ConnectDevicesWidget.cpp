@@ -33,12 +33,11 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
 {
     qRegisterMetaType<DeviceInfo>("DeviceInfo");
     ui->setupUi(this);
+    // A failure's whole text, which link and what to do, wraps rather than
+    // widening the work panel.
+    ui->label->setWordWrap(true);
     m_settings = qobject_cast<ConfigSettings *>(ObjectRegistry::findObject(QStringLiteral("ConfigSettings")));
     m_link = qobject_cast<ComNetwork *>(ObjectRegistry::findObject(QStringLiteral("ComNetwork")));
-
-    m_connectTimer = new QTimer(this);
-    m_connectTimer->setObjectName(QStringLiteral("connectTimer"));
-    m_connectTimer->setInterval(100);
 
     // The session restores the stored parameters and the connection mode
     // that the form then shows.
@@ -51,14 +50,17 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
     initPowerEventHandling();
     updateStyleSheet();
 
-    connect(m_connectTimer, &QTimer::timeout, this, &ConnectDevicesWidget::checkConnection);
     if (m_link) {
         connect(m_link, &ComNetwork::foundDevices, this, &ConnectDevicesWidget::onFoundDevice);
+        // The line says connected only when the link's state does: an open
+        // data socket alone is no working controller.
         connect(m_link->getDeviceSocket(), &QTcpSocket::connected, this, [this] {
             qInfo() << "注：网络设备连接成功";
-            showConnected();
             SaveSuccessedIp();
         });
+        connect(m_link, &ComNetwork::transferAborted, this,
+                [this](const QString &reason) { reportFirmware(false, reason); });
+        setLabel(m_link->linkState().statusText());
     }
 
     ScreenScaleManager::instance()->registerWidget(this);
@@ -94,11 +96,23 @@ void ConnectDevicesWidget::connectSession()
     connect(s, &ControllerSession::statusMessage, this, &ConnectDevicesWidget::setLabel);
     connect(s, &ControllerSession::usbDeviceNamed, this, &ConnectDevicesWidget::onUsbDeviceNamed);
     connect(s, &ControllerSession::linkLostDuringJob, this, &ConnectDevicesWidget::onLinkLostDuringJob);
+    connect(s, &ControllerSession::transferFailed, this, &ConnectDevicesWidget::onTransferFailed);
 }
 
 void ConnectDevicesWidget::setLabel(const QString &text)
 {
     ui->label->setText(text);
+    // The strip may be narrower than a failure's whole text.
+    ui->label->setToolTip(text);
+}
+
+void ConnectDevicesWidget::onTransferFailed(const QString &text)
+{
+    // Told after the link's notice has returned: the transfer that failed
+    // is still inside it.
+    QMetaObject::invokeMethod(
+        this, [this, text] { Prompt::message(this, QMessageBox::Warning, tr("数据发送失败"), text, QMessageBox::Ok); },
+        Qt::QueuedConnection);
 }
 
 void ConnectDevicesWidget::fitDeviceBox()
@@ -244,7 +258,7 @@ void ConnectDevicesWidget::on_ConnectBtn_clicked()
     if (method == 0) {
         m_link->setConnectType(1);
         m_link->updateSerialPorts();
-        m_link->sendTelnet(QByteArrayLiteral("$AI\n"));
+        m_session->startExchange();
     } else if (method == 1) {
         const int i = ui->DevicesComboBox->currentIndex();
         if (i < 0 || i >= m_deviceList.size())
@@ -257,32 +271,19 @@ void ConnectDevicesWidget::on_ConnectBtn_clicked()
 
 void ConnectDevicesWidget::connectToDevice(const QHostAddress &address)
 {
+    // The line follows the link's state from here: connecting, reading the
+    // parameters, connected, or which channel failed.
+    m_link->linkState().setDeviceName(ui->DevicesComboBox->currentText());
     m_link->DestroyTelnet();
     m_link->connectTelnet(address);
     m_link->DestroyConnection();
     m_link->connectDevice(address);
-    m_connectAttempts = 0;
-    setLabel(tr("正在连接网络，请稍等..."));
-    m_connectTimer->start();
 }
 
-void ConnectDevicesWidget::checkConnection()
+void ConnectDevicesWidget::showLinkState()
 {
-    if (m_link && m_link->isDeviceConnected()) {
-        m_connectTimer->stop();
-        showConnected();
-        return;
-    }
-    if (++m_connectAttempts >= 4) {
-        m_connectTimer->stop();
-        setLabel(tr("网络重连失败，请重试"));
-        qWarning() << "重连失败，已达到最大重试次数";
-    }
-}
-
-void ConnectDevicesWidget::showConnected()
-{
-    setLabel(QStringLiteral("%1:%2").arg(tr("设备已连接"), ui->DevicesComboBox->currentText()));
+    if (m_link)
+        setLabel(m_link->linkState().statusText());
 }
 
 // ---------------------------------------------------------------------------
@@ -295,25 +296,37 @@ void ConnectDevicesWidget::onUsbDeviceNamed(const QString &itemText)
     fitDeviceBox();
 }
 
-void ConnectDevicesWidget::onLinkLostDuringJob()
+void ConnectDevicesWidget::onLinkLostDuringJob(bool network, const QString &detail)
 {
+    Q_UNUSED(network)
     // Link notices keep arriving while the box's own event loop runs.
     if (m_lostBoxShown)
         return;
     m_lostBoxShown = true;
-    QMessageBox box(this);
-    box.setObjectName(QStringLiteral("connectionLostBox"));
-    box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(tr("提示"));
-    box.setText(tr("设备连接已断开，如需停止加工请按急停键"));
-    QPushButton *ok = box.addButton(tr("确定"), QMessageBox::AcceptRole);
-    ok->setMinimumSize(40, 25);
-    ok->setStyleSheet(QStringLiteral("QPushButton {background-color: #158cc5;color: white;border-radius: 4px;}"
-                                     "QPushButton:hover{background-color: #02b5ec;}"));
-    box.setMinimumSize(300, 100);
-    box.setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 10));
-    box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    box.exec();
+    // The job may have stopped anywhere: the operator checks the piece.
+    const QString text = tr("设备连接已断开，如需停止加工请按急停键") + QLatin1Char('\n')
+        + tr("当前任务可能未完成，请检查工件。") + QLatin1Char('\n') + detail;
+    // Told once the link's notices have returned: the sockets that report
+    // the loss are still inside them.
+    QMetaObject::invokeMethod(
+        this, [this, text] { showLinkLost(text); }, Qt::QueuedConnection);
+}
+
+void ConnectDevicesWidget::showLinkLost(const QString &text)
+{
+    Prompt::message(this, QMessageBox::Warning, tr("提示"), text, QMessageBox::Ok, QMessageBox::Ok,
+                    [](QMessageBox &box) {
+                        box.setObjectName(QStringLiteral("connectionLostBox"));
+                        if (QAbstractButton *ok = box.button(QMessageBox::Ok)) {
+                            ok->setText(tr("确定"));
+                            ok->setMinimumSize(40, 25);
+                            ok->setStyleSheet(QStringLiteral(
+                                "QPushButton {background-color: #158cc5;color: white;border-radius: 4px;}"
+                                "QPushButton:hover{background-color: #02b5ec;}"));
+                        }
+                        box.setMinimumSize(300, 100);
+                        box.setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 10));
+                    });
     m_lostBoxShown = false;
 }
 
@@ -559,8 +572,8 @@ void ConnectDevicesWidget::sendFirmwareFile(const QString &path)
     if (!m_link->isDeviceConnected()) {
         // The file is not sent after the reconnect: the operator starts the
         // update again on a link that is known to be up.
-        setLabel(tr("正在连接网络 请稍等..."));
         m_link->reconnectDevice();
+        setLabel(tr("正在连接网络 请稍等..."));
         auto *timer = new QTimer(this);
         timer->setInterval(1000);
         connect(timer, &QTimer::timeout, this, [this, timer] { checkFirmwareReconnect(timer); });
@@ -597,17 +610,24 @@ void ConnectDevicesWidget::sendFirmwareFile(const QString &path)
         reportFirmware(false);
 }
 
-void ConnectDevicesWidget::reportFirmware(bool delivered)
+void ConnectDevicesWidget::reportFirmware(bool delivered, const QString &reason)
 {
     if (!m_firmwarePending)
+        return;
+    // A file the controller tried to send was refused; the image goes on.
+    if (!delivered && m_link && m_link->fileTransfer()->isSending())
         return;
     m_firmwarePending = false;
     if (delivered) {
         qInfo() << "固件传输完成";
         QMessageBox::information(this, tr("升级固件"), tr("固件已发送，设备正在升级，请勿断电"));
     } else {
-        qWarning() << "固件传输失败";
-        QMessageBox::warning(this, tr("升级固件"), tr("固件发送失败，请检查连接后重试"));
+        qWarning() << "固件传输失败" << reason;
+        QString text = tr("固件发送失败，请检查连接后重试");
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n')
+                + ControllerSession::transferFailureText(reason, m_link->fileTransfer()->ackTimeout());
+        QMessageBox::warning(this, tr("升级固件"), text);
     }
 }
 
@@ -620,7 +640,7 @@ void ConnectDevicesWidget::checkFirmwareReconnect(QTimer *timer)
         timer->deleteLater();
         // The line said it was connecting; the image chosen before is not
         // sent on a link that just came back.
-        showConnected();
+        showLinkState();
         Prompt::message(this, QMessageBox::Information, tr("升级固件"),
                         tr("设备已重新连接，固件未发送，请重新升级固件"), QMessageBox::Ok);
         return;

@@ -90,7 +90,6 @@ public:
 
 private slots:
     void onFoundDevice(const dev_info &device);
-    void checkConnection();
     void onTcpError();
     void onSerialPortError();
     void onOpenFail();
@@ -101,13 +100,15 @@ private slots:
     void onTipCloseTimeout();
     void onPauseTiming(bool paused);
     void onConfirmBtnClicked();
-    void onLinkLostDuringJob();
+    void onLinkLostDuringJob(bool network, const QString &detail);
+    void onTransferFailed(const QString &text);
     void onUsbDeviceNamed(const QString &itemText);
 
 private:
     void startDiscovery();
     void connectToDevice(const QHostAddress &address);
-    void showConnected();
+    void showLinkState();
+    void showLinkLost(const QString &text);
     void ReadSuccessedIp();
     void SaveSuccessedIp();
     void initPowerEventHandling();
@@ -129,8 +130,6 @@ private:
     QList<DeviceInfo> m_deviceList;
     QHostAddress m_lastDeviceIp;
     QString m_lastDeviceMac;
-    QTimer *m_connectTimer = nullptr;
-    int32_t m_connectAttempts = 0;
     ConfigSettings *m_settings = nullptr;
     QTimer *m_wakeTimer = nullptr;
     bool m_reconnecting = false;
@@ -140,5 +139,5 @@ private:
     // A firmware image is on its way; its end or the link's loss is told.
     bool m_firmwarePending = false;
     bool m_firmwareWired = false;
-    void reportFirmware(bool delivered);
+    void reportFirmware(bool delivered, const QString &reason = QString());
 };

@@ -87,6 +87,35 @@ bool ControllerReplies::isIncrementalDump(const QMap<QString, QString> &codes, c
     return codes.size() < 60 && text.contains(QLatin1String("$IPF"));
 }
 
+bool ControllerReplies::isDumpEnded(const QString &text)
+{
+    bool codeSeen = false;
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    // The last part has no line end yet: it may still grow.
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        const QString line = parts.at(i).trimmed();
+        if (line.startsWith(QLatin1String("error"), Qt::CaseInsensitive))
+            return true;
+        // An "ok" before any code answers an earlier command.
+        if (line == QLatin1String("ok") && codeSeen)
+            return true;
+        if (line.split(QLatin1Char('=')).size() == 2)
+            codeSeen = true;
+    }
+    return false;
+}
+
+QString ControllerReplies::lastErrorLine(const QString &text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.startsWith(QLatin1String("error"), Qt::CaseInsensitive))
+            return line;
+    }
+    return QString();
+}
+
 bool ControllerReplies::isFieldSizeInRange(double mm)
 {
     // The largest field lenses made are well under a metre across.

@@ -23,6 +23,13 @@ public:
     // "code=value" lines; a later line with the same code wins.
     static QMap<QString, QString> collectCodes(const QString &text);
     static bool isIncrementalDump(const QMap<QString, QString> &codes, const QString &text);
+    // The answer to "$$A" gathered so far has ended: a whole "ok" line
+    // follows a code line, or an "error" line came. An "ok" before any
+    // code answers an earlier command.
+    static bool isDumpEnded(const QString &text);
+    // The last line of a reply that begins with "error", trimmed; empty when
+    // there is none.
+    static QString lastErrorLine(const QString &text);
 
     // Drops the entries whose values the program stores or acts on and that
     // no controller can mean (field and lens sizes); each drop is logged.

@@ -16,8 +16,11 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QLocale>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 const char *const TipDialog = "MarkTipDialog";
@@ -60,11 +63,25 @@ ControllerSession::ControllerSession(QObject *parent)
     if (m_link) {
         connect(m_link, &ComNetwork::readTelnet, this, &ControllerSession::handleReply);
         // The controller exchange begins with the device information.
-        connect(m_link->getTelnetSocket(), &QTcpSocket::connected, this,
-                [this] { m_link->sendTelnet(QByteArrayLiteral("$AI\n")); });
+        connect(m_link->getTelnetSocket(), &QTcpSocket::connected, this, &ControllerSession::startExchange);
         connect(m_link, &ComNetwork::tcpError, this, &ControllerSession::onTcpError);
         connect(m_link, &ComNetwork::SPortError, this, &ControllerSession::onSerialPortError);
         connect(m_link, &ComNetwork::sendOpenFail, this, &ControllerSession::onOpenFail);
+        connect(m_link, &ComNetwork::transferAborted, this, &ControllerSession::onTransferAborted);
+        connect(m_link, &ComNetwork::sendFinish, this, [this] { m_sending = Sending::Nothing; });
+
+        // The parameters are read on every connection, and waited for no
+        // longer than the link's settings allow.
+        m_exchangeTimer = new QTimer(this);
+        m_exchangeTimer->setObjectName(QStringLiteral("exchangeTimer"));
+        m_exchangeTimer->setSingleShot(true);
+        m_exchangeTimer->setInterval(m_link->settings().parameterTimeoutMs);
+        connect(m_exchangeTimer, &QTimer::timeout, this, &ControllerSession::onExchangeTimeout);
+        LinkState &state = m_link->linkState();
+        m_linkPhase = state.phase();
+        m_shownLinkText = state.statusText();
+        connect(&state, &LinkState::changed, this, &ControllerSession::onLinkStateChanged);
+        state.setExchangeRequired(true);
     }
     if (Quarvel *quarvel = RegisteredComponents::facade()) {
         connect(quarvel, &Quarvel::genPDataFinish, this,
@@ -81,7 +98,19 @@ ControllerSession::ControllerSession(QObject *parent)
     }
 }
 
-ControllerSession::~ControllerSession() = default;
+ControllerSession::~ControllerSession()
+{
+    if (m_link) {
+        disconnect(&m_link->linkState(), nullptr, this, nullptr);
+        m_link->linkState().setExchangeRequired(false);
+    }
+}
+
+void ControllerSession::startExchange()
+{
+    if (m_link)
+        m_link->sendTelnet(QByteArrayLiteral("$AI\n"));
+}
 
 void ControllerSession::setScreenQueries(std::function<int()> connectionMethod, std::function<bool()> shown)
 {
@@ -127,6 +156,18 @@ void ControllerSession::initSettings()
 void ControllerSession::handleReply(QString reply)
 {
     qDebug() << "connect打印收到的telnet recv : " << reply;
+    // The parameters may come in several reads; they count only whole,
+    // ended by the controller's "ok".
+    bool dumpAnswer = false;
+    if (m_awaitingDump) {
+        m_dumpText += reply;
+        if (!ControllerReplies::isDumpEnded(m_dumpText))
+            return;
+        reply = std::exchange(m_dumpText, QString());
+        m_awaitingDump = false;
+        m_exchangeTimer->stop();
+        dumpAnswer = true;
+    }
     if (reply.size() < 5)
         return;
     if (MarkingFlags::any3DActive()) {
@@ -183,8 +224,13 @@ void ControllerSession::handleReply(QString reply)
         qInfo() << "保存全局设备信息";
         // A new connection: its missing login key is told once more.
         m_loginKeyMissingTold = false;
-        if (m_link)
+        if (m_link) {
             m_link->sendTelnet(QByteArrayLiteral("$$A\n"));
+            m_awaitingDump = true;
+            m_dumpText.clear();
+            if (m_exchangeTimer)
+                m_exchangeTimer->start();
+        }
         return;
     }
 
@@ -202,16 +248,32 @@ void ControllerSession::handleReply(QString reply)
             m_loginKeyMissingTold = true;
             QMetaObject::invokeMethod(
                 this,
-                [this] { emit statusMessage(SessionTexts::tr("已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录")); },
+                [this] {
+                    // It says connected: only a connected link may have it
+                    // said, and a failure named on the line stays there.
+                    if (m_link && !m_link->linkState().jobsAllowed()) {
+                        m_loginKeyMissingTold = false;
+                        return;
+                    }
+                    emit statusMessage(SessionTexts::tr("已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录"));
+                },
                 Qt::QueuedConnection);
         }
     }
 
     QMap<QString, QString> codes = ControllerReplies::collectCodes(body);
     const qsizetype count = codes.size();
+    const bool incremental = count < 10 || ControllerReplies::isIncrementalDump(codes, body);
+    if (dumpAnswer && incremental && m_link) {
+        // Asked for all of them, the controller ended after a few: nothing
+        // of it is taken for the controller's parameters.
+        const QString refusal = ControllerReplies::lastErrorLine(reply);
+        m_link->linkState().parametersFailed(refusal.isEmpty() ? SessionTexts::tr("只收到%1项参数").arg(count)
+                                                               : SessionTexts::tr("控制器答复“%1”").arg(refusal));
+        return;
+    }
     if (count < 10)
         return;
-    const bool incremental = ControllerReplies::isIncrementalDump(codes, body);
     ControllerReplies::dropOutOfRange(codes);
     QVariantMap entries;
     for (auto it = codes.cbegin(); it != codes.cend(); ++it)
@@ -294,10 +356,15 @@ void ControllerSession::applyFullDump(const QVariantMap &entries)
                             .toDouble();
     emit updateStepDistance(step);
 
-    if (connectionMethod() == 0 && m_link && m_link->isDeviceConnected()) {
-        emit statusMessage(SessionTexts::tr("USB连接成功"));
-        emit usbDeviceNamed(ControllerReplies::usbDeviceItemText(ConnectedDevice));
+    // Connected only now: the parameters every page works from are read.
+    if (m_link) {
+        LinkState &state = m_link->linkState();
+        if (!state.usb() && state.deviceName().isEmpty())
+            state.setDeviceName(ControllerReplies::discoveryItemText(ConnectedDevice.Model, ConnectedDevice.MAC));
+        state.parametersRead();
     }
+    if (connectionMethod() == 0 && m_link && m_link->isDeviceConnected())
+        emit usbDeviceNamed(ControllerReplies::usbDeviceItemText(ConnectedDevice));
 }
 
 void ControllerSession::updateMarkSourceLight()
@@ -423,6 +490,7 @@ bool ControllerSession::sendPreview(bool lengthen)
         ok = m_link->sendFile(PreviewDataA, lengthen ? PreviewDataByteConcate() : m_previewData);
     if (DeviceModel::isVkB())
         ok = m_link->sendFile(PreviewDataB, m_previewData);
+    noteSending(Sending::Preview, ok);
     return ok;
 }
 
@@ -433,7 +501,14 @@ bool ControllerSession::sendMark(bool repeat)
         ok = m_link->sendFile(MarkDataA, repeat ? MarkDataByteConcate() : m_markData);
     if (DeviceModel::isVkB())
         ok = m_link->sendFile(MarkDataB, m_markData);
+    noteSending(Sending::Mark, ok);
     return ok;
+}
+
+void ControllerSession::noteSending(Sending what, bool accepted)
+{
+    if (accepted)
+        m_sending = what;
 }
 
 bool ControllerSession::sendFirmware(const QByteArray &image)
@@ -441,11 +516,32 @@ bool ControllerSession::sendFirmware(const QByteArray &image)
     if (!m_link)
         return false;
     if (m_link->sendFile(FirmwareFile, image)) {
+        noteSending(Sending::Firmware, true);
         qInfo() << "固件发送成功，大小:" << image.size() << "字节";
         return true;
     }
     onTcpError();
     return false;
+}
+
+QString ControllerSession::sendRefusal() const
+{
+    if (!DeviceModel::isVkA() && !DeviceModel::isVkB())
+        return SessionTexts::tr("控制器型号“%1”未知，不知道该用哪种数据格式").arg(ConnectedDevice.DevModel);
+    if (!m_link->isDeviceConnected())
+        return SessionTexts::tr("%1未打开").arg(m_link->linkState().linkName(LinkState::Link::Data));
+    if (m_link->fileTransfer()->isSending())
+        return SessionTexts::tr("上一份数据仍在发送");
+    return SessionTexts::tr("数据为空");
+}
+
+void ControllerSession::reportUnsent(bool mark, const QString &reason)
+{
+    const QString what = mark ? SessionTexts::tr("打标数据") : SessionTexts::tr("预览数据");
+    qWarning().noquote() << what << "未发送：" << reason;
+    emit statusMessage(SessionTexts::tr("%1未发送：%2").arg(what, reason));
+    emit transferFailed(
+        SessionTexts::tr("%1未发送：%2。\n控制器没有收到这份数据，请检查后重新开始。").arg(what, reason));
 }
 
 void ControllerSession::onPreviewDataReady(const QByteArray &data)
@@ -475,7 +571,7 @@ void ControllerSession::onPreviewDataReady(const QByteArray &data)
             qInfo() << "静态板卡准备发送红光数据";
         if (!sendPreview(true)) {
             qWarning() << "发送数据失败";
-            onOpenFail();
+            reportUnsent(false, sendRefusal());
         } else {
             if (vkA)
                 emit sendMPreviewTip();
@@ -485,7 +581,7 @@ void ControllerSession::onPreviewDataReady(const QByteArray &data)
         if (sendPreview(true))
             qInfo() << "112233发送红光数据二进制包";
         else
-            onTcpError();
+            reportUnsent(false, sendRefusal());
     } else {
         startRetry(true);
     }
@@ -535,7 +631,7 @@ void ControllerSession::onMarkDataReady(const QByteArray &data)
             }
         } else {
             qWarning() << "串口数据发送失败！";
-            onOpenFail();
+            reportUnsent(true, sendRefusal());
             text = QT_TRANSLATE_NOOP("ConnectDevicesWidget", "数据发送失败");
         }
         emit sendProgressDialogSignal(SessionTexts::tr(text));
@@ -553,7 +649,7 @@ void ControllerSession::onMarkDataReady(const QByteArray &data)
         m_itemsRefreshed = false;
         emit sendProgressDialogSignal(SessionTexts::tr("发送激光数据"));
     } else {
-        onTcpError();
+        reportUnsent(true, sendRefusal());
         emit sendProgressDialogSignal(SessionTexts::tr("数据发送失败"));
     }
 }
@@ -587,8 +683,8 @@ void ControllerSession::failedRun(int kind, const QString &text, bool cancelled)
 
 void ControllerSession::startRetry(bool preview)
 {
-    emit statusMessage(SessionTexts::tr("正在连接网络 请稍等..."));
     m_link->reconnectDevice();
+    emit statusMessage(SessionTexts::tr("正在连接网络 请稍等..."));
     auto *timer = new QTimer(this);
     timer->setInterval(1000);
     connect(timer, &QTimer::timeout, this, [this, timer, preview] {
@@ -611,14 +707,14 @@ void ControllerSession::retryPreviewSend(QTimer *timer)
         if (sendPreview(true))
             qInfo() << "发送红光数据二进制包";
         else
-            onTcpError();
+            reportUnsent(false, sendRefusal());
         return;
     }
     if (++m_previewRetries >= 4) {
         timer->stop();
         timer->deleteLater();
         m_previewRetries = 0;
-        emit statusMessage(SessionTexts::tr("网络重连，请重试"));
+        reportUnsent(false, reconnectFailure());
     }
 }
 
@@ -634,7 +730,7 @@ void ControllerSession::retryMarkSend(QTimer *timer)
             emit sendProgressDialogSignal(SessionTexts::tr("发送激光数据"));
             m_itemsRefreshed = false;
         } else {
-            onTcpError();
+            reportUnsent(true, sendRefusal());
             emit sendProgressDialogSignal(SessionTexts::tr("数据发送失败"));
         }
         return;
@@ -643,41 +739,172 @@ void ControllerSession::retryMarkSend(QTimer *timer)
         timer->stop();
         timer->deleteLater();
         m_markRetries = 0;
-        emit statusMessage(SessionTexts::tr("网络重连，请重试"));
+        reportUnsent(true, reconnectFailure());
+        emit sendProgressDialogSignal(SessionTexts::tr("数据发送失败"));
     }
 }
 
+QString ControllerSession::reconnectFailure() const
+{
+    // The retries are used up: the data channel stayed shut.
+    const LinkState &state = m_link->linkState();
+    const QString why =
+        state.failedLink() == LinkState::Link::Data ? state.failureReason() : SessionTexts::tr("重连4次均未成功");
+    return SessionTexts::tr("%1无法重新连接（%2）").arg(state.linkName(LinkState::Link::Data), why);
+}
+
 // ---------------------------------------------------------------------------
-// Link loss
+// Link state, failed transfers and link loss
+
+void ControllerSession::onLinkStateChanged()
+{
+    const LinkState &state = m_link->linkState();
+    const LinkState::Phase phase = state.phase();
+    // The wait covers the device information and the parameters alike.
+    if (phase == LinkState::Phase::Reading) {
+        if (!m_exchangeTimer->isActive())
+            m_exchangeTimer->start();
+    } else if (phase != LinkState::Phase::Ready && phase != LinkState::Phase::DataDown) {
+        m_exchangeTimer->stop();
+        m_awaitingDump = false;
+        m_dumpText.clear();
+    }
+    const bool wasConnected = m_linkPhase == LinkState::Phase::Ready || m_linkPhase == LinkState::Phase::DataDown
+        || m_linkPhase == LinkState::Phase::Reading;
+    const bool down =
+        phase == LinkState::Phase::Idle || phase == LinkState::Phase::Failed || phase == LinkState::Phase::Lost;
+    m_linkPhase = phase;
+    if (phase == LinkState::Phase::Ready)
+        m_lossTold = false;
+    // The controller's state line would show the last state it reported,
+    // a job's "finished" among them, as if it still held.
+    if (wasConnected && down)
+        emit controllerStateText(SessionTexts::tr("状态：未知（未连接）"));
+    const QString text = state.statusText();
+    if (text != m_shownLinkText) {
+        m_shownLinkText = text;
+        emit statusMessage(text);
+    }
+}
+
+void ControllerSession::onExchangeTimeout()
+{
+    if (!m_link)
+        return;
+    const int ms = m_exchangeTimer->interval();
+    const QString seconds = QLocale().toString(ms / 1000.0, 'f', ms % 1000 == 0 ? 0 : 1);
+    QString reason;
+    if (m_awaitingDump) {
+        const qsizetype received = ControllerReplies::collectCodes(m_dumpText).size();
+        reason = SessionTexts::tr("%1秒内未收完（已收到%2项）").arg(seconds).arg(received);
+    } else {
+        reason = SessionTexts::tr("控制器%1秒内未应答").arg(seconds);
+    }
+    qWarning().noquote() << "控制器参数读取超时：" << reason;
+    m_awaitingDump = false;
+    m_dumpText.clear();
+    if (m_link->linkState().phase() == LinkState::Phase::Reading)
+        m_link->linkState().parametersFailed(reason);
+}
+
+QString ControllerSession::transferFailureText(const QString &reason, int ackTimeoutMs)
+{
+    if (reason == TransferAbort::SendTimeout) {
+        const QString seconds = QLocale().toString(ackTimeoutMs / 1000.0, 'f', ackTimeoutMs % 1000 == 0 ? 0 : 1);
+        return SessionTexts::tr("控制器%1秒内未确认数据（已重发3次）").arg(seconds);
+    }
+    if (reason == TransferAbort::ReadTimeout)
+        return SessionTexts::tr("控制器长时间无应答");
+    if (reason == TransferAbort::ConnectionClosed)
+        return SessionTexts::tr("数据连接在发送中断开");
+    return SessionTexts::tr("控制器拒绝了数据（%1）").arg(reason);
+}
+
+void ControllerSession::onTransferAborted(const QString &reason)
+{
+    // A file the controller tried to send was refused; ours goes on.
+    if (!m_link || m_link->fileTransfer()->isSending())
+        return;
+    const Sending what = std::exchange(m_sending, Sending::Nothing);
+    // The 3D pages and the firmware update tell their own; a job lost with
+    // the link was told already, the transfer with it.
+    if (what == Sending::Nothing || what == Sending::Firmware || MarkingFlags::any3DActive() || m_lossTold)
+        return;
+    const QString failure = transferFailureText(reason, m_link->fileTransfer()->ackTimeout());
+    const QString kind = what == Sending::Mark ? SessionTexts::tr("打标数据") : SessionTexts::tr("预览数据");
+    qWarning().noquote() << kind << "发送失败：" << failure;
+    emit statusMessage(SessionTexts::tr("%1发送失败：%2").arg(kind, failure));
+    emit sendProgressDialogSignal(SessionTexts::tr("数据发送失败"));
+    emit transferFailed(
+        SessionTexts::tr("%1发送失败：%2。\n数据未完整送达控制器，任务不会开始。请检查后重新开始，将重新发送完整数据。")
+            .arg(kind, failure));
+}
 
 void ControllerSession::onTcpError()
 {
     m_loginKeyMissingTold = false;
-    if (connectionMethod() == 1)
-        emit statusMessage(SessionTexts::tr("网络已断开，请重新连接"));
     checkRunningJob(true);
 }
 
 void ControllerSession::onSerialPortError()
 {
     m_loginKeyMissingTold = false;
-    emit statusMessage(SessionTexts::tr("USB连接已断开，请重新连接"));
     checkRunningJob(false);
 }
 
 void ControllerSession::onOpenFail()
 {
-    emit statusMessage(SessionTexts::tr("USB连接失败"));
+    // The link's own account names the port that failed; a send refused on
+    // an open link has only the general one.
+    const LinkState::Phase phase = m_link ? m_link->linkState().phase() : LinkState::Phase::Idle;
+    if (phase == LinkState::Phase::Failed || phase == LinkState::Phase::Lost)
+        emit statusMessage(m_link->linkState().statusText());
+    else
+        emit statusMessage(SessionTexts::tr("USB连接失败"));
+}
+
+bool ControllerSession::jobUnderWay() const
+{
+    const QString status = DeviceStatusMap.value(QStringLiteral("status")).toString();
+    if (status == QLatin1String("Run") || status == QLatin1String("Hold") || status == QLatin1String("Frame"))
+        return true;
+    // The controller may not have reported a run yet: a file on its way, the
+    // marking clock counting or the tip dialog up say a job is.
+    if (m_link && m_link->fileTransfer()->isSending())
+        return true;
+    if (m_markTimer->isActive())
+        return true;
+    const QObject *tip = ObjectRegistry::findObject(QString::fromLatin1(TipDialog));
+    return tip && tip->property("visible").toBool();
 }
 
 void ControllerSession::checkRunningJob(bool network)
 {
-    if (DeviceStatusMap.value(QStringLiteral("status")).toString() != QLatin1String("Run"))
+    if (m_lossTold || !m_link || !jobUnderWay())
         return;
+    // A data channel that closed under a file while commands still reach the
+    // controller is a failed transfer, told as one. The socket may still
+    // read as connected while it reports its loss; the link's state has it.
+    const LinkState &state = m_link->linkState();
+    const LinkState::Phase phase = state.phase();
+    const bool failed = phase == LinkState::Phase::Lost || phase == LinkState::Phase::Failed;
+    const bool commandGone = phase == LinkState::Phase::Idle
+        || (failed && state.failedLink() != LinkState::Link::Data && state.failedLink() != LinkState::Link::Discovery);
+    if (!commandGone)
+        return;
+    m_lossTold = true;
     qWarning() << (network ? "tcp错误发生，当前激光器状态是运行状态，关闭标刻提示框"
                            : "串口发生错误，当前激光器状态是运行状态，关闭标刻提示框");
+    // Frames still due go nowhere; the road learns that its file is gone.
+    if (m_link->fileTransfer()->isSending())
+        m_link->fileTransfer()->abandon(TransferAbort::ConnectionClosed);
+    m_sending = Sending::Nothing;
+    // The dialog stops counting a job nobody can follow any more.
+    m_markTimer->stop();
+    m_timingRunning = false;
     RegisteredComponents::invoke(TipDialog, "close");
-    emit linkLostDuringJob(network);
+    emit controllerStateText(SessionTexts::tr("状态：未知（未连接）"));
+    emit linkLostDuringJob(network, m_link->linkState().statusText());
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileTransfer.h"
+#include "LinkState.h"
 #include "MarkingClock.h"
 
 #include <QByteArray>
@@ -52,6 +53,14 @@ public:
     // Sends a firmware image; a refused send counts as a lost network link.
     bool sendFirmware(const QByteArray &image);
 
+    // Asks the controller for its device information; its answer asks for
+    // the parameters, and the link counts as connected once they are read.
+    void startExchange();
+
+    // A failed transfer as the operator reads it: what failed, from the
+    // reason FileTransfer gave.
+    static QString transferFailureText(const QString &reason, int ackTimeoutMs);
+
 signals:
     void sendSource(QList<int> s_List);
     void sendUpdateMarkSettingWidget();
@@ -73,9 +82,13 @@ signals:
     void statusMessage(const QString &text);
     // A full dump over USB names the connected controller ("VK-B_123456").
     void usbDeviceNamed(const QString &itemText);
-    // The link dropped while the controller was running a job; the operator
-    // has to be told that only the emergency stop halts it now.
-    void linkLostDuringJob(bool network);
+    // The link dropped while a job was running or on its way; the operator
+    // has to be told that the job may not have finished and that only the
+    // emergency stop halts it now. detail names the link that went.
+    void linkLostDuringJob(bool network, const QString &detail);
+    // A file the session handed to the link did not arrive whole; the text
+    // says what failed. Nothing of it is resent on its own.
+    void transferFailed(const QString &text);
 
 public slots:
     void handleReply(QString reply);
@@ -99,9 +112,23 @@ public slots:
     void onSerialPortError();
     void onOpenFail();
 
+private slots:
+    void onLinkStateChanged();
+    void onExchangeTimeout();
+    void onTransferAborted(const QString &reason);
+
 private:
+    // What the session handed to the link last, for the failure's words.
+    enum class Sending { Nothing, Preview, Mark, Firmware };
+
     void initSettings();
     void initTimers();
+    bool jobUnderWay() const;
+    void noteSending(Sending what, bool accepted);
+    // Why the link did not take a file, and the telling of it.
+    QString sendRefusal() const;
+    QString reconnectFailure() const;
+    void reportUnsent(bool mark, const QString &reason);
     bool channelUp() const;
     int connectionMethod() const;
 
@@ -143,4 +170,13 @@ private:
     int32_t m_markRetries = 0;
     // The missing login key was told for this connection.
     bool m_loginKeyMissingTold = false;
+    // The parameters were asked for; their text gathers until it ends.
+    bool m_awaitingDump = false;
+    QString m_dumpText;
+    QTimer *m_exchangeTimer = nullptr;
+    QString m_shownLinkText;
+    LinkState::Phase m_linkPhase = LinkState::Phase::Idle;
+    Sending m_sending = Sending::Nothing;
+    // A job lost with the link was told; told again only after a reconnect.
+    bool m_lossTold = false;
 };

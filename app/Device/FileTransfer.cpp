@@ -85,6 +85,7 @@ bool FileTransfer::SendFile(FilePacketType type, const QByteArray &data, int chu
     m_framesSent = 0;
     m_bytesSent = 0;
     m_chunkSize = chunk;
+    emit updateProgress(0);
     SendFileStream(false);
     return true;
 }
@@ -111,7 +112,6 @@ void FileTransfer::SendFileStream(bool resend)
         m_framesSent += 1;
         m_retries = MaxRetries;
         m_bytesSent += uint32_t(m_currentChunk.size());
-        emit updateProgress(int((quint64(m_bytesSent) * 100) / m_total));
     }
     m_awaitingAck = true;
     emit sendData(FrameFormat::build(m_total, uint32_t(m_type), m_framesSent - 1, m_currentChunk));
@@ -200,6 +200,11 @@ void FileTransfer::handleAck(const QByteArray &text)
     if (text.contains("Ok\n")) {
         // A repeated or late "Ok\n" must not report a file as finished twice,
         // nor finish one that was given up.
+        if (!m_awaitingAck)
+            return;
+        // Only what the controller took counts as sent.
+        emit updateProgress(int((quint64(m_bytesSent) * 100) / m_total));
+        // A receiver may have cancelled the file meanwhile.
         if (m_awaitingAck)
             SendFileStream(false);
         return;
@@ -254,7 +259,7 @@ void FileTransfer::onSendTimeout()
         m_retries -= 1;
         return;
     }
-    giveUp(QStringLiteral("send timeout"));
+    giveUp(TransferAbort::SendTimeout);
 }
 
 void FileTransfer::onReadTimeout()
@@ -265,7 +270,7 @@ void FileTransfer::onReadTimeout()
     qWarning().noquote() << QString::asprintf("[%s]package read timeout", "FileTransfer::onReadTimeout");
     // Quiet after a finished file is not a failure.
     if (m_awaitingAck)
-        giveUp(QStringLiteral("read timeout"));
+        giveUp(TransferAbort::ReadTimeout);
 }
 
 void FileTransfer::onWriteTimeout()
@@ -289,8 +294,22 @@ void FileTransfer::cancelTransfer()
     resetTransfer();
 }
 
+void FileTransfer::abandon(const QString &reason)
+{
+    if (!m_awaitingAck && (m_pending.isEmpty() || m_total == 0))
+        return;
+    qWarning().noquote() << QString::asprintf("[%s]Transfer abandoned: %s", "FileTransfer::abandon",
+                                              qUtf8Printable(reason));
+    resetTransfer();
+    emit abort(reason);
+}
+
 void FileTransfer::onDisconnect()
 {
     qWarning().noquote() << QString::asprintf("[%s]Disconnect, abort transfer", "FileTransfer::onDisconnect");
+    // A file cut off by the closed channel is a failed one, and is told.
+    const bool cutOff = m_awaitingAck || (!m_pending.isEmpty() && m_total > 0);
     resetTransfer();
+    if (cutOff)
+        emit abort(TransferAbort::ConnectionClosed);
 }

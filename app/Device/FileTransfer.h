@@ -34,6 +34,13 @@ uint32_t checksum(const QByteArray &payload);
 QByteArray build(uint32_t total, uint32_t type, uint32_t index, const QByteArray &payload);
 } // namespace FrameFormat
 
+// Reasons abort() gives besides the controller's own texts.
+namespace TransferAbort {
+inline const QString SendTimeout = QStringLiteral("send timeout");
+inline const QString ReadTimeout = QStringLiteral("read timeout");
+inline const QString ConnectionClosed = QStringLiteral("connection closed");
+} // namespace TransferAbort
+
 // Sends one file to the controller as checksummed frames, one frame
 // outstanding at a time, and answers frames the controller sends. The
 // program never accepts a file from the controller.
@@ -44,7 +51,11 @@ public:
     explicit FileTransfer(QObject *parent = nullptr);
 
     bool SendFile(FilePacketType type, const QByteArray &data, int chunk = FrameFormat::DefaultChunk);
+    // Drops the file being sent without a word: the operator asked for it.
     void cancelTransfer();
+    // Gives the file being sent up for a reason the link knows (its channel
+    // went), told by abort(reason) as any failure is.
+    void abandon(const QString &reason);
 
     // Time-outs are armed only while on; "VK-A" boards answer at their own pace.
     void setTimeOutsEnabled(bool on) { m_timeOutsOn = on; }
@@ -52,16 +63,22 @@ public:
 
     // Acknowledgement and receive time-outs in milliseconds (15000 and 60000).
     void setTimeoutIntervals(int sendMs, int readMs);
+    int ackTimeout() const { return m_sendInterval; }
 
     bool isSending() const { return m_awaitingAck; }
+    // Packet type of the file being sent or sent last.
+    uint32_t currentType() const { return uint32_t(m_type); }
 
 signals:
     void sendData(QByteArray data);
     // The file being sent was given up, or the controller tried to send one;
-    // the reason is the controller's text or the time-out that ended it.
+    // the reason is the controller's text, the time-out that ended it, or
+    // the data channel that closed under it (TransferAbort).
     void abort(QString reason);
     void sendFinish(uint32_t type);
     void writeFinish(uint32_t type);
+    // The part of the file the controller acknowledged: 0 when a file
+    // starts, then after each "Ok".
     void updateProgress(int pct);
 
 public slots:

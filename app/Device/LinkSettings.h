@@ -17,8 +17,18 @@ struct LinkSettings
     QString commandPortName; // empty: found by USB interface number
     QString dataPortName;
 
+    // Bounded waits in milliseconds: a network channel that neither opens
+    // nor fails, the controller's device information and parameters after
+    // the command channel opened, the answers to a discovery broadcast, and
+    // the acknowledgement of a data frame before it is sent again.
+    int connectTimeoutMs = 5000;
+    int parameterTimeoutMs = 10000;
+    int discoveryWaitMs = 3000;
+    int ackTimeoutMs = 15000;
+
     // Group "Link": "TelnetPort", "DataPort", "DiscoveryPort",
-    // "DiscoveryAddress", "CommandSerialPort", "DataSerialPort". Missing or
-    // invalid values keep the defaults.
+    // "DiscoveryAddress", "CommandSerialPort", "DataSerialPort",
+    // "ConnectTimeoutMs", "ParameterTimeoutMs", "DiscoveryWaitMs",
+    // "AckTimeoutMs". Missing or invalid values keep the defaults.
     static LinkSettings fromSettings(const ConfigSettings &settings);
 };

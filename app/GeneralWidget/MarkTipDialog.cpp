@@ -2,6 +2,8 @@
 
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
+#include "Device/LinkState.h"
+#include "GeneralWidget/Prompt.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
@@ -294,11 +296,21 @@ void MarkTipDialog::onStopClicked()
     qInfo().noquote() << "【确认按钮（停止）点击】调用close()";
     if (MarkingFlags::staticPreview && !isHidden())
         MarkingFlags::staticPreview = false;
-    // Every controller family stops on the same byte.
-    sendStopByte();
+    const bool linkUp = m_network && m_network->isTelnetConnected();
+    // Every controller family stops on the same byte; without the command
+    // channel it would go nowhere, and the operator is told so.
+    if (linkUp)
+        sendStopByte();
+    else if (m_network)
+        m_network->cancelTransfer();
     emit confirmBtnClicked();
     emit stopClicked();
     close();
+    if (!linkUp) {
+        qWarning().noquote() << "停止：与控制器的连接已断开，停止指令未发送";
+        Prompt::message(parentWidget(), QMessageBox::Warning, tr("停止"), LinkState::stopNotSentText(),
+                        QMessageBox::Ok);
+    }
 }
 
 void MarkTipDialog::on_markBtn_clicked()

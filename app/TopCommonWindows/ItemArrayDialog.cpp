@@ -404,7 +404,7 @@ void ItemArrayDialog::on_RLGuideBtn_clicked()
     qDebug() << "列表大小" << items.size();
     // The pointer traces the cells: a preview job, checked as Start checks one.
     const JobChecks checks(m_facade, this);
-    if (checks.refusedWithoutLink(m_link && m_link->isTelnetConnected(), false) || checks.refused(items, false, true))
+    if (checks.refusedWithoutLink(m_link, false) || checks.refused(items, false, true))
         return;
     if (DeviceModel::isVkA())
         m_facade->genPreviewData(param, items, SystemSwitches::redOutline);

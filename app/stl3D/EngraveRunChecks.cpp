@@ -51,7 +51,7 @@ EngraveRunChecks::Refusal EngraveRunChecks::forPreview(const EngraveRunState &st
 EngraveRunChecks::Refusal EngraveRunChecks::check(const EngraveRunState &state, bool needsLift)
 {
     if (!state.linkUp)
-        return {NoLink, EngraveRunTexts::tr("请先检查设备连接!")};
+        return {NoLink, state.linkRefusal.isEmpty() ? EngraveRunTexts::tr("请先检查设备连接!") : state.linkRefusal};
     // The layer steps and the time estimate need the lift's speeds; lead
     // and pulse count have usual values to fall back on, the speeds not.
     if (needsLift && !ZMotorParams::fromDeviceParams(state.deviceParams).reported()) {

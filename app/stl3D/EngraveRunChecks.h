@@ -7,7 +7,8 @@
 // What the engraving page knows when mark or preview is pressed.
 struct EngraveRunState
 {
-    bool linkUp = false; // the controller's command link
+    bool linkUp = false;      // the controller's link takes jobs
+    QString linkRefusal;      // the link's own words when it does not; empty: never connected
     QVariantMap deviceParams; // what the controller reported ("$M201", ...)
     bool modelLoaded = false;
     // The laser fields as typed, with the captions the form shows for them.

@@ -181,9 +181,12 @@ void Relief3D::refuseRun(const QString &refusal)
 
 bool Relief3D::checkCommandLink()
 {
-    if (comNetwork && comNetwork->isTelnetConnected())
+    if (comNetwork && comNetwork->linkState().jobsAllowed())
         return true;
-    Prompt::message(this, QMessageBox::Information, tr("提示"), tr("请先检查设备连接!"), QMessageBox::Ok);
+    // In the connection line's words once a connection was tried.
+    const bool tried = comNetwork && comNetwork->linkState().phase() != LinkState::Phase::Idle;
+    Prompt::message(this, QMessageBox::Information, tr("提示"),
+                    tried ? comNetwork->linkState().refusalText() : tr("请先检查设备连接!"), QMessageBox::Ok);
     return false;
 }
 

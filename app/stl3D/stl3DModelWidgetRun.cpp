@@ -131,7 +131,9 @@ s_genDataParam stl3DModelWidget::genParam() const
 EngraveRunState stl3DModelWidget::runState() const
 {
     EngraveRunState state;
-    state.linkUp = m_comNetwork && m_comNetwork->isTelnetConnected();
+    state.linkUp = m_comNetwork && m_comNetwork->linkState().jobsAllowed();
+    if (m_comNetwork && m_comNetwork->linkState().phase() != LinkState::Phase::Idle)
+        state.linkRefusal = m_comNetwork->linkState().refusalText();
     state.deviceParams = CommonApi::GlobaDevParam;
     state.modelLoaded = m_modelLoaded;
     state.frequency = ui->lineEdit_frequency->text();

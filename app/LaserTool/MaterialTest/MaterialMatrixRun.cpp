@@ -88,11 +88,13 @@ void MaterialMatrixProcessWidget::connectRun()
 
 bool MaterialMatrixProcessWidget::preRunCheck(const QString &title)
 {
-    const bool linked = m_comNetwork && m_comNetwork->isTelnetConnected();
+    // The same words the connection line shows, not a guess of its own.
+    const bool linked = m_comNetwork && m_comNetwork->linkState().jobsAllowed();
     if (linked && DeviceStatusMap.value(QStringLiteral("status")).toString() != QLatin1String("Alarm"))
         return true;
+    const QString text = linked || !m_comNetwork ? tr("请先连接设备") : m_comNetwork->linkState().refusalText();
     // A notice, not a question: its one button acknowledges it.
-    Prompt::message(this, QMessageBox::Warning, title, tr("请先连接设备"), QMessageBox::Ok, QMessageBox::NoButton,
+    Prompt::message(this, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::NoButton,
                     [](QMessageBox &box) {
                         if (QAbstractButton *ok = box.button(QMessageBox::Ok)) {
                             ok->setText(MaterialMatrixProcessWidget::tr("确定"));

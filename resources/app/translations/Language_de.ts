@@ -922,10 +922,6 @@
         <translation>Verbindung zum Netzwerk wird hergestellt, bitte warten...</translation>
     </message>
     <message>
-        <source>网络重连失败，请重试</source>
-        <translation>Neuverbindung fehlgeschlagen, bitte erneut versuchen</translation>
-    </message>
-    <message>
         <source>设备已连接</source>
         <translation>Gerät verbunden</translation>
     </message>
@@ -1028,14 +1024,6 @@ Modell: %3</translation>
         <translation>Vorschaudaten konnten nicht erzeugt werden: %1</translation>
     </message>
     <message>
-        <source>网络已断开，请重新连接</source>
-        <translation>Netzwerk getrennt, bitte erneut verbinden</translation>
-    </message>
-    <message>
-        <source>USB连接已断开，请重新连接</source>
-        <translation>USB getrennt, bitte erneut verbinden</translation>
-    </message>
-    <message>
         <source>USB连接失败</source>
         <translation>USB-Verbindung fehlgeschlagen</translation>
     </message>
@@ -1078,6 +1066,224 @@ Modell: %3</translation>
     <message>
         <source>保存失败</source>
         <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>没有控制器应答</source>
+        <translation>kein Controller hat geantwortet</translation>
+    </message>
+    <message>
+        <source>未找到控制器的USB串口</source>
+        <translation>USB-Ports des Controllers nicht gefunden</translation>
+    </message>
+    <message>
+        <source>无法打开（%1）</source>
+        <translation>kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>USB线已拔出或控制器已断电</source>
+        <translation>USB-Kabel abgezogen oder Controller ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>当前任务可能未完成，请检查工件。</source>
+        <translation>Der aktuelle Auftrag ist möglicherweise nicht abgeschlossen; bitte das Werkstück prüfen.</translation>
+    </message>
+    <message>
+        <source>只收到%1项参数</source>
+        <translation>nur %1 Parameter empfangen</translation>
+    </message>
+    <message>
+        <source>控制器答复“%1”</source>
+        <translation>der Controller antwortete „%1“</translation>
+    </message>
+    <message>
+        <source>控制器型号“%1”未知，不知道该用哪种数据格式</source>
+        <translation>das Controllermodell „%1“ ist unbekannt, daher ist das Datenformat unbekannt</translation>
+    </message>
+    <message>
+        <source>%1未打开</source>
+        <translation>%1 ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>上一份数据仍在发送</source>
+        <translation>die vorherigen Daten werden noch gesendet</translation>
+    </message>
+    <message>
+        <source>数据为空</source>
+        <translation>die Daten sind leer</translation>
+    </message>
+    <message>
+        <source>打标数据</source>
+        <translation>Markierdaten</translation>
+    </message>
+    <message>
+        <source>预览数据</source>
+        <translation>Vorschaudaten</translation>
+    </message>
+    <message>
+        <source>%1未发送：%2</source>
+        <translation>%1 nicht gesendet: %2</translation>
+    </message>
+    <message>
+        <source>%1未发送：%2。
+控制器没有收到这份数据，请检查后重新开始。</source>
+        <translation>%1 nicht gesendet: %2.
+Der Controller hat diese Daten nicht erhalten; bitte prüfen und erneut starten.</translation>
+    </message>
+    <message>
+        <source>重连4次均未成功</source>
+        <translation>vier Verbindungsversuche sind fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1无法重新连接（%2）</source>
+        <translation>%1 konnte nicht neu verbunden werden (%2)</translation>
+    </message>
+    <message>
+        <source>状态：未知（未连接）</source>
+        <translation>Status: unbekannt (nicht verbunden)</translation>
+    </message>
+    <message>
+        <source>%1秒内未收完（已收到%2项）</source>
+        <translation>nicht innerhalb von %1 s vollständig (%2 empfangen)</translation>
+    </message>
+    <message>
+        <source>控制器%1秒内未应答</source>
+        <translation>der Controller hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
+    <message>
+        <source>控制器%1秒内未确认数据（已重发3次）</source>
+        <translation>der Controller hat die Daten nicht innerhalb von %1 s bestätigt (3-mal erneut gesendet)</translation>
+    </message>
+    <message>
+        <source>控制器长时间无应答</source>
+        <translation>der Controller antwortet seit langer Zeit nicht</translation>
+    </message>
+    <message>
+        <source>数据连接在发送中断开</source>
+        <translation>die Datenverbindung wurde während der Übertragung getrennt</translation>
+    </message>
+    <message>
+        <source>控制器拒绝了数据（%1）</source>
+        <translation>der Controller hat die Daten abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>%1发送失败：%2</source>
+        <translation>Senden fehlgeschlagen (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1发送失败：%2。
+数据未完整送达控制器，任务不会开始。请检查后重新开始，将重新发送完整数据。</source>
+        <translation>Senden fehlgeschlagen (%1): %2.
+Die Daten sind nicht vollständig beim Controller angekommen; der Auftrag startet nicht. Bitte prüfen und erneut starten; die gesamten Daten werden erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>%1已断开（%2）</source>
+        <translation>%1 getrennt (%2)</translation>
+    </message>
+    <message>
+        <source>未找到</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>USB指令串口（%1）</source>
+        <translation>USB-Befehlsport (%1)</translation>
+    </message>
+    <message>
+        <source>指令端口（TCP %1）</source>
+        <translation>Befehlsport (TCP %1)</translation>
+    </message>
+    <message>
+        <source>USB数据串口（%1）</source>
+        <translation>USB-Datenport (%1)</translation>
+    </message>
+    <message>
+        <source>数据端口（TCP %1）</source>
+        <translation>Datenport (TCP %1)</translation>
+    </message>
+    <message>
+        <source>局域网查找（UDP %1）</source>
+        <translation>Suche im lokalen Netz (UDP %1)</translation>
+    </message>
+    <message>
+        <source>控制器参数</source>
+        <translation>Controller-Parameter</translation>
+    </message>
+    <message>
+        <source>正在连接USB，请稍等...</source>
+        <translation>Verbindung über USB wird hergestellt, bitte warten...</translation>
+    </message>
+    <message>
+        <source>正在读取控制器参数，请稍等...</source>
+        <translation>Controller-Parameter werden gelesen, bitte warten...</translation>
+    </message>
+    <message>
+        <source>%1已断开（%2），下次发送时自动重连</source>
+        <translation>%1 getrennt (%2); wird beim nächsten Senden neu verbunden</translation>
+    </message>
+    <message>
+        <source>%1：%2，请检查网络后点击“查找”</source>
+        <translation>%1: %2; Netzwerk prüfen, dann auf „Suchen“ klicken</translation>
+    </message>
+    <message>
+        <source>控制器参数未读完整：%1，请重新连接</source>
+        <translation>Controller-Parameter nicht vollständig gelesen: %1; bitte erneut verbinden</translation>
+    </message>
+    <message>
+        <source>%1连接失败：%2，请检查后重新连接</source>
+        <translation>Verbindung über %1 fehlgeschlagen: %2; bitte prüfen und erneut verbinden</translation>
+    </message>
+    <message>
+        <source>%1已断开：%2，请检查后重新连接</source>
+        <translation>%1 getrennt: %2; bitte prüfen und erneut verbinden</translation>
+    </message>
+    <message>
+        <source>请确认控制器已开机并与电脑在同一网络，然后点击“查找”。</source>
+        <translation>Prüfen Sie, ob der Controller eingeschaltet und im selben Netzwerk wie dieser Computer ist, und klicken Sie dann auf „Suchen“.</translation>
+    </message>
+    <message>
+        <source>请检查USB线和控制器电源，然后点击“连接”。</source>
+        <translation>Prüfen Sie das USB-Kabel und die Stromversorgung des Controllers und klicken Sie dann auf „Verbinden“.</translation>
+    </message>
+    <message>
+        <source>请确认控制器已开机、网线已接好，然后点击“连接”。</source>
+        <translation>Prüfen Sie, ob der Controller eingeschaltet und das Netzwerkkabel eingesteckt ist, und klicken Sie dann auf „Verbinden“.</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Bitte zuerst das Gerät verbinden</translation>
+    </message>
+    <message>
+        <source>请等连接完成后再试。</source>
+        <translation>Versuchen Sie es erneut, sobald die Verbindung hergestellt ist.</translation>
+    </message>
+    <message>
+        <source>与控制器的连接已断开，停止指令未能发送。
+如需立即停止加工，请按设备上的急停键。</source>
+        <translation>Die Verbindung zum Controller ist unterbrochen; der Stoppbefehl konnte nicht gesendet werden.
+Um die Markierung sofort zu stoppen, drücken Sie den Not-Halt an der Maschine.</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>控制器关闭了连接</source>
+        <translation>der Controller hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>找不到该地址</source>
+        <translation>Adresse nicht gefunden</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>网络不通</source>
+        <translation>Netzwerk nicht erreichbar</translation>
     </message>
 </context>
 <context>
@@ -3218,6 +3424,10 @@ Fortfahren?</translation>
 请先选中要加工的对象，或取消勾选“%1”后再试。</source>
         <translation>„%1“ ist aktiviert, aber kein Objekt ist ausgewählt; es wurde nichts gesendet.
 Wählen Sie die zu markierenden Objekte aus oder deaktivieren Sie „%1“ und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>

@@ -922,10 +922,6 @@
         <translation>Connecting to the network, please wait...</translation>
     </message>
     <message>
-        <source>网络重连失败，请重试</source>
-        <translation>Reconnecting failed, please try again</translation>
-    </message>
-    <message>
         <source>设备已连接</source>
         <translation>Device connected</translation>
     </message>
@@ -1028,14 +1024,6 @@ Model: %3</translation>
         <translation>Could not create preview data: %1</translation>
     </message>
     <message>
-        <source>网络已断开，请重新连接</source>
-        <translation>Network disconnected, please reconnect</translation>
-    </message>
-    <message>
-        <source>USB连接已断开，请重新连接</source>
-        <translation>USB disconnected, please reconnect</translation>
-    </message>
-    <message>
         <source>USB连接失败</source>
         <translation>USB connection failed</translation>
     </message>
@@ -1078,6 +1066,224 @@ Model: %3</translation>
     <message>
         <source>保存失败</source>
         <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>没有控制器应答</source>
+        <translation>no controller answered</translation>
+    </message>
+    <message>
+        <source>未找到控制器的USB串口</source>
+        <translation>the controller&apos;s USB ports were not found</translation>
+    </message>
+    <message>
+        <source>无法打开（%1）</source>
+        <translation>cannot be opened (%1)</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>connection closed</translation>
+    </message>
+    <message>
+        <source>USB线已拔出或控制器已断电</source>
+        <translation>USB cable unplugged or controller switched off</translation>
+    </message>
+    <message>
+        <source>当前任务可能未完成，请检查工件。</source>
+        <translation>The current job may not have finished; check the workpiece.</translation>
+    </message>
+    <message>
+        <source>只收到%1项参数</source>
+        <translation>only %1 parameters received</translation>
+    </message>
+    <message>
+        <source>控制器答复“%1”</source>
+        <translation>the controller answered “%1”</translation>
+    </message>
+    <message>
+        <source>控制器型号“%1”未知，不知道该用哪种数据格式</source>
+        <translation>the controller model “%1” is unknown, so the data format to use is not known</translation>
+    </message>
+    <message>
+        <source>%1未打开</source>
+        <translation>%1 is not open</translation>
+    </message>
+    <message>
+        <source>上一份数据仍在发送</source>
+        <translation>the previous data are still being sent</translation>
+    </message>
+    <message>
+        <source>数据为空</source>
+        <translation>the data are empty</translation>
+    </message>
+    <message>
+        <source>打标数据</source>
+        <translation>Mark data</translation>
+    </message>
+    <message>
+        <source>预览数据</source>
+        <translation>Preview data</translation>
+    </message>
+    <message>
+        <source>%1未发送：%2</source>
+        <translation>%1 not sent: %2</translation>
+    </message>
+    <message>
+        <source>%1未发送：%2。
+控制器没有收到这份数据，请检查后重新开始。</source>
+        <translation>%1 not sent: %2.
+The controller did not receive these data; check, then start again.</translation>
+    </message>
+    <message>
+        <source>重连4次均未成功</source>
+        <translation>four reconnection attempts failed</translation>
+    </message>
+    <message>
+        <source>%1无法重新连接（%2）</source>
+        <translation>%1 could not be reconnected (%2)</translation>
+    </message>
+    <message>
+        <source>状态：未知（未连接）</source>
+        <translation>Status: unknown (not connected)</translation>
+    </message>
+    <message>
+        <source>%1秒内未收完（已收到%2项）</source>
+        <translation>not complete within %1 s (%2 received)</translation>
+    </message>
+    <message>
+        <source>控制器%1秒内未应答</source>
+        <translation>the controller did not answer within %1 s</translation>
+    </message>
+    <message>
+        <source>控制器%1秒内未确认数据（已重发3次）</source>
+        <translation>the controller did not acknowledge the data within %1 s (sent again 3 times)</translation>
+    </message>
+    <message>
+        <source>控制器长时间无应答</source>
+        <translation>the controller has not answered for a long time</translation>
+    </message>
+    <message>
+        <source>数据连接在发送中断开</source>
+        <translation>the data connection closed during the transfer</translation>
+    </message>
+    <message>
+        <source>控制器拒绝了数据（%1）</source>
+        <translation>the controller refused the data (%1)</translation>
+    </message>
+    <message>
+        <source>%1发送失败：%2</source>
+        <translation>%1 failed to send: %2</translation>
+    </message>
+    <message>
+        <source>%1发送失败：%2。
+数据未完整送达控制器，任务不会开始。请检查后重新开始，将重新发送完整数据。</source>
+        <translation>%1 failed to send: %2.
+The data did not reach the controller complete, so the job will not start. Check, then start again; the whole data will be sent again.</translation>
+    </message>
+    <message>
+        <source>%1已断开（%2）</source>
+        <translation>%1 disconnected (%2)</translation>
+    </message>
+    <message>
+        <source>未找到</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>USB指令串口（%1）</source>
+        <translation>USB command port (%1)</translation>
+    </message>
+    <message>
+        <source>指令端口（TCP %1）</source>
+        <translation>Command port (TCP %1)</translation>
+    </message>
+    <message>
+        <source>USB数据串口（%1）</source>
+        <translation>USB data port (%1)</translation>
+    </message>
+    <message>
+        <source>数据端口（TCP %1）</source>
+        <translation>Data port (TCP %1)</translation>
+    </message>
+    <message>
+        <source>局域网查找（UDP %1）</source>
+        <translation>LAN search (UDP %1)</translation>
+    </message>
+    <message>
+        <source>控制器参数</source>
+        <translation>Controller parameters</translation>
+    </message>
+    <message>
+        <source>正在连接USB，请稍等...</source>
+        <translation>Connecting over USB, please wait...</translation>
+    </message>
+    <message>
+        <source>正在读取控制器参数，请稍等...</source>
+        <translation>Reading the controller&apos;s parameters, please wait...</translation>
+    </message>
+    <message>
+        <source>%1已断开（%2），下次发送时自动重连</source>
+        <translation>%1 disconnected (%2); it reconnects with the next send</translation>
+    </message>
+    <message>
+        <source>%1：%2，请检查网络后点击“查找”</source>
+        <translation>%1: %2; check the network, then click “Find”</translation>
+    </message>
+    <message>
+        <source>控制器参数未读完整：%1，请重新连接</source>
+        <translation>Controller parameters not read completely: %1; please reconnect</translation>
+    </message>
+    <message>
+        <source>%1连接失败：%2，请检查后重新连接</source>
+        <translation>%1 connection failed: %2; check it and reconnect</translation>
+    </message>
+    <message>
+        <source>%1已断开：%2，请检查后重新连接</source>
+        <translation>%1 disconnected: %2; check it and reconnect</translation>
+    </message>
+    <message>
+        <source>请确认控制器已开机并与电脑在同一网络，然后点击“查找”。</source>
+        <translation>Make sure the controller is switched on and on the same network as this computer, then click “Find”.</translation>
+    </message>
+    <message>
+        <source>请检查USB线和控制器电源，然后点击“连接”。</source>
+        <translation>Check the USB cable and the controller&apos;s power, then click “Connect”.</translation>
+    </message>
+    <message>
+        <source>请确认控制器已开机、网线已接好，然后点击“连接”。</source>
+        <translation>Make sure the controller is switched on and the network cable is plugged in, then click “Connect”.</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Connect the device first</translation>
+    </message>
+    <message>
+        <source>请等连接完成后再试。</source>
+        <translation>Try again once the connection is complete.</translation>
+    </message>
+    <message>
+        <source>与控制器的连接已断开，停止指令未能发送。
+如需立即停止加工，请按设备上的急停键。</source>
+        <translation>The connection to the controller is lost; the stop command could not be sent.
+To stop marking at once, press the emergency stop on the machine.</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>控制器关闭了连接</source>
+        <translation>the controller closed the connection</translation>
+    </message>
+    <message>
+        <source>找不到该地址</source>
+        <translation>address not found</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>connection timed out</translation>
+    </message>
+    <message>
+        <source>网络不通</source>
+        <translation>network unreachable</translation>
     </message>
 </context>
 <context>
@@ -3218,6 +3424,10 @@ Continue?</translation>
 请先选中要加工的对象，或取消勾选“%1”后再试。</source>
         <translation>“%1” is checked but no object is selected; nothing was sent.
 Select the objects to mark, or clear “%1”, and try again.</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>

@@ -922,10 +922,6 @@
         <translation>Conectando a la red, espere...</translation>
     </message>
     <message>
-        <source>网络重连失败，请重试</source>
-        <translation>Error al reconectar la red; inténtelo de nuevo</translation>
-    </message>
-    <message>
         <source>设备已连接</source>
         <translation>Dispositivo conectado</translation>
     </message>
@@ -1028,14 +1024,6 @@ Modelo: %3</translation>
         <translation>No se pudieron crear los datos de vista previa: %1</translation>
     </message>
     <message>
-        <source>网络已断开，请重新连接</source>
-        <translation>Red desconectada; vuelva a conectarse</translation>
-    </message>
-    <message>
-        <source>USB连接已断开，请重新连接</source>
-        <translation>USB desconectado; vuelva a conectarlo</translation>
-    </message>
-    <message>
         <source>USB连接失败</source>
         <translation>Error de conexión USB</translation>
     </message>
@@ -1078,6 +1066,224 @@ Modelo: %3</translation>
     <message>
         <source>保存失败</source>
         <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>没有控制器应答</source>
+        <translation>ningún controlador respondió</translation>
+    </message>
+    <message>
+        <source>未找到控制器的USB串口</source>
+        <translation>no se encontraron los puertos USB del controlador</translation>
+    </message>
+    <message>
+        <source>无法打开（%1）</source>
+        <translation>no se puede abrir (%1)</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>conexión cerrada</translation>
+    </message>
+    <message>
+        <source>USB线已拔出或控制器已断电</source>
+        <translation>cable USB desconectado o controlador apagado</translation>
+    </message>
+    <message>
+        <source>当前任务可能未完成，请检查工件。</source>
+        <translation>Es posible que el trabajo actual no haya terminado; compruebe la pieza.</translation>
+    </message>
+    <message>
+        <source>只收到%1项参数</source>
+        <translation>solo se recibieron %1 parámetros</translation>
+    </message>
+    <message>
+        <source>控制器答复“%1”</source>
+        <translation>el controlador respondió «%1»</translation>
+    </message>
+    <message>
+        <source>控制器型号“%1”未知，不知道该用哪种数据格式</source>
+        <translation>el modelo de controlador «%1» es desconocido; no se sabe qué formato de datos usar</translation>
+    </message>
+    <message>
+        <source>%1未打开</source>
+        <translation>%1 no está abierto</translation>
+    </message>
+    <message>
+        <source>上一份数据仍在发送</source>
+        <translation>los datos anteriores aún se están enviando</translation>
+    </message>
+    <message>
+        <source>数据为空</source>
+        <translation>los datos están vacíos</translation>
+    </message>
+    <message>
+        <source>打标数据</source>
+        <translation>Datos de marcado</translation>
+    </message>
+    <message>
+        <source>预览数据</source>
+        <translation>Datos de vista previa</translation>
+    </message>
+    <message>
+        <source>%1未发送：%2</source>
+        <translation>%1 no enviados: %2</translation>
+    </message>
+    <message>
+        <source>%1未发送：%2。
+控制器没有收到这份数据，请检查后重新开始。</source>
+        <translation>%1 no enviados: %2.
+El controlador no recibió estos datos; compruébelo y vuelva a empezar.</translation>
+    </message>
+    <message>
+        <source>重连4次均未成功</source>
+        <translation>fallaron cuatro intentos de reconexión</translation>
+    </message>
+    <message>
+        <source>%1无法重新连接（%2）</source>
+        <translation>no se pudo volver a conectar el %1 (%2)</translation>
+    </message>
+    <message>
+        <source>状态：未知（未连接）</source>
+        <translation>Estado: desconocido (no conectado)</translation>
+    </message>
+    <message>
+        <source>%1秒内未收完（已收到%2项）</source>
+        <translation>no completados en %1 s (%2 recibidos)</translation>
+    </message>
+    <message>
+        <source>控制器%1秒内未应答</source>
+        <translation>el controlador no respondió en %1 s</translation>
+    </message>
+    <message>
+        <source>控制器%1秒内未确认数据（已重发3次）</source>
+        <translation>el controlador no confirmó los datos en %1 s (reenviados 3 veces)</translation>
+    </message>
+    <message>
+        <source>控制器长时间无应答</source>
+        <translation>el controlador no responde desde hace mucho tiempo</translation>
+    </message>
+    <message>
+        <source>数据连接在发送中断开</source>
+        <translation>la conexión de datos se cortó durante el envío</translation>
+    </message>
+    <message>
+        <source>控制器拒绝了数据（%1）</source>
+        <translation>el controlador rechazó los datos (%1)</translation>
+    </message>
+    <message>
+        <source>%1发送失败：%2</source>
+        <translation>%1 no se pudieron enviar: %2</translation>
+    </message>
+    <message>
+        <source>%1发送失败：%2。
+数据未完整送达控制器，任务不会开始。请检查后重新开始，将重新发送完整数据。</source>
+        <translation>%1 no se pudieron enviar: %2.
+Los datos no llegaron completos al controlador; el trabajo no se iniciará. Compruébelo y vuelva a empezar; se reenviarán los datos completos.</translation>
+    </message>
+    <message>
+        <source>%1已断开（%2）</source>
+        <translation>%1 desconectado (%2)</translation>
+    </message>
+    <message>
+        <source>未找到</source>
+        <translation>no encontrado</translation>
+    </message>
+    <message>
+        <source>USB指令串口（%1）</source>
+        <translation>Puerto de comandos USB (%1)</translation>
+    </message>
+    <message>
+        <source>指令端口（TCP %1）</source>
+        <translation>Puerto de comandos (TCP %1)</translation>
+    </message>
+    <message>
+        <source>USB数据串口（%1）</source>
+        <translation>Puerto de datos USB (%1)</translation>
+    </message>
+    <message>
+        <source>数据端口（TCP %1）</source>
+        <translation>Puerto de datos (TCP %1)</translation>
+    </message>
+    <message>
+        <source>局域网查找（UDP %1）</source>
+        <translation>Búsqueda en la red local (UDP %1)</translation>
+    </message>
+    <message>
+        <source>控制器参数</source>
+        <translation>Parámetros del controlador</translation>
+    </message>
+    <message>
+        <source>正在连接USB，请稍等...</source>
+        <translation>Conectando por USB, espere...</translation>
+    </message>
+    <message>
+        <source>正在读取控制器参数，请稍等...</source>
+        <translation>Leyendo los parámetros del controlador, espere...</translation>
+    </message>
+    <message>
+        <source>%1已断开（%2），下次发送时自动重连</source>
+        <translation>%1 desconectado (%2); se volverá a conectar en el próximo envío</translation>
+    </message>
+    <message>
+        <source>%1：%2，请检查网络后点击“查找”</source>
+        <translation>%1: %2; compruebe la red y haga clic en «Buscar»</translation>
+    </message>
+    <message>
+        <source>控制器参数未读完整：%1，请重新连接</source>
+        <translation>Parámetros del controlador no leídos por completo: %1; vuelva a conectarse</translation>
+    </message>
+    <message>
+        <source>%1连接失败：%2，请检查后重新连接</source>
+        <translation>Error de conexión del %1: %2; compruébelo y vuelva a conectarse</translation>
+    </message>
+    <message>
+        <source>%1已断开：%2，请检查后重新连接</source>
+        <translation>%1 desconectado: %2; compruébelo y vuelva a conectarse</translation>
+    </message>
+    <message>
+        <source>请确认控制器已开机并与电脑在同一网络，然后点击“查找”。</source>
+        <translation>Compruebe que el controlador está encendido y en la misma red que este equipo y haga clic en «Buscar».</translation>
+    </message>
+    <message>
+        <source>请检查USB线和控制器电源，然后点击“连接”。</source>
+        <translation>Compruebe el cable USB y la alimentación del controlador y haga clic en «Conectar».</translation>
+    </message>
+    <message>
+        <source>请确认控制器已开机、网线已接好，然后点击“连接”。</source>
+        <translation>Compruebe que el controlador está encendido y el cable de red conectado y haga clic en «Conectar».</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Conecte primero el dispositivo</translation>
+    </message>
+    <message>
+        <source>请等连接完成后再试。</source>
+        <translation>Vuelva a intentarlo cuando se complete la conexión.</translation>
+    </message>
+    <message>
+        <source>与控制器的连接已断开，停止指令未能发送。
+如需立即停止加工，请按设备上的急停键。</source>
+        <translation>Se ha perdido la conexión con el controlador; no se pudo enviar la orden de parada.
+Para detener el marcado de inmediato, pulse la parada de emergencia de la máquina.</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>conexión rechazada</translation>
+    </message>
+    <message>
+        <source>控制器关闭了连接</source>
+        <translation>el controlador cerró la conexión</translation>
+    </message>
+    <message>
+        <source>找不到该地址</source>
+        <translation>dirección no encontrada</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>tiempo de conexión agotado</translation>
+    </message>
+    <message>
+        <source>网络不通</source>
+        <translation>red inaccesible</translation>
     </message>
 </context>
 <context>
@@ -3218,6 +3424,10 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
 请先选中要加工的对象，或取消勾选“%1”后再试。</source>
         <translation>“%1” está marcado, pero no hay ningún objeto seleccionado; no se ha enviado nada.
 Seleccione los objetos que desea marcar, o desmarque “%1”, e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>

@@ -922,10 +922,6 @@
         <translation>Connexion au réseau, veuillez patienter...</translation>
     </message>
     <message>
-        <source>网络重连失败，请重试</source>
-        <translation>Échec de la reconnexion réseau, veuillez réessayer</translation>
-    </message>
-    <message>
         <source>设备已连接</source>
         <translation>Appareil connecté</translation>
     </message>
@@ -1028,14 +1024,6 @@ Modèle : %3</translation>
         <translation>Impossible de créer les données d&apos;aperçu : %1</translation>
     </message>
     <message>
-        <source>网络已断开，请重新连接</source>
-        <translation>Réseau déconnecté, veuillez vous reconnecter</translation>
-    </message>
-    <message>
-        <source>USB连接已断开，请重新连接</source>
-        <translation>USB déconnecté, veuillez le reconnecter</translation>
-    </message>
-    <message>
         <source>USB连接失败</source>
         <translation>Échec de la connexion USB</translation>
     </message>
@@ -1078,6 +1066,224 @@ Modèle : %3</translation>
     <message>
         <source>保存失败</source>
         <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>没有控制器应答</source>
+        <translation>aucun contrôleur n&apos;a répondu</translation>
+    </message>
+    <message>
+        <source>未找到控制器的USB串口</source>
+        <translation>ports USB du contrôleur introuvables</translation>
+    </message>
+    <message>
+        <source>无法打开（%1）</source>
+        <translation>impossible de l&apos;ouvrir (%1)</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>connexion fermée</translation>
+    </message>
+    <message>
+        <source>USB线已拔出或控制器已断电</source>
+        <translation>câble USB débranché ou contrôleur éteint</translation>
+    </message>
+    <message>
+        <source>当前任务可能未完成，请检查工件。</source>
+        <translation>La tâche en cours n&apos;est peut-être pas terminée ; vérifiez la pièce.</translation>
+    </message>
+    <message>
+        <source>只收到%1项参数</source>
+        <translation>seulement %1 paramètres reçus</translation>
+    </message>
+    <message>
+        <source>控制器答复“%1”</source>
+        <translation>le contrôleur a répondu « %1 »</translation>
+    </message>
+    <message>
+        <source>控制器型号“%1”未知，不知道该用哪种数据格式</source>
+        <translation>le modèle de contrôleur « %1 » est inconnu ; le format de données à utiliser n&apos;est pas connu</translation>
+    </message>
+    <message>
+        <source>%1未打开</source>
+        <translation>%1 n&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>上一份数据仍在发送</source>
+        <translation>les données précédentes sont encore en cours d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>数据为空</source>
+        <translation>les données sont vides</translation>
+    </message>
+    <message>
+        <source>打标数据</source>
+        <translation>Données de marquage</translation>
+    </message>
+    <message>
+        <source>预览数据</source>
+        <translation>Données d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>%1未发送：%2</source>
+        <translation>%1 non envoyées : %2</translation>
+    </message>
+    <message>
+        <source>%1未发送：%2。
+控制器没有收到这份数据，请检查后重新开始。</source>
+        <translation>%1 non envoyées : %2.
+Le contrôleur n&apos;a pas reçu ces données ; vérifiez, puis recommencez.</translation>
+    </message>
+    <message>
+        <source>重连4次均未成功</source>
+        <translation>quatre tentatives de reconnexion ont échoué</translation>
+    </message>
+    <message>
+        <source>%1无法重新连接（%2）</source>
+        <translation>impossible de reconnecter le %1 (%2)</translation>
+    </message>
+    <message>
+        <source>状态：未知（未连接）</source>
+        <translation>État : inconnu (non connecté)</translation>
+    </message>
+    <message>
+        <source>%1秒内未收完（已收到%2项）</source>
+        <translation>incomplets après %1 s (%2 reçus)</translation>
+    </message>
+    <message>
+        <source>控制器%1秒内未应答</source>
+        <translation>le contrôleur n&apos;a pas répondu en %1 s</translation>
+    </message>
+    <message>
+        <source>控制器%1秒内未确认数据（已重发3次）</source>
+        <translation>le contrôleur n&apos;a pas accusé réception des données en %1 s (renvoyées 3 fois)</translation>
+    </message>
+    <message>
+        <source>控制器长时间无应答</source>
+        <translation>le contrôleur ne répond plus depuis longtemps</translation>
+    </message>
+    <message>
+        <source>数据连接在发送中断开</source>
+        <translation>la connexion de données s&apos;est fermée pendant l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>控制器拒绝了数据（%1）</source>
+        <translation>le contrôleur a refusé les données (%1)</translation>
+    </message>
+    <message>
+        <source>%1发送失败：%2</source>
+        <translation>Échec de l&apos;envoi (%1) : %2</translation>
+    </message>
+    <message>
+        <source>%1发送失败：%2。
+数据未完整送达控制器，任务不会开始。请检查后重新开始，将重新发送完整数据。</source>
+        <translation>Échec de l&apos;envoi (%1) : %2.
+Les données ne sont pas arrivées complètes au contrôleur ; la tâche ne démarrera pas. Vérifiez, puis recommencez ; toutes les données seront renvoyées.</translation>
+    </message>
+    <message>
+        <source>%1已断开（%2）</source>
+        <translation>%1 déconnecté (%2)</translation>
+    </message>
+    <message>
+        <source>未找到</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>USB指令串口（%1）</source>
+        <translation>Port de commande USB (%1)</translation>
+    </message>
+    <message>
+        <source>指令端口（TCP %1）</source>
+        <translation>Port de commande (TCP %1)</translation>
+    </message>
+    <message>
+        <source>USB数据串口（%1）</source>
+        <translation>Port de données USB (%1)</translation>
+    </message>
+    <message>
+        <source>数据端口（TCP %1）</source>
+        <translation>Port de données (TCP %1)</translation>
+    </message>
+    <message>
+        <source>局域网查找（UDP %1）</source>
+        <translation>Recherche sur le réseau local (UDP %1)</translation>
+    </message>
+    <message>
+        <source>控制器参数</source>
+        <translation>Paramètres du contrôleur</translation>
+    </message>
+    <message>
+        <source>正在连接USB，请稍等...</source>
+        <translation>Connexion USB en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>正在读取控制器参数，请稍等...</source>
+        <translation>Lecture des paramètres du contrôleur, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>%1已断开（%2），下次发送时自动重连</source>
+        <translation>%1 déconnecté (%2) ; reconnexion automatique au prochain envoi</translation>
+    </message>
+    <message>
+        <source>%1：%2，请检查网络后点击“查找”</source>
+        <translation>%1 : %2 ; vérifiez le réseau, puis cliquez sur « Rechercher »</translation>
+    </message>
+    <message>
+        <source>控制器参数未读完整：%1，请重新连接</source>
+        <translation>Paramètres du contrôleur lus incomplètement : %1 ; veuillez vous reconnecter</translation>
+    </message>
+    <message>
+        <source>%1连接失败：%2，请检查后重新连接</source>
+        <translation>Échec de la connexion du %1 : %2 ; vérifiez-le et reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>%1已断开：%2，请检查后重新连接</source>
+        <translation>%1 déconnecté : %2 ; vérifiez-le et reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>请确认控制器已开机并与电脑在同一网络，然后点击“查找”。</source>
+        <translation>Vérifiez que le contrôleur est allumé et sur le même réseau que cet ordinateur, puis cliquez sur « Rechercher ».</translation>
+    </message>
+    <message>
+        <source>请检查USB线和控制器电源，然后点击“连接”。</source>
+        <translation>Vérifiez le câble USB et l&apos;alimentation du contrôleur, puis cliquez sur « Connecter ».</translation>
+    </message>
+    <message>
+        <source>请确认控制器已开机、网线已接好，然后点击“连接”。</source>
+        <translation>Vérifiez que le contrôleur est allumé et le câble réseau branché, puis cliquez sur « Connecter ».</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Connectez d&apos;abord l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>请等连接完成后再试。</source>
+        <translation>Réessayez une fois la connexion établie.</translation>
+    </message>
+    <message>
+        <source>与控制器的连接已断开，停止指令未能发送。
+如需立即停止加工，请按设备上的急停键。</source>
+        <translation>La connexion au contrôleur est perdue ; la commande d&apos;arrêt n&apos;a pas pu être envoyée.
+Pour arrêter le marquage immédiatement, appuyez sur l&apos;arrêt d&apos;urgence de la machine.</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>connexion refusée</translation>
+    </message>
+    <message>
+        <source>控制器关闭了连接</source>
+        <translation>le contrôleur a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>找不到该地址</source>
+        <translation>adresse introuvable</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>délai de connexion dépassé</translation>
+    </message>
+    <message>
+        <source>网络不通</source>
+        <translation>réseau inaccessible</translation>
     </message>
 </context>
 <context>
@@ -3218,6 +3424,10 @@ Continuer ?</translation>
 请先选中要加工的对象，或取消勾选“%1”后再试。</source>
         <translation>« %1 » est coché mais aucun objet n’est sélectionné ; rien n’a été envoyé.
 Sélectionnez les objets à marquer, ou décochez « %1 », puis réessayez.</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>

@@ -922,10 +922,6 @@
         <translation>Connessione alla rete, attendere...</translation>
     </message>
     <message>
-        <source>网络重连失败，请重试</source>
-        <translation>Riconnessione non riuscita, riprovare</translation>
-    </message>
-    <message>
         <source>设备已连接</source>
         <translation>Dispositivo connesso</translation>
     </message>
@@ -1028,14 +1024,6 @@ Modello: %3</translation>
         <translation>Impossibile creare i dati di anteprima: %1</translation>
     </message>
     <message>
-        <source>网络已断开，请重新连接</source>
-        <translation>Rete disconnessa, ricollegarsi</translation>
-    </message>
-    <message>
-        <source>USB连接已断开，请重新连接</source>
-        <translation>USB disconnesso, ricollegarlo</translation>
-    </message>
-    <message>
         <source>USB连接失败</source>
         <translation>Connessione USB non riuscita</translation>
     </message>
@@ -1078,6 +1066,224 @@ Modello: %3</translation>
     <message>
         <source>保存失败</source>
         <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>没有控制器应答</source>
+        <translation>nessun controller ha risposto</translation>
+    </message>
+    <message>
+        <source>未找到控制器的USB串口</source>
+        <translation>porte USB del controller non trovate</translation>
+    </message>
+    <message>
+        <source>无法打开（%1）</source>
+        <translation>impossibile aprirla (%1)</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>connessione chiusa</translation>
+    </message>
+    <message>
+        <source>USB线已拔出或控制器已断电</source>
+        <translation>cavo USB scollegato o controller spento</translation>
+    </message>
+    <message>
+        <source>当前任务可能未完成，请检查工件。</source>
+        <translation>Il lavoro in corso potrebbe non essere terminato; controllare il pezzo.</translation>
+    </message>
+    <message>
+        <source>只收到%1项参数</source>
+        <translation>ricevuti solo %1 parametri</translation>
+    </message>
+    <message>
+        <source>控制器答复“%1”</source>
+        <translation>il controller ha risposto «%1»</translation>
+    </message>
+    <message>
+        <source>控制器型号“%1”未知，不知道该用哪种数据格式</source>
+        <translation>il modello di controller «%1» è sconosciuto; non si sa quale formato di dati usare</translation>
+    </message>
+    <message>
+        <source>%1未打开</source>
+        <translation>%1 non è aperta</translation>
+    </message>
+    <message>
+        <source>上一份数据仍在发送</source>
+        <translation>i dati precedenti sono ancora in invio</translation>
+    </message>
+    <message>
+        <source>数据为空</source>
+        <translation>i dati sono vuoti</translation>
+    </message>
+    <message>
+        <source>打标数据</source>
+        <translation>Dati di marcatura</translation>
+    </message>
+    <message>
+        <source>预览数据</source>
+        <translation>Dati di anteprima</translation>
+    </message>
+    <message>
+        <source>%1未发送：%2</source>
+        <translation>%1 non inviati: %2</translation>
+    </message>
+    <message>
+        <source>%1未发送：%2。
+控制器没有收到这份数据，请检查后重新开始。</source>
+        <translation>%1 non inviati: %2.
+Il controller non ha ricevuto questi dati; controllare e ricominciare.</translation>
+    </message>
+    <message>
+        <source>重连4次均未成功</source>
+        <translation>quattro tentativi di riconnessione non riusciti</translation>
+    </message>
+    <message>
+        <source>%1无法重新连接（%2）</source>
+        <translation>impossibile ricollegare la %1 (%2)</translation>
+    </message>
+    <message>
+        <source>状态：未知（未连接）</source>
+        <translation>Stato: sconosciuto (non connesso)</translation>
+    </message>
+    <message>
+        <source>%1秒内未收完（已收到%2项）</source>
+        <translation>non completati entro %1 s (%2 ricevuti)</translation>
+    </message>
+    <message>
+        <source>控制器%1秒内未应答</source>
+        <translation>il controller non ha risposto entro %1 s</translation>
+    </message>
+    <message>
+        <source>控制器%1秒内未确认数据（已重发3次）</source>
+        <translation>il controller non ha confermato i dati entro %1 s (reinviati 3 volte)</translation>
+    </message>
+    <message>
+        <source>控制器长时间无应答</source>
+        <translation>il controller non risponde da molto tempo</translation>
+    </message>
+    <message>
+        <source>数据连接在发送中断开</source>
+        <translation>la connessione dati si è chiusa durante l&apos;invio</translation>
+    </message>
+    <message>
+        <source>控制器拒绝了数据（%1）</source>
+        <translation>il controller ha rifiutato i dati (%1)</translation>
+    </message>
+    <message>
+        <source>%1发送失败：%2</source>
+        <translation>Invio non riuscito (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1发送失败：%2。
+数据未完整送达控制器，任务不会开始。请检查后重新开始，将重新发送完整数据。</source>
+        <translation>Invio non riuscito (%1): %2.
+I dati non sono arrivati completi al controller; il lavoro non partirà. Controllare e ricominciare; verranno reinviati tutti i dati.</translation>
+    </message>
+    <message>
+        <source>%1已断开（%2）</source>
+        <translation>%1 disconnessa (%2)</translation>
+    </message>
+    <message>
+        <source>未找到</source>
+        <translation>non trovata</translation>
+    </message>
+    <message>
+        <source>USB指令串口（%1）</source>
+        <translation>Porta comandi USB (%1)</translation>
+    </message>
+    <message>
+        <source>指令端口（TCP %1）</source>
+        <translation>Porta comandi (TCP %1)</translation>
+    </message>
+    <message>
+        <source>USB数据串口（%1）</source>
+        <translation>Porta dati USB (%1)</translation>
+    </message>
+    <message>
+        <source>数据端口（TCP %1）</source>
+        <translation>Porta dati (TCP %1)</translation>
+    </message>
+    <message>
+        <source>局域网查找（UDP %1）</source>
+        <translation>Ricerca nella rete locale (UDP %1)</translation>
+    </message>
+    <message>
+        <source>控制器参数</source>
+        <translation>Parametri del controller</translation>
+    </message>
+    <message>
+        <source>正在连接USB，请稍等...</source>
+        <translation>Connessione USB in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>正在读取控制器参数，请稍等...</source>
+        <translation>Lettura dei parametri del controller, attendere...</translation>
+    </message>
+    <message>
+        <source>%1已断开（%2），下次发送时自动重连</source>
+        <translation>%1 disconnessa (%2); verrà ricollegata al prossimo invio</translation>
+    </message>
+    <message>
+        <source>%1：%2，请检查网络后点击“查找”</source>
+        <translation>%1: %2; controllare la rete, poi fare clic su «Cerca»</translation>
+    </message>
+    <message>
+        <source>控制器参数未读完整：%1，请重新连接</source>
+        <translation>Parametri del controller non letti completamente: %1; ricollegarsi</translation>
+    </message>
+    <message>
+        <source>%1连接失败：%2，请检查后重新连接</source>
+        <translation>Connessione della %1 non riuscita: %2; controllare e ricollegarsi</translation>
+    </message>
+    <message>
+        <source>%1已断开：%2，请检查后重新连接</source>
+        <translation>%1 disconnessa: %2; controllare e ricollegarsi</translation>
+    </message>
+    <message>
+        <source>请确认控制器已开机并与电脑在同一网络，然后点击“查找”。</source>
+        <translation>Verificare che il controller sia acceso e nella stessa rete di questo computer, poi fare clic su «Cerca».</translation>
+    </message>
+    <message>
+        <source>请检查USB线和控制器电源，然后点击“连接”。</source>
+        <translation>Controllare il cavo USB e l&apos;alimentazione del controller, poi fare clic su «Connetti».</translation>
+    </message>
+    <message>
+        <source>请确认控制器已开机、网线已接好，然后点击“连接”。</source>
+        <translation>Verificare che il controller sia acceso e il cavo di rete collegato, poi fare clic su «Connetti».</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Collegare prima il dispositivo</translation>
+    </message>
+    <message>
+        <source>请等连接完成后再试。</source>
+        <translation>Riprovare a connessione completata.</translation>
+    </message>
+    <message>
+        <source>与控制器的连接已断开，停止指令未能发送。
+如需立即停止加工，请按设备上的急停键。</source>
+        <translation>La connessione al controller è stata persa; il comando di arresto non è stato inviato.
+Per fermare subito la marcatura, premere l&apos;arresto di emergenza sulla macchina.</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>connessione rifiutata</translation>
+    </message>
+    <message>
+        <source>控制器关闭了连接</source>
+        <translation>il controller ha chiuso la connessione</translation>
+    </message>
+    <message>
+        <source>找不到该地址</source>
+        <translation>indirizzo non trovato</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>timeout della connessione</translation>
+    </message>
+    <message>
+        <source>网络不通</source>
+        <translation>rete non raggiungibile</translation>
     </message>
 </context>
 <context>
@@ -3218,6 +3424,10 @@ Continuare?</translation>
 请先选中要加工的对象，或取消勾选“%1”后再试。</source>
         <translation>“%1” è selezionato ma nessun oggetto è selezionato; non è stato inviato nulla.
 Seleziona gli oggetti da marcare, oppure deseleziona “%1”, e riprova.</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arresta</translation>
     </message>
 </context>
 <context>

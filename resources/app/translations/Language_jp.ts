@@ -922,10 +922,6 @@
         <translation>ネットワークに接続中です。お待ちください...</translation>
     </message>
     <message>
-        <source>网络重连失败，请重试</source>
-        <translation>ネットワークの再接続に失敗しました。再試行してください</translation>
-    </message>
-    <message>
         <source>设备已连接</source>
         <translation>デバイス接続済み</translation>
     </message>
@@ -1028,14 +1024,6 @@
         <translation>プレビューデータを生成できませんでした：%1</translation>
     </message>
     <message>
-        <source>网络已断开，请重新连接</source>
-        <translation>ネットワークが切断されました。再接続してください</translation>
-    </message>
-    <message>
-        <source>USB连接已断开，请重新连接</source>
-        <translation>USB接続が切断されました。再接続してください</translation>
-    </message>
-    <message>
         <source>USB连接失败</source>
         <translation>USB接続に失敗しました</translation>
     </message>
@@ -1078,6 +1066,224 @@
     <message>
         <source>保存失败</source>
         <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>没有控制器应答</source>
+        <translation>応答したコントローラーはありません</translation>
+    </message>
+    <message>
+        <source>未找到控制器的USB串口</source>
+        <translation>コントローラーのUSBポートが見つかりません</translation>
+    </message>
+    <message>
+        <source>无法打开（%1）</source>
+        <translation>開けません（%1）</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>接続が切断されました</translation>
+    </message>
+    <message>
+        <source>USB线已拔出或控制器已断电</source>
+        <translation>USBケーブルが抜けたか、コントローラーの電源が切れました</translation>
+    </message>
+    <message>
+        <source>当前任务可能未完成，请检查工件。</source>
+        <translation>現在のジョブは完了していない可能性があります。ワークを確認してください。</translation>
+    </message>
+    <message>
+        <source>只收到%1项参数</source>
+        <translation>受信したパラメーターは%1項目のみです</translation>
+    </message>
+    <message>
+        <source>控制器答复“%1”</source>
+        <translation>コントローラーの応答「%1」</translation>
+    </message>
+    <message>
+        <source>控制器型号“%1”未知，不知道该用哪种数据格式</source>
+        <translation>コントローラーの型式「%1」が不明なため、使用するデータ形式がわかりません</translation>
+    </message>
+    <message>
+        <source>%1未打开</source>
+        <translation>%1が開いていません</translation>
+    </message>
+    <message>
+        <source>上一份数据仍在发送</source>
+        <translation>前のデータをまだ送信中です</translation>
+    </message>
+    <message>
+        <source>数据为空</source>
+        <translation>データが空です</translation>
+    </message>
+    <message>
+        <source>打标数据</source>
+        <translation>マーキングデータ</translation>
+    </message>
+    <message>
+        <source>预览数据</source>
+        <translation>プレビューデータ</translation>
+    </message>
+    <message>
+        <source>%1未发送：%2</source>
+        <translation>%1は送信されていません：%2</translation>
+    </message>
+    <message>
+        <source>%1未发送：%2。
+控制器没有收到这份数据，请检查后重新开始。</source>
+        <translation>%1は送信されていません：%2。
+コントローラーはこのデータを受信していません。確認してから再度開始してください。</translation>
+    </message>
+    <message>
+        <source>重连4次均未成功</source>
+        <translation>4回の再接続がすべて失敗しました</translation>
+    </message>
+    <message>
+        <source>%1无法重新连接（%2）</source>
+        <translation>%1に再接続できませんでした（%2）</translation>
+    </message>
+    <message>
+        <source>状态：未知（未连接）</source>
+        <translation>状態：不明（未接続）</translation>
+    </message>
+    <message>
+        <source>%1秒内未收完（已收到%2项）</source>
+        <translation>%1秒以内に受信が完了しませんでした（%2項目受信）</translation>
+    </message>
+    <message>
+        <source>控制器%1秒内未应答</source>
+        <translation>コントローラーが%1秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>控制器%1秒内未确认数据（已重发3次）</source>
+        <translation>コントローラーが%1秒以内にデータを確認しませんでした（3回再送済み）</translation>
+    </message>
+    <message>
+        <source>控制器长时间无应答</source>
+        <translation>コントローラーから長時間応答がありません</translation>
+    </message>
+    <message>
+        <source>数据连接在发送中断开</source>
+        <translation>送信中にデータ接続が切断されました</translation>
+    </message>
+    <message>
+        <source>控制器拒绝了数据（%1）</source>
+        <translation>コントローラーがデータを拒否しました（%1）</translation>
+    </message>
+    <message>
+        <source>%1发送失败：%2</source>
+        <translation>%1の送信に失敗しました：%2</translation>
+    </message>
+    <message>
+        <source>%1发送失败：%2。
+数据未完整送达控制器，任务不会开始。请检查后重新开始，将重新发送完整数据。</source>
+        <translation>%1の送信に失敗しました：%2。
+データがコントローラーに完全に届いていないため、ジョブは開始されません。確認してから再度開始してください。データ全体を再送信します。</translation>
+    </message>
+    <message>
+        <source>%1已断开（%2）</source>
+        <translation>%1が切断されました（%2）</translation>
+    </message>
+    <message>
+        <source>未找到</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>USB指令串口（%1）</source>
+        <translation>USBコマンドポート（%1）</translation>
+    </message>
+    <message>
+        <source>指令端口（TCP %1）</source>
+        <translation>コマンドポート（TCP %1）</translation>
+    </message>
+    <message>
+        <source>USB数据串口（%1）</source>
+        <translation>USBデータポート（%1）</translation>
+    </message>
+    <message>
+        <source>数据端口（TCP %1）</source>
+        <translation>データポート（TCP %1）</translation>
+    </message>
+    <message>
+        <source>局域网查找（UDP %1）</source>
+        <translation>LAN検索（UDP %1）</translation>
+    </message>
+    <message>
+        <source>控制器参数</source>
+        <translation>コントローラーのパラメーター</translation>
+    </message>
+    <message>
+        <source>正在连接USB，请稍等...</source>
+        <translation>USBで接続中です。お待ちください...</translation>
+    </message>
+    <message>
+        <source>正在读取控制器参数，请稍等...</source>
+        <translation>コントローラーのパラメーターを読み込み中です。お待ちください...</translation>
+    </message>
+    <message>
+        <source>%1已断开（%2），下次发送时自动重连</source>
+        <translation>%1が切断されました（%2）。次の送信時に自動で再接続します</translation>
+    </message>
+    <message>
+        <source>%1：%2，请检查网络后点击“查找”</source>
+        <translation>%1：%2。ネットワークを確認してから「検索」をクリックしてください</translation>
+    </message>
+    <message>
+        <source>控制器参数未读完整：%1，请重新连接</source>
+        <translation>コントローラーのパラメーターを最後まで読み込めませんでした：%1。再接続してください</translation>
+    </message>
+    <message>
+        <source>%1连接失败：%2，请检查后重新连接</source>
+        <translation>%1の接続に失敗しました：%2。確認してから再接続してください</translation>
+    </message>
+    <message>
+        <source>%1已断开：%2，请检查后重新连接</source>
+        <translation>%1が切断されました：%2。確認してから再接続してください</translation>
+    </message>
+    <message>
+        <source>请确认控制器已开机并与电脑在同一网络，然后点击“查找”。</source>
+        <translation>コントローラーの電源が入っていて、このコンピューターと同じネットワークにあることを確認してから「検索」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>请检查USB线和控制器电源，然后点击“连接”。</source>
+        <translation>USBケーブルとコントローラーの電源を確認してから「接続」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>请确认控制器已开机、网线已接好，然后点击“连接”。</source>
+        <translation>コントローラーの電源が入っていて、ネットワークケーブルが接続されていることを確認してから「接続」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>先にデバイスを接続してください</translation>
+    </message>
+    <message>
+        <source>请等连接完成后再试。</source>
+        <translation>接続が完了してから再度お試しください。</translation>
+    </message>
+    <message>
+        <source>与控制器的连接已断开，停止指令未能发送。
+如需立即停止加工，请按设备上的急停键。</source>
+        <translation>コントローラーとの接続が切断されたため、停止コマンドを送信できませんでした。
+加工をすぐに停止するには、装置の非常停止ボタンを押してください。</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>接続が拒否されました</translation>
+    </message>
+    <message>
+        <source>控制器关闭了连接</source>
+        <translation>コントローラーが接続を閉じました</translation>
+    </message>
+    <message>
+        <source>找不到该地址</source>
+        <translation>アドレスが見つかりません</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>接続がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>网络不通</source>
+        <translation>ネットワークに到達できません</translation>
     </message>
 </context>
 <context>
@@ -3218,6 +3424,10 @@
 请先选中要加工的对象，或取消勾选“%1”后再试。</source>
         <translation>「%1」がオンですが、オブジェクトが選択されていないため、何も送信していません。
 加工するオブジェクトを選択するか、「%1」をオフにしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
     </message>
 </context>
 <context>

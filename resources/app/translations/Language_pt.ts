@@ -922,10 +922,6 @@
         <translation>Conectando à rede, aguarde...</translation>
     </message>
     <message>
-        <source>网络重连失败，请重试</source>
-        <translation>Falha ao reconectar à rede; tente novamente</translation>
-    </message>
-    <message>
         <source>设备已连接</source>
         <translation>Dispositivo conectado</translation>
     </message>
@@ -1028,14 +1024,6 @@ Modelo: %3</translation>
         <translation>Não foi possível criar os dados de pré-visualização: %1</translation>
     </message>
     <message>
-        <source>网络已断开，请重新连接</source>
-        <translation>Rede desconectada; conecte novamente</translation>
-    </message>
-    <message>
-        <source>USB连接已断开，请重新连接</source>
-        <translation>USB desconectado; conecte novamente</translation>
-    </message>
-    <message>
         <source>USB连接失败</source>
         <translation>Falha na conexão USB</translation>
     </message>
@@ -1078,6 +1066,224 @@ Modelo: %3</translation>
     <message>
         <source>保存失败</source>
         <translation>Falha ao salvar</translation>
+    </message>
+    <message>
+        <source>没有控制器应答</source>
+        <translation>nenhum controlador respondeu</translation>
+    </message>
+    <message>
+        <source>未找到控制器的USB串口</source>
+        <translation>as portas USB do controlador não foram encontradas</translation>
+    </message>
+    <message>
+        <source>无法打开（%1）</source>
+        <translation>não pode ser aberta (%1)</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>conexão encerrada</translation>
+    </message>
+    <message>
+        <source>USB线已拔出或控制器已断电</source>
+        <translation>cabo USB desconectado ou controlador desligado</translation>
+    </message>
+    <message>
+        <source>当前任务可能未完成，请检查工件。</source>
+        <translation>O trabalho atual pode não ter sido concluído; verifique a peça.</translation>
+    </message>
+    <message>
+        <source>只收到%1项参数</source>
+        <translation>apenas %1 parâmetros recebidos</translation>
+    </message>
+    <message>
+        <source>控制器答复“%1”</source>
+        <translation>o controlador respondeu “%1”</translation>
+    </message>
+    <message>
+        <source>控制器型号“%1”未知，不知道该用哪种数据格式</source>
+        <translation>o modelo de controlador “%1” é desconhecido; não se sabe qual formato de dados usar</translation>
+    </message>
+    <message>
+        <source>%1未打开</source>
+        <translation>%1 não está aberta</translation>
+    </message>
+    <message>
+        <source>上一份数据仍在发送</source>
+        <translation>os dados anteriores ainda estão sendo enviados</translation>
+    </message>
+    <message>
+        <source>数据为空</source>
+        <translation>os dados estão vazios</translation>
+    </message>
+    <message>
+        <source>打标数据</source>
+        <translation>Dados de marcação</translation>
+    </message>
+    <message>
+        <source>预览数据</source>
+        <translation>Dados de visualização</translation>
+    </message>
+    <message>
+        <source>%1未发送：%2</source>
+        <translation>%1 não enviados: %2</translation>
+    </message>
+    <message>
+        <source>%1未发送：%2。
+控制器没有收到这份数据，请检查后重新开始。</source>
+        <translation>%1 não enviados: %2.
+O controlador não recebeu estes dados; verifique e inicie novamente.</translation>
+    </message>
+    <message>
+        <source>重连4次均未成功</source>
+        <translation>quatro tentativas de reconexão falharam</translation>
+    </message>
+    <message>
+        <source>%1无法重新连接（%2）</source>
+        <translation>não foi possível reconectar a %1 (%2)</translation>
+    </message>
+    <message>
+        <source>状态：未知（未连接）</source>
+        <translation>Estado: desconhecido (não conectado)</translation>
+    </message>
+    <message>
+        <source>%1秒内未收完（已收到%2项）</source>
+        <translation>não concluídos em %1 s (%2 recebidos)</translation>
+    </message>
+    <message>
+        <source>控制器%1秒内未应答</source>
+        <translation>o controlador não respondeu em %1 s</translation>
+    </message>
+    <message>
+        <source>控制器%1秒内未确认数据（已重发3次）</source>
+        <translation>o controlador não confirmou os dados em %1 s (reenviados 3 vezes)</translation>
+    </message>
+    <message>
+        <source>控制器长时间无应答</source>
+        <translation>o controlador não responde há muito tempo</translation>
+    </message>
+    <message>
+        <source>数据连接在发送中断开</source>
+        <translation>a conexão de dados caiu durante o envio</translation>
+    </message>
+    <message>
+        <source>控制器拒绝了数据（%1）</source>
+        <translation>o controlador recusou os dados (%1)</translation>
+    </message>
+    <message>
+        <source>%1发送失败：%2</source>
+        <translation>%1 não puderam ser enviados: %2</translation>
+    </message>
+    <message>
+        <source>%1发送失败：%2。
+数据未完整送达控制器，任务不会开始。请检查后重新开始，将重新发送完整数据。</source>
+        <translation>%1 não puderam ser enviados: %2.
+Os dados não chegaram completos ao controlador; o trabalho não será iniciado. Verifique e inicie novamente; os dados completos serão reenviados.</translation>
+    </message>
+    <message>
+        <source>%1已断开（%2）</source>
+        <translation>%1 desconectada (%2)</translation>
+    </message>
+    <message>
+        <source>未找到</source>
+        <translation>não encontrada</translation>
+    </message>
+    <message>
+        <source>USB指令串口（%1）</source>
+        <translation>Porta de comandos USB (%1)</translation>
+    </message>
+    <message>
+        <source>指令端口（TCP %1）</source>
+        <translation>Porta de comandos (TCP %1)</translation>
+    </message>
+    <message>
+        <source>USB数据串口（%1）</source>
+        <translation>Porta de dados USB (%1)</translation>
+    </message>
+    <message>
+        <source>数据端口（TCP %1）</source>
+        <translation>Porta de dados (TCP %1)</translation>
+    </message>
+    <message>
+        <source>局域网查找（UDP %1）</source>
+        <translation>Busca na rede local (UDP %1)</translation>
+    </message>
+    <message>
+        <source>控制器参数</source>
+        <translation>Parâmetros do controlador</translation>
+    </message>
+    <message>
+        <source>正在连接USB，请稍等...</source>
+        <translation>Conectando via USB, aguarde...</translation>
+    </message>
+    <message>
+        <source>正在读取控制器参数，请稍等...</source>
+        <translation>Lendo os parâmetros do controlador, aguarde...</translation>
+    </message>
+    <message>
+        <source>%1已断开（%2），下次发送时自动重连</source>
+        <translation>%1 desconectada (%2); será reconectada no próximo envio</translation>
+    </message>
+    <message>
+        <source>%1：%2，请检查网络后点击“查找”</source>
+        <translation>%1: %2; verifique a rede e clique em “Procurar”</translation>
+    </message>
+    <message>
+        <source>控制器参数未读完整：%1，请重新连接</source>
+        <translation>Parâmetros do controlador não lidos por completo: %1; conecte novamente</translation>
+    </message>
+    <message>
+        <source>%1连接失败：%2，请检查后重新连接</source>
+        <translation>Falha na conexão da %1: %2; verifique e conecte novamente</translation>
+    </message>
+    <message>
+        <source>%1已断开：%2，请检查后重新连接</source>
+        <translation>%1 desconectada: %2; verifique e conecte novamente</translation>
+    </message>
+    <message>
+        <source>请确认控制器已开机并与电脑在同一网络，然后点击“查找”。</source>
+        <translation>Verifique se o controlador está ligado e na mesma rede que este computador e clique em “Procurar”.</translation>
+    </message>
+    <message>
+        <source>请检查USB线和控制器电源，然后点击“连接”。</source>
+        <translation>Verifique o cabo USB e a alimentação do controlador e clique em “Conectar”.</translation>
+    </message>
+    <message>
+        <source>请确认控制器已开机、网线已接好，然后点击“连接”。</source>
+        <translation>Verifique se o controlador está ligado e o cabo de rede conectado e clique em “Conectar”.</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Conecte o dispositivo primeiro</translation>
+    </message>
+    <message>
+        <source>请等连接完成后再试。</source>
+        <translation>Tente novamente quando a conexão estiver concluída.</translation>
+    </message>
+    <message>
+        <source>与控制器的连接已断开，停止指令未能发送。
+如需立即停止加工，请按设备上的急停键。</source>
+        <translation>A conexão com o controlador foi perdida; o comando de parada não pôde ser enviado.
+Para parar a marcação imediatamente, pressione a parada de emergência da máquina.</translation>
+    </message>
+    <message>
+        <source>连接被拒绝</source>
+        <translation>conexão recusada</translation>
+    </message>
+    <message>
+        <source>控制器关闭了连接</source>
+        <translation>o controlador encerrou a conexão</translation>
+    </message>
+    <message>
+        <source>找不到该地址</source>
+        <translation>endereço não encontrado</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>tempo de conexão esgotado</translation>
+    </message>
+    <message>
+        <source>网络不通</source>
+        <translation>rede inacessível</translation>
     </message>
 </context>
 <context>
@@ -3218,6 +3424,10 @@ Continuar?</translation>
 请先选中要加工的对象，或取消勾选“%1”后再试。</source>
         <translation>“%1” está marcado, mas nenhum objeto está selecionado; nada foi enviado.
 Selecione os objetos a marcar, ou desmarque “%1”, e tente novamente.</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>

@@ -282,8 +282,16 @@ private slots:
         QVERIFY(w.match()->batchRunning());
         w.clearSent();
         QSignalSpy restarted(w.match(), &MatchManage::sendRestartTiming);
-        simulator().closeTelnetConnection();
-        QTRY_VERIFY(!w.link()->isTelnetConnected());
+        {
+            // The run was under way: the operator is told at once.
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            simulator().closeTelnetConnection();
+            QTRY_VERIFY(!w.link()->isTelnetConnected());
+            QTRY_COMPARE(answers.requests().size(), 1);
+            QVERIFY2(answers.requests().first().text.startsWith(
+                         QStringLiteral("设备连接已断开，如需停止加工请按急停键\n当前任务可能未完成")),
+                     qPrintable(answers.requests().first().text));
+        }
         emit w.camera()->SendOpenMotorSignal();
         QCOMPARE(w.tipText(), QStringLiteral("网络已断开"));
         QCOMPARE(restarted.count(), 1);

@@ -5,6 +5,7 @@
 #include "ControllerSimulator.h"
 
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -96,6 +97,70 @@ private slots:
         }
     }
 
+    // The link's own account of its sockets, with no session reading the
+    // parameters: what each channel event leaves and what the line says.
+    void stateFollowsTheSockets_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<QString>("line"); // %1 the command port, %2 the data port
+        using P = LinkState::Phase;
+        QTest::newRow("both channels open") << "" << int(P::Ready) << "设备已连接:";
+        QTest::newRow("command port refused")
+            << "refuse-command" << int(P::Failed) << "指令端口（TCP %1）连接失败：连接被拒绝，请检查后重新连接";
+        QTest::newRow("data port refused")
+            << "refuse-data" << int(P::Failed) << "数据端口（TCP %2）连接失败：连接被拒绝，请检查后重新连接";
+        QTest::newRow("controller closes the command channel")
+            << "close-command" << int(P::Lost) << "指令端口（TCP %1）已断开：控制器关闭了连接，请检查后重新连接";
+        QTest::newRow("controller closes the data channel")
+            << "close-data" << int(P::DataDown) << "数据端口（TCP %2）已断开（控制器关闭了连接），下次发送时自动重连";
+        QTest::newRow("the program closes both") << "program-close" << int(P::Idle) << "未连接设备";
+    }
+    void stateFollowsTheSockets()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, phase);
+        QFETCH(QString, line);
+        ComNetwork link(settingsFor(m_simulator));
+        m_simulator.setTelnetRefused(fault == QLatin1String("refuse-command"));
+        m_simulator.setDataRefused(fault == QLatin1String("refuse-data"));
+        const auto restore = qScopeGuard([this] { m_simulator.clearFaults(); });
+        link.connectTelnet(QHostAddress(QHostAddress::LocalHost));
+        link.connectDevice(QHostAddress(QHostAddress::LocalHost));
+        QTRY_VERIFY(link.linkState().phase() != LinkState::Phase::Connecting);
+        if (fault == QLatin1String("close-command")) {
+            QTRY_VERIFY(m_simulator.telnetConnected() && m_simulator.dataConnected());
+            m_simulator.closeTelnetConnection();
+        } else if (fault == QLatin1String("close-data")) {
+            QTRY_VERIFY(m_simulator.telnetConnected() && m_simulator.dataConnected());
+            m_simulator.closeDataConnection();
+        } else if (fault == QLatin1String("program-close")) {
+            link.DestroyConnection();
+            link.DestroyTelnet();
+        }
+        const QString expected = QString(line)
+                                     .replace(QLatin1String("%1"), QString::number(m_simulator.telnetPort()))
+                                     .replace(QLatin1String("%2"), QString::number(m_simulator.dataPort()));
+        QTRY_COMPARE(link.linkState().statusText(), expected);
+        QCOMPARE(int(link.linkState().phase()), phase);
+    }
+
+    void silentDiscoveryIsTold()
+    {
+        LinkSettings settings = settingsFor(m_simulator);
+        settings.discoveryWaitMs = 200;
+        ComNetwork link(settings);
+        m_simulator.setDiscoveryAnswer("not a controller");
+        const auto restore = qScopeGuard([this] { m_simulator.setDiscoveryAnswer(QByteArray()); });
+        link.findDevice();
+        QTRY_COMPARE(link.linkState().phase(), LinkState::Phase::Failed);
+        QCOMPARE(link.linkState().failedLink(), LinkState::Link::Discovery);
+        QCOMPARE(link.linkState().statusText(),
+                 QStringLiteral("局域网查找（UDP %1）：没有控制器应答，请检查网络后点击“查找”")
+                     .arg(m_simulator.discoveryPort()));
+        QCOMPARE(m_simulator.discoveryRequests(), 1);
+    }
+
     void commandChannelLines()
     {
         ComNetwork link(settingsFor(m_simulator));
@@ -165,7 +230,9 @@ private slots:
         QVERIFY(m_simulator.receivedFiles().first().data == data);
         QCOMPARE(m_simulator.frames().size(), 80);
         QCOMPARE(m_simulator.noiseBytes(), 0);
-        QCOMPARE(progress.size(), 80);
+        // 0 at the start, then one step per acknowledged frame.
+        QCOMPARE(progress.size(), 81);
+        QCOMPARE(progress.first().first().toInt(), 0);
         QCOMPARE(progress.last().first().toInt(), 100);
     }
 
@@ -185,7 +252,9 @@ private slots:
         disconnect(cut);
         QVERIFY(!link.sendFile(MarkDataB, pattern(10, 3))); // channel closed
         QCOMPARE(finished.size(), 0);
-        QCOMPARE(aborted.size(), 0); // a drop resets quietly; the link loss is reported apart
+        // The file cut off is told as failed, once.
+        QCOMPARE(aborted.size(), 1);
+        QCOMPARE(aborted.first().first().toString(), TransferAbort::ConnectionClosed);
 
         link.reconnectDevice();
         QTRY_VERIFY(link.isDeviceConnected());
@@ -295,9 +364,13 @@ private slots:
         settings.dataPortName = usb.dataPtyPath();
         ComNetwork link(settings);
         QCOMPARE(link.isDataPortOpen(), 1);
+        // The ports opened at start are no attempt to tell; Connect is.
+        QCOMPARE(link.linkState().phase(), LinkState::Phase::Idle);
         link.setConnectType(1);
+        link.updateSerialPorts();
         QVERIFY(link.isTelnetConnected());
         QVERIFY(link.isDeviceConnected());
+        QCOMPARE(link.linkState().statusText(), QStringLiteral("USB连接成功"));
 
         QSignalSpy text(&link, &ComNetwork::readTelnet);
         link.sendTelnet("$AI\n");
@@ -327,6 +400,10 @@ private slots:
         QVERIFY(!link.isDeviceConnected());
         QVERIFY(!link.isTelnetConnected());
         QCOMPARE(link.isDataPortOpen(), 0);
+        QCOMPARE(link.linkState().phase(), LinkState::Phase::Lost);
+        QCOMPARE(link.linkState().statusText(),
+                 QStringLiteral("USB指令串口（%1）已断开：USB线已拔出或控制器已断电，请检查后重新连接")
+                     .arg(settings.commandPortName));
         QVERIFY(link.fileTransfer()->isSending());
         link.cancelTransfer();
         QVERIFY(!link.fileTransfer()->isSending());
@@ -345,7 +422,14 @@ private slots:
         file.setValue(QStringLiteral("Link"), QStringLiteral("DataPort"), 70000); // out of range
         file.setValue(QStringLiteral("Link"), QStringLiteral("DiscoveryAddress"), QStringLiteral("127.0.0.1"));
         file.setValue(QStringLiteral("Link"), QStringLiteral("DataSerialPort"), QStringLiteral("/dev/pts/9"));
+        file.setValue(QStringLiteral("Link"), QStringLiteral("ParameterTimeoutMs"), 400);
+        file.setValue(QStringLiteral("Link"), QStringLiteral("AckTimeoutMs"), 10); // shorter than a round trip
+        file.setValue(QStringLiteral("Link"), QStringLiteral("ConnectTimeoutMs"), QStringLiteral("soon"));
         const LinkSettings read = LinkSettings::fromSettings(file);
+        QCOMPARE(read.parameterTimeoutMs, 400);
+        QCOMPARE(read.ackTimeoutMs, 15000);
+        QCOMPARE(read.connectTimeoutMs, 5000);
+        QCOMPARE(read.discoveryWaitMs, 3000);
         QCOMPARE(read.telnetPort, quint16(2323));
         QCOMPARE(read.dataPort, quint16(8989));
         QCOMPARE(read.discoveryAddress, QHostAddress(QHostAddress::LocalHost));

@@ -85,8 +85,10 @@ private slots:
         QCOMPARE(h.sentText(), QStringList{QStringLiteral(
                                    "magic=ok total=65536 type=0x2 index=0 length=65564 checksum=ok payload=65536 bytes end=ok")});
         QCOMPARE(FrameText::payload(h.sent.first()), pattern(65536));
-        QCOMPARE(h.progress, QList<int>{100});
+        // Sent is not taken: the bar moves with the controller's "Ok".
+        QCOMPARE(h.progress, QList<int>{0});
         h.receive(ack("Ok\n"));
+        QCOMPARE(h.progress, (QList<int>{0, 100}));
         QCOMPARE(h.finished, QList<uint32_t>{MarkDataB});
         QCOMPARE(h.sent.size(), 1);
     }
@@ -102,9 +104,10 @@ private slots:
                      QStringLiteral("magic=ok total=65537 type=0x7 index=0 length=65564 checksum=ok payload=65536 bytes end=ok"),
                      QStringLiteral("magic=ok total=65537 type=0x7 index=1 length=29 checksum=ok payload=\"\\x%1\" end=ok")
                          .arg(uint8_t(data.back()), 2, 16, QLatin1Char('0'))}));
-        QCOMPARE(h.progress, (QList<int>{99, 100}));
+        QCOMPARE(h.progress, (QList<int>{0, 99}));
         QVERIFY(h.finished.isEmpty());
         h.receive(ack("Ok\n"));
+        QCOMPARE(h.progress, (QList<int>{0, 99, 100}));
         QCOMPARE(h.finished, QList<uint32_t>{PreviewDataB});
         QCOMPARE(FrameText::payload(h.sent.at(0)) + FrameText::payload(h.sent.at(1)), data);
     }
@@ -230,7 +233,8 @@ private slots:
         QCOMPARE(h.sent.size(), 4); // once and three resends
         for (const QByteArray &frame : std::as_const(h.sent))
             QCOMPARE(frame, h.sent.first());
-        QCOMPARE(h.progress, QList<int>{100});
+        // Nothing was taken: the bar never passed 0.
+        QCOMPARE(h.progress, QList<int>{0});
         QTRY_COMPARE(h.aborts, QStringList{QStringLiteral("send timeout")});
         QCOMPARE(h.sent.size(), 4);
         // A late "Ok\n" for the given-up file does not pass it as sent.
@@ -269,19 +273,43 @@ private slots:
         QVERIFY(FrameText::describeOne(h.sent.last()).contains(QLatin1String("total=5 type=0x0 index=0")));
     }
 
+    // A file cut off by the closed channel is a failure and is told; the
+    // next file starts at its first frame.
     void disconnectResets()
     {
         Harness h;
         QVERIFY(h.transfer.SendFile(MarkDataB, pattern(200000)));
         h.receive(ack("Ok\n").left(7)); // half an acknowledgement is dropped too
         h.transfer.onDisconnect();
-        QVERIFY(h.aborts.isEmpty());
+        QCOMPARE(h.aborts, QStringList{TransferAbort::ConnectionClosed});
+        h.transfer.onDisconnect(); // nothing more was on its way
+        QCOMPARE(h.aborts.size(), 1);
         h.receive(ack("Ok\n").mid(7));
         QCOMPARE(h.sent.size(), 1);
         QVERIFY(h.transfer.SendFile(MarkDataB, pattern(3)));
         QVERIFY(FrameText::describeOne(h.sent.last()).contains(QLatin1String("total=3 type=0x2 index=0")));
         h.receive(ack("Ok\n"));
         QCOMPARE(h.finished, QList<uint32_t>{MarkDataB});
+    }
+
+    void abandonTellsOnlyAFileOnItsWay()
+    {
+        Harness h;
+        h.transfer.abandon(TransferAbort::ConnectionClosed);
+        QVERIFY(h.aborts.isEmpty());
+        QVERIFY(h.transfer.SendFile(MarkDataB, pattern(200000)));
+        h.transfer.abandon(TransferAbort::ConnectionClosed);
+        QCOMPARE(h.aborts, QStringList{TransferAbort::ConnectionClosed});
+        QVERIFY(!h.transfer.isSending());
+        // A finished file is no longer on its way.
+        QVERIFY(h.transfer.SendFile(MarkDataB, pattern(5)));
+        h.receive(ack("Ok\n"));
+        QCOMPARE(h.finished, QList<uint32_t>{MarkDataB});
+        h.transfer.abandon(TransferAbort::ConnectionClosed);
+        QCOMPARE(h.aborts.size(), 1);
+        // Disconnected after it finished: nothing is told either.
+        h.transfer.onDisconnect();
+        QCOMPARE(h.aborts.size(), 1);
     }
 
     void newFileWhileLastFrameWaits()

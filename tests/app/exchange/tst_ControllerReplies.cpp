@@ -135,6 +135,32 @@ private slots:
         QCOMPARE(ControllerReplies::isIncrementalDump(codes, text), incremental);
     }
 
+    // The answer to "$$A" counts once it ended: code lines closed by "ok",
+    // or an "error" line; an "ok" before any code answered something else.
+    void dumpEnd_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("codes closed by ok") << "$130=110\r\n$FM01=110\r\nok\r\n" << true << "";
+        QTest::newRow("codes, no ok yet") << "$130=110\r\n$FM01=110\r\n" << false << "";
+        QTest::newRow("line cut by the read") << "$130=110\r\n$FM01=1" << false << "";
+        QTest::newRow("an earlier command's ok") << "ok\r\n" << false << "";
+        QTest::newRow("earlier ok, then the codes") << "ok\r\n$130=110\r\nok\r\n" << true << "";
+        QTest::newRow("status line after the ok") << "$130=110\r\nok\r\n<Idle|WPos:0,0,0>\r\n" << true << "";
+        QTest::newRow("ok cut by the read") << "$130=110\r\nok" << false << "";
+        QTest::newRow("refused") << "error:9\r\n" << true << "error:9";
+        QTest::newRow("codes, then refused") << "$130=110\r\nerror:3\r\n" << true << "error:3";
+    }
+    void dumpEnd()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ended);
+        QFETCH(QString, error);
+        QCOMPARE(ControllerReplies::isDumpEnded(text), ended);
+        QCOMPARE(ControllerReplies::lastErrorLine(text), error);
+    }
+
     void laterLineWinsAndLineEndIsDropped()
     {
         const auto codes = ControllerReplies::collectCodes(QStringLiteral("$130=110\r\n$130=70.8\r\n"));

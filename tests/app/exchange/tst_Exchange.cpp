@@ -10,10 +10,12 @@
 #include "facade/Quarvel.h"
 
 #include <QApplication>
-#include <QSignalSpy>
-#include <QTest>
 #include <QJsonObject>
+#include <QLocale>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -99,9 +101,90 @@ private slots:
         QCOMPARE(sources.count(), 1);
         QCOMPARE(sources.first().first().value<QList<int>>(), fixture().quarvel->getLaserSources());
         QVERIFY(fixture().link->fileTransfer()->timeOutsEnabled());
-        // The network link keeps its own connected text, not the USB one.
-        QVERIFY(screen.message.isEmpty());
+        // Connected once the parameters were read, under the name the
+        // controller's own information gives; the network link keeps its
+        // own connected text, not the USB one.
+        QCOMPARE(screen.message, QStringLiteral("设备已连接:VK-B100_123456"));
+        QCOMPARE(fixture().link->linkState().phase(), LinkState::Phase::Ready);
         QVERIFY(screen.usbDevices.isEmpty());
+    }
+
+    // The parameters are read whole or the link does not count as
+    // connected, and the line says why; nothing but the exchange went out.
+    void parametersReadWholeOrTold_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("line"); // %1 the command port
+        QTest::addColumn<QList<QByteArray>>("sent");
+        const QByteArray login = fixture().quarvel->grblLogin(QStringLiteral("SIMID0001")).trimmed();
+        QTest::newRow("dump in two reads")
+            << "split"
+            << "设备已连接:VK-B100_123456" << QList<QByteArray>{"$AI", "$$A", login, "?", "$$H", login};
+        QTest::newRow("dump cut, channel closed")
+            << "cut-close"
+            << "控制器参数未读完整：指令端口（TCP %1）已断开（控制器关闭了连接），请重新连接"
+            << QList<QByteArray>{"$AI", "$$A"};
+        QTest::newRow("dump cut, channel silent")
+            << "cut-silent"
+            << "控制器参数未读完整：%2秒内未收完（已收到5项），请重新连接" << QList<QByteArray>{"$AI", "$$A"};
+        QTest::newRow("controller refuses the dump")
+            << "error"
+            << "控制器参数未读完整：控制器答复“error:9”，请重新连接" << QList<QByteArray>{"$AI", "$$A", login};
+        QTest::newRow("a few codes, then ok")
+            << "few"
+            << "控制器参数未读完整：只收到3项参数，请重新连接" << QList<QByteArray>{"$AI", "$$A", login};
+        QTest::newRow("device information never comes")
+            << "no-info"
+            << "控制器参数未读完整：控制器%2秒内未应答，请重新连接" << QList<QByteArray>{"$AI"};
+    }
+    void parametersReadWholeOrTold()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, line);
+        QFETCH(QList<QByteArray>, sent);
+        ControllerSimulator &sim = fixture().simulator;
+        const auto restore = qScopeGuard([&sim] {
+            sim.clearFaults();
+            sim.clearReplyScripts();
+            sim.removeReply("$$A");
+            sim.removeReply("$AI");
+        });
+        QByteArray dump;
+        for (const auto &entry : sim.parameters())
+            dump += entry.first.toUtf8() + '=' + entry.second.toUtf8() + "\r\n";
+        if (fault == QLatin1String("split")) {
+            sim.setReply("$$A", dump.left(dump.size() / 2));
+            sim.setReplyScript("$$A", {{40, dump.mid(dump.size() / 2) + "ok\r\n"}});
+        } else if (fault == QLatin1String("cut-close")) {
+            sim.setDumpFault(ControllerSimulator::DumpFault::CutAndClose, 5);
+        } else if (fault == QLatin1String("cut-silent")) {
+            sim.setDumpFault(ControllerSimulator::DumpFault::CutAndSilent, 5);
+        } else if (fault == QLatin1String("error")) {
+            sim.setReply("$$A", "error:9\r\n");
+        } else if (fault == QLatin1String("few")) {
+            sim.setReply("$$A", "$130=110\r\n$FM01=110\r\n$HW05=0\r\nok\r\n");
+        } else if (fault == QLatin1String("no-info")) {
+            sim.setReply("$AI", " ");
+        }
+        ConnectMode = 1;
+        ControllerSession session;
+        ScreenRecord screen(session);
+        // The link's own wait, shortened: the real one is ten seconds.
+        session.findChild<QTimer *>(QStringLiteral("exchangeTimer"))->setInterval(300);
+        QVERIFY(fixture().connectNetwork());
+        // Seconds as the program's language writes them.
+        const QString expected = QString(line)
+                                     .replace(QLatin1String("%1"), QString::number(sim.telnetPort()))
+                                     .replace(QLatin1String("%2"), QLocale().toString(0.3, 'f', 1));
+        QTRY_COMPARE_WITH_TIMEOUT(screen.message, expected, 5000);
+        QCOMPARE(fixture().link->linkState().statusText(), expected);
+        QCOMPARE(fixture().link->linkState().jobsAllowed(), fault == QLatin1String("split"));
+        if (fault == QLatin1String("split"))
+            QTRY_COMPARE(sim.commandLines(), sent);
+        else
+            QCOMPARE(fixture().sentLines(), sent);
+        // A cut dump left the stored parameters as they were.
+        QCOMPARE(CommonApi::GlobaDevParam.isEmpty(), fault != QLatin1String("split"));
     }
 
     void usbSessionNamesTheDevice()
@@ -453,13 +536,74 @@ private slots:
         QVERIFY(fixture().connectNetwork());
         ConnectMode = 1;
         ControllerSession session;
-        // A refused send counts as a lost network link.
-        QSignalSpy lost(&session, &ControllerSession::statusMessage);
+        // A refused send names its cause, not a network that is up.
+        QSignalSpy told(&session, &ControllerSession::statusMessage);
+        QSignalSpy failed(&session, &ControllerSession::transferFailed);
         QSignalSpy progress(&session, &ControllerSession::sendProgressDialogSignal);
         session.onMarkDataReady(words(1300, 'm'));
-        QCOMPARE(lost.count(), 1);
-        QCOMPARE(lost.first().first().toString(), QStringLiteral("网络已断开，请重新连接"));
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().toString(),
+                 QStringLiteral("打标数据未发送：控制器型号“XY-9”未知，不知道该用哪种数据格式"));
+        QCOMPARE(failed.count(), 1);
         QCOMPARE(progress.first().first().toString(), QStringLiteral("数据发送失败"));
+        QVERIFY(fixture().simulator.receivedFiles().isEmpty());
+    }
+
+    // Every transfer that fails is told with what failed; the next file
+    // goes whole, from its first frame.
+    void failedTransfersAreTold_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QString>("text");
+        using F = ControllerSimulator::Fault;
+        QTest::newRow("error reply") << int(F::ErrorText) << 1 << "控制器拒绝了数据（IndexError）";
+        QTest::newRow("data channel closed") << int(F::CloseConnection) << 1 << "数据连接在发送中断开";
+        QTest::newRow("no acknowledgement")
+            << int(F::DropAck) << 4
+            << QStringLiteral("控制器%1秒内未确认数据（已重发3次）").arg(QLocale().toString(0.2, 'f', 1));
+    }
+    void failedTransfersAreTold()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, times);
+        QFETCH(QString, text);
+        ConnectedDevice.DevModel = QStringLiteral("VK-B");
+        ConnectMode = 1;
+        QVERIFY(fixture().connectNetwork());
+        ControllerSession session;
+        const int ackMs = fixture().link->settings().ackTimeoutMs;
+        fixture().link->fileTransfer()->setTimeoutIntervals(200, 5000);
+        const auto restore = qScopeGuard([ackMs] {
+            fixture().link->fileTransfer()->setTimeoutIntervals(ackMs, 60000);
+            fixture().simulator.clearFaults();
+        });
+        QSignalSpy failed(&session, &ControllerSession::transferFailed);
+        QSignalSpy told(&session, &ControllerSession::statusMessage);
+        QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
+        for (int i = 0; i < times; ++i)
+            fixture().simulator.queueFault(ControllerSimulator::Fault(fault), "IndexError\n");
+        ControllerSession::pendingRequest = 2;
+        // Two frames: the fault at the first leaves the file unfinished.
+        session.onMarkDataReady(words(9000, 'm'));
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(
+            failed.first().first().toString(),
+            QStringLiteral(
+                "打标数据发送失败：%1。\n数据未完整送达控制器，任务不会开始。请检查后重新开始，将重新发送完整数据。")
+                .arg(text));
+        QCOMPARE(told.last().first().toString(), QStringLiteral("打标数据发送失败：%1").arg(text));
+        QVERIFY(files.isEmpty());
+        QVERIFY(!fixture().link->fileTransfer()->isSending());
+
+        // The data channel closed is reopened by the next send.
+        const QByteArray next = words(9000, 'n');
+        session.onMarkDataReady(next);
+        QVERIFY(files.wait(10000));
+        QCOMPARE(files.first().at(1).toByteArray(), next);
+        QCOMPARE(fixture().simulator.frames().last().total, uint32_t(next.size()));
+        QCOMPARE(failed.count(), 1);
     }
 
     void failedRunSendsNothing_data()

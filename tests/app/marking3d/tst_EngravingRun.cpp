@@ -797,10 +797,16 @@ private slots:
         e.click("markBtn");
         QTRY_VERIFY_WITH_TIMEOUT(e.w.tip()->isVisible(), 60000);
         QVERIFY(MarkingFlags::engraving3DActive);
-        // The controller goes away while the board marks.
+        // The controller goes away while the board marks: the operator is
+        // told at once that the job may not have finished.
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         simulator().closeTelnetConnection();
         QTRY_VERIFY(!MarkingFlags::engraving3DActive);
         QVERIFY(!e.active());
+        QTRY_COMPARE(answers.requests().size(), 1);
+        QVERIFY2(answers.requests().first().text.contains(QStringLiteral("当前任务可能未完成")),
+                 qPrintable(answers.requests().first().text));
+        QVERIFY(!e.w.tip()->isVisible());
     }
 
     // However a run ends, it lets go of what it made: the slice item with

@@ -1127,8 +1127,11 @@ private slots:
             QVERIFY(!rig.progress()->isVisible());
         } else if (end == QLatin1String("link loss")) {
             QVERIFY(MarkingFlags::relief3DActive);
+            // Told in a box when the run was visibly under way.
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok), QVariant::fromValue(QMessageBox::Ok)});
             simulator().closeTelnetConnection();
             QTRY_VERIFY(!MarkingFlags::relief3DActive);
+            QTest::qWait(50);
             rig.w.link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
             QTRY_VERIFY(rig.w.link()->isTelnetConnected() && simulator().telnetConnected());
         } else if (end == QLatin1String("transfer refused")) {

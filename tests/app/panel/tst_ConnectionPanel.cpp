@@ -119,8 +119,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(fixture().simulator.commandLines(), expected, 5000);
         QTRY_COMPARE(panel.findChild<QLabel *>(QStringLiteral("StatusLabel"))->text(), QStringLiteral("状态：空闲"));
         QCOMPARE(panel.getSceneSize(), 110);
-        // The network link keeps its own connected text, not the USB one.
-        QCOMPARE(stateLine(panel)->text(), QStringLiteral("设备已连接:"));
+        // Connected once the parameters are read; with no entry chosen the
+        // controller is named by its own information. The network link
+        // keeps its own connected text, not the USB one.
+        QCOMPARE(stateLine(panel)->text(), QStringLiteral("设备已连接:VK-B100_123456"));
     }
 
     void usbSessionNamesTheDevice()
@@ -183,15 +185,27 @@ private slots:
         QVERIFY(!fixture().link->isTelnetConnected());
     }
 
-    void connectPollGivesUp()
+    // An open data socket alone is no controller: with the command port
+    // refused the line names it and never says connected.
+    void refusedCommandPortIsNamed()
     {
+        fixture().simulator.setTelnetRefused(true);
+        const auto restore = qScopeGuard([] { fixture().simulator.setTelnetRefused(false); });
         ConnectDevicesWidget panel;
-        for (int i = 0; i < 3; ++i)
-            QMetaObject::invokeMethod(&panel, "checkConnection");
-        QCOMPARE(stateLine(panel)->text(), QStringLiteral("未连接设备"));
-        QMetaObject::invokeMethod(&panel, "checkConnection");
-        QCOMPARE(stateLine(panel)->text(), QStringLiteral("网络重连失败，请重试"));
-        QCOMPARE(panel.findChild<QTimer *>(QStringLiteral("connectTimer"))->interval(), 100);
+        combo(panel, "ConnectionMethodCB")->setCurrentIndex(1);
+        QTRY_COMPARE(combo(panel, "DevicesComboBox")->count(), 1);
+        QSignalSpy told(panel.session(), &ControllerSession::statusMessage);
+        panel.findChild<QPushButton *>(QStringLiteral("ConnectBtn"))->click();
+        const QString line = QStringLiteral("指令端口（TCP %1）连接失败：连接被拒绝，请检查后重新连接")
+                                 .arg(fixture().simulator.telnetPort());
+        QTRY_COMPARE(stateLine(panel)->text(), line);
+        QTRY_VERIFY(fixture().link->isDeviceConnected());
+        QTest::qWait(100);
+        QCOMPARE(stateLine(panel)->text(), line);
+        for (const QList<QVariant> &message : std::as_const(told))
+            QVERIFY2(!message.first().toString().startsWith(QStringLiteral("设备已连接")),
+                     qPrintable(message.first().toString()));
+        QVERIFY(fixture().simulator.commandLines().isEmpty());
     }
 
     void choosingUsbEmptiesTheList()
@@ -205,33 +219,51 @@ private slots:
         QVERIFY(panel.findChild<QPushButton *>(QStringLiteral("pushButton"))->isHidden());
     }
 
+    // The line names the channel that went, from what the sockets report;
+    // a notice no channel's state backs changes nothing.
     void linkLossTexts_data()
     {
         QTest::addColumn<int>("method");
-        QTest::addColumn<int>("notice");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("network lost") << 1 << 0 << QStringLiteral("网络已断开，请重新连接");
-        QTest::newRow("network error in USB mode") << 0 << 0 << QStringLiteral("未连接设备");
-        QTest::newRow("USB lost") << 0 << 1 << QStringLiteral("USB连接已断开，请重新连接");
-        QTest::newRow("USB ports failed") << 0 << 2 << QStringLiteral("USB连接失败");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("text"); // %1 the command port, %2 the data port
+        QTest::newRow("command channel closed")
+            << 1 << "close-command" << QStringLiteral("指令端口（TCP %1）已断开：控制器关闭了连接，请检查后重新连接");
+        QTest::newRow("data channel closed")
+            << 1 << "close-data" << QStringLiteral("数据端口（TCP %2）已断开（控制器关闭了连接），下次发送时自动重连");
+        QTest::newRow("error notice with nothing connected") << 0 << "tcpError" << QStringLiteral("未连接设备");
+        QTest::newRow("USB notice with nothing connected") << 0 << "SPortError" << QStringLiteral("未连接设备");
+        QTest::newRow("USB ports failed") << 0 << "sendOpenFail" << QStringLiteral("USB连接失败");
     }
     void linkLossTexts()
     {
         QFETCH(int, method);
-        QFETCH(int, notice);
+        QFETCH(QString, event);
         QFETCH(QString, text);
         ConnectDevicesWidget panel;
         {
             const QSignalBlocker blocker(combo(panel, "ConnectionMethodCB"));
             combo(panel, "ConnectionMethodCB")->setCurrentIndex(method);
         }
-        if (notice == 0)
+        if (event.startsWith(QLatin1String("close"))) {
+            QVERIFY(fixture().connectNetwork());
+            QVERIFY(fixture().waitForHandshake());
+            QTRY_VERIFY(stateLine(panel)->text().startsWith(QStringLiteral("设备已连接")));
+        }
+        if (event == QLatin1String("close-command"))
+            fixture().simulator.closeTelnetConnection();
+        else if (event == QLatin1String("close-data"))
+            fixture().simulator.closeDataConnection();
+        else if (event == QLatin1String("tcpError"))
             emit fixture().link->tcpError();
-        else if (notice == 1)
+        else if (event == QLatin1String("SPortError"))
             emit fixture().link->SPortError();
         else
             emit fixture().link->sendOpenFail();
-        QCOMPARE(stateLine(panel)->text(), text);
+        const QString expected = QString(text)
+                                     .replace(QLatin1String("%1"), QString::number(fixture().simulator.telnetPort()))
+                                     .replace(QLatin1String("%2"), QString::number(fixture().simulator.dataPort()));
+        QTRY_COMPARE(stateLine(panel)->text(), expected);
+        // No job ran: nothing to close, nothing to tell in a box.
         QCOMPARE(fixture().tip->closeCalls, 0);
     }
 
@@ -249,9 +281,12 @@ private slots:
             pressButton(box, QMessageBox::Ok);
         });
         emit fixture().link->tcpError();
-        QCOMPARE(boxes, 1);
-        QCOMPARE(shown, QStringLiteral("设备连接已断开，如需停止加工请按急停键"));
-        QCOMPARE(fixture().tip->closeCalls, 2);
+        QTRY_COMPARE(boxes, 1);
+        QCOMPARE(
+            shown,
+            QStringLiteral("设备连接已断开，如需停止加工请按急停键\n当前任务可能未完成，请检查工件。\n未连接设备"));
+        // Told and closed once, however many notices follow.
+        QCOMPARE(fixture().tip->closeCalls, 1);
     }
 
     void wakeReconnectsOnce()
@@ -410,8 +445,11 @@ private slots:
 
     void firmwareOnADeadLinkIsNotSent()
     {
-        // A data address for the reconnect, then the link goes down.
+        // Connected, with a data address for the reconnect; then the data
+        // channel goes down.
+        ConnectDevicesWidget panel;
         QVERIFY(fixture().connectNetwork());
+        QVERIFY(fixture().waitForHandshake());
         fixture().link->DestroyConnection();
         ConnectedDevice.DevModel = QStringLiteral("VK-A");
         QTemporaryDir dir;
@@ -419,7 +457,6 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("firmware");
         file.close();
-        ConnectDevicesWidget panel;
         QSignalSpy files(&fixture().simulator, &ControllerSimulator::fileReceived);
         Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         panel.sendFirmwareFile(file.fileName());

@@ -63,8 +63,10 @@ private slots:
     void noController_data()
     {
         QTest::addColumn<bool>("usb");     // USB chosen and Connect clicked, nothing plugged in
-        QTest::addColumn<QString>("line"); // the status line before and after
-        QTest::newRow("USB chosen, nothing plugged in") << true << "USB连接失败";
+        QTest::addColumn<QString>("line"); // how the status line begins, before and after
+        // The port that failed is named; the system says why.
+        QTest::newRow("USB chosen, nothing plugged in")
+            << true << "USB指令串口（/nonexistent/veltrane-command）连接失败：无法打开（";
         QTest::newRow("network, never connected") << false << "未连接设备";
     }
     void noController()
@@ -89,7 +91,8 @@ private slots:
             QTest::mouseClick(w.window.connectPanel()->findChild<QPushButton *>(QStringLiteral("ConnectBtn")),
                               Qt::LeftButton);
         }
-        QTRY_COMPARE(DeviceRoad::stateLine(w)->text(), line);
+        QTRY_VERIFY2(DeviceRoad::stateLine(w)->text().startsWith(line), qPrintable(DeviceRoad::stateLine(w)->text()));
+        const QString shownLine = DeviceRoad::stateLine(w)->text();
 
         // The firmware update: told before a file is picked.
         {
@@ -100,7 +103,7 @@ private slots:
             QCOMPARE(answers.requests().first().text, QStringLiteral("未连接控制器，固件未发送，请先连接设备"));
             QVERIFY(!QApplication::activeModalWidget());
         }
-        QCOMPARE(DeviceRoad::stateLine(w)->text(), line);
+        QCOMPARE(DeviceRoad::stateLine(w)->text(), shownLine);
 
         // The Wi-Fi dialog, from the device configuration window: Connect
         // with the name left empty.
@@ -120,7 +123,7 @@ private slots:
             QCOMPARE(answers.requests().first().text,
                      QStringLiteral("未连接控制器，请先连接设备\nSSID不能为空\nWiFi配置未发送"));
         }
-        QCOMPARE(DeviceRoad::stateLine(w)->text(), line);
+        QCOMPARE(DeviceRoad::stateLine(w)->text(), shownLine);
         wifi->close();
         device->close();
 

@@ -111,6 +111,9 @@ bool ControllerSimulator::start(quint16 telnetPort, quint16 dataPort, quint16 di
     if (!m_telnetServer->listen(QHostAddress::LocalHost, telnetPort)
         || !m_dataServer->listen(QHostAddress::LocalHost, dataPort))
         return false;
+    // Kept for listening again after a refused-port fault.
+    m_telnetListenPort = m_telnetServer->serverPort();
+    m_dataListenPort = m_dataServer->serverPort();
 
     // One program at a time: a new connection replaces the old one, as on
     // the controller.
@@ -141,8 +144,14 @@ bool ControllerSimulator::start(quint16 telnetPort, quint16 dataPort, quint16 di
     return true;
 }
 
-quint16 ControllerSimulator::telnetPort() const { return m_telnetServer ? m_telnetServer->serverPort() : 0; }
-quint16 ControllerSimulator::dataPort() const { return m_dataServer ? m_dataServer->serverPort() : 0; }
+quint16 ControllerSimulator::telnetPort() const
+{
+    return m_telnetListenPort;
+}
+quint16 ControllerSimulator::dataPort() const
+{
+    return m_dataListenPort;
+}
 quint16 ControllerSimulator::discoveryPort() const { return m_discovery ? m_discovery->localPort() : 0; }
 
 bool ControllerSimulator::dataConnected() const
@@ -233,6 +242,17 @@ void ControllerSimulator::handleCommand(const QByteArray &line)
         for (const auto &entry : std::as_const(dump))
             reply += entry.first.toUtf8() + '=' + entry.second.toUtf8() + "\r\n";
         reply += "ok\r\n";
+        if (m_dumpFault != DumpFault::None) {
+            // The first lines only, without the closing "ok".
+            const QList<QByteArray> lines = reply.split('\n');
+            reply.clear();
+            for (int i = 0; i < m_dumpLines && i < lines.size() - 2; ++i)
+                reply += lines.at(i) + '\n';
+            writeChannel(Channel::Telnet, reply);
+            if (m_dumpFault == DumpFault::CutAndClose)
+                closeTelnetConnection();
+            return;
+        }
     } else if (line == "?")
         reply = m_statusLine + "\r\n";
     else
@@ -249,6 +269,42 @@ void ControllerSimulator::handleCommand(const QByteArray &line)
     const QByteArray command = equals < 0 ? line : line.left(equals);
     if (m_scripts.contains(command))
         playScript(m_scripts.value(command));
+    if (!m_dropAfter.isEmpty() && (line == m_dropAfter || command == m_dropAfter)) {
+        // After the answer has gone out, as a controller pulled mid-job.
+        QTimer::singleShot(0, this, &ControllerSimulator::dropLink);
+    }
+}
+
+void ControllerSimulator::setDumpFault(DumpFault fault, int lines)
+{
+    m_dumpFault = fault;
+    m_dumpLines = lines;
+}
+
+void ControllerSimulator::setTelnetRefused(bool refused)
+{
+    if (!m_telnetServer)
+        return;
+    if (refused)
+        m_telnetServer->close();
+    else if (!m_telnetServer->isListening())
+        m_telnetServer->listen(QHostAddress::LocalHost, m_telnetListenPort);
+}
+
+void ControllerSimulator::setDataRefused(bool refused)
+{
+    if (!m_dataServer)
+        return;
+    if (refused)
+        m_dataServer->close();
+    else if (!m_dataServer->isListening())
+        m_dataServer->listen(QHostAddress::LocalHost, m_dataListenPort);
+}
+
+void ControllerSimulator::dropLink()
+{
+    closeTelnetConnection();
+    closeDataConnection();
 }
 
 void ControllerSimulator::playScript(const QList<ScriptStep> &steps)
@@ -369,6 +425,11 @@ void ControllerSimulator::closeTelnetConnection()
 void ControllerSimulator::clearFaults()
 {
     m_faults.clear();
+    m_dumpFault = DumpFault::None;
+    m_dumpLines = 0;
+    m_dropAfter.clear();
+    setTelnetRefused(false);
+    setDataRefused(false);
     resume();
 }
 
@@ -505,6 +566,7 @@ void ControllerSimulator::handleFrame(const FrameRecord &frameIn)
         case Fault::CloseConnection:
             closeDataConnection();
             return;
+        case Fault::DropLink: dropLink(); return;
         case Fault::DropAck:
         case Fault::CorruptAck:
             break;

@@ -32,7 +32,12 @@ public:
         ErrorText,        // answer with the given text and drop the file
         Stall,            // read nothing more until resume()
         CloseConnection,  // close the data channel instead of answering
+        DropLink,         // close the command channel, then the data channel, as a pulled cable
     };
+
+    // How the answer to "$$A" goes wrong: the first lines only, then the
+    // command channel closed, or left open and silent.
+    enum class DumpFault { None, CutAndClose, CutAndSilent };
 
     struct ReceivedFile
     {
@@ -103,6 +108,8 @@ public:
     QByteArray statusLine() const { return m_statusLine; }
     // Replaces the answer to a command line (given without its "\n").
     void setReply(const QByteArray &command, const QByteArray &reply) { m_replies.insert(command, reply); }
+    // Back to the controller's own answer.
+    void removeReply(const QByteArray &command) { m_replies.remove(command); }
     // After its answer, a command line that is `command` or starts with
     // `command` and "=" plays the steps in turn, as a running job reports
     // ("<Run|...>", "Finish", "<Idle|...>"). Every time it arrives.
@@ -119,6 +126,18 @@ public:
     void sendRawData(const QByteArray &bytes);
 
     void queueFault(Fault fault, const QByteArray &text = QByteArray());
+    // Until clearFaults(): every "$$A" answered with its first `lines` lines.
+    void setDumpFault(DumpFault fault, int lines);
+    // Until clearFaults(): the command port, or the data port, refuses new
+    // connections (nothing listens there); connections already open stay.
+    void setTelnetRefused(bool refused);
+    void setDataRefused(bool refused);
+    // Until clearFaults(): once `command` (a line, or its part before "=")
+    // has been answered, the command channel and then the data channel
+    // close, as when the controller is unplugged while it works.
+    void dropLinkAfter(const QByteArray &command) { m_dropAfter = command; }
+    // Both network channels close now, the command channel first.
+    void dropLink();
     // Whether a Stall fault holds the data channel now; resume() before it
     // does is a no-op, and the stall comes later.
     bool stalled() const { return m_stalled; }
@@ -207,6 +226,11 @@ private:
     QByteArray m_dataBuffer;
     QList<QPair<Fault, QByteArray>> m_faults;
     bool m_stalled = false;
+    DumpFault m_dumpFault = DumpFault::None;
+    int m_dumpLines = 0;
+    QByteArray m_dropAfter;
+    quint16 m_telnetListenPort = 0;
+    quint16 m_dataListenPort = 0;
 
     // The file being received.
     bool m_receiving = false;

@@ -61,6 +61,8 @@ void ExchangeFixture::reset()
     link->DestroyTelnet();
     link->DestroyConnection();
     link->setConnectType(0);
+    // The last case's controller is not this one's.
+    link->linkState().setDeviceName(QString());
     QTest::qWait(20); // let the simulator see the sockets go
     simulator.clearRecords();
     simulator.setStatus(QStringLiteral("Idle"), 0, 0, 3.25, 0, QStringLiteral("0"));

@@ -136,6 +136,8 @@ inline void resetRoadState()
     CommonApi::GlobaDevParam.clear();
     DeviceStatusMap.clear();
     ConnectedDevice = dev_info();
+    // The method a case chose on the panel outlives its window.
+    ConnectMode = 0;
     ControllerSession::pendingRequest = 0;
     ControllerSession::interruptLocked = false;
     MarkingFlags::resetRunFlags();
@@ -153,6 +155,11 @@ inline void resetRoadState()
     file.setValue("Link/DataPort", sim.dataPort());
     file.setValue("Link/CommandSerialPort", sim.commandPtyPath());
     file.setValue("Link/DataSerialPort", sim.dataPtyPath());
+    // A case that shortened the link's waits or aimed its search at the
+    // simulator leaves the next one the program's own.
+    for (const char *key : {"Link/DiscoveryPort", "Link/DiscoveryAddress", "Link/DiscoveryWaitMs", "Link/ConnectTimeoutMs",
+                            "Link/ParameterTimeoutMs", "Link/AckTimeoutMs"})
+        file.remove(QLatin1String(key));
 }
 
 // The camera window's own refusals are modal dialogs of its library; while

@@ -1,11 +1,14 @@
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "GeneralWidget/MarkTipDialog.h"
+#include "GeneralWidget/Prompt.h"
 #include "MarkingFlags.h"
 #include "SystemSwitches.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -159,22 +162,32 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("preview");
         QTest::addColumn<bool>("byKey");
-        QTest::newRow("VK-B mark, button") << "VK-B300" << false << false;
-        QTest::newRow("VK-B preview, Esc") << "VK-B300" << true << true;
-        QTest::newRow("VK-A mark, Esc") << "VK-A100" << false << true;
+        QTest::addColumn<bool>("linkUp");
+        QTest::newRow("VK-B mark, button") << "VK-B300" << false << false << true;
+        QTest::newRow("VK-B preview, Esc") << "VK-B300" << true << true << true;
+        QTest::newRow("VK-A mark, Esc") << "VK-A100" << false << true << true;
+        // The controller went away: the stop goes nowhere, and says so.
+        QTest::newRow("link gone, button") << "VK-B300" << false << false << false;
     }
     void stopSendsStopByteAndCloses()
     {
         QFETCH(QString, model);
         QFETCH(bool, preview);
         QFETCH(bool, byKey);
+        QFETCH(bool, linkUp);
         QVERIFY(fixture().connectCommandLink());
         ConnectedDevice.DevModel = model;
         MarkingFlags::staticPreview = preview;
         auto dialog = makeDialog();
         QVERIFY(showActive(*dialog));
         QSignalSpy stopped(dialog.get(), &MarkTipDialog::confirmBtnClicked);
+        if (!linkUp) {
+            fixture().simulator.closeTelnetConnection();
+            QTRY_VERIFY(!fixture().link->isTelnetConnected());
+        }
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("write.*device not open")));
 
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         if (byKey)
             QTest::keyClick(dialog.get(), Qt::Key_Escape);
         else
@@ -183,7 +196,14 @@ private slots:
         QCOMPARE(stopped.count(), 1);
         QVERIFY(dialog->isHidden());
         QVERIFY(!MarkingFlags::staticPreview);
-        QCOMPARE(fixture().sentLines().count("\x18"), 1);
+        if (linkUp) {
+            QVERIFY(answers.requests().isEmpty());
+            QCOMPARE(fixture().sentLines().count("\x18"), 1);
+        } else {
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().text, LinkState::stopNotSentText());
+            QVERIFY(!fixture().simulator.commandLines().contains("\x18"));
+        }
     }
 
     void markButton_data()

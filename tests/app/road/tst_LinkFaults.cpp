@@ -1,0 +1,334 @@
+#include "RoadFixture.h"
+
+#include "GeneralWidget/Prompt.h"
+
+#include <QComboBox>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTest>
+
+#include "TestRegistry.h"
+
+namespace LinkFaults {
+
+// The link's own waits, shortened for the cases; the real ones are
+// seconds long.
+constexpr int ParameterWaitMs = 400;
+constexpr int AckWaitMs = 300;
+
+QLabel *connectionLine(RoadWindow &w)
+{
+    return w.window.connectPanel()->findChild<QLabel *>(QStringLiteral("label"));
+}
+
+QLabel *controllerStateLine(RoadWindow &w)
+{
+    return w.window.connectPanel()->findChild<QLabel *>(QStringLiteral("StatusLabel"));
+}
+
+// Seconds as the program's language writes them.
+QString seconds(int ms)
+{
+    return QLocale().toString(ms / 1000.0, 'f', 1);
+}
+
+// Chooses the network with the keyboard, waits for the simulator in the
+// device list and clicks Connect, as the operator connects.
+bool connectByPanel(RoadWindow &w)
+{
+    if (!w.shown())
+        return false;
+    ConnectDevicesWidget *panel = w.window.connectPanel();
+    auto *method = panel->findChild<QComboBox *>(QStringLiteral("ConnectionMethodCB"));
+    auto *devices = panel->findChild<QComboBox *>(QStringLiteral("DevicesComboBox"));
+    method->setFocus();
+    while (method->currentIndex() < 1)
+        QTest::keyClick(method, Qt::Key_Down);
+    if (!QTest::qWaitFor([devices] { return devices->count() > 0; }, 5000))
+        return false;
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("ConnectBtn")), Qt::LeftButton);
+    return true;
+}
+
+// The command lines the controller received, logins left out; read
+// directly when the command channel is down and no marker can follow them.
+QList<QByteArray> received(RoadWindow &w)
+{
+    if (w.link()->isTelnetConnected())
+        return w.sentLines();
+    QTest::qWait(50);
+    QList<QByteArray> lines = simulator().commandLines();
+    lines.removeIf([](const QByteArray &line) { return line.startsWith("$LI="); });
+    return lines;
+}
+
+// The texts of the boxes F1, then F2 opened, as the operator reads them.
+QStringList refusalsOfF1AndF2(RoadWindow &w)
+{
+    QStringList texts;
+    for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2}) {
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        if (!w.press(key))
+            return {QStringLiteral("no key")};
+        for (const Prompt::Request &request : answers.requests())
+            texts << request.text;
+    }
+    return texts;
+}
+
+} // namespace LinkFaults
+
+// The screen tells the truth about the link: connected only once the
+// controller's parameters are read, every failure named with what to do,
+// every failed transfer told and the next start sending the whole job, and
+// a job lost with the controller reported at once. Through the real main
+// window, its keys and panel, against the simulated controller's faults.
+class TestLinkFaults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        resetRoadState();
+        QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
+        file.setValue("Link/DiscoveryPort", simulator().discoveryPort());
+        file.setValue("Link/DiscoveryAddress", QStringLiteral("127.0.0.1"));
+        file.setValue("Link/ParameterTimeoutMs", LinkFaults::ParameterWaitMs);
+        file.setValue("Link/AckTimeoutMs", LinkFaults::AckWaitMs);
+        // No stop byte, pause or command may be written to a closed channel.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("write.*device not open")));
+    }
+    void cleanup() { resetRoadState(); }
+
+    void connecting_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("line");           // %1 command port, %2 data port, %3 seconds waited
+        QTest::addColumn<QList<QByteArray>>("sent"); // what the controller heard first
+        const QList<QByteArray> exchange{"$AI", "$$A", "?", "$$H"};
+        QTest::newRow("controller answers") << ""
+                                            << "设备已连接:VK-B100_123456" << exchange;
+        QTest::newRow("command port refused")
+            << "refuse-command"
+            << "指令端口（TCP %1）连接失败：连接被拒绝，请检查后重新连接" << QList<QByteArray>();
+        QTest::newRow("data port refused") << "refuse-data"
+                                           << "数据端口（TCP %2）连接失败：连接被拒绝，请检查后重新连接" << exchange;
+        QTest::newRow("parameters cut, channel closed")
+            << "dump-cut"
+            << "控制器参数未读完整：指令端口（TCP %1）已断开（控制器关闭了连接），请重新连接"
+            << QList<QByteArray>{"$AI", "$$A"};
+        QTest::newRow("parameters cut, channel silent")
+            << "dump-silent"
+            << "控制器参数未读完整：%3秒内未收完（已收到5项），请重新连接" << QList<QByteArray>{"$AI", "$$A"};
+    }
+    void connecting()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, line);
+        QFETCH(QList<QByteArray>, sent);
+        ControllerSimulator &sim = simulator();
+        // A controller set up for jobs: its dump lists the galvo scales.
+        const auto parameters = sim.parameters();
+        sim.setParameters(parameters + jobParameters());
+        const auto restore = qScopeGuard([&sim, parameters] { sim.setParameters(parameters); });
+        sim.setTelnetRefused(fault == QLatin1String("refuse-command"));
+        sim.setDataRefused(fault == QLatin1String("refuse-data"));
+        if (fault == QLatin1String("dump-cut"))
+            sim.setDumpFault(ControllerSimulator::DumpFault::CutAndClose, 5);
+        if (fault == QLatin1String("dump-silent"))
+            sim.setDumpFault(ControllerSimulator::DumpFault::CutAndSilent, 5);
+        // Everything the line was told, in turn; it outlives the window,
+        // which tells the line once more as it closes its link.
+        QStringList told;
+        RoadWindow w;
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        connect(w.window.connectPanel()->session(), &ControllerSession::statusMessage, this,
+                [&told](const QString &text) { told << text; });
+        QVERIFY(LinkFaults::connectByPanel(w));
+        const QString expected = QString(line)
+                                     .replace(QLatin1String("%1"), QString::number(sim.telnetPort()))
+                                     .replace(QLatin1String("%2"), QString::number(sim.dataPort()))
+                                     .replace(QLatin1String("%3"), LinkFaults::seconds(LinkFaults::ParameterWaitMs));
+        QLabel *shown = LinkFaults::connectionLine(w);
+        // A fresh install has no login key: connected, the line says that
+        // next.
+        const QString last =
+            fault.isEmpty() ? QStringLiteral("已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录") : expected;
+        QTRY_COMPARE_WITH_TIMEOUT(shown->text(), last, 5000);
+        // It stays: no late notice turns a failure into "connected".
+        QTest::qWait(LinkFaults::ParameterWaitMs + 100);
+        QCOMPARE(shown->text(), last);
+        QVERIFY2(told.contains(expected), qPrintable(told.join(QLatin1Char('|'))));
+        for (const QString &text : std::as_const(told)) {
+            const bool connectedText =
+                text.startsWith(QStringLiteral("设备已连接")) || text.startsWith(QStringLiteral("已连接"));
+            QVERIFY2(fault.isEmpty() || !connectedText, qPrintable(text));
+        }
+        grab(w.window.connectPanel(), QStringLiteral("link-") + QString::fromLatin1(QTest::currentDataTag()));
+
+        if (fault.isEmpty()) {
+            Prompt::Answers answers({});
+            QVERIFY(w.press(Qt::Key_F1));
+            QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), QList<uint32_t>{7}, 10000);
+            QTRY_VERIFY(simulator().commandLines().contains("$SF"));
+            QVERIFY(answers.requests().isEmpty());
+            const QList<QByteArray> lines = LinkFaults::received(w);
+            QCOMPARE(lines.mid(0, sent.size()), sent);
+            QCOMPARE(lines.count("$SF"), 1);
+            return;
+        }
+        // F1 and F2 say what the line says, and what to do.
+        const QStringList refusals = LinkFaults::refusalsOfF1AndF2(w);
+        QCOMPARE(refusals.size(), 2);
+        for (const QString &refusal : refusals) {
+            QVERIFY2(refusal.startsWith(expected + QLatin1Char('\n')), qPrintable(refusal));
+            QVERIFY2(refusal.contains(QStringLiteral("点击“连接”")), qPrintable(refusal));
+        }
+        // Nothing of a job reached the controller.
+        const QList<QByteArray> lines = LinkFaults::received(w);
+        QCOMPARE(lines.mid(0, sent.size()), sent);
+        if (sent.isEmpty())
+            QVERIFY(lines.isEmpty());
+        QVERIFY(!lines.contains("$SF") && !lines.contains("$SM"));
+        QVERIFY(sim.receivedFiles().isEmpty());
+    }
+
+    void failedTransfer_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QString>("failure"); // empty: the transfer recovers
+        QTest::addColumn<bool>("controllerHasIt");
+        using F = ControllerSimulator::Fault;
+        QTest::newRow("error reply") << int(F::ErrorText) << 1 << "控制器拒绝了数据（IndexError）" << false;
+        QTest::newRow("data channel closed") << int(F::CloseConnection) << 1 << "数据连接在发送中断开" << false;
+        // The controller took the one frame; its acknowledgements never came.
+        QTest::newRow("no acknowledgement")
+            << int(F::DropAck) << 4
+            << QStringLiteral("控制器%1秒内未确认数据（已重发3次）").arg(LinkFaults::seconds(LinkFaults::AckWaitMs))
+            << true;
+        QTest::newRow("one acknowledgement lost") << int(F::DropAck) << 1 << "" << true;
+    }
+    void failedTransfer()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, times);
+        QFETCH(QString, failure);
+        QFETCH(bool, controllerHasIt);
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        QProgressBar *bar = w.panel()->form().progressBar;
+        QLabel *barLabel = w.panel()->form().ProgressLabel;
+        QSignalSpy frames(&simulator(), &ControllerSimulator::frameReceived);
+        for (int i = 0; i < times; ++i)
+            simulator().queueFault(ControllerSimulator::Fault(fault), "IndexError\n");
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            QVERIFY(w.press(Qt::Key_F1));
+            QVERIFY(frames.wait(10000));
+            // Sent is not taken: the bar waits for the controller's "Ok".
+            QCOMPARE(bar->value(), 0);
+            if (failure.isEmpty()) {
+                QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SF"), 5000);
+                QCOMPARE(bar->value(), 100);
+                QVERIFY(answers.requests().isEmpty());
+                QVERIFY(!lastFileOf(7).isEmpty());
+                return;
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(answers.requests().size(), 1, 5000);
+            QCOMPARE(answers.requests().first().title, QStringLiteral("数据发送失败"));
+            QCOMPARE(answers.requests().first().text,
+                     QStringLiteral("预览数据发送失败：%"
+                                    "1。\n数据未完整送达控制器，任务不会开始。请检查后重新开始，将重新发送完整数据。")
+                         .arg(failure));
+            QCOMPARE(LinkFaults::connectionLine(w)->text(), QStringLiteral("预览数据发送失败：%1").arg(failure));
+            QCOMPARE(bar->value(), 0);
+            QCOMPARE(barLabel->text(), QStringLiteral("当前进度"));
+        }
+        QVERIFY(!LinkFaults::received(w).contains("$SF"));
+        QCOMPARE(!w.fileTypes().isEmpty(), controllerHasIt);
+
+        // The next F1 sends the whole job again, from its first frame.
+        simulator().clearFaults();
+        simulator().clearRecords();
+        Prompt::Answers answers({});
+        QVERIFY(w.press(Qt::Key_F1));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), QList<uint32_t>{7}, 10000);
+        QTRY_VERIFY(simulator().commandLines().contains("$SF"));
+        QCOMPARE(simulator().frames().first().index, 0u);
+        QCOMPARE(simulator().frames().first().total, uint32_t(lastFileOf(7).size()));
+        QCOMPARE(bar->value(), 100);
+        QVERIFY(answers.requests().isEmpty());
+    }
+
+    void jobLostWithTheLink_data()
+    {
+        QTest::addColumn<bool>("midTransfer"); // else unplugged after "$SM"
+        QTest::newRow("unplugged after $SM") << false;
+        QTest::newRow("unplugged during the mark pass's transfer") << true;
+    }
+    void jobLostWithTheLink()
+    {
+        QFETCH(bool, midTransfer);
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        // The last job's state, still on the line when this one starts.
+        QVERIFY(w.reply("<Finish|WPos:0.000,0.000,3.250|FM:0|Er:0>\r\n"));
+        QTRY_COMPARE(LinkFaults::controllerStateLine(w)->text(), QStringLiteral("状态：加工完成"));
+        QMetaObject::Connection pull;
+        if (midTransfer) {
+            pull = connect(&simulator(), &ControllerSimulator::fileReceived, this, [](uint32_t type) {
+                if (type == 7)
+                    simulator().queueFault(ControllerSimulator::Fault::DropLink);
+            });
+        } else {
+            // A controller that reports its run as it takes the start.
+            simulator().setReply("$SM", statusLine("Run") + "ok\r\n");
+            simulator().dropLinkAfter("$SM");
+        }
+        const auto restore = qScopeGuard([] { simulator().removeReply("$SM"); });
+        auto *markTimer = w.window.connectPanel()->findChild<QTimer *>(QStringLiteral("markTimer"));
+        const QString told = realBoxText(QStringLiteral("link-lost"), [&w] {
+            Prompt::Answers none({});
+            QVERIFY(w.press(Qt::Key_F2));
+        });
+        disconnect(pull);
+        const QString line = QStringLiteral("指令端口（TCP %1）已断开：控制器关闭了连接，请检查后重新连接")
+                                 .arg(simulator().telnetPort());
+        QCOMPARE(told,
+                 QStringLiteral("设备连接已断开，如需停止加工请按急停键\n当前任务可能未完成，请检查工件。\n") + line);
+        QCOMPARE(LinkFaults::connectionLine(w)->text(), line);
+        QCOMPARE(LinkFaults::controllerStateLine(w)->text(), QStringLiteral("状态：未知（未连接）"));
+        // The dialog no longer counts a job nobody can follow.
+        QVERIFY(!w.tip()->isVisible());
+        QVERIFY(!markTimer->isActive());
+        QCOMPARE(w.panel()->form().progressBar->value(), midTransfer ? 0 : 100);
+        QCOMPARE(w.fileTypes(), midTransfer ? QList<uint32_t>{7} : (QList<uint32_t>{7, 2}));
+        QCOMPARE(simulator().commandLines().contains("$SM"), !midTransfer);
+
+        // Stop without the link says so and writes nothing.
+        const qsizetype linesBefore = simulator().commandLines().size();
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            QVERIFY(w.press(Qt::Key_Escape));
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().text, LinkState::stopNotSentText());
+        }
+        QTest::qWait(50);
+        QCOMPARE(simulator().commandLines().size(), linesBefore);
+        // And the next start is refused in the line's words.
+        const QStringList refusals = LinkFaults::refusalsOfF1AndF2(w);
+        QCOMPARE(refusals.size(), 2);
+        QVERIFY2(refusals.first().startsWith(line + QLatin1Char('\n')), qPrintable(refusals.first()));
+    }
+};
+
+VELTRANE_TEST(TestLinkFaults)
+#include "tst_LinkFaults.moc"
