@@ -298,9 +298,24 @@ QString VisualCorrection::loadParamsFile()
                                                     tr("文本文件 (*.txt)"));
     if (path.isEmpty())
         return QString();
-    if (m_model.loadCorrectionParams(path))
+    GalvoCorrectionModel::LoadProblem problem;
+    if (m_model.loadCorrectionParams(path, &problem))
         return path;
-    tell(tr("参数加载失败！"));
+    using Kind = GalvoCorrectionModel::LoadProblem::Kind;
+    QString reason;
+    switch (problem.kind) {
+    case Kind::Unreadable: reason = tr("无法打开文件：%1").arg(problem.detail); break;
+    case Kind::TooLarge: reason = tr("文件过大，不是校正参数文件。"); break;
+    case Kind::BadLine: reason = tr("第%1行无法读取：%2").arg(problem.line).arg(problem.detail); break;
+    case Kind::MainCounts: reason = tr("初次校正参数应各有9个，文件中为 %1。").arg(problem.detail); break;
+    case Kind::SecondCounts: reason = tr("二次校正参数应各有9个或都没有，文件中为 %1。").arg(problem.detail); break;
+    case Kind::ForwardModel: reason = tr("正向模型参数应各有9个，文件中为 %1。").arg(problem.detail); break;
+    case Kind::None: break;
+    }
+    // The correction in use stays loaded; the operator learns which file
+    // was refused and why.
+    tell(tr("参数加载失败！") + QLatin1Char('\n') + reason + QLatin1Char('\n')
+         + tr("文件: %1").arg(QDir::toNativeSeparators(path)));
     return QString();
 }
 
