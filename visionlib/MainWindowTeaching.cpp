@@ -16,6 +16,8 @@
 #include "worker/MatchThread.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QLocale>
 #include <QSettings>
 #include <QSignalBlocker>
 
@@ -320,8 +322,13 @@ void MainWindow::on_ReadModelBtn_clicked()
     if (path.isEmpty())
         return;
     TemplateModel model;
-    if (!TemplateModelFile::read(path, currentParams(), &model)) {
-        VisionPrompt::box(this, QMessageBox::Critical, tr("错误"), tr("无法打开模版文件!"));
+    TemplateModelFile::ReadProblem problem;
+    if (!TemplateModelFile::read(path, currentParams(), &model, &problem)) {
+        // The trained template, its picture and region stay as they were.
+        VisionPrompt::box(this, QMessageBox::Critical, tr("错误"),
+                          tr("无法打开模版文件!") + QLatin1Char('\n')
+                              + tr("文件：%1").arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n')
+                              + tr("原因：%1").arg(modelFileReason(problem)));
         return;
     }
     try {
@@ -331,6 +338,33 @@ void MainWindow::on_ReadModelBtn_clicked()
         qWarning() << "模版加载失败:" << error.what();
         VisionPrompt::box(this, QMessageBox::Critical, tr("错误"), tr("无法打开模版文件!"));
     }
+}
+
+QString MainWindow::modelFileReason(const TemplateModelFile::ReadProblem &problem)
+{
+    using Kind = TemplateModelFile::ReadProblem::Kind;
+    switch (problem.kind) {
+    case Kind::Unreadable: return problem.detail;
+    case Kind::TooLarge:
+        return tr("文件大于 %1 MB，不是模板文件。").arg(TemplateModelFile::fileSizeLimit / (1024 * 1024));
+    case Kind::Empty: return tr("文件为空。");
+    case Kind::NotAModel: return tr("文件中没有模板参数，不是模板文件。");
+    case Kind::BadNumber: return tr("%1 的值“%2”不是有效的数字。").arg(problem.key, problem.detail);
+    case Kind::OutOfRange: return tr("%1 的值 %2 超出允许的范围。").arg(problem.key, problem.detail);
+    case Kind::BadPicture: return tr("%1 的图像数据已损坏。").arg(problem.key);
+    case Kind::IncompletePicture:
+        return tr("%1 的图像数据不完整：应有 %2 字节，实有 %3 字节。")
+            .arg(problem.key)
+            .arg(QLocale().toString(problem.expected))
+            .arg(QLocale().toString(problem.actual));
+    case Kind::PictureTooLarge:
+        return tr("%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。")
+            .arg(problem.key)
+            .arg(problem.expected)
+            .arg(problem.actual);
+    case Kind::None: break;
+    }
+    return QString();
 }
 
 void MainWindow::applyLoadedModel(const QString &path, const TemplateModel &model)
