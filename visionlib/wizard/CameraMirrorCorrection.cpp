@@ -320,15 +320,36 @@ void CameraMirrorCorrection::on_PreviousPageBtn_clicked()
     emit updateTextHint();
 }
 
+bool CameraMirrorCorrection::cameraPresent()
+{
+    if (videoThread && !videoThread->listCameras().isEmpty())
+        return true;
+    VisionPrompt::message(this, tr("未识别到相机设备"));
+    return false;
+}
+
+bool CameraMirrorCorrection::cameraCalibrated() const
+{
+    SymmetricCircleCalibrator stored(8, 8, 25.0f);
+    stored.loadParams(calibFilePath.toStdString());
+    return stored.isCalibrated();
+}
+
 void CameraMirrorCorrection::on_ManualCorBtn_clicked()
 {
+    // The nine circles are measured in the camera's picture: without a
+    // camera nothing is reset, switched or sent.
+    if (!cameraPresent())
+        return;
     ninePoints->resetCalibration();
     forgetRunningTask();
     liveCorrectedMode();
     ui->imageView->setPointMode(0);
     ui->stackedWidget->setCurrentIndex(CirclesPage);
     updatePageControls();
-    showHint(tr("操作提示："), tr("标定成功，准备好一张纸，在纸上绘制九个圆"));
+    showHint(tr("操作提示："),
+             cameraCalibrated() ? tr("标定成功，准备好一张纸，在纸上绘制九个圆")
+                                : tr("相机尚未标定；准备好一张纸，在纸上绘制九个圆"));
     emit sendFinishVisCor(false);
 }
 
@@ -341,19 +362,33 @@ void CameraMirrorCorrection::on_CorrectFinishBtn_clicked()
 
 void CameraMirrorCorrection::on_VisualCorBtn_clicked()
 {
+    // The galvo correction also takes points measured by hand, so the page
+    // opens without a camera; only its hint changes.
     ui->stackedWidget->setCurrentIndex(GalvoPage);
     updatePageControls();
-    showHint(tr("提示："), tr("相机标定成功，接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤"));
+    QString hint;
+    if (!videoThread || videoThread->listCameras().isEmpty())
+        hint = tr("未识别到相机设备，振镜校正只能使用手动测量的点");
+    else if (cameraCalibrated())
+        hint = tr("相机标定成功，接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤");
+    else
+        hint = tr("相机尚未标定；接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤");
+    showHint(tr("提示："), hint);
 }
 
 void CameraMirrorCorrection::on_skipCameraBtn_clicked()
 {
+    // The field area is measured on a picture of the board.
+    if (!cameraPresent())
+        return;
     ninePoints->resetCalibration();
     forgetRunningTask();
     liveCorrectedMode();
     ui->stackedWidget->setCurrentIndex(FieldAreaPage);
     updatePageControls();
-    showHint(tr("操作提示："), tr("标定成功，再对标定板采集一张图像，进行幅面矫正"));
+    showHint(tr("操作提示："),
+             cameraCalibrated() ? tr("标定成功，再对标定板采集一张图像，进行幅面矫正")
+                                : tr("相机尚未标定；对标定板采集一张图像，进行幅面矫正"));
     emit sendFinishVisCor(false);
 }
 

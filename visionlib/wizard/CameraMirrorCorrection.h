@@ -134,6 +134,11 @@ private:
     void correctionSucceeded();
     void correctionFailed();
     static int storedExposure();
+    // A camera the system lists; false after telling the operator.
+    bool cameraPresent();
+    // The calibration file holds a calibration that loads: the camera was
+    // calibrated, now or before.
+    bool cameraCalibrated() const;
 
     Ui::CameraMirrorCorrection *ui;
     VideoThread *videoThread = nullptr;
