@@ -115,6 +115,8 @@ private:
     // with; the frequency only where its row is shown.
     bool refusedMark(int light, int frequency, int pulse, std::optional<int> speed);
     void sendGuideLight(int position);
+    // The vision files hold no correction worth writing: says why, true.
+    bool refusedCameraData();
     // Hands the active lens's work range to the camera window; true for
     // the second lens.
     bool sendFieldSizeToCamera();

@@ -259,6 +259,45 @@ QList<CameraParamMapping::Pair> CameraParamMapping::loadAndMapCorrectParameters(
     return pairs;
 }
 
+CameraParamMapping::CorrectionProblem CameraParamMapping::checkCorrectParameters(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return CorrectionProblem::NoFile;
+    const ConfigSettings settings(path);
+    const auto finiteNumber = [&settings](const QString &key, double *value) {
+        bool ok = false;
+        *value = textOf(settings.value(group, key)).trimmed().toDouble(&ok);
+        return ok && std::isfinite(*value);
+    };
+    double scale = 0.0;
+    if (!finiteNumber(QStringLiteral("RedMesure_Scale"), &scale) || scale <= 0.0)
+        return CorrectionProblem::Scale;
+
+    QStringList pieces;
+    for (const QString &row : textOf(settings.value(group, QStringLiteral("rotationMatrix"))).split(QLatin1Char(';')))
+        pieces << row.split(QLatin1Char(','));
+    bool failed = false;
+    const QList<double> m = numbers(pieces, &failed);
+    if (failed || m.size() != 9)
+        return CorrectionProblem::Matrix;
+    const double determinant =
+        m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) + m[2] * (m[3] * m[7] - m[4] * m[6]);
+    if (!std::isfinite(determinant) || std::abs(determinant) < 1e-12)
+        return CorrectionProblem::Matrix;
+
+    const QStringList rectPieces = textOf(settings.value(group, QStringLiteral("m_roiRect"))).split(QLatin1Char(','));
+    const QList<double> region = numbers(rectPieces, &failed);
+    if (failed || region.size() != 4 || region[2] <= 0.0 || region[3] <= 0.0)
+        return CorrectionProblem::Region;
+
+    double ratioX = 0.0;
+    double ratioY = 0.0;
+    if (!finiteNumber(QStringLiteral("Redcorrect_scale"), &ratioX) || ratioX == 0.0
+        || !finiteNumber(QStringLiteral("Redcorrect_scaleY"), &ratioY) || ratioY == 0.0)
+        return CorrectionProblem::Ratios;
+    return CorrectionProblem::None;
+}
+
 QList<CameraParamMapping::Pair> CameraParamMapping::loadAndMapCameraParameters(const QString &path, int lens)
 {
     if (path.isEmpty()) {

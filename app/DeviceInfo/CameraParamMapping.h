@@ -47,6 +47,14 @@ public:
     // pairs; zeros for what the file lacks), and the fourteen camera values
     // (empty when the file is missing, malformed or of the wrong shape).
     static QList<Pair> loadAndMapCorrectParameters(const QString &path, int lens);
+
+    // What keeps the vision settings file from being a correction worth the
+    // controller's flag: the file, a positive finite scale, nine finite
+    // matrix elements of an invertible matrix, a region of positive size,
+    // two non-zero finite ratios. The zeros that stand in for a missing
+    // value would otherwise go out marked as a correction.
+    enum class CorrectionProblem { None, NoFile, Scale, Matrix, Region, Ratios };
+    static CorrectionProblem checkCorrectParameters(const QString &path);
     static QList<Pair> loadAndMapCameraParameters(const QString &path, int lens);
 
     // "$VC002=0.50000000000000000\n": fixed notation, 17 decimals.

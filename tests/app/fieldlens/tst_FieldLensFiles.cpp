@@ -8,6 +8,7 @@
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -196,22 +197,95 @@ private slots:
         QCOMPARE(lens().camera.calls, QStringList{"updateCameraParams"});
     }
 
-    void deviceParamsImportRefusesShortFiles()
+    // A ".cfg" that is not a whole parameter map is refused with the file
+    // and the reason; nothing is sent, the map and the vision files stay.
+    void deviceParamsImportRefusesBrokenFiles_data()
     {
+        QTest::addColumn<QByteArray>("content"); // null: the path is a folder
+        QTest::addColumn<QString>("reason");
+        QJsonObject short79;
+        for (int i = 0; i < 79; ++i)
+            short79.insert(QStringLiteral("$P%1").arg(i), "1");
+        QTest::newRow("79 members") << QJsonDocument(short79).toJson()
+                                    << QStringLiteral("文件只有 79 个参数，至少应有 80 个。");
+        QByteArray garbage(3000, Qt::Uninitialized);
+        quint32 seed = 3;
+        for (char &byte : garbage)
+            byte = char((seed = seed * 1103515245u + 12345u) >> 24);
+        const QString notAMap = QStringLiteral("文件不是参数文件（应为一个 JSON 对象）。");
+        QTest::newRow("3000 bytes of garbage") << garbage << notAMap;
+        QTest::newRow("empty file") << QByteArray("") << notAMap;
+        QTest::newRow("JSON array") << QByteArray("[1, 2, 3]") << notAMap;
+        QTest::newRow("cut in the middle") << deviceFile({}).left(200) << notAMap;
+        QTest::newRow("a folder") << QByteArray() << QStringLiteral("无法读取文件：");
+    }
+    void deviceParamsImportRefusesBrokenFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        FieldLens::setParams({{"$VC001", "1"}, {"$VC002", "4"}});
         QVERIFY(lens().connect());
         AreaMirrorCorrect page(0);
         QTemporaryDir dir;
-        const QString path = dir.filePath("short.cfg");
-        QJsonObject object;
-        for (int i = 0; i < 79; ++i)
-            object.insert(QStringLiteral("$P%1").arg(i), "1");
-        writeFile(path, QJsonDocument(object).toJson());
+        QString path = dir.filePath("broken.cfg");
+        if (content.isNull())
+            QVERIFY(QDir().mkpath(path));
+        else
+            writeFile(path, content);
+        const QByteArray vision = FieldLens::fileContent(CameraParamMapping::visionFilePath());
         lens().clearSent();
-        Prompt::Answers answers({path});
+        Prompt::Answers answers({path, int(QMessageBox::Ok)});
         page.on_importGlobalBtn_clicked();
-        QCOMPARE(promptMessages(answers), QStringList{"配置文件有错误!"});
+        const QStringList shown = promptMessages(answers);
+        QCOMPARE(shown.size(), 1);
+        const QString prefix = QStringLiteral("配置文件有错误!\n") + reason;
+        QVERIFY2(shown.first().startsWith(prefix), qPrintable(shown.first()));
+        QVERIFY(shown.first().endsWith(QStringLiteral("\n文件：") + QDir::toNativeSeparators(path)));
         QVERIFY(lens().sentLines().isEmpty());
         QVERIFY(lens().camera.calls.isEmpty());
+        QCOMPARE(CommonApi::GlobaDevParam.value("$VC002").toString(), QStringLiteral("4"));
+        QCOMPARE(FieldLens::fileContent(CameraParamMapping::visionFilePath()), vision);
+    }
+
+    void deviceParamsImportCancelledSaysNothing()
+    {
+        AreaMirrorCorrect page(0);
+        Prompt::Answers answers({QString()});
+        page.on_importGlobalBtn_clicked();
+        QVERIFY(promptMessages(answers).isEmpty());
+        QVERIFY(lens().camera.calls.isEmpty());
+    }
+
+    // A file without one control value is no control-state file: refused,
+    // and neither the lens nor anything else is sent.
+    void controlStateImportRefusesFilesWithoutValues_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray garbage(2000, Qt::Uninitialized);
+        quint32 seed = 11;
+        for (char &byte : garbage)
+            byte = char((seed = seed * 1103515245u + 12345u) >> 24);
+        QTest::newRow("2000 bytes of garbage") << garbage;
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("header only") << QByteArray("# Control States Export\n");
+        QTest::newRow("a device-parameter file") << deviceFile({});
+    }
+    void controlStateImportRefusesFilesWithoutValues()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("state.ini");
+        writeFile(path, content);
+        lens().clearSent();
+        Prompt::Answers answers({path, int(QMessageBox::Ok), int(QMessageBox::Ok)});
+        page.on_useFileBtn1_clicked();
+        QCOMPARE(promptMessages(answers),
+                 (QStringList{QStringLiteral("文件中没有可导入的场镜参数，不是校正文件。\n文件：")
+                                  + QDir::toNativeSeparators(path),
+                              QStringLiteral("场镜矫正参数设置导入失败!")}));
+        QVERIFY(lens().sentLines().isEmpty());
     }
 };
 
