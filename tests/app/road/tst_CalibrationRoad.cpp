@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScopeGuard>
+
+#include <optional>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,7 +128,9 @@ struct LibraryDialogs
         timer.setInterval(20);
         QObject::connect(&timer, &QTimer::timeout, [this] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || dialog->property("answered").toBool())
+            // Message boxes are the program's own on these roads, read by
+            // realBoxText.
+            if (!dialog || qobject_cast<QMessageBox *>(dialog) || dialog->property("answered").toBool())
                 return;
             dialog->setProperty("answered", true);
             if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
@@ -134,13 +138,9 @@ struct LibraryDialogs
                 QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
                 return;
             }
-            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
-                texts << box->text();
-                box->accept();
-                return;
-            }
             auto *label = dialog->findChild<QLabel *>(QStringLiteral("tipLabel"));
             texts << (label ? label->text() : QStringLiteral("<no tipLabel>"));
+            grab(dialog, QStringLiteral("%1-message-%2").arg(QTest::currentDataTag()).arg(texts.size()));
             auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("closeBtn"));
             auto *confirmButton = dialog->findChild<QPushButton *>(QStringLiteral("confirmBtn"));
             const bool asks = cancel && !cancel->isHidden();
@@ -223,7 +223,11 @@ private slots:
         QVERIFY(page);
         QTemporaryDir folder;
         LibraryDialogs library;
-        Prompt::Answers answers({int(QMessageBox::Ok)});
+        // The program's own prompts: real boxes on the camera-data road,
+        // answered and kept on the others.
+        std::optional<Prompt::Answers> answers;
+        if (road != ImportCameraData)
+            answers.emplace(QList<QVariant>{int(QMessageBox::Ok)});
         // The coefficient lists the camera window hands the program, as sent.
         QList<QByteArray> expected;
         QObject collect;
@@ -234,8 +238,10 @@ private slots:
                         expected << line.trimmed().toUtf8();
                 });
 
+        QStringList boxes; // the program's own message boxes, read off the screen
         if (road == ImportCameraData) {
-            QVERIFY(clickOn(page, "WriteCameraParamBtn"));
+            boxes << realBoxText(QStringLiteral("%1-box").arg(QTest::currentDataTag()),
+                                 [page] { clickOn(page, "WriteCameraParamBtn"); });
         } else {
             QVERIFY(clickOn(page, "NinePointsBtn"));
             QWidget *wizard = libraryWindow(w, "CameraMirrorCorrection");
@@ -249,6 +255,7 @@ private slots:
             }
             if (!hint.isEmpty())
                 QCOMPARE(child<QLabel>(wizard, "labelHint")->text(), hint);
+            grab(wizard, QStringLiteral("%1-wizard").arg(QTest::currentDataTag()));
             if (road == NinePointsMirrored || road == MultiPointTwice) {
                 QVERIFY(clickOn(wizard, "visionCorrectionBtn"));
                 QWidget *correction = libraryWindow(w, "VisualCorrection");
@@ -276,10 +283,11 @@ private slots:
             }
         }
 
-        QTRY_VERIFY(library.texts.size() + answers.requests().size() >= said.size());
-        QStringList shown = library.texts;
-        for (const Prompt::Request &request : answers.requests())
-            shown << request.text;
+        QStringList shown = library.texts + boxes;
+        if (answers) {
+            for (const Prompt::Request &request : answers->requests())
+                shown << request.text;
+        }
         QCOMPARE(shown.size(), said.size());
         for (int i = 0; i < said.size(); ++i)
             QVERIFY2(shown.at(i).startsWith(said.at(i)), qPrintable(shown.at(i)));
