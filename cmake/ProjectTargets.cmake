@@ -175,3 +175,14 @@ function(veltrane_add_test_areas folder)
     endif()
   endforeach()
 endfunction()
+
+# veltrane_add_file_writer(<Name>_objects)
+# Compiles the program's file writer and import rule into a library as the
+# library's own (their symbols stay hidden), since the libraries link nothing
+# of each other or of the program.
+function(veltrane_add_file_writer target)
+  target_sources(${target} PRIVATE
+    ${CMAKE_SOURCE_DIR}/app/FileWriter/FileWriter.cpp ${CMAKE_SOURCE_DIR}/app/FileWriter/FileWriter.h
+    ${CMAKE_SOURCE_DIR}/app/FileWriter/FileImport.cpp ${CMAKE_SOURCE_DIR}/app/FileWriter/FileImport.h)
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/app/FileWriter)
+endfunction()
