@@ -3,6 +3,7 @@
 
 #include "MainWindow.h"
 
+#include "ConfigSettings.h"
 #include "EdgeFeatureMatcher.h"
 #include "MainWindowForm.h"
 #include "matcher/RegisteredMatcher.h"
@@ -74,8 +75,13 @@ void MainWindow::passParamsToMatchers()
 
 void MainWindow::rememberPath(const char *key, const QString &path)
 {
-    QSettings system(VisionSettings::systemSettingsPath(), QSettings::IniFormat);
-    system.setValue(QLatin1String(key), path);
+    // Through the file writer: QSettings alone would leave a cut-off file on
+    // a full disk. Only the dialogs' start folder is lost when it fails.
+    const QString name = QLatin1String(key);
+    ConfigSettings system(VisionSettings::systemSettingsPath());
+    system.setValue(name.section(QLatin1Char('/'), 0, 0), name.section(QLatin1Char('/'), 1), path);
+    if (const FileWriter::Result written = system.sync(); !written)
+        qWarning().noquote() << written.message();
 }
 
 void MainWindow::showMaskControls(int method)
@@ -299,12 +305,16 @@ void MainWindow::on_SaveModel_clicked()
     if (chosen.isEmpty())
         return;
     const QString path = TemplateModelFile::withModelExtension(chosen);
-    switch (TemplateModelFile::write(path, currentParams(), roi, source)) {
-    case TemplateModelFile::WriteStatus::OpenFailed:
-        VisionPrompt::box(this, QMessageBox::Critical, tr("错误"), tr("无法打开文件进行写入!"));
+    FileWriter::Result written;
+    switch (TemplateModelFile::write(path, currentParams(), roi, source, &written)) {
+    case TemplateModelFile::WriteStatus::WriteFailed:
+        // The file and the cause (a full or read-only disk, a locked file);
+        // an earlier file of that name is as it was.
+        VisionPrompt::box(this, QMessageBox::Critical, tr("错误"),
+                          tr("无法打开文件进行写入!") + QLatin1Char('\n') + written.message());
         return;
     case TemplateModelFile::WriteStatus::EncodeFailed:
-        VisionPrompt::box(this, QMessageBox::Warning, tr("警告"), tr("图像编码失败，保存不完整！"));
+        VisionPrompt::box(this, QMessageBox::Warning, tr("警告"), tr("图像编码失败，模板文件未保存！"));
         return;
     case TemplateModelFile::WriteStatus::Written:
         break;

@@ -752,14 +752,27 @@ void AreaMirrorCorrect::readAllCorrectParams()
 
 void AreaMirrorCorrect::readCorrectParams()
 {
+    FileWriter::Result written;
     CameraParamMapping::readCorrectParams(CommonApi::GlobaDevParam, CameraParamMapping::activeLens(),
-                                          CameraParamMapping::visionFilePath());
+                                          CameraParamMapping::visionFilePath(), &written);
+    tellUnwritten(written);
 }
 
 void AreaMirrorCorrect::readCameraParams()
 {
+    FileWriter::Result written;
     CameraParamMapping::readCameraParams(CommonApi::GlobaDevParam, CameraParamMapping::activeLens(),
-                                         CameraParamMapping::cameraFilePath());
+                                         CameraParamMapping::cameraFilePath(), &written);
+    tellUnwritten(written);
+}
+
+void AreaMirrorCorrect::tellUnwritten(const FileWriter::Result &written)
+{
+    // The camera would go on with the files as they were: the operator is
+    // told which one and why.
+    if (written)
+        return;
+    Prompt::message(this, QMessageBox::Critical, tr("错误"), written.message(), QMessageBox::Ok);
 }
 
 namespace {
@@ -1162,11 +1175,8 @@ void AreaMirrorCorrect::on_NinePointsBtn_clicked()
 // ---------------------------------------------------------------------------
 // Control-state files
 
-bool AreaMirrorCorrect::exportControlStates(const QString &path, QWidget *container)
+bool AreaMirrorCorrect::exportControlStates(const QString &path, QWidget *container, FileWriter::Result *result)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
     QList<ControlStateFile::Record> records;
     for (QLineEdit *edit : container->findChildren<QLineEdit *>())
         records.append({ControlStateFile::Kind::Edit, edit->objectName(), edit->text(), false});
@@ -1174,8 +1184,10 @@ bool AreaMirrorCorrect::exportControlStates(const QString &path, QWidget *contai
         records.append({ControlStateFile::Kind::Check, box->objectName(), QString(), box->isChecked()});
     for (QRadioButton *radio : container->findChildren<QRadioButton *>())
         records.append({ControlStateFile::Kind::Radio, radio->objectName(), QString(), radio->isChecked()});
-    file.write(ControlStateFile::write(records));
-    return true;
+    const FileWriter::Result written = FileWriter::write(path, ControlStateFile::write(records));
+    if (result)
+        *result = written;
+    return bool(written);
 }
 
 bool AreaMirrorCorrect::importControlStates(const QString &path, QWidget *container)
@@ -1273,10 +1285,12 @@ void AreaMirrorCorrect::on_useFileBtn2_clicked()
                                               tr("配置文件 (*.ini)"));
     if (path.isEmpty())
         return;
-    if (exportControlStates(path, this))
+    FileWriter::Result written;
+    if (exportControlStates(path, this, &written))
         Prompt::message(this, QMessageBox::Information, tr("提示"), tr("标定文件导出成功"), QMessageBox::Ok);
     else
-        Prompt::message(this, QMessageBox::Critical, tr("错误"), tr("无法打开场镜文件进行写入!"), QMessageBox::Ok);
+        Prompt::message(this, QMessageBox::Critical, tr("错误"),
+                        tr("无法打开场镜文件进行写入!") + QLatin1Char('\n') + written.message(), QMessageBox::Ok);
 }
 
 // ---------------------------------------------------------------------------
@@ -1292,13 +1306,12 @@ void AreaMirrorCorrect::on_exportGlobalBtn_clicked()
     if (path.isEmpty())
         return;
     const QByteArray content = DeviceParamFile::write(CommonApi::GlobaDevParam);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qDebug() << "Failed to open file for writing:" << path;
-        Prompt::message(this, QMessageBox::Critical, tr("错误"), tr("无法打开文件进行写入!"), QMessageBox::Ok);
-        return;
+    const FileWriter::Result written = FileWriter::write(path, content);
+    if (!written) {
+        qDebug() << "Failed to open file for writing:" << path << written.reason();
+        Prompt::message(this, QMessageBox::Critical, tr("错误"),
+                        tr("无法打开文件进行写入!") + QLatin1Char('\n') + written.message(), QMessageBox::Ok);
     }
-    file.write(content);
 }
 
 void AreaMirrorCorrect::on_importGlobalBtn_clicked()

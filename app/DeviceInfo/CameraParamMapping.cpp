@@ -130,7 +130,8 @@ bool CameraParamMapping::lensCorrected(const QVariantMap &params, int lens)
     return numberOf(params.value(QLatin1Char('$') + flagCode(lens))) != 0.0;
 }
 
-bool CameraParamMapping::readCorrectParams(const QVariantMap &params, int lens, const QString &path)
+bool CameraParamMapping::readCorrectParams(const QVariantMap &params, int lens, const QString &path,
+                                           FileWriter::Result *result)
 {
     qDebug() << "加载矫正参数路径SETTING_Match_PATH：" << path;
     if (!lensCorrected(params, lens)) {
@@ -157,11 +158,14 @@ bool CameraParamMapping::readCorrectParams(const QVariantMap &params, int lens, 
     settings.setValue(group, QStringLiteral("m_roiRect"), region);
     settings.setValue(group, QStringLiteral("Redcorrect_scale"), values.at(14));
     settings.setValue(group, QStringLiteral("Redcorrect_scaleY"), values.at(15));
-    settings.sync();
-    return true;
+    const FileWriter::Result written = settings.sync();
+    if (result)
+        *result = written;
+    return bool(written);
 }
 
-bool CameraParamMapping::readCameraParams(const QVariantMap &params, int lens, const QString &path)
+bool CameraParamMapping::readCameraParams(const QVariantMap &params, int lens, const QString &path,
+                                          FileWriter::Result *result)
 {
     qDebug() << "相机畸变参数路径camera_info_path：" << path;
     qDebug() << "fm:" << lens;
@@ -176,23 +180,29 @@ bool CameraParamMapping::readCameraParams(const QVariantMap &params, int lens, c
     cv::Mat distortion(1, 5, CV_64F);
     for (int i = 0; i < 5; ++i)
         distortion.at<double>(0, i) = values.at(9 + i);
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    std::string text;
     try {
-        cv::FileStorage storage(path.toStdString(), cv::FileStorage::WRITE);
-        if (!storage.isOpened()) {
-            qWarning() << "无法打开相机畸变矫正文件进行写入：" << path;
-            return false;
-        }
+        // Made in memory, then written whole: the vision library must never
+        // meet half a camera file.
+        cv::FileStorage storage(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
         qDebug() << "畸变矩阵：" << joined(values, 0, 9);
         storage << "camera_matrix" << matrix;
         qDebug() << "畸变系数：" << joined(values, 9, 5);
         storage << "dist_coeffs" << distortion;
-        storage.release();
+        text = storage.releaseAndGetString();
     } catch (const cv::Exception &error) {
         qWarning() << "无法打开相机畸变矫正文件进行写入：" << path << error.what();
+        if (result)
+            *result = FileWriter::Result(path, FileWriter::Cause::Other, QString::fromUtf8(error.what()));
         return false;
     }
-    return true;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const FileWriter::Result written = FileWriter::write(path, QByteArray(text.data(), qsizetype(text.size())));
+    if (result)
+        *result = written;
+    if (!written)
+        qWarning() << "无法打开相机畸变矫正文件进行写入：" << path << written.reason();
+    return bool(written);
 }
 
 QList<double> CameraParamMapping::numbers(const QStringList &pieces, bool *failed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -38,10 +40,13 @@ public:
     // The lens's flag: the controller holds a correction for it.
     static bool lensCorrected(const QVariantMap &params, int lens);
 
-    // Board to files: rewrite one file from the map; false (file untouched)
-    // while the lens is not corrected or the file cannot be written.
-    static bool readCorrectParams(const QVariantMap &params, int lens, const QString &path);
-    static bool readCameraParams(const QVariantMap &params, int lens, const QString &path);
+    // Board to files: rewrite one file from the map, through the file
+    // writer; false (file untouched) while the lens is not corrected or the
+    // file cannot be written, and then *result says which file and why.
+    static bool readCorrectParams(const QVariantMap &params, int lens, const QString &path,
+                                  FileWriter::Result *result = nullptr);
+    static bool readCameraParams(const QVariantMap &params, int lens, const QString &path,
+                                 FileWriter::Result *result = nullptr);
 
     // Files to board: the sixteen vision values and the flag (always 17
     // pairs; zeros for what the file lacks), and the fourteen camera values

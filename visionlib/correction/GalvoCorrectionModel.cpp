@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 #include <opencv2/core.hpp>
 
@@ -504,7 +503,7 @@ GalvoCorrectionModel::computeSecondCorrection(int S, Points theoretical, Points 
     return SecondCorrectionResult::Done;
 }
 
-bool GalvoCorrectionModel::saveCorrectionParams(const QString &path) const
+bool GalvoCorrectionModel::saveCorrectionParams(const QString &path, FileWriter::Result *result) const
 {
     CorrectionParams params;
     params.b_x1 = b_x1;
@@ -518,13 +517,11 @@ bool GalvoCorrectionModel::saveCorrectionParams(const QString &path) const
     const QByteArray bytes =
         CorrectionParamsFile::scramble(CorrectionParamsFile::buildText(params, QDateTime::currentDateTime()).toUtf8());
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << QStringLiteral("无法打开文件用于写入:") << path;
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning().noquote() << QStringLiteral("无法写入文件:") << path << file.errorString();
+    const FileWriter::Result written = FileWriter::write(path, bytes);
+    if (result)
+        *result = written;
+    if (!written) {
+        qWarning().noquote() << QStringLiteral("无法打开文件用于写入:") << path << written.reason();
         return false;
     }
     qDebug().noquote() << QStringLiteral("加密后的参数已保存到文件:") << path;

@@ -3,6 +3,8 @@
 #include "correction/PolynomialModel.h"
 #include "correction/ResidualErrorModel.h"
 
+#include "FileWriter.h"
+
 #include <QString>
 
 #include <opencv2/core/types.hpp>
@@ -77,9 +79,10 @@ public:
     SecondCorrectionResult computeSecondCorrection(int S, Points theoretical, Points measured, Coefficients &b_x2,
                                                    Coefficients &b_y2);
 
-    // True only once the whole file is in place; a failed write leaves an
-    // existing file as it was.
-    bool saveCorrectionParams(const QString &path) const;
+    // True only once the whole file is in place, written through the file
+    // writer; a failed write leaves an existing file as it was and *result
+    // says which file and why.
+    bool saveCorrectionParams(const QString &path, FileWriter::Result *result = nullptr) const;
     // Why a parameter file was refused.
     struct LoadProblem
     {

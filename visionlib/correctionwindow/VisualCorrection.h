@@ -57,8 +57,9 @@ public:
 
     void sendFirstCorrection();
     void sendSecondCorrection();
-    // roi: the work-area square in corrected camera pixels.
-    void saveWorkAreaSettings(const QRectF &roi);
+    // roi: the work-area square in corrected camera pixels. False when it
+    // was not stored (nothing is then passed on).
+    bool saveWorkAreaSettings(const QRectF &roi);
 
     // Second correction from the window: the field size comes from
     // lineEdit_FieldOfView; a bad size or a missing first correction is

@@ -1,7 +1,6 @@
 #include "teaching/TemplateModelFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <opencv2/imgcodecs.hpp>
@@ -120,20 +119,17 @@ QByteArray toText(const MatchParams &params, const RoiInfo &roi, const cv::Mat &
     return text;
 }
 
-WriteStatus write(const QString &path, const MatchParams &params, const RoiInfo &roi,
-                  const cv::Mat &snapshot)
+WriteStatus write(const QString &path, const MatchParams &params, const RoiInfo &roi, const cv::Mat &snapshot,
+                  FileWriter::Result *result)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return WriteStatus::OpenFailed;
+    // Encoded first: a picture that will not encode leaves the disk alone.
     const QByteArray text = toText(params, roi, snapshot);
-    if (text.isEmpty()) {
-        file.cancelWriting();
+    if (text.isEmpty())
         return WriteStatus::EncodeFailed;
-    }
-    if (file.write(text) != text.size() || !file.commit())
-        return WriteStatus::OpenFailed;
-    return WriteStatus::Written;
+    const FileWriter::Result written = FileWriter::write(path, text);
+    if (result)
+        *result = written;
+    return written ? WriteStatus::Written : WriteStatus::WriteFailed;
 }
 
 namespace {

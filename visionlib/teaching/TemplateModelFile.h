@@ -6,6 +6,7 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include "FileWriter.h"
 #include "roi/RoiInfo.h"
 #include "teaching/MatchParams.h"
 
@@ -25,7 +26,7 @@ namespace TemplateModelFile {
 
 enum class WriteStatus {
     Written,
-    OpenFailed,     // nothing written, an earlier file is untouched
+    WriteFailed,    // the writer's result says why; an earlier file is untouched
     EncodeFailed,   // an image would not encode; nothing replaced
 };
 
@@ -69,10 +70,11 @@ cv::Mat cropTemplate(const cv::Mat &snapshot, const QRectF &rect);
 // The file's text. Empty when an image is empty or fails to encode.
 QByteArray toText(const MatchParams &params, const RoiInfo &roi, const cv::Mat &snapshot);
 
-// Writes the model taught on the snapshot; an existing file is replaced only
-// once the new one is complete.
-WriteStatus write(const QString &path, const MatchParams &params, const RoiInfo &roi,
-                  const cv::Mat &snapshot);
+// Writes the model taught on the snapshot through the file writer: an
+// existing file is replaced only once the new one is complete. *result
+// holds the writer's account of the write.
+WriteStatus write(const QString &path, const MatchParams &params, const RoiInfo &roi, const cv::Mat &snapshot,
+                  FileWriter::Result *result = nullptr);
 
 // Reads the file's text; parameters missing from it keep the values of
 // `current`. Unknown keys and sections are skipped; numbers that do not

@@ -563,6 +563,14 @@ void CameraMirrorCorrection::captureStep(int task)
     ids.resize(std::min(ids.size(), count));
     images.resize(std::min(images.size(), count));
     if (calibrator->calibrateFromCorners(corners, ids, images)) {
+        // A calibration that did not reach the disk is no calibration: the
+        // camera would start without it next time.
+        const FileWriter::Result saved = calibrator->saveParams(calibFilePath.toStdString());
+        if (!saved) {
+            const QString why = saved.message();
+            QMetaObject::invokeMethod(this, [this, why] { calibrationFailed(why); }, Qt::QueuedConnection);
+            return;
+        }
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -570,7 +578,6 @@ void CameraMirrorCorrection::captureStep(int task)
                 ui->imageView->setPointMode(0);
             },
             Qt::QueuedConnection);
-        calibrator->saveParams(calibFilePath.toStdString());
         capturing = false;
         m_calibratedTask = task;
         qDebug() << "相机标定参数已写入：" << calibFilePath;
@@ -578,17 +585,18 @@ void CameraMirrorCorrection::captureStep(int task)
         return;
     }
     qWarning() << "相机标定失败，请按照标准标定动作重试";
-    QMetaObject::invokeMethod(this, [this] { calibrationFailed(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { calibrationFailed(QString()); }, Qt::QueuedConnection);
 }
 
-void CameraMirrorCorrection::calibrationFailed()
+void CameraMirrorCorrection::calibrationFailed(const QString &why)
 {
     if (waitDialog)
         waitDialog->accept();
     // The failing task is still drawing on its frame; let it end first.
     m_task.waitForFinished();
     restartCapture();
-    VisionPrompt::message(this, tr("相机矫正失败，请重新矫正"));
+    VisionPrompt::message(this, why.isEmpty() ? tr("相机矫正失败，请重新矫正")
+                                              : tr("相机矫正失败，请重新矫正") + QLatin1Char('\n') + why);
 }
 
 void CameraMirrorCorrection::showCaptureProgress()

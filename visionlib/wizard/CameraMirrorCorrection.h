@@ -115,7 +115,8 @@ private:
                      std::vector<int> &charucoIdsOut);
     void captureStep(int task);
     void restartCapture();
-    void calibrationFailed();
+    // why: the writer's account when the calibration was not stored.
+    void calibrationFailed(const QString &why);
     // Waits for a running detection, so the capturer is not touched twice.
     void settleDetection();
     void finishDetection(int task, int generation, cv::Mat frame, bool found);

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -20,7 +21,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "DiskFaults.h"
 #include "TestRegistry.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -134,6 +138,67 @@ private slots:
         page.on_useFileBtn1_clicked();
         QCOMPARE(promptMessages(answers), (QStringList{"无法打开场镜文件进行读取!", "场镜矫正参数设置导入失败!"}));
         QVERIFY(lens().sentLines().isEmpty());
+    }
+
+    // Every file the page writes goes through the file writer: a full disk
+    // or a write stopped before the rename leaves the old file as it was,
+    // and the operator reads which file and why.
+    void writesThatFailKeepTheOldFile_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file"); // "camera", "vision"; empty: the one chosen in the dialog
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("said"); // the message's first line
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("control-state export, full disk") << "useFileBtn2" << QString() << ENOSPC
+                                                         << QStringLiteral("无法打开场镜文件进行写入!")
+                                                         << QStringLiteral("磁盘空间已满");
+        QTest::newRow("device parameters, full disk") << "exportGlobalBtn" << QString() << ENOSPC
+                                                      << QStringLiteral("无法打开文件进行写入!")
+                                                      << QStringLiteral("磁盘空间已满");
+        QTest::newRow("device parameters, killed before the rename")
+            << "exportGlobalBtn" << QString() << int(FileWriter::stopHere) << QStringLiteral("无法打开文件进行写入!")
+            << QStringLiteral("写入在完成前被中断");
+        QTest::newRow("camera data to the camera file, full disk")
+            << "ReadCameraParamBtn" << "camera" << ENOSPC << QString()
+            << QStringLiteral("磁盘空间已满");
+        QTest::newRow("camera data to the vision file, full disk")
+            << "ReadCameraParamBtn" << "vision" << ENOSPC << QString()
+            << QStringLiteral("磁盘空间已满");
+    }
+    void writesThatFailKeepTheOldFile()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(int, fault);
+        QFETCH(QString, said);
+        QFETCH(QString, reason);
+        FieldLens::setParams({{"$VC001", "1"}, {"$VC002", "3"}, {"$FUN0", "8"}});
+        FieldLens::writeVisionFile(QStringLiteral("1,0,0;0,1,0;0,0,1"), QStringLiteral("0,0,640,480"));
+        FieldLens::writeCameraFile(FieldLens::validCameraYaml());
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(0);
+        page.findChild<QCheckBox *>("useFileCheckBox")->setChecked(true);
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath("earlier.cfg");
+        writeFile(chosen, "earlier content\n");
+        const QString target = file.isEmpty()            ? chosen
+                               : file == QLatin1String("camera") ? CameraParamMapping::cameraFilePath()
+                                                                 : CameraParamMapping::visionFilePath();
+        const QByteArray before = FieldLens::fileContent(target);
+        QStringList shown;
+        {
+            DiskFaults::WriterFault injected(fault, QFileInfo(target).fileName());
+            Prompt::Answers answers(file.isEmpty() ? QList<QVariant>{chosen, int(QMessageBox::Ok)}
+                                                   : QList<QVariant>{int(QMessageBox::Ok)});
+            page.findChild<QPushButton *>(button)->click();
+            shown = promptMessages(answers);
+        }
+        QCOMPARE(shown.size(), 1);
+        const QString expected = (said.isEmpty() ? QString() : said + QLatin1Char('\n'))
+            + QStringLiteral("无法保存文件 %1：").arg(QDir::toNativeSeparators(target));
+        QVERIFY2(shown.first().startsWith(expected) && shown.first().endsWith(reason), qPrintable(shown.first()));
+        QCOMPARE(FieldLens::fileContent(target), before);
     }
 
     void deviceParamsExport()

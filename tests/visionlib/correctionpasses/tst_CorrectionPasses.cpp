@@ -8,7 +8,12 @@
 #include <QTemporaryDir>
 
 #include "PassFixtures.h"
+#include "ConfigSettings.h"
+#include "DiskFaults.h"
 #include "TestRegistry.h"
+
+#include <QSettings>
+#include <cerrno>
 
 Q_DECLARE_METATYPE(std::vector<double>)
 
@@ -774,6 +779,32 @@ private slots:
 
         window.CaptureWorkArea(points.mid(1));
         QCOMPARE(messages.texts.last(), QStringLiteral("手动点击不足九个点"));
+    }
+
+    // A work area the vision file could not take is not passed on and not
+    // called a success; the file keeps the area it had.
+    void workAreaOnAFullDisk()
+    {
+        MessageLog messages;
+        m_env->fileCamera({sheetOf({})});
+        VisualCorrection window;
+        window.updateFrame(sheetOf({}));
+        SceneSize = 110;
+        Redcorrect_scale = 0.5;
+        m_env->storeCorrection(QStringLiteral("1,0,0;0,1,0;0,0,1"), QStringLiteral("1,2,3,4"));
+        QSignalSpy failed(m_env->settings.get(), &ConfigSettings::writeFailed);
+        QSignalSpy roi(&window, &VisualCorrection::sendROI);
+        {
+            DiskFaults::WriterFault full(ENOSPC, QStringLiteral("VisionSeting.ini"));
+            window.CaptureWorkArea(shuffledGrid(3, 20, QPointF(760, 240)));
+        }
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("工作区域校正失败，请重新矫正")});
+        QCOMPARE(roi.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(failed.first().first().toString().endsWith(QStringLiteral("磁盘空间已满")));
+        QSettings onDisk(VisionSettings::visionSettingsPath(), QSettings::IniFormat);
+        QCOMPARE(onDisk.value(QStringLiteral("VisionCorrection/m_roiRect")).toStringList().join(','),
+                 QStringLiteral("1,2,3,4"));
     }
 
     void gridsAndEdits()

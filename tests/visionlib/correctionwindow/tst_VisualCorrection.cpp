@@ -476,7 +476,9 @@ private slots:
 
         answer = folder.filePath(QStringLiteral("missing/folder/x.txt"));
         window.saveParamsWithDialog();
-        QCOMPARE(messages.texts.last(), QStringLiteral("参数保存失败！"));
+        // The writer names the file and the folder that is not there.
+        QVERIFY2(messages.texts.last().startsWith(QStringLiteral("参数保存失败！\n")), qPrintable(messages.texts.last()));
+        QVERIFY(messages.texts.last().contains(QDir::toNativeSeparators(answer)));
     }
 
     // Undo and redo follow the viewer's history.

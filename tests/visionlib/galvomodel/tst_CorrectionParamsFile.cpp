@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
+#include "DiskFaults.h"
 #include "GalvoFixtures.h"
 #include "LogCapture.h"
 #include "TestRegistry.h"
@@ -338,6 +341,36 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("earlier correction"));
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+    }
+
+    // A full disk, or a program stopped before the rename: the old file
+    // stays whole, nothing else is left, and the cause is named.
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("cause");
+        QTest::newRow("full disk") << ENOSPC << int(FileWriter::Cause::DiskFull);
+        QTest::newRow("killed before the rename") << int(FileWriter::stopHere) << int(FileWriter::Cause::Interrupted);
+    }
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, cause);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.txt"));
+        GalvoCorrectionModel earlier = fullModel();
+        earlier.b_x2.clear();
+        earlier.b_y2.clear();
+        QVERIFY(earlier.saveCorrectionParams(path));
+        const QByteArray before = DiskFaults::readAll(path);
+        FileWriter::Result result;
+        {
+            DiskFaults::WriterFault injected(fault, QStringLiteral("kept.txt"));
+            QVERIFY(!fullModel().saveCorrectionParams(path, &result));
+        }
+        QCOMPARE(int(result.cause()), cause);
+        QCOMPARE(DiskFaults::readAll(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.txt")});
     }
 
     void saveIntoAMissingFolderFails()

@@ -11,6 +11,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cerrno>
+#include <optional>
+
+#include "DiskFaults.h"
 #include "TeachingFixture.h"
 #include "TestRegistry.h"
 
@@ -222,16 +226,22 @@ private slots:
         QCOMPARE(model.params.MatchNumber, 7);
     }
 
-    // A file that cannot be written shows the error and leaves nothing.
+    // A file that cannot be written shows the error with the file and the
+    // cause, says nothing of success and leaves no file.
     void unwritableModelFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("folder missing") << "missing/model.zpr";
-        QTest::newRow("name taken by a folder") << "taken.zpr";
+        QTest::addColumn<int>("fault"); // errno the writer meets, 0 none
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder missing") << "missing/model.zpr" << 0 << QStringLiteral("不存在");
+        QTest::newRow("name taken by a folder") << "taken.zpr" << 0 << QStringLiteral("同名的文件夹已存在");
+        QTest::newRow("full disk") << "model.zpr" << ENOSPC << QStringLiteral("磁盘空间已满");
     }
     void unwritableModelFile()
     {
         QFETCH(QString, name);
+        QFETCH(int, fault);
+        QFETCH(QString, reason);
         WindowEnvironment env;
         MainWindow *window = env.build(false);
         Prompts prompts;
@@ -240,10 +250,21 @@ private slots:
         click(window, "on_trainModel_clicked");
         QSignalSpy saved(window, &MainWindow::SendSaveModelSignal);
         prompts.nextFile = env.files.filePath(name);
-        click(window, "on_SaveModel_clicked");
-        QCOMPARE(prompts.texts.last(), QStringLiteral("无法打开文件进行写入!"));
+        {
+            std::optional<DiskFaults::WriterFault> injected;
+            if (fault != 0)
+                injected.emplace(fault, QStringLiteral(".zpr"));
+            click(window, "on_SaveModel_clicked");
+        }
+        const QString shown = prompts.texts.last();
+        QVERIFY2(shown.startsWith(QStringLiteral("无法打开文件进行写入!\n")), qPrintable(shown));
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(env.files.filePath(name))) && shown.contains(reason),
+                 qPrintable(shown));
+        QVERIFY(!prompts.texts.contains(QStringLiteral("模板保存成功（含训练时原图+ROI）")));
         QCOMPARE(saved.count(), 0);
         QVERIFY(!QFileInfo(env.files.filePath(name)).isFile());
+        QSettings system(VisionSettings::systemSettingsPath(), QSettings::IniFormat);
+        QVERIFY(!system.contains("TemplatePath/LastSavePath"));
     }
 
     void percentFields_data()

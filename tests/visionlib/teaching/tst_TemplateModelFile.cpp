@@ -8,7 +8,11 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 
+#include "DiskFaults.h"
 #include "TestRegistry.h"
+
+#include <cerrno>
+#include <optional>
 
 Q_DECLARE_METATYPE(MatchParams)
 
@@ -382,44 +386,70 @@ private slots:
         QVERIFY(samePicture(crop, picture(cv::Rect(expected.x(), expected.y(), expected.width(), expected.height()))));
     }
 
+    // Every way a save can fail leaves the file that was there, whole, and
+    // no stray file beside it; the writer names the cause.
     void failedWritesLeaveTheOldFile_data()
     {
-        QTest::addColumn<QString>("target");   // relative to the folder
-        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<QString>("target"); // relative to the folder
+        QTest::addColumn<int>("fault");      // errno for the writer, 0 none
         QTest::addColumn<int>("status");
-        QTest::newRow("picture that will not encode") << "model.zpr" << false << int(WriteStatus::EncodeFailed);
-        QTest::newRow("read-only folder") << "model.zpr" << true << int(WriteStatus::OpenFailed);
-        QTest::newRow("folder that is a file") << "model.zpr/inner.zpr" << false << int(WriteStatus::OpenFailed);
+        QTest::addColumn<int>("cause");
+        QTest::newRow("picture that will not encode")
+            << "model.zpr" << 0 << int(WriteStatus::EncodeFailed) << int(FileWriter::Cause::None);
+        QTest::newRow("full disk") << "model.zpr" << ENOSPC << int(WriteStatus::WriteFailed)
+                                   << int(FileWriter::Cause::DiskFull);
+        QTest::newRow("killed before the rename") << "model.zpr" << int(FileWriter::stopHere)
+                                                  << int(WriteStatus::WriteFailed) << int(FileWriter::Cause::Interrupted);
+        QTest::newRow("folder that is a file") << "model.zpr/inner.zpr" << 0 << int(WriteStatus::WriteFailed)
+                                               << int(FileWriter::Cause::MissingFolder);
     }
     void failedWritesLeaveTheOldFile()
     {
         QFETCH(QString, target);
-        QFETCH(bool, readOnlyFolder);
+        QFETCH(int, fault);
         QFETCH(int, status);
+        QFETCH(int, cause);
         QTemporaryDir dir;
         const QString path = dir.filePath("model.zpr");
         QCOMPARE(write(path, exampleParams(), exampleRoi(), colourPicture()), WriteStatus::Written);
-        QFile written(path);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        const QByteArray before = written.readAll();
-        written.close();
+        const QByteArray before = DiskFaults::readAll(path);
 
-        cv::Mat picture = colourPicture();
-        if (readOnlyFolder) {
-            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-            if (QFile probe(dir.filePath("probe")); probe.open(QIODevice::WriteOnly)) {
-                probe.remove();
-                QSKIP("running with rights that ignore folder permissions");
-            }
-        } else if (status == int(WriteStatus::EncodeFailed)) {
-            picture = cv::Mat(10, 10, CV_32FC2, cv::Scalar(1, 2));   // PNG has no such pixels
+        cv::Mat picture = colourPicture(60, 90);
+        if (status == int(WriteStatus::EncodeFailed))
+            picture = cv::Mat(10, 10, CV_32FC2, cv::Scalar(1, 2)); // PNG has no such pixels
+        FileWriter::Result result;
+        {
+            std::optional<DiskFaults::WriterFault> injected;
+            if (fault != 0)
+                injected.emplace(fault, QStringLiteral("model.zpr"));
+            QCOMPARE(int(write(dir.filePath(target), exampleParams(), exampleRoi(), picture, &result)), status);
         }
-        QCOMPARE(int(write(dir.filePath(target), exampleParams(), exampleRoi(), picture)), status);
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(int(result.cause()), cause);
+        if (cause != int(FileWriter::Cause::None))
+            QVERIFY(!result.message().isEmpty());
+        QCOMPARE(DiskFaults::readAll(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"model.zpr"});
+    }
 
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), before);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"model.zpr"});
+    // On a disk that is really full, as the operator meets it.
+    void fullDiskLeavesNoEmptyFile()
+    {
+        QTemporaryDir dir;
+        DiskFaults::SmallDisk disk(dir.filePath("disk"), 256);
+        if (!disk.isMounted())
+            QSKIP("a memory disk cannot be mounted here");
+        const QString path = disk.path() + QStringLiteral("/model.zpr");
+        QCOMPARE(write(path, exampleParams(), exampleRoi(), colourPicture()), WriteStatus::Written);
+        const QByteArray before = DiskFaults::readAll(path);
+        disk.fill();
+        FileWriter::Result result;
+        QCOMPARE(write(path, exampleParams(), exampleRoi(), colourPicture(120, 200), &result), WriteStatus::WriteFailed);
+        QCOMPARE(result.cause(), FileWriter::Cause::DiskFull);
+        QCOMPARE(DiskFaults::readAll(path), before);
+        const QString fresh = disk.path() + QStringLiteral("/fresh.zpr");
+        QCOMPARE(write(fresh, exampleParams(), exampleRoi(), colourPicture(), &result), WriteStatus::WriteFailed);
+        QVERIFY(!QFile::exists(fresh));
+        disk.drain();
     }
 
     void missingFileIsNotRead()

@@ -4,7 +4,10 @@
 
 #include "../visionbase/CircleSheets.h"
 #include "GuideColours.h"
+#include "DiskFaults.h"
 #include "TestRegistry.h"
+
+#include <cerrno>
 #include "../correctionwindow/ViewerInput.h"
 #include "WizardEnvironment.h"
 #include "WizardFrames.h"
@@ -385,6 +388,35 @@ private slots:
         QVERIFY(env.storedMatrix().isEmpty());
         QVERIFY(env.viewer()->isHidden());
         QVERIFY(env.thread->correctedStream);
+    }
+
+    // Twelve views calibrated on a full disk: nothing is claimed, the file
+    // that was there stays, the stored correction is kept, and the capture
+    // starts again with the writer's reason on screen.
+    void calibrationThatCannotBeStored()
+    {
+        WizardEnvironment env;
+        env.storeCorrection(FlipStored, QStringLiteral("0,0,100,100"));
+        const QString path = VisionSettings::cameraParamsPath();
+        QFile::remove(path);
+        MessageLog messages;
+        CameraMirrorCorrection *wizard = env.makeWizard();
+        wizard->show();
+        const std::vector<cv::Mat> views = BoardViews::twelveViews();
+        {
+            DiskFaults::WriterFault full(ENOSPC, QStringLiteral("camera_params.yml"));
+            QVERIFY(env.capture(views[0], "correctCameraBtn"));
+            for (size_t i = 1; i < views.size(); ++i)
+                QVERIFY2(env.capture(views[i]), qPrintable(QString::number(i)));
+            QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 2, WizardEnvironment::Timeout);
+        }
+        QCOMPARE(messages.texts.first(), QStringLiteral("正在计算矫正参数，请稍等"));
+        QCOMPARE(messages.texts.last(), QStringLiteral("相机矫正失败，请重新矫正\n无法保存文件 %1：磁盘空间已满")
+                                            .arg(QDir::toNativeSeparators(path)));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(env.page(), 1);
+        QCOMPARE(env.hint(), QStringLiteral("按预览按钮进行采集图像，当前采集进度: 0 / 12"));
+        QCOMPARE(env.storedMatrix(), FlipStored);
     }
 
     // Closed while the twelfth view is being calibrated: the late success
