@@ -842,10 +842,6 @@ Schneiden Sie zuerst einen ROI aus und klicken Sie auf [Vorlage trainieren].</tr
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>图像编码失败，保存不完整！</source>
-        <translation>Bildcodierung fehlgeschlagen; die Datei ist unvollständig!</translation>
-    </message>
-    <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
         <translation>Vorlage gespeichert (mit Trainingsbild und ROI)</translation>
     </message>
@@ -908,6 +904,10 @@ Schneiden Sie zuerst einen ROI aus und klicken Sie auf [Vorlage trainieren].</tr
     <message>
         <source>%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。</source>
         <translation>Das Bild von %1 gibt %2×%3 Pixel an, mehr als erlaubt oder als die Datei enthält.</translation>
+    </message>
+    <message>
+        <source>图像编码失败，模板文件未保存！</source>
+        <translation>Das Bild konnte nicht kodiert werden; die Vorlagendatei wurde nicht gespeichert!</translation>
     </message>
 </context>
 <context>

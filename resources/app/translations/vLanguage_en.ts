@@ -842,10 +842,6 @@ Cut an ROI and click [Train template] first.</translation>
         <translation>Warning</translation>
     </message>
     <message>
-        <source>图像编码失败，保存不完整！</source>
-        <translation>Image encoding failed; the file is incomplete!</translation>
-    </message>
-    <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
         <translation>Template saved (with the training picture and ROI)</translation>
     </message>
@@ -908,6 +904,10 @@ Cut an ROI and click [Train template] first.</translation>
     <message>
         <source>%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。</source>
         <translation>The picture of %1 claims %2×%3 pixels, more than allowed or than the file holds.</translation>
+    </message>
+    <message>
+        <source>图像编码失败，模板文件未保存！</source>
+        <translation>The picture could not be encoded; the template file was not saved!</translation>
     </message>
 </context>
 <context>

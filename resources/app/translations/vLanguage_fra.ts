@@ -842,10 +842,6 @@ Découpez d&apos;abord une ROI et cliquez sur [Entraîner le modèle].</translat
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>图像编码失败，保存不完整！</source>
-        <translation>Échec de l&apos;encodage de l&apos;image ; le fichier est incomplet !</translation>
-    </message>
-    <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
         <translation>Modèle enregistré (avec l&apos;image d&apos;apprentissage et la ROI)</translation>
     </message>
@@ -908,6 +904,10 @@ Découpez d&apos;abord une ROI et cliquez sur [Entraîner le modèle].</translat
     <message>
         <source>%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。</source>
         <translation>L&apos;image de %1 annonce %2×%3 pixels, plus que la taille autorisée ou que ce que contient le fichier.</translation>
+    </message>
+    <message>
+        <source>图像编码失败，模板文件未保存！</source>
+        <translation>Impossible d&apos;encoder l&apos;image ; le fichier de modèle n&apos;a pas été enregistré !</translation>
     </message>
 </context>
 <context>

@@ -842,10 +842,6 @@ Ritagliare prima una ROI e fare clic su [Addestra modello].</translation>
         <translation>Avviso</translation>
     </message>
     <message>
-        <source>图像编码失败，保存不完整！</source>
-        <translation>Codifica immagine non riuscita; il file è incompleto!</translation>
-    </message>
-    <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
         <translation>Modello salvato (con immagine di addestramento e ROI)</translation>
     </message>
@@ -908,6 +904,10 @@ Ritagliare prima una ROI e fare clic su [Addestra modello].</translation>
     <message>
         <source>%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。</source>
         <translation>L&apos;immagine di %1 dichiara %2×%3 pixel, più di quanto consentito o di quanto contiene il file.</translation>
+    </message>
+    <message>
+        <source>图像编码失败，模板文件未保存！</source>
+        <translation>Impossibile codificare l&apos;immagine; il file modello non è stato salvato!</translation>
     </message>
 </context>
 <context>

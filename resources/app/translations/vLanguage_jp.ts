@@ -842,10 +842,6 @@
         <translation>注意</translation>
     </message>
     <message>
-        <source>图像编码失败，保存不完整！</source>
-        <translation>画像のエンコードに失敗しました。ファイルは不完全です！</translation>
-    </message>
-    <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
         <translation>テンプレートを保存しました（トレーニング時の元画像とROIを含む）</translation>
     </message>
@@ -908,6 +904,10 @@
     <message>
         <source>%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。</source>
         <translation>%1 の画像は %2×%3 ピクセルとされていますが、許容サイズまたはファイルの内容を超えています。</translation>
+    </message>
+    <message>
+        <source>图像编码失败，模板文件未保存！</source>
+        <translation>画像をエンコードできませんでした。テンプレートファイルは保存されていません！</translation>
     </message>
 </context>
 <context>

@@ -842,10 +842,6 @@ Recorte uma ROI e clique em [Treinar template] primeiro.</translation>
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>图像编码失败，保存不完整！</source>
-        <translation>Falha na codificação da imagem; o arquivo está incompleto!</translation>
-    </message>
-    <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
         <translation>Template salvo (com a imagem de treino e a ROI)</translation>
     </message>
@@ -908,6 +904,10 @@ Recorte uma ROI e clique em [Treinar template] primeiro.</translation>
     <message>
         <source>%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。</source>
         <translation>A imagem de %1 declara %2×%3 pixels, mais do que o permitido ou do que o arquivo contém.</translation>
+    </message>
+    <message>
+        <source>图像编码失败，模板文件未保存！</source>
+        <translation>Não foi possível codificar a imagem; o arquivo de modelo não foi salvo!</translation>
     </message>
 </context>
 <context>

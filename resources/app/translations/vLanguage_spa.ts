@@ -842,10 +842,6 @@ Recorte primero una ROI y pulse [Entrenar plantilla].</translation>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>图像编码失败，保存不完整！</source>
-        <translation>Error al codificar la imagen; ¡el archivo está incompleto!</translation>
-    </message>
-    <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
         <translation>Plantilla guardada (con la imagen de entrenamiento y la ROI)</translation>
     </message>
@@ -908,6 +904,10 @@ Recorte primero una ROI y pulse [Entrenar plantilla].</translation>
     <message>
         <source>%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。</source>
         <translation>La imagen de %1 declara %2×%3 píxeles, más de lo permitido o de lo que contiene el archivo.</translation>
+    </message>
+    <message>
+        <source>图像编码失败，模板文件未保存！</source>
+        <translation>No se pudo codificar la imagen; ¡el archivo de plantilla no se guardó!</translation>
     </message>
 </context>
 <context>
