@@ -59,6 +59,30 @@ LanguageCatalogues LanguageCatalogues::forLanguage(int code)
     return {inFolder(row.framework), inFolder(row.main), inFolder(row.vision), inFolder(row.model3d)};
 }
 
+QLocale localeForLanguage(int code)
+{
+    static const QLocale::Language languages[] = {
+        QLocale::Chinese, QLocale::English,  QLocale::Portuguese, QLocale::Spanish,
+        QLocale::French,  QLocale::Japanese, QLocale::German,     QLocale::Italian,
+    };
+    static const QLocale::Territory territories[] = {
+        QLocale::China,  QLocale::UnitedStates, QLocale::Brazil,  QLocale::Spain,
+        QLocale::France, QLocale::Japan,        QLocale::Germany, QLocale::Italy,
+    };
+    if (code < 0 || code >= int(std::size(languages)))
+        code = 0;
+    return QLocale(languages[code], territories[code]);
+}
+
+void applyLanguageLocale(int code)
+{
+    QLocale locale = localeForLanguage(code);
+    // Fields show plain numbers; a group separator would read as a second
+    // decimal separator in half of the languages.
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    QLocale::setDefault(locale);
+}
+
 int defaultLanguageFor(const QString &executableBaseName)
 {
     return executableBaseName.compare(QLatin1String("Veltrane"), Qt::CaseInsensitive) == 0 ? 1 : 0;
@@ -89,6 +113,7 @@ bool applyTranslation(QApplication *app)
         settings.sync();
     }
 
+    applyLanguageLocale(code);
     const LanguageCatalogues catalogues = LanguageCatalogues::forLanguage(code);
     if (!catalogues.framework.isEmpty()) {
         auto *framework = new QTranslator(app);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 class QApplication;
@@ -21,5 +22,12 @@ struct LanguageCatalogues
 // The language used when none is stored: English for the product's own
 // executable name, Chinese for any other.
 int defaultLanguageFor(const QString &executableBaseName);
+
+// The locale numbers are typed and shown in for a language code 0..7 (the
+// program's language, not the system's): "12,5" is twelve and a half in
+// French whatever LC_ALL says. Chinese outside that range.
+QLocale localeForLanguage(int code);
+// Makes it the default locale (QLocale()) every field reads and writes with.
+void applyLanguageLocale(int code);
 
 bool applyTranslation(QApplication *app);

@@ -139,6 +139,15 @@ TolvicWidget::TolvicWidget(QWidget *parent)
         m_comNetwork = std::make_unique<ComNetwork>(LinkSettings::fromSettings(linkSource));
     }
     ObjectRegistry::registerObject(m_comNetwork.get(), QStringLiteral("ComNetwork"));
+    // A command the gate refused is told where the operator is working.
+    // Queued: the sender finishes its own step before the box opens.
+    connect(
+        m_comNetwork.get(), &ComNetwork::commandRefused, this,
+        [this](const QString &reason) {
+            QWidget *over = QApplication::activeWindow() ? QApplication::activeWindow() : this;
+            Prompt::message(over, QMessageBox::Warning, tr("提示"), reason, QMessageBox::Ok);
+        },
+        Qt::QueuedConnection);
 
     m_markTipDialog = std::make_unique<MarkTipDialog>(this, true, tr("流水线移动..."));
     ObjectRegistry::registerObject(m_markTipDialog.get(), QStringLiteral("MarkTipDialog"));

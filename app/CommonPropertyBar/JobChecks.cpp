@@ -6,6 +6,7 @@
 #include "DeviceInfo/DeviceParamFields.h"
 #include "DeviceInfo/DeviceParamRanges.h"
 #include "DeviceInfo/FieldLensMarks.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "canvas/items/ItemRecords.h"
@@ -32,6 +33,7 @@ JobChecks::JobChecks(Quarvel *facade, QWidget *parent)
     , m_parent(parent)
 {
     // The checks read the objects as the operator last typed them.
+    m_typedRefused = !NumberField::commitPending(parent ? parent : QApplication::activeWindow());
     if (m_facade)
         m_facade->commitPendingEdits();
 }
@@ -46,6 +48,8 @@ QWidget *JobChecks::over() const
 
 bool JobChecks::refusedWithoutLink(bool linkUp, bool mark) const
 {
+    if (m_typedRefused)
+        return true;
     if (linkUp)
         return false;
     qWarning() << (mark ? "开始加工" : "开始预览") << "：设备未连接，未发送任何数据";
@@ -73,6 +77,8 @@ QStringList JobChecks::capped(const QStringList &lines) const
 
 bool JobChecks::refusedForCodes(const QList<QGraphicsItem *> &items) const
 {
+    if (m_typedRefused)
+        return true;
     if (!m_facade || items.isEmpty())
         return false;
     const QStringList errors = m_facade->markingErrors(items);
@@ -87,6 +93,8 @@ bool JobChecks::refusedForCodes(const QList<QGraphicsItem *> &items) const
 
 bool JobChecks::refusedForFonts(const QList<QGraphicsItem *> &items, const QStringList &names) const
 {
+    if (m_typedRefused)
+        return true;
     if (!m_facade || items.isEmpty())
         return false;
     const QList<s_missingCharacters> missing = m_facade->missingCharacters(items);
@@ -116,6 +124,8 @@ bool JobChecks::refusedForFonts(const QList<QGraphicsItem *> &items, const QStri
 
 bool JobChecks::refusedForFills(const QList<QGraphicsItem *> &items, const QStringList &names) const
 {
+    if (m_typedRefused)
+        return true;
     if (!m_facade || items.isEmpty())
         return false;
     const QList<s_leftOutFill> leftOut = m_facade->fillsLeftOut(items);
@@ -136,6 +146,8 @@ bool JobChecks::refusedForFills(const QList<QGraphicsItem *> &items, const QStri
 
 bool JobChecks::refusedForLostSources(const QList<QGraphicsItem *> &items, const QStringList &names) const
 {
+    if (m_typedRefused)
+        return true;
     if (!m_facade || items.isEmpty())
         return false;
     const QStringList shown = named(names, items.size());
@@ -158,6 +170,8 @@ bool JobChecks::refusedForLostSources(const QList<QGraphicsItem *> &items, const
 
 bool JobChecks::refusedForNothingToMark(const QList<QGraphicsItem *> &items, const QStringList &names) const
 {
+    if (m_typedRefused)
+        return true;
     if (!m_facade || items.isEmpty())
         return false;
     const s_unmarkedItems unmarked = m_facade->unmarkedItems(items);
@@ -201,6 +215,8 @@ QList<int> JobChecks::sourcesOf(const QList<QGraphicsItem *> &items) const
 
 bool JobChecks::refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData) const
 {
+    if (m_typedRefused)
+        return true;
     if (items.isEmpty())
         return false;
     return refusedForLens(markData ? sourcesOf(items) : QList<int>(), previewData);
@@ -208,6 +224,8 @@ bool JobChecks::refusedForLens(const QList<QGraphicsItem *> &items, bool markDat
 
 bool JobChecks::refusedForLens(const QList<int> &markSources, bool previewData) const
 {
+    if (m_typedRefused)
+        return true;
     const QVariantMap &params = CommonApi::GlobaDevParam;
     const QList<JobPreflight::MissingScales> missing = JobPreflight::missingScaleSets(params, markSources, previewData);
     if (missing.isEmpty())
@@ -245,6 +263,8 @@ bool JobChecks::refusedForLens(const QList<int> &markSources, bool previewData) 
 bool JobChecks::refusedForField(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                                 const QStringList &names) const
 {
+    if (m_typedRefused)
+        return true;
     if (!m_facade || items.isEmpty())
         return false;
     QList<QList<QRectF>> extents;
@@ -258,6 +278,8 @@ bool JobChecks::refusedForField(const QList<QGraphicsItem *> &items, bool markDa
 bool JobChecks::refused(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                         const QStringList &names) const
 {
+    if (m_typedRefused)
+        return true;
     return refusedForLostSources(items, names) || refusedForCodes(items) || refusedForFonts(items, names)
         || (markData && refusedForFrequency(items, names))
         || refusedForFills(items, names) || (markData && refusedForNothingToMark(items, names))
@@ -312,6 +334,8 @@ bool JobChecks::refusedForValue(const QString &caption, double value, const Limi
 bool JobChecks::refusedForFrequency(const QList<QGraphicsItem *> &items, const QStringList &names,
                                     const QString &caption) const
 {
+    if (m_typedRefused)
+        return true;
     if (!m_facade || items.isEmpty())
         return false;
     const QString field = caption.isEmpty() ? tr("频率(kHz)") : caption;
@@ -345,6 +369,8 @@ bool JobChecks::refusedForFrequency(const QList<QGraphicsItem *> &items, const Q
 
 bool JobChecks::refusedForTestMark(const TestMark &mark) const
 {
+    if (m_typedRefused)
+        return true;
     const QVariantMap &params = CommonApi::GlobaDevParam;
     // The guide light is no laser source: it needs no type, and its power
     // and speed are the device's own.
@@ -390,6 +416,8 @@ bool JobChecks::refusedForTestMark(const TestMark &mark) const
 
 bool JobChecks::refusedForModel(const QRectF &footprint, int source, bool markData, bool previewData) const
 {
+    if (m_typedRefused)
+        return true;
     if (refusedForLens(markData ? QList<int>{source} : QList<int>(), previewData))
         return true;
     if (!m_facade)

@@ -29,7 +29,11 @@ class JobChecks
 {
     Q_DECLARE_TR_FUNCTIONS(JobChecks)
 public:
-    // Boxes open over the active window, else over `parent`.
+    // Boxes open over the active window, else over `parent`. Text typed
+    // into a value field of parent's window and not yet confirmed is
+    // committed first (NumberField::commitPending): a job is built from
+    // what the operator sees. When a field refused its text, every check
+    // refuses without a box of its own: the field's box has spoken.
     JobChecks(Quarvel *facade, QWidget *parent);
 
     // Each is true when the job must not go out; the operator was told.
@@ -125,4 +129,5 @@ private:
 
     Quarvel *m_facade = nullptr;
     QWidget *m_parent = nullptr;
+    bool m_typedRefused = false;
 };

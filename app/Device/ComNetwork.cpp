@@ -1,5 +1,7 @@
 #include "ComNetwork.h"
 
+#include "CommandGate.h"
+#include "DeviceState.h"
 #include "FileTransfer.h"
 #include "UsbSerialPortFinder.h"
 
@@ -221,6 +223,12 @@ void ComNetwork::sendData(QByteArray data)
 
 void ComNetwork::sendTelnet(QByteArray data)
 {
+    const QString refusal = CommandGate::refusal(data, CommonApi::GlobaDevParam);
+    if (!refusal.isEmpty()) {
+        qWarning().noquote() << "command refused:" << refusal;
+        emit commandRefused(refusal);
+        return;
+    }
     if (m_linkType == 0)
         m_telnetSocket->write(data);
     else if (m_linkType == 1)

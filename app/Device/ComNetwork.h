@@ -68,11 +68,16 @@ signals:
     // A file transfer was given up or the controller tried to send a file;
     // the reason is the controller's text or the time-out that ended it.
     void transferAborted(QString reason);
+    // sendTelnet wrote nothing: a value of the command is not one the
+    // controller takes (CommandGate); the reason names field and range.
+    void commandRefused(QString reason);
 
 public slots:
     void DestroyConnection();
     void DestroyTelnet();
     void sendData(QByteArray data);
+    // Every command passes the command gate first; a refused one is not
+    // written at all (commandRefused).
     void sendTelnet(QByteArray data);
     void useTimeOut(bool b);
 

@@ -1,6 +1,7 @@
 #include "DeviceParamFields.h"
 
 #include "Device/ComNetwork.h"
+#include "Device/CommandGate.h"
 #include "Device/DeviceState.h"
 #include "Device/RegisteredComponents.h"
 #include "DeviceParamRanges.h"
@@ -207,6 +208,15 @@ bool DeviceParamFields::commit(QLineEdit *edit)
         refuse(edit, code, text);
         return false;
     }
+    // A value in range the controller would still misread ("010" as octal,
+    // "1e3"): refused here with the gate's words, so the field never counts
+    // as sent.
+    if (const QString why = CommandGate::valueRefusal(code, text, CommonApi::GlobaDevParam); !why.isEmpty()) {
+        edit->setText(sentText(edit));
+        edit->setModified(false);
+        Prompt::message(m_page, QMessageBox::Warning, tr("提示"), why, QMessageBox::Ok);
+        return false;
+    }
     const QString command = QStringLiteral("$%1=%2\n").arg(code, text);
     qDebug().noquote() << m_logPrefix + QStringLiteral("send cmd : ") + command;
     sendLine(command.toUtf8());
@@ -229,6 +239,11 @@ bool DeviceParamFields::sendSetting(const QString &code, const QString &value, c
 {
     if (!linkUp() || holdsControlCharacter(value))
         return false;
+    // The gate refuses the line on screen; nothing is recorded as sent.
+    if (!CommandGate::valueRefusal(code, value, CommonApi::GlobaDevParam).isEmpty()) {
+        sendLine(QStringLiteral("$%1=%2\n").arg(code, value).toUtf8());
+        return false;
+    }
     const QString command = QStringLiteral("$%1=%2\n").arg(code, value);
     qDebug().noquote() << QStringLiteral("send cmd : ") + command;
     sendLine(command.toUtf8());

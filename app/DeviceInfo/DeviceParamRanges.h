@@ -4,10 +4,12 @@
 
 #include <optional>
 
-// The values a device parameter can physically take, by its code. The
-// controller takes whatever it is sent, so a speed of 0, a delay of minutes
-// or a current above 100 % would be stored and used; the pages refuse them
-// before they go out. Codes not listed take any text.
+// The values a device parameter can physically take, by its code, as the
+// command table (Device/CommandTable) lists them. The controller takes
+// whatever it is sent, so a speed of 0, a delay of minutes or a current
+// above 100 % would be stored and used; the pages refuse them before they
+// go out. Codes without a range of their own take any text here (the
+// command gate still holds them to a plain number).
 class DeviceParamRanges
 {
 public:

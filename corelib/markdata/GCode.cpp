@@ -198,6 +198,27 @@ QByteArray fixedWithCodes(float x, float y, const Codes &c)
         .toUtf8();
 }
 
+// A coordinate with six significant digits, as the circles have always
+// been written, but never in exponent form: a point a rounding error away
+// from 0 would read "1.77636e-15", which no controller takes as a number.
+QString plainCoordinate(double value)
+{
+    const QString general = QString::number(value, 'g', 6);
+    if (!general.contains(QLatin1Char('e')))
+        return general;
+    QString fixed = QString::number(value, 'f', 6);
+    while (fixed.endsWith(QLatin1Char('0')))
+        fixed.chop(1);
+    if (fixed.endsWith(QLatin1Char('.')))
+        fixed.chop(1);
+    return fixed == QLatin1String("-0") ? QStringLiteral("0") : fixed;
+}
+
+QString pointWords(double x, double y)
+{
+    return QStringLiteral("X%1Y%2").arg(plainCoordinate(x), plainCoordinate(y));
+}
+
 // The 36 points of one circle and its closing line; the second point
 // carries the laser codes.
 void circle(QByteArray &out, double cx, double cy, double r, const QString &codes)
@@ -207,13 +228,13 @@ void circle(QByteArray &out, double cx, double cy, double r, const QString &code
         const double x = cx + r * std::cos(a);
         const double y = cy + r * std::sin(a);
         if (i == 0)
-            out += QStringLiteral("G0 X%1Y%2\n").arg(x).arg(y).toUtf8();
+            out += (QStringLiteral("G0 ") + pointWords(x, y) + QLatin1Char('\n')).toUtf8();
         else if (i == 1)
-            out += (QStringLiteral("G1 X%1Y%2").arg(x).arg(y) + codes).toUtf8();
+            out += (QStringLiteral("G1 ") + pointWords(x, y) + codes).toUtf8();
         else
-            out += QStringLiteral("G1 X%1Y%2\n").arg(x).arg(y).toUtf8();
+            out += (QStringLiteral("G1 ") + pointWords(x, y) + QLatin1Char('\n')).toUtf8();
     }
-    out += (QStringLiteral("G1 X%1Y%2").arg(cx + r).arg(cy) + codes).toUtf8();
+    out += (QStringLiteral("G1 ") + pointWords(cx + r, cy) + codes).toUtf8();
 }
 } // namespace
 
@@ -267,10 +288,10 @@ QByteArray GCode::circle9Text(const GCodePatternParams &params, int radius)
             const double cx = k * w * 0.5 + m;
             const double cy = u * h * 0.5 + m;
             circle(out, cx, cy, radius, codes);
-            out += QStringLiteral("G0 X%1Y%2\n").arg(cx - t).arg(cy).toUtf8();
-            out += (QStringLiteral("G1 X%1Y%2").arg(cx + t).arg(cy) + codes).toUtf8();
-            out += QStringLiteral("G0 X%1Y%2\n").arg(cx).arg(cy - t).toUtf8();
-            out += (QStringLiteral("G1 X%1Y%2").arg(cx).arg(cy + t) + codes).toUtf8();
+            out += (QStringLiteral("G0 ") + pointWords(cx - t, cy) + QLatin1Char('\n')).toUtf8();
+            out += (QStringLiteral("G1 ") + pointWords(cx + t, cy) + codes).toUtf8();
+            out += (QStringLiteral("G0 ") + pointWords(cx, cy - t) + QLatin1Char('\n')).toUtf8();
+            out += (QStringLiteral("G1 ") + pointWords(cx, cy + t) + codes).toUtf8();
         }
     }
     out += circleTail().join();

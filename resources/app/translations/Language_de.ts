@@ -773,6 +773,156 @@ Schließen Sie zuerst die Kamerakorrektur ab; es wurden keine Parameter an das G
     </message>
 </context>
 <context>
+    <name>CommandGate</name>
+    <message>
+        <source>“%1”不是控制器的命令，未发送</source>
+        <translation>„%1“ ist kein Befehl der Steuerung; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：没有数值，未发送</source>
+        <translation>%1 (%2): kein Wert; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不是控制器能读的十进制数（不能有指数、十六进制、多余的前导 0 或逗号），未发送</source>
+        <translation>%1 (%2): „%3“ ist keine Dezimalzahl, die die Steuerung lesen kann (kein Exponent, keine Hexadezimalzahl, keine überzählige führende 0, kein Komma); es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”必须是整数，未发送</source>
+        <translation>%1 (%2): „%3“ muss eine ganze Zahl sein; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”最多只能有 %4 位小数，未发送</source>
+        <translation>%1 (%2): „%3“ darf höchstens %4 Nachkommastellen haben; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不在允许范围 %4 内，未发送</source>
+        <translation>%1 (%2): „%3“ liegt außerhalb des zulässigen Bereichs %4; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 代码中有未知的字“%1”，未发送</source>
+        <translation>Der G-Code des Testmusters enthält ein unbekanntes Wort „%1“; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”应为 %4 个用逗号分隔的数值，未发送</source>
+        <translation>%1 (%2): „%3“ sollte aus %4 durch Kommas getrennten Werten bestehen; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：登录数据不是有效的 Base64 文本，未发送</source>
+        <translation>%1 (%2): die Anmeldedaten sind kein gültiger Base64-Text; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1（%2）：名称或密码为空、含有控制字符或多于一个“:”，未发送</source>
+        <translation>%1 (%2): Name oder Passwort ist leer oder enthält ein Steuerzeichen oder mehr als ein „:“; es wurde nichts gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>滚轴</source>
+        <translation>Walze</translation>
+    </message>
+    <message>
+        <source>夹爪</source>
+        <translation>Spannfutter</translation>
+    </message>
+    <message>
+        <source>扩展轴</source>
+        <translation>Erweiterungsachse</translation>
+    </message>
+    <message>
+        <source>Z轴厚度</source>
+        <translation>Z-Achse: Dicke</translation>
+    </message>
+    <message>
+        <source>Z轴移动距离</source>
+        <translation>Z-Achse: Verfahrweg</translation>
+    </message>
+    <message>
+        <source>开始标刻命令</source>
+        <translation>Befehl „Markieren starten“</translation>
+    </message>
+    <message>
+        <source>开始预览命令</source>
+        <translation>Befehl „Vorschau starten“</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Markiermodus</translation>
+    </message>
+    <message>
+        <source>旋转轴直径</source>
+        <translation>Durchmesser der Drehachse</translation>
+    </message>
+    <message>
+        <source>电机运行命令</source>
+        <translation>Motor-Fahrbefehl</translation>
+    </message>
+    <message>
+        <source>电机轴号</source>
+        <translation>Motorachsennummer</translation>
+    </message>
+    <message>
+        <source>电机运行参数</source>
+        <translation>Motor-Fahrparameter</translation>
+    </message>
+    <message>
+        <source>电机运行距离</source>
+        <translation>Motor-Fahrweg</translation>
+    </message>
+    <message>
+        <source>设备登录</source>
+        <translation>Geräteanmeldung</translation>
+    </message>
+    <message>
+        <source>Wi-Fi 设置</source>
+        <translation>WLAN-Einrichtung</translation>
+    </message>
+    <message>
+        <source>控制器参数 $%1</source>
+        <translation>Steuerungsparameter $%1</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 指令</source>
+        <translation>G-Befehl des Testmusters</translation>
+    </message>
+    <message>
+        <source>测试图形的 M 指令</source>
+        <translation>M-Befehl des Testmusters</translation>
+    </message>
+    <message>
+        <source>测试图形的光源（L）</source>
+        <translation>Lichtquelle des Testmusters (L)</translation>
+    </message>
+    <message>
+        <source>测试图形的 X 坐标</source>
+        <translation>X-Koordinate des Testmusters</translation>
+    </message>
+    <message>
+        <source>测试图形的 Y 坐标</source>
+        <translation>Y-Koordinate des Testmusters</translation>
+    </message>
+    <message>
+        <source>测试图形的功率（S，0.1%）</source>
+        <translation>Leistung des Testmusters (S, 0,1 %)</translation>
+    </message>
+    <message>
+        <source>测试图形的速度（F）</source>
+        <translation>Geschwindigkeit des Testmusters (F)</translation>
+    </message>
+    <message>
+        <source>测试图形的频率（Q）</source>
+        <translation>Frequenz des Testmusters (Q)</translation>
+    </message>
+    <message>
+        <source>测试图形的出光时间（P）</source>
+        <translation>Emissionsdauer des Testmusters (P)</translation>
+    </message>
+    <message>
+        <source>测试图形的脉宽（P）</source>
+        <translation>Pulsbreite des Testmusters (P)</translation>
+    </message>
+</context>
+<context>
     <name>ConnectDevicesWidget</name>
     <message>
         <source>未连接设备</source>
@@ -4246,6 +4396,52 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
     <message>
         <source>修改填充参数</source>
         <translation>Füllparameter ändern</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: Geben Sie zwei Werte als „Minimum-Maximum“ ein, z. B. %2 (zulässiger Bereich %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: das Minimum %2 ist größer als das Maximum %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: kein Wert eingegeben (zulässiger Bereich %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: „%2“ ist keine Zahl (zulässiger Bereich %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: „%2“ ist nicht eindeutig: Verwenden Sie „%3“ als Dezimaltrennzeichen und keine Tausendertrennzeichen (zulässiger Bereich %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: „%2“ muss eine ganze Zahl sein (zulässiger Bereich %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: „%2“ darf höchstens %3 Nachkommastellen haben (zulässiger Bereich %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: „%2“ liegt außerhalb des zulässigen Bereichs %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: der aktuelle Wert %2 liegt außerhalb des zulässigen Bereichs %3</translation>
     </message>
 </context>
 <context>

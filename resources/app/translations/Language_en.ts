@@ -773,6 +773,156 @@ Complete the camera correction first; no parameters were sent to the device.</tr
     </message>
 </context>
 <context>
+    <name>CommandGate</name>
+    <message>
+        <source>“%1”不是控制器的命令，未发送</source>
+        <translation>“%1” is not a controller command; nothing was sent</translation>
+    </message>
+    <message>
+        <source>%1（%2）：没有数值，未发送</source>
+        <translation>%1 (%2): no value; nothing was sent</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不是控制器能读的十进制数（不能有指数、十六进制、多余的前导 0 或逗号），未发送</source>
+        <translation>%1 (%2): “%3” is not a decimal number the controller can read (no exponent, hexadecimal, extra leading 0 or comma); nothing was sent</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”必须是整数，未发送</source>
+        <translation>%1 (%2): “%3” must be a whole number; nothing was sent</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”最多只能有 %4 位小数，未发送</source>
+        <translation>%1 (%2): “%3” may have at most %4 decimal places; nothing was sent</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不在允许范围 %4 内，未发送</source>
+        <translation>%1 (%2): “%3” is outside the allowed range %4; nothing was sent</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 代码中有未知的字“%1”，未发送</source>
+        <translation>The test pattern’s G-code holds an unknown word “%1”; nothing was sent</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”应为 %4 个用逗号分隔的数值，未发送</source>
+        <translation>%1 (%2): “%3” should be %4 values separated by commas; nothing was sent</translation>
+    </message>
+    <message>
+        <source>%1（%2）：登录数据不是有效的 Base64 文本，未发送</source>
+        <translation>%1 (%2): the login data is not valid Base64 text; nothing was sent</translation>
+    </message>
+    <message>
+        <source>%1（%2）：名称或密码为空、含有控制字符或多于一个“:”，未发送</source>
+        <translation>%1 (%2): the name or password is empty or holds a control character or more than one “:”; nothing was sent</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>滚轴</source>
+        <translation>Roller</translation>
+    </message>
+    <message>
+        <source>夹爪</source>
+        <translation>Gripper</translation>
+    </message>
+    <message>
+        <source>扩展轴</source>
+        <translation>Extension axis</translation>
+    </message>
+    <message>
+        <source>Z轴厚度</source>
+        <translation>Z axis thickness</translation>
+    </message>
+    <message>
+        <source>Z轴移动距离</source>
+        <translation>Z axis move distance</translation>
+    </message>
+    <message>
+        <source>开始标刻命令</source>
+        <translation>Start marking command</translation>
+    </message>
+    <message>
+        <source>开始预览命令</source>
+        <translation>Start preview command</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Marking mode</translation>
+    </message>
+    <message>
+        <source>旋转轴直径</source>
+        <translation>Rotary axis diameter</translation>
+    </message>
+    <message>
+        <source>电机运行命令</source>
+        <translation>Motor run command</translation>
+    </message>
+    <message>
+        <source>电机轴号</source>
+        <translation>Motor axis number</translation>
+    </message>
+    <message>
+        <source>电机运行参数</source>
+        <translation>Motor run parameter</translation>
+    </message>
+    <message>
+        <source>电机运行距离</source>
+        <translation>Motor run distance</translation>
+    </message>
+    <message>
+        <source>设备登录</source>
+        <translation>Device login</translation>
+    </message>
+    <message>
+        <source>Wi-Fi 设置</source>
+        <translation>Wi-Fi setup</translation>
+    </message>
+    <message>
+        <source>控制器参数 $%1</source>
+        <translation>Controller parameter $%1</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 指令</source>
+        <translation>Test pattern G command</translation>
+    </message>
+    <message>
+        <source>测试图形的 M 指令</source>
+        <translation>Test pattern M command</translation>
+    </message>
+    <message>
+        <source>测试图形的光源（L）</source>
+        <translation>Test pattern light source (L)</translation>
+    </message>
+    <message>
+        <source>测试图形的 X 坐标</source>
+        <translation>Test pattern X coordinate</translation>
+    </message>
+    <message>
+        <source>测试图形的 Y 坐标</source>
+        <translation>Test pattern Y coordinate</translation>
+    </message>
+    <message>
+        <source>测试图形的功率（S，0.1%）</source>
+        <translation>Test pattern power (S, 0.1%)</translation>
+    </message>
+    <message>
+        <source>测试图形的速度（F）</source>
+        <translation>Test pattern speed (F)</translation>
+    </message>
+    <message>
+        <source>测试图形的频率（Q）</source>
+        <translation>Test pattern frequency (Q)</translation>
+    </message>
+    <message>
+        <source>测试图形的出光时间（P）</source>
+        <translation>Test pattern emission time (P)</translation>
+    </message>
+    <message>
+        <source>测试图形的脉宽（P）</source>
+        <translation>Test pattern pulse width (P)</translation>
+    </message>
+</context>
+<context>
     <name>ConnectDevicesWidget</name>
     <message>
         <source>未连接设备</source>
@@ -4246,6 +4396,52 @@ The other %1 layers have never been saved (they use the default parameters) and 
     <message>
         <source>修改填充参数</source>
         <translation>Change hatch parameters</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: enter two values as “minimum-maximum”, for example %2 (allowed range %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: the minimum %2 is greater than the maximum %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: no value entered (allowed range %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: “%2” is not a number (allowed range %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: “%2” is ambiguous: use “%3” as the decimal separator and no thousands separators (allowed range %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: “%2” must be a whole number (allowed range %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: “%2” may have at most %3 decimal places (allowed range %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: “%2” is outside the allowed range %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: the current value %2 is outside the allowed range %3</translation>
     </message>
 </context>
 <context>

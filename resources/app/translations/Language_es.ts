@@ -773,6 +773,156 @@ Complete primero la corrección de la cámara; no se envió ningún parámetro a
     </message>
 </context>
 <context>
+    <name>CommandGate</name>
+    <message>
+        <source>“%1”不是控制器的命令，未发送</source>
+        <translation>«%1» no es un comando del controlador; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>%1（%2）：没有数值，未发送</source>
+        <translation>%1 (%2): sin valor; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不是控制器能读的十进制数（不能有指数、十六进制、多余的前导 0 或逗号），未发送</source>
+        <translation>%1 (%2): «%3» no es un número decimal que el controlador pueda leer (sin exponente, hexadecimal, ceros a la izquierda sobrantes ni comas); no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”必须是整数，未发送</source>
+        <translation>%1 (%2): «%3» debe ser un número entero; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”最多只能有 %4 位小数，未发送</source>
+        <translation>%1 (%2): «%3» admite como máximo %4 decimales; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不在允许范围 %4 内，未发送</source>
+        <translation>%1 (%2): «%3» está fuera del rango permitido %4; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 代码中有未知的字“%1”，未发送</source>
+        <translation>El código G del patrón de prueba contiene una palabra desconocida «%1»; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”应为 %4 个用逗号分隔的数值，未发送</source>
+        <translation>%1 (%2): «%3» debería ser %4 valores separados por comas; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>%1（%2）：登录数据不是有效的 Base64 文本，未发送</source>
+        <translation>%1 (%2): los datos de inicio de sesión no son un texto Base64 válido; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>%1（%2）：名称或密码为空、含有控制字符或多于一个“:”，未发送</source>
+        <translation>%1 (%2): el nombre o la contraseña está vacío o contiene un carácter de control o más de un «:»; no se ha enviado nada</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>滚轴</source>
+        <translation>Rodillo</translation>
+    </message>
+    <message>
+        <source>夹爪</source>
+        <translation>Pinza</translation>
+    </message>
+    <message>
+        <source>扩展轴</source>
+        <translation>Eje de extensión</translation>
+    </message>
+    <message>
+        <source>Z轴厚度</source>
+        <translation>Eje Z: espesor</translation>
+    </message>
+    <message>
+        <source>Z轴移动距离</source>
+        <translation>Eje Z: distancia de desplazamiento</translation>
+    </message>
+    <message>
+        <source>开始标刻命令</source>
+        <translation>Comando de iniciar marcado</translation>
+    </message>
+    <message>
+        <source>开始预览命令</source>
+        <translation>Comando de iniciar vista previa</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Modo de marcado</translation>
+    </message>
+    <message>
+        <source>旋转轴直径</source>
+        <translation>Diámetro del eje rotativo</translation>
+    </message>
+    <message>
+        <source>电机运行命令</source>
+        <translation>Comando de marcha del motor</translation>
+    </message>
+    <message>
+        <source>电机轴号</source>
+        <translation>Número de eje del motor</translation>
+    </message>
+    <message>
+        <source>电机运行参数</source>
+        <translation>Parámetro de marcha del motor</translation>
+    </message>
+    <message>
+        <source>电机运行距离</source>
+        <translation>Distancia de marcha del motor</translation>
+    </message>
+    <message>
+        <source>设备登录</source>
+        <translation>Inicio de sesión del dispositivo</translation>
+    </message>
+    <message>
+        <source>Wi-Fi 设置</source>
+        <translation>Configuración de Wi-Fi</translation>
+    </message>
+    <message>
+        <source>控制器参数 $%1</source>
+        <translation>Parámetro del controlador $%1</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 指令</source>
+        <translation>Comando G del patrón de prueba</translation>
+    </message>
+    <message>
+        <source>测试图形的 M 指令</source>
+        <translation>Comando M del patrón de prueba</translation>
+    </message>
+    <message>
+        <source>测试图形的光源（L）</source>
+        <translation>Fuente de luz del patrón de prueba (L)</translation>
+    </message>
+    <message>
+        <source>测试图形的 X 坐标</source>
+        <translation>Coordenada X del patrón de prueba</translation>
+    </message>
+    <message>
+        <source>测试图形的 Y 坐标</source>
+        <translation>Coordenada Y del patrón de prueba</translation>
+    </message>
+    <message>
+        <source>测试图形的功率（S，0.1%）</source>
+        <translation>Potencia del patrón de prueba (S, 0,1 %)</translation>
+    </message>
+    <message>
+        <source>测试图形的速度（F）</source>
+        <translation>Velocidad del patrón de prueba (F)</translation>
+    </message>
+    <message>
+        <source>测试图形的频率（Q）</source>
+        <translation>Frecuencia del patrón de prueba (Q)</translation>
+    </message>
+    <message>
+        <source>测试图形的出光时间（P）</source>
+        <translation>Tiempo de emisión del patrón de prueba (P)</translation>
+    </message>
+    <message>
+        <source>测试图形的脉宽（P）</source>
+        <translation>Ancho de pulso del patrón de prueba (P)</translation>
+    </message>
+</context>
+<context>
     <name>ConnectDevicesWidget</name>
     <message>
         <source>未连接设备</source>
@@ -4246,6 +4396,52 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
     <message>
         <source>修改填充参数</source>
         <translation>Modificar parámetros de relleno</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: introduzca dos valores como «mínimo-máximo», por ejemplo %2 (rango permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: el mínimo %2 es mayor que el máximo %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: no se ha introducido ningún valor (rango permitido %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: «%2» no es un número (rango permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: «%2» es ambiguo: use «%3» como separador decimal y ningún separador de miles (rango permitido %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: «%2» debe ser un número entero (rango permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: «%2» admite como máximo %3 decimales (rango permitido %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: «%2» está fuera del rango permitido %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: el valor actual %2 está fuera del rango permitido %3</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,156 @@ Terminez d&apos;abord la correction de la caméra ; aucun paramètre n&apos;a é
     </message>
 </context>
 <context>
+    <name>CommandGate</name>
+    <message>
+        <source>“%1”不是控制器的命令，未发送</source>
+        <translation>« %1 » n’est pas une commande du contrôleur ; rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>%1（%2）：没有数值，未发送</source>
+        <translation>%1 (%2) : aucune valeur ; rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不是控制器能读的十进制数（不能有指数、十六进制、多余的前导 0 或逗号），未发送</source>
+        <translation>%1 (%2) : « %3 » n’est pas un nombre décimal lisible par le contrôleur (ni exposant, ni hexadécimal, ni 0 initial superflu, ni virgule) ; rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”必须是整数，未发送</source>
+        <translation>%1 (%2) : « %3 » doit être un nombre entier ; rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”最多只能有 %4 位小数，未发送</source>
+        <translation>%1 (%2) : « %3 » ne peut pas avoir plus de %4 décimales ; rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不在允许范围 %4 内，未发送</source>
+        <translation>%1 (%2) : « %3 » est en dehors de la plage autorisée %4 ; rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 代码中有未知的字“%1”，未发送</source>
+        <translation>Le code G du motif de test contient un mot inconnu « %1 » ; rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”应为 %4 个用逗号分隔的数值，未发送</source>
+        <translation>%1 (%2) : « %3 » devrait compter %4 valeurs séparées par des virgules ; rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>%1（%2）：登录数据不是有效的 Base64 文本，未发送</source>
+        <translation>%1 (%2) : les données de connexion ne sont pas un texte Base64 valide ; rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>%1（%2）：名称或密码为空、含有控制字符或多于一个“:”，未发送</source>
+        <translation>%1 (%2) : le nom ou le mot de passe est vide ou contient un caractère de contrôle ou plus d’un « : » ; rien n’a été envoyé</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>滚轴</source>
+        <translation>Rouleau</translation>
+    </message>
+    <message>
+        <source>夹爪</source>
+        <translation>Pince</translation>
+    </message>
+    <message>
+        <source>扩展轴</source>
+        <translation>Axe d’extension</translation>
+    </message>
+    <message>
+        <source>Z轴厚度</source>
+        <translation>Axe Z : épaisseur</translation>
+    </message>
+    <message>
+        <source>Z轴移动距离</source>
+        <translation>Axe Z : distance de déplacement</translation>
+    </message>
+    <message>
+        <source>开始标刻命令</source>
+        <translation>Commande de démarrage du marquage</translation>
+    </message>
+    <message>
+        <source>开始预览命令</source>
+        <translation>Commande de démarrage de l’aperçu</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Mode de marquage</translation>
+    </message>
+    <message>
+        <source>旋转轴直径</source>
+        <translation>Diamètre de l’axe rotatif</translation>
+    </message>
+    <message>
+        <source>电机运行命令</source>
+        <translation>Commande de marche du moteur</translation>
+    </message>
+    <message>
+        <source>电机轴号</source>
+        <translation>Numéro d’axe du moteur</translation>
+    </message>
+    <message>
+        <source>电机运行参数</source>
+        <translation>Paramètre de marche du moteur</translation>
+    </message>
+    <message>
+        <source>电机运行距离</source>
+        <translation>Distance de marche du moteur</translation>
+    </message>
+    <message>
+        <source>设备登录</source>
+        <translation>Connexion à l’appareil</translation>
+    </message>
+    <message>
+        <source>Wi-Fi 设置</source>
+        <translation>Configuration Wi-Fi</translation>
+    </message>
+    <message>
+        <source>控制器参数 $%1</source>
+        <translation>Paramètre du contrôleur $%1</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 指令</source>
+        <translation>Commande G du motif de test</translation>
+    </message>
+    <message>
+        <source>测试图形的 M 指令</source>
+        <translation>Commande M du motif de test</translation>
+    </message>
+    <message>
+        <source>测试图形的光源（L）</source>
+        <translation>Source lumineuse du motif de test (L)</translation>
+    </message>
+    <message>
+        <source>测试图形的 X 坐标</source>
+        <translation>Coordonnée X du motif de test</translation>
+    </message>
+    <message>
+        <source>测试图形的 Y 坐标</source>
+        <translation>Coordonnée Y du motif de test</translation>
+    </message>
+    <message>
+        <source>测试图形的功率（S，0.1%）</source>
+        <translation>Puissance du motif de test (S, 0,1 %)</translation>
+    </message>
+    <message>
+        <source>测试图形的速度（F）</source>
+        <translation>Vitesse du motif de test (F)</translation>
+    </message>
+    <message>
+        <source>测试图形的频率（Q）</source>
+        <translation>Fréquence du motif de test (Q)</translation>
+    </message>
+    <message>
+        <source>测试图形的出光时间（P）</source>
+        <translation>Durée d’émission du motif de test (P)</translation>
+    </message>
+    <message>
+        <source>测试图形的脉宽（P）</source>
+        <translation>Largeur d’impulsion du motif de test (P)</translation>
+    </message>
+</context>
+<context>
     <name>ConnectDevicesWidget</name>
     <message>
         <source>未连接设备</source>
@@ -4246,6 +4396,52 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
     <message>
         <source>修改填充参数</source>
         <translation>Modifier les paramètres de remplissage</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1 : saisissez deux valeurs sous la forme « minimum-maximum », par exemple %2 (plage autorisée %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1 : le minimum %2 est supérieur au maximum %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1 : aucune valeur saisie (plage autorisée %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1 : « %2 » n’est pas un nombre (plage autorisée %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1 : « %2 » est ambigu : utilisez « %3 » comme séparateur décimal, sans séparateur de milliers (plage autorisée %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1 : « %2 » doit être un nombre entier (plage autorisée %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1 : « %2 » ne peut pas avoir plus de %3 décimales (plage autorisée %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1 : « %2 » est en dehors de la plage autorisée %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1 : la valeur actuelle %2 est en dehors de la plage autorisée %3</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,156 @@ Completare prima la correzione della fotocamera; nessun parametro è stato invia
     </message>
 </context>
 <context>
+    <name>CommandGate</name>
+    <message>
+        <source>“%1”不是控制器的命令，未发送</source>
+        <translation>«%1» non è un comando del controller; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>%1（%2）：没有数值，未发送</source>
+        <translation>%1 (%2): nessun valore; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不是控制器能读的十进制数（不能有指数、十六进制、多余的前导 0 或逗号），未发送</source>
+        <translation>%1 (%2): «%3» non è un numero decimale leggibile dal controller (niente esponente, esadecimale, 0 iniziali superflui o virgole); non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”必须是整数，未发送</source>
+        <translation>%1 (%2): «%3» deve essere un numero intero; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”最多只能有 %4 位小数，未发送</source>
+        <translation>%1 (%2): «%3» può avere al massimo %4 decimali; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不在允许范围 %4 内，未发送</source>
+        <translation>%1 (%2): «%3» è fuori dall’intervallo consentito %4; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 代码中有未知的字“%1”，未发送</source>
+        <translation>Il codice G del motivo di prova contiene una parola sconosciuta «%1»; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”应为 %4 个用逗号分隔的数值，未发送</source>
+        <translation>%1 (%2): «%3» dovrebbe essere %4 valori separati da virgole; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>%1（%2）：登录数据不是有效的 Base64 文本，未发送</source>
+        <translation>%1 (%2): i dati di accesso non sono un testo Base64 valido; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>%1（%2）：名称或密码为空、含有控制字符或多于一个“:”，未发送</source>
+        <translation>%1 (%2): il nome o la password è vuoto oppure contiene un carattere di controllo o più di un «:»; non è stato inviato nulla</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>滚轴</source>
+        <translation>Rullo</translation>
+    </message>
+    <message>
+        <source>夹爪</source>
+        <translation>Pinza</translation>
+    </message>
+    <message>
+        <source>扩展轴</source>
+        <translation>Asse di estensione</translation>
+    </message>
+    <message>
+        <source>Z轴厚度</source>
+        <translation>Asse Z: spessore</translation>
+    </message>
+    <message>
+        <source>Z轴移动距离</source>
+        <translation>Asse Z: distanza di spostamento</translation>
+    </message>
+    <message>
+        <source>开始标刻命令</source>
+        <translation>Comando di avvio marcatura</translation>
+    </message>
+    <message>
+        <source>开始预览命令</source>
+        <translation>Comando di avvio anteprima</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Modalità di marcatura</translation>
+    </message>
+    <message>
+        <source>旋转轴直径</source>
+        <translation>Diametro dell’asse rotante</translation>
+    </message>
+    <message>
+        <source>电机运行命令</source>
+        <translation>Comando di marcia del motore</translation>
+    </message>
+    <message>
+        <source>电机轴号</source>
+        <translation>Numero dell’asse del motore</translation>
+    </message>
+    <message>
+        <source>电机运行参数</source>
+        <translation>Parametro di marcia del motore</translation>
+    </message>
+    <message>
+        <source>电机运行距离</source>
+        <translation>Distanza di marcia del motore</translation>
+    </message>
+    <message>
+        <source>设备登录</source>
+        <translation>Accesso al dispositivo</translation>
+    </message>
+    <message>
+        <source>Wi-Fi 设置</source>
+        <translation>Configurazione Wi-Fi</translation>
+    </message>
+    <message>
+        <source>控制器参数 $%1</source>
+        <translation>Parametro del controller $%1</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 指令</source>
+        <translation>Comando G del motivo di prova</translation>
+    </message>
+    <message>
+        <source>测试图形的 M 指令</source>
+        <translation>Comando M del motivo di prova</translation>
+    </message>
+    <message>
+        <source>测试图形的光源（L）</source>
+        <translation>Sorgente luminosa del motivo di prova (L)</translation>
+    </message>
+    <message>
+        <source>测试图形的 X 坐标</source>
+        <translation>Coordinata X del motivo di prova</translation>
+    </message>
+    <message>
+        <source>测试图形的 Y 坐标</source>
+        <translation>Coordinata Y del motivo di prova</translation>
+    </message>
+    <message>
+        <source>测试图形的功率（S，0.1%）</source>
+        <translation>Potenza del motivo di prova (S, 0,1%)</translation>
+    </message>
+    <message>
+        <source>测试图形的速度（F）</source>
+        <translation>Velocità del motivo di prova (F)</translation>
+    </message>
+    <message>
+        <source>测试图形的频率（Q）</source>
+        <translation>Frequenza del motivo di prova (Q)</translation>
+    </message>
+    <message>
+        <source>测试图形的出光时间（P）</source>
+        <translation>Tempo di emissione del motivo di prova (P)</translation>
+    </message>
+    <message>
+        <source>测试图形的脉宽（P）</source>
+        <translation>Larghezza impulso del motivo di prova (P)</translation>
+    </message>
+</context>
+<context>
     <name>ConnectDevicesWidget</name>
     <message>
         <source>未连接设备</source>
@@ -4246,6 +4396,52 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
     <message>
         <source>修改填充参数</source>
         <translation>Modifica parametri riempimento</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: inserire due valori nella forma «minimo-massimo», per esempio %2 (intervallo consentito %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: il minimo %2 è maggiore del massimo %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: nessun valore inserito (intervallo consentito %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: «%2» non è un numero (intervallo consentito %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: «%2» è ambiguo: usare «%3» come separatore decimale, senza separatori delle migliaia (intervallo consentito %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: «%2» deve essere un numero intero (intervallo consentito %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: «%2» può avere al massimo %3 decimali (intervallo consentito %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: «%2» è fuori dall’intervallo consentito %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: il valore attuale %2 è fuori dall’intervallo consentito %3</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,156 @@
     </message>
 </context>
 <context>
+    <name>CommandGate</name>
+    <message>
+        <source>“%1”不是控制器的命令，未发送</source>
+        <translation>「%1」はコントローラーのコマンドではありません。送信していません</translation>
+    </message>
+    <message>
+        <source>%1（%2）：没有数值，未发送</source>
+        <translation>%1（%2）：値がありません。送信していません</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不是控制器能读的十进制数（不能有指数、十六进制、多余的前导 0 或逗号），未发送</source>
+        <translation>%1（%2）：「%3」はコントローラーが読める10進数ではありません（指数、16進数、余分な先頭の 0、カンマは使えません）。送信していません</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”必须是整数，未发送</source>
+        <translation>%1（%2）：「%3」は整数でなければなりません。送信していません</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”最多只能有 %4 位小数，未发送</source>
+        <translation>%1（%2）：「%3」の小数は %4 桁までです。送信していません</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不在允许范围 %4 内，未发送</source>
+        <translation>%1（%2）：「%3」は許容範囲 %4 の外です。送信していません</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 代码中有未知的字“%1”，未发送</source>
+        <translation>テストパターンの G コードに不明なワード「%1」があります。送信していません</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”应为 %4 个用逗号分隔的数值，未发送</source>
+        <translation>%1（%2）：「%3」はカンマで区切った %4 個の値でなければなりません。送信していません</translation>
+    </message>
+    <message>
+        <source>%1（%2）：登录数据不是有效的 Base64 文本，未发送</source>
+        <translation>%1（%2）：ログインデータが有効な Base64 テキストではありません。送信していません</translation>
+    </message>
+    <message>
+        <source>%1（%2）：名称或密码为空、含有控制字符或多于一个“:”，未发送</source>
+        <translation>%1（%2）：名前またはパスワードが空か、制御文字または 2 つ以上の「:」を含んでいます。送信していません</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>滚轴</source>
+        <translation>ローラー</translation>
+    </message>
+    <message>
+        <source>夹爪</source>
+        <translation>グリッパー</translation>
+    </message>
+    <message>
+        <source>扩展轴</source>
+        <translation>拡張軸</translation>
+    </message>
+    <message>
+        <source>Z轴厚度</source>
+        <translation>Z軸厚さ</translation>
+    </message>
+    <message>
+        <source>Z轴移动距离</source>
+        <translation>Z軸移動距離</translation>
+    </message>
+    <message>
+        <source>开始标刻命令</source>
+        <translation>マーキング開始コマンド</translation>
+    </message>
+    <message>
+        <source>开始预览命令</source>
+        <translation>プレビュー開始コマンド</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>マーキングモード</translation>
+    </message>
+    <message>
+        <source>旋转轴直径</source>
+        <translation>回転軸の直径</translation>
+    </message>
+    <message>
+        <source>电机运行命令</source>
+        <translation>モーター運転コマンド</translation>
+    </message>
+    <message>
+        <source>电机轴号</source>
+        <translation>モーター軸番号</translation>
+    </message>
+    <message>
+        <source>电机运行参数</source>
+        <translation>モーター運転パラメーター</translation>
+    </message>
+    <message>
+        <source>电机运行距离</source>
+        <translation>モーター運転距離</translation>
+    </message>
+    <message>
+        <source>设备登录</source>
+        <translation>デバイスログイン</translation>
+    </message>
+    <message>
+        <source>Wi-Fi 设置</source>
+        <translation>Wi-Fi 設定</translation>
+    </message>
+    <message>
+        <source>控制器参数 $%1</source>
+        <translation>コントローラーパラメーター $%1</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 指令</source>
+        <translation>テストパターンの G コマンド</translation>
+    </message>
+    <message>
+        <source>测试图形的 M 指令</source>
+        <translation>テストパターンの M コマンド</translation>
+    </message>
+    <message>
+        <source>测试图形的光源（L）</source>
+        <translation>テストパターンの光源（L）</translation>
+    </message>
+    <message>
+        <source>测试图形的 X 坐标</source>
+        <translation>テストパターンの X 座標</translation>
+    </message>
+    <message>
+        <source>测试图形的 Y 坐标</source>
+        <translation>テストパターンの Y 座標</translation>
+    </message>
+    <message>
+        <source>测试图形的功率（S，0.1%）</source>
+        <translation>テストパターンのパワー（S、0.1%）</translation>
+    </message>
+    <message>
+        <source>测试图形的速度（F）</source>
+        <translation>テストパターンの速度（F）</translation>
+    </message>
+    <message>
+        <source>测试图形的频率（Q）</source>
+        <translation>テストパターンの周波数（Q）</translation>
+    </message>
+    <message>
+        <source>测试图形的出光时间（P）</source>
+        <translation>テストパターンの出射時間（P）</translation>
+    </message>
+    <message>
+        <source>测试图形的脉宽（P）</source>
+        <translation>テストパターンのパルス幅（P）</translation>
+    </message>
+</context>
+<context>
     <name>ConnectDevicesWidget</name>
     <message>
         <source>未连接设备</source>
@@ -4246,6 +4396,52 @@
     <message>
         <source>修改填充参数</source>
         <translation>ハッチングパラメータ変更</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1：「最小-最大」の形で 2 つの値を入力してください。例：%2（許容範囲 %3）</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1：最小値 %2 が最大値 %3 より大きくなっています</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1：値が入力されていません（許容範囲 %2）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1：「%2」は数値ではありません（許容範囲 %3）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1：「%2」の書き方はあいまいです。小数点には「%3」を使い、桁区切りは使わないでください（許容範囲 %4）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1：「%2」は整数でなければなりません（許容範囲 %3）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1：「%2」の小数は %3 桁までです（許容範囲 %4）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1：「%2」は許容範囲 %3 の外です</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1：現在の値 %2 は許容範囲 %3 の外です</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,156 @@ Conclua primeiro a correção da câmera; nenhum parâmetro foi enviado ao dispo
     </message>
 </context>
 <context>
+    <name>CommandGate</name>
+    <message>
+        <source>“%1”不是控制器的命令，未发送</source>
+        <translation>“%1” não é um comando do controlador; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>%1（%2）：没有数值，未发送</source>
+        <translation>%1 (%2): sem valor; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不是控制器能读的十进制数（不能有指数、十六进制、多余的前导 0 或逗号），未发送</source>
+        <translation>%1 (%2): “%3” não é um número decimal que o controlador consiga ler (sem expoente, hexadecimal, 0 à esquerda a mais ou vírgula); nada foi enviado</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”必须是整数，未发送</source>
+        <translation>%1 (%2): “%3” deve ser um número inteiro; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”最多只能有 %4 位小数，未发送</source>
+        <translation>%1 (%2): “%3” pode ter no máximo %4 casas decimais; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”不在允许范围 %4 内，未发送</source>
+        <translation>%1 (%2): “%3” está fora do intervalo permitido %4; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 代码中有未知的字“%1”，未发送</source>
+        <translation>O código G do padrão de teste contém uma palavra desconhecida “%1”; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>%1（%2）：“%3”应为 %4 个用逗号分隔的数值，未发送</source>
+        <translation>%1 (%2): “%3” deveria ser %4 valores separados por vírgulas; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>%1（%2）：登录数据不是有效的 Base64 文本，未发送</source>
+        <translation>%1 (%2): os dados de login não são um texto Base64 válido; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>%1（%2）：名称或密码为空、含有控制字符或多于一个“:”，未发送</source>
+        <translation>%1 (%2): o nome ou a senha está vazio ou contém um caractere de controle ou mais de um “:”; nada foi enviado</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>滚轴</source>
+        <translation>Rolo</translation>
+    </message>
+    <message>
+        <source>夹爪</source>
+        <translation>Garra</translation>
+    </message>
+    <message>
+        <source>扩展轴</source>
+        <translation>Eixo de extensão</translation>
+    </message>
+    <message>
+        <source>Z轴厚度</source>
+        <translation>Eixo Z: espessura</translation>
+    </message>
+    <message>
+        <source>Z轴移动距离</source>
+        <translation>Eixo Z: distância de movimento</translation>
+    </message>
+    <message>
+        <source>开始标刻命令</source>
+        <translation>Comando de iniciar marcação</translation>
+    </message>
+    <message>
+        <source>开始预览命令</source>
+        <translation>Comando de iniciar pré-visualização</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Modo de marcação</translation>
+    </message>
+    <message>
+        <source>旋转轴直径</source>
+        <translation>Diâmetro do eixo rotativo</translation>
+    </message>
+    <message>
+        <source>电机运行命令</source>
+        <translation>Comando de movimento do motor</translation>
+    </message>
+    <message>
+        <source>电机轴号</source>
+        <translation>Número do eixo do motor</translation>
+    </message>
+    <message>
+        <source>电机运行参数</source>
+        <translation>Parâmetro de movimento do motor</translation>
+    </message>
+    <message>
+        <source>电机运行距离</source>
+        <translation>Distância de movimento do motor</translation>
+    </message>
+    <message>
+        <source>设备登录</source>
+        <translation>Login no dispositivo</translation>
+    </message>
+    <message>
+        <source>Wi-Fi 设置</source>
+        <translation>Configuração de Wi-Fi</translation>
+    </message>
+    <message>
+        <source>控制器参数 $%1</source>
+        <translation>Parâmetro do controlador $%1</translation>
+    </message>
+    <message>
+        <source>测试图形的 G 指令</source>
+        <translation>Comando G do padrão de teste</translation>
+    </message>
+    <message>
+        <source>测试图形的 M 指令</source>
+        <translation>Comando M do padrão de teste</translation>
+    </message>
+    <message>
+        <source>测试图形的光源（L）</source>
+        <translation>Fonte de luz do padrão de teste (L)</translation>
+    </message>
+    <message>
+        <source>测试图形的 X 坐标</source>
+        <translation>Coordenada X do padrão de teste</translation>
+    </message>
+    <message>
+        <source>测试图形的 Y 坐标</source>
+        <translation>Coordenada Y do padrão de teste</translation>
+    </message>
+    <message>
+        <source>测试图形的功率（S，0.1%）</source>
+        <translation>Potência do padrão de teste (S, 0,1%)</translation>
+    </message>
+    <message>
+        <source>测试图形的速度（F）</source>
+        <translation>Velocidade do padrão de teste (F)</translation>
+    </message>
+    <message>
+        <source>测试图形的频率（Q）</source>
+        <translation>Frequência do padrão de teste (Q)</translation>
+    </message>
+    <message>
+        <source>测试图形的出光时间（P）</source>
+        <translation>Tempo de emissão do padrão de teste (P)</translation>
+    </message>
+    <message>
+        <source>测试图形的脉宽（P）</source>
+        <translation>Largura de pulso do padrão de teste (P)</translation>
+    </message>
+</context>
+<context>
     <name>ConnectDevicesWidget</name>
     <message>
         <source>未连接设备</source>
@@ -4246,6 +4396,52 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
     <message>
         <source>修改填充参数</source>
         <translation>Alterar parâmetros de hachura</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: informe dois valores como “mínimo-máximo”, por exemplo %2 (intervalo permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: o mínimo %2 é maior que o máximo %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: nenhum valor informado (intervalo permitido %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: “%2” não é um número (intervalo permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: “%2” é ambíguo: use “%3” como separador decimal e nenhum separador de milhares (intervalo permitido %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: “%2” deve ser um número inteiro (intervalo permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: “%2” pode ter no máximo %3 casas decimais (intervalo permitido %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: “%2” está fora do intervalo permitido %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: o valor atual %2 está fora do intervalo permitido %3</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "DevicePagesFixture.h"
 
 #include "Device/ComNetwork.h"
+#include "Device/CommandGate.h"
 #include "Device/DeviceState.h"
 #include "DeviceInfo/DeviceParamFields.h"
 #include "DeviceInfo/DeviceParamRanges.h"
@@ -76,11 +77,18 @@ private slots:
         QTest::addColumn<bool>("pushed");
         QTest::newRow("value") << "pulses_M502" << "1600" << true << QList<QByteArray>{"$M502=1600"}
                                << QVariant("1600") << true;
-        // A parameter without a range takes any text.
-        QTest::newRow("emptied, no range") << "free_Q7" << "" << true << QList<QByteArray>{"$Q7="} << QVariant("")
-                                           << true;
-        QTest::newRow("text with =, no range") << "free_Q7" << "1=2" << true << QList<QByteArray>{"$Q7=1=2"}
-                                               << QVariant("800") << false;
+        // A parameter without a range takes any plain number, and nothing
+        // else: the controller reads numbers only.
+        QTest::newRow("number, no range")
+            << "free_Q7"
+            << "-12.5" << true << QList<QByteArray>{"$Q7=-12.5"} << QVariant("-12.5") << true;
+        QTest::newRow("emptied, no range") << "free_Q7"
+                                           << "" << true << QList<QByteArray>{} << QVariant("800") << false;
+        QTest::newRow("text with =, no range") << "free_Q7"
+                                               << "1=2" << true << QList<QByteArray>{} << QVariant("800") << false;
+        // A leading zero the controller would read as octal.
+        QTest::newRow("leading zero, ranged") << "pulses_M502"
+                                              << "0800" << true << QList<QByteArray>{} << QVariant("800") << false;
         // Pulses per revolution must be a number above 0.
         QTest::newRow("emptied, ranged") << "pulses_M502" << "" << true << QList<QByteArray>{} << QVariant("800")
                                          << false;
@@ -125,13 +133,16 @@ private slots:
         QCOMPARE(CommonApi::GlobaDevParam.value(QLatin1Char('$') + (code.isEmpty() ? QStringLiteral("M502") : code)),
                  stored);
         QCOMPARE(pages().exchange.quarvel->getSceneSize(), pushed ? 150 : 110);
-        // Only a value out of its range is refused on screen; the field then
-        // shows what the controller holds.
-        const bool refused = linkUp && field == "pulses_M502" && text != "800" && !text.contains('\r')
-            && !DeviceParamRanges::accepts(QStringLiteral("M502"), text);
+        // A value out of its range, or one the controller would not read as
+        // the number shown, is refused on screen; the field then shows what
+        // the controller holds.
+        const bool refused = linkUp && !code.isEmpty() && text != "800" && !text.contains('\r')
+            && (!DeviceParamRanges::accepts(code, text)
+                || !CommandGate::valueRefusal(code, text, CommonApi::GlobaDevParam).isEmpty());
         QCOMPARE(answers.requests().size(), refused ? 1 : 0);
         if (refused) {
-            QVERIFY2(answers.requests().first().text.contains("$M502"), qPrintable(answers.requests().first().text));
+            QVERIFY2(answers.requests().first().text.contains(QLatin1Char('$') + code),
+                     qPrintable(answers.requests().first().text));
             QCOMPARE(edit->text(), QStringLiteral("800"));
         }
     }

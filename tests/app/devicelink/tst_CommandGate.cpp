@@ -1,0 +1,227 @@
+#include "CommonPropertyBar/MarkRoadRules.h"
+#include "CorrectionCoefficients.h"
+#include "Device/ComNetwork.h"
+#include "Device/CommandGate.h"
+#include "Device/CommandTable.h"
+#include "Device/DeviceState.h"
+#include "DeviceInfo/AxisPageRules.h"
+#include "DeviceInfo/DeviceParamRanges.h"
+#include "TopCommonWindows/VisualFocusSteps.h"
+#include "facade/Quarvel.h"
+#include "stl3D/ZAxisCommand.h"
+
+#include "ControllerSimulator.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "TestRegistry.h"
+
+// The command gate and its table: what each code takes, what reaches the
+// controller (sent exactly, or nothing of the write), and that every command
+// the program builds passes.
+class TestCommandGate : public QObject
+{
+    Q_OBJECT
+private:
+    ControllerSimulator m_simulator;
+
+    static QVariantMap params(const QList<QPair<QString, QString>> &entries)
+    {
+        QVariantMap map;
+        for (const auto &entry : entries)
+            map.insert(entry.first, entry.second);
+        return map;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_simulator.start()); }
+    void cleanup() { CommonApi::GlobaDevParam.clear(); }
+
+    // One row per thing the controller must not be sent, and beside it the
+    // nearest value it takes; "refused" holds words the refusal must name.
+    void table_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QVariantMap>("device");
+        QTest::addColumn<QString>("refused"); // empty: sent
+
+        const QVariantMap none;
+        const QVariantMap liftReported = params({{"$M210", "0"}, {"$M211", "200"}});
+        const QVariantMap field200 = params({{"$130", "200"}});
+
+        // Laser-on delay: an operator's "0x10" came out as "010", which the
+        // controller reads as octal 8.
+        QTest::newRow("on delay plain") << QByteArray("$L109=10\n") << none << QString();
+        QTest::newRow("on delay negative") << QByteArray("$L109=-30\n") << none << QString();
+        QTest::newRow("on delay leading zero") << QByteArray("$L109=010\n") << none << QStringLiteral("$L109");
+        QTest::newRow("on delay hexadecimal") << QByteArray("$L109=0x10\n") << none << QStringLiteral("0x10");
+        QTest::newRow("on delay a second") << QByteArray("$L109=1000000\n") << none << QStringLiteral("999999");
+        // Power of a source.
+        QTest::newRow("power top") << QByteArray("$L102=100\n") << none << QString();
+        QTest::newRow("power fraction") << QByteArray("$L302=50.5\n") << none << QString();
+        QTest::newRow("power over") << QByteArray("$L102=150\n") << none << QStringLiteral("100");
+        QTest::newRow("power empty") << QByteArray("$L102=\n") << none << QStringLiteral("$L102");
+        QTest::newRow("power text") << QByteArray("$L102=abc\n") << none << QStringLiteral("abc");
+        QTest::newRow("power exponent") << QByteArray("$L102=1e2\n") << none << QStringLiteral("1e2");
+        QTest::newRow("power plus") << QByteArray("$L102=+50\n") << none << QStringLiteral("+50");
+        QTest::newRow("power comma") << QByteArray("$L102=50,5\n") << none << QStringLiteral("50,5");
+        QTest::newRow("speed 0") << QByteArray("$L100=0\n") << none << QStringLiteral("> 0");
+        QTest::newRow("lens scale over") << QByteArray("$CF07=11\n") << none << QStringLiteral("$CF07");
+        QTest::newRow("lens scale unset") << QByteArray("$CF27=0\n") << none << QString();
+        // Lift moves: within the travel the controller reports, else 100 mm.
+        QTest::newRow("lift step") << QByteArray("$FS2=2\r\n") << none << QString();
+        QTest::newRow("lift step down") << QByteArray("$FS2=-0.25\r\n") << none << QString();
+        QTest::newRow("lift step exponent") << QByteArray("$FS2=1e+09\r\n") << none << QStringLiteral("1e+09");
+        QTest::newRow("lift step past travel") << QByteArray("$FS2=500\r\n") << none << QStringLiteral("100");
+        QTest::newRow("lift step down past travel") << QByteArray("$FS2=-500\r\n") << none << QStringLiteral("-100");
+        QTest::newRow("lift step, reported travel") << QByteArray("$FS2=150\r\n") << liftReported << QString();
+        QTest::newRow("thickness negative") << QByteArray("$FS=-1\r\n") << none << QStringLiteral("$FS");
+        QTest::newRow("thickness") << QByteArray("$FS=3.25\r\n") << none << QString();
+        // Commands with a value of their own.
+        QTest::newRow("mode") << QByteArray("$DM=4\n") << none << QString();
+        QTest::newRow("mode unknown") << QByteArray("$DM=5\n") << none << QStringLiteral("$DM");
+        QTest::newRow("start") << QByteArray("$SM=0,0\n") << none << QString();
+        QTest::newRow("start grab") << QByteArray("$SF=2,66\n") << none << QString();
+        QTest::newRow("start half a mm") << QByteArray("$SM=2,66.5\n") << none << QStringLiteral("66.5");
+        QTest::newRow("start one value") << QByteArray("$SM=0\n") << none << QStringLiteral("2");
+        QTest::newRow("pulse table row too wide")
+            << QByteArray("$MP01=4294967296\n") << none << QStringLiteral("$MP01");
+        QTest::newRow("login") << QByteArray("$LI=QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVphYmNk\n") << none << QString();
+        QTest::newRow("login not base64") << QByteArray("$LI=abc$\n") << none << QStringLiteral("$LI");
+        QTest::newRow("wifi") << QByteArray("$WC=home:secret\n") << none << QString();
+        QTest::newRow("wifi with a return") << QByteArray("$WC=home:sec\rret\n") << none << QStringLiteral("$WC");
+        // Parameters without a row of their own: any plain number.
+        QTest::newRow("other parameter") << QByteArray("$P101=5\n") << none << QString();
+        QTest::newRow("other parameter text") << QByteArray("$P101=abc\n") << none << QStringLiteral("$P101");
+        // Commands without a value, control bytes.
+        QTest::newRow("dump") << QByteArray("$$A\n") << none << QString();
+        QTest::newRow("status") << QByteArray("?\n") << none << QString();
+        QTest::newRow("hold") << QByteArray("!") << none << QString();
+        QTest::newRow("reset") << QByteArray("\x18") << none << QString();
+        QTest::newRow("no command") << QByteArray("hello\n") << none << QStringLiteral("hello");
+        QTest::newRow("one bad line of two") << QByteArray("$DM=1\n$DM=9\n") << none << QStringLiteral("9");
+        // Test-pattern words.
+        QTest::newRow("pattern line") << QByteArray("G1 X55.000Y55.000S500F60000Q40000P200\n") << none << QString();
+        QTest::newRow("pattern frequency 0")
+            << QByteArray("G1 X55.000Y55.000S500F60000Q0P200\n") << none << QStringLiteral("Q");
+        QTest::newRow("pattern dwell") << QByteArray("G4 P10000\n") << none << QString();
+        QTest::newRow("pattern dwell negative") << QByteArray("G4 P-5\n") << none << QStringLiteral("-5");
+        QTest::newRow("pattern beyond field") << QByteArray("G1 X120.000Y10.000\n") << none << QStringLiteral("120");
+        QTest::newRow("pattern in a larger field") << QByteArray("G1 X120.000Y10.000\n") << field200 << QString();
+        QTest::newRow("pattern head") << QByteArray("M106 S0 L0\nG00 G17 G40 G21 G54\nG90\nM4\nM8\n") << none
+                                      << QString();
+        QTest::newRow("pattern unknown word") << QByteArray("G1 Z5\n") << none << QStringLiteral("Z");
+    }
+    void table()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QVariantMap, device);
+        QFETCH(QString, refused);
+        const QString why = CommandGate::refusal(line, device);
+        if (refused.isEmpty()) {
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+            return;
+        }
+        QVERIFY2(why.contains(refused), qPrintable(why));
+        QVERIFY2(why.contains(QStringLiteral("未发送")), qPrintable(why));
+        // A Wi-Fi password is never repeated, refused or not.
+        QVERIFY(!why.contains(QStringLiteral("ret")) || !line.startsWith("$WC"));
+    }
+
+    // Each code names its field, and the device pages read the same ranges.
+    void captionsAndPageRanges_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<bool>("lowExcluded");
+        QTest::newRow("laser 2 on delay")
+            << "L209" << QStringLiteral("激光器2 开光延时") << -999999.0 << 999999.0 << false;
+        QTest::newRow("roller run current") << "M314" << QStringLiteral("滚轴 运行电流") << 0.0 << 100.0 << false;
+        QTest::newRow("lift lead") << "M201" << QStringLiteral("Z轴导程") << 0.0 << 1e9 << true;
+        QTest::newRow("second lens offset")
+            << "OF23" << QStringLiteral("场镜2 偏移 OF23") << -1000.0 << 1000.0 << false;
+        QTest::newRow("mark speed") << "L100" << QStringLiteral("激光器1 标刻速度") << 0.0 << 10000.0 << true;
+    }
+    void captionsAndPageRanges()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, caption);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(bool, lowExcluded);
+        const CommandTable::Entry entry = CommandTable::entryOf(code, {});
+        QVERIFY(entry.listed);
+        QCOMPARE(entry.caption, caption);
+        const std::optional<DeviceParamRanges::Range> range = DeviceParamRanges::rangeOf(code);
+        QVERIFY(range);
+        QCOMPARE(range->low, low);
+        QCOMPARE(range->high, high);
+        QCOMPARE(range->lowExcluded, lowExcluded);
+        QCOMPARE(entry.rule.low, low);
+        QCOMPARE(entry.rule.high, high);
+    }
+
+    // What the program's own builders write passes: a gate that refused
+    // them would stop the machine for nothing.
+    void builtCommandsPass()
+    {
+        QVariantMap device = params({{"$130", "110"}});
+        Quarvel facade;
+        facade.setGlobaDevParam(device);
+        QList<QByteArray> built;
+        for (int mode : {0, 1, 2}) {
+            built << facade.genGRBLCircle81(mode, 4, 50, 1000, 40, 200)
+                  << facade.genGRBLCircle9(mode, 10, 50, 1000, 40, 200)
+                  << facade.genGRBLRect(mode, 36, 50, 1000, 40, 200) << facade.genGRBLText(mode, 100, 50, 1000, 40, 200)
+                  << facade.genGRBLDot(mode, 0, 50, 1000, 10000, 40, 200);
+        }
+        for (const QByteArray &command : std::as_const(built)) {
+            const QString why = CommandGate::refusal(command, device);
+            QVERIFY2(why.isEmpty(), qPrintable(why + QStringLiteral(" in ") + QString::fromUtf8(command.left(200))));
+        }
+        // A small field puts circle points a rounding error from 0.
+        device = params({{"$130", "50"}});
+        facade.setGlobaDevParam(device);
+        built = {facade.genGRBLCircle9(1, 10, 50, 1000, 40, 200)};
+        built << MarkRoadRules::staticCommand(true, 2, 66) << MarkRoadRules::staticCommand(false, 0, 0)
+              << AxisPageRules::modeCommand(3) << AxisPageRules::runCommand(3, 0, 12.5)
+              << VisualFocusSteps::heightCommand(23.5) << *ZAxisCommand::move(QStringLiteral("0.25"), false);
+        for (const QString &line : CorrectionCoefficients::resetLines(true)
+                 + CorrectionCoefficients::paramLines(false, {0.1, 1.002, -3e-5}, {0, 0.998, 2e-6}))
+            built << line.toUtf8();
+        for (const QByteArray &command : std::as_const(built)) {
+            const QString why = CommandGate::refusal(command, device);
+            QVERIFY2(why.isEmpty(), qPrintable(why + QStringLiteral(" in ") + QString::fromUtf8(command.left(200))));
+        }
+    }
+
+    // At the far end: a refused write leaves nothing on the channel and says
+    // why once; the next good command goes through unchanged.
+    void refusedWriteSendsNothing()
+    {
+        LinkSettings settings;
+        settings.telnetPort = m_simulator.telnetPort();
+        settings.dataPort = m_simulator.dataPort();
+        settings.commandPortName = QStringLiteral("/nonexistent/command");
+        settings.dataPortName = QStringLiteral("/nonexistent/data");
+        ComNetwork link(settings);
+        link.connectTelnet(QHostAddress(QHostAddress::LocalHost));
+        QTRY_VERIFY(link.isTelnetConnected() && m_simulator.telnetConnected());
+        m_simulator.clearRecords();
+        QSignalSpy refused(&link, &ComNetwork::commandRefused);
+        QSignalSpy arrived(&m_simulator, &ControllerSimulator::commandReceived);
+        link.sendTelnet(QByteArrayLiteral("$DM=1\n$L109=010\n"));
+        QCOMPARE(refused.count(), 1);
+        QVERIFY(refused.first().first().toString().contains(QStringLiteral("$L109")));
+        link.sendTelnet(QByteArrayLiteral("$L109=8\n"));
+        QVERIFY(arrived.wait(5000));
+        QCOMPARE(m_simulator.commandLines(), QList<QByteArray>{"$L109=8"});
+        link.DestroyTelnet();
+    }
+};
+
+VELTRANE_TEST(TestCommandGate)
+#include "tst_CommandGate.moc"
