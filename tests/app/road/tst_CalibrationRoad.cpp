@@ -3,12 +3,12 @@
 #include "CorrectionCoefficients.h"
 #include "DeviceInfo/AreaMirrorCorrect.h"
 #include "GeneralWidget/Prompt.h"
+#include "widgets/VisionPrompt.h"
 
 #include "../batchmarking/FileCamera.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -116,13 +116,16 @@ QWidget *libraryWindow(RoadWindow &w, const char *className)
 
 // The camera library's dialogs as the operator meets them: each message's
 // text is kept, a question confirmed or declined as the case's answers say
-// in turn, a file dialog given the case's next file.
+// in turn. A file request is answered with the case's next file through the
+// library's prompt seam: a real file dialog fills its folder view on its own
+// time and, on a busy machine, could refuse the answer typed into it.
 struct LibraryDialogs
 {
     QStringList texts;
     QList<bool> confirm;
     QString nextFile;
     QTimer timer;
+    VisionPrompt::Answers files{{}, [this](const VisionPrompt::FileRequest &) { return nextFile; }};
     LibraryDialogs()
     {
         timer.setInterval(20);
@@ -133,11 +136,6 @@ struct LibraryDialogs
             if (!dialog || qobject_cast<QMessageBox *>(dialog) || dialog->property("answered").toBool())
                 return;
             dialog->setProperty("answered", true);
-            if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
-                files->selectFile(nextFile);
-                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
-                return;
-            }
             auto *label = dialog->findChild<QLabel *>(QStringLiteral("tipLabel"));
             texts << (label ? label->text() : QStringLiteral("<no tipLabel>"));
             grab(dialog, QStringLiteral("%1-message-%2").arg(QTest::currentDataTag()).arg(texts.size()));
