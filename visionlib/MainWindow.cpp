@@ -90,6 +90,11 @@ MainWindow::MainWindow(QWidget *parent)
     m_visionSettingsPath = VisionSettings::visionSettingsPath();
     m_visionSettings = new ConfigSettings(m_visionSettingsPath);
     ObjectRegistry::registerObject(m_visionSettings, QStringLiteral("ConfigSettings"));
+    // Every calibration of the library stores its correction here: a write
+    // that fails names the file and the cause on screen.
+    connect(m_visionSettings, &ConfigSettings::writeFailed, this, [this](const QString &message) {
+        VisionPrompt::box(this, QMessageBox::Critical, tr("错误"), message);
+    });
 
     m_mirrorPanel = new MirrorParamWidget(this);
     ObjectRegistry::registerObject(m_mirrorPanel, QStringLiteral("MirrorParamWidget"));

@@ -37,6 +37,9 @@ class VideoThread;
 
 class RegisteredMatcher;
 struct TemplateModel;
+namespace TemplateModelFile {
+struct ReadProblem;
+}
 struct FrameMatch;
 
 template <typename T> class QFutureWatcher;
@@ -276,6 +279,8 @@ private:
                      const QString &title, const QString &nothing);
     void appendPixelLines(const std::vector<template_matching::MatchResult> &matches);
     void applyLoadedModel(const QString &path, const TemplateModel &model);
+    // Why a model file was refused, in the operator's words.
+    static QString modelFileReason(const TemplateModelFile::ReadProblem &problem);
     void finishBulkPadding(cv::Mat drawing, std::vector<template_matching::MatchResult> matches);
     void rememberPath(const char *key, const QString &path);
     void releaseWorker();

@@ -3,6 +3,7 @@
 
 #include "MainWindow.h"
 
+#include "ConfigSettings.h"
 #include "EdgeFeatureMatcher.h"
 #include "MainWindowForm.h"
 #include "matcher/RegisteredMatcher.h"
@@ -16,6 +17,8 @@
 #include "worker/MatchThread.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QLocale>
 #include <QSettings>
 #include <QSignalBlocker>
 
@@ -72,8 +75,13 @@ void MainWindow::passParamsToMatchers()
 
 void MainWindow::rememberPath(const char *key, const QString &path)
 {
-    QSettings system(VisionSettings::systemSettingsPath(), QSettings::IniFormat);
-    system.setValue(QLatin1String(key), path);
+    // Through the file writer: QSettings alone would leave a cut-off file on
+    // a full disk. Only the dialogs' start folder is lost when it fails.
+    const QString name = QLatin1String(key);
+    ConfigSettings system(VisionSettings::systemSettingsPath());
+    system.setValue(name.section(QLatin1Char('/'), 0, 0), name.section(QLatin1Char('/'), 1), path);
+    if (const FileWriter::Result written = system.sync(); !written)
+        qWarning().noquote() << written.message();
 }
 
 void MainWindow::showMaskControls(int method)
@@ -297,12 +305,16 @@ void MainWindow::on_SaveModel_clicked()
     if (chosen.isEmpty())
         return;
     const QString path = TemplateModelFile::withModelExtension(chosen);
-    switch (TemplateModelFile::write(path, currentParams(), roi, source)) {
-    case TemplateModelFile::WriteStatus::OpenFailed:
-        VisionPrompt::box(this, QMessageBox::Critical, tr("错误"), tr("无法打开文件进行写入!"));
+    FileWriter::Result written;
+    switch (TemplateModelFile::write(path, currentParams(), roi, source, &written)) {
+    case TemplateModelFile::WriteStatus::WriteFailed:
+        // The file and the cause (a full or read-only disk, a locked file);
+        // an earlier file of that name is as it was.
+        VisionPrompt::box(this, QMessageBox::Critical, tr("错误"),
+                          tr("无法打开文件进行写入!") + QLatin1Char('\n') + written.message());
         return;
     case TemplateModelFile::WriteStatus::EncodeFailed:
-        VisionPrompt::box(this, QMessageBox::Warning, tr("警告"), tr("图像编码失败，保存不完整！"));
+        VisionPrompt::box(this, QMessageBox::Warning, tr("警告"), tr("图像编码失败，模板文件未保存！"));
         return;
     case TemplateModelFile::WriteStatus::Written:
         break;
@@ -320,8 +332,13 @@ void MainWindow::on_ReadModelBtn_clicked()
     if (path.isEmpty())
         return;
     TemplateModel model;
-    if (!TemplateModelFile::read(path, currentParams(), &model)) {
-        VisionPrompt::box(this, QMessageBox::Critical, tr("错误"), tr("无法打开模版文件!"));
+    TemplateModelFile::ReadProblem problem;
+    if (!TemplateModelFile::read(path, currentParams(), &model, &problem)) {
+        // The trained template, its picture and region stay as they were.
+        VisionPrompt::box(this, QMessageBox::Critical, tr("错误"),
+                          tr("无法打开模版文件!") + QLatin1Char('\n')
+                              + tr("文件：%1").arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n')
+                              + tr("原因：%1").arg(modelFileReason(problem)));
         return;
     }
     try {
@@ -331,6 +348,33 @@ void MainWindow::on_ReadModelBtn_clicked()
         qWarning() << "模版加载失败:" << error.what();
         VisionPrompt::box(this, QMessageBox::Critical, tr("错误"), tr("无法打开模版文件!"));
     }
+}
+
+QString MainWindow::modelFileReason(const TemplateModelFile::ReadProblem &problem)
+{
+    using Kind = TemplateModelFile::ReadProblem::Kind;
+    switch (problem.kind) {
+    case Kind::Unreadable: return problem.detail;
+    case Kind::TooLarge:
+        return tr("文件大于 %1 MB，不是模板文件。").arg(TemplateModelFile::fileSizeLimit / (1024 * 1024));
+    case Kind::Empty: return tr("文件为空。");
+    case Kind::NotAModel: return tr("文件中没有模板参数，不是模板文件。");
+    case Kind::BadNumber: return tr("%1 的值“%2”不是有效的数字。").arg(problem.key, problem.detail);
+    case Kind::OutOfRange: return tr("%1 的值 %2 超出允许的范围。").arg(problem.key, problem.detail);
+    case Kind::BadPicture: return tr("%1 的图像数据已损坏。").arg(problem.key);
+    case Kind::IncompletePicture:
+        return tr("%1 的图像数据不完整：应有 %2 字节，实有 %3 字节。")
+            .arg(problem.key)
+            .arg(QLocale().toString(problem.expected))
+            .arg(QLocale().toString(problem.actual));
+    case Kind::PictureTooLarge:
+        return tr("%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。")
+            .arg(problem.key)
+            .arg(problem.expected)
+            .arg(problem.actual);
+    case Kind::None: break;
+    }
+    return QString();
 }
 
 void MainWindow::applyLoadedModel(const QString &path, const TemplateModel &model)

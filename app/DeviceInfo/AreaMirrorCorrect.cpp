@@ -760,14 +760,27 @@ void AreaMirrorCorrect::readAllCorrectParams()
 
 void AreaMirrorCorrect::readCorrectParams()
 {
+    FileWriter::Result written;
     CameraParamMapping::readCorrectParams(CommonApi::GlobaDevParam, CameraParamMapping::activeLens(),
-                                          CameraParamMapping::visionFilePath());
+                                          CameraParamMapping::visionFilePath(), &written);
+    tellUnwritten(written);
 }
 
 void AreaMirrorCorrect::readCameraParams()
 {
+    FileWriter::Result written;
     CameraParamMapping::readCameraParams(CommonApi::GlobaDevParam, CameraParamMapping::activeLens(),
-                                         CameraParamMapping::cameraFilePath());
+                                         CameraParamMapping::cameraFilePath(), &written);
+    tellUnwritten(written);
+}
+
+void AreaMirrorCorrect::tellUnwritten(const FileWriter::Result &written)
+{
+    // The camera would go on with the files as they were: the operator is
+    // told which one and why.
+    if (written)
+        return;
+    Prompt::message(this, QMessageBox::Critical, tr("错误"), written.message(), QMessageBox::Ok);
 }
 
 namespace {
@@ -794,8 +807,37 @@ QList<CameraParamQueue::Entry> cameraParamCommands()
 
 } // namespace
 
+bool AreaMirrorCorrect::refusedCameraData()
+{
+    using Problem = CameraParamMapping::CorrectionProblem;
+    const QString path = CameraParamMapping::visionFilePath();
+    QString reason;
+    switch (CameraParamMapping::checkCorrectParameters(path)) {
+    case Problem::None: return false;
+    case Problem::NoFile: reason = tr("还没有视觉校正参数文件"); break;
+    case Problem::Scale: reason = tr("像素比例无效"); break;
+    case Problem::Matrix: reason = tr("透视矩阵无效"); break;
+    case Problem::Region: reason = tr("工作区域无效"); break;
+    case Problem::Ratios: reason = tr("幅面比例无效"); break;
+    }
+    qWarning() << "视觉校正参数不可用，不写入设备：" << reason << path;
+    Prompt::message(this, QMessageBox::Critical, tr("错误"),
+                    tr("没有可用的相机校正：%1。\n请先完成相机矫正，未向设备发送任何参数。").arg(reason)
+                        + QLatin1Char('\n') + tr("文件：%1").arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Ok);
+    return true;
+}
+
 void AreaMirrorCorrect::on_WriteCameraParamBtn_clicked()
 {
+    if (!DeviceParamFields::linkUp()) {
+        Prompt::message(this, QMessageBox::Information, tr("提示"), tr(unlinkedText), QMessageBox::Ok);
+        return;
+    }
+    // The flag that goes with the values tells the controller it holds a
+    // correction: never for the zeros of a calibration that was not done.
+    if (refusedCameraData())
+        return;
     CameraParamQueue::instance().start(cameraParamCommands());
 }
 
@@ -818,7 +860,12 @@ void AreaMirrorCorrect::onReceiveWirteCP()
     // be taken for the answer to the first parameter.
     const QByteArray guide = QByteArrayLiteral("$VO=0\n");
     qDebug() << "send cmd : " << guide;
-    CameraParamQueue::instance().start(QList<CameraParamQueue::Entry>{{guide, false}} + cameraParamCommands());
+    // The guide light goes back in any case; the parameters only when
+    // there is a correction to write.
+    QList<CameraParamQueue::Entry> entries{{guide, false}};
+    if (!refusedCameraData())
+        entries += cameraParamCommands();
+    CameraParamQueue::instance().start(entries);
 }
 
 void AreaMirrorCorrect::connectCameraWindow()
@@ -1167,11 +1214,8 @@ void AreaMirrorCorrect::on_NinePointsBtn_clicked()
 // ---------------------------------------------------------------------------
 // Control-state files
 
-bool AreaMirrorCorrect::exportControlStates(const QString &path, QWidget *container)
+bool AreaMirrorCorrect::exportControlStates(const QString &path, QWidget *container, FileWriter::Result *result)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
     QList<ControlStateFile::Record> records;
     for (QLineEdit *edit : container->findChildren<QLineEdit *>())
         records.append({ControlStateFile::Kind::Edit, edit->objectName(), edit->text(), false});
@@ -1179,8 +1223,10 @@ bool AreaMirrorCorrect::exportControlStates(const QString &path, QWidget *contai
         records.append({ControlStateFile::Kind::Check, box->objectName(), QString(), box->isChecked()});
     for (QRadioButton *radio : container->findChildren<QRadioButton *>())
         records.append({ControlStateFile::Kind::Radio, radio->objectName(), QString(), radio->isChecked()});
-    file.write(ControlStateFile::write(records));
-    return true;
+    const FileWriter::Result written = FileWriter::write(path, ControlStateFile::write(records));
+    if (result)
+        *result = written;
+    return bool(written);
 }
 
 bool AreaMirrorCorrect::importControlStates(const QString &path, QWidget *container)
@@ -1190,8 +1236,18 @@ bool AreaMirrorCorrect::importControlStates(const QString &path, QWidget *contai
         Prompt::message(this, QMessageBox::Critical, tr("错误"), tr("无法打开场镜文件进行读取!"), QMessageBox::Ok);
         return false;
     }
-    const QMap<QString, ControlStateFile::Record> records = ControlStateFile::read(file.readAll());
+    const QMap<QString, ControlStateFile::Record> records =
+        ControlStateFile::read(file.read(DeviceParamFile::sizeLimit));
     file.close();
+    // A file of no records is no control-state file: importing it would
+    // report success and only re-send the lens.
+    if (records.isEmpty()) {
+        Prompt::message(this, QMessageBox::Critical, tr("错误"),
+                        tr("文件中没有可导入的场镜参数，不是校正文件。") + QLatin1Char('\n')
+                            + tr("文件：%1").arg(QDir::toNativeSeparators(path)),
+                        QMessageBox::Ok);
+        return false;
+    }
     // The whole file is checked before anything of it is used: a value the
     // controller or the field would not take leaves the page and the
     // controller as they are, and is named.
@@ -1303,10 +1359,12 @@ void AreaMirrorCorrect::on_useFileBtn2_clicked()
                                               tr("配置文件 (*.ini)"));
     if (path.isEmpty())
         return;
-    if (exportControlStates(path, this))
+    FileWriter::Result written;
+    if (exportControlStates(path, this, &written))
         Prompt::message(this, QMessageBox::Information, tr("提示"), tr("标定文件导出成功"), QMessageBox::Ok);
     else
-        Prompt::message(this, QMessageBox::Critical, tr("错误"), tr("无法打开场镜文件进行写入!"), QMessageBox::Ok);
+        Prompt::message(this, QMessageBox::Critical, tr("错误"),
+                        tr("无法打开场镜文件进行写入!") + QLatin1Char('\n') + written.message(), QMessageBox::Ok);
 }
 
 // ---------------------------------------------------------------------------
@@ -1322,29 +1380,45 @@ void AreaMirrorCorrect::on_exportGlobalBtn_clicked()
     if (path.isEmpty())
         return;
     const QByteArray content = DeviceParamFile::write(CommonApi::GlobaDevParam);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qDebug() << "Failed to open file for writing:" << path;
-        Prompt::message(this, QMessageBox::Critical, tr("错误"), tr("无法打开文件进行写入!"), QMessageBox::Ok);
-        return;
+    const FileWriter::Result written = FileWriter::write(path, content);
+    if (!written) {
+        qDebug() << "Failed to open file for writing:" << path << written.reason();
+        Prompt::message(this, QMessageBox::Critical, tr("错误"),
+                        tr("无法打开文件进行写入!") + QLatin1Char('\n') + written.message(), QMessageBox::Ok);
     }
-    file.write(content);
 }
 
 void AreaMirrorCorrect::on_importGlobalBtn_clicked()
 {
     const QString path = Prompt::openFileName(this, tr("导入设置"), QString(), tr("配置文件 (*.cfg)"));
-    QByteArray content;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-        content = file.readAll();
-    else
-        qDebug() << "Failed to open file for reading:" << path;
-    const DeviceParamFile::Import imported = DeviceParamFile::read(content);
-    if (imported.status == DeviceParamFile::Import::Status::NotAnObject)
+    if (path.isEmpty())
         return;
+    // Whatever is refused is said with the file and the reason, and leaves
+    // the controller, the map and the vision files as they were.
+    const auto refuse = [this, &path](const QString &reason) {
+        Prompt::message(this, QMessageBox::Critical, tr("错误"),
+                        tr("配置文件有错误!") + QLatin1Char('\n') + reason + QLatin1Char('\n')
+                            + tr("文件：%1").arg(QDir::toNativeSeparators(path)),
+                        QMessageBox::Ok);
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << "Failed to open file for reading:" << path;
+        refuse(tr("无法读取文件：%1").arg(file.errorString()));
+        return;
+    }
+    if (file.size() > DeviceParamFile::sizeLimit) {
+        refuse(tr("文件过大，不是参数文件。"));
+        return;
+    }
+    const QByteArray content = file.read(DeviceParamFile::sizeLimit + 1);
+    const DeviceParamFile::Import imported = DeviceParamFile::read(content);
+    if (imported.status == DeviceParamFile::Import::Status::NotAnObject) {
+        refuse(tr("文件不是参数文件（应为一个 JSON 对象）。"));
+        return;
+    }
     if (imported.status == DeviceParamFile::Import::Status::TooFewMembers) {
-        Prompt::message(this, QMessageBox::Critical, tr("错误"), tr("配置文件有错误!"), QMessageBox::Ok);
+        refuse(tr("文件只有 %1 个参数，至少应有 %2 个。").arg(imported.members).arg(DeviceParamFile::minimumMembers));
         return;
     }
     for (const QString &skipped : imported.skipped)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -44,7 +46,8 @@ public:
     // guide light or when none fits).
     int getCurrentSourceType() const;
 
-    bool exportControlStates(const QString &path, QWidget *container);
+    // Through the file writer; *result says which file and why when false.
+    bool exportControlStates(const QString &path, QWidget *container, FileWriter::Result *result = nullptr);
     bool importControlStates(const QString &path, QWidget *container);
 
 signals:
@@ -121,6 +124,10 @@ private:
     // The rectangle or the text program.
     void sendTrace(bool rectangle);
     void sendGuideLight(int position);
+    // The vision files hold no correction worth writing: says why, true.
+    bool refusedCameraData();
+    // A vision file the board's values could not replace, on screen.
+    void tellUnwritten(const FileWriter::Result &written);
     // Hands the active lens's work range to the camera window; true for
     // the second lens.
     bool sendFieldSizeToCamera();

@@ -130,7 +130,8 @@ bool CameraParamMapping::lensCorrected(const QVariantMap &params, int lens)
     return numberOf(params.value(QLatin1Char('$') + flagCode(lens))) != 0.0;
 }
 
-bool CameraParamMapping::readCorrectParams(const QVariantMap &params, int lens, const QString &path)
+bool CameraParamMapping::readCorrectParams(const QVariantMap &params, int lens, const QString &path,
+                                           FileWriter::Result *result)
 {
     qDebug() << "加载矫正参数路径SETTING_Match_PATH：" << path;
     if (!lensCorrected(params, lens)) {
@@ -157,11 +158,14 @@ bool CameraParamMapping::readCorrectParams(const QVariantMap &params, int lens, 
     settings.setValue(group, QStringLiteral("m_roiRect"), region);
     settings.setValue(group, QStringLiteral("Redcorrect_scale"), values.at(14));
     settings.setValue(group, QStringLiteral("Redcorrect_scaleY"), values.at(15));
-    settings.sync();
-    return true;
+    const FileWriter::Result written = settings.sync();
+    if (result)
+        *result = written;
+    return bool(written);
 }
 
-bool CameraParamMapping::readCameraParams(const QVariantMap &params, int lens, const QString &path)
+bool CameraParamMapping::readCameraParams(const QVariantMap &params, int lens, const QString &path,
+                                          FileWriter::Result *result)
 {
     qDebug() << "相机畸变参数路径camera_info_path：" << path;
     qDebug() << "fm:" << lens;
@@ -176,23 +180,29 @@ bool CameraParamMapping::readCameraParams(const QVariantMap &params, int lens, c
     cv::Mat distortion(1, 5, CV_64F);
     for (int i = 0; i < 5; ++i)
         distortion.at<double>(0, i) = values.at(9 + i);
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    std::string text;
     try {
-        cv::FileStorage storage(path.toStdString(), cv::FileStorage::WRITE);
-        if (!storage.isOpened()) {
-            qWarning() << "无法打开相机畸变矫正文件进行写入：" << path;
-            return false;
-        }
+        // Made in memory, then written whole: the vision library must never
+        // meet half a camera file.
+        cv::FileStorage storage(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
         qDebug() << "畸变矩阵：" << joined(values, 0, 9);
         storage << "camera_matrix" << matrix;
         qDebug() << "畸变系数：" << joined(values, 9, 5);
         storage << "dist_coeffs" << distortion;
-        storage.release();
+        text = storage.releaseAndGetString();
     } catch (const cv::Exception &error) {
         qWarning() << "无法打开相机畸变矫正文件进行写入：" << path << error.what();
+        if (result)
+            *result = FileWriter::Result(path, FileWriter::Cause::Other, QString::fromUtf8(error.what()));
         return false;
     }
-    return true;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const FileWriter::Result written = FileWriter::write(path, QByteArray(text.data(), qsizetype(text.size())));
+    if (result)
+        *result = written;
+    if (!written)
+        qWarning() << "无法打开相机畸变矫正文件进行写入：" << path << written.reason();
+    return bool(written);
 }
 
 QList<double> CameraParamMapping::numbers(const QStringList &pieces, bool *failed)
@@ -257,6 +267,45 @@ QList<CameraParamMapping::Pair> CameraParamMapping::loadAndMapCorrectParameters(
         pairs << Pair(codes.at(i), values.at(i));
     pairs << Pair(flagCode(lens), 1.0);
     return pairs;
+}
+
+CameraParamMapping::CorrectionProblem CameraParamMapping::checkCorrectParameters(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return CorrectionProblem::NoFile;
+    const ConfigSettings settings(path);
+    const auto finiteNumber = [&settings](const QString &key, double *value) {
+        bool ok = false;
+        *value = textOf(settings.value(group, key)).trimmed().toDouble(&ok);
+        return ok && std::isfinite(*value);
+    };
+    double scale = 0.0;
+    if (!finiteNumber(QStringLiteral("RedMesure_Scale"), &scale) || scale <= 0.0)
+        return CorrectionProblem::Scale;
+
+    QStringList pieces;
+    for (const QString &row : textOf(settings.value(group, QStringLiteral("rotationMatrix"))).split(QLatin1Char(';')))
+        pieces << row.split(QLatin1Char(','));
+    bool failed = false;
+    const QList<double> m = numbers(pieces, &failed);
+    if (failed || m.size() != 9)
+        return CorrectionProblem::Matrix;
+    const double determinant =
+        m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) + m[2] * (m[3] * m[7] - m[4] * m[6]);
+    if (!std::isfinite(determinant) || std::abs(determinant) < 1e-12)
+        return CorrectionProblem::Matrix;
+
+    const QStringList rectPieces = textOf(settings.value(group, QStringLiteral("m_roiRect"))).split(QLatin1Char(','));
+    const QList<double> region = numbers(rectPieces, &failed);
+    if (failed || region.size() != 4 || region[2] <= 0.0 || region[3] <= 0.0)
+        return CorrectionProblem::Region;
+
+    double ratioX = 0.0;
+    double ratioY = 0.0;
+    if (!finiteNumber(QStringLiteral("Redcorrect_scale"), &ratioX) || ratioX == 0.0
+        || !finiteNumber(QStringLiteral("Redcorrect_scaleY"), &ratioY) || ratioY == 0.0)
+        return CorrectionProblem::Ratios;
+    return CorrectionProblem::None;
 }
 
 QList<CameraParamMapping::Pair> CameraParamMapping::loadAndMapCameraParameters(const QString &path, int lens)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -38,15 +40,26 @@ public:
     // The lens's flag: the controller holds a correction for it.
     static bool lensCorrected(const QVariantMap &params, int lens);
 
-    // Board to files: rewrite one file from the map; false (file untouched)
-    // while the lens is not corrected or the file cannot be written.
-    static bool readCorrectParams(const QVariantMap &params, int lens, const QString &path);
-    static bool readCameraParams(const QVariantMap &params, int lens, const QString &path);
+    // Board to files: rewrite one file from the map, through the file
+    // writer; false (file untouched) while the lens is not corrected or the
+    // file cannot be written, and then *result says which file and why.
+    static bool readCorrectParams(const QVariantMap &params, int lens, const QString &path,
+                                  FileWriter::Result *result = nullptr);
+    static bool readCameraParams(const QVariantMap &params, int lens, const QString &path,
+                                 FileWriter::Result *result = nullptr);
 
     // Files to board: the sixteen vision values and the flag (always 17
     // pairs; zeros for what the file lacks), and the fourteen camera values
     // (empty when the file is missing, malformed or of the wrong shape).
     static QList<Pair> loadAndMapCorrectParameters(const QString &path, int lens);
+
+    // What keeps the vision settings file from being a correction worth the
+    // controller's flag: the file, a positive finite scale, nine finite
+    // matrix elements of an invertible matrix, a region of positive size,
+    // two non-zero finite ratios. The zeros that stand in for a missing
+    // value would otherwise go out marked as a correction.
+    enum class CorrectionProblem { None, NoFile, Scale, Matrix, Region, Ratios };
+    static CorrectionProblem checkCorrectParameters(const QString &path);
     static QList<Pair> loadAndMapCameraParameters(const QString &path, int lens);
 
     // "$VC002=0.50000000000000000\n": fixed notation, 17 decimals.

@@ -63,6 +63,7 @@ DeviceParamFile::Import DeviceParamFile::read(const QByteArray &content)
         return result;
     }
     const QJsonObject object = document.object();
+    result.members = int(object.size());
     if (object.size() < minimumMembers) {
         result.status = Import::Status::TooFewMembers;
         return result;

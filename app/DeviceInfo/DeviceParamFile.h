@@ -16,11 +16,14 @@ class DeviceParamFile
 public:
     // A file with fewer members is taken for a broken one.
     static constexpr int minimumMembers = 80;
+    // A whole map is some kilobytes; a file far beyond that is not one.
+    static constexpr qint64 sizeLimit = 16 * 1024 * 1024;
 
     struct Import
     {
         enum class Status { Ok, NotAnObject, TooFewMembers };
         Status status = Status::NotAnObject;
+        int members = 0;
         // Members that may go to the controller, in ascending name order:
         // name and value text.
         QList<QPair<QString, QString>> settings;

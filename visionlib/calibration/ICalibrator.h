@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <opencv2/core.hpp>
 
 #include <string>
@@ -25,7 +27,9 @@ public:
                                      const std::vector<std::vector<int>> &markerIds,
                                      const std::vector<cv::Mat> &images) = 0;
     virtual bool undistortFast(const cv::Mat &source, cv::UMat &output) = 0;
-    virtual void saveParams(const std::string &path) = 0;
+    // Through the file writer: the result names the file and the cause when
+    // the calibration did not reach the disk.
+    virtual FileWriter::Result saveParams(const std::string &path) = 0;
     virtual void loadParams(const std::string &path) = 0;
     virtual void saveParamsToBytes(std::vector<uchar> &bytes) = 0;
     virtual bool loadParamsFromBytes(const std::vector<uchar> &bytes) = 0;

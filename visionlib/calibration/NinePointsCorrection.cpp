@@ -474,8 +474,7 @@ bool NinePointsCorrection::calibrateFromPoints(const cv::Mat &image, int red, co
     qDebug() << "截取图像宽度:" << cut.cols << "截取图像高度:" << cut.rows;
     outcome.measure = w / mirrorSize;
     qDebug() << "计算换算比例scale" << outcome.measure;
-    commit(outcome, red != 0);
-    return true;
+    return commit(outcome, red != 0);
 }
 
 bool NinePointsCorrection::autoCalibrate(const cv::Mat &image, int red)
@@ -520,8 +519,7 @@ bool NinePointsCorrection::autoCalibrate(const cv::Mat &image, int red)
     outcome.roi = boundingSquare(centre, w / 2);
     outcome.measure = cropTo(outcome.corrected, outcome.roi).cols / mirrorSize;
     qDebug() << "计算换算比例scale" << outcome.measure;
-    commit(outcome, red != 0);
-    return true;
+    return commit(outcome, red != 0);
 }
 
 bool NinePointsCorrection::calibrateFromBoard(const cv::Mat &image, int red, const QList<QPointF> &points)
@@ -577,10 +575,9 @@ bool NinePointsCorrection::calibrateFromBoard(const cv::Mat &image, int red, con
     }
     qDebug() << "透视变换重投影误差 - 平均:" << sum / c.size() << " 像素, 最大:" << worst << " 像素";
 
-    commit(outcome, red == 1);
     qDebug() << "标定完成 - 比例 X:" << outcome.scaleX << " Y:" << outcome.scaleY
              << " ROI 尺寸:" << mirrorSize / outcome.scaleX << " 像素";
-    return true;
+    return commit(outcome, red == 1);
 }
 
 bool NinePointsCorrection::fieldSizeUsable() const
@@ -592,7 +589,7 @@ bool NinePointsCorrection::fieldSizeUsable() const
     return false;
 }
 
-void NinePointsCorrection::commit(const Outcome &outcome, bool red)
+bool NinePointsCorrection::commit(const Outcome &outcome, bool red)
 {
     rotationMatrix = outcome.matrix.clone();
     m_roiRect = outcome.roi;
@@ -611,7 +608,9 @@ void NinePointsCorrection::commit(const Outcome &outcome, bool red)
         measureScale = outcome.measure;
         (red ? RedMesure_Scale : BlueMesure_Scale) = outcome.measure;
     }
-    saveCalibration();
+    // A correction that is not stored is lost with the program, and the
+    // controller's copy would be written from the file: not a success.
+    return saveCalibration();
 }
 
 // ---- Offset, load, save, reset --------------------------------------------
@@ -723,7 +722,7 @@ bool NinePointsCorrection::loadCalibration()
     return true;
 }
 
-void NinePointsCorrection::saveCalibration()
+bool NinePointsCorrection::saveCalibration()
 {
     const QString matrixText = matToString(rotationMatrix);
     const QString roiText = rectToString(m_roiRect);
@@ -733,11 +732,12 @@ void NinePointsCorrection::saveCalibration()
     qDebug() << "m_roiRect:" << roiText;
     ConfigSettings *config = store();
     if (!config)
-        return;
+        return false;
     config->setValue(group(), QStringLiteral("rotationMatrix"), matrixText);
     config->setValue(group(), QStringLiteral("m_roiRect"), roiText);
     VisionSettings::writeScales(*config);
-    config->sync();
+    // A failure is told by the settings store's owner (writeFailed).
+    return bool(config->sync());
 }
 
 void NinePointsCorrection::resetCalibration()

@@ -30,7 +30,8 @@ public:
     NinePointsCorrection();
 
     bool loadCalibration();
-    void saveCalibration();
+    // False when the file could not be written (its store says why).
+    bool saveCalibration();
     void resetCalibration();
 
     // (x, y, width, height) in corrected pixels; zeros when not valid.
@@ -98,7 +99,7 @@ private:
         double measure = 0.0;      // pixels per millimetre; not changed when 0
     };
     bool fieldSizeUsable() const;
-    void commit(const Outcome &outcome, bool red);
+    bool commit(const Outcome &outcome, bool red);
     static cv::Mat cropTo(const cv::Mat &image, const cv::Rect2d &roi);
     ConfigSettings *store();
 

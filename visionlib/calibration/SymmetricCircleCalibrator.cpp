@@ -305,23 +305,29 @@ bool SymmetricCircleCalibrator::undistortFast(const cv::Mat &source, cv::UMat &o
     }
 }
 
-void SymmetricCircleCalibrator::saveParams(const std::string &path)
+FileWriter::Result SymmetricCircleCalibrator::saveParams(const std::string &path)
 {
     const QString qpath = QString::fromStdString(path);
     QDir().mkpath(QFileInfo(qpath).absolutePath());
+    std::string text;
     try {
-        cv::FileStorage file(path, cv::FileStorage::WRITE);
-        if (!file.isOpened()) {
-            qCritical() << "无法打开文件进行写入：" << qpath;
-            return;
-        }
+        // Made in memory and written whole: a storage writing to the file
+        // itself would leave half a calibration on a full disk.
+        cv::FileStorage file(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
         file << "camera_matrix" << m_cameraMatrix;
         file << "dist_coeffs" << m_distCoeffs;
         file << "reprojection_error" << m_reprojectionError;
         file << "inversePerspective" << m_inversePerspective;
+        text = file.releaseAndGetString();
     } catch (const cv::Exception &e) {
-        qCritical() << "无法打开文件进行写入：" << qpath << e.what();
+        qCritical() << "相机参数无法写出：" << qpath << e.what();
+        return FileWriter::Result(qpath, FileWriter::Cause::Other, QString::fromUtf8(e.what()));
     }
+    const FileWriter::Result written =
+        FileWriter::write(qpath, QByteArray(text.data(), qsizetype(text.size())));
+    if (!written)
+        qCritical() << "无法打开文件进行写入：" << qpath << written.reason();
+    return written;
 }
 
 void SymmetricCircleCalibrator::loadParams(const std::string &path)

@@ -25,7 +25,7 @@ public:
                              const std::vector<std::vector<int>> &markerIds,
                              const std::vector<cv::Mat> &images) override;
     bool undistortFast(const cv::Mat &source, cv::UMat &output) override;
-    void saveParams(const std::string &path) override;
+    FileWriter::Result saveParams(const std::string &path) override;
     // Only a 3 x 3 camera matrix of finite numbers with positive focal
     // lengths and a distortion vector of 4, 5, 8, 12 or 14 finite values load
     // as a calibration; anything else (a damaged or empty file included) is

@@ -120,6 +120,12 @@ CorrectionParams parseText(const QString &text)
 
     std::vector<double> *values = nullptr;
     std::vector<cv::Point2f> *points = nullptr;
+    const auto markBad = [&params](int lineNumber, const QString &line) {
+        if (params.badLine == 0) {
+            params.badLine = lineNumber;
+            params.badText = line;
+        }
+    };
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int index = 0; index < lines.size(); ++index) {
         const int lineNumber = index + 1;
@@ -147,29 +153,35 @@ CorrectionParams parseText(const QString &text)
 
         if (values) {
             double value = 0.0;
-            if (readFinite(line, &value))
+            if (readFinite(line, &value)) {
                 values->push_back(value);
-            else
+            } else {
                 qWarning().noquote() << QStringLiteral("警告: 第%1行无法解析为数字:").arg(lineNumber) << line;
+                markBad(lineNumber, line);
+            }
         } else if (points) {
             const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (parts.size() < 2) {
                 qWarning().noquote() << QStringLiteral("警告: 第%1行点格式不正确:").arg(lineNumber) << line;
+                markBad(lineNumber, line);
                 continue;
             }
             double x = 0.0;
             double y = 0.0;
             if (!readFinite(parts.at(0), &x)) {
                 qWarning().noquote() << QStringLiteral("警告: 第%1行x坐标解析失败:").arg(lineNumber) << parts.at(0);
+                markBad(lineNumber, line);
                 continue;
             }
             if (!readFinite(parts.at(1), &y)) {
                 qWarning().noquote() << QStringLiteral("警告: 第%1行y坐标解析失败:").arg(lineNumber) << parts.at(1);
+                markBad(lineNumber, line);
                 continue;
             }
             const cv::Point2f point(static_cast<float>(x), static_cast<float>(y));
             if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
                 qWarning().noquote() << QStringLiteral("警告: 第%1行点格式不正确:").arg(lineNumber) << line;
+                markBad(lineNumber, line);
                 continue;
             }
             points->push_back(point);

@@ -21,6 +21,9 @@ struct CorrectionParams
     std::vector<double> first_params_y; // block entries 9 to 17
     std::vector<cv::Point2f> first_actualPoints;
     std::vector<cv::Point2f> second_actualPoints;
+    // The first line that did not read (counted from 1; 0 when all did).
+    int badLine = 0;
+    QString badText;
 };
 
 // The text layout of the correction parameter file and its byte scramble.
@@ -42,7 +45,7 @@ void exchangeYTerms(std::vector<double> &list);
 // The unscrambled text, y lists exchanged, values with 15 significant digits.
 QString buildText(const CorrectionParams &params, const QDateTime &now);
 // Reads every section as written, line-numbered warnings for lines that do
-// not parse (non-finite numbers included); y lists are returned as stored,
-// counts are not checked.
+// not parse (non-finite numbers included), the first of them kept in
+// badLine; y lists are returned as stored, counts are not checked.
 CorrectionParams parseText(const QString &text);
 } // namespace CorrectionParamsFile

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 #include <opencv2/core.hpp>
 
@@ -220,8 +219,13 @@ cv::Point2f GalvoCorrectionModel::evaluateModel(cv::Point2f point, const Coeffic
             static_cast<float>(PolynomialModel::sum(coeffsY, values, terms))};
 }
 
-cv::Point2f GalvoCorrectionModel::solveNewtonInverse(cv::Point2f target, PolynomialModel forward)
+cv::Point2f GalvoCorrectionModel::solveNewtonInverse(cv::Point2f target, PolynomialModel forward, bool *converged,
+                                                     double *error)
 {
+    if (converged)
+        *converged = true;
+    if (error)
+        *error = 0.0;
     constexpr int MaxIterations = 30;
     constexpr double Tolerance = 1e-6;
     constexpr double MaxStep = 1000.0;
@@ -243,11 +247,11 @@ cv::Point2f GalvoCorrectionModel::solveNewtonInverse(cv::Point2f target, Polynom
     const double ty = target.y;
     double x = tx;
     double y = ty;
-    double error = 1e9;
+    double residual = 1e9;
     int iteration = 0;
     // The update is taken even in the iteration whose residual is already
     // small enough; the test only stops the next one.
-    for (; error > Tolerance && iteration < MaxIterations; ++iteration) {
+    for (; residual > Tolerance && iteration < MaxIterations; ++iteration) {
         const auto values = PolynomialModel::terms(x, y);
         const auto dx = PolynomialModel::termsDx(x, y);
         const auto dy = PolynomialModel::termsDy(x, y);
@@ -257,10 +261,10 @@ cv::Point2f GalvoCorrectionModel::solveNewtonInverse(cv::Point2f target, Polynom
         const double j12 = PolynomialModel::sum(forward.coeffs_x, dy, terms);
         const double j21 = PolynomialModel::sum(forward.coeffs_y, dx, terms);
         const double j22 = PolynomialModel::sum(forward.coeffs_y, dy, terms);
-        error = std::sqrt(rx * rx + ry * ry);
+        residual = std::sqrt(rx * rx + ry * ry);
         const double det = j11 * j22 - j12 * j21;
         if (std::abs(det) < 1e-12) {
-            const double alpha = error > 1000 ? 0.001 : (error > 100 ? 0.005 : 0.01);
+            const double alpha = residual > 1000 ? 0.001 : (residual > 100 ? 0.005 : 0.01);
             x -= alpha * rx;
             y -= alpha * ry;
             continue;
@@ -268,12 +272,18 @@ cv::Point2f GalvoCorrectionModel::solveNewtonInverse(cv::Point2f target, Polynom
         const double stepX = std::clamp(-(rx * j22 - ry * j12) / det, -MaxStep, MaxStep);
         const double stepY = std::clamp(-(ry * j11 - rx * j21) / det, -MaxStep, MaxStep);
         // Far from the target only half of the step is trusted.
-        const double share = error > 100 ? 0.5 : 1.0;
+        const double share = residual > 100 ? 0.5 : 1.0;
         x += share * stepX;
         y += share * stepY;
     }
-    if (iteration == MaxIterations && error > Tolerance) {
-        qWarning().noquote() << QStringLiteral("警告：牛顿迭代未完全收敛，最终误差: ") + g10(error);
+    // A residual that is no number ends the loop early and never counts as
+    // converged.
+    if (!(residual <= Tolerance)) {
+        if (converged)
+            *converged = false;
+        if (error)
+            *error = residual;
+        qWarning().noquote() << QStringLiteral("警告：牛顿迭代未完全收敛，最终误差: ") + g10(residual);
         qWarning().noquote() << QStringLiteral("目标点T=(%1,%2)").arg(g10(tx), g10(ty));
         qWarning().noquote() << QStringLiteral("最终点P=(%1,%2)").arg(g10(x), g10(y));
     }
@@ -281,8 +291,10 @@ cv::Point2f GalvoCorrectionModel::solveNewtonInverse(cv::Point2f target, Polynom
 }
 
 bool GalvoCorrectionModel::computeFirstCorrection(int S, Points theoretical, Points measured, Coefficients &b_x,
-                                                  Coefficients &b_y) const
+                                                  Coefficients &b_y, InversionReport *report) const
 {
+    if (report)
+        *report = InversionReport();
     if (!fieldSizeUsable(S))
         return false;
     if (theoretical.size() != measured.size()) {
@@ -298,8 +310,23 @@ bool GalvoCorrectionModel::computeFirstCorrection(int S, Points theoretical, Poi
     const PolynomialModel forward = fitForwardModel(targets, marks, 2);
     Points commands;
     commands.reserve(targets.size());
-    for (const cv::Point2f &target : targets)
-        commands.push_back(solveNewtonInverse(target, forward));
+    InversionReport inversion;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        bool converged = true;
+        double error = 0.0;
+        commands.push_back(solveNewtonInverse(targets[i], forward, &converged, &error));
+        if (!converged && inversion.converged) {
+            inversion.converged = false;
+            inversion.point = static_cast<int>(i);
+            inversion.errorMm = error / k;
+        }
+    }
+    if (report)
+        *report = inversion;
+    if (!inversion.converged) {
+        qWarning().noquote() << QStringLiteral("错误：点%1的逆向求解未收敛，不生成校正参数").arg(inversion.point);
+        return false;
+    }
     fitInverseModel(targets, commands, b_x, b_y, 2);
     return true;
 }
@@ -476,7 +503,7 @@ GalvoCorrectionModel::computeSecondCorrection(int S, Points theoretical, Points 
     return SecondCorrectionResult::Done;
 }
 
-bool GalvoCorrectionModel::saveCorrectionParams(const QString &path) const
+bool GalvoCorrectionModel::saveCorrectionParams(const QString &path, FileWriter::Result *result) const
 {
     CorrectionParams params;
     params.b_x1 = b_x1;
@@ -490,13 +517,11 @@ bool GalvoCorrectionModel::saveCorrectionParams(const QString &path) const
     const QByteArray bytes =
         CorrectionParamsFile::scramble(CorrectionParamsFile::buildText(params, QDateTime::currentDateTime()).toUtf8());
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << QStringLiteral("无法打开文件用于写入:") << path;
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning().noquote() << QStringLiteral("无法写入文件:") << path << file.errorString();
+    const FileWriter::Result written = FileWriter::write(path, bytes);
+    if (result)
+        *result = written;
+    if (!written) {
+        qWarning().noquote() << QStringLiteral("无法打开文件用于写入:") << path << written.reason();
         return false;
     }
     qDebug().noquote() << QStringLiteral("加密后的参数已保存到文件:") << path;
@@ -508,32 +533,62 @@ bool GalvoCorrectionModel::saveCorrectionParams(const QString &path) const
     return true;
 }
 
-bool GalvoCorrectionModel::loadCorrectionParams(const QString &path)
+bool GalvoCorrectionModel::loadCorrectionParams(const QString &path, LoadProblem *problem)
 {
+    LoadProblem ignored;
+    LoadProblem &why = problem ? *problem : ignored;
+    why = LoadProblem();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << QStringLiteral("无法打开文件:") << path;
+        why.kind = LoadProblem::Kind::Unreadable;
+        why.detail = file.errorString();
         return false;
     }
-    const QByteArray bytes = CorrectionParamsFile::scramble(file.readAll());
+    if (file.size() > ParamsFileLimit) {
+        qWarning().noquote() << QStringLiteral("文件过大，不是校正参数文件:") << path << file.size();
+        why.kind = LoadProblem::Kind::TooLarge;
+        return false;
+    }
+    const QByteArray bytes = CorrectionParamsFile::scramble(file.read(ParamsFileLimit + 1));
     file.close();
     CorrectionParams params = CorrectionParamsFile::parseText(QString::fromUtf8(bytes));
 
-    // A file that fails this check changes nothing: the correction in use
+    // A file that fails a check changes nothing: the correction in use
     // stays loaded.
+    if (params.badLine != 0) {
+        why.kind = LoadProblem::Kind::BadLine;
+        why.line = params.badLine;
+        why.detail = params.badText;
+        return false;
+    }
     if (params.b_x1.size() != 9 || params.b_y1.size() != 9) {
         qWarning().noquote() << QStringLiteral("错误: 主要参数数量不正确");
         qWarning().noquote() << QStringLiteral("b_x1数量:%1, 期望:9").arg(params.b_x1.size());
         qWarning().noquote() << QStringLiteral("b_y1数量:%1, 期望:9").arg(params.b_y1.size());
+        why.kind = LoadProblem::Kind::MainCounts;
+        why.detail = QStringLiteral("%1/%2").arg(params.b_x1.size()).arg(params.b_y1.size());
         return false;
     }
-    if (!params.b_x2.empty() && params.b_x2.size() != 9) {
-        qWarning().noquote() << QStringLiteral("警告: b_x2参数数量不正确:%1, 期望:9或0").arg(params.b_x2.size());
-        params.b_x2.clear();
+    // A second model is sent as a pair; one list alone, or one of another
+    // length, is a damaged file, not a model to drop silently.
+    const bool secondWhole =
+        (params.b_x2.empty() && params.b_y2.empty()) || (params.b_x2.size() == 9 && params.b_y2.size() == 9);
+    if (!secondWhole) {
+        qWarning().noquote() << QStringLiteral("错误: b_x2/b_y2参数数量不正确:%1/%2, 期望:9或0")
+                                    .arg(params.b_x2.size())
+                                    .arg(params.b_y2.size());
+        why.kind = LoadProblem::Kind::SecondCounts;
+        why.detail = QStringLiteral("%1/%2").arg(params.b_x2.size()).arg(params.b_y2.size());
+        return false;
     }
-    if (!params.b_y2.empty() && params.b_y2.size() != 9) {
-        qWarning().noquote() << QStringLiteral("警告: b_y2参数数量不正确:%1, 期望:9或0").arg(params.b_y2.size());
-        params.b_y2.clear();
+    // Every file this program writes carries the forward model; without it
+    // a later save would store zeros in its place.
+    if (params.first_params_x.size() != 9 || params.first_params_y.size() != 9) {
+        qWarning().noquote() << QStringLiteral("错误: first_params系数未找到或数量不正确");
+        why.kind = LoadProblem::Kind::ForwardModel;
+        why.detail = QStringLiteral("%1/%2").arg(params.first_params_x.size()).arg(params.first_params_y.size());
+        return false;
     }
     CorrectionParamsFile::exchangeYTerms(params.b_y1);
     CorrectionParamsFile::exchangeYTerms(params.b_y2);
@@ -544,14 +599,9 @@ bool GalvoCorrectionModel::loadCorrectionParams(const QString &path)
     b_y2 = std::move(params.b_y2);
     first_actualPoints = std::move(params.first_actualPoints);
     second_actualPoints = std::move(params.second_actualPoints);
-    if (params.first_params_x.size() == 9 && params.first_params_y.size() == 9) {
-        std::copy(params.first_params_x.begin(), params.first_params_x.end(), m_forwardModel.block.begin());
-        std::copy(params.first_params_y.begin(), params.first_params_y.end(), m_forwardModel.block.begin() + 9);
-        qDebug().noquote() << QStringLiteral("first_params系数已加载");
-    } else {
-        qWarning().noquote() << QStringLiteral("警告: first_params系数未找到或数量不正确");
-        m_forwardModel = PolynomialModel();
-    }
+    std::copy(params.first_params_x.begin(), params.first_params_x.end(), m_forwardModel.block.begin());
+    std::copy(params.first_params_y.begin(), params.first_params_y.end(), m_forwardModel.block.begin() + 9);
+    qDebug().noquote() << QStringLiteral("first_params系数已加载");
 
     qDebug().noquote() << QStringLiteral("从加密文件加载参数成功:") << path;
     logLoadedList(QStringLiteral("b_x1 (共%1个参数):"), b_x1);

@@ -3,6 +3,8 @@
 #include "correction/PolynomialModel.h"
 #include "correction/ResidualErrorModel.h"
 
+#include "FileWriter.h"
+
 #include <QString>
 
 #include <opencv2/core/types.hpp>
@@ -45,12 +47,26 @@ public:
     // Order 0 picks 2 or 3 from the list lengths.
     static cv::Point2f evaluateModel(cv::Point2f point, const Coefficients &coeffsX, const Coefficients &coeffsY,
                                      int order);
-    // The command P whose forward image is the target (galvo units).
-    static cv::Point2f solveNewtonInverse(cv::Point2f target, PolynomialModel forward);
+    // The command P whose forward image is the target (galvo units). When
+    // all iterations are used up with the residual still above the
+    // tolerance, *converged is false and *error holds that residual.
+    static cv::Point2f solveNewtonInverse(cv::Point2f target, PolynomialModel forward, bool *converged = nullptr,
+                                          double *error = nullptr);
+
+    // How the inversion of a first correction went: the first point whose
+    // solve did not converge and how far from its target it ended.
+    struct InversionReport
+    {
+        bool converged = true;
+        int point = -1;       // position in the theoretical list
+        double errorMm = 0.0; // residual in millimetres of the field
+    };
     // Fills b_x/b_y with the inverse model; false (and nothing changed) for
-    // S ≤ 0 or lists of different length.
-    bool computeFirstCorrection(int S, Points theoretical, Points measured, Coefficients &b_x,
-                                Coefficients &b_y) const;
+    // S ≤ 0, lists of different length, or a forward model that cannot be
+    // inverted at some point: coefficients fitted through commands that do
+    // not reach their targets would put the marks anywhere.
+    bool computeFirstCorrection(int S, Points theoretical, Points measured, Coefficients &b_x, Coefficients &b_y,
+                                InversionReport *report = nullptr) const;
 
     static ResidualErrorModel fitResidualModel(const Points &theoretical, const Points &residuals);
     static cv::Point2f interpolateResidual(cv::Point2f point, const ResidualErrorModel &model);
@@ -63,12 +79,32 @@ public:
     SecondCorrectionResult computeSecondCorrection(int S, Points theoretical, Points measured, Coefficients &b_x2,
                                                    Coefficients &b_y2);
 
-    // True only once the whole file is in place; a failed write leaves an
-    // existing file as it was.
-    bool saveCorrectionParams(const QString &path) const;
-    // Commits the file's contents only when b_x1 and b_y1 hold 9 values each;
-    // otherwise every list and the forward model stay as they were.
-    bool loadCorrectionParams(const QString &path);
+    // True only once the whole file is in place, written through the file
+    // writer; a failed write leaves an existing file as it was and *result
+    // says which file and why.
+    bool saveCorrectionParams(const QString &path, FileWriter::Result *result = nullptr) const;
+    // Why a parameter file was refused.
+    struct LoadProblem
+    {
+        enum class Kind {
+            None,
+            Unreadable, // detail: the system's reason
+            TooLarge,
+            BadLine,      // line, detail: the line
+            MainCounts,   // b_x1 / b_y1 not nine values each
+            SecondCounts, // b_x2 / b_y2 not both absent or nine values each
+            ForwardModel, // first_params_x / first_params_y not nine values each
+        };
+        Kind kind = Kind::None;
+        int line = 0;
+        QString detail;
+    };
+    // A file this program writes is at most a few kilobytes.
+    static constexpr qint64 ParamsFileLimit = 1024 * 1024;
+    // Commits the file's contents only when the whole file reads: every
+    // line, nine values in each list the file holds; otherwise every list
+    // and the forward model stay as they were and *problem says why.
+    bool loadCorrectionParams(const QString &path, LoadProblem *problem = nullptr);
 
     Coefficients b_x1;
     Coefficients b_y1;

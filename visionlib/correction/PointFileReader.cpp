@@ -47,36 +47,61 @@ bool parseFiniteFloat(const QString &text, float *value)
     return true;
 }
 
-QMap<int, QPointF> readNinePoints(QTextStream &in)
+NinePoints readNinePoints(QTextStream &in)
 {
-    QMap<int, QPointF> points;
-    if (in.atEnd())
-        return points;
-    qDebug() << "跳过表头：" << in.readLine();
+    NinePoints result;
+    Problem &problem = result.problem;
+    if (in.atEnd()) {
+        problem.kind = Problem::Kind::Empty;
+        return result;
+    }
+    const QString header = in.readLine();
+    qDebug() << "跳过表头：" << header;
+    int lineNumber = 1;
+    bool anyText = !header.trimmed().isEmpty();
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
+        ++lineNumber;
         if (line.isEmpty())
             continue;
+        anyText = true;
+        const auto refuse = [&](Problem::Kind kind) {
+            problem.kind = kind;
+            problem.line = lineNumber;
+            problem.text = line;
+        };
         const QStringList fields = line.split(blanks(), Qt::SkipEmptyParts);
-        if (fields.size() != 3) {
-            qDebug() << "行格式错误，跳过：" << line;
-            continue;
-        }
         bool indexOk = false;
-        const int index = fields.at(0).toInt(&indexOk);
+        const int index = fields.size() == 3 ? fields.at(0).toInt(&indexOk) : 0;
         QPointF point;
         if (!indexOk || !parsePair(fields.at(1), fields.at(2), &point)) {
-            qDebug() << "数值转换失败，跳过：" << line;
-            continue;
+            qDebug() << "行格式错误：" << line;
+            refuse(Problem::Kind::BadLine);
+            return result;
         }
         if (index < 1 || index > 9) {
-            qDebug() << "序号超出范围（1-9），跳过：" << line;
-            continue;
+            qDebug() << "序号超出范围（1-9）：" << line;
+            refuse(Problem::Kind::IndexOutOfRange);
+            return result;
         }
-        points.insert(index, point);
+        // A second line for an index is no correction of the first: which
+        // of the two was measured cannot be told.
+        if (result.points.contains(index)) {
+            qDebug() << "序号重复：" << line;
+            refuse(Problem::Kind::RepeatedIndex);
+            problem.index = index;
+            return result;
+        }
+        result.points.insert(index, point);
         qDebug() << "解析成功：序号" << index << "，X=" << point.x() << "，Y=" << point.y();
     }
-    return points;
+    if (!anyText) {
+        problem.kind = Problem::Kind::Empty;
+    } else if (result.points.size() != 9) {
+        problem.kind = Problem::Kind::WrongCount;
+        problem.count = int(result.points.size());
+    }
+    return result;
 }
 
 bool parseMultiPointLine(const QString &line, QPointF *point)
@@ -93,30 +118,46 @@ bool parseMultiPointLine(const QString &line, QPointF *point)
     return fields.size() >= 3 && parsePair(fields.at(1), fields.at(2), point);
 }
 
-QList<QPointF> readMultiPoints(QTextStream &in)
+MultiPoints readMultiPoints(QTextStream &in)
 {
-    QList<QPointF> points;
+    // The largest grid the correction takes; a file with more points is
+    // refused by its count, so they need not be kept.
+    constexpr int MostPoints = 81;
+    MultiPoints result;
+    Problem &problem = result.problem;
     int lineNumber = 0;
+    int count = 0;
+    bool anyLine = false;
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         ++lineNumber; // empty and header lines count too
         if (line.isEmpty())
             continue;
+        anyLine = true;
         if (line.contains(QStringLiteral("Pos."))
             || (line.contains(QLatin1Char('X')) && line.contains(QLatin1Char('Y'))))
             continue;
         QPointF point;
-        if (parseMultiPointLine(line, &point)) {
-            points << point;
-            qDebug().noquote() << QStringLiteral("行%1解析成功: (X=%2, Y=%3)")
-                                      .arg(lineNumber)
-                                      .arg(point.x())
-                                      .arg(point.y());
-        } else {
-            qWarning().noquote() << QStringLiteral("行%1解析失败，跳过: %2").arg(lineNumber).arg(line);
+        if (!parseMultiPointLine(line, &point)) {
+            qWarning().noquote() << QStringLiteral("行%1解析失败: %2").arg(lineNumber).arg(line);
+            problem.kind = Problem::Kind::BadLine;
+            problem.line = lineNumber;
+            problem.text = line;
+            return result;
         }
+        ++count;
+        if (count <= MostPoints + 1)
+            result.points << point;
+        qDebug().noquote()
+            << QStringLiteral("行%1解析成功: (X=%2, Y=%3)").arg(lineNumber).arg(point.x()).arg(point.y());
     }
-    return points;
+    if (!anyLine) {
+        problem.kind = Problem::Kind::Empty;
+    } else if (count != 25 && count != 49 && count != MostPoints) {
+        problem.kind = Problem::Kind::WrongCount;
+        problem.count = count;
+    }
+    return result;
 }
 
 } // namespace PointFileReader

@@ -240,7 +240,7 @@ void VisualCorrection::sendSecondCorrection()
     sendCorrection(b_x2, b_y2, tr("还未进行二次校正"), "交换前b_y2：", "交换后b_y2：");
 }
 
-void VisualCorrection::saveWorkAreaSettings(const QRectF &roi)
+bool VisualCorrection::saveWorkAreaSettings(const QRectF &roi)
 {
     auto shortest = [](double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); };
     const QString text = QStringLiteral("%1,%2,%3,%4")
@@ -249,12 +249,16 @@ void VisualCorrection::saveWorkAreaSettings(const QRectF &roi)
     qDebug() << "ROI序列化：" << text;
     if (!m_settings) {
         qWarning() << "[VisualCorrection] 未找到 ConfigSettings，工作区未保存";
-        return;
+        return false;
     }
     m_settings->setValue(VisionSettings::correctionGroup, QStringLiteral("m_roiRect"), text);
     VisionSettings::writeScales(*m_settings);
-    m_settings->sync();
+    // Only a stored work area goes on to the controller; the store's owner
+    // tells why a write failed.
+    if (!m_settings->sync())
+        return false;
     emit sendROI();
+    return true;
 }
 
 GalvoCorrectionModel::SecondCorrectionResult VisualCorrection::computeSecondCorrection(const Points &theoretical,
@@ -285,10 +289,11 @@ void VisualCorrection::saveParamsWithDialog()
                                                     tr("文本文件 (*.txt)"));
     if (path.isEmpty())
         return;
-    if (m_model.saveCorrectionParams(path))
+    FileWriter::Result written;
+    if (m_model.saveCorrectionParams(path, &written))
         VisionPrompt::message(this, tr("参数保存成功！\n文件: ") + path, true);
     else
-        tell(tr("参数保存失败！"));
+        tell(tr("参数保存失败！") + QLatin1Char('\n') + written.message());
 }
 
 QString VisualCorrection::loadParamsFile()
@@ -298,9 +303,24 @@ QString VisualCorrection::loadParamsFile()
                                                     tr("文本文件 (*.txt)"));
     if (path.isEmpty())
         return QString();
-    if (m_model.loadCorrectionParams(path))
+    GalvoCorrectionModel::LoadProblem problem;
+    if (m_model.loadCorrectionParams(path, &problem))
         return path;
-    tell(tr("参数加载失败！"));
+    using Kind = GalvoCorrectionModel::LoadProblem::Kind;
+    QString reason;
+    switch (problem.kind) {
+    case Kind::Unreadable: reason = tr("无法打开文件：%1").arg(problem.detail); break;
+    case Kind::TooLarge: reason = tr("文件过大，不是校正参数文件。"); break;
+    case Kind::BadLine: reason = tr("第%1行无法读取：%2").arg(problem.line).arg(problem.detail); break;
+    case Kind::MainCounts: reason = tr("初次校正参数应各有9个，文件中为 %1。").arg(problem.detail); break;
+    case Kind::SecondCounts: reason = tr("二次校正参数应各有9个或都没有，文件中为 %1。").arg(problem.detail); break;
+    case Kind::ForwardModel: reason = tr("正向模型参数应各有9个，文件中为 %1。").arg(problem.detail); break;
+    case Kind::None: break;
+    }
+    // The correction in use stays loaded; the operator learns which file
+    // was refused and why.
+    tell(tr("参数加载失败！") + QLatin1Char('\n') + reason + QLatin1Char('\n')
+         + tr("文件: %1").arg(QDir::toNativeSeparators(path)));
     return QString();
 }
 

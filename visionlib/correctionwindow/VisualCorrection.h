@@ -2,6 +2,7 @@
 
 #include "camera/VideoThread.h"
 #include "correction/GalvoCorrectionModel.h"
+#include "correction/PointFileReader.h"
 
 #include <QFuture>
 #include <QImage>
@@ -56,8 +57,9 @@ public:
 
     void sendFirstCorrection();
     void sendSecondCorrection();
-    // roi: the work-area square in corrected camera pixels.
-    void saveWorkAreaSettings(const QRectF &roi);
+    // roi: the work-area square in corrected camera pixels. False when it
+    // was not stored (nothing is then passed on).
+    bool saveWorkAreaSettings(const QRectF &roi);
 
     // Second correction from the window: the field size comes from
     // lineEdit_FieldOfView; a bad size or a missing first correction is
@@ -203,10 +205,19 @@ private:
     bool clickedPointsToEdits();
     QList<QPointF> sortedPixels(QList<QPointF> points, int side) const;
     Points theoreticalOfGrid(int side);
+    // The point file's bytes; false after telling the operator why not.
+    bool readPointFile(const QString &path, QByteArray *content);
+    void tellImportRefused(const QString &path, const QString &reason);
+    // The refusal's reason; wrongCount for a file of the wrong size.
+    QString pointFileReason(const PointFileReader::Problem &problem, const QString &wrongCount) const;
     void applyMirrorDirection(Points &theoretical, Points &measured);
     void logPoints(const char *heading, const Points &points) const;
     void finishFirstCorrection(int S, const Points &theoretical, const Points &measured, const QString &success);
+    // Computes the second correction and sends it once the operator has
+    // confirmed that it builds on the correction in force; false (nothing
+    // changed, nothing sent) otherwise.
     bool finishSecondCorrection(const Points &theoretical, const Points &measured);
+    bool confirmBuildingOnCorrection(bool sameData);
     void adoptSecondCorrection();
     QPainterPath circlePattern(double factor);
 

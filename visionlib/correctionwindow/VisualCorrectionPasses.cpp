@@ -14,9 +14,11 @@
 #include "ui_VisualCorrection.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFutureWatcher>
+#include <QLocale>
 #include <QTextStream>
 
 bool VisualCorrection::readFieldSize(int *S)
@@ -147,7 +149,19 @@ void VisualCorrection::finishFirstCorrection(int S, const Points &theoretical, c
     // not something to send to the controller.
     if (theoretical.size() != measured.size() || theoretical.empty())
         return;
-    first_actualPoints = measured;
+    // Computed aside: a fit that is refused leaves the correction in force
+    // and what was measured for it as they were.
+    Coefficients bx;
+    Coefficients by;
+    GalvoCorrectionModel::InversionReport inversion;
+    if (!m_model.computeFirstCorrection(S, theoretical, measured, bx, by, &inversion)) {
+        if (!inversion.converged)
+            tell(tr("九点校正失败：点%1的逆向求解未收敛（偏差约 %2 mm），未发送任何参数。\n"
+                    "请检查测量点的顺序和方向是否与理论点一致。")
+                     .arg(inversion.point + 1)
+                     .arg(QLocale().toString(inversion.errorMm, 'f', 1)));
+        return;
+    }
     const double k = m_scaleX * GalvoCorrectionModel::MIRROR_RANGE / S;
     Points source = theoretical;
     Points target = measured;
@@ -156,8 +170,9 @@ void VisualCorrection::finishFirstCorrection(int S, const Points &theoretical, c
     for (cv::Point2f &p : target)
         p *= float(k);
     m_forwardModel = GalvoCorrectionModel::fitForwardModel(source, target, 2);
-    if (!m_model.computeFirstCorrection(S, theoretical, measured, b_x1, b_y1))
-        return;
+    first_actualPoints = measured;
+    b_x1 = std::move(bx);
+    b_y1 = std::move(by);
     sendFirstCorrection();
     emit calCorrectionParam(true);
     tell(success);
@@ -167,10 +182,34 @@ bool VisualCorrection::finishSecondCorrection(const Points &theoretical, const P
 {
     logPoints("实际点(actualPoints)坐标:", measured);
     logPoints("理论点(theoreticalPoints)坐标:", theoretical);
+    // The points that gave the correction in force, measured again: the
+    // same error would be corrected a second time on top of it.
+    const bool sameData = measured == first_actualPoints || measured == second_actualPoints;
+    const Coefficients keptX = b_x2;
+    const Coefficients keptY = b_y2;
+    const Points keptPoints = second_actualPoints;
     if (computeSecondCorrection(theoretical, measured) != GalvoCorrectionModel::SecondCorrectionResult::Done)
         return false;
+    if (!confirmBuildingOnCorrection(sameData)) {
+        b_x2 = keptX;
+        b_y2 = keptY;
+        second_actualPoints = keptPoints;
+        return false;
+    }
     sendSecondCorrection();
     return true;
+}
+
+bool VisualCorrection::confirmBuildingOnCorrection(bool sameData)
+{
+    // A second correction compensates what is left after the correction in
+    // force; it is right only for marks made with that correction.
+    QString text = tr("多点校正的结果建立在当前生效的校正之上，测量点应来自用当前校正打出的标记。\n"
+                      "确定发送新的校正参数吗？");
+    if (sameData)
+        text = tr("这组测量点与得出当前校正的测量点相同：再用它校正，会把同样的偏差再补偿一次。") + QLatin1Char('\n')
+            + text;
+    return VisionPrompt::message(this, text, true);
 }
 
 void VisualCorrection::adoptSecondCorrection()
@@ -349,22 +388,63 @@ void VisualCorrection::on_WorkAreaCorBtn_clicked()
     CaptureWorkArea(ui->imageView->getPoints());
 }
 
+namespace {
+// Point files hold 9 to 81 short lines; anything much larger is no such
+// file, and is not read into memory.
+constexpr qint64 PointFileLimit = 1024 * 1024;
+} // namespace
+
+bool VisualCorrection::readPointFile(const QString &path, QByteArray *content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        tellImportRefused(path, tr("无法打开文件：%1").arg(file.errorString()));
+        return false;
+    }
+    if (file.size() > PointFileLimit) {
+        tellImportRefused(path, tr("文件过大，不是坐标文件。"));
+        return false;
+    }
+    *content = file.read(PointFileLimit + 1);
+    return true;
+}
+
+void VisualCorrection::tellImportRefused(const QString &path, const QString &reason)
+{
+    tell(tr("导入失败！%1").arg(reason) + QLatin1Char('\n') + tr("文件: %1").arg(QDir::toNativeSeparators(path)));
+}
+
+QString VisualCorrection::pointFileReason(const PointFileReader::Problem &problem, const QString &wrongCount) const
+{
+    using Kind = PointFileReader::Problem::Kind;
+    switch (problem.kind) {
+    case Kind::Empty: return tr("文件为空。");
+    case Kind::BadLine: return tr("第%1行无法读作坐标：%2").arg(problem.line).arg(problem.text);
+    case Kind::IndexOutOfRange: return tr("第%1行的序号超出范围（1-9）：%2").arg(problem.line).arg(problem.text);
+    case Kind::RepeatedIndex: return tr("第%1行的序号%2重复。").arg(problem.line).arg(problem.index);
+    case Kind::WrongCount: return wrongCount;
+    case Kind::None: break;
+    }
+    return QString();
+}
+
 void VisualCorrection::on_ImportNinePointsBtn_clicked()
 {
     const QString path = VisionPrompt::openFileName(this, tr("选择九点坐标文件"), QString(), tr("文本文件 (*.txt)"));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray content;
+    if (!readPointFile(path, &content))
         return;
-    QTextStream in(&file);
-    const QMap<int, QPointF> points = PointFileReader::readNinePoints(in);
-    file.close();
-    if (points.size() != 9) {
-        tell(tr("导入失败！文件中有效点数为 %1，需要正好9个点。").arg(points.size()));
+    QTextStream in(&content);
+    const PointFileReader::NinePoints read = PointFileReader::readNinePoints(in);
+    if (read.problem.kind != PointFileReader::Problem::Kind::None) {
+        // The edits keep what they held: a part of a file is no measurement.
+        tellImportRefused(
+            path, pointFileReason(read.problem, tr("文件中有效点数为 %1，需要正好9个点。").arg(read.problem.count)));
         return;
     }
-    for (auto it = points.cbegin(); it != points.cend(); ++it) {
+    for (auto it = read.points.cbegin(); it != read.points.cend(); ++it) {
         if (auto *edit = findChild<QLineEdit *>(QStringLiteral("lineEdit_X%1").arg(it.key())))
             edit->setText(QString::number(it.value().x(), 'f', 10));
         if (auto *edit = findChild<QLineEdit *>(QStringLiteral("lineEdit_Y%1").arg(it.key())))
@@ -380,17 +460,21 @@ void VisualCorrection::on_ImportMulPointsBtn_clicked()
                                                     tr("文本文件 (*.txt);;所有文件 (*.*)"));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray content;
+    if (!readPointFile(path, &content))
         return;
-    QTextStream in(&file);
-    m_importedPoints = PointFileReader::readMultiPoints(in);
-    file.close();
-    const int count = int(m_importedPoints.size());
-    if (count == 25 || count == 49 || count == 81)
-        tell(tr("导入多点数据文件成功"));
-    else
-        tell(tr("导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确").arg(count));
+    QTextStream in(&content);
+    const PointFileReader::MultiPoints read = PointFileReader::readMultiPoints(in);
+    if (read.problem.kind != PointFileReader::Problem::Kind::None) {
+        // The points imported before stay: a table of another size would
+        // only fail the correction that uses it.
+        tellImportRefused(
+            path,
+            pointFileReason(read.problem, tr("文件中有效点数为 %1，需要 25、49 或 81 个点。").arg(read.problem.count)));
+        return;
+    }
+    m_importedPoints = read.points;
+    tell(tr("导入多点数据文件成功"));
 }
 
 void VisualCorrection::on_showParamBtn_clicked()

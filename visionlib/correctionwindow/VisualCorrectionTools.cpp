@@ -114,7 +114,7 @@ void VisualCorrection::CaptureWorkArea(const QList<QPointF> &points)
     RedMesure_Scale = double(inFrame.width()) / SceneSize;
     // The full square is stored: the camera correction maps it onto the
     // field even where the frame cuts it.
-    saveWorkAreaSettings(QRectF(square));
+    const bool stored = saveWorkAreaSettings(QRectF(square));
     if (m_videoThread) {
         m_videoThread->reloadCalibration();
         m_videoThread->correctedStream = true;
@@ -122,7 +122,7 @@ void VisualCorrection::CaptureWorkArea(const QList<QPointF> &points)
             m_videoThread->start();
     }
     qDebug() << "计算换算比例scale" << RedMesure_Scale;
-    if (RedMesure_Scale != 0)
+    if (RedMesure_Scale != 0 && stored)
         tell(tr("工作区域校正成功"));
     else
         tell(tr("工作区域校正失败，请重新矫正"));

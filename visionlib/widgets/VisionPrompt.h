@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TindaraGlobal.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -32,8 +34,10 @@ using FileAnswer = std::function<QString(const FileRequest &request)>;
 
 // Installs answers for as long as it lives (tests only); a null answer
 // leaves that kind of prompt to the real dialogs. Answers nest: the
-// previous ones come back when this object dies.
-class Answers
+// previous ones come back when this object dies. Exported for the tests
+// that drive the program's main window, which holds this library as a
+// shared one.
+class TINDARA_EXPORT Answers
 {
 public:
     explicit Answers(DialogAnswer dialog, FileAnswer file = {});

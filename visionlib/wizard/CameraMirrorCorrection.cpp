@@ -320,15 +320,36 @@ void CameraMirrorCorrection::on_PreviousPageBtn_clicked()
     emit updateTextHint();
 }
 
+bool CameraMirrorCorrection::cameraPresent()
+{
+    if (videoThread && !videoThread->listCameras().isEmpty())
+        return true;
+    VisionPrompt::message(this, tr("未识别到相机设备"));
+    return false;
+}
+
+bool CameraMirrorCorrection::cameraCalibrated() const
+{
+    SymmetricCircleCalibrator stored(8, 8, 25.0f);
+    stored.loadParams(calibFilePath.toStdString());
+    return stored.isCalibrated();
+}
+
 void CameraMirrorCorrection::on_ManualCorBtn_clicked()
 {
+    // The nine circles are measured in the camera's picture: without a
+    // camera nothing is reset, switched or sent.
+    if (!cameraPresent())
+        return;
     ninePoints->resetCalibration();
     forgetRunningTask();
     liveCorrectedMode();
     ui->imageView->setPointMode(0);
     ui->stackedWidget->setCurrentIndex(CirclesPage);
     updatePageControls();
-    showHint(tr("操作提示："), tr("标定成功，准备好一张纸，在纸上绘制九个圆"));
+    showHint(tr("操作提示："),
+             cameraCalibrated() ? tr("标定成功，准备好一张纸，在纸上绘制九个圆")
+                                : tr("相机尚未标定；准备好一张纸，在纸上绘制九个圆"));
     emit sendFinishVisCor(false);
 }
 
@@ -341,19 +362,33 @@ void CameraMirrorCorrection::on_CorrectFinishBtn_clicked()
 
 void CameraMirrorCorrection::on_VisualCorBtn_clicked()
 {
+    // The galvo correction also takes points measured by hand, so the page
+    // opens without a camera; only its hint changes.
     ui->stackedWidget->setCurrentIndex(GalvoPage);
     updatePageControls();
-    showHint(tr("提示："), tr("相机标定成功，接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤"));
+    QString hint;
+    if (!videoThread || videoThread->listCameras().isEmpty())
+        hint = tr("未识别到相机设备，振镜校正只能使用手动测量的点");
+    else if (cameraCalibrated())
+        hint = tr("相机标定成功，接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤");
+    else
+        hint = tr("相机尚未标定；接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤");
+    showHint(tr("提示："), hint);
 }
 
 void CameraMirrorCorrection::on_skipCameraBtn_clicked()
 {
+    // The field area is measured on a picture of the board.
+    if (!cameraPresent())
+        return;
     ninePoints->resetCalibration();
     forgetRunningTask();
     liveCorrectedMode();
     ui->stackedWidget->setCurrentIndex(FieldAreaPage);
     updatePageControls();
-    showHint(tr("操作提示："), tr("标定成功，再对标定板采集一张图像，进行幅面矫正"));
+    showHint(tr("操作提示："),
+             cameraCalibrated() ? tr("标定成功，再对标定板采集一张图像，进行幅面矫正")
+                                : tr("相机尚未标定；对标定板采集一张图像，进行幅面矫正"));
     emit sendFinishVisCor(false);
 }
 
@@ -528,6 +563,14 @@ void CameraMirrorCorrection::captureStep(int task)
     ids.resize(std::min(ids.size(), count));
     images.resize(std::min(images.size(), count));
     if (calibrator->calibrateFromCorners(corners, ids, images)) {
+        // A calibration that did not reach the disk is no calibration: the
+        // camera would start without it next time.
+        const FileWriter::Result saved = calibrator->saveParams(calibFilePath.toStdString());
+        if (!saved) {
+            const QString why = saved.message();
+            QMetaObject::invokeMethod(this, [this, why] { calibrationFailed(why); }, Qt::QueuedConnection);
+            return;
+        }
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -535,7 +578,6 @@ void CameraMirrorCorrection::captureStep(int task)
                 ui->imageView->setPointMode(0);
             },
             Qt::QueuedConnection);
-        calibrator->saveParams(calibFilePath.toStdString());
         capturing = false;
         m_calibratedTask = task;
         qDebug() << "相机标定参数已写入：" << calibFilePath;
@@ -543,17 +585,18 @@ void CameraMirrorCorrection::captureStep(int task)
         return;
     }
     qWarning() << "相机标定失败，请按照标准标定动作重试";
-    QMetaObject::invokeMethod(this, [this] { calibrationFailed(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { calibrationFailed(QString()); }, Qt::QueuedConnection);
 }
 
-void CameraMirrorCorrection::calibrationFailed()
+void CameraMirrorCorrection::calibrationFailed(const QString &why)
 {
     if (waitDialog)
         waitDialog->accept();
     // The failing task is still drawing on its frame; let it end first.
     m_task.waitForFinished();
     restartCapture();
-    VisionPrompt::message(this, tr("相机矫正失败，请重新矫正"));
+    VisionPrompt::message(this, why.isEmpty() ? tr("相机矫正失败，请重新矫正")
+                                              : tr("相机矫正失败，请重新矫正") + QLatin1Char('\n') + why);
 }
 
 void CameraMirrorCorrection::showCaptureProgress()

@@ -115,7 +115,8 @@ private:
                      std::vector<int> &charucoIdsOut);
     void captureStep(int task);
     void restartCapture();
-    void calibrationFailed();
+    // why: the writer's account when the calibration was not stored.
+    void calibrationFailed(const QString &why);
     // Waits for a running detection, so the capturer is not touched twice.
     void settleDetection();
     void finishDetection(int task, int generation, cv::Mat frame, bool found);
@@ -134,6 +135,11 @@ private:
     void correctionSucceeded();
     void correctionFailed();
     static int storedExposure();
+    // A camera the system lists; false after telling the operator.
+    bool cameraPresent();
+    // The calibration file holds a calibration that loads: the camera was
+    // calibrated, now or before.
+    bool cameraCalibrated() const;
 
     Ui::CameraMirrorCorrection *ui;
     VideoThread *videoThread = nullptr;

@@ -575,6 +575,56 @@
         <source>“%1”中有控制器不接受的值，文件未导入：</source>
         <translation>„%1“ enthält Werte, die die Steuerung nicht annimmt; die Datei wurde nicht importiert:</translation>
     </message>
+    <message>
+        <source>还没有视觉校正参数文件</source>
+        <translation>es gibt noch keine Bildkorrekturdatei</translation>
+    </message>
+    <message>
+        <source>像素比例无效</source>
+        <translation>der Pixelmaßstab ist ungültig</translation>
+    </message>
+    <message>
+        <source>透视矩阵无效</source>
+        <translation>die Perspektivmatrix ist ungültig</translation>
+    </message>
+    <message>
+        <source>工作区域无效</source>
+        <translation>der Arbeitsbereich ist ungültig</translation>
+    </message>
+    <message>
+        <source>幅面比例无效</source>
+        <translation>die Feldmaßstäbe sind ungültig</translation>
+    </message>
+    <message>
+        <source>没有可用的相机校正：%1。
+请先完成相机矫正，未向设备发送任何参数。</source>
+        <translation>Keine verwendbare Kamerakorrektur: %1.
+Schließen Sie zuerst die Kamerakorrektur ab; es wurden keine Parameter an das Gerät gesendet.</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>文件中没有可导入的场镜参数，不是校正文件。</source>
+        <translation>Die Datei enthält keine Feldlinsenwerte zum Importieren und ist keine Korrekturdatei.</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是参数文件。</source>
+        <translation>Die Datei ist zu groß für eine Parameterdatei.</translation>
+    </message>
+    <message>
+        <source>文件不是参数文件（应为一个 JSON 对象）。</source>
+        <translation>Die Datei ist keine Parameterdatei (sie muss ein JSON-Objekt sein).</translation>
+    </message>
+    <message>
+        <source>文件只有 %1 个参数，至少应有 %2 个。</source>
+        <translation>Die Datei enthält nur %1 Parameter; mindestens %2 sind nötig.</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>

@@ -575,6 +575,56 @@
         <source>“%1”中有控制器不接受的值，文件未导入：</source>
         <translation>“%1” holds values the controller does not take; the file was not imported:</translation>
     </message>
+    <message>
+        <source>还没有视觉校正参数文件</source>
+        <translation>there is no vision correction file yet</translation>
+    </message>
+    <message>
+        <source>像素比例无效</source>
+        <translation>the pixel scale is not valid</translation>
+    </message>
+    <message>
+        <source>透视矩阵无效</source>
+        <translation>the perspective matrix is not valid</translation>
+    </message>
+    <message>
+        <source>工作区域无效</source>
+        <translation>the work area is not valid</translation>
+    </message>
+    <message>
+        <source>幅面比例无效</source>
+        <translation>the field scales are not valid</translation>
+    </message>
+    <message>
+        <source>没有可用的相机校正：%1。
+请先完成相机矫正，未向设备发送任何参数。</source>
+        <translation>No usable camera correction: %1.
+Complete the camera correction first; no parameters were sent to the device.</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>文件中没有可导入的场镜参数，不是校正文件。</source>
+        <translation>The file holds no field-lens values to import and is not a correction file.</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Cannot read the file: %1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是参数文件。</source>
+        <translation>The file is too large to be a parameter file.</translation>
+    </message>
+    <message>
+        <source>文件不是参数文件（应为一个 JSON 对象）。</source>
+        <translation>The file is not a parameter file (it must be one JSON object).</translation>
+    </message>
+    <message>
+        <source>文件只有 %1 个参数，至少应有 %2 个。</source>
+        <translation>The file holds only %1 parameters; at least %2 are needed.</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>

@@ -575,6 +575,56 @@
         <source>“%1”中有控制器不接受的值，文件未导入：</source>
         <translation>“%1” contiene valores que el controlador no acepta; el archivo no se ha importado:</translation>
     </message>
+    <message>
+        <source>还没有视觉校正参数文件</source>
+        <translation>todavía no hay archivo de corrección de visión</translation>
+    </message>
+    <message>
+        <source>像素比例无效</source>
+        <translation>la escala de píxeles no es válida</translation>
+    </message>
+    <message>
+        <source>透视矩阵无效</source>
+        <translation>la matriz de perspectiva no es válida</translation>
+    </message>
+    <message>
+        <source>工作区域无效</source>
+        <translation>el área de trabajo no es válida</translation>
+    </message>
+    <message>
+        <source>幅面比例无效</source>
+        <translation>las escalas del campo no son válidas</translation>
+    </message>
+    <message>
+        <source>没有可用的相机校正：%1。
+请先完成相机矫正，未向设备发送任何参数。</source>
+        <translation>No hay ninguna corrección de cámara utilizable: %1.
+Complete primero la corrección de la cámara; no se envió ningún parámetro al dispositivo.</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>文件中没有可导入的场镜参数，不是校正文件。</source>
+        <translation>El archivo no contiene valores de la lente de campo que importar y no es un archivo de corrección.</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是参数文件。</source>
+        <translation>El archivo es demasiado grande para ser un archivo de parámetros.</translation>
+    </message>
+    <message>
+        <source>文件不是参数文件（应为一个 JSON 对象）。</source>
+        <translation>El archivo no es un archivo de parámetros (debe ser un objeto JSON).</translation>
+    </message>
+    <message>
+        <source>文件只有 %1 个参数，至少应有 %2 个。</source>
+        <translation>El archivo solo tiene %1 parámetros; se necesitan al menos %2.</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>

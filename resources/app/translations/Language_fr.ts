@@ -575,6 +575,56 @@
         <source>“%1”中有控制器不接受的值，文件未导入：</source>
         <translation>« %1 » contient des valeurs que le contrôleur n’accepte pas ; le fichier n’a pas été importé :</translation>
     </message>
+    <message>
+        <source>还没有视觉校正参数文件</source>
+        <translation>il n&apos;existe pas encore de fichier de correction vision</translation>
+    </message>
+    <message>
+        <source>像素比例无效</source>
+        <translation>l&apos;échelle des pixels n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>透视矩阵无效</source>
+        <translation>la matrice de perspective n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>工作区域无效</source>
+        <translation>la zone de travail n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>幅面比例无效</source>
+        <translation>les échelles du champ ne sont pas valides</translation>
+    </message>
+    <message>
+        <source>没有可用的相机校正：%1。
+请先完成相机矫正，未向设备发送任何参数。</source>
+        <translation>Aucune correction de caméra utilisable : %1.
+Terminez d&apos;abord la correction de la caméra ; aucun paramètre n&apos;a été envoyé à l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>文件中没有可导入的场镜参数，不是校正文件。</source>
+        <translation>Le fichier ne contient aucune valeur de lentille de champ à importer et n&apos;est pas un fichier de correction.</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是参数文件。</source>
+        <translation>Le fichier est trop volumineux pour être un fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>文件不是参数文件（应为一个 JSON 对象）。</source>
+        <translation>Le fichier n&apos;est pas un fichier de paramètres (il doit s&apos;agir d&apos;un objet JSON).</translation>
+    </message>
+    <message>
+        <source>文件只有 %1 个参数，至少应有 %2 个。</source>
+        <translation>Le fichier ne contient que %1 paramètres ; il en faut au moins %2.</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>

@@ -575,6 +575,56 @@
         <source>“%1”中有控制器不接受的值，文件未导入：</source>
         <translation>“%1” contiene valori che il controller non accetta; il file non è stato importato:</translation>
     </message>
+    <message>
+        <source>还没有视觉校正参数文件</source>
+        <translation>non esiste ancora un file di correzione visiva</translation>
+    </message>
+    <message>
+        <source>像素比例无效</source>
+        <translation>la scala dei pixel non è valida</translation>
+    </message>
+    <message>
+        <source>透视矩阵无效</source>
+        <translation>la matrice prospettica non è valida</translation>
+    </message>
+    <message>
+        <source>工作区域无效</source>
+        <translation>l&apos;area di lavoro non è valida</translation>
+    </message>
+    <message>
+        <source>幅面比例无效</source>
+        <translation>le scale del campo non sono valide</translation>
+    </message>
+    <message>
+        <source>没有可用的相机校正：%1。
+请先完成相机矫正，未向设备发送任何参数。</source>
+        <translation>Nessuna correzione della fotocamera utilizzabile: %1.
+Completare prima la correzione della fotocamera; nessun parametro è stato inviato al dispositivo.</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>文件中没有可导入的场镜参数，不是校正文件。</source>
+        <translation>Il file non contiene valori della lente di campo da importare e non è un file di correzione.</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是参数文件。</source>
+        <translation>Il file è troppo grande per essere un file di parametri.</translation>
+    </message>
+    <message>
+        <source>文件不是参数文件（应为一个 JSON 对象）。</source>
+        <translation>Il file non è un file di parametri (deve essere un oggetto JSON).</translation>
+    </message>
+    <message>
+        <source>文件只有 %1 个参数，至少应有 %2 个。</source>
+        <translation>Il file contiene solo %1 parametri; ne servono almeno %2.</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>

@@ -575,6 +575,56 @@
         <source>“%1”中有控制器不接受的值，文件未导入：</source>
         <translation>「%1」にはコントローラーが受け付けない値があるため、ファイルを読み込みませんでした：</translation>
     </message>
+    <message>
+        <source>还没有视觉校正参数文件</source>
+        <translation>視覚補正ファイルがまだありません</translation>
+    </message>
+    <message>
+        <source>像素比例无效</source>
+        <translation>ピクセル比率が無効です</translation>
+    </message>
+    <message>
+        <source>透视矩阵无效</source>
+        <translation>透視行列が無効です</translation>
+    </message>
+    <message>
+        <source>工作区域无效</source>
+        <translation>作業領域が無効です</translation>
+    </message>
+    <message>
+        <source>幅面比例无效</source>
+        <translation>フィールド比率が無効です</translation>
+    </message>
+    <message>
+        <source>没有可用的相机校正：%1。
+请先完成相机矫正，未向设备发送任何参数。</source>
+        <translation>使用できるカメラ補正がありません：%1。
+先にカメラ補正を完了してください。デバイスにはパラメータを送信していません。</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>ファイル：%1</translation>
+    </message>
+    <message>
+        <source>文件中没有可导入的场镜参数，不是校正文件。</source>
+        <translation>ファイルにインポートできるフィールドレンズの値がありません。補正ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>ファイルを読み取れません：%1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是参数文件。</source>
+        <translation>ファイルが大きすぎます。パラメータファイルではありません。</translation>
+    </message>
+    <message>
+        <source>文件不是参数文件（应为一个 JSON 对象）。</source>
+        <translation>ファイルはパラメータファイルではありません（1つの JSON オブジェクトである必要があります）。</translation>
+    </message>
+    <message>
+        <source>文件只有 %1 个参数，至少应有 %2 个。</source>
+        <translation>ファイルのパラメータは %1 個しかありません。少なくとも %2 個必要です。</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>

@@ -575,6 +575,56 @@
         <source>“%1”中有控制器不接受的值，文件未导入：</source>
         <translation>“%1” contém valores que o controlador não aceita; o ficheiro não foi importado:</translation>
     </message>
+    <message>
+        <source>还没有视觉校正参数文件</source>
+        <translation>ainda não existe arquivo de correção de visão</translation>
+    </message>
+    <message>
+        <source>像素比例无效</source>
+        <translation>a escala de pixels não é válida</translation>
+    </message>
+    <message>
+        <source>透视矩阵无效</source>
+        <translation>a matriz de perspectiva não é válida</translation>
+    </message>
+    <message>
+        <source>工作区域无效</source>
+        <translation>a área de trabalho não é válida</translation>
+    </message>
+    <message>
+        <source>幅面比例无效</source>
+        <translation>as escalas do campo não são válidas</translation>
+    </message>
+    <message>
+        <source>没有可用的相机校正：%1。
+请先完成相机矫正，未向设备发送任何参数。</source>
+        <translation>Nenhuma correção de câmera utilizável: %1.
+Conclua primeiro a correção da câmera; nenhum parâmetro foi enviado ao dispositivo.</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>Arquivo: %1</translation>
+    </message>
+    <message>
+        <source>文件中没有可导入的场镜参数，不是校正文件。</source>
+        <translation>O arquivo não contém valores da lente de campo para importar e não é um arquivo de correção.</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Não é possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是参数文件。</source>
+        <translation>O arquivo é demasiado grande para ser um arquivo de parâmetros.</translation>
+    </message>
+    <message>
+        <source>文件不是参数文件（应为一个 JSON 对象）。</source>
+        <translation>O arquivo não é um arquivo de parâmetros (deve ser um objeto JSON).</translation>
+    </message>
+    <message>
+        <source>文件只有 %1 个参数，至少应有 %2 个。</source>
+        <translation>O arquivo tem apenas %1 parâmetros; são necessários pelo menos %2.</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>

@@ -288,6 +288,22 @@ Bereich 0-255, angewendet auf die Pixel des gewählten Kanals:
         <source>进行振镜校正</source>
         <translation>Scanner korrigieren</translation>
     </message>
+    <message>
+        <source>相机尚未标定；准备好一张纸，在纸上绘制九个圆</source>
+        <translation>Die Kamera ist noch nicht kalibriert; legen Sie ein Blatt Papier bereit und markieren Sie neun Kreise darauf</translation>
+    </message>
+    <message>
+        <source>未识别到相机设备，振镜校正只能使用手动测量的点</source>
+        <translation>Keine Kamera gefunden: Die Galvo-Korrektur kann nur von Hand gemessene Punkte verwenden</translation>
+    </message>
+    <message>
+        <source>相机尚未标定；接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤</source>
+        <translation>Die Kamera ist noch nicht kalibriert; als Nächstes folgt die Feldkorrektur. Wurde das Feld schon korrigiert, kann dieser Schritt entfallen</translation>
+    </message>
+    <message>
+        <source>相机尚未标定；对标定板采集一张图像，进行幅面矫正</source>
+        <translation>Die Kamera ist noch nicht kalibriert; nehmen Sie ein Bild der Kalibrierplatte auf, um das Feld zu korrigieren</translation>
+    </message>
 </context>
 <context>
     <name>CaptureGuide</name>
@@ -826,10 +842,6 @@ Schneiden Sie zuerst einen ROI aus und klicken Sie auf [Vorlage trainieren].</tr
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>图像编码失败，保存不完整！</source>
-        <translation>Bildcodierung fehlgeschlagen; die Datei ist unvollständig!</translation>
-    </message>
-    <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
         <translation>Vorlage gespeichert (mit Trainingsbild und ROI)</translation>
     </message>
@@ -852,6 +864,50 @@ Schneiden Sie zuerst einen ROI aus und klicken Sie auf [Vorlage trainieren].</tr
     <message>
         <source>位置%1: (%2, %3), 角度: %4°, 分数: %5</source>
         <translation>Position %1: (%2, %3), Winkel: %4°, Wert: %5</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>原因：%1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MB，不是模板文件。</source>
+        <translation>Die Datei ist größer als %1 MB und keine Vorlagendatei.</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>文件中没有模板参数，不是模板文件。</source>
+        <translation>Die Datei enthält keine Vorlagenparameter und ist keine Vorlagendatei.</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是有效的数字。</source>
+        <translation>Der Wert „%2“ von %1 ist keine gültige Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 超出允许的范围。</source>
+        <translation>Der Wert %2 von %1 liegt außerhalb des zulässigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>%1 的图像数据已损坏。</source>
+        <translation>Die Bilddaten von %1 sind beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 的图像数据不完整：应有 %2 字节，实有 %3 字节。</source>
+        <translation>Die Bilddaten von %1 sind unvollständig: %2 Byte erwartet, %3 Byte vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。</source>
+        <translation>Das Bild von %1 gibt %2×%3 Pixel an, mehr als erlaubt oder als die Datei enthält.</translation>
+    </message>
+    <message>
+        <source>图像编码失败，模板文件未保存！</source>
+        <translation>Das Bild konnte nicht kodiert werden; die Vorlagendatei wurde nicht gespeichert!</translation>
     </message>
 </context>
 <context>
@@ -1396,10 +1452,6 @@ Datei: </translation>
         <translation>Neun-Punkt-Koordinatendatei wählen</translation>
     </message>
     <message>
-        <source>导入失败！文件中有效点数为 %1，需要正好9个点。</source>
-        <translation>Import fehlgeschlagen! Die Datei enthält %1 gültige Punkte; genau 9 werden benötigt.</translation>
-    </message>
-    <message>
         <source>导入九点数据文件成功</source>
         <translation>Neun-Punkt-Daten importiert</translation>
     </message>
@@ -1414,10 +1466,6 @@ Datei: </translation>
     <message>
         <source>导入多点数据文件成功</source>
         <translation>Mehrpunktdaten importiert</translation>
-    </message>
-    <message>
-        <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
-        <translation>Importiert, aber mit %1 Punkten statt der üblichen 25/49/81; bitte prüfen Sie die Datei</translation>
     </message>
     <message>
         <source>还未进行多次校正</source>
@@ -1504,6 +1552,82 @@ Pfad: %1</translation>
     <message>
         <source>点%1的%2坐标为空，请输入数值</source>
         <translation>Die %2-Koordinate von Punkt %1 ist leer; bitte eine Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>无法打开文件：%1</source>
+        <translation>Die Datei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校正参数文件。</source>
+        <translation>Die Datei ist zu groß für eine Korrekturparameterdatei.</translation>
+    </message>
+    <message>
+        <source>第%1行无法读取：%2</source>
+        <translation>Zeile %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>初次校正参数应各有9个，文件中为 %1。</source>
+        <translation>Die erste Korrektur braucht 9 Werte je Achse; die Datei enthält %1.</translation>
+    </message>
+    <message>
+        <source>二次校正参数应各有9个或都没有，文件中为 %1。</source>
+        <translation>Die zweite Korrektur braucht 9 Werte je Achse oder gar keine; die Datei enthält %1.</translation>
+    </message>
+    <message>
+        <source>正向模型参数应各有9个，文件中为 %1。</source>
+        <translation>Das Vorwärtsmodell braucht 9 Werte je Achse; die Datei enthält %1.</translation>
+    </message>
+    <message>
+        <source>文件: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>九点校正失败：点%1的逆向求解未收敛（偏差约 %2 mm），未发送任何参数。
+请检查测量点的顺序和方向是否与理论点一致。</source>
+        <translation>Neun-Punkt-Korrektur fehlgeschlagen: Die inverse Lösung für Punkt %1 ist nicht konvergiert (Abweichung etwa %2 mm); es wurden keine Parameter gesendet.
+Prüfen Sie, ob die Messpunkte dieselbe Reihenfolge und Richtung haben wie die Sollpunkte.</translation>
+    </message>
+    <message>
+        <source>多点校正的结果建立在当前生效的校正之上，测量点应来自用当前校正打出的标记。
+确定发送新的校正参数吗？</source>
+        <translation>Die Mehrpunktkorrektur baut auf der aktuell wirksamen Korrektur auf: Die Messpunkte müssen von Markierungen stammen, die mit dieser Korrektur gemacht wurden.
+Neue Korrekturparameter senden?</translation>
+    </message>
+    <message>
+        <source>这组测量点与得出当前校正的测量点相同：再用它校正，会把同样的偏差再补偿一次。</source>
+        <translation>Diese Messpunkte sind dieselben, aus denen die aktuelle Korrektur entstand: Eine erneute Korrektur damit gleicht denselben Fehler ein zweites Mal aus.</translation>
+    </message>
+    <message>
+        <source>文件过大，不是坐标文件。</source>
+        <translation>Die Datei ist zu groß für eine Punktdatei.</translation>
+    </message>
+    <message>
+        <source>导入失败！%1</source>
+        <translation>Import fehlgeschlagen! %1</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>第%1行无法读作坐标：%2</source>
+        <translation>Zeile %1 lässt sich nicht als Punkt lesen: %2</translation>
+    </message>
+    <message>
+        <source>第%1行的序号超出范围（1-9）：%2</source>
+        <translation>Zeile %1 hat eine Nummer außerhalb von 1-9: %2</translation>
+    </message>
+    <message>
+        <source>第%1行的序号%2重复。</source>
+        <translation>Zeile %1 wiederholt die Nummer %2.</translation>
+    </message>
+    <message>
+        <source>文件中有效点数为 %1，需要正好9个点。</source>
+        <translation>Die Datei enthält %1 gültige Punkte; genau 9 sind nötig.</translation>
+    </message>
+    <message>
+        <source>文件中有效点数为 %1，需要 25、49 或 81 个点。</source>
+        <translation>Die Datei enthält %1 gültige Punkte; 25, 49 oder 81 sind nötig.</translation>
     </message>
 </context>
 </TS>

@@ -288,6 +288,22 @@ Range 0-255, applied to the pixels of the chosen channel:
         <source>进行振镜校正</source>
         <translation>Correct the galvo</translation>
     </message>
+    <message>
+        <source>相机尚未标定；准备好一张纸，在纸上绘制九个圆</source>
+        <translation>The camera is not calibrated yet; prepare a sheet of paper and mark nine circles on it</translation>
+    </message>
+    <message>
+        <source>未识别到相机设备，振镜校正只能使用手动测量的点</source>
+        <translation>No camera found: the galvo correction can only use points measured by hand</translation>
+    </message>
+    <message>
+        <source>相机尚未标定；接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤</source>
+        <translation>The camera is not calibrated yet; next comes the field correction. If the field has been corrected before, this step can be skipped</translation>
+    </message>
+    <message>
+        <source>相机尚未标定；对标定板采集一张图像，进行幅面矫正</source>
+        <translation>The camera is not calibrated yet; take a picture of the calibration board to correct the field</translation>
+    </message>
 </context>
 <context>
     <name>CaptureGuide</name>
@@ -826,10 +842,6 @@ Cut an ROI and click [Train template] first.</translation>
         <translation>Warning</translation>
     </message>
     <message>
-        <source>图像编码失败，保存不完整！</source>
-        <translation>Image encoding failed; the file is incomplete!</translation>
-    </message>
-    <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
         <translation>Template saved (with the training picture and ROI)</translation>
     </message>
@@ -852,6 +864,50 @@ Cut an ROI and click [Train template] first.</translation>
     <message>
         <source>位置%1: (%2, %3), 角度: %4°, 分数: %5</source>
         <translation>Position %1: (%2, %3), angle: %4°, score: %5</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>原因：%1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MB，不是模板文件。</source>
+        <translation>The file is larger than %1 MB and is not a template file.</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>文件中没有模板参数，不是模板文件。</source>
+        <translation>The file holds no template parameters and is not a template file.</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是有效的数字。</source>
+        <translation>The value &quot;%2&quot; of %1 is not a valid number.</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 超出允许的范围。</source>
+        <translation>The value %2 of %1 is outside the allowed range.</translation>
+    </message>
+    <message>
+        <source>%1 的图像数据已损坏。</source>
+        <translation>The picture data of %1 is damaged.</translation>
+    </message>
+    <message>
+        <source>%1 的图像数据不完整：应有 %2 字节，实有 %3 字节。</source>
+        <translation>The picture data of %1 is incomplete: %2 bytes expected, %3 bytes present.</translation>
+    </message>
+    <message>
+        <source>%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。</source>
+        <translation>The picture of %1 claims %2×%3 pixels, more than allowed or than the file holds.</translation>
+    </message>
+    <message>
+        <source>图像编码失败，模板文件未保存！</source>
+        <translation>The picture could not be encoded; the template file was not saved!</translation>
     </message>
 </context>
 <context>
@@ -1396,10 +1452,6 @@ File: </translation>
         <translation>Choose nine-point coordinate file</translation>
     </message>
     <message>
-        <source>导入失败！文件中有效点数为 %1，需要正好9个点。</source>
-        <translation>Import failed! The file holds %1 valid points; exactly 9 are needed.</translation>
-    </message>
-    <message>
         <source>导入九点数据文件成功</source>
         <translation>Nine-point data imported</translation>
     </message>
@@ -1414,10 +1466,6 @@ File: </translation>
     <message>
         <source>导入多点数据文件成功</source>
         <translation>Multi-point data imported</translation>
-    </message>
-    <message>
-        <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
-        <translation>Imported, but with %1 points instead of the usual 25/49/81; please check the file</translation>
     </message>
     <message>
         <source>还未进行多次校正</source>
@@ -1504,6 +1552,82 @@ Path: %1</translation>
     <message>
         <source>点%1的%2坐标为空，请输入数值</source>
         <translation>The %2 coordinate of point %1 is empty; enter a number.</translation>
+    </message>
+    <message>
+        <source>无法打开文件：%1</source>
+        <translation>Cannot open the file: %1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校正参数文件。</source>
+        <translation>The file is too large to be a correction parameter file.</translation>
+    </message>
+    <message>
+        <source>第%1行无法读取：%2</source>
+        <translation>Line %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>初次校正参数应各有9个，文件中为 %1。</source>
+        <translation>The first correction needs 9 values per axis; the file holds %1.</translation>
+    </message>
+    <message>
+        <source>二次校正参数应各有9个或都没有，文件中为 %1。</source>
+        <translation>The second correction needs 9 values per axis or none at all; the file holds %1.</translation>
+    </message>
+    <message>
+        <source>正向模型参数应各有9个，文件中为 %1。</source>
+        <translation>The forward model needs 9 values per axis; the file holds %1.</translation>
+    </message>
+    <message>
+        <source>文件: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>九点校正失败：点%1的逆向求解未收敛（偏差约 %2 mm），未发送任何参数。
+请检查测量点的顺序和方向是否与理论点一致。</source>
+        <translation>Nine-point correction failed: the inverse solution for point %1 did not converge (off by about %2 mm); no parameters were sent.
+Check that the measured points are in the same order and direction as the theoretical points.</translation>
+    </message>
+    <message>
+        <source>多点校正的结果建立在当前生效的校正之上，测量点应来自用当前校正打出的标记。
+确定发送新的校正参数吗？</source>
+        <translation>The multi-point correction builds on the correction currently in force: the measured points must come from marks made with that correction.
+Send the new correction parameters?</translation>
+    </message>
+    <message>
+        <source>这组测量点与得出当前校正的测量点相同：再用它校正，会把同样的偏差再补偿一次。</source>
+        <translation>These measured points are the ones the current correction was made from: correcting with them again compensates the same error a second time.</translation>
+    </message>
+    <message>
+        <source>文件过大，不是坐标文件。</source>
+        <translation>The file is too large to be a point file.</translation>
+    </message>
+    <message>
+        <source>导入失败！%1</source>
+        <translation>Import failed! %1</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>第%1行无法读作坐标：%2</source>
+        <translation>Line %1 cannot be read as a point: %2</translation>
+    </message>
+    <message>
+        <source>第%1行的序号超出范围（1-9）：%2</source>
+        <translation>Line %1 has an index outside 1-9: %2</translation>
+    </message>
+    <message>
+        <source>第%1行的序号%2重复。</source>
+        <translation>Line %1 repeats index %2.</translation>
+    </message>
+    <message>
+        <source>文件中有效点数为 %1，需要正好9个点。</source>
+        <translation>The file holds %1 valid points; exactly 9 are needed.</translation>
+    </message>
+    <message>
+        <source>文件中有效点数为 %1，需要 25、49 或 81 个点。</source>
+        <translation>The file holds %1 valid points; 25, 49 or 81 are needed.</translation>
     </message>
 </context>
 </TS>

@@ -288,6 +288,22 @@ Plage 0-255, appliqué aux pixels du canal choisi :
         <source>进行振镜校正</source>
         <translation>Corriger le galvo</translation>
     </message>
+    <message>
+        <source>相机尚未标定；准备好一张纸，在纸上绘制九个圆</source>
+        <translation>La caméra n&apos;est pas encore étalonnée ; préparez une feuille de papier et marquez-y neuf cercles</translation>
+    </message>
+    <message>
+        <source>未识别到相机设备，振镜校正只能使用手动测量的点</source>
+        <translation>Aucune caméra détectée : la correction du galvanomètre ne peut utiliser que des points mesurés à la main</translation>
+    </message>
+    <message>
+        <source>相机尚未标定；接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤</source>
+        <translation>La caméra n&apos;est pas encore étalonnée ; vient ensuite la correction du champ. Si le champ a déjà été corrigé, cette étape peut être sautée</translation>
+    </message>
+    <message>
+        <source>相机尚未标定；对标定板采集一张图像，进行幅面矫正</source>
+        <translation>La caméra n&apos;est pas encore étalonnée ; prenez une image de la mire d&apos;étalonnage pour corriger le champ</translation>
+    </message>
 </context>
 <context>
     <name>CaptureGuide</name>
@@ -826,10 +842,6 @@ Découpez d&apos;abord une ROI et cliquez sur [Entraîner le modèle].</translat
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>图像编码失败，保存不完整！</source>
-        <translation>Échec de l&apos;encodage de l&apos;image ; le fichier est incomplet !</translation>
-    </message>
-    <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
         <translation>Modèle enregistré (avec l&apos;image d&apos;apprentissage et la ROI)</translation>
     </message>
@@ -852,6 +864,50 @@ Découpez d&apos;abord une ROI et cliquez sur [Entraîner le modèle].</translat
     <message>
         <source>位置%1: (%2, %3), 角度: %4°, 分数: %5</source>
         <translation>Position %1 : (%2, %3), angle : %4°, score : %5</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>原因：%1</source>
+        <translation>Raison : %1</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MB，不是模板文件。</source>
+        <translation>Le fichier dépasse %1 Mo et n&apos;est pas un fichier de modèle.</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>文件中没有模板参数，不是模板文件。</source>
+        <translation>Le fichier ne contient aucun paramètre de modèle et n&apos;est pas un fichier de modèle.</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是有效的数字。</source>
+        <translation>La valeur « %2 » de %1 n&apos;est pas un nombre valide.</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 超出允许的范围。</source>
+        <translation>La valeur %2 de %1 est hors de la plage autorisée.</translation>
+    </message>
+    <message>
+        <source>%1 的图像数据已损坏。</source>
+        <translation>Les données d&apos;image de %1 sont endommagées.</translation>
+    </message>
+    <message>
+        <source>%1 的图像数据不完整：应有 %2 字节，实有 %3 字节。</source>
+        <translation>Les données d&apos;image de %1 sont incomplètes : %2 octets attendus, %3 octets présents.</translation>
+    </message>
+    <message>
+        <source>%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。</source>
+        <translation>L&apos;image de %1 annonce %2×%3 pixels, plus que la taille autorisée ou que ce que contient le fichier.</translation>
+    </message>
+    <message>
+        <source>图像编码失败，模板文件未保存！</source>
+        <translation>Impossible d&apos;encoder l&apos;image ; le fichier de modèle n&apos;a pas été enregistré !</translation>
     </message>
 </context>
 <context>
@@ -1396,10 +1452,6 @@ Fichier : </translation>
         <translation>Choisir le fichier de coordonnées 9 points</translation>
     </message>
     <message>
-        <source>导入失败！文件中有效点数为 %1，需要正好9个点。</source>
-        <translation>Échec de l&apos;importation ! Le fichier contient %1 points valides ; il en faut exactement 9.</translation>
-    </message>
-    <message>
         <source>导入九点数据文件成功</source>
         <translation>Données 9 points importées</translation>
     </message>
@@ -1414,10 +1466,6 @@ Fichier : </translation>
     <message>
         <source>导入多点数据文件成功</source>
         <translation>Données multipoint importées</translation>
-    </message>
-    <message>
-        <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
-        <translation>Importé, mais avec %1 points au lieu des 25/49/81 habituels ; vérifiez le fichier</translation>
     </message>
     <message>
         <source>还未进行多次校正</source>
@@ -1504,6 +1552,82 @@ Chemin : %1</translation>
     <message>
         <source>点%1的%2坐标为空，请输入数值</source>
         <translation>La coordonnée %2 du point %1 est vide ; saisissez un nombre.</translation>
+    </message>
+    <message>
+        <source>无法打开文件：%1</source>
+        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校正参数文件。</source>
+        <translation>Le fichier est trop volumineux pour être un fichier de paramètres de correction.</translation>
+    </message>
+    <message>
+        <source>第%1行无法读取：%2</source>
+        <translation>La ligne %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>初次校正参数应各有9个，文件中为 %1。</source>
+        <translation>La première correction demande 9 valeurs par axe ; le fichier en contient %1.</translation>
+    </message>
+    <message>
+        <source>二次校正参数应各有9个或都没有，文件中为 %1。</source>
+        <translation>La seconde correction demande 9 valeurs par axe ou aucune ; le fichier en contient %1.</translation>
+    </message>
+    <message>
+        <source>正向模型参数应各有9个，文件中为 %1。</source>
+        <translation>Le modèle direct demande 9 valeurs par axe ; le fichier en contient %1.</translation>
+    </message>
+    <message>
+        <source>文件: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>九点校正失败：点%1的逆向求解未收敛（偏差约 %2 mm），未发送任何参数。
+请检查测量点的顺序和方向是否与理论点一致。</source>
+        <translation>La correction à neuf points a échoué : la résolution inverse du point %1 n&apos;a pas convergé (écart d&apos;environ %2 mm) ; aucun paramètre n&apos;a été envoyé.
+Vérifiez que les points mesurés sont dans le même ordre et le même sens que les points théoriques.</translation>
+    </message>
+    <message>
+        <source>多点校正的结果建立在当前生效的校正之上，测量点应来自用当前校正打出的标记。
+确定发送新的校正参数吗？</source>
+        <translation>La correction multipoint s&apos;appuie sur la correction actuellement en vigueur : les points mesurés doivent provenir de marques faites avec cette correction.
+Envoyer les nouveaux paramètres de correction ?</translation>
+    </message>
+    <message>
+        <source>这组测量点与得出当前校正的测量点相同：再用它校正，会把同样的偏差再补偿一次。</source>
+        <translation>Ces points mesurés sont ceux dont est issue la correction actuelle : corriger à nouveau avec eux compense une seconde fois le même écart.</translation>
+    </message>
+    <message>
+        <source>文件过大，不是坐标文件。</source>
+        <translation>Le fichier est trop volumineux pour être un fichier de points.</translation>
+    </message>
+    <message>
+        <source>导入失败！%1</source>
+        <translation>Échec de l&apos;importation ! %1</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>第%1行无法读作坐标：%2</source>
+        <translation>La ligne %1 ne peut pas être lue comme un point : %2</translation>
+    </message>
+    <message>
+        <source>第%1行的序号超出范围（1-9）：%2</source>
+        <translation>La ligne %1 a un numéro hors de la plage 1-9 : %2</translation>
+    </message>
+    <message>
+        <source>第%1行的序号%2重复。</source>
+        <translation>La ligne %1 répète le numéro %2.</translation>
+    </message>
+    <message>
+        <source>文件中有效点数为 %1，需要正好9个点。</source>
+        <translation>Le fichier contient %1 points valides ; il en faut exactement 9.</translation>
+    </message>
+    <message>
+        <source>文件中有效点数为 %1，需要 25、49 或 81 个点。</source>
+        <translation>Le fichier contient %1 points valides ; il en faut 25, 49 ou 81.</translation>
     </message>
 </context>
 </TS>

@@ -288,6 +288,22 @@ Intervallo 0-255, applicato ai pixel del canale scelto:
         <source>进行振镜校正</source>
         <translation>Correggi galvo</translation>
     </message>
+    <message>
+        <source>相机尚未标定；准备好一张纸，在纸上绘制九个圆</source>
+        <translation>La fotocamera non è ancora calibrata; preparare un foglio di carta e marcarvi nove cerchi</translation>
+    </message>
+    <message>
+        <source>未识别到相机设备，振镜校正只能使用手动测量的点</source>
+        <translation>Nessuna fotocamera rilevata: la correzione del galvanometro può usare solo punti misurati a mano</translation>
+    </message>
+    <message>
+        <source>相机尚未标定；接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤</source>
+        <translation>La fotocamera non è ancora calibrata; segue la correzione del campo. Se il campo è già stato corretto, questo passaggio si può saltare</translation>
+    </message>
+    <message>
+        <source>相机尚未标定；对标定板采集一张图像，进行幅面矫正</source>
+        <translation>La fotocamera non è ancora calibrata; acquisire un&apos;immagine della lastra di calibrazione per correggere il campo</translation>
+    </message>
 </context>
 <context>
     <name>CaptureGuide</name>
@@ -826,10 +842,6 @@ Ritagliare prima una ROI e fare clic su [Addestra modello].</translation>
         <translation>Avviso</translation>
     </message>
     <message>
-        <source>图像编码失败，保存不完整！</source>
-        <translation>Codifica immagine non riuscita; il file è incompleto!</translation>
-    </message>
-    <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
         <translation>Modello salvato (con immagine di addestramento e ROI)</translation>
     </message>
@@ -852,6 +864,50 @@ Ritagliare prima una ROI e fare clic su [Addestra modello].</translation>
     <message>
         <source>位置%1: (%2, %3), 角度: %4°, 分数: %5</source>
         <translation>Posizione %1: (%2, %3), angolo: %4°, punteggio: %5</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>原因：%1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MB，不是模板文件。</source>
+        <translation>Il file supera %1 MB e non è un file modello.</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>文件中没有模板参数，不是模板文件。</source>
+        <translation>Il file non contiene parametri del modello e non è un file modello.</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是有效的数字。</source>
+        <translation>Il valore &quot;%2&quot; di %1 non è un numero valido.</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 超出允许的范围。</source>
+        <translation>Il valore %2 di %1 è fuori dall&apos;intervallo consentito.</translation>
+    </message>
+    <message>
+        <source>%1 的图像数据已损坏。</source>
+        <translation>I dati dell&apos;immagine di %1 sono danneggiati.</translation>
+    </message>
+    <message>
+        <source>%1 的图像数据不完整：应有 %2 字节，实有 %3 字节。</source>
+        <translation>I dati dell&apos;immagine di %1 sono incompleti: attesi %2 byte, presenti %3 byte.</translation>
+    </message>
+    <message>
+        <source>%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。</source>
+        <translation>L&apos;immagine di %1 dichiara %2×%3 pixel, più di quanto consentito o di quanto contiene il file.</translation>
+    </message>
+    <message>
+        <source>图像编码失败，模板文件未保存！</source>
+        <translation>Impossibile codificare l&apos;immagine; il file modello non è stato salvato!</translation>
     </message>
 </context>
 <context>
@@ -1396,10 +1452,6 @@ File: </translation>
         <translation>Scegli file coordinate nove punti</translation>
     </message>
     <message>
-        <source>导入失败！文件中有效点数为 %1，需要正好9个点。</source>
-        <translation>Importazione non riuscita! Il file contiene %1 punti validi; ne servono esattamente 9.</translation>
-    </message>
-    <message>
         <source>导入九点数据文件成功</source>
         <translation>Dati nove punti importati</translation>
     </message>
@@ -1414,10 +1466,6 @@ File: </translation>
     <message>
         <source>导入多点数据文件成功</source>
         <translation>Dati multipunto importati</translation>
-    </message>
-    <message>
-        <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
-        <translation>Importato, ma con %1 punti invece dei consueti 25/49/81; verificare il file</translation>
     </message>
     <message>
         <source>还未进行多次校正</source>
@@ -1504,6 +1552,82 @@ Percorso: %1</translation>
     <message>
         <source>点%1的%2坐标为空，请输入数值</source>
         <translation>La coordinata %2 del punto %1 è vuota; inserire un numero.</translation>
+    </message>
+    <message>
+        <source>无法打开文件：%1</source>
+        <translation>Impossibile aprire il file: %1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校正参数文件。</source>
+        <translation>Il file è troppo grande per essere un file di parametri di correzione.</translation>
+    </message>
+    <message>
+        <source>第%1行无法读取：%2</source>
+        <translation>La riga %1 non può essere letta: %2</translation>
+    </message>
+    <message>
+        <source>初次校正参数应各有9个，文件中为 %1。</source>
+        <translation>La prima correzione richiede 9 valori per asse; il file ne contiene %1.</translation>
+    </message>
+    <message>
+        <source>二次校正参数应各有9个或都没有，文件中为 %1。</source>
+        <translation>La seconda correzione richiede 9 valori per asse oppure nessuno; il file ne contiene %1.</translation>
+    </message>
+    <message>
+        <source>正向模型参数应各有9个，文件中为 %1。</source>
+        <translation>Il modello diretto richiede 9 valori per asse; il file ne contiene %1.</translation>
+    </message>
+    <message>
+        <source>文件: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>九点校正失败：点%1的逆向求解未收敛（偏差约 %2 mm），未发送任何参数。
+请检查测量点的顺序和方向是否与理论点一致。</source>
+        <translation>Correzione a nove punti non riuscita: la soluzione inversa del punto %1 non è arrivata a convergenza (scarto di circa %2 mm); nessun parametro è stato inviato.
+Verificare che i punti misurati abbiano lo stesso ordine e la stessa direzione dei punti teorici.</translation>
+    </message>
+    <message>
+        <source>多点校正的结果建立在当前生效的校正之上，测量点应来自用当前校正打出的标记。
+确定发送新的校正参数吗？</source>
+        <translation>La correzione multipunto si basa sulla correzione attualmente in vigore: i punti misurati devono provenire da marcature eseguite con quella correzione.
+Inviare i nuovi parametri di correzione?</translation>
+    </message>
+    <message>
+        <source>这组测量点与得出当前校正的测量点相同：再用它校正，会把同样的偏差再补偿一次。</source>
+        <translation>Questi punti misurati sono quelli da cui è stata ricavata la correzione attuale: correggere di nuovo con essi compensa lo stesso errore una seconda volta.</translation>
+    </message>
+    <message>
+        <source>文件过大，不是坐标文件。</source>
+        <translation>Il file è troppo grande per essere un file di punti.</translation>
+    </message>
+    <message>
+        <source>导入失败！%1</source>
+        <translation>Importazione non riuscita! %1</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>第%1行无法读作坐标：%2</source>
+        <translation>La riga %1 non può essere letta come punto: %2</translation>
+    </message>
+    <message>
+        <source>第%1行的序号超出范围（1-9）：%2</source>
+        <translation>La riga %1 ha un indice fuori dall&apos;intervallo 1-9: %2</translation>
+    </message>
+    <message>
+        <source>第%1行的序号%2重复。</source>
+        <translation>La riga %1 ripete l&apos;indice %2.</translation>
+    </message>
+    <message>
+        <source>文件中有效点数为 %1，需要正好9个点。</source>
+        <translation>Il file contiene %1 punti validi; ne servono esattamente 9.</translation>
+    </message>
+    <message>
+        <source>文件中有效点数为 %1，需要 25、49 或 81 个点。</source>
+        <translation>Il file contiene %1 punti validi; ne servono 25, 49 o 81.</translation>
     </message>
 </context>
 </TS>

@@ -288,6 +288,22 @@
         <source>进行振镜校正</source>
         <translation>ガルバノ補正を実行</translation>
     </message>
+    <message>
+        <source>相机尚未标定；准备好一张纸，在纸上绘制九个圆</source>
+        <translation>カメラはまだキャリブレーションされていません。紙を用意し、9つの円をマーキングしてください</translation>
+    </message>
+    <message>
+        <source>未识别到相机设备，振镜校正只能使用手动测量的点</source>
+        <translation>カメラが見つかりません。ガルバノ補正には手動で測定した点しか使えません</translation>
+    </message>
+    <message>
+        <source>相机尚未标定；接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤</source>
+        <translation>カメラはまだキャリブレーションされていません。次はフィールド補正です。補正済みの場合はこの手順を省略できます</translation>
+    </message>
+    <message>
+        <source>相机尚未标定；对标定板采集一张图像，进行幅面矫正</source>
+        <translation>カメラはまだキャリブレーションされていません。キャリブレーションボードの画像を撮ってフィールドを補正してください</translation>
+    </message>
 </context>
 <context>
     <name>CaptureGuide</name>
@@ -826,10 +842,6 @@
         <translation>注意</translation>
     </message>
     <message>
-        <source>图像编码失败，保存不完整！</source>
-        <translation>画像のエンコードに失敗しました。ファイルは不完全です！</translation>
-    </message>
-    <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
         <translation>テンプレートを保存しました（トレーニング時の元画像とROIを含む）</translation>
     </message>
@@ -852,6 +864,50 @@
     <message>
         <source>位置%1: (%2, %3), 角度: %4°, 分数: %5</source>
         <translation>位置%1: (%2, %3)、角度: %4°、スコア: %5</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>ファイル：%1</translation>
+    </message>
+    <message>
+        <source>原因：%1</source>
+        <translation>理由：%1</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MB，不是模板文件。</source>
+        <translation>ファイルが %1 MB を超えています。テンプレートファイルではありません。</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>文件中没有模板参数，不是模板文件。</source>
+        <translation>ファイルにテンプレートのパラメータがありません。テンプレートファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是有效的数字。</source>
+        <translation>%1 の値「%2」は有効な数値ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 超出允许的范围。</source>
+        <translation>%1 の値 %2 が許容範囲外です。</translation>
+    </message>
+    <message>
+        <source>%1 的图像数据已损坏。</source>
+        <translation>%1 の画像データが破損しています。</translation>
+    </message>
+    <message>
+        <source>%1 的图像数据不完整：应有 %2 字节，实有 %3 字节。</source>
+        <translation>%1 の画像データが不完全です：%2 バイトのはずが %3 バイトしかありません。</translation>
+    </message>
+    <message>
+        <source>%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。</source>
+        <translation>%1 の画像は %2×%3 ピクセルとされていますが、許容サイズまたはファイルの内容を超えています。</translation>
+    </message>
+    <message>
+        <source>图像编码失败，模板文件未保存！</source>
+        <translation>画像をエンコードできませんでした。テンプレートファイルは保存されていません！</translation>
     </message>
 </context>
 <context>
@@ -1396,10 +1452,6 @@
         <translation>9点座標ファイルを選択</translation>
     </message>
     <message>
-        <source>导入失败！文件中有效点数为 %1，需要正好9个点。</source>
-        <translation>インポート失敗！ファイル内の有効な点は %1 個です。ちょうど9点必要です。</translation>
-    </message>
-    <message>
         <source>导入九点数据文件成功</source>
         <translation>9点データをインポートしました</translation>
     </message>
@@ -1414,10 +1466,6 @@
     <message>
         <source>导入多点数据文件成功</source>
         <translation>多点データをインポートしました</translation>
-    </message>
-    <message>
-        <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
-        <translation>インポートしましたが、点数が %1 で標準の 25/49/81 ではありません。ファイルが正しいか確認してください</translation>
     </message>
     <message>
         <source>还未进行多次校正</source>
@@ -1504,6 +1552,82 @@
     <message>
         <source>点%1的%2坐标为空，请输入数值</source>
         <translation>点%1の%2座標が空です。数値を入力してください。</translation>
+    </message>
+    <message>
+        <source>无法打开文件：%1</source>
+        <translation>ファイルを開けません：%1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校正参数文件。</source>
+        <translation>ファイルが大きすぎます。補正パラメータファイルではありません。</translation>
+    </message>
+    <message>
+        <source>第%1行无法读取：%2</source>
+        <translation>%1行目を読み取れません：%2</translation>
+    </message>
+    <message>
+        <source>初次校正参数应各有9个，文件中为 %1。</source>
+        <translation>初回補正のパラメータは各軸9個必要ですが、ファイルには %1 個あります。</translation>
+    </message>
+    <message>
+        <source>二次校正参数应各有9个或都没有，文件中为 %1。</source>
+        <translation>二次補正のパラメータは各軸9個か、まったくないかのどちらかですが、ファイルには %1 個あります。</translation>
+    </message>
+    <message>
+        <source>正向模型参数应各有9个，文件中为 %1。</source>
+        <translation>順方向モデルのパラメータは各軸9個必要ですが、ファイルには %1 個あります。</translation>
+    </message>
+    <message>
+        <source>文件: %1</source>
+        <translation>ファイル: %1</translation>
+    </message>
+    <message>
+        <source>九点校正失败：点%1的逆向求解未收敛（偏差约 %2 mm），未发送任何参数。
+请检查测量点的顺序和方向是否与理论点一致。</source>
+        <translation>9点補正に失敗しました：点%1の逆解が収束しませんでした（ずれ約 %2 mm）。パラメータは送信されていません。
+測定点の順序と向きが理論点と一致しているか確認してください。</translation>
+    </message>
+    <message>
+        <source>多点校正的结果建立在当前生效的校正之上，测量点应来自用当前校正打出的标记。
+确定发送新的校正参数吗？</source>
+        <translation>多点補正は現在有効な補正を基に計算されます。測定点は現在の補正でマーキングした跡から取る必要があります。
+新しい補正パラメータを送信しますか？</translation>
+    </message>
+    <message>
+        <source>这组测量点与得出当前校正的测量点相同：再用它校正，会把同样的偏差再补偿一次。</source>
+        <translation>この測定点は現在の補正を求めたときと同じです。もう一度これで補正すると、同じずれを二重に補正することになります。</translation>
+    </message>
+    <message>
+        <source>文件过大，不是坐标文件。</source>
+        <translation>ファイルが大きすぎます。座標ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>导入失败！%1</source>
+        <translation>インポートに失敗しました！%1</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>第%1行无法读作坐标：%2</source>
+        <translation>%1行目を座標として読み取れません：%2</translation>
+    </message>
+    <message>
+        <source>第%1行的序号超出范围（1-9）：%2</source>
+        <translation>%1行目の番号が範囲（1-9）外です：%2</translation>
+    </message>
+    <message>
+        <source>第%1行的序号%2重复。</source>
+        <translation>%1行目で番号%2が重複しています。</translation>
+    </message>
+    <message>
+        <source>文件中有效点数为 %1，需要正好9个点。</source>
+        <translation>ファイル内の有効な点は %1 個です。ちょうど9個必要です。</translation>
+    </message>
+    <message>
+        <source>文件中有效点数为 %1，需要 25、49 或 81 个点。</source>
+        <translation>ファイル内の有効な点は %1 個です。25、49 または 81 個必要です。</translation>
     </message>
 </context>
 </TS>

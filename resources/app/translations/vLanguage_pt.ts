@@ -288,6 +288,22 @@ Faixa 0-255, aplicada aos pixels do canal escolhido:
         <source>进行振镜校正</source>
         <translation>Corrigir o galvo</translation>
     </message>
+    <message>
+        <source>相机尚未标定；准备好一张纸，在纸上绘制九个圆</source>
+        <translation>A câmera ainda não está calibrada; prepare uma folha de papel e marque nove círculos nela</translation>
+    </message>
+    <message>
+        <source>未识别到相机设备，振镜校正只能使用手动测量的点</source>
+        <translation>Nenhuma câmera detectada: a correção do galvanômetro só pode usar pontos medidos à mão</translation>
+    </message>
+    <message>
+        <source>相机尚未标定；接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤</source>
+        <translation>A câmera ainda não está calibrada; segue-se a correção do campo. Se o campo já foi corrigido, este passo pode ser ignorado</translation>
+    </message>
+    <message>
+        <source>相机尚未标定；对标定板采集一张图像，进行幅面矫正</source>
+        <translation>A câmera ainda não está calibrada; capture uma imagem da placa de calibração para corrigir o campo</translation>
+    </message>
 </context>
 <context>
     <name>CaptureGuide</name>
@@ -826,10 +842,6 @@ Recorte uma ROI e clique em [Treinar template] primeiro.</translation>
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>图像编码失败，保存不完整！</source>
-        <translation>Falha na codificação da imagem; o arquivo está incompleto!</translation>
-    </message>
-    <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
         <translation>Template salvo (com a imagem de treino e a ROI)</translation>
     </message>
@@ -852,6 +864,50 @@ Recorte uma ROI e clique em [Treinar template] primeiro.</translation>
     <message>
         <source>位置%1: (%2, %3), 角度: %4°, 分数: %5</source>
         <translation>Posição %1: (%2, %3), ângulo: %4°, pontuação: %5</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>Arquivo: %1</translation>
+    </message>
+    <message>
+        <source>原因：%1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MB，不是模板文件。</source>
+        <translation>O arquivo tem mais de %1 MB e não é um arquivo de modelo.</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>文件中没有模板参数，不是模板文件。</source>
+        <translation>O arquivo não contém parâmetros de modelo e não é um arquivo de modelo.</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是有效的数字。</source>
+        <translation>O valor &quot;%2&quot; de %1 não é um número válido.</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 超出允许的范围。</source>
+        <translation>O valor %2 de %1 está fora do intervalo permitido.</translation>
+    </message>
+    <message>
+        <source>%1 的图像数据已损坏。</source>
+        <translation>Os dados de imagem de %1 estão danificados.</translation>
+    </message>
+    <message>
+        <source>%1 的图像数据不完整：应有 %2 字节，实有 %3 字节。</source>
+        <translation>Os dados de imagem de %1 estão incompletos: eram esperados %2 bytes, existem %3 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。</source>
+        <translation>A imagem de %1 declara %2×%3 pixels, mais do que o permitido ou do que o arquivo contém.</translation>
+    </message>
+    <message>
+        <source>图像编码失败，模板文件未保存！</source>
+        <translation>Não foi possível codificar a imagem; o arquivo de modelo não foi salvo!</translation>
     </message>
 </context>
 <context>
@@ -1396,10 +1452,6 @@ Arquivo: </translation>
         <translation>Escolher arquivo de coordenadas de nove pontos</translation>
     </message>
     <message>
-        <source>导入失败！文件中有效点数为 %1，需要正好9个点。</source>
-        <translation>Falha na importação! O arquivo contém %1 pontos válidos; são necessários exatamente 9.</translation>
-    </message>
-    <message>
         <source>导入九点数据文件成功</source>
         <translation>Dados de nove pontos importados</translation>
     </message>
@@ -1414,10 +1466,6 @@ Arquivo: </translation>
     <message>
         <source>导入多点数据文件成功</source>
         <translation>Dados multiponto importados</translation>
-    </message>
-    <message>
-        <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
-        <translation>Importado, mas com %1 pontos em vez dos usuais 25/49/81; verifique o arquivo</translation>
     </message>
     <message>
         <source>还未进行多次校正</source>
@@ -1504,6 +1552,82 @@ Caminho: %1</translation>
     <message>
         <source>点%1的%2坐标为空，请输入数值</source>
         <translation>A coordenada %2 do ponto %1 está vazia; introduza um número.</translation>
+    </message>
+    <message>
+        <source>无法打开文件：%1</source>
+        <translation>Não é possível abrir o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校正参数文件。</source>
+        <translation>O arquivo é demasiado grande para ser um arquivo de parâmetros de correção.</translation>
+    </message>
+    <message>
+        <source>第%1行无法读取：%2</source>
+        <translation>A linha %1 não pode ser lida: %2</translation>
+    </message>
+    <message>
+        <source>初次校正参数应各有9个，文件中为 %1。</source>
+        <translation>A primeira correção precisa de 9 valores por eixo; o arquivo contém %1.</translation>
+    </message>
+    <message>
+        <source>二次校正参数应各有9个或都没有，文件中为 %1。</source>
+        <translation>A segunda correção precisa de 9 valores por eixo ou de nenhum; o arquivo contém %1.</translation>
+    </message>
+    <message>
+        <source>正向模型参数应各有9个，文件中为 %1。</source>
+        <translation>O modelo direto precisa de 9 valores por eixo; o arquivo contém %1.</translation>
+    </message>
+    <message>
+        <source>文件: %1</source>
+        <translation>Arquivo: %1</translation>
+    </message>
+    <message>
+        <source>九点校正失败：点%1的逆向求解未收敛（偏差约 %2 mm），未发送任何参数。
+请检查测量点的顺序和方向是否与理论点一致。</source>
+        <translation>A correção de nove pontos falhou: a solução inversa do ponto %1 não convergiu (desvio de cerca de %2 mm); nenhum parâmetro foi enviado.
+Verifique se os pontos medidos estão na mesma ordem e direção que os pontos teóricos.</translation>
+    </message>
+    <message>
+        <source>多点校正的结果建立在当前生效的校正之上，测量点应来自用当前校正打出的标记。
+确定发送新的校正参数吗？</source>
+        <translation>A correção multiponto parte da correção atualmente em vigor: os pontos medidos devem vir de marcas feitas com essa correção.
+Enviar os novos parâmetros de correção?</translation>
+    </message>
+    <message>
+        <source>这组测量点与得出当前校正的测量点相同：再用它校正，会把同样的偏差再补偿一次。</source>
+        <translation>Estes pontos medidos são os mesmos que originaram a correção atual: corrigir novamente com eles compensa o mesmo erro uma segunda vez.</translation>
+    </message>
+    <message>
+        <source>文件过大，不是坐标文件。</source>
+        <translation>O arquivo é demasiado grande para ser um arquivo de pontos.</translation>
+    </message>
+    <message>
+        <source>导入失败！%1</source>
+        <translation>Falha na importação! %1</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>第%1行无法读作坐标：%2</source>
+        <translation>A linha %1 não pode ser lida como um ponto: %2</translation>
+    </message>
+    <message>
+        <source>第%1行的序号超出范围（1-9）：%2</source>
+        <translation>A linha %1 tem um índice fora do intervalo 1-9: %2</translation>
+    </message>
+    <message>
+        <source>第%1行的序号%2重复。</source>
+        <translation>A linha %1 repete o índice %2.</translation>
+    </message>
+    <message>
+        <source>文件中有效点数为 %1，需要正好9个点。</source>
+        <translation>O arquivo contém %1 pontos válidos; são necessários exatamente 9.</translation>
+    </message>
+    <message>
+        <source>文件中有效点数为 %1，需要 25、49 或 81 个点。</source>
+        <translation>O arquivo contém %1 pontos válidos; são necessários 25, 49 ou 81.</translation>
     </message>
 </context>
 </TS>

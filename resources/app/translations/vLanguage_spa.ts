@@ -288,6 +288,22 @@ Rango 0-255, aplicado a los píxeles del canal elegido:
         <source>进行振镜校正</source>
         <translation>Corregir el galvo</translation>
     </message>
+    <message>
+        <source>相机尚未标定；准备好一张纸，在纸上绘制九个圆</source>
+        <translation>La cámara aún no está calibrada; prepare una hoja de papel y marque nueve círculos en ella</translation>
+    </message>
+    <message>
+        <source>未识别到相机设备，振镜校正只能使用手动测量的点</source>
+        <translation>No se detecta ninguna cámara: la corrección del galvanómetro solo puede usar puntos medidos a mano</translation>
+    </message>
+    <message>
+        <source>相机尚未标定；接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤</source>
+        <translation>La cámara aún no está calibrada; a continuación se corrige el campo. Si el campo ya se corrigió, se puede omitir este paso</translation>
+    </message>
+    <message>
+        <source>相机尚未标定；对标定板采集一张图像，进行幅面矫正</source>
+        <translation>La cámara aún no está calibrada; tome una imagen de la placa de calibración para corregir el campo</translation>
+    </message>
 </context>
 <context>
     <name>CaptureGuide</name>
@@ -826,10 +842,6 @@ Recorte primero una ROI y pulse [Entrenar plantilla].</translation>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>图像编码失败，保存不完整！</source>
-        <translation>Error al codificar la imagen; ¡el archivo está incompleto!</translation>
-    </message>
-    <message>
         <source>模板保存成功（含训练时原图+ROI）</source>
         <translation>Plantilla guardada (con la imagen de entrenamiento y la ROI)</translation>
     </message>
@@ -852,6 +864,50 @@ Recorte primero una ROI y pulse [Entrenar plantilla].</translation>
     <message>
         <source>位置%1: (%2, %3), 角度: %4°, 分数: %5</source>
         <translation>Posición %1: (%2, %3), ángulo: %4°, puntuación: %5</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>原因：%1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MB，不是模板文件。</source>
+        <translation>El archivo ocupa más de %1 MB y no es un archivo de plantilla.</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>文件中没有模板参数，不是模板文件。</source>
+        <translation>El archivo no contiene parámetros de plantilla y no es un archivo de plantilla.</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是有效的数字。</source>
+        <translation>El valor &quot;%2&quot; de %1 no es un número válido.</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 超出允许的范围。</source>
+        <translation>El valor %2 de %1 está fuera del rango permitido.</translation>
+    </message>
+    <message>
+        <source>%1 的图像数据已损坏。</source>
+        <translation>Los datos de imagen de %1 están dañados.</translation>
+    </message>
+    <message>
+        <source>%1 的图像数据不完整：应有 %2 字节，实有 %3 字节。</source>
+        <translation>Los datos de imagen de %1 están incompletos: se esperaban %2 bytes y hay %3 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 的图像声称有 %2×%3 像素，超出了允许的大小或文件所含的数据。</source>
+        <translation>La imagen de %1 declara %2×%3 píxeles, más de lo permitido o de lo que contiene el archivo.</translation>
+    </message>
+    <message>
+        <source>图像编码失败，模板文件未保存！</source>
+        <translation>No se pudo codificar la imagen; ¡el archivo de plantilla no se guardó!</translation>
     </message>
 </context>
 <context>
@@ -1396,10 +1452,6 @@ Archivo: </translation>
         <translation>Elegir archivo de coordenadas de nueve puntos</translation>
     </message>
     <message>
-        <source>导入失败！文件中有效点数为 %1，需要正好9个点。</source>
-        <translation>¡Error de importación! El archivo contiene %1 puntos válidos; se necesitan exactamente 9.</translation>
-    </message>
-    <message>
         <source>导入九点数据文件成功</source>
         <translation>Datos de nueve puntos importados</translation>
     </message>
@@ -1414,10 +1466,6 @@ Archivo: </translation>
     <message>
         <source>导入多点数据文件成功</source>
         <translation>Datos multipunto importados</translation>
-    </message>
-    <message>
-        <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
-        <translation>Importado, pero con %1 puntos en lugar de los habituales 25/49/81; compruebe el archivo</translation>
     </message>
     <message>
         <source>还未进行多次校正</source>
@@ -1504,6 +1552,82 @@ Ruta: %1</translation>
     <message>
         <source>点%1的%2坐标为空，请输入数值</source>
         <translation>La coordenada %2 del punto %1 está vacía; introduzca un número.</translation>
+    </message>
+    <message>
+        <source>无法打开文件：%1</source>
+        <translation>No se puede abrir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校正参数文件。</source>
+        <translation>El archivo es demasiado grande para ser un archivo de parámetros de corrección.</translation>
+    </message>
+    <message>
+        <source>第%1行无法读取：%2</source>
+        <translation>La línea %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>初次校正参数应各有9个，文件中为 %1。</source>
+        <translation>La primera corrección necesita 9 valores por eje; el archivo contiene %1.</translation>
+    </message>
+    <message>
+        <source>二次校正参数应各有9个或都没有，文件中为 %1。</source>
+        <translation>La segunda corrección necesita 9 valores por eje o ninguno; el archivo contiene %1.</translation>
+    </message>
+    <message>
+        <source>正向模型参数应各有9个，文件中为 %1。</source>
+        <translation>El modelo directo necesita 9 valores por eje; el archivo contiene %1.</translation>
+    </message>
+    <message>
+        <source>文件: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>九点校正失败：点%1的逆向求解未收敛（偏差约 %2 mm），未发送任何参数。
+请检查测量点的顺序和方向是否与理论点一致。</source>
+        <translation>La corrección de nueve puntos ha fallado: la solución inversa del punto %1 no convergió (desviación de unos %2 mm); no se envió ningún parámetro.
+Compruebe que los puntos medidos tienen el mismo orden y la misma dirección que los puntos teóricos.</translation>
+    </message>
+    <message>
+        <source>多点校正的结果建立在当前生效的校正之上，测量点应来自用当前校正打出的标记。
+确定发送新的校正参数吗？</source>
+        <translation>La corrección multipunto parte de la corrección actualmente en vigor: los puntos medidos deben proceder de marcas hechas con esa corrección.
+¿Enviar los nuevos parámetros de corrección?</translation>
+    </message>
+    <message>
+        <source>这组测量点与得出当前校正的测量点相同：再用它校正，会把同样的偏差再补偿一次。</source>
+        <translation>Estos puntos medidos son los mismos de los que salió la corrección actual: corregir otra vez con ellos compensa el mismo error una segunda vez.</translation>
+    </message>
+    <message>
+        <source>文件过大，不是坐标文件。</source>
+        <translation>El archivo es demasiado grande para ser un archivo de puntos.</translation>
+    </message>
+    <message>
+        <source>导入失败！%1</source>
+        <translation>¡Error de importación! %1</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>第%1行无法读作坐标：%2</source>
+        <translation>La línea %1 no se puede leer como un punto: %2</translation>
+    </message>
+    <message>
+        <source>第%1行的序号超出范围（1-9）：%2</source>
+        <translation>La línea %1 tiene un índice fuera del rango 1-9: %2</translation>
+    </message>
+    <message>
+        <source>第%1行的序号%2重复。</source>
+        <translation>La línea %1 repite el índice %2.</translation>
+    </message>
+    <message>
+        <source>文件中有效点数为 %1，需要正好9个点。</source>
+        <translation>El archivo contiene %1 puntos válidos; se necesitan exactamente 9.</translation>
+    </message>
+    <message>
+        <source>文件中有效点数为 %1，需要 25、49 或 81 个点。</source>
+        <translation>El archivo contiene %1 puntos válidos; se necesitan 25, 49 u 81.</translation>
     </message>
 </context>
 </TS>

@@ -6,8 +6,10 @@
 #include "DeviceInfo/AreaMirrorCorrect.h"
 #include "DeviceInfo/CameraParamMapping.h"
 #include "DeviceInfo/CameraParamQueue.h"
+#include "GeneralWidget/Prompt.h"
 #include "facade/Quarvel.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -120,23 +122,20 @@ private slots:
         QCOMPARE(finishedRun().size(), 33);
     }
 
-    void missingFilesGiveTheVisionCommandsOnly_data()
+    // A vision correction that is there but a camera file that is not: the
+    // vision values and the flag go, the camera's keep what they were.
+    void unusableCameraFileGivesTheVisionCommandsOnly_data()
     {
-        QTest::addColumn<bool>("visionFile");
         QTest::addColumn<QByteArray>("camera");
-        QTest::newRow("no files") << false << QByteArray();
-        QTest::newRow("four coefficients")
-            << true
-            << QByteArray("%YAML:1.0\n---\ncamera_matrix: !!opencv-matrix\n   rows: 3\n   cols: 3\n   dt: d\n"
-                          "   data: [ 1., 0., 2., 0., 3., 4., 0., 0., 1. ]\n"
-                          "dist_coeffs: !!opencv-matrix\n   rows: 4\n   cols: 1\n   dt: d\n   data: [ 1., 2., 3., 4. ]\n");
+        QTest::newRow("no camera file") << QByteArray();
+        QTest::newRow("four coefficients") << QByteArray(
+            "%YAML:1.0\n---\ncamera_matrix: !!opencv-matrix\n   rows: 3\n   cols: 3\n   dt: d\n"
+            "   data: [ 1., 0., 2., 0., 3., 4., 0., 0., 1. ]\n"
+            "dist_coeffs: !!opencv-matrix\n   rows: 4\n   cols: 1\n   dt: d\n   data: [ 1., 2., 3., 4. ]\n");
     }
-    void missingFilesGiveTheVisionCommandsOnly()
+    void unusableCameraFileGivesTheVisionCommandsOnly()
     {
-        QFETCH(bool, visionFile);
         QFETCH(QByteArray, camera);
-        if (!visionFile)
-            QFile::remove(CameraParamMapping::visionFilePath());
         if (camera.isEmpty())
             QFile::remove(CameraParamMapping::cameraFilePath());
         else
@@ -147,9 +146,68 @@ private slots:
         page.on_WriteCameraParamBtn_clicked();
         const QList<QByteArray> lines = finishedRun();
         QCOMPARE(lines.size(), 17);
+        QCOMPARE(lines.first(), QByteArray("$VC002=0.50000000000000000"));
         QCOMPARE(lines.last(), QByteArray("$VC001=1.00000000000000000"));
-        if (!visionFile)
-            QCOMPARE(lines.first(), QByteArray("$VC002=0.00000000000000000"));
+    }
+
+    // Without a correction worth the flag, "Import camera data" says why
+    // and sends nothing; the controller's own request returns the guide
+    // light alone.
+    void noUsableCorrectionSendsNothing_data()
+    {
+        QTest::addColumn<QString>("matrix"); // null: no vision file at all
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("ratioY");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no calibration done")
+            << QString() << QString() << 0.0 << 0.0 << QStringLiteral("还没有视觉校正参数文件");
+        QTest::newRow("scale 0") << QStringLiteral("1,0,0;0,1,0;0,0,1") << QStringLiteral("0,0,640,480") << 0.0 << 1.0
+                                 << QStringLiteral("像素比例无效");
+        QTest::newRow("no matrix") << QStringLiteral("") << QStringLiteral("0,0,640,480") << 2.0 << 1.0
+                                   << QStringLiteral("透视矩阵无效");
+        QTest::newRow("matrix of zeros") << QStringLiteral("0,0,0;0,0,0;0,0,0") << QStringLiteral("0,0,640,480") << 2.0
+                                         << 1.0 << QStringLiteral("透视矩阵无效");
+        QTest::newRow("region of no size") << QStringLiteral("1,0,0;0,1,0;0,0,1") << QStringLiteral("10,10,0,480")
+                                           << 2.0 << 1.0 << QStringLiteral("工作区域无效");
+        QTest::newRow("ratio 0") << QStringLiteral("1,0,0;0,1,0;0,0,1") << QStringLiteral("0,0,640,480") << 2.0 << 0.0
+                                 << QStringLiteral("幅面比例无效");
+    }
+    void noUsableCorrectionSendsNothing()
+    {
+        QFETCH(QString, matrix);
+        QFETCH(QString, region);
+        QFETCH(double, scale);
+        QFETCH(double, ratioY);
+        QFETCH(QString, reason);
+        if (matrix.isNull()) {
+            QFile::remove(CameraParamMapping::visionFilePath());
+            QFile::remove(CameraParamMapping::cameraFilePath());
+        } else {
+            FieldLens::writeVisionFile(matrix, region, scale, 1.25, ratioY);
+        }
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(0);
+        lens().clearSent();
+        const QString expected =
+            QStringLiteral("没有可用的相机校正：%1。\n请先完成相机矫正，未向设备发送任何参数。\n文件：%2")
+                .arg(reason, QDir::toNativeSeparators(CameraParamMapping::visionFilePath()));
+        {
+            Prompt::Answers answers({int(QMessageBox::Ok)});
+            page.findChild<QPushButton *>("WriteCameraParamBtn")->click();
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().text, expected);
+        }
+        QVERIFY(!CameraParamQueue::instance().sending());
+        QCOMPARE(lens().sentLines(), QList<QByteArray>());
+        QVERIFY(!CommonApi::GlobaDevParam.contains("$VC001"));
+
+        Prompt::Answers answers({int(QMessageBox::Ok)});
+        emit lens().camera.SendWriteCPSignal();
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, expected);
+        QCOMPARE(finishedRun(), QList<QByteArray>());
+        QCOMPARE(lens().sentLines(), QList<QByteArray>{"$VO=0"});
     }
 
     void twoPagesOneRun()

@@ -8,7 +8,9 @@
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -19,7 +21,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "DiskFaults.h"
 #include "TestRegistry.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -144,6 +149,67 @@ private slots:
         QVERIFY(lens().sentLines().isEmpty());
     }
 
+    // Every file the page writes goes through the file writer: a full disk
+    // or a write stopped before the rename leaves the old file as it was,
+    // and the operator reads which file and why.
+    void writesThatFailKeepTheOldFile_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file"); // "camera", "vision"; empty: the one chosen in the dialog
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("said"); // the message's first line
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("control-state export, full disk") << "useFileBtn2" << QString() << ENOSPC
+                                                         << QStringLiteral("无法打开场镜文件进行写入!")
+                                                         << QStringLiteral("磁盘空间已满");
+        QTest::newRow("device parameters, full disk") << "exportGlobalBtn" << QString() << ENOSPC
+                                                      << QStringLiteral("无法打开文件进行写入!")
+                                                      << QStringLiteral("磁盘空间已满");
+        QTest::newRow("device parameters, killed before the rename")
+            << "exportGlobalBtn" << QString() << int(FileWriter::stopHere) << QStringLiteral("无法打开文件进行写入!")
+            << QStringLiteral("写入在完成前被中断");
+        QTest::newRow("camera data to the camera file, full disk")
+            << "ReadCameraParamBtn" << "camera" << ENOSPC << QString()
+            << QStringLiteral("磁盘空间已满");
+        QTest::newRow("camera data to the vision file, full disk")
+            << "ReadCameraParamBtn" << "vision" << ENOSPC << QString()
+            << QStringLiteral("磁盘空间已满");
+    }
+    void writesThatFailKeepTheOldFile()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(int, fault);
+        QFETCH(QString, said);
+        QFETCH(QString, reason);
+        FieldLens::setParams({{"$VC001", "1"}, {"$VC002", "3"}, {"$FUN0", "8"}});
+        FieldLens::writeVisionFile(QStringLiteral("1,0,0;0,1,0;0,0,1"), QStringLiteral("0,0,640,480"));
+        FieldLens::writeCameraFile(FieldLens::validCameraYaml());
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(0);
+        page.findChild<QCheckBox *>("useFileCheckBox")->setChecked(true);
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath("earlier.cfg");
+        writeFile(chosen, "earlier content\n");
+        const QString target = file.isEmpty()            ? chosen
+                               : file == QLatin1String("camera") ? CameraParamMapping::cameraFilePath()
+                                                                 : CameraParamMapping::visionFilePath();
+        const QByteArray before = FieldLens::fileContent(target);
+        QStringList shown;
+        {
+            DiskFaults::WriterFault injected(fault, QFileInfo(target).fileName());
+            Prompt::Answers answers(file.isEmpty() ? QList<QVariant>{chosen, int(QMessageBox::Ok)}
+                                                   : QList<QVariant>{int(QMessageBox::Ok)});
+            page.findChild<QPushButton *>(button)->click();
+            shown = promptMessages(answers);
+        }
+        QCOMPARE(shown.size(), 1);
+        const QString expected = (said.isEmpty() ? QString() : said + QLatin1Char('\n'))
+            + QStringLiteral("无法保存文件 %1：").arg(QDir::toNativeSeparators(target));
+        QVERIFY2(shown.first().startsWith(expected) && shown.first().endsWith(reason), qPrintable(shown.first()));
+        QCOMPARE(FieldLens::fileContent(target), before);
+    }
+
     void deviceParamsExport()
     {
         FieldLens::setParams({{"$D", 0.1}, {"$T", "abc"}});
@@ -205,22 +271,95 @@ private slots:
         QCOMPARE(lens().camera.calls, QStringList{"updateCameraParams"});
     }
 
-    void deviceParamsImportRefusesShortFiles()
+    // A ".cfg" that is not a whole parameter map is refused with the file
+    // and the reason; nothing is sent, the map and the vision files stay.
+    void deviceParamsImportRefusesBrokenFiles_data()
     {
+        QTest::addColumn<QByteArray>("content"); // null: the path is a folder
+        QTest::addColumn<QString>("reason");
+        QJsonObject short79;
+        for (int i = 0; i < 79; ++i)
+            short79.insert(QStringLiteral("$P%1").arg(i), "1");
+        QTest::newRow("79 members") << QJsonDocument(short79).toJson()
+                                    << QStringLiteral("文件只有 79 个参数，至少应有 80 个。");
+        QByteArray garbage(3000, Qt::Uninitialized);
+        quint32 seed = 3;
+        for (char &byte : garbage)
+            byte = char((seed = seed * 1103515245u + 12345u) >> 24);
+        const QString notAMap = QStringLiteral("文件不是参数文件（应为一个 JSON 对象）。");
+        QTest::newRow("3000 bytes of garbage") << garbage << notAMap;
+        QTest::newRow("empty file") << QByteArray("") << notAMap;
+        QTest::newRow("JSON array") << QByteArray("[1, 2, 3]") << notAMap;
+        QTest::newRow("cut in the middle") << deviceFile({}).left(200) << notAMap;
+        QTest::newRow("a folder") << QByteArray() << QStringLiteral("无法读取文件：");
+    }
+    void deviceParamsImportRefusesBrokenFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        FieldLens::setParams({{"$VC001", "1"}, {"$VC002", "4"}});
         QVERIFY(lens().connect());
         AreaMirrorCorrect page(0);
         QTemporaryDir dir;
-        const QString path = dir.filePath("short.cfg");
-        QJsonObject object;
-        for (int i = 0; i < 79; ++i)
-            object.insert(QStringLiteral("$P%1").arg(i), "1");
-        writeFile(path, QJsonDocument(object).toJson());
+        QString path = dir.filePath("broken.cfg");
+        if (content.isNull())
+            QVERIFY(QDir().mkpath(path));
+        else
+            writeFile(path, content);
+        const QByteArray vision = FieldLens::fileContent(CameraParamMapping::visionFilePath());
         lens().clearSent();
-        Prompt::Answers answers({path});
+        Prompt::Answers answers({path, int(QMessageBox::Ok)});
         page.on_importGlobalBtn_clicked();
-        QCOMPARE(promptMessages(answers), QStringList{"配置文件有错误!"});
+        const QStringList shown = promptMessages(answers);
+        QCOMPARE(shown.size(), 1);
+        const QString prefix = QStringLiteral("配置文件有错误!\n") + reason;
+        QVERIFY2(shown.first().startsWith(prefix), qPrintable(shown.first()));
+        QVERIFY(shown.first().endsWith(QStringLiteral("\n文件：") + QDir::toNativeSeparators(path)));
         QVERIFY(lens().sentLines().isEmpty());
         QVERIFY(lens().camera.calls.isEmpty());
+        QCOMPARE(CommonApi::GlobaDevParam.value("$VC002").toString(), QStringLiteral("4"));
+        QCOMPARE(FieldLens::fileContent(CameraParamMapping::visionFilePath()), vision);
+    }
+
+    void deviceParamsImportCancelledSaysNothing()
+    {
+        AreaMirrorCorrect page(0);
+        Prompt::Answers answers({QString()});
+        page.on_importGlobalBtn_clicked();
+        QVERIFY(promptMessages(answers).isEmpty());
+        QVERIFY(lens().camera.calls.isEmpty());
+    }
+
+    // A file without one control value is no control-state file: refused,
+    // and neither the lens nor anything else is sent.
+    void controlStateImportRefusesFilesWithoutValues_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray garbage(2000, Qt::Uninitialized);
+        quint32 seed = 11;
+        for (char &byte : garbage)
+            byte = char((seed = seed * 1103515245u + 12345u) >> 24);
+        QTest::newRow("2000 bytes of garbage") << garbage;
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("header only") << QByteArray("# Control States Export\n");
+        QTest::newRow("a device-parameter file") << deviceFile({});
+    }
+    void controlStateImportRefusesFilesWithoutValues()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(lens().connect());
+        AreaMirrorCorrect page(0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("state.ini");
+        writeFile(path, content);
+        lens().clearSent();
+        Prompt::Answers answers({path, int(QMessageBox::Ok), int(QMessageBox::Ok)});
+        page.on_useFileBtn1_clicked();
+        QCOMPARE(promptMessages(answers),
+                 (QStringList{QStringLiteral("文件中没有可导入的场镜参数，不是校正文件。\n文件：")
+                                  + QDir::toNativeSeparators(path),
+                              QStringLiteral("场镜矫正参数设置导入失败!")}));
+        QVERIFY(lens().sentLines().isEmpty());
     }
 };
 

@@ -25,11 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     QTextStream in(&bytes);
     if (data[0] % 2 == 0) {
-        const QMap<int, QPointF> points = PointFileReader::readNinePoints(in);
-        for (auto it = points.cbegin(); it != points.cend(); ++it)
+        const PointFileReader::NinePoints read = PointFileReader::readNinePoints(in);
+        // Taken whole or refused: nine indices 1 … 9 of finite points.
+        if (read.problem.kind == PointFileReader::Problem::Kind::None)
+            FUZZ_CHECK(read.points.size() == 9);
+        for (auto it = read.points.cbegin(); it != read.points.cend(); ++it)
             FUZZ_CHECK(it.key() >= 1 && it.key() <= 9 && finite(it.value()));
     } else {
-        for (const QPointF &p : PointFileReader::readMultiPoints(in))
+        const PointFileReader::MultiPoints read = PointFileReader::readMultiPoints(in);
+        if (read.problem.kind == PointFileReader::Problem::Kind::None)
+            FUZZ_CHECK(read.points.size() == 25 || read.points.size() == 49 || read.points.size() == 81);
+        for (const QPointF &p : read.points)
             FUZZ_CHECK(finite(p));
     }
     return 0;

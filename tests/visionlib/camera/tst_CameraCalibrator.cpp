@@ -14,7 +14,10 @@
 #include <stdexcept>
 
 #include "BoardViews.h"
+#include "DiskFaults.h"
 #include "TestRegistry.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -115,7 +118,7 @@ private slots:
         QVERIFY(calibrator.isCalibrated());
 
         const QString saved = dir.filePath(QStringLiteral("missing/folder/camera_params.yml"));
-        calibrator.saveParams(saved.toStdString());
+        QVERIFY(calibrator.saveParams(saved.toStdString()));
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
@@ -140,6 +143,28 @@ private slots:
         QVERIFY(fromBytes.loadParamsFromBytes(bytes));
         QCOMPARE(cv::norm(fromBytes.cameraMatrix(), knownCamera(), cv::NORM_INF), 0.0);
         QVERIFY(!fromBytes.loadParamsFromBytes({}));
+    }
+
+    // A calibration that does not reach the disk says why, and the one
+    // stored before stays as it was.
+    void failedSaveKeepsTheStoredCalibration()
+    {
+        QTemporaryDir dir;
+        SymmetricCircleCalibrator calibrator = knownCalibrator(dir);
+        const QString saved = dir.filePath(QStringLiteral("camera_params.yml"));
+        QFile stored(saved);
+        QVERIFY(stored.open(QIODevice::WriteOnly));
+        stored.write("%YAML:1.0\nearlier: 1\n");
+        stored.close();
+        const QByteArray before = DiskFaults::readAll(saved);
+        FileWriter::Result result;
+        {
+            DiskFaults::WriterFault full(ENOSPC, QStringLiteral("camera_params.yml"));
+            result = calibrator.saveParams(saved.toStdString());
+        }
+        QVERIFY(!result);
+        QCOMPARE(result.cause(), FileWriter::Cause::DiskFull);
+        QCOMPARE(DiskFaults::readAll(saved), before);
     }
 
     // Only parameters OpenCV's undistortion accepts make a calibration; a

@@ -1,13 +1,19 @@
 #include "correction/CorrectionGrid.h"
 #include "correction/CorrectionParamsFile.h"
 
+#include <QDir>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include "PassFixtures.h"
+#include "ConfigSettings.h"
+#include "DiskFaults.h"
 #include "TestRegistry.h"
+
+#include <QSettings>
+#include <cerrno>
 
 Q_DECLARE_METATYPE(std::vector<double>)
 
@@ -109,6 +115,7 @@ private slots:
         if (extraDots < 0)
             dots.pop_back();
         MessageLog messages;
+        messages.confirmQuestions = true;
         m_env->fileCamera({sheetOf(dots)});
         VisualCorrection window;
         QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
@@ -124,6 +131,10 @@ private slots:
         }
         captureFrame(window);
         Redcorrect_scaleY = scaleY;
+        // Nine marks 20 mm apart measure a 40 mm field; a fit of another
+        // field's grid would not invert and is refused.
+        if (side == 3)
+            setEdit(&window, QStringLiteral("lineEdit_FieldOfView"), QStringLiteral("40"));
         click(&window, "VisionMesureBtn");
         QCOMPARE(messages.texts.last(), message);
         const bool success = message.endsWith(QStringLiteral("成功"));
@@ -167,7 +178,9 @@ private slots:
         MessageLog messages;
         VisualCorrection window;
         showStill(window);
-        Redcorrect_scaleY = -0.25; // the absolute value counts
+        Redcorrect_scaleY = -MarkScale; // the absolute value counts
+        // 150 pixels are 20 mm: the grid of a 40 mm field.
+        setEdit(&window, QStringLiteral("lineEdit_FieldOfView"), QStringLiteral("40"));
         QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
         const QList<QPointF> picked = pick(viewer(&window), shuffledGrid(3, 150, QPointF(320, 240)));
         QCOMPARE(picked.size(), 9);
@@ -181,7 +194,7 @@ private slots:
             QCOMPARE(editText(&window, QStringLiteral("lineEdit_X%1").arg(k)),
                      QString::number(float(p.x() * MarkScale), 'f', 6));
             QCOMPARE(editText(&window, QStringLiteral("lineEdit_Y%1").arg(k)),
-                     QString::number(float(p.y() * 0.25), 'f', 6));
+                     QString::number(float(p.y() * MarkScale), 'f', 6));
         }
         QCOMPARE(window.first_actualPoints[0].x, editText(&window, QStringLiteral("lineEdit_X1")).toFloat());
         // The window counted nine; one more click is refused by the viewer
@@ -318,6 +331,7 @@ private slots:
         QFETCH(bool, firstModel);
         QFETCH(QString, message);
         MessageLog messages;
+        messages.confirmQuestions = true;
         VisualCorrection window;
         if (firstModel) {
             typeNinePoints(&window, 0.1);
@@ -344,15 +358,25 @@ private slots:
         }
     }
 
+    // A nine-point file fills the edits only whole; anything else is
+    // refused with the file and the line, and the edits keep what they held.
     void nineImports_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message"); // %1: the file
         QString lines;
         for (int i = 1; i <= 9; ++i)
             lines += QStringLiteral("%1 %2 %3\n").arg(i).arg(i * 1.5).arg(-i);
         QTest::newRow("header and nine") << QStringLiteral("序号 X Y\n") + lines << QStringLiteral("导入九点数据文件成功");
-        QTest::newRow("no header") << lines << QStringLiteral("导入失败！文件中有效点数为 8，需要正好9个点。");
+        QTest::newRow("no header") << lines
+                                   << QStringLiteral("导入失败！文件中有效点数为 8，需要正好9个点。\n文件: %1");
+        QTest::newRow("index 5 again after the nine") << QStringLiteral("No X Y\n") + lines
+                + QStringLiteral("5 99 99\n") << QStringLiteral("导入失败！第11行的序号5重复。\n文件: %1");
+        QTest::newRow("index 12") << QStringLiteral("No X Y\n12 1 1\n") + lines
+                                  << QStringLiteral("导入失败！第2行的序号超出范围（1-9）：12 1 1\n文件: %1");
+        QTest::newRow("a line of words") << QStringLiteral("No X Y\n1 1.5 -1\nmeasured today\n") + lines
+                                         << QStringLiteral("导入失败！第3行无法读作坐标：measured today\n文件: %1");
+        QTest::newRow("empty file") << QString() << QStringLiteral("导入失败！文件为空。\n文件: %1");
     }
     void nineImports()
     {
@@ -369,39 +393,156 @@ private slots:
         setEdit(&window, QStringLiteral("lineEdit_X2"), QStringLiteral("kept"));
         click(&window, "ImportNinePointsBtn");
         QCOMPARE(captions, QStringList{QStringLiteral("选择九点坐标文件")});
-        QCOMPARE(messages.texts, QStringList{message});
         const bool success = message == QStringLiteral("导入九点数据文件成功");
+        QCOMPARE(messages.texts, QStringList{success ? message : message.arg(QDir::toNativeSeparators(path))});
         QCOMPARE(editText(&window, QStringLiteral("lineEdit_X2")),
                  success ? QStringLiteral("3.0000000000") : QStringLiteral("kept"));
     }
 
+    // A good table stays until another whole one replaces it.
+    void multiImports_data()
+    {
+        QTest::addColumn<QString>("text"); // null: the dialog is cancelled
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("kept"); // points held afterwards
+        QString seven = QStringLiteral("Pos. X Y\n");
+        for (int i = 1; i <= 7; ++i)
+            seven += QStringLiteral("P%1 = %2, %3\n").arg(i).arg(i).arg(-i * 0.5);
+        QTest::newRow("7 points") << seven
+                                  << QStringLiteral("导入失败！文件中有效点数为 7，需要 25、49 或 81 个点。\n文件: %1")
+                                  << 25;
+        QString bad;
+        for (int i = 1; i <= 25; ++i)
+            bad += i == 13 ? QStringLiteral("P13 = 1.5, abc\n") : QStringLiteral("%1 %2 %3 0\n").arg(i).arg(i).arg(i);
+        QTest::newRow("a bad line among 25")
+            << bad << QStringLiteral("导入失败！第13行无法读作坐标：P13 = 1.5, abc\n文件: %1") << 25;
+        QTest::newRow("empty file") << QString(QLatin1String("")) << QStringLiteral("导入失败！文件为空。\n文件: %1")
+                                    << 25;
+        QTest::newRow("cancelled") << QString() << QString() << 25;
+        QString fortyNine;
+        for (int i = 1; i <= 49; ++i)
+            fortyNine += QStringLiteral("%1 %2 %3\n").arg(i).arg(i).arg(i);
+        QTest::newRow("49 points") << fortyNine << QStringLiteral("导入多点数据文件成功") << 49;
+    }
     void multiImports()
     {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(int, kept);
         QTemporaryDir folder;
-        QString text = QStringLiteral("Pos. X Y\n");
-        for (int i = 1; i <= 30; ++i)
-            text += QStringLiteral("P%1 = %2, %3\n").arg(i).arg(i).arg(-i * 0.5);
-        QString answer = writeText(folder, QStringLiteral("thirty.txt"), text);
+        QString good;
+        for (int i = 1; i <= 25; ++i)
+            good += QStringLiteral("P%1 = %2, %3\n").arg(i).arg(i).arg(-i * 0.5);
+        QString answer = writeText(folder, QStringLiteral("twentyfive.txt"), good);
         PromptLog messages([&](const VisionPrompt::FileRequest &) { return answer; });
         VisualCorrection window;
         click(&window, "ImportMulPointsBtn");
-        QCOMPARE(messages.texts.last(),
-                 QStringLiteral("导入完成，但点数为 30，非标准的25/49/81，请确认文件是否正确"));
-        QCOMPARE(window.m_importedPoints.size(), 30);
-        QCOMPARE(window.m_importedPoints.at(29), QPointF(30, -15));
-
-        answer.clear(); // cancelled: the points stay, nothing is said
-        click(&window, "ImportMulPointsBtn");
-        QCOMPARE(messages.texts.size(), 1);
-        QCOMPARE(window.m_importedPoints.size(), 30);
-
-        text.clear();
-        for (int i = 1; i <= 25; ++i)
-            text += QStringLiteral("%1 %2 %3 0\n").arg(i).arg(i).arg(i);
-        answer = writeText(folder, QStringLiteral("twentyfive.txt"), text);
-        click(&window, "ImportMulPointsBtn");
-        QCOMPARE(messages.texts.last(), QStringLiteral("导入多点数据文件成功"));
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("导入多点数据文件成功")});
         QCOMPARE(window.m_importedPoints.size(), 25);
+
+        messages.texts.clear();
+        answer = text.isNull() ? QString() : writeText(folder, QStringLiteral("next.txt"), text);
+        click(&window, "ImportMulPointsBtn");
+        QCOMPARE(messages.texts,
+                 message.isEmpty()
+                     ? QStringList()
+                     : QStringList{message.contains(QLatin1String("%1")) ? message.arg(QDir::toNativeSeparators(answer))
+                                                                         : message});
+        QCOMPARE(window.m_importedPoints.size(), kept);
+        QCOMPARE(window.m_importedPoints.last(), kept == 25 ? QPointF(25, -12.5) : QPointF(kept, kept));
+    }
+
+    // The nine marks typed with their rows in the wrong order: the fit
+    // cannot be inverted, and nothing is sent or kept.
+    void firstCorrectionThatDoesNotConverge()
+    {
+        QTemporaryDir folder;
+        const QString path = writeText(folder, QStringLiteral("mirrored.txt"),
+                                       QStringLiteral("No X Y\n1 -49.9 49.95\n2 0.2 49.9\n3 50.3 49.85\n"
+                                                      "4 -49.6 -0.2\n5 0.5 -0.25\n6 50.6 -0.3\n"
+                                                      "7 -49.3 -50.35\n8 0.8 -50.4\n9 50.9 -50.45\n"));
+        PromptLog messages([&](const VisionPrompt::FileRequest &) { return path; });
+        VisualCorrection window;
+        child<QRadioButton>(&window, "manualMeasureRBtn")->click();
+        window.b_x1 = series(1);
+        window.b_y1 = series(2);
+        QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
+        QSignalSpy announced(&window, &VisualCorrection::calCorrectionParam);
+        click(&window, "ImportNinePointsBtn");
+        click(&window, "pushButton_Add");
+        QCOMPARE(messages.texts.size(), 2);
+        QCOMPARE(messages.texts.first(), QStringLiteral("导入九点数据文件成功"));
+        QVERIFY2(messages.texts.last().startsWith(QStringLiteral("九点校正失败：点1的逆向求解未收敛（偏差约 ")),
+                 qPrintable(messages.texts.last()));
+        QVERIFY(messages.texts.last().endsWith(QStringLiteral("请检查测量点的顺序和方向是否与理论点一致。")));
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(announced.count(), 0);
+        QCOMPARE(window.b_x1, series(1));
+        QCOMPARE(window.b_y1, series(2));
+        QVERIFY(window.first_actualPoints.empty());
+    }
+
+    // A second correction builds on the correction in force; the operator
+    // is told so before anything is sent, and told when the points are the
+    // ones that made that correction.
+    void secondCorrectionAsksBeforeSending_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("sameData");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("3x3, new marks, confirmed") << 3 << false << true;
+        QTest::newRow("3x3, the first correction's points") << 3 << true << true;
+        QTest::newRow("3x3, declined") << 3 << false << false;
+        QTest::newRow("5x5 table twice") << 5 << true << true;
+        QTest::newRow("5x5 table twice, declined") << 5 << true << false;
+    }
+    void secondCorrectionAsksBeforeSending()
+    {
+        QFETCH(int, side);
+        QFETCH(bool, sameData);
+        QFETCH(bool, confirmed);
+        const QString builds =
+            QStringLiteral("多点校正的结果建立在当前生效的校正之上，测量点应来自用当前校正打出的标记。\n"
+                           "确定发送新的校正参数吗？");
+        const QString same =
+            QStringLiteral("这组测量点与得出当前校正的测量点相同：再用它校正，会把同样的偏差再补偿一次。\n");
+        MessageLog messages;
+        messages.confirmQuestions = true;
+        VisualCorrection window;
+        child<QRadioButton>(&window, "manualMeasureRBtn")->click();
+        typeNinePoints(&window, 0.1);
+        click(&window, "pushButton_Add");
+        chooseGrid(&window, side);
+        const CorrectionGrid::Points grid = CorrectionGrid::theoreticalGrid(100, side);
+        for (const cv::Point2f &p : grid)
+            window.m_importedPoints << QPointF(p.x * 1.05 + 0.3, p.y * 0.97 - 0.2);
+        if (side == 3 && !sameData)
+            typeNinePoints(&window, 0.15);
+        if (side == 5) {
+            // The first run of the table makes the correction in force.
+            click(&window, "RepeatCorrectBtn");
+            QCOMPARE(messages.texts.last(), QStringLiteral("多点校验成功"));
+        }
+        const std::vector<double> inForce = window.b_x1;
+        const std::vector<double> secondBefore = window.b_x2;
+        const CorrectionGrid::Points pointsBefore = window.second_actualPoints;
+        messages.texts.clear();
+        messages.confirmQuestions = confirmed;
+        QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
+        click(&window, "RepeatCorrectBtn");
+        QCOMPARE(messages.texts.first(), sameData ? same + builds : builds);
+        QCOMPARE(sent.count(), confirmed ? 1 : 0);
+        if (confirmed) {
+            QCOMPARE(messages.texts.size(), 2);
+            // Built on the correction in force, the same table gives other values.
+            QCOMPARE(window.b_x1, window.b_x2);
+            QVERIFY(window.b_x2 != inForce);
+        } else {
+            QCOMPARE(messages.texts.size(), 1);
+            QCOMPARE(window.b_x1, inForce);
+            QCOMPARE(window.b_x2, secondBefore);
+            QCOMPARE(window.second_actualPoints, pointsBefore);
+        }
     }
 
     // The coefficient page shows the second model as the controller gets
@@ -472,6 +613,49 @@ private slots:
         else
             QCOMPARE(order, QStringList{QStringLiteral("多次校正参数无效")});
         QCOMPARE(window.b_x1, series(1));
+    }
+
+    // A file refused by the loader is named with its reason; the model in
+    // the window stays and nothing is sent.
+    void openDamagedParameterFile_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<QString>("reason");
+        QByteArray eight = "[b_x1]\n";
+        for (int i = 0; i < 8; ++i)
+            eight += QByteArray::number(i) + '\n';
+        QTest::newRow("eight values") << eight + "[b_y1]\n1\n"
+                                      << QStringLiteral("初次校正参数应各有9个，文件中为 8/1。");
+        QTest::newRow("a word among the values")
+            << QByteArray("# x\n[b_x1]\n1\nseven\n") << QStringLiteral("第4行无法读取：seven");
+        QTest::newRow("written with another key")
+            << QByteArray("\x13\x45\x7f\x01garbage\n") << QStringLiteral("初次校正参数应各有9个，文件中为 0/0。");
+    }
+    void openDamagedParameterFile()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("damaged.txt"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(CorrectionParamsFile::scramble(plain));
+        }
+        PromptLog messages([&](const VisionPrompt::FileRequest &) { return path; });
+        VisualCorrection window;
+        window.b_x1 = series(1);
+        window.b_y1 = series(2);
+        window.b_x2 = series(3);
+        window.b_y2 = series(4);
+        QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
+        click(&window, "pushButton_OpenParams");
+        QCOMPARE(
+            messages.texts,
+            QStringList{QStringLiteral("参数加载失败！\n%1\n文件: %2").arg(reason, QDir::toNativeSeparators(path))});
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(window.b_x1, series(1));
+        QCOMPARE(window.b_x2, series(3));
     }
 
     void testMarks_data()
@@ -595,6 +779,32 @@ private slots:
 
         window.CaptureWorkArea(points.mid(1));
         QCOMPARE(messages.texts.last(), QStringLiteral("手动点击不足九个点"));
+    }
+
+    // A work area the vision file could not take is not passed on and not
+    // called a success; the file keeps the area it had.
+    void workAreaOnAFullDisk()
+    {
+        MessageLog messages;
+        m_env->fileCamera({sheetOf({})});
+        VisualCorrection window;
+        window.updateFrame(sheetOf({}));
+        SceneSize = 110;
+        Redcorrect_scale = 0.5;
+        m_env->storeCorrection(QStringLiteral("1,0,0;0,1,0;0,0,1"), QStringLiteral("1,2,3,4"));
+        QSignalSpy failed(m_env->settings.get(), &ConfigSettings::writeFailed);
+        QSignalSpy roi(&window, &VisualCorrection::sendROI);
+        {
+            DiskFaults::WriterFault full(ENOSPC, QStringLiteral("VisionSeting.ini"));
+            window.CaptureWorkArea(shuffledGrid(3, 20, QPointF(760, 240)));
+        }
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("工作区域校正失败，请重新矫正")});
+        QCOMPARE(roi.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(failed.first().first().toString().endsWith(QStringLiteral("磁盘空间已满")));
+        QSettings onDisk(VisionSettings::visionSettingsPath(), QSettings::IniFormat);
+        QCOMPARE(onDisk.value(QStringLiteral("VisionCorrection/m_roiRect")).toStringList().join(','),
+                 QStringLiteral("1,2,3,4"));
     }
 
     void gridsAndEdits()

@@ -5,14 +5,17 @@
 
 #include "TestRegistry.h"
 
+using Problem = PointFileReader::Problem;
+Q_DECLARE_METATYPE(Problem::Kind)
+
 namespace {
-QMap<int, QPointF> readNine(QString text)
+PointFileReader::NinePoints readNine(QString text)
 {
     QTextStream in(&text);
     return PointFileReader::readNinePoints(in);
 }
 
-QList<QPointF> readMulti(QString text)
+PointFileReader::MultiPoints readMulti(QString text)
 {
     QTextStream in(&text);
     return PointFileReader::readMultiPoints(in);
@@ -25,43 +28,77 @@ QString nineLines(const QList<int> &indices)
         text += QStringLiteral("%1 %2 %3\n").arg(index).arg(index * 10).arg(-index);
     return text;
 }
+
+QString multiLines(int count)
+{
+    QString text;
+    for (int i = 1; i <= count; ++i)
+        text += QStringLiteral("P%1 = %2, %3\n").arg(i).arg(i).arg(-i * 0.5);
+    return text;
+}
 } // namespace
 
 class TestPointFileReader : public QObject
 {
     Q_OBJECT
 private slots:
-    void ninePointCounts_data()
+    // A nine-point file is taken only whole: nine lines, each index once.
+    void ninePointFiles_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("count");
+        QTest::addColumn<Problem::Kind>("kind");
+        QTest::addColumn<int>("line");  // of the problem, counted from 1
+        QTest::addColumn<int>("value"); // the repeated index, or the count
         const QList<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9};
-        QTest::newRow("header and nine") << QStringLiteral("序号 X Y\n") + nineLines(all) << 9;
-        // The first line is the header whatever it holds.
-        QTest::newRow("no header") << nineLines(all) << 8;
-        QTest::newRow("3 twice, 7 missing") << QStringLiteral("h\n") + nineLines({1, 2, 3, 3, 4, 5, 6, 8, 9}) << 8;
-        QTest::newRow("0 and 10 skipped") << QStringLiteral("h\n") + nineLines({0, 1, 2, 3, 4, 5, 6, 7, 8, 10}) << 8;
+        QTest::newRow("header and nine") << QStringLiteral("序号 X Y\n") + nineLines(all) << Problem::Kind::None << 0
+                                         << 0;
         QTest::newRow("blank lines and spaces")
-            << QStringLiteral("h\n\n  1   -50\t-50  \n\n") + nineLines({2, 3, 4, 5, 6, 7, 8, 9}) << 9;
-        QTest::newRow("bad fields skipped")
-            << QStringLiteral("h\n1 2\n2 a 3\nx 1 1\n3 nan 1\n4 1 1 1\n5 inf 0\n") << 0;
-        QTest::newRow("empty file") << QString() << 0;
+            << QStringLiteral("h\n\n  1   -50\t-50  \n\n") + nineLines({2, 3, 4, 5, 6, 7, 8, 9}) << Problem::Kind::None
+            << 0 << 0;
+        // The first line is the header whatever it holds.
+        QTest::newRow("no header") << nineLines(all) << Problem::Kind::WrongCount << 0 << 8;
+        QTest::newRow("header only") << QStringLiteral("No X Y\n") << Problem::Kind::WrongCount << 0 << 0;
+        QTest::newRow("repeated index after the nine")
+            << QStringLiteral("No X Y\n") + nineLines(all) + QStringLiteral("5 99 99\n") << Problem::Kind::RepeatedIndex
+            << 11 << 5;
+        QTest::newRow("3 twice, 7 missing")
+            << QStringLiteral("h\n") + nineLines({1, 2, 3, 3, 4, 5, 6, 8, 9}) << Problem::Kind::RepeatedIndex << 5 << 3;
+        QTest::newRow("index 0") << QStringLiteral("h\n") + nineLines({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})
+                                 << Problem::Kind::IndexOutOfRange << 2 << 0;
+        QTest::newRow("index 10") << QStringLiteral("h\n") + nineLines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
+                                  << Problem::Kind::IndexOutOfRange << 11 << 0;
+        QTest::newRow("two fields") << QStringLiteral("h\n1 2\n") + nineLines(all) << Problem::Kind::BadLine << 2 << 0;
+        QTest::newRow("four fields") << QStringLiteral("h\n") + nineLines({1, 2, 3}) + QStringLiteral("4 1 1 1\n")
+                                     << Problem::Kind::BadLine << 5 << 0;
+        QTest::newRow("letter for a number") << QStringLiteral("h\n2 a 3\n") << Problem::Kind::BadLine << 2 << 0;
+        QTest::newRow("index not a number") << QStringLiteral("h\n\nx 1 1\n") << Problem::Kind::BadLine << 3 << 0;
+        QTest::newRow("nan") << QStringLiteral("h\n3 nan 1\n") << Problem::Kind::BadLine << 2 << 0;
+        QTest::newRow("inf") << QStringLiteral("h\n5 inf 0\n") << Problem::Kind::BadLine << 2 << 0;
+        QTest::newRow("empty file") << QString() << Problem::Kind::Empty << 0 << 0;
+        QTest::newRow("blank lines only") << QStringLiteral("\n  \n\n") << Problem::Kind::Empty << 0 << 0;
+        QTest::newRow("binary noise") << QString::fromLatin1("\x01\xff\x02\n\x03 \x04 \x05\n") << Problem::Kind::BadLine
+                                      << 2 << 0;
     }
-    void ninePointCounts()
+    void ninePointFiles()
     {
         QFETCH(QString, text);
-        QFETCH(int, count);
-        QCOMPARE(readNine(text).size(), count);
-    }
-
-    void ninePointValues()
-    {
-        const QMap<int, QPointF> points =
-            readNine(QStringLiteral("header\n5 0 0\n1 -50 -50.25\n1 -49.5 1e1\n9 50 50\n"));
-        QCOMPARE(points.keys(), (QList<int>{1, 5, 9}));
-        // A later line replaces an earlier one with the same index.
-        QCOMPARE(points.value(1), QPointF(-49.5, 10));
-        QCOMPARE(points.value(9), QPointF(50, 50));
+        QFETCH(Problem::Kind, kind);
+        QFETCH(int, line);
+        QFETCH(int, value);
+        const PointFileReader::NinePoints read = readNine(text);
+        QCOMPARE(read.problem.kind, kind);
+        if (kind == Problem::Kind::None) {
+            QCOMPARE(read.points.keys(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+            QCOMPARE(read.points.value(9), QPointF(90, -9));
+            return;
+        }
+        QCOMPARE(read.problem.line, line);
+        if (kind == Problem::Kind::RepeatedIndex)
+            QCOMPARE(read.problem.index, value);
+        if (kind == Problem::Kind::WrongCount)
+            QCOMPARE(read.problem.count, value);
+        if (line > 0)
+            QCOMPARE(read.problem.text, text.split(QLatin1Char('\n')).at(line - 1).trimmed());
     }
 
     void multiPointLines_data()
@@ -89,14 +126,42 @@ private slots:
             QCOMPARE(read, point);
     }
 
-    // Headers are skipped silently; a bad line's warning counts every line
-    // before it, empty and header lines included.
-    void multiPointFile()
+    // Headers are skipped; the first line that is no point refuses the file,
+    // counted with every line before it; only 25, 49 or 81 points make one.
+    void multiPointFiles_data()
     {
-        const QString text = QStringLiteral("Pos. X Y\n\nNo X Y\n1 1 2\nP7 = 1.5, abc\n2 3 4\n");
-        QTest::ignoreMessage(QtWarningMsg, "行5解析失败，跳过: P7 = 1.5, abc");
-        const QList<QPointF> points = readMulti(text);
-        QCOMPARE(points, (QList<QPointF>{{1, 2}, {3, 4}}));
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Problem::Kind>("kind");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("count");
+        QTest::newRow("25 with headers") << QStringLiteral("Pos. X Y\n\nNo X Y\n") + multiLines(25)
+                                         << Problem::Kind::None << 0 << 25;
+        QTest::newRow("49") << multiLines(49) << Problem::Kind::None << 0 << 49;
+        QTest::newRow("81") << multiLines(81) << Problem::Kind::None << 0 << 81;
+        QTest::newRow("7") << QStringLiteral("Pos. X Y\n") + multiLines(7) << Problem::Kind::WrongCount << 0 << 7;
+        QTest::newRow("30") << multiLines(30) << Problem::Kind::WrongCount << 0 << 30;
+        QTest::newRow("a thousand") << multiLines(1000) << Problem::Kind::WrongCount << 0 << 1000;
+        QTest::newRow("bad line among 25")
+            << QStringLiteral("Pos. X Y\n\n") + multiLines(3) + QStringLiteral("P7 = 1.5, abc\n") + multiLines(22)
+            << Problem::Kind::BadLine << 6 << 0;
+        QTest::newRow("empty") << QString() << Problem::Kind::Empty << 0 << 0;
+        QTest::newRow("headers only") << QStringLiteral("Pos. X Y\n") << Problem::Kind::WrongCount << 0 << 0;
+    }
+    void multiPointFiles()
+    {
+        QFETCH(QString, text);
+        QFETCH(Problem::Kind, kind);
+        QFETCH(int, line);
+        QFETCH(int, count);
+        const PointFileReader::MultiPoints read = readMulti(text);
+        QCOMPARE(read.problem.kind, kind);
+        QCOMPARE(read.problem.line, line);
+        if (kind == Problem::Kind::None) {
+            QCOMPARE(int(read.points.size()), count);
+            QCOMPARE(read.points.last(), QPointF(count, -count * 0.5));
+        } else if (kind == Problem::Kind::WrongCount) {
+            QCOMPARE(read.problem.count, count);
+        }
     }
 };
 

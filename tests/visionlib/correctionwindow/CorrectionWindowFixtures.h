@@ -22,8 +22,11 @@ struct CorrectionWindowEnvironment : CameraEnvironment
     ~CorrectionWindowEnvironment()
     {
         if (thread) {
-            thread->requestStop();
-            thread->wait();
+            // The thread drops a stop asked for while its camera is still
+            // opening (slow on a busy machine): ask until it has ended.
+            do
+                thread->requestStop();
+            while (!thread->wait(100));
         }
     }
 

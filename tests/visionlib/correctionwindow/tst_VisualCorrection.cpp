@@ -460,7 +460,11 @@ private slots:
         junk.close();
         answer = junk.fileName();
         window.loadParamsWithDialog();
-        QCOMPARE(messages.texts.last(), QStringLiteral("参数加载失败！"));
+        // Named with its reason: text that unscrambles to no section at all.
+        QCOMPARE(messages.texts.last(),
+                 QStringLiteral("参数加载失败！\n初次校正参数应各有9个，文件中为 0/0。\n文件: %1")
+                     .arg(QDir::toNativeSeparators(answer)));
+        QCOMPARE(window.b_x1, series(1));
 
         answer.clear(); // cancelled: nothing said
         const int said = messages.texts.size();
@@ -472,7 +476,9 @@ private slots:
 
         answer = folder.filePath(QStringLiteral("missing/folder/x.txt"));
         window.saveParamsWithDialog();
-        QCOMPARE(messages.texts.last(), QStringLiteral("参数保存失败！"));
+        // The writer names the file and the folder that is not there.
+        QVERIFY2(messages.texts.last().startsWith(QStringLiteral("参数保存失败！\n")), qPrintable(messages.texts.last()));
+        QVERIFY(messages.texts.last().contains(QDir::toNativeSeparators(answer)));
     }
 
     // Undo and redo follow the viewer's history.

@@ -50,3 +50,4 @@ inline double polynomial(const std::vector<double> &coefficients, int terms, dou
 }
 
 Q_DECLARE_METATYPE(std::vector<double>)
+Q_DECLARE_METATYPE(Points)

@@ -11,11 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
+#include "DiskFaults.h"
 #include "GalvoFixtures.h"
 #include "LogCapture.h"
 #include "TestRegistry.h"
-
-Q_DECLARE_METATYPE(Points)
 
 namespace {
 using Coefficients = std::vector<double>;
@@ -68,6 +69,14 @@ QString valueLines(const Coefficients &values)
     for (double value : values)
         text += QString::number(value) + QLatin1Char('\n');
     return text;
+}
+
+// The sections a file of this program holds besides [b_x1]: the y list
+// and the forward model.
+QString restOfFile()
+{
+    return QStringLiteral("[b_y1]\n") + valueLines(range(0, 9)) + QStringLiteral("[first_params_x]\n")
+        + valueLines(range(50, 9)) + QStringLiteral("[first_params_y]\n") + valueLines(range(60, 9));
 }
 
 GalvoCorrectionModel fullModel()
@@ -161,48 +170,26 @@ private slots:
         QCOMPARE(CorrectionParamsFile::scramble(once), bytes);
     }
 
-    void lineHandling_data()
+    // What a whole file may hold besides the lists it is written with.
+    void acceptedLines_data()
     {
         QTest::addColumn<QString>("body");
-        QTest::addColumn<QString>("warning"); // empty: no warning expected
         QTest::addColumn<Coefficients>("b_x1");
         QTest::addColumn<Points>("points");
 
-        const QString by1 = QStringLiteral("[b_y1]\n") + valueLines(range(0, 9));
         QTest::newRow("repeated header appends")
-            << QStringLiteral("[b_x1]\n1\n2\n3\n") + by1 + QStringLiteral("[b_x1]\n4\n5\n6\n7\n8\n9\n") << QString()
+            << QStringLiteral("[b_x1]\n1\n2\n3\n") + restOfFile() + QStringLiteral("[b_x1]\n4\n5\n6\n7\n8\n9\n")
             << range(1, 9) << Points{};
         QTest::newRow("lines before any header are ignored")
-            << QStringLiteral("stray\n[b_x1]\n") + valueLines(range(1, 9)) + by1 << QString() << range(1, 9)
-            << Points{};
-        QTest::newRow("nan and inf are bad lines")
-            << QStringLiteral("[b_x1]\n1\nnan\n2\n3\ninf\n4\n5\n6\n7\n-inf\n8\n9\n") + by1
-            << QStringLiteral("警告: 第4行无法解析为数字: nan") << range(1, 9) << Points{};
-        QTest::newRow("two numbers on a value line")
-            << QStringLiteral("[b_x1]\n1.5  2.5\n") + valueLines(range(1, 9)) + by1
-            << QStringLiteral("警告: 第3行无法解析为数字: 1.5  2.5") << range(1, 9) << Points{};
-        QTest::newRow("point with two numbers, one alone warns")
-            << QStringLiteral("[b_x1]\n") + valueLines(range(1, 9)) + by1
-                   + QStringLiteral("[first_actualPoints]\n  1.5  2.5  \n1.5\n3 4 5\n")
-            << QStringLiteral("警告: 第24行点格式不正确: 1.5") << range(1, 9)
-            << Points{cv::Point2f(1.5f, 2.5f), cv::Point2f(3, 4)};
-        QTest::newRow("point coordinate that is not a number")
-            << QStringLiteral("[b_x1]\n") + valueLines(range(1, 9)) + by1
-                   + QStringLiteral("[first_actualPoints]\n1 x\n# 2 2\nnan 1\n7 8\n")
-            << QStringLiteral("警告: 第23行y坐标解析失败: x") << range(1, 9) << Points{cv::Point2f(7, 8)};
-        QTest::newRow("point beyond single precision")
-            << QStringLiteral("[b_x1]\n") + valueLines(range(1, 9)) + by1
-                   + QStringLiteral("[first_actualPoints]\n1e300 1\n")
-            << QStringLiteral("警告: 第23行点格式不正确: 1e300 1") << range(1, 9) << Points{};
-        QTest::newRow("header case matters")
-            << QStringLiteral("[b_x1]\n") + valueLines(range(1, 9)) + by1 + QStringLiteral("[B_X2]\n")
-            << QStringLiteral("警告: 第22行无法解析为数字: [B_X2]") << range(1, 9) << Points{};
+            << QStringLiteral("stray\n[b_x1]\n") + valueLines(range(1, 9)) + restOfFile() << range(1, 9) << Points{};
+        QTest::newRow("points with blanks around and a third number")
+            << QStringLiteral("[b_x1]\n") + valueLines(range(1, 9)) + restOfFile()
+                + QStringLiteral("[first_actualPoints]\n  1.5  2.5  \n# 9 9\n3 4 5\n")
+            << range(1, 9) << Points{cv::Point2f(1.5f, 2.5f), cv::Point2f(3, 4)};
     }
-
-    void lineHandling()
+    void acceptedLines()
     {
         QFETCH(QString, body);
-        QFETCH(QString, warning);
         QFETCH(Coefficients, b_x1);
         QFETCH(Points, points);
 
@@ -213,92 +200,92 @@ private slots:
         QVERIFY2(model.loadCorrectionParams(path), qPrintable(log.all()));
         QCOMPARE(model.b_x1, b_x1);
         QCOMPARE(model.first_actualPoints, points);
-        if (warning.isEmpty())
-            QVERIFY2(!log.contains(QStringLiteral("警告: 第")), qPrintable(log.all()));
-        else
-            QVERIFY2(log.contains(warning), qPrintable(log.all()));
-    }
-
-    void forwardModelBlockFromTheFile_data()
-    {
-        QTest::addColumn<int>("yCount");
-        QTest::addColumn<bool>("loaded");
-
-        QTest::newRow("9 + 9 values") << 9 << true;
-        QTest::newRow("first_params_y with 8 values") << 8 << false;
+        QVERIFY2(!log.contains(QStringLiteral("警告: 第")), qPrintable(log.all()));
     }
 
     void forwardModelBlockFromTheFile()
     {
-        QFETCH(int, yCount);
-        QFETCH(bool, loaded);
-
         const QString path = m_folder.filePath(QStringLiteral("forward.txt"));
-        QVERIFY(writeScrambled(path, QStringLiteral("[b_x1]\n") + valueLines(range(1, 9)) + QStringLiteral("[b_y1]\n")
-                                         + valueLines(range(1, 9)) + QStringLiteral("[first_params_x]\n")
-                                         + valueLines(range(50, 9)) + QStringLiteral("[first_params_y]\n")
-                                         + valueLines(range(60, yCount))));
+        QVERIFY(writeScrambled(path,
+                               QStringLiteral("[b_x1]\n") + valueLines(range(1, 9)) + QStringLiteral("[b_y1]\n")
+                                   + valueLines(range(1, 9)) + QStringLiteral("[first_params_x]\n")
+                                   + valueLines(range(50, 9)) + QStringLiteral("[first_params_y]\n")
+                                   + valueLines(range(60, 9))));
         GalvoCorrectionModel model = fullModel();
         model.m_forwardModel.setOrder(3);
-        LogCapture log;
         QVERIFY(model.loadCorrectionParams(path));
-        QCOMPARE(log.contains(QStringLiteral("警告: first_params系数未找到或数量不正确")), !loaded);
-        if (loaded) {
-            QCOMPARE(model.m_forwardModel.order, 3); // only the block is touched
-            QCOMPARE(model.m_forwardModel.block[0], 50.0);
-            QCOMPARE(model.m_forwardModel.block[17], 68.0);
-            QCOMPARE(model.m_forwardModel.block[18], 118.0);
-        } else {
-            QCOMPARE(model.m_forwardModel.order, 2);
-            QCOMPARE(model.m_forwardModel.coeffs_x, Coefficients(9, 0.0));
-            for (double value : model.m_forwardModel.block)
-                QCOMPARE(value, 0.0);
-        }
+        QCOMPARE(model.m_forwardModel.order, 3); // only the block is touched
+        QCOMPARE(model.m_forwardModel.block[0], 50.0);
+        QCOMPARE(model.m_forwardModel.block[17], 68.0);
+        QCOMPARE(model.m_forwardModel.block[18], 118.0);
     }
 
-    void secondModelOfTheWrongCountIsDropped()
+    // A file is taken whole or not at all: whatever does not read, or a
+    // list of another length, leaves every model as it was and says where.
+    void refusedFilesKeepTheEarlierModels_data()
     {
-        const QString path = m_folder.filePath(QStringLiteral("second.txt"));
-        QVERIFY(writeScrambled(path, QStringLiteral("[b_x1]\n") + valueLines(range(1, 9)) + QStringLiteral("[b_y1]\n")
-                                         + valueLines(range(1, 9)) + QStringLiteral("[b_x2]\n")
-                                         + valueLines(range(1, 5)) + QStringLiteral("[b_y2]\n")
-                                         + valueLines(range(0, 9))));
-        GalvoCorrectionModel model;
-        LogCapture log;
-        QVERIFY(model.loadCorrectionParams(path));
-        QVERIFY(log.contains(QStringLiteral("警告: b_x2参数数量不正确:5, 期望:9或0")));
-        QVERIFY(model.b_x2.empty());
-        QCOMPARE(model.b_y2, (Coefficients{0, 2, 1, 3, 4, 5, 7, 6, 8}));
+        using Kind = GalvoCorrectionModel::LoadProblem::Kind;
+        QTest::addColumn<QString>("text"); // plain text; null: no file
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("detail"); // the bad line, or the counts found
+
+        const QString x1 = QStringLiteral("[b_x1]\n") + valueLines(range(1, 9));
+        const QString whole = x1 + restOfFile();
+        QTest::newRow("no file") << QString() << int(Kind::Unreadable) << QString();
+        QTest::newRow("nan on a value line") << QStringLiteral("[b_x1]\n1\nnan\n2\n3\n4\n5\n6\n7\n8\n") + restOfFile()
+                                             << int(Kind::BadLine) << QStringLiteral("nan");
+        QTest::newRow("two numbers on a value line") << QStringLiteral("[b_x1]\n1.5  2.5\n") + valueLines(range(1, 8))
+                + restOfFile() << int(Kind::BadLine) << QStringLiteral("1.5  2.5");
+        QTest::newRow("point with one number") << whole + QStringLiteral("[first_actualPoints]\n1.5 2.5\n1.5\n")
+                                               << int(Kind::BadLine) << QStringLiteral("1.5");
+        QTest::newRow("point coordinate that is not a number")
+            << whole + QStringLiteral("[first_actualPoints]\n1 x\n") << int(Kind::BadLine) << QStringLiteral("1 x");
+        QTest::newRow("point beyond single precision") << whole + QStringLiteral("[second_actualPoints]\n1e300 1\n")
+                                                       << int(Kind::BadLine) << QStringLiteral("1e300 1");
+        QTest::newRow("header in capitals")
+            << whole + QStringLiteral("[B_X2]\n") << int(Kind::BadLine) << QStringLiteral("[B_X2]");
+        QTest::newRow("garbage, as another key gives")
+            << QStringLiteral("\x01\x7f\x13\x02") << int(Kind::MainCounts) << QStringLiteral("0/0");
+        QTest::newRow("b_x1 with 8 values") << QStringLiteral("[b_x1]\n") + valueLines(range(1, 8)) + restOfFile()
+                + QStringLiteral("[first_actualPoints]\n1 2\n")
+                                            << int(Kind::MainCounts) << QStringLiteral("8/9");
+        QTest::newRow("b_y1 missing") << x1 << int(Kind::MainCounts) << QStringLiteral("9/0");
+        QTest::newRow("b_x2 with 5 values") << whole + QStringLiteral("[b_x2]\n") + valueLines(range(1, 5))
+                + QStringLiteral("[b_y2]\n") + valueLines(range(0, 9))
+                                            << int(Kind::SecondCounts) << QStringLiteral("5/9");
+        QTest::newRow("b_x2 without b_y2") << whole + QStringLiteral("[b_x2]\n") + valueLines(range(1, 9))
+                                           << int(Kind::SecondCounts) << QStringLiteral("9/0");
+        QTest::newRow("first_params_y with 8 values")
+            << x1 + QStringLiteral("[b_y1]\n") + valueLines(range(0, 9)) + QStringLiteral("[first_params_x]\n")
+                + valueLines(range(50, 9)) + QStringLiteral("[first_params_y]\n") + valueLines(range(60, 8))
+            << int(Kind::ForwardModel) << QStringLiteral("9/8");
+        QTest::newRow("no forward model") << x1 + QStringLiteral("[b_y1]\n") + valueLines(range(0, 9))
+                                          << int(Kind::ForwardModel) << QStringLiteral("0/0");
     }
 
-    void failedLoadKeepsTheEarlierModels_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("error");
-
-        QTest::newRow("b_x1 with 8 values") << QStringLiteral("[b_x1]\n") + valueLines(range(1, 8))
-                                                    + QStringLiteral("[b_y1]\n") + valueLines(range(1, 9))
-                                                    + QStringLiteral("[first_actualPoints]\n1 2\n")
-                                             << QStringLiteral("b_x1数量:8, 期望:9");
-        QTest::newRow("b_y1 missing") << QStringLiteral("[b_x1]\n") + valueLines(range(1, 9))
-                                      << QStringLiteral("b_y1数量:0, 期望:9");
-        QTest::newRow("no file") << QString() << QStringLiteral("无法打开文件:");
-    }
-
-    void failedLoadKeepsTheEarlierModels()
+    void refusedFilesKeepTheEarlierModels()
     {
         QFETCH(QString, text);
-        QFETCH(QString, error);
+        QFETCH(int, kind);
+        QFETCH(QString, detail);
 
         const QString path = m_folder.filePath(QStringLiteral("bad.txt"));
         QFile::remove(path);
-        if (!text.isEmpty())
-            QVERIFY(writeScrambled(path, text));
+        if (!text.isNull())
+            QVERIFY(writeScrambled(path, QStringLiteral("# header\n") + text));
         GalvoCorrectionModel model = fullModel();
         const GalvoCorrectionModel before = model;
-        LogCapture log;
-        QVERIFY(!model.loadCorrectionParams(path));
-        QVERIFY2(log.contains(error), qPrintable(log.all()));
+        GalvoCorrectionModel::LoadProblem problem;
+        QVERIFY(!model.loadCorrectionParams(path, &problem));
+        QCOMPARE(int(problem.kind), kind);
+        if (kind == int(GalvoCorrectionModel::LoadProblem::Kind::BadLine)) {
+            QCOMPARE(problem.detail, detail);
+            // Lines count from 1 with the comment at the top.
+            const QStringList lines = (QStringLiteral("# header\n") + text).split(QLatin1Char('\n'));
+            QCOMPARE(problem.line, int(lines.indexOf(detail)) + 1);
+        } else if (!detail.isEmpty()) {
+            QCOMPARE(problem.detail, detail);
+        }
         QCOMPARE(model.b_x1, before.b_x1);
         QCOMPARE(model.b_y1, before.b_y1);
         QCOMPARE(model.b_x2, before.b_x2);
@@ -306,6 +293,21 @@ private slots:
         QCOMPARE(model.first_actualPoints, before.first_actualPoints);
         QCOMPARE(model.second_actualPoints, before.second_actualPoints);
         QCOMPARE(model.m_forwardModel.block, before.m_forwardModel.block);
+    }
+
+    void oversizedFileIsNotRead()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("large.txt"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(GalvoCorrectionModel::ParamsFileLimit + 1));
+        }
+        GalvoCorrectionModel model = fullModel();
+        GalvoCorrectionModel::LoadProblem problem;
+        QVERIFY(!model.loadCorrectionParams(path, &problem));
+        QCOMPARE(problem.kind, GalvoCorrectionModel::LoadProblem::Kind::TooLarge);
+        QCOMPARE(model.b_x1, fullModel().b_x1);
     }
 
     void failedSaveLeavesTheOldFile()
@@ -339,6 +341,36 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("earlier correction"));
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+    }
+
+    // A full disk, or a program stopped before the rename: the old file
+    // stays whole, nothing else is left, and the cause is named.
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("cause");
+        QTest::newRow("full disk") << ENOSPC << int(FileWriter::Cause::DiskFull);
+        QTest::newRow("killed before the rename") << int(FileWriter::stopHere) << int(FileWriter::Cause::Interrupted);
+    }
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, cause);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.txt"));
+        GalvoCorrectionModel earlier = fullModel();
+        earlier.b_x2.clear();
+        earlier.b_y2.clear();
+        QVERIFY(earlier.saveCorrectionParams(path));
+        const QByteArray before = DiskFaults::readAll(path);
+        FileWriter::Result result;
+        {
+            DiskFaults::WriterFault injected(fault, QStringLiteral("kept.txt"));
+            QVERIFY(!fullModel().saveCorrectionParams(path, &result));
+        }
+        QCOMPARE(int(result.cause()), cause);
+        QCOMPARE(DiskFaults::readAll(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.txt")});
     }
 
     void saveIntoAMissingFolderFails()

@@ -264,7 +264,16 @@ private slots:
         forward.coeffs_x[1] = gain;
         forward.coeffs_y[2] = gain;
         LogCapture log;
-        const cv::Point2f result = GalvoCorrectionModel::solveNewtonInverse(cv::Point2f(float(targetX), 0.0f), forward);
+        bool converged = !converges;
+        double error = -1.0;
+        const cv::Point2f result =
+            GalvoCorrectionModel::solveNewtonInverse(cv::Point2f(float(targetX), 0.0f), forward, &converged, &error);
+        QCOMPARE(converged, converges);
+        // The residual of an unfinished solve: how far the command still misses.
+        if (!converges)
+            QVERIFY2(error > 1.0, qPrintable(QString::number(error)));
+        else
+            QCOMPARE(error, 0.0);
         QVERIFY2(std::abs(result.x - expectedX) < 1e-3, qPrintable(QString::number(result.x)));
         QCOMPARE(result.y, 0.0f);
         QCOMPARE(log.contains(QStringLiteral("警告：牛顿迭代未完全收敛，最终误差: ")), !converges);
@@ -324,6 +333,51 @@ private slots:
                      qPrintable(QStringLiteral("%1 %2").arg(mark.x - target.x).arg(mark.y - target.y)));
             QVERIFY(cv::norm(modelled - target) < 0.05);
         }
+    }
+
+    // A forward model the Newton solve cannot invert everywhere gives no
+    // correction: the commands it left behind do not reach their targets.
+    void firstCorrectionNeedsAnInvertibleFit_data()
+    {
+        QTest::addColumn<Points>("measured");
+        QTest::addColumn<int>("point");      // -1: the fit is taken
+        QTest::addColumn<double>("errorMm"); // at least
+
+        // The nine marks typed top row first (y = +50), the grid runs from
+        // y = -50: the fit mirrors y and every edge point is 100 mm off.
+        Points topFirst;
+        const double typed[9][2] = {{-49.9, 49.95}, {0.2, 49.9},     {50.3, 49.85}, {-49.6, -0.2}, {0.5, -0.25},
+                                    {50.6, -0.3},   {-49.3, -50.35}, {0.8, -50.4},  {50.9, -50.45}};
+        for (const auto &p : typed)
+            topFirst.emplace_back(float(p[0] - 0.5), float(p[1] + 0.25)); // centred on point 5
+        QTest::newRow("rows in the wrong order") << topFirst << 0 << 50.0;
+        QTest::newRow("within 1 % of the grid")
+            << distorted(fieldGrid(3, 100.0), [](double x, double y) { return cv::Point2d(1.01 * x + 0.2, 0.99 * y); })
+            << -1 << 0.0;
+        // Every mark on one spot: no gain to invert.
+        QTest::newRow("all marks on the centre") << Points(9, cv::Point2f(0, 0)) << 0 << 40.0;
+    }
+    void firstCorrectionNeedsAnInvertibleFit()
+    {
+        QFETCH(Points, measured);
+        QFETCH(int, point);
+        QFETCH(double, errorMm);
+        GalvoCorrectionModel model;
+        Coefficients bx{7.0};
+        Coefficients by{8.0};
+        GalvoCorrectionModel::InversionReport report;
+        LogCapture log;
+        QCOMPARE(model.computeFirstCorrection(100, fieldGrid(3, 100.0), measured, bx, by, &report), point < 0);
+        QCOMPARE(report.converged, point < 0);
+        QCOMPARE(report.point, point);
+        if (point < 0) {
+            QCOMPARE(bx.size(), std::size_t(9));
+            return;
+        }
+        QVERIFY2(report.errorMm >= errorMm, qPrintable(QString::number(report.errorMm)));
+        QCOMPARE(bx, Coefficients{7.0}); // the lists in force stay
+        QCOMPARE(by, Coefficients{8.0});
+        QVERIFY(log.contains(QStringLiteral("警告：牛顿迭代未完全收敛，最终误差: ")));
     }
 
     void fieldSizeMustBePositive_data()

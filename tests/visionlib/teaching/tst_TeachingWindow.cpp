@@ -1,14 +1,20 @@
 #include "MainWindow.h"
 #include "settings/VisionSettings.h"
 #include "settings/VisionValues.h"
+#include "teaching/TemplateModelFile.h"
 #include "worker/MatchThread.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cerrno>
+#include <optional>
+
+#include "DiskFaults.h"
 #include "TeachingFixture.h"
 #include "TestRegistry.h"
 
@@ -158,16 +164,84 @@ private slots:
         QCOMPARE(readBack.first().first().toString(), path);
     }
 
-    // A file that cannot be written shows the error and leaves nothing.
+    // A file that is not a whole model is refused with its name and what is
+    // wrong; the template trained before stays trained, with its picture,
+    // region and parameters.
+    void refusedModelFileKeepsTheTemplate_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QByteArray garbage(2000, Qt::Uninitialized);
+        quint32 seed = 7;
+        for (char &byte : garbage)
+            byte = char((seed = seed * 1103515245u + 12345u) >> 24);
+        QTest::newRow("2000 bytes of garbage") << garbage << QStringLiteral("文件中没有模板参数，不是模板文件。");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("文件为空。");
+        QByteArray claim("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        claim += QByteArray("\0\0\xea\x60\0\0\xea\x60\x08\x02\0\0\0", 13) + QByteArray(40, '\0');
+        QTest::newRow("picture header of 60000 x 60000")
+            << "[Parameters]\nMatchNumber=3\n[SourceImage]\nFormat=PNG\nSize=" + QByteArray::number(claim.size())
+                + "\nData=" + claim.toBase64() + "\n\n"
+            << QStringLiteral("SourceImage 的图像声称有 60000×60000 像素，超出了允许的大小或文件所含的数据。");
+    }
+    void refusedModelFileKeepsTheTemplate()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        WindowEnvironment env;
+        MainWindow *window = env.build(false);
+        Prompts prompts;
+        const cv::Mat frame = parts::frameWith({{150, 200}});
+        showWithRegion(window, frame, cv::Point(150, 200));
+        window->findChild<QLineEdit *>("lineEdit_Num")->setText("7");
+        click(window, "on_trainModel_clicked");
+        QVERIFY(window->templateTrained);
+        const RoiInfo region = editorOf(window)->roiInfo();
+
+        const QString path = env.files.filePath("bad.zpr");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        prompts.nextFile = path;
+        click(window, "on_ReadModelBtn_clicked");
+        QCOMPARE(prompts.texts.last(),
+                 QStringLiteral("无法打开模版文件!\n文件：%1\n原因：%2").arg(QDir::toNativeSeparators(path), reason));
+        QVERIFY(window->templateTrained);
+        QCOMPARE(window->MatchNumber, 7);
+        QCOMPARE(editorOf(window)->roiInfo().rect, region.rect);
+        QCOMPARE(cv::norm(editorOf(window)->currentImage(), frame, cv::NORM_INF), 0.0);
+        QVERIFY(window->loadedModelPath.isEmpty());
+        QSettings system(VisionSettings::systemSettingsPath(), QSettings::IniFormat);
+        QVERIFY(!system.contains("TemplatePath/LastReadPath"));
+
+        // What was trained still saves: picture and region as before.
+        const QString kept = env.files.filePath("kept.zpr");
+        prompts.nextFile = kept;
+        click(window, "on_SaveModel_clicked");
+        TemplateModel model;
+        QVERIFY(TemplateModelFile::read(kept, MatchParams(), &model));
+        QCOMPARE(cv::norm(model.sourceImage, frame, cv::NORM_INF), 0.0);
+        QCOMPARE(model.roiRect, region.rect);
+        QCOMPARE(model.params.MatchNumber, 7);
+    }
+
+    // A file that cannot be written shows the error with the file and the
+    // cause, says nothing of success and leaves no file.
     void unwritableModelFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("folder missing") << "missing/model.zpr";
-        QTest::newRow("name taken by a folder") << "taken.zpr";
+        QTest::addColumn<int>("fault"); // errno the writer meets, 0 none
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder missing") << "missing/model.zpr" << 0 << QStringLiteral("不存在");
+        QTest::newRow("name taken by a folder") << "taken.zpr" << 0 << QStringLiteral("同名的文件夹已存在");
+        QTest::newRow("full disk") << "model.zpr" << ENOSPC << QStringLiteral("磁盘空间已满");
     }
     void unwritableModelFile()
     {
         QFETCH(QString, name);
+        QFETCH(int, fault);
+        QFETCH(QString, reason);
         WindowEnvironment env;
         MainWindow *window = env.build(false);
         Prompts prompts;
@@ -176,10 +250,21 @@ private slots:
         click(window, "on_trainModel_clicked");
         QSignalSpy saved(window, &MainWindow::SendSaveModelSignal);
         prompts.nextFile = env.files.filePath(name);
-        click(window, "on_SaveModel_clicked");
-        QCOMPARE(prompts.texts.last(), QStringLiteral("无法打开文件进行写入!"));
+        {
+            std::optional<DiskFaults::WriterFault> injected;
+            if (fault != 0)
+                injected.emplace(fault, QStringLiteral(".zpr"));
+            click(window, "on_SaveModel_clicked");
+        }
+        const QString shown = prompts.texts.last();
+        QVERIFY2(shown.startsWith(QStringLiteral("无法打开文件进行写入!\n")), qPrintable(shown));
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(env.files.filePath(name))) && shown.contains(reason),
+                 qPrintable(shown));
+        QVERIFY(!prompts.texts.contains(QStringLiteral("模板保存成功（含训练时原图+ROI）")));
         QCOMPARE(saved.count(), 0);
         QVERIFY(!QFileInfo(env.files.filePath(name)).isFile());
+        QSettings system(VisionSettings::systemSettingsPath(), QSettings::IniFormat);
+        QVERIFY(!system.contains("TemplatePath/LastSavePath"));
     }
 
     void percentFields_data()

@@ -8,7 +8,11 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 
+#include "DiskFaults.h"
 #include "TestRegistry.h"
+
+#include <cerrno>
+#include <optional>
 
 Q_DECLARE_METATYPE(MatchParams)
 
@@ -50,11 +54,11 @@ RoiInfo exampleRoi()
     return RoiInfo{0, QRectF(10.5, 20, 100, 50)};
 }
 
-QByteArray pngBase64(const cv::Mat &picture)
+QByteArray pngBytes(const cv::Mat &picture)
 {
     std::vector<uchar> bytes;
     cv::imencode(".png", picture, bytes);
-    return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())).toBase64();
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
 }
 
 // A model file's text with one source section around the given Data lines.
@@ -135,35 +139,54 @@ private slots:
 
     void decodesImageData_data()
     {
+        using Kind = ReadProblem::Kind;
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("hasImage");
-        const QByteArray data = pngBase64(colourPicture(8, 8));
+        QTest::addColumn<int>("problem");
+        const QByteArray png = pngBytes(colourPicture(8, 8));
+        const QByteArray data = png.toBase64();
+        const QByteArray size = "Size=" + QByteArray::number(png.size());
         const int half = int(data.size() / 2);
         QByteArray unpadded = data;
         while (unpadded.endsWith('='))
             unpadded.chop(1);
         QVERIFY(unpadded.size() < data.size());
 
-        QTest::newRow("one line") << fileWithSource("Size=1", "Data=" + data) << true;
+        QTest::newRow("one line") << fileWithSource(size, "Data=" + data) << true << int(Kind::None);
         QTest::newRow("split over lines")
-            << fileWithSource("Size=1", "Data=" + data.left(half) + "\n" + data.mid(half)) << true;
-        QTest::newRow("unpadded") << fileWithSource("Size=1", "Data=" + unpadded) << true;
-        QTest::newRow("CRLF line ends")
-            << fileWithSource("Size=1", "Data=" + data).replace("\n", "\r\n") << true;
-        QTest::newRow("size 0 ignores the data") << fileWithSource("Size=0", "Data=" + data) << false;
-        QTest::newRow("negative size") << fileWithSource("Size=-3", "Data=" + data) << false;
-        QTest::newRow("no size line") << fileWithSource("Format=PNG", "Data=" + data) << false;
-        QTest::newRow("not Base64") << fileWithSource("Size=1", "Data=@@@@not base64") << false;
-        QTest::newRow("Base64 of text") << fileWithSource("Size=1", "Data=" + QByteArray("hello").toBase64())
-                                        << false;
-        QTest::newRow("truncated PNG") << fileWithSource("Size=1", "Data=" + data.left(80)) << false;
-        QTest::newRow("empty data") << fileWithSource("Size=1", "Data=") << false;
+            << fileWithSource(size, "Data=" + data.left(half) + "\n" + data.mid(half)) << true << int(Kind::None);
+        QTest::newRow("unpadded") << fileWithSource(size, "Data=" + unpadded) << true << int(Kind::None);
+        QTest::newRow("CRLF line ends") << fileWithSource(size, "Data=" + data).replace("\n", "\r\n") << true
+                                        << int(Kind::None);
+        // A Size of 0 or below marks a picture that was not saved.
+        QTest::newRow("size 0 ignores the data")
+            << fileWithSource("Size=0", "Data=" + data) << false << int(Kind::None);
+        QTest::newRow("negative size") << fileWithSource("Size=-3", "Data=" + data) << false << int(Kind::None);
+        QTest::newRow("no size line") << fileWithSource("Format=PNG", "Data=" + data) << false << int(Kind::None);
+        QTest::newRow("size that is no number")
+            << fileWithSource("Size=many", "Data=" + data) << false << int(Kind::BadNumber);
+        QTest::newRow("size other than the data")
+            << fileWithSource("Size=1", "Data=" + data) << false << int(Kind::IncompletePicture);
+        QTest::newRow("not Base64") << fileWithSource(size, "Data=@@@@not base64") << false << int(Kind::BadPicture);
+        const QByteArray hello("hello");
+        QTest::newRow("Base64 of text") << fileWithSource("Size=5", "Data=" + hello.toBase64()) << false
+                                        << int(Kind::BadPicture);
+        QTest::newRow("cut in the data") << fileWithSource(size, "Data=" + data.left(80)) << false
+                                         << int(Kind::IncompletePicture);
+        QTest::newRow("PNG cut short, size to match")
+            << fileWithSource("Size=60", "Data=" + png.left(60).toBase64()) << false << int(Kind::BadPicture);
+        QTest::newRow("empty data") << fileWithSource(size, "Data=") << false << int(Kind::IncompletePicture);
     }
     void decodesImageData()
     {
         QFETCH(QByteArray, text);
         QFETCH(bool, hasImage);
-        const TemplateModel model = parse(text, MatchParams());
+        QFETCH(int, problem);
+        ReadProblem found;
+        const TemplateModel model = parse(text, MatchParams(), &found);
+        QCOMPARE(int(found.kind), problem);
+        if (problem != int(ReadProblem::Kind::None) && problem != int(ReadProblem::Kind::BadNumber))
+            QCOMPARE(found.key, QStringLiteral("SourceImage"));
         QCOMPARE(!model.sourceImage.empty(), hasImage);
         if (hasImage)
             QVERIFY(samePicture(model.sourceImage, colourPicture(8, 8)));
@@ -171,6 +194,88 @@ private slots:
         QCOMPARE(model.params.MatchNumber, 7);
         QCOMPARE(model.roiType, 1);
         QVERIFY(model.templateImage.empty());
+    }
+
+    // A file is loaded whole or refused with what is wrong with it; the
+    // caller's model stays as it was.
+    void refusedFiles_data()
+    {
+        using Kind = ReadProblem::Kind;
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("key");
+
+        QByteArray garbage(2000, Qt::Uninitialized);
+        quint32 seed = 2000;
+        for (char &byte : garbage)
+            byte = char((seed = seed * 1103515245u + 12345u) >> 24);
+        QTest::newRow("2000 bytes of garbage") << garbage << int(Kind::NotAModel) << QString();
+        QTest::newRow("empty file") << QByteArray() << int(Kind::Empty) << QString();
+        QTest::newRow("blank lines") << QByteArray("\n\r\n  \n") << int(Kind::Empty) << QString();
+        QTest::newRow("another kind of INI file")
+            << QByteArray("[General]\nX=1\n") << int(Kind::NotAModel) << QString();
+
+        // A valid header claiming 60000 × 60000 pixels with a few bytes
+        // behind it: refused before anything is allocated for it.
+        QByteArray claim("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        claim += QByteArray("\0\0\xea\x60\0\0\xea\x60\x08\x02\0\0\0", 13) + QByteArray(40, '\0');
+        QTest::newRow("picture header of 60000 x 60000")
+            << fileWithSource("Size=" + QByteArray::number(claim.size()), "Data=" + claim.toBase64())
+            << int(Kind::PictureTooLarge) << QStringLiteral("SourceImage");
+        // Within the pixel limit, but more than 69 bytes can inflate to.
+        QByteArray small = claim;
+        small[18] = '\x0b';
+        small[19] = '\xb8'; // 3000 wide
+        small[22] = '\x0b';
+        small[23] = '\xb8'; // 3000 high
+        QTest::newRow("3000 x 3000 in 69 bytes")
+            << fileWithSource("Size=" + QByteArray::number(small.size()), "Data=" + small.toBase64())
+            << int(Kind::PictureTooLarge) << QStringLiteral("SourceImage");
+
+        const QByteArray whole = toText(exampleParams(), exampleRoi(), colourPicture());
+        QTest::newRow("cut in the template picture")
+            << whole.left(whole.size() - 40) << int(Kind::IncompletePicture) << QStringLiteral("TemplateImage");
+        QByteArray score = whole;
+        score.replace("MatchScore=85", "MatchScore=eighty");
+        QTest::newRow("score that is no number") << score << int(Kind::BadNumber) << QStringLiteral("MatchScore");
+        QByteArray channel = whole;
+        channel.replace("Channel=0", "Channel=9");
+        QTest::newRow("channel beyond the six") << channel << int(Kind::OutOfRange) << QStringLiteral("Channel");
+        QByteArray ratio = whole;
+        ratio.replace("IOUThreshold=0.2", "IOUThreshold=inf");
+        QTest::newRow("ratio that is not finite") << ratio << int(Kind::BadNumber) << QStringLiteral("IOUThreshold");
+        QByteArray width = whole;
+        width.replace("Width=100", "Width=-100");
+        QTest::newRow("negative region") << width << int(Kind::OutOfRange) << QStringLiteral("Width");
+        QByteArray type = whole;
+        type.replace("Type=0", "Type=7");
+        QTest::newRow("unknown region type") << type << int(Kind::OutOfRange) << QStringLiteral("Type");
+        QByteArray method = whole;
+        method.replace("MatchMethod=0", "MatchMethod=1.5");
+        QTest::newRow("method that is no whole number")
+            << method << int(Kind::BadNumber) << QStringLiteral("MatchMethod");
+    }
+    void refusedFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, problem);
+        QFETCH(QString, key);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bad.zpr");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+
+        TemplateModel model;
+        model.roiType = 42; // what the caller held
+        ReadProblem found;
+        QVERIFY(!read(path, MatchParams(), &model, &found));
+        QCOMPARE(int(found.kind), problem);
+        QCOMPARE(found.key, key);
+        QCOMPARE(model.roiType, 42);
+        if (found.kind == ReadProblem::Kind::PictureTooLarge)
+            QVERIFY(found.expected > 0 && found.actual > 0);
     }
 
     void readsParametersTolerantly_data()
@@ -281,50 +386,79 @@ private slots:
         QVERIFY(samePicture(crop, picture(cv::Rect(expected.x(), expected.y(), expected.width(), expected.height()))));
     }
 
+    // Every way a save can fail leaves the file that was there, whole, and
+    // no stray file beside it; the writer names the cause.
     void failedWritesLeaveTheOldFile_data()
     {
-        QTest::addColumn<QString>("target");   // relative to the folder
-        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<QString>("target"); // relative to the folder
+        QTest::addColumn<int>("fault");      // errno for the writer, 0 none
         QTest::addColumn<int>("status");
-        QTest::newRow("picture that will not encode") << "model.zpr" << false << int(WriteStatus::EncodeFailed);
-        QTest::newRow("read-only folder") << "model.zpr" << true << int(WriteStatus::OpenFailed);
-        QTest::newRow("folder that is a file") << "model.zpr/inner.zpr" << false << int(WriteStatus::OpenFailed);
+        QTest::addColumn<int>("cause");
+        QTest::newRow("picture that will not encode")
+            << "model.zpr" << 0 << int(WriteStatus::EncodeFailed) << int(FileWriter::Cause::None);
+        QTest::newRow("full disk") << "model.zpr" << ENOSPC << int(WriteStatus::WriteFailed)
+                                   << int(FileWriter::Cause::DiskFull);
+        QTest::newRow("killed before the rename") << "model.zpr" << int(FileWriter::stopHere)
+                                                  << int(WriteStatus::WriteFailed) << int(FileWriter::Cause::Interrupted);
+        QTest::newRow("folder that is a file") << "model.zpr/inner.zpr" << 0 << int(WriteStatus::WriteFailed)
+                                               << int(FileWriter::Cause::MissingFolder);
     }
     void failedWritesLeaveTheOldFile()
     {
         QFETCH(QString, target);
-        QFETCH(bool, readOnlyFolder);
+        QFETCH(int, fault);
         QFETCH(int, status);
+        QFETCH(int, cause);
         QTemporaryDir dir;
         const QString path = dir.filePath("model.zpr");
         QCOMPARE(write(path, exampleParams(), exampleRoi(), colourPicture()), WriteStatus::Written);
-        QFile written(path);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        const QByteArray before = written.readAll();
-        written.close();
+        const QByteArray before = DiskFaults::readAll(path);
 
-        cv::Mat picture = colourPicture();
-        if (readOnlyFolder) {
-            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-            if (QFile probe(dir.filePath("probe")); probe.open(QIODevice::WriteOnly)) {
-                probe.remove();
-                QSKIP("running with rights that ignore folder permissions");
-            }
-        } else if (status == int(WriteStatus::EncodeFailed)) {
-            picture = cv::Mat(10, 10, CV_32FC2, cv::Scalar(1, 2));   // PNG has no such pixels
+        cv::Mat picture = colourPicture(60, 90);
+        if (status == int(WriteStatus::EncodeFailed))
+            picture = cv::Mat(10, 10, CV_32FC2, cv::Scalar(1, 2)); // PNG has no such pixels
+        FileWriter::Result result;
+        {
+            std::optional<DiskFaults::WriterFault> injected;
+            if (fault != 0)
+                injected.emplace(fault, QStringLiteral("model.zpr"));
+            QCOMPARE(int(write(dir.filePath(target), exampleParams(), exampleRoi(), picture, &result)), status);
         }
-        QCOMPARE(int(write(dir.filePath(target), exampleParams(), exampleRoi(), picture)), status);
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(int(result.cause()), cause);
+        if (cause != int(FileWriter::Cause::None))
+            QVERIFY(!result.message().isEmpty());
+        QCOMPARE(DiskFaults::readAll(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"model.zpr"});
+    }
 
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), before);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"model.zpr"});
+    // On a disk that is really full, as the operator meets it.
+    void fullDiskLeavesNoEmptyFile()
+    {
+        QTemporaryDir dir;
+        DiskFaults::SmallDisk disk(dir.filePath("disk"), 256);
+        if (!disk.isMounted())
+            QSKIP("a memory disk cannot be mounted here");
+        const QString path = disk.path() + QStringLiteral("/model.zpr");
+        QCOMPARE(write(path, exampleParams(), exampleRoi(), colourPicture()), WriteStatus::Written);
+        const QByteArray before = DiskFaults::readAll(path);
+        disk.fill();
+        FileWriter::Result result;
+        QCOMPARE(write(path, exampleParams(), exampleRoi(), colourPicture(120, 200), &result), WriteStatus::WriteFailed);
+        QCOMPARE(result.cause(), FileWriter::Cause::DiskFull);
+        QCOMPARE(DiskFaults::readAll(path), before);
+        const QString fresh = disk.path() + QStringLiteral("/fresh.zpr");
+        QCOMPARE(write(fresh, exampleParams(), exampleRoi(), colourPicture(), &result), WriteStatus::WriteFailed);
+        QVERIFY(!QFile::exists(fresh));
+        disk.drain();
     }
 
     void missingFileIsNotRead()
     {
         TemplateModel model;
-        QVERIFY(!read(QStringLiteral("/nonexistent/model.zpr"), MatchParams(), &model));
+        ReadProblem found;
+        QVERIFY(!read(QStringLiteral("/nonexistent/model.zpr"), MatchParams(), &model, &found));
+        QCOMPARE(found.kind, ReadProblem::Kind::Unreadable);
+        QVERIFY(!found.detail.isEmpty());
     }
 };
 

@@ -4,7 +4,10 @@
 
 #include "../visionbase/CircleSheets.h"
 #include "GuideColours.h"
+#include "DiskFaults.h"
 #include "TestRegistry.h"
+
+#include <cerrno>
 #include "../correctionwindow/ViewerInput.h"
 #include "WizardEnvironment.h"
 #include "WizardFrames.h"
@@ -49,6 +52,15 @@ bool isGreen(QRgb pixel)
 
 const QString FlipStored = QStringLiteral("-1,0,1023;0,1,0;0,0,1");
 
+// A camera calibration as the wizard writes it after a capture.
+void storeCameraCalibration()
+{
+    cv::FileStorage file(VisionSettings::cameraParamsPath().toStdString(), cv::FileStorage::WRITE);
+    file << "camera_matrix" << (cv::Mat_<double>(3, 3) << 900, 0, 320, 0, 905, 240, 0, 0, 1);
+    file << "dist_coeffs" << (cv::Mat_<double>(1, 5) << -0.1, 0.01, 0, 0, 0);
+    file << "reprojection_error" << 0.25;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<double>)
@@ -58,37 +70,66 @@ class TestCalibrationWizard : public QObject
     Q_OBJECT
 
 private slots:
+    // Each button's page, hint and signals. A hint speaks of a calibration
+    // only when one is stored; without a camera the steps that need its
+    // picture refuse, reset nothing and send nothing.
     void transitions_data()
     {
         QTest::addColumn<int>("startPage");
         QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("camera"); // 0 none, 1 uncalibrated, 2 calibrated
         QTest::addColumn<int>("endPage");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QStringList>("emitted");
         QTest::addColumn<bool>("correctionReset");
-        QTest::newRow("重新矫正相机") << 0 << "correctCameraBtn" << 1
-                                      << "按预览按钮进行采集图像，当前采集进度: 0 / 12" << QStringList() << false;
-        QTest::newRow("手动矫正") << 0 << "ManualCorBtn" << 2
+        QTest::addColumn<QString>("message");
+        QTest::newRow("重新矫正相机") << 0 << "correctCameraBtn" << 2 << 1
+                                      << "按预览按钮进行采集图像，当前采集进度: 0 / 12" << QStringList() << false
+                                      << QString();
+        QTest::newRow("手动矫正") << 0 << "ManualCorBtn" << 2 << 2
                                   << "操作提示：标定成功，准备好一张纸，在纸上绘制九个圆"
-                                  << QStringList {"sendFinishVisCor(false)@2"} << true;
-        QTest::newRow("视觉矫正") << 0 << "VisualCorBtn" << 5
+                                  << QStringList{"sendFinishVisCor(false)@2"} << true << QString();
+        QTest::newRow("手动矫正, camera not calibrated")
+            << 0 << "ManualCorBtn" << 1 << 2 << "操作提示：相机尚未标定；准备好一张纸，在纸上绘制九个圆"
+            << QStringList{"sendFinishVisCor(false)@2"} << true << QString();
+        QTest::newRow("手动矫正, no camera")
+            << 0 << "ManualCorBtn" << 0 << 0 << "" << QStringList() << false << "未识别到相机设备";
+        QTest::newRow("视觉矫正") << 0 << "VisualCorBtn" << 2 << 5
                                   << "提示：相机标定成功，接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤"
-                                  << QStringList() << false;
-        QTest::newRow("跳到幅面校正") << 5 << "skipCameraBtn" << 4
+                                  << QStringList() << false << QString();
+        QTest::newRow("视觉矫正, camera not calibrated")
+            << 0 << "VisualCorBtn" << 1 << 5
+            << "提示：相机尚未标定；接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤" << QStringList() << false
+            << QString();
+        QTest::newRow("视觉矫正, no camera")
+            << 0 << "VisualCorBtn" << 0 << 5 << "提示：未识别到相机设备，振镜校正只能使用手动测量的点" << QStringList()
+            << false << QString();
+        QTest::newRow("跳到幅面校正") << 5 << "skipCameraBtn" << 2 << 4
                                       << "操作提示：标定成功，再对标定板采集一张图像，进行幅面矫正"
-                                      << QStringList {"sendFinishVisCor(false)@4"} << true;
-        QTest::newRow("完成") << 3 << "CorrectFinishBtn" << 0 << "" << QStringList {"sendFinishSignal@3"} << false;
+                                      << QStringList{"sendFinishVisCor(false)@4"} << true << QString();
+        QTest::newRow("跳到幅面校正, camera not calibrated")
+            << 5 << "skipCameraBtn" << 1 << 4 << "操作提示：相机尚未标定；对标定板采集一张图像，进行幅面矫正"
+            << QStringList{"sendFinishVisCor(false)@4"} << true << QString();
+        QTest::newRow("跳到幅面校正, no camera")
+            << 5 << "skipCameraBtn" << 0 << 5 << "" << QStringList() << false << "未识别到相机设备";
+        QTest::newRow("完成") << 3 << "CorrectFinishBtn" << 2 << 0 << "" << QStringList{"sendFinishSignal@3"} << false
+                              << QString();
     }
     void transitions()
     {
         QFETCH(int, startPage);
         QFETCH(QString, button);
+        QFETCH(int, camera);
         QFETCH(int, endPage);
         QFETCH(QString, hint);
         QFETCH(QStringList, emitted);
         QFETCH(bool, correctionReset);
-        WizardEnvironment env;
+        QFETCH(QString, message);
+        WizardEnvironment env(camera > 0);
+        MessageLog messages;
         env.storeCorrection(FlipStored, QStringLiteral("0,0,100,100"));
+        if (camera == 2)
+            storeCameraCalibration();
         CameraMirrorCorrection *wizard = env.makeWizard();
         wizard->show();
         QCOMPARE(env.page(), 0);
@@ -102,6 +143,7 @@ private slots:
         QCOMPARE(env.page(), endPage);
         QCOMPARE(env.hint(), hint);
         QCOMPARE(log, emitted);
+        QCOMPARE(messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(env.storedMatrix().isEmpty(), correctionReset);
         // The marking controls belong to the nine-circle page alone.
         QCOMPARE(env.child<QSpinBox>("spinBox_power")->isVisible(), endPage == 2);
@@ -346,6 +388,35 @@ private slots:
         QVERIFY(env.storedMatrix().isEmpty());
         QVERIFY(env.viewer()->isHidden());
         QVERIFY(env.thread->correctedStream);
+    }
+
+    // Twelve views calibrated on a full disk: nothing is claimed, the file
+    // that was there stays, the stored correction is kept, and the capture
+    // starts again with the writer's reason on screen.
+    void calibrationThatCannotBeStored()
+    {
+        WizardEnvironment env;
+        env.storeCorrection(FlipStored, QStringLiteral("0,0,100,100"));
+        const QString path = VisionSettings::cameraParamsPath();
+        QFile::remove(path);
+        MessageLog messages;
+        CameraMirrorCorrection *wizard = env.makeWizard();
+        wizard->show();
+        const std::vector<cv::Mat> views = BoardViews::twelveViews();
+        {
+            DiskFaults::WriterFault full(ENOSPC, QStringLiteral("camera_params.yml"));
+            QVERIFY(env.capture(views[0], "correctCameraBtn"));
+            for (size_t i = 1; i < views.size(); ++i)
+                QVERIFY2(env.capture(views[i]), qPrintable(QString::number(i)));
+            QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 2, WizardEnvironment::Timeout);
+        }
+        QCOMPARE(messages.texts.first(), QStringLiteral("正在计算矫正参数，请稍等"));
+        QCOMPARE(messages.texts.last(), QStringLiteral("相机矫正失败，请重新矫正\n无法保存文件 %1：磁盘空间已满")
+                                            .arg(QDir::toNativeSeparators(path)));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(env.page(), 1);
+        QCOMPARE(env.hint(), QStringLiteral("按预览按钮进行采集图像，当前采集进度: 0 / 12"));
+        QCOMPARE(env.storedMatrix(), FlipStored);
     }
 
     // Closed while the twelfth view is being calibrated: the late success
