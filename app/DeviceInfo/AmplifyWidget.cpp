@@ -57,7 +57,7 @@ AmplifyWidget::AmplifyWidget(QWidget *parent)
     // sends the three-decimal text under the same code.
     connect(m_step, &QLineEdit::editingFinished, this, &AmplifyWidget::commitStep);
     finishSetup({QStringLiteral("M502"), QStringLiteral("M514"), QStringLiteral("M515"), QStringLiteral("M516")});
-    m_step->setText(stepText(CommonApi::GlobaDevParam.value(QLatin1Char('$') + stepCode())));
+    m_step->setText(DeviceParamFields::localText(stepText(CommonApi::GlobaDevParam.value(QLatin1Char('$') + stepCode()))));
     DeviceParamFields::markSent(m_step);
     afterCommit(QStringLiteral("M509"), &AxisPage::SendMotorMaxSpeedValue);
 
@@ -137,17 +137,19 @@ void AmplifyWidget::commitStep()
     // Once per change, like the field's own command.
     if (!DeviceParamFields::isUnsent(m_step))
         return;
-    bool ok = false;
-    const double value = m_step->text().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    // Read as the field's own commit reads it, in the program's language; a
+    // text it refuses is named by that commit.
+    const QString plain = DeviceParamFields::plainText(m_step);
+    if (plain.isEmpty())
         return;
+    const double value = plain.toDouble();
     if (!DeviceParamFields::linkUp()) {
         // Not sent: the field goes back to what the controller holds.
         m_step->setText(stepText(CommonApi::GlobaDevParam.value(QLatin1Char('$') + stepCode())));
         return;
     }
     qDebug() << "步进距离" << value;
-    m_step->setText(QString::number(value, 'f', 3));
+    m_step->setText(DeviceParamFields::localText(QString::number(value, 'f', 3)));
     MarkingFlags::ConveyorStepDistance = value;
     emit updateStepDistance(value);
     DeviceParamFields::sendSetting(stepCode(), AxisPageRules::general(value));

@@ -403,8 +403,11 @@ void ItemArrayDialog::on_RLGuideBtn_clicked()
     items.removeAll(nullptr);
     qDebug() << "列表大小" << items.size();
     // The pointer traces the cells: a preview job, checked as Start checks one.
+    // The cells all show the arrayed shape, which is what the checks read
+    // (fonts, codes, frequencies): a cell holds no content of its own.
     const JobChecks checks(m_facade, this);
-    if (checks.refusedWithoutLink(m_link, false) || checks.refused(items, false, true))
+    const QList<QGraphicsItem *> checked = items.isEmpty() ? items : QList<QGraphicsItem *>{m_item};
+    if (checks.refusedWithoutLink(m_link, false) || checks.refused(checked, false, true))
         return;
     if (DeviceModel::isVkA())
         m_facade->genPreviewData(param, items, SystemSwitches::redOutline);

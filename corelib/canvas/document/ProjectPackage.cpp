@@ -364,6 +364,25 @@ void ProjectPackage::adopt(std::unique_ptr<QTemporaryDir> folder)
     m_folder = std::move(folder);
 }
 
+namespace {
+
+// Whether two files hold the same bytes, read in blocks.
+bool sameBytes(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 block = 1 << 20;
+    while (!first.atEnd()) {
+        if (first.read(block) != second.read(block))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString ProjectPackage::keepSource(const QString &path)
 {
     const QString folder = currentFolder();
@@ -377,9 +396,13 @@ QString ProjectPackage::keepSource(const QString &path)
     const QString base = source.completeBaseName();
     const QString suffix = source.suffix().isEmpty() ? QString() : QLatin1Char('.') + source.suffix();
     QString name = source.fileName();
-    // Another import may have the name already.
-    for (int n = 1; QFileInfo::exists(dir.filePath(name)); ++n)
+    // Another import may have the name already: the same bytes are kept
+    // once, other bytes under a name of their own.
+    for (int n = 1; QFileInfo::exists(dir.filePath(name)); ++n) {
+        if (sameBytes(path, dir.filePath(name)))
+            return dir.filePath(name);
         name = QStringLiteral("%1-%2%3").arg(base).arg(n).arg(suffix);
+    }
     const QString kept = dir.filePath(name);
     if (!QFile::copy(path, kept)) {
         qWarning().noquote() << "Cannot keep a copy of" << path << "in" << folder;

@@ -139,7 +139,8 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::newRow("empty start speed, nothing changed") << "M507" << "" << QList<QByteArray>{} << QVariant()
                                                             << false;
-        QTest::newRow("as typed") << "M503" << "12." << QList<QByteArray>{"$M503=12."} << QVariant("12.") << false;
+        // Sent as the plain number it reads as.
+        QTest::newRow("as typed") << "M503" << "12." << QList<QByteArray>{"$M503=12"} << QVariant("12") << false;
         QTest::newRow("lone minus") << "M510" << "-" << QList<QByteArray>{} << QVariant() << true;
         QTest::newRow("zero acceleration") << "M510" << "0" << QList<QByteArray>{} << QVariant() << true;
         QTest::newRow("run current 100 %") << "M514" << "100" << QList<QByteArray>{"$M514=100"} << QVariant("100")
@@ -174,9 +175,9 @@ private slots:
         pages().clearSent();
 
         commit(page.stepField(), QStringLiteral("20"));
-        QCOMPARE(pages().sentLines(), (QList<QByteArray>{"$VC116=20", "$VC116=20.000"}));
+        QCOMPARE(pages().sentLines(), (QList<QByteArray>{"$VC116=20", "$VC116=20"}));
         QCOMPARE(page.stepField()->text(), QStringLiteral("20.000"));
-        QCOMPARE(CommonApi::GlobaDevParam.value("$VC116"), QVariant("20.000"));
+        QCOMPARE(CommonApi::GlobaDevParam.value("$VC116"), QVariant("20"));
         QCOMPARE(CommonApi::GlobaDevParam.value("$VC016"), QVariant("7"));
         QCOMPARE(MarkingFlags::ConveyorStepDistance, 20.0);
         QCOMPARE(steps.count(), 1);

@@ -139,17 +139,27 @@ private slots:
         QCOMPARE(lead->text(), text);
         Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         emit lead->editingFinished();
+        // Sent as the plain number the text reads as.
         QCOMPARE(pages().sentLines(),
-                 accepted ? QList<QByteArray>{"$M303=" + text.toUtf8()} : QList<QByteArray>{});
+                 accepted ? QList<QByteArray>{"$M303=" + QByteArray::number(text.toDouble())} : QList<QByteArray>{});
         QCOMPARE(answers.requests().size(), accepted ? 0 : 1);
     }
 
-    void rollerValidatorStopsASeventhDecimal()
+    // Nothing typed is filtered; a text that is no number is refused when
+    // the field is finished.
+    void rollerKeepsWhatIsTyped()
     {
+        QVERIFY(pages().connect());
         RollerAxis page;
+        pages().clearSent();
         auto *lead = page.field("M303");
+        lead->clear();
         QTest::keyClicks(lead, QStringLiteral("1.1234567a"));
-        QCOMPARE(lead->text(), QStringLiteral("1.123456"));
+        QCOMPARE(lead->text(), QStringLiteral("1.1234567a"));
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        emit lead->editingFinished();
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(pages().sentLines(), QList<QByteArray>{});
     }
 
     void rollerPulsesRowByModel_data()

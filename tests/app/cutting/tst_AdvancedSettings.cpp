@@ -106,8 +106,6 @@ private slots:
         QWidget parent;
         auto *editor = new AdvancedMarkParWidget(&parent);
         QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("已创建配置目录：") + folder));
-        QTest::ignoreMessage(QtDebugMsg,
-                             qPrintable(QStringLiteral("配置文件创建成功:") + AdvParamFile::defaultsFilePath()));
         click(editor, "OKBtn");
         QCOMPARE(AdvParamFile::readTexts(AdvParamFile::defaultsFilePath()),
                  (QStringList{"1000", "5000", "50", "20", "10", "180", "100", "0", "10", "30", "140"}));

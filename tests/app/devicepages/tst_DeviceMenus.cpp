@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTest>
 
 #include "TestRegistry.h"
@@ -26,7 +27,9 @@ private slots:
     void laserActionOpensANewPageEachTime()
     {
         TolvicWidget window;
-        window.resize(1400, 900);
+        // On the screen as a whole: a page is kept on the screen, so a window
+        // larger than it would push the page off its centre.
+        window.setGeometry(window.screen()->availableGeometry());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QAction *action = window.findChild<QAction *>("actionLaser");

@@ -165,8 +165,12 @@ private slots:
         }
         QCOMPARE(saved.size(), written ? 1 : 0);
         QCOMPARE(tips.size(), tip.isEmpty() ? 0 : 1);
+        // A failed save goes on to name the file and why.
         if (!tip.isEmpty())
-            QCOMPARE(tips.first().first().toString(), tip.contains("%1") ? tip.arg(path) : tip);
+            QVERIFY2(tips.first().first().toString().startsWith(tip.contains("%1") ? tip.arg(path) : tip),
+                     qPrintable(tips.first().first().toString()));
+        if (!tip.isEmpty() && !written)
+            QVERIFY(tips.first().first().toString().contains(path));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), written ? QStringList{"saved.png"} : QStringList{});
     }
 };

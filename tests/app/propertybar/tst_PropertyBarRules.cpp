@@ -178,7 +178,8 @@ private slots:
         own->setProperty("customStyle", true);
         own->setStyleSheet(QStringLiteral("color: red;"));
         auto *other = new QCheckBox(&root);
-        auto *elements = new QWidget(&root);
+        // The text elements editor is a window of the bar's.
+        auto *elements = new QWidget(&root, Qt::Window);
         elements->setObjectName(QStringLiteral("TextElementsWidget"));
         elements->resize(100, 50);
         auto *low = new QLabel(QStringLiteral("low caption"), &root);

@@ -17,6 +17,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QFileInfo>
+
 #include "TestRegistry.h"
 
 using namespace ColourImageTest;
@@ -91,7 +93,9 @@ private slots:
         QVERIFY(shape);
         QCOMPARE(shape->scene(), c.scene);
         QCOMPARE(shape->pos(), FacadeTest::Centre);
-        QCOMPARE(shape->filePath(), m_disc);
+        // The project's own copy of the picture, taken at import.
+        QCOMPARE(QFileInfo(shape->filePath()).fileName(), QFileInfo(m_disc).fileName());
+        QCOMPARE(QFileInfo(shape->filePath()).size(), QFileInfo(m_disc).size());
         QCOMPARE(shape->width, 200.0);
         // A file that is no picture places nothing.
         const QString text = QDir(m_dir.path()).filePath(QStringLiteral("notes.png"));

@@ -17,6 +17,8 @@
 #include <QUndoStack>
 #include <QTest>
 
+#include <QFileInfo>
+
 #include "TestRegistry.h"
 
 using namespace DxfShapeTest;
@@ -121,7 +123,9 @@ private slots:
             return;
         GraphicsDXFShape *shape = shapes.first();
         QCOMPARE(added.first().first().value<QGraphicsItem *>(), static_cast<QGraphicsItem *>(shape));
-        QCOMPARE(shape->dxfPath, path);
+        // The project's own copy of the drawing, taken at import.
+        QCOMPARE(QFileInfo(shape->dxfPath).fileName(), QFileInfo(path).fileName());
+        QCOMPARE(QFileInfo(shape->dxfPath).size(), QFileInfo(path).size());
         QCOMPARE(QSizeF(shape->width, shape->height), QSizeF(200, 100));
         QVERIFY(shape->isSelected());
         QCOMPARE(shape->sceneBoundingRect().center(), Centre);

@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <QFileInfo>
+
 #include "TestRegistry.h"
 
 using namespace ImageTest;
@@ -138,8 +140,9 @@ private slots:
         QCOMPARE(back->fillParams.at(2).fillLayer, QStringLiteral("9"));
         QCOMPARE(back->cropPath().toSubpathPolygons().size(), 2);
         QCOMPARE(back->cropPath().boundingRect(), shape->cropPath().boundingRect());
-        // The picture comes from the project's own copy.
-        QCOMPARE(back->imagePath(), m_project->folder() + QStringLiteral("/pic.png"));
+        // The picture comes from the project's own copy, taken at import.
+        QCOMPARE(QFileInfo(back->imagePath()).path(), m_project->folder());
+        QCOMPARE(back->imagePath(), shape->imagePath());
         QCOMPARE(back->sourceImage().size(), QSize(20, 10));
     }
 

@@ -34,14 +34,14 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, "Skipping invalid polygon");
         GraphicsPLTShape shape(source, true, QPainterPath());
-        QCOMPARE(shape.svgPath(), source);
+        // The shape reads the project's own copy, taken at import.
+        QCOMPARE(shape.svgPath(), folder + QStringLiteral("/mark.ai"));
         QCOMPARE(shape.polygons().size(), 1);
         // Importer units at 40 scene units each.
         QCOMPARE(shape.width, 40 * 40.0);
         QCOMPARE(shape.height, 30 * 40.0);
 
         // A reopened project draws what it holds, even a bare line.
-        QVERIFY(QFile::copy(source, folder + QStringLiteral("/mark.ai")));
         shape.reloadSourceFile();
         QCOMPARE(shape.polygons().size(), 2);
         QCOMPARE(shape.width, 100 * 40.0);
@@ -73,6 +73,8 @@ private slots:
         GraphicsPLTShape shape(writeFixture(elsewhere, QStringLiteral("gone.ai"), lineAndTriangle()), true,
                                QPainterPath());
         const QList<QPolygonF> before = shape.polygons();
+        // The project's copy is gone.
+        QVERIFY(QFile::remove(shape.svgPath()));
         shape.reloadSourceFile();
         QCOMPARE(shape.polygons(), before);
         QCOMPARE(shape.width, 40 * 40.0);

@@ -10,6 +10,8 @@
 
 #include "../facade/FacadeTestSupport.h"
 #include "../project/ProjectTestSupport.h"
+#include <QFileInfo>
+
 #include "TestRegistry.h"
 #include "VectorShapeFixtures.h"
 
@@ -165,8 +167,8 @@ private slots:
         QCOMPARE(names.size(), 3);
         QVERIFY2(names.contains(QStringLiteral("logo.svg")) && names.contains(QStringLiteral("logo-1.svg")),
                  qPrintable(names.join(QLatin1Char(' '))));
-        // The shapes in memory still name their own files.
-        QCOMPARE(vectorShapes(canvas.scene).at(1)->svgPath(), second);
+        // The shapes in memory name the project's own copies.
+        QCOMPARE(QFileInfo(vectorShapes(canvas.scene).at(1)->svgPath()).fileName(), QStringLiteral("logo-1.svg"));
 
         FacadeTest::Canvas reopened;
         QVERIFY2(reopened.facade->openProject(file), qPrintable(reopened.facade->projectOpenError()));
@@ -205,7 +207,7 @@ private slots:
         const QList<GraphicsPLTShape *> shapes = vectorShapes(canvas.scene);
         QCOMPARE(shapes.size(), 1);
         GraphicsPLTShape *shape = shapes.constFirst();
-        QCOMPARE(shape->svgPath(), svg);
+        QCOMPARE(QFileInfo(shape->svgPath()).fileName(), QFileInfo(svg).fileName());
         canvas.scene->clearSelection();
         canvas.view->centerOn(shape);
         const QImage after = canvas.view->viewport()->grab().toImage();

@@ -273,6 +273,8 @@ private slots:
         QVERIFY(text);
         ItemArrayDialog dialog(text, w.facade()->CreateItemArray(text), &w.window);
         dialog.findChild<QSpinBox *>(QStringLiteral("spinBox_ArrayCol"))->setValue(2);
+        // The preview follows the count after the typing pause.
+        QTRY_COMPARE(w.facade()->getArrayItems(text).size(), 2);
         dialog.ArrayItemClicked({{1, 0}});
         w.clearSent();
         QSignalSpy generated(w.facade(), &Quarvel::genPDataFinish);
