@@ -314,7 +314,9 @@ private slots:
         w.useDevice({{"$FUN1", "1"}, {"$M220", "1"}});
         w.panel()->updateThicknessMode();
         QVERIFY(!w.panel()->isAutoFocusEnabled());
-        w.form().thicklessLineEdit->setText(QStringLiteral("-1.5"));
+        // A thickness within the lift's travel: the command gate refuses a
+        // negative one.
+        w.form().thicklessLineEdit->setText(QStringLiteral("1.5"));
         emit w.form().thicklessLineEdit->editingFinished();
         ThicknessRetry *retry = w.panel()->thicknessRetry();
         QVERIFY(retry && retry->isRunning());
@@ -323,8 +325,8 @@ private slots:
         QVERIFY(w.connectCommandLink());
         QTRY_VERIFY(simulator().commandLines().contains("$AI"));
         retry->tick();
-        QVERIFY(w.sentLines().contains("$FS=-1.5"));
-        QCOMPARE(w.form().thicklessLineEdit->text(), QStringLiteral("-1.50"));
+        QVERIFY(w.sentLines().contains("$FS=1.5"));
+        QCOMPARE(w.form().thicklessLineEdit->text(), QStringLiteral("1.50"));
         QTRY_VERIFY(!w.panel()->thicknessRetry());
         w.disconnectLinks();
     }
