@@ -191,7 +191,10 @@ void NumberField::refuse(const QString &text)
 
 void NumberField::onEditingFinished()
 {
-    if (!m_refusing)
+    // A window closing takes the focus from its fields: what was typed and
+    // not confirmed goes with it, as a dialog's Cancel drops it, rather than
+    // raising a box over a window that is going away.
+    if (!m_refusing && !window()->isHidden())
         commit();
 }
 
