@@ -177,8 +177,9 @@ bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool
                                        bool askReach)
 {
     return droppingRequest(JobChecks(m_quarvel, this).refusedForLostSources(items, listNames(items)))
-        || refusedForCodes(items) || refusedForFonts(items) || refusedForFrequency(items) || refusedForFills(items)
-        || (markData && refusedForNothingToMark(items)) || refusedForLens(items, markData, previewData)
+        || refusedForCodes(items) || refusedForFonts(items) || refusedForFrequency(items)
+        || (markData && droppingRequest(JobChecks(m_quarvel, this).refusedForParameters(items, listNames(items))))
+        || refusedForFills(items) || (markData && refusedForNothingToMark(items)) || refusedForLens(items, markData, previewData)
         || (askReach && refusedForField(items, markData, previewData));
 }
 
