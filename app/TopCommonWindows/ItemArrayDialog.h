@@ -9,17 +9,17 @@
 class ComNetwork;
 class QGraphicsItem;
 class QGraphicsView;
-class QLineEdit;
+class NumberField;
 class QPushButton;
 class QScrollArea;
-class QSpinBox;
 class Quarvel;
 
 // The array dialog: columns, rows, centre distances and per-cell offsets of
 // one object's array. It embeds the array preview the core library keeps
 // for the object, in which the operator selects cells, and edits the
 // object's array settings through the facade; Save writes them as one undo
-// step. Lengths in the facade's user unit (millimetres).
+// step. Lengths in the facade's user unit (millimetres). Every value is a
+// NumberField: it reaches the preview once accepted.
 class ItemArrayDialog : public QDialog
 {
     Q_OBJECT
@@ -31,6 +31,10 @@ public:
     // preview goes in either case. Nothing happens without a selection.
     static void runForSelection(Quarvel *facade, QWidget *parent);
 
+    static constexpr int maximumCount = 9999;
+    // Distances and offsets, mm either way.
+    static constexpr double maximumDistance = 10000;
+
     // The preview's cell at that place, or none.
     QGraphicsItem *GetArrayItem(int row, int column) const;
     ArrayOffsets::Table xOffsets() const { return xoffset_v; }
@@ -39,15 +43,9 @@ public:
 public slots:
     void updateWidget();
     void on_SaveBtn_clicked();
-    void on_offsetXLineEdit_textEdited(const QString &text);
-    void on_offsetYLineEdit_textEdited(const QString &text);
-    void on_CenterColLineEdit_textEdited(const QString &text);
-    void on_CenterRowLineEdit_textEdited(const QString &text);
     void ArrayItemClicked(QList<QPair<int, int>> list);
     void on_RLGuideBtn_clicked();
     void on_stopBtn_clicked();
-    void on_spinBox_ArrayCol_valueChanged(int value);
-    void on_spinBox_ArrayRow_valueChanged(int value);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -56,7 +54,7 @@ protected:
 private:
     void showCells();
     void buildForm();
-    void editOffset(bool alongX, const QString &text);
+    void editOffset(bool alongX, double value);
     void countChanged(bool columns, int value);
     void showOffsets(const QPointF &offsets);
 
@@ -70,10 +68,10 @@ private:
 
     QGraphicsView *m_preview = nullptr;
     QScrollArea *m_scrollArea = nullptr;
-    QSpinBox *m_columns = nullptr;
-    QSpinBox *m_rows = nullptr;
-    QLineEdit *m_columnDistance = nullptr;
-    QLineEdit *m_rowDistance = nullptr;
-    QLineEdit *m_offsetX = nullptr;
-    QLineEdit *m_offsetY = nullptr;
+    NumberField *m_columns = nullptr;
+    NumberField *m_rows = nullptr;
+    NumberField *m_columnDistance = nullptr;
+    NumberField *m_rowDistance = nullptr;
+    NumberField *m_offsetX = nullptr;
+    NumberField *m_offsetY = nullptr;
 };
