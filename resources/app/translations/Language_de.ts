@@ -2163,6 +2163,14 @@ Fortfahren?</translation>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Legen Sie ihn unter „Einstellungen &gt; Laser“ fest und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>以下对象的参数超出允许范围，未发送任何数据：</source>
+        <translation>Die Parameter dieser Objekte liegen außerhalb des zulässigen Bereichs; es wurde nichts gesendet:</translation>
+    </message>
+    <message>
+        <source>请在标刻面板中改正后再试。</source>
+        <translation>Korrigieren Sie sie im Markierbereich und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2756,6 +2764,33 @@ Fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>MarkParamRules</name>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Geschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Leistung %</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Anzahl der Durchgänge</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulsbreite</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenz (kHz)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Motorgeschwindigkeit</translation>
+    </message>
+</context>
+<context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
@@ -3042,6 +3077,10 @@ Fortfahren?</translation>
 请先选中要加工的对象，或取消勾选“%1”后再试。</source>
         <translation>„%1“ ist aktiviert, aber kein Objekt ist ausgewählt; es wurde nichts gesendet.
 Wählen Sie die zu markierenden Objekte aus oder deaktivieren Sie „%1“ und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
+        <translation>%1: Die Pulsbreitentabelle der Steuerung enthält keine %2 ns; am nächsten liegt %3 ns</translation>
     </message>
 </context>
 <context>
@@ -4025,10 +4064,6 @@ Diese Dateien enthalten keine lesbaren Parameter und wurden nicht exportiert: %1
 Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparameter) und wurden nicht exportiert.</translation>
     </message>
     <message>
-        <source>%1：%2，应在 %3 ~ %4 之间</source>
-        <translation>%1: %2, muss zwischen %3 und %4 liegen</translation>
-    </message>
-    <message>
         <source>警告</source>
         <translation>Warnung</translation>
     </message>
@@ -4039,6 +4074,10 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Korrigieren Sie sie in der Materialbibliothek und importieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 之间</source>
+        <translation>%1: %2, sollte im Bereich %3 liegen</translation>
     </message>
 </context>
 <context>

@@ -2163,6 +2163,14 @@ Continue?</translation>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Set it under “Settings &gt; Laser” and try again.</translation>
     </message>
+    <message>
+        <source>以下对象的参数超出允许范围，未发送任何数据：</source>
+        <translation>The parameters of these objects are outside their allowed range; nothing was sent:</translation>
+    </message>
+    <message>
+        <source>请在标刻面板中改正后再试。</source>
+        <translation>Correct them in the marking panel and try again.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2756,6 +2764,33 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>MarkParamRules</name>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Power %</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Mark count</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulse width</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Motor speed</translation>
+    </message>
+</context>
+<context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
@@ -3042,6 +3077,10 @@ Continue?</translation>
 请先选中要加工的对象，或取消勾选“%1”后再试。</source>
         <translation>“%1” is checked but no object is selected; nothing was sent.
 Select the objects to mark, or clear “%1”, and try again.</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
+        <translation>%1: the controller’s pulse width table has no %2 ns; the closest is %3 ns</translation>
     </message>
 </context>
 <context>
@@ -4025,10 +4064,6 @@ These files hold no readable parameters and were not exported: %1</translation>
 The other %1 layers have never been saved (they use the default parameters) and were not exported.</translation>
     </message>
     <message>
-        <source>%1：%2，应在 %3 ~ %4 之间</source>
-        <translation>%1: %2, must be between %3 and %4</translation>
-    </message>
-    <message>
         <source>警告</source>
         <translation>Warning</translation>
     </message>
@@ -4039,6 +4074,10 @@ The other %1 layers have never been saved (they use the default parameters) and 
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Correct them in the material library, then import again.</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 之间</source>
+        <translation>%1: %2, should be within %3</translation>
     </message>
 </context>
 <context>

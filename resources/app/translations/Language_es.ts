@@ -2163,6 +2163,14 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Configúrelo en “Ajustes &gt; Láser” e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>以下对象的参数超出允许范围，未发送任何数据：</source>
+        <translation>Los parámetros de estos objetos están fuera del rango permitido; no se ha enviado nada:</translation>
+    </message>
+    <message>
+        <source>请在标刻面板中改正后再试。</source>
+        <translation>Corríjalos en el panel de marcado e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2756,6 +2764,33 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     </message>
 </context>
 <context>
+    <name>MarkParamRules</name>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Velocidad (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Potencia %</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Número de marcados</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Ancho de pulso</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frecuencia (kHz)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Velocidad del motor</translation>
+    </message>
+</context>
+<context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
@@ -3042,6 +3077,10 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
 请先选中要加工的对象，或取消勾选“%1”后再试。</source>
         <translation>“%1” está marcado, pero no hay ningún objeto seleccionado; no se ha enviado nada.
 Seleccione los objetos que desea marcar, o desmarque “%1”, e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
+        <translation>%1: la tabla de ancho de pulso del controlador no tiene %2 ns; el más cercano es %3 ns</translation>
     </message>
 </context>
 <context>
@@ -4025,10 +4064,6 @@ Estos archivos no contienen parámetros legibles y no se exportaron: %1</transla
 Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y no se exportaron.</translation>
     </message>
     <message>
-        <source>%1：%2，应在 %3 ~ %4 之间</source>
-        <translation>%1: %2, debe estar entre %3 y %4</translation>
-    </message>
-    <message>
         <source>警告</source>
         <translation>Advertencia</translation>
     </message>
@@ -4039,6 +4074,10 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Corríjalos en la biblioteca de materiales y vuelva a importar.</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 之间</source>
+        <translation>%1: %2, debe estar entre %3</translation>
     </message>
 </context>
 <context>

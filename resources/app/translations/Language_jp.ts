@@ -2163,6 +2163,14 @@
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>「設定 &gt; レーザー」で設定してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>以下对象的参数超出允许范围，未发送任何数据：</source>
+        <translation>次のオブジェクトのパラメーターが許容範囲外のため、何も送信していません：</translation>
+    </message>
+    <message>
+        <source>请在标刻面板中改正后再试。</source>
+        <translation>マーキングパネルで修正してから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2756,6 +2764,33 @@
     </message>
 </context>
 <context>
+    <name>MarkParamRules</name>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>パワー %</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>マーキング回数</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>パルス幅</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>周波数 (kHz)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>モーター速度</translation>
+    </message>
+</context>
+<context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
@@ -3042,6 +3077,10 @@
 请先选中要加工的对象，或取消勾选“%1”后再试。</source>
         <translation>「%1」がオンですが、オブジェクトが選択されていないため、何も送信していません。
 加工するオブジェクトを選択するか、「%1」をオフにしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
+        <translation>%1：コントローラーのパルス幅テーブルに %2 ns はありません。最も近いのは %3 ns です</translation>
     </message>
 </context>
 <context>
@@ -4025,10 +4064,6 @@
 残りの %1 個のレイヤーはパラメータが保存されていない（既定のパラメータを使用）ため、エクスポートされませんでした。</translation>
     </message>
     <message>
-        <source>%1：%2，应在 %3 ~ %4 之间</source>
-        <translation>%1：%2（%3～%4 の範囲で指定してください）</translation>
-    </message>
-    <message>
         <source>警告</source>
         <translation>警告</translation>
     </message>
@@ -4039,6 +4074,10 @@
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>材料ライブラリで修正してから、もう一度インポートしてください。</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 之间</source>
+        <translation>%1：%2、%3 の範囲内である必要があります</translation>
     </message>
 </context>
 <context>

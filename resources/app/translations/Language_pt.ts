@@ -2163,6 +2163,14 @@ Continuar?</translation>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Defina-o em “Configurações &gt; Laser” e tente novamente.</translation>
     </message>
+    <message>
+        <source>以下对象的参数超出允许范围，未发送任何数据：</source>
+        <translation>Os parâmetros destes objetos estão fora do intervalo permitido; nada foi enviado:</translation>
+    </message>
+    <message>
+        <source>请在标刻面板中改正后再试。</source>
+        <translation>Corrija-os no painel de marcação e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -2756,6 +2764,33 @@ Continuar?</translation>
     </message>
 </context>
 <context>
+    <name>MarkParamRules</name>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Velocidade (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Potência %</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Número de marcações</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Largura de pulso</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequência (kHz)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Velocidade do motor</translation>
+    </message>
+</context>
+<context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
@@ -3042,6 +3077,10 @@ Continuar?</translation>
 请先选中要加工的对象，或取消勾选“%1”后再试。</source>
         <translation>“%1” está marcado, mas nenhum objeto está selecionado; nada foi enviado.
 Selecione os objetos a marcar, ou desmarque “%1”, e tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
+        <translation>%1: a tabela de largura de pulso do controlador não tem %2 ns; a mais próxima é %3 ns</translation>
     </message>
 </context>
 <context>
@@ -4025,10 +4064,6 @@ Estes arquivos não contêm parâmetros legíveis e não foram exportados: %1</t
 As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não foram exportadas.</translation>
     </message>
     <message>
-        <source>%1：%2，应在 %3 ~ %4 之间</source>
-        <translation>%1: %2, deve estar entre %3 e %4</translation>
-    </message>
-    <message>
         <source>警告</source>
         <translation>Aviso</translation>
     </message>
@@ -4039,6 +4074,10 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Corrija-os na biblioteca de materiais e importe novamente.</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 之间</source>
+        <translation>%1: %2, deve estar entre %3</translation>
     </message>
 </context>
 <context>
