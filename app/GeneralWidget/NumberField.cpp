@@ -193,8 +193,11 @@ void NumberField::onEditingFinished()
 {
     // A window closing takes the focus from its fields: what was typed and
     // not confirmed goes with it, as a dialog's Cancel drops it, rather than
-    // raising a box over a window that is going away.
-    if (!m_refusing && !window()->isHidden())
+    // raising a box over a window that is going away. (A window never shown
+    // has not been hidden on purpose and commits as usual.)
+    const QWidget *own = window();
+    const bool closing = own->isHidden() && own->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (!m_refusing && !closing)
         commit();
 }
 
